@@ -1,6 +1,7 @@
 #include "financial/quadro_celula.h"
 
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,11 +14,27 @@ int Gravar(const TLinha &linha, const QString &coluna, const TKVCurrency &valor,
            << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s + linha.colunaChave +
                   u" = :pchave"_s;
     q->SetParam(u"pvalor"_s, valor.ToDecimalText(2));
-    q->SetParam(u"pid_operadora"_s, linha.operadora);
-    q->SetParam(u"pid_trimestre"_s, linha.trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, linha.operadora, linha.trimestre);
     q->SetParam(u"pchave"_s, linha.chave);
     q->ExecSQL(purpose);
     return q->RowsAffected();
+}
+
+bool TemTrimestre(const QString &tabela, const QString &operadora, const QString &trimestre, const QString &purpose)
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"select count(*) as qtde from "_s + tabela +
+                                        u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
+    q->Open(purpose);
+    return q->FieldByName(u"qtde"_s).toInt() > 0;
+}
+
+void ExcluirTrimestre(const QString &tabela, const QString &operadora, const QString &trimestre, const QString &purpose)
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"delete from "_s + tabela +
+                                        u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
+    q->ExecSQL(purpose);
 }
 
 } // namespace QuadroCelula

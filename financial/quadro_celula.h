@@ -1,7 +1,8 @@
 #pragma once
 // Writes one amount of a quadro: one row of the operator's quarter, picked by its key
-// column, gets the amount as exact decimal text to the cent. The table and column
-// names come from the quadro's own fixed lists, never from input.
+// column, gets the amount as exact decimal text to the cent; or clears the quarter of a
+// table. The table and column names come from the quadro's own fixed lists, never from
+// input.
 #include "framework/system/kv_system_currency.h"
 
 #include <QString>
@@ -20,5 +21,10 @@ struct TLinha {
 // The number of rows written (0 when the row is gone); raises EKVError with purpose
 // when the engine refuses the statement.
 int Gravar(const TLinha &linha, const QString &coluna, const TKVCurrency &valor, const QString &purpose);
+// True when the table holds any row of the operator's quarter.
+bool TemTrimestre(const QString &tabela, const QString &operadora, const QString &trimestre, const QString &purpose);
+// Deletes every row of the operator's quarter from the table; raises EKVError with
+// purpose when the engine refuses the statement.
+void ExcluirTrimestre(const QString &tabela, const QString &operadora, const QString &trimestre, const QString &purpose);
 
 } // namespace QuadroCelula

@@ -3,8 +3,10 @@
 #include "entities/quadros/quadro_valor.h"
 #include "financial/ageing/idade_saldo_recalculo.h"
 #include "financial/quadro_celula.h"
+#include "financial/quadro_linhas.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 #include <algorithm>
@@ -31,8 +33,7 @@ std::vector<TIdadeSaldoLinha> TIdadeSaldoQuadro::carregarLado(TIdadeSaldoLado la
     for (int i = 0; i < grade.diasOcultos.size(); ++i)
         q->SQL << u" and dias <> :poculto%1"_s.arg(i);
     q->SQL << u" order by dias"_s;
-    q->SetParam(u"pid_operadora"_s, m_operadora);
-    q->SetParam(u"pid_trimestre"_s, m_trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, m_operadora, m_trimestre);
     for (int i = 0; i < grade.diasOcultos.size(); ++i)
         q->SetParam(u"poculto%1"_s.arg(i), grade.diasOcultos.at(i));
     std::vector<TIdadeSaldoLinha> linhas;
@@ -40,10 +41,8 @@ std::vector<TIdadeSaldoLinha> TIdadeSaldoQuadro::carregarLado(TIdadeSaldoLado la
         TIdadeSaldoLinha l;
         l.dias = q->FieldByName(u"dias"_s).toInt();
         l.descricao = q->FieldByName(u"dias_descricao"_s).toString();
-        for (const QString &c : colunas) {
-            const QVariant v = q->FieldByName(c);
-            l.valores.insert(c.toLower(), v.isNull() ? std::nullopt : std::optional(QuadroValor::FromField(v)));
-        }
+        for (const QString &c : colunas)
+            l.valores.insert(c.toLower(), QuadroLinhas::Valor(q->FieldByName(c)));
         linhas.push_back(std::move(l));
     }
     return linhas;
@@ -64,21 +63,21 @@ const std::vector<TIdadeSaldoLinha> &TIdadeSaldoQuadro::Linhas(TIdadeSaldoLado l
 
 bool TIdadeSaldoQuadro::PodeEditar(TIdadeSaldoLado lado, int linha, const QString &coluna) const
 {
-    const std::vector<TIdadeSaldoLinha> &l = Linhas(lado);
-    if (linha < 0 || linha >= static_cast<int>(l.size()))
+    const TIdadeSaldoLinha *l = QuadroLinhas::NaPosicao(Linhas(lado), linha);
+    if (!l)
         return false;
     const TIdadeSaldoGrade &grade = m_layout.Grade(lado);
-    return grade.Entrada(coluna) && !grade.LinhaCalculada(l[static_cast<size_t>(linha)].descricao);
+    return grade.Entrada(coluna) && !grade.LinhaCalculada(l->descricao);
 }
 
 TQuadroAparencia TIdadeSaldoQuadro::Aparencia(TIdadeSaldoLado lado, int linha, const QString &coluna) const
 {
     TQuadroAparencia a;
-    const std::vector<TIdadeSaldoLinha> &l = Linhas(lado);
-    if (linha < 0 || linha >= static_cast<int>(l.size()))
+    const TIdadeSaldoLinha *l = QuadroLinhas::NaPosicao(Linhas(lado), linha);
+    if (!l)
         return a;
     const TIdadeSaldoGrade &grade = m_layout.Grade(lado);
-    const TIdadeSaldoLinha &row = l[static_cast<size_t>(linha)];
+    const TIdadeSaldoLinha &row = *l;
     a.total = grade.LinhaCalculada(row.descricao) || grade.Total(coluna);
     a.entrada = !a.total && grade.Entrada(coluna);
     const std::optional<TKVCurrency> v = row.Valor(coluna);

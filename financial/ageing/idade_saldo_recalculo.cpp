@@ -4,6 +4,7 @@
 #include "financial/ageing/idade_saldo_passivo_in24_entity.h"
 #include "financial/ageing/idade_saldo_soma.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,8 +24,7 @@ void atualizarFaixa(const QStringList &atribuicoes, const QString &operadora, co
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << u"update "_s + tabelaReceber() + u" set "_s + atribuicoes.join(u", "_s)
            << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and dias between :pdias_inicial and :pdias_final"_s;
-    q->SetParam(u"pid_operadora"_s, operadora);
-    q->SetParam(u"pid_trimestre"_s, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
     q->SetParam(u"pdias_inicial"_s, de);
     q->SetParam(u"pdias_final"_s, ate);
     q->ExecSQL(u"recalcular a idade de saldos a receber"_s);

@@ -2,6 +2,7 @@
 
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,8 +14,7 @@ QString filtroDoTrimestre() { return u" where id_operadora = :pid_operadora and 
 
 void bindQuarter(TKVQuery &q, const TQuarter &quarter)
 {
-    q.SetParam(u"pid_operadora"_s, quarter.operadora);
-    q.SetParam(u"pid_trimestre"_s, quarter.trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(q, quarter.operadora, quarter.trimestre);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "financial/ageing/idade_saldo_tabelas.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,8 +17,7 @@ void limpar(TIdadeSaldoGeracao geracao, TIdadeSaldoLado lado, const QString &ope
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << u"update "_s + IdadeSaldoTabelas::NomeTabela(geracao, lado) + u" set "_s + atribuicoes.join(u", "_s)
            << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
-    q->SetParam(u"pid_operadora"_s, operadora);
-    q->SetParam(u"pid_trimestre"_s, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
     q->ExecSQL(u"zerar os valores da idade de saldos"_s);
 }
 

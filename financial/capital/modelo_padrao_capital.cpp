@@ -1,7 +1,9 @@
 #include "financial/capital/modelo_padrao_capital.h"
 
 #include "entities/quadros/quadro_valor.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
@@ -49,8 +51,7 @@ void TModeloPadraoCapital::CriarTrimestre(const QString &ID_Operadora, const QSt
         q->SQL << u"insert into ModeloPadraoCapital(ModeloPadraoCapitalID, Id_operadora, Id_Trimestre)"_s
                << u" values(:PModeloPadraoCapitalID, :pId_Operadora, :pId_trimestre)"_s;
         q->SetParam(u"PModeloPadraoCapitalID"_s, KVData::GetNextId(u"ModeloPadraoCapital"_s, u"ModeloPadraoCapitalID"_s));
-        q->SetParam(u"pId_Operadora"_s, ID_Operadora);
-        q->SetParam(u"pId_trimestre"_s, ID_Trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*q, ID_Operadora, ID_Trimestre);
         q->ExecSQL(u"criar o quadro Modelo Padrão de Capital do trimestre"_s);
     }
     transaction.Commit();
@@ -58,13 +59,8 @@ void TModeloPadraoCapital::CriarTrimestre(const QString &ID_Operadora, const QSt
 
 bool TModeloPadraoCapital::Exists(const QString &ID_Operadora, const QString &ID_Trimestre)
 {
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"Select count(modelopadraocapitalid) as record_count from ModeloPadraoCapital"_s
-           << u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre"_s;
-    q->SetParam(u"pID_operadora"_s, ID_Operadora);
-    q->SetParam(u"pID_Trimestre"_s, ID_Trimestre);
-    q->Open(u"verificar o quadro Modelo Padrão de Capital do trimestre"_s);
-    return q->FieldByName(u"record_count"_s).toInt() > 0;
+    return QuadroCelula::TemTrimestre(u"ModeloPadraoCapital"_s, ID_Operadora, ID_Trimestre,
+                                      u"verificar o quadro Modelo Padrão de Capital do trimestre"_s);
 }
 
 void TModeloPadraoCapital::CarregarTBTemp(TKVMemTable &tbTemp)
@@ -77,8 +73,7 @@ void TModeloPadraoCapital::CarregarTBTemp(TKVMemTable &tbTemp)
 
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << u"select * from ModeloPadraoCapital WHERE id_operadora = :pid_operadora and id_trimestre = :pId_trimestre"_s;
-    q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"pId_trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler o quadro Modelo Padrão de Capital do trimestre"_s);
     const bool temLinha = !q->Eof();
     for (const QString &item : Itens()) {
@@ -105,8 +100,7 @@ void TModeloPadraoCapital::SalvarPeloIdentificador(int Identificador, const TKVC
     q->SQL << u"UPDATE ModeloPadraoCapital SET "_s + coluna +
                   u" = :pValor WHERE id_operadora = :pid_operadora and id_trimestre = :pId_trimestre"_s;
     q->SetParam(u"pValor"_s, Valor.RoundTo(2).ToDecimalText(2));
-    q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"pId_trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     q->ExecSQL(u"gravar o valor do quadro Modelo Padrão de Capital"_s);
     if (q->RowsAffected() == 0)
         throw EKVError(u"O quadro Modelo Padrão de Capital não existe neste trimestre; o valor não foi gravado."_s);

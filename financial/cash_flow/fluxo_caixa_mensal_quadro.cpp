@@ -1,13 +1,14 @@
 #include "financial/cash_flow/fluxo_caixa_mensal_quadro.h"
 
 #include "entities/quadros/fluxo_caixa_entity.h"
-#include "entities/quadros/quadro_valor.h"
 #include "financial/quadro_celula.h"
+#include "financial/quadro_linhas.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
-#include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -49,19 +50,15 @@ void TFluxoCaixaMensalQuadro::Carregar()
            << u" Valor_Mes1, Valor_Mes2, Valor_Mes3"_s
            << u" from Fluxo_Caixa where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s
            << u" order by id_sequencia"_s;
-    q->SetParam(u"pid_operadora"_s, m_operadora);
-    q->SetParam(u"pid_trimestre"_s, m_trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, m_operadora, m_trimestre);
     std::vector<TFluxoCaixaMensalLinha> linhas;
     for (q->Open(u"ler o fluxo de caixa detalhado"_s); !q->Eof(); q->Next()) {
         TFluxoCaixaMensalLinha l;
         l.identificador = q->FieldByName(u"id_identificador"_s).toString();
         l.sequencia = q->FieldByName(u"id_sequencia"_s).toString();
         l.descricao = q->FieldByName(u"descricao"_s).toString();
-        for (int m = 0; m < 3; ++m) {
-            const QVariant v = q->FieldByName(ColunasMeses()[m]);
-            if (!v.isNull())
-                l.meses[size_t(m)] = QuadroValor::FromField(v);
-        }
+        for (int m = 0; m < 3; ++m)
+            l.meses[size_t(m)] = QuadroLinhas::Valor(q->FieldByName(ColunasMeses()[m]));
         l.total = LinhaTotal(l.sequencia);
         linhas.push_back(std::move(l));
     }
@@ -78,48 +75,45 @@ int TFluxoCaixaMensalQuadro::mes(const QString &coluna) const
 
 bool TFluxoCaixaMensalQuadro::PodeEditar(int linha, const QString &coluna) const
 {
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()))
-        return false;
-    return mes(coluna) >= 0 && !m_linhas[size_t(linha)].total;
+    const TFluxoCaixaMensalLinha *l = QuadroLinhas::NaPosicao(m_linhas, linha);
+    return l && mes(coluna) >= 0 && !l->total;
 }
 
 TQuadroAparencia TFluxoCaixaMensalQuadro::Aparencia(int linha, const QString &coluna) const
 {
     TQuadroAparencia a;
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()))
+    const TFluxoCaixaMensalLinha *l = QuadroLinhas::NaPosicao(m_linhas, linha);
+    if (!l)
         return a;
-    const TFluxoCaixaMensalLinha &l = m_linhas[size_t(linha)];
     const int m = mes(coluna);
-    a.total = l.total;
+    a.total = l->total;
     a.entrada = m >= 0;
-    a.negativo = m >= 0 && l.meses[size_t(m)] && *l.meses[size_t(m)] < TKVCurrency();
+    a.negativo = m >= 0 && l->meses[size_t(m)] && *l->meses[size_t(m)] < TKVCurrency();
     return a;
 }
 
 void TFluxoCaixaMensalQuadro::GravarValor(const QString &identificador, const QString &coluna, const QString &digitado)
 {
-    const auto linha = std::find_if(m_linhas.begin(), m_linhas.end(),
-                                    [&](const TFluxoCaixaMensalLinha &l) { return l.identificador == identificador; });
-    if (linha == m_linhas.end())
-        throw EKVError(u"A linha \"%1\" não faz parte do Fluxo de Caixa Detalhado deste trimestre."_s.arg(identificador));
-    if (linha->total)
-        throw EKVError(u"A linha \"%1\" é calculada e não recebe entrada de dados."_s.arg(linha->descricao));
+    const TFluxoCaixaMensalLinha &linha = QuadroLinhas::DoIdentificador(
+        m_linhas, identificador, u"A linha \"%1\" não faz parte do Fluxo de Caixa Detalhado deste trimestre."_s);
+    if (linha.total)
+        throw EKVError(u"A linha \"%1\" é calculada e não recebe entrada de dados."_s.arg(linha.descricao));
     const int editado = mes(coluna);
     if (editado < 0)
         throw EKVError(u"A coluna \"%1\" não recebe entrada de dados."_s.arg(coluna));
 
-    std::array<std::optional<TKVCurrency>, 3> valores = linha->meses;
+    std::array<std::optional<TKVCurrency>, 3> valores = linha.meses;
     valores[size_t(editado)] = ValorDigitado::Ler(digitado);
     TFluxo_CaixaBLL bll;
     TKVTransaction transaction;
     for (int m = 0; m < 3; ++m) {
         if (!valores[size_t(m)])
             continue;
-        const TKVCurrency valor = bll.TrocarSinalPelaDescricao(linha->descricao, *valores[size_t(m)]);
+        const TKVCurrency valor = bll.TrocarSinalPelaDescricao(linha.descricao, *valores[size_t(m)]);
         if (QuadroCelula::Gravar({u"fluxo_caixa"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador},
                                  ColunasMeses()[m], valor, u"gravar o valor mensal do fluxo de caixa"_s) != 1)
             throw EKVError(
-                u"A linha \"%1\" do Fluxo de Caixa Detalhado não existe mais neste trimestre."_s.arg(linha->descricao));
+                u"A linha \"%1\" do Fluxo de Caixa Detalhado não existe mais neste trimestre."_s.arg(linha.descricao));
     }
     TFluxo_CaixaDAL().RecalcularTotaisMensais(m_operadora, m_trimestre);
     transaction.Commit();

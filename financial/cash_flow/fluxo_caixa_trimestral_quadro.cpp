@@ -1,14 +1,14 @@
 #include "financial/cash_flow/fluxo_caixa_trimestral_quadro.h"
 
 #include "entities/quadros/fluxo_caixa_entity.h"
-#include "entities/quadros/quadro_valor.h"
 #include "financial/quadro_celula.h"
+#include "financial/quadro_linhas.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 #include <QStringList>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -35,8 +35,7 @@ void TFluxoCaixaTrimestralQuadro::Carregar()
            << u" from Fluxo_Caixa T1 inner join TB_FluxoCaixa T2 on T1.ID_Sequencia = T2.ID_Sequencia"_s
            << u" where T1.id_operadora = :pid_operadora and T1.id_trimestre = :pid_trimestre and T2.Ano = :pAno"_s
            << u" order by T1.id_sequencia"_s;
-    q->SetParam(u"pid_operadora"_s, m_operadora);
-    q->SetParam(u"pid_trimestre"_s, m_trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, m_operadora, m_trimestre);
     q->SetParam(u"pAno"_s, AnoLayout(m_trimestre));
     std::vector<TFluxoCaixaTrimestralLinha> linhas;
     for (q->Open(u"ler o fluxo de caixa trimestral"_s); !q->Eof(); q->Next()) {
@@ -45,9 +44,7 @@ void TFluxoCaixaTrimestralQuadro::Carregar()
         l.sequencia = q->FieldByName(u"id_sequencia"_s).toString();
         l.codigo = q->FieldByName(u"codigo"_s).toString();
         l.descricao = q->FieldByName(u"Descricao"_s).toString();
-        const QVariant v = q->FieldByName(u"valor"_s);
-        if (!v.isNull())
-            l.valor = QuadroValor::FromField(v);
+        l.valor = QuadroLinhas::Valor(q->FieldByName(u"valor"_s));
         l.total = LinhaTotal(l.sequencia);
         linhas.push_back(std::move(l));
     }
@@ -56,38 +53,35 @@ void TFluxoCaixaTrimestralQuadro::Carregar()
 
 bool TFluxoCaixaTrimestralQuadro::PodeEditar(int linha, const QString &coluna) const
 {
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()))
-        return false;
-    return coluna.toUpper() == u"VALOR"_s && !m_linhas[size_t(linha)].total;
+    const TFluxoCaixaTrimestralLinha *l = QuadroLinhas::NaPosicao(m_linhas, linha);
+    return l && coluna.toUpper() == u"VALOR"_s && !l->total;
 }
 
 TQuadroAparencia TFluxoCaixaTrimestralQuadro::Aparencia(int linha, const QString &coluna) const
 {
     TQuadroAparencia a;
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()))
+    const TFluxoCaixaTrimestralLinha *l = QuadroLinhas::NaPosicao(m_linhas, linha);
+    if (!l)
         return a;
-    const TFluxoCaixaTrimestralLinha &l = m_linhas[size_t(linha)];
     const bool valor = coluna.compare(u"valor"_s, Qt::CaseInsensitive) == 0;
-    a.total = l.total;
+    a.total = l->total;
     a.entrada = valor;
-    a.negativo = valor && l.valor && *l.valor < TKVCurrency();
+    a.negativo = valor && l->valor && *l->valor < TKVCurrency();
     return a;
 }
 
 void TFluxoCaixaTrimestralQuadro::GravarValor(const QString &identificador, const QString &digitado)
 {
-    const auto linha = std::find_if(m_linhas.begin(), m_linhas.end(),
-                                    [&](const TFluxoCaixaTrimestralLinha &l) { return l.identificador == identificador; });
-    if (linha == m_linhas.end())
-        throw EKVError(u"A linha \"%1\" não faz parte do Fluxo de Caixa Trimestral deste trimestre."_s.arg(identificador));
-    if (linha->total)
-        throw EKVError(u"A linha \"%1\" é calculada e não recebe entrada de dados."_s.arg(linha->descricao));
-    const TKVCurrency valor = TFluxo_CaixaBLL::TrocarSinalPelaDescricao(linha->descricao, ValorDigitado::Ler(digitado));
+    const TFluxoCaixaTrimestralLinha &linha = QuadroLinhas::DoIdentificador(
+        m_linhas, identificador, u"A linha \"%1\" não faz parte do Fluxo de Caixa Trimestral deste trimestre."_s);
+    if (linha.total)
+        throw EKVError(u"A linha \"%1\" é calculada e não recebe entrada de dados."_s.arg(linha.descricao));
+    const TKVCurrency valor = TFluxo_CaixaBLL::TrocarSinalPelaDescricao(linha.descricao, ValorDigitado::Ler(digitado));
 
     TKVTransaction transaction;
     if (QuadroCelula::Gravar({u"fluxo_caixa"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador}, u"valor"_s,
                              valor, u"gravar o valor do fluxo de caixa trimestral"_s) != 1)
-        throw EKVError(u"A linha \"%1\" do Fluxo de Caixa Trimestral não existe mais neste trimestre."_s.arg(linha->descricao));
+        throw EKVError(u"A linha \"%1\" do Fluxo de Caixa Trimestral não existe mais neste trimestre."_s.arg(linha.descricao));
     TFluxo_CaixaDAL().RecalcularTotais(m_operadora, m_trimestre);
     transaction.Commit();
     Carregar();

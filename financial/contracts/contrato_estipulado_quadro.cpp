@@ -3,10 +3,8 @@
 #include "entities/model/entity_amount.h"
 #include "entities/model/zq_lib.h"
 #include "entities/quadros/contrato_estipulado_entity.h"
-#include "entities/reference/tb_operadora_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
-#include "framework/system/kv_system_numeric.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
 
@@ -49,21 +47,12 @@ QString PerguntaExcluir(const TContratoEstipuladoLinha &Linha)
         Linha.Id_Operadora_ANS, Linha.nome, Linha.Total.ToString(2));
 }
 
-QString RegistroSeisDigitos(const QString &Texto)
+TContraparte Contraparte(const QString &OperadoraANS)
 {
-    bool ok = false;
-    const long long numero = Texto.trimmed().toLongLong(&ok);
-    return KVNumeric::StrZero(ok ? numero : 0, 6);
-}
-
-TContraparteContrato Contraparte(const QString &OperadoraANS)
-{
-    TTB_Operadora operadora;
-    operadora.DAL().LoadByOperadoraID(operadora.Model(), OperadoraANS);
-    const QString id = operadora.Model().AsString(u"id_operadora"_s);
-    if (id.isEmpty() || OperadoraANS.trimmed().isEmpty())
+    const ContraparteANS::TCadastro cadastro = ContraparteANS::Cadastro(OperadoraANS);
+    if (cadastro.Id.isEmpty() || OperadoraANS.trimmed().isEmpty())
         return {};
-    return {true, operadora.Model().AsString(u"nome"_s), operadora.Model().AsString(u"cpf_cnpj"_s)};
+    return {true, cadastro.Nome, cadastro.CNPJ};
 }
 
 QString MensagemNaoEncontrado(const QString &OperadoraANS)

@@ -2,6 +2,7 @@
 // The stipulated contracts of the current operator and quarter (Contrato_Estipulado):
 // the rows with their registered counterparts, the delete, and the entry rules and
 // writing of the edit dialog. One row per counterpart and quarter.
+#include "financial/contraparte_ans.h"
 #include "framework/system/kv_system_currency.h"
 
 #include <QList>
@@ -16,13 +17,6 @@ struct TContratoEstipuladoLinha {
     TKVCurrency Total;
 };
 
-// The counterpart the dialog shows; Encontrada false leaves both texts empty.
-struct TContraparteContrato {
-    bool Encontrada = false;
-    QString Nome;
-    QString CNPJ;
-};
-
 namespace ContratoEstipuladoQuadro {
 
 // Every row, counterparts not in TB_Operadora included, by registration.
@@ -30,9 +24,9 @@ QList<TContratoEstipuladoLinha> Carregar();
 void Excluir(const QString &OperadoraANS);
 QString PerguntaExcluir(const TContratoEstipuladoLinha &Linha);
 
-// The typed registration as six digits ("4567" gives "004567"; not a number gives "000000").
-QString RegistroSeisDigitos(const QString &Texto);
-TContraparteContrato Contraparte(const QString &OperadoraANS);
+using ContraparteANS::RegistroSeisDigitos;
+// Found when the registration is registered; else both texts empty.
+TContraparte Contraparte(const QString &OperadoraANS);
 // The warning shown for a registration that is not registered.
 QString MensagemNaoEncontrado(const QString &OperadoraANS);
 

@@ -1,6 +1,7 @@
 #include "financial/contracts/importa_contrato_estipulado.h"
 
 #include "entities/model/zq_lib.h"
+#include "financial/arquivo_importado.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
@@ -129,7 +130,7 @@ bool TImportaContratoEstipulado::Importar(const QString &NomeArquivo)
 void TImportaContratoEstipulado::salvar() const
 {
     if (m_hasError)
-        throw EKVError(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
+        throw EKVError(ArquivoImportado::MensagemComErros());
     TKVTransaction transacao;
     TKVQueryPtr del = KVData::CreateQuery(
         u"Delete from contrato_estipulado where id_operadora = :pID_operadora and id_trimestre = :pid_trimestre"_s);

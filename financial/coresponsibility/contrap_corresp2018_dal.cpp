@@ -3,6 +3,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 #include <array>
@@ -44,8 +45,7 @@ QStringList modelo2018(const QStringList &linhas)
 TKVQueryPtr consulta2018(const QString &sql, const QString &operadora, const QString &trimestre)
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
-    q->SetParam(u"pID_Operadora"_s, operadora);
-    q->SetParam(u"pID_Trimestre"_s, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
     return q;
 }
 
@@ -88,8 +88,7 @@ void TContrapCorresp2018DAL::CriarTrimestre(const QString &Operadora, const QStr
                                               u":pMovimentacao, :pDescricao, 0, 0, 0, 0)"_s);
         for (const QString &linha : tabela->Modelo) {
             const QStringList campos = linha.split(u';');
-            ins->SetParam(u"pID_Operadora"_s, Operadora);
-            ins->SetParam(u"pID_Trimestre"_s, Trimestre);
+            TZQLib::AtribuiOperadoraTrimestre(*ins, Operadora, Trimestre);
             ins->SetParam(u"pConta"_s, campos[0]);
             ins->SetParam(u"pPlano"_s, campos[1]);
             ins->SetParam(u"pMovimentacao"_s, campos[2]);

@@ -2,10 +2,10 @@
 
 #include "entities/model/entity_amount.h"
 #include "entities/quadros/corresponsabilidade_entity.h"
-#include "entities/reference/tb_operadora_entity.h"
+#include "entities/quadros/quadro_valor.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
-#include "framework/system/kv_system_numeric.h"
 #include "framework/system/kv_system_strings.h"
 
 using namespace Qt::StringLiterals;
@@ -32,11 +32,8 @@ QList<TLancamentoCorresponsabilidade> Carregar(const QString &Tipo)
 
 bool TemLancamentos()
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select count(id_operadora) as qtde from Corresponsabilidade "
-                                        "where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->Open(u"contar a corresponsabilidade do trimestre"_s);
-    return q->FieldByName(u"qtde"_s).toInt() > 0;
+    return QuadroCelula::TemTrimestre(u"Corresponsabilidade"_s, QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual(),
+                                      u"contar a corresponsabilidade do trimestre"_s);
 }
 
 void Excluir(const QString &OperadoraANS, const QString &Tipo)
@@ -68,21 +65,12 @@ QString TituloDialogo(const QString &Tipo)
     return Tipo == u"A"_s ? u"Corresponsabilidade Assumida"_s : u"Corresponsabilidade Transferida"_s;
 }
 
-QString RegistroSeisDigitos(const QString &Texto)
+TContraparte Contraparte(const QString &OperadoraANS)
 {
-    bool ok = false;
-    const long long numero = Texto.trimmed().toLongLong(&ok);
-    return KVNumeric::StrZero(ok ? numero : 0, 6);
-}
-
-TContraparteCorresponsabilidade Contraparte(const QString &OperadoraANS)
-{
-    TTB_Operadora operadora;
-    operadora.DAL().LoadByOperadoraID(operadora.Model(), OperadoraANS);
-    const QString nome = operadora.Model().AsString(u"nome"_s);
-    if (nome.isEmpty())
+    const ContraparteANS::TCadastro cadastro = ContraparteANS::Cadastro(OperadoraANS);
+    if (cadastro.Nome.isEmpty())
         return {false, u"?"_s, {}};
-    return {true, nome, operadora.Model().AsString(u"cpf_cnpj"_s)};
+    return {true, cadastro.Nome, cadastro.CNPJ};
 }
 
 QString PerguntaExcluir(const TLancamentoCorresponsabilidade &Lancamento)

@@ -3,6 +3,7 @@
 // ("A" assumed, "T" transferred) with their registered counterparts, the accounts each
 // type's total corresponds to, and the entry rules of the edit dialog. An entry is one
 // counterpart and type of the quarter.
+#include "financial/contraparte_ans.h"
 #include "framework/system/kv_system_currency.h"
 
 #include <QList>
@@ -16,13 +17,6 @@ struct TLancamentoCorresponsabilidade {
     TKVCurrency Saldo;
 };
 
-// The counterpart shown by the dialog: found with a non-empty name, else "?" and no CNPJ.
-struct TContraparteCorresponsabilidade {
-    bool Encontrada = false;
-    QString Nome;
-    QString CNPJ;
-};
-
 namespace CorresponsabilidadeQuadro {
 
 // Rows of counterparts not in TB_Operadora are not listed.
@@ -34,9 +28,9 @@ void Excluir(const QString &OperadoraANS, const QString &Tipo);
 QString Contas(const QString &TrimestreID, const QString &Tipo);
 // "Corresponsabilidade Assumida" / "Corresponsabilidade Transferida".
 QString TituloDialogo(const QString &Tipo);
-// The typed registration as six digits ("1234" gives "001234"; not a number gives "000000").
-QString RegistroSeisDigitos(const QString &Texto);
-TContraparteCorresponsabilidade Contraparte(const QString &OperadoraANS);
+using ContraparteANS::RegistroSeisDigitos;
+// Found with a non-empty name, else "?" and no CNPJ.
+TContraparte Contraparte(const QString &OperadoraANS);
 // The text of the confirmation before a row is deleted.
 QString PerguntaExcluir(const TLancamentoCorresponsabilidade &Lancamento);
 

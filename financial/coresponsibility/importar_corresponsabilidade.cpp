@@ -1,5 +1,6 @@
 #include "financial/coresponsibility/importar_corresponsabilidade.h"
 
+#include "financial/arquivo_importado.h"
 #include "financial/valor_importado.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
@@ -163,7 +164,7 @@ void TImportarCorresponsabilidade::Ler(const QStringList &LinhasArquivo, const T
 void TImportarCorresponsabilidade::Concluir(const TProgresso &Progresso) const
 {
     if (m_temErros)
-        throw EKVError(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
+        throw EKVError(ArquivoImportado::MensagemComErros());
     TKVTransaction transaction;
     TKVQueryPtr del = KVData::CreateQuery();
     del->SQL << u"delete from Corresponsabilidade where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;

@@ -3,6 +3,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
@@ -21,8 +22,7 @@ TKVQueryPtr linhasSegregacao(const QString &operadora, const QString &trimestre)
         u"order by s.SegregacaoCorrespID"_s);
     q->SetParam(u"pTotal"_s, TSegregacaoCorresp::DescricaoTotal());
     q->SetParam(u"pAno"_s, trimestre.left(4));
-    q->SetParam(u"pID_Operadora"_s, operadora);
-    q->SetParam(u"pID_Trimestre"_s, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
     q->Open(u"ler a segregação de corresponsabilidade"_s);
     return q;
 }
@@ -34,11 +34,8 @@ QString TSegregacaoCorresp::DescricaoTotal() { return u"Total de Eventos Indeniz
 void TSegregacaoCorresp::CreateTemplate(const QString &ID_Operadora, const QString &ID_Trimestre)
 {
     TKVTransaction transaction;
-    TKVQueryPtr del = KVData::CreateQuery(
-        u"delete from SegregacaoCorresp where ID_Operadora = :pID_operadora and ID_Trimestre = :pID_Trimestre"_s);
-    del->SetParam(u"pID_operadora"_s, ID_Operadora);
-    del->SetParam(u"pID_Trimestre"_s, ID_Trimestre);
-    del->ExecSQL(u"excluir a segregação de corresponsabilidade do trimestre"_s);
+    QuadroCelula::ExcluirTrimestre(u"SegregacaoCorresp"_s, ID_Operadora, ID_Trimestre,
+                                   u"excluir a segregação de corresponsabilidade do trimestre"_s);
 
     TKVQueryPtr ins = KVData::CreateQuery(
         u"insert into SegregacaoCorresp (SegregacaoCorrespID, ID_Operadora, ID_Trimestre, codigo, DespesaESAvisado, PEONA) "_s
@@ -46,8 +43,7 @@ void TSegregacaoCorresp::CreateTemplate(const QString &ID_Operadora, const QStri
     qint64 id = KVData::GetNextId(kTabelaSegregacao, u"SegregacaoCorrespID"_s);
     for (const int codigo : {CodigoBeneficiarioOperadora, CodigoCorresponsabilidade, CodigoTotal}) {
         ins->SetParam(u"pID"_s, id++);
-        ins->SetParam(u"pID_Operadora"_s, ID_Operadora);
-        ins->SetParam(u"pID_Trimestre"_s, ID_Trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*ins, ID_Operadora, ID_Trimestre);
         ins->SetParam(u"pCodigo"_s, codigo);
         ins->ExecSQL(u"incluir a linha %1 da segregação de corresponsabilidade"_s.arg(codigo));
     }
@@ -85,8 +81,7 @@ void TSegregacaoCorresp::Gravar(const QString &ID_Operadora, const QString &ID_T
     TKVQueryPtr soma = KVData::CreateQuery(u"select sum("_s + coluna +
                                            u") from SegregacaoCorresp where ID_Operadora = :pID_Operadora"_s
                                            u" and ID_Trimestre = :pID_Trimestre and codigo <> -1"_s);
-    soma->SetParam(u"pID_Operadora"_s, ID_Operadora);
-    soma->SetParam(u"pID_Trimestre"_s, ID_Trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*soma, ID_Operadora, ID_Trimestre);
     soma->Open(u"somar a segregação de corresponsabilidade"_s);
     const TKVCurrency total = QuadroValor::FromField(soma->FieldValue(0));
     soma->Close();

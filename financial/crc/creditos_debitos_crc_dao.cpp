@@ -1,7 +1,9 @@
 #include "financial/crc/creditos_debitos_crc_dao.h"
 
 #include "financial/crc/creditos_debitos_crc_entity.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,8 +12,7 @@ bool TCreditosDebitosCRCDAO::Exists(const QString &id_operadora, const QString &
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << u"SELECT registro_ans from CREDITOS_DEBITOS_CRC WHERE"_s << u"ID_OPERADORA = :pId_Operadora and"_s
            << u"ID_TRIMESTRE = :pId_Trimestre and"_s << u"REGISTRO_ANS = :pRegistro_ANS"_s;
-    q->SetParam(u"pId_Operadora"_s, id_operadora);
-    q->SetParam(u"pId_Trimestre"_s, id_trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, id_operadora, id_trimestre);
     q->SetParam(u"pRegistro_ANS"_s, registro_ans);
     q->Open(u"verificar a operadora dos créditos e débitos CRC"_s);
     return !q->Eof();
@@ -19,11 +20,8 @@ bool TCreditosDebitosCRCDAO::Exists(const QString &id_operadora, const QString &
 
 void TCreditosDebitosCRCDAO::DeleteForTrimestre(const QString &OperadoraId, const QString &Trimestre)
 {
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"DELETE FROM CREDITOS_DEBITOS_CRC WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s;
-    q->SetParam(u"PId_operadora"_s, OperadoraId);
-    q->SetParam(u"PId_Trimestre"_s, Trimestre);
-    q->ExecSQL(u"excluir os créditos e débitos CRC do trimestre"_s);
+    QuadroCelula::ExcluirTrimestre(u"CREDITOS_DEBITOS_CRC"_s, OperadoraId, Trimestre,
+                                   u"excluir os créditos e débitos CRC do trimestre"_s);
 }
 
 void TCreditosDebitosCRCDAO::Save(const TCreditosDebitosCRCEntity &Entity)
@@ -33,8 +31,7 @@ void TCreditosDebitosCRCDAO::Save(const TCreditosDebitosCRCEntity &Entity)
            << u" VL_CAMPO4, VL_CAMPO5, VL_CAMPO6, VL_CAMPO7, VL_CAMPO8, VL_CAMPO9, VL_CAMPO10)"_s
            << u" VALUES(:pId_operadora, :pId_Trimestre, :pRegistro_ANS, :pNome, :pVL_CAMPO2, :pVL_CAMPO3, :pVL_CAMPO4,"_s
            << u" :pVL_CAMPO5, :pVL_CAMPO6, :pVL_CAMPO7, :pVL_CAMPO8, :pVL_CAMPO9, :pVL_CAMPO10)"_s;
-    q->SetParam(u"pId_operadora"_s, Entity.ID_OPERADORA);
-    q->SetParam(u"pId_Trimestre"_s, Entity.ID_TRIMESTRE);
+    TZQLib::AtribuiOperadoraTrimestre(*q, Entity.ID_OPERADORA, Entity.ID_TRIMESTRE);
     q->SetParam(u"pRegistro_ANS"_s, Entity.REGISTRO_ANS);
     q->SetParam(u"pNome"_s, Entity.NOME);
     const TKVCurrency *valores[] = {&Entity.VL_CAMPO2, &Entity.VL_CAMPO3, &Entity.VL_CAMPO4,

@@ -8,6 +8,7 @@
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_numeric.h"
 #include "framework/system/kv_system_strings.h"
@@ -52,8 +53,7 @@ QList<TLinhaCreditosDebitosCRC> Carregar()
     TKVQueryPtr q = KVData::CreateQuery(
         u"SELECT CREDITOS_DEBITOS_CRC_ID, REGISTRO_ANS, NOME FROM CREDITOS_DEBITOS_CRC WHERE ID_OPERADORA = :pid_operadora "
         "AND ID_TRIMESTRE = :pid_trimestre ORDER BY REGISTRO_ANS"_s);
-    q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"pid_trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler os créditos e débitos CRC do trimestre"_s);
     QList<TLinhaCreditosDebitosCRC> linhas;
     for (; !q->Eof(); q->Next())
@@ -106,6 +106,38 @@ int Localizar(const QList<TLinhaCreditosDebitosCRC> &Linhas, bool porNome, const
 
 } // namespace CreditosDebitosCRCQuadro
 
+void TCamposCRC::vaiPara(int linha) const { crcIrPara(m_campos, linha); }
+
+QString TCamposCRC::Texto(int linha, const QString &campo) const
+{
+    vaiPara(linha);
+    return m_campos.FieldByName(campo).toString();
+}
+
+TKVCurrency TCamposCRC::Valor(int linha) const
+{
+    vaiPara(linha);
+    return QuadroValor::FromField(m_campos.FieldByName(u"Valor"_s));
+}
+
+bool TCamposCRC::PodeEditar(int, const QString &campo) const { return campo.compare(u"Valor"_s, Qt::CaseInsensitive) == 0; }
+
+TQuadroAparencia TCamposCRC::Aparencia(int linha, const QString &campo) const
+{
+    TQuadroAparencia a;
+    a.entrada = PodeEditar(linha, campo);
+    a.negativo = a.entrada && Valor(linha) < TKVCurrency();
+    return a;
+}
+
+void TCamposCRC::guardarValor(int linha, const TKVCurrency &valor)
+{
+    vaiPara(linha);
+    m_campos.Edit();
+    m_campos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
+    m_campos.Post();
+}
+
 void TCreditosDebitosCRCEdicao::Carregar(int Id)
 {
     m_id = Id;
@@ -144,21 +176,9 @@ void TCreditosDebitosCRCEdicao::Carregar(int Id)
     m_campos.First();
 }
 
-void TCreditosDebitosCRCEdicao::vaiPara(int linha) const { crcIrPara(m_campos, linha); }
-
-TKVCurrency TCreditosDebitosCRCEdicao::Valor(int linha) const
+void TCreditosDebitosCRCEdicao::GravarValor(int linha, const QString &Texto)
 {
-    vaiPara(linha);
-    return QuadroValor::FromField(m_campos.FieldByName(u"Valor"_s));
-}
-
-void TCreditosDebitosCRCEdicao::SetValor(int linha, const QString &Texto)
-{
-    const TKVCurrency valor = ValorDigitado::Ler(Texto);
-    vaiPara(linha);
-    m_campos.Edit();
-    m_campos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
-    m_campos.Post();
+    guardarValor(linha, ValorDigitado::Ler(Texto));
 }
 
 TCreditosDebitosCRCEdicao::TResultado TCreditosDebitosCRCEdicao::Validar() const
@@ -228,31 +248,15 @@ void TFundosInvestimentosCRCQuadro::Carregar()
     const QString operadora = QuadroValor::OperadoraAtual(), trimestre = QuadroValor::TrimestreAtual();
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE ID_OPERADORA = :PId_operadora and "
                                         "ID_TRIMESTRE = :PId_Trimestre"_s);
-    q->SetParam(u"PId_operadora"_s, operadora);
-    q->SetParam(u"PId_Trimestre"_s, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
     q->Open(u"ler os fundos de investimentos CRC do trimestre"_s);
     if (q->Eof()) {
         TKVQueryPtr ins = KVData::CreateQuery(
             u"INSERT INTO FUNDOS_INVESTIMENTOS_CRC(ID_OPERADORA, ID_TRIMESTRE) VALUES(:PId_operadora,:pid_Trimestre)"_s);
-        ins->SetParam(u"PId_operadora"_s, operadora);
-        ins->SetParam(u"pid_Trimestre"_s, trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*ins, operadora, trimestre);
         ins->ExecSQL(u"criar os fundos de investimentos CRC do trimestre"_s);
     }
     TFundosInvestimentosCRCDAO().CreateTempTable(m_campos);
-}
-
-void TFundosInvestimentosCRCQuadro::vaiPara(int linha) const { crcIrPara(m_campos, linha); }
-
-QString TFundosInvestimentosCRCQuadro::Texto(int linha, const QString &campo) const
-{
-    vaiPara(linha);
-    return m_campos.FieldByName(campo).toString();
-}
-
-TKVCurrency TFundosInvestimentosCRCQuadro::Valor(int linha) const
-{
-    vaiPara(linha);
-    return QuadroValor::FromField(m_campos.FieldByName(u"Valor"_s));
 }
 
 void TFundosInvestimentosCRCQuadro::GravarValor(int linha, const QString &Texto)
@@ -264,10 +268,7 @@ void TFundosInvestimentosCRCQuadro::GravarValor(int linha, const QString &Texto)
     TKVQueryPtr q = KVData::CreateQuery(u"UPDATE FUNDOS_INVESTIMENTOS_CRC SET "_s + coluna +
                                         u" = :pValor WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s);
     q->SetParam(u"pValor"_s, valor.ToDecimalText(2));
-    q->SetParam(u"PId_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"PId_Trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     q->ExecSQL(u"gravar os fundos de investimentos CRC do trimestre"_s);
-    m_campos.Edit();
-    m_campos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
-    m_campos.Post();
+    guardarValor(linha, valor);
 }

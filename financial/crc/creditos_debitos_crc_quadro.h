@@ -3,6 +3,7 @@
 // quarter's counterparts, and one counterpart in its dialog with the nine amounts on
 // the template's fields (an in-memory table Campo, Descricao, Valor), checked in the
 // dialog's order before it is stored.
+#include "financial/quadro_aparencia.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/system/kv_system_currency.h"
 
@@ -34,7 +35,32 @@ int Localizar(const QList<TLinhaCreditosDebitosCRC> &Linhas, bool porNome, const
 
 } // namespace CreditosDebitosCRCQuadro
 
-class TCreditosDebitosCRCEdicao {
+// The in-memory table a credit-risk dialog edits: one record per template field in
+// its order, the amount of the field as exact decimal text in Valor.
+class TCamposCRC {
+public:
+    virtual ~TCamposCRC() = default;
+
+    TKVMemTable &Campos() { return m_campos; }
+    const TKVMemTable &Campos() const { return m_campos; }
+    int Linhas() const { return m_campos.RecordCount(); }
+    QString Texto(int linha, const QString &campo) const;
+    TKVCurrency Valor(int linha) const;
+    // Only the column Valor takes input, in the input colour; a negative amount in red.
+    bool PodeEditar(int linha, const QString &campo) const;
+    TQuadroAparencia Aparencia(int linha, const QString &campo) const;
+    // Stores the typed amount of the line (rounded to the cent); a text that is no
+    // amount raises EKVError and changes nothing.
+    virtual void GravarValor(int linha, const QString &Texto) = 0;
+
+protected:
+    void vaiPara(int linha) const;
+    // The amount into the line's record.
+    void guardarValor(int linha, const TKVCurrency &valor);
+    mutable TKVMemTable m_campos;
+};
+
+class TCreditosDebitosCRCEdicao : public TCamposCRC {
 public:
     // Where the dialog puts the focus after a refused check.
     enum class TFoco { Nenhum, Registro, Nome, Grade };
@@ -51,13 +77,9 @@ public:
 
     QString RegistroANS;
     QString Nome;
-    // One record per template field in its order: Campo, Descricao, Valor (exact decimal text).
-    TKVMemTable &Campos() { return m_campos; }
-    const TKVMemTable &Campos() const { return m_campos; }
-    TKVCurrency Valor(int linha) const;
-    // Stores the typed amount (rounded to the cent) in the record; a text that is no
-    // amount raises EKVError and changes nothing.
-    void SetValor(int linha, const QString &Texto);
+    // The records are Campo, Descricao, Valor; a typed amount stays in its record
+    // until Salvar.
+    void GravarValor(int linha, const QString &Texto) override;
 
     // The six checks in order; the first that fails gives its message and focus.
     TResultado Validar() const;
@@ -66,25 +88,15 @@ public:
     void Salvar();
 
 private:
-    void vaiPara(int linha) const;
     int m_id = -1;
-    mutable TKVMemTable m_campos;
 };
 
-class TFundosInvestimentosCRCQuadro {
+class TFundosInvestimentosCRCQuadro : public TCamposCRC {
 public:
     // Creates the quarter's parcel-2 row when it is missing, then fills the editing
     // table (Campo, Titulo, Descricao, Valor) from the template and the row.
     void Carregar();
-    TKVMemTable &Campos() { return m_campos; }
-    int Linhas() const { return m_campos.RecordCount(); }
-    QString Texto(int linha, const QString &campo) const;
-    TKVCurrency Valor(int linha) const;
-    // Stores the typed amount of the record's field in the quarter's row (any sign)
-    // and in the record. A text that is no amount raises EKVError and changes nothing.
-    void GravarValor(int linha, const QString &Texto);
-
-private:
-    void vaiPara(int linha) const;
-    mutable TKVMemTable m_campos;
+    // The typed amount of the record's field goes to the quarter's row (any sign) and
+    // to the record.
+    void GravarValor(int linha, const QString &Texto) override;
 };

@@ -2,7 +2,9 @@
 
 #include "entities/quadros/quadro_valor.h"
 #include "financial/crc/fundos_investimentos_crc_entity.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,8 +21,7 @@ void TFundosInvestimentosCRCDAO::CreateTempTable(TKVMemTable &tbTemp)
                                           u"ler os campos dos fundos de investimentos CRC"_s);
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s;
-    q->SetParam(u"PId_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"PId_Trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler os fundos de investimentos CRC do trimestre"_s);
     const bool temLinha = !q->Eof();
     for (; !tpl->Eof(); tpl->Next()) {
@@ -41,11 +42,8 @@ void TFundosInvestimentosCRCDAO::CreateTempTable(TKVMemTable &tbTemp)
 
 void TFundosInvestimentosCRCDAO::DeleteForTrimestre(const QString &OperadoraId, const QString &Trimestre)
 {
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"DELETE FROM FUNDOS_INVESTIMENTOS_CRC WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s;
-    q->SetParam(u"PId_operadora"_s, OperadoraId);
-    q->SetParam(u"PId_Trimestre"_s, Trimestre);
-    q->ExecSQL(u"excluir os fundos de investimentos CRC do trimestre"_s);
+    QuadroCelula::ExcluirTrimestre(u"FUNDOS_INVESTIMENTOS_CRC"_s, OperadoraId, Trimestre,
+                                   u"excluir os fundos de investimentos CRC do trimestre"_s);
 }
 
 void TFundosInvestimentosCRCDAO::Save(const TFundosInvestimentosCRCEntity &Entity)
@@ -54,8 +52,7 @@ void TFundosInvestimentosCRCDAO::Save(const TFundosInvestimentosCRCEntity &Entit
     q->SQL << u"INSERT INTO FUNDOS_INVESTIMENTOS_CRC(ID_OPERADORA, ID_TRIMESTRE, VL_CAMPO1, VL_CAMPO2, VL_CAMPO3, VL_CAMPO4,"_s
            << u" VL_CAMPO5) VALUES(:PId_operadora, :PId_Trimestre, :pVL_CAMPO1, :pVL_CAMPO2, :pVL_CAMPO3, :pVL_CAMPO4,"_s
            << u" :pVL_CAMPO5)"_s;
-    q->SetParam(u"PId_operadora"_s, Entity.ID_OPERADORA);
-    q->SetParam(u"PId_Trimestre"_s, Entity.ID_TRIMESTRE);
+    TZQLib::AtribuiOperadoraTrimestre(*q, Entity.ID_OPERADORA, Entity.ID_TRIMESTRE);
     const TKVCurrency *valores[] = {&Entity.VL_CAMPO1, &Entity.VL_CAMPO2, &Entity.VL_CAMPO3, &Entity.VL_CAMPO4,
                                     &Entity.VL_CAMPO5};
     int campo = 1;

@@ -1,7 +1,9 @@
 #include "financial/default_rate/inadimplencia_admbn_dao.h"
 
 #include "entities/quadros/quadro_valor.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
@@ -25,8 +27,7 @@ void TInadimplenciaAdmbnDAO::Insert(const TInadimplenciaAdmbnModel &model)
         TKVQueryPtr q = KVData::CreateQuery();
         q->SQL << u"INSERT INTO INADIMPLENCIA_ADMBN (ID_OPERADORA, ID_TRIMESTRE, POSSUI_METODOLOGIA, PERCENTUAL_APURADO)"_s
                << u"VALUES(:pId_operadora, :pId_Trimestre, :pPOSSUI_METODOLOGIA, :pPERCENTUAL_APURADO)"_s;
-        q->SetParam(u"pId_operadora"_s, model.Id_operadora);
-        q->SetParam(u"pId_Trimestre"_s, model.Id_trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*q, model.Id_operadora, model.Id_trimestre);
         q->SetParam(u"pPOSSUI_METODOLOGIA"_s, model.Possui_metodologia);
         q->SetParam(u"pPERCENTUAL_APURADO"_s, model.Percentual_apurado.RoundTo(2).ToDecimalText(2));
         q->ExecSQL(u"incluir o percentual de inadimplência"_s);
@@ -37,21 +38,15 @@ void TInadimplenciaAdmbnDAO::Insert(const TInadimplenciaAdmbnModel &model)
 
 bool TInadimplenciaAdmbnDAO::ExistsOperadoraTrimestre(const QString &OperadoraId, const QString &TrimestreId)
 {
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"SELECT ID_OPERADORA FROM INADIMPLENCIA_ADMBN WHERE ID_OPERADORA = :pID_OPERADORA AND"_s
-           << u"ID_TRIMESTRE = :pID_TRIMESTRE"_s;
-    q->SetParam(u"pID_OPERADORA"_s, OperadoraId);
-    q->SetParam(u"pID_TRIMESTRE"_s, TrimestreId);
-    q->Open(u"verificar o percentual de inadimplência do trimestre"_s);
-    return !q->Eof();
+    return QuadroCelula::TemTrimestre(u"INADIMPLENCIA_ADMBN"_s, OperadoraId, TrimestreId,
+                                      u"verificar o percentual de inadimplência do trimestre"_s);
 }
 
 bool TInadimplenciaAdmbnDAO::Load(const QString &OperadoraId, const QString &TrimestreId, TInadimplenciaAdmbnModel &model)
 {
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM inadimplencia_admbn WHERE id_operadora = :pid_operadora and "
                                         "id_trimestre = :pid_trimestre order by inadimplencia_admbn_id"_s);
-    q->SetParam(u"pid_operadora"_s, OperadoraId);
-    q->SetParam(u"pid_trimestre"_s, TrimestreId);
+    TZQLib::AtribuiOperadoraTrimestre(*q, OperadoraId, TrimestreId);
     q->Open(u"ler o percentual de inadimplência do trimestre"_s);
     if (q->Eof())
         return false;
@@ -71,8 +66,7 @@ void TInadimplenciaAdmbnDAO::Update(const TInadimplenciaAdmbnModel &model)
             ":pPERCENTUAL_APURADO WHERE ID_OPERADORA = :pId_operadora AND ID_TRIMESTRE = :pId_Trimestre"_s);
         q->SetParam(u"pPOSSUI_METODOLOGIA"_s, model.Possui_metodologia);
         q->SetParam(u"pPERCENTUAL_APURADO"_s, model.Percentual_apurado.RoundTo(2).ToDecimalText(2));
-        q->SetParam(u"pId_operadora"_s, model.Id_operadora);
-        q->SetParam(u"pId_Trimestre"_s, model.Id_trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*q, model.Id_operadora, model.Id_trimestre);
         q->ExecSQL(u"gravar o percentual de inadimplência"_s);
     } catch (const EKVError &e) {
         throw EKVError(u"Erro: "_s + e.message());

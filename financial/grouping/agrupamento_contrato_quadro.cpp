@@ -5,6 +5,7 @@
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
@@ -29,8 +30,7 @@ std::vector<TLinhaAgrupamentoContrato> TAgrupamentoContratoQuadro::ler() const
            // The rows in the order they were created: 80, 81, total.
            << u"order by T1.QuadroAnaliticoID"_s;
     q->SetParam(u"pAno"_s, trimestre.left(4));
-    q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"pid_trimestre"_s, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, QuadroValor::OperadoraAtual(), trimestre);
     q->Open(u"ler o agrupamento de contratos do trimestre"_s);
     std::vector<TLinhaAgrupamentoContrato> linhas;
     for (; !q->Eof(); q->Next()) {

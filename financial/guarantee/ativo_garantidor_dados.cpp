@@ -106,6 +106,16 @@ void guardarTipoSemLista(const TAtivoRegistro &r)
         FOLTRAReferenceLists::GuardarCodigoSemLista(u"TB_TIPO_BEM_INVESTIMENTO"_s, QString::number(tipo.toInt()));
 }
 
+// The investment's own rules, on its code and type without surrounding blanks.
+void validarRegrasInvestimento(TAtivoRegistro &r, TAtivo_Investimento &ativo, TKVAlertList &alertas)
+{
+    aparar(r, u"codigo_ativo"_s);
+    aparar(r, u"tipo"_s);
+    preencherModelo(r, ativo.Model());
+    ativo.BLL().IsValid(ativo.Model(), false);
+    copiarAlertas(ativo.BLL().GetAlertList(), alertas);
+}
+
 } // namespace
 
 QString AvisoListaTiposAusente() { return FOLTRAReferenceLists::CarregarSeVazia(u"TB_TIPO_BEM_INVESTIMENTO"_s); }
@@ -192,12 +202,8 @@ void ValidarImobiliario(const TAtivoRegistro &Registro, TKVAlertList &Alertas)
 
 void ValidarInvestimento2016(TAtivoRegistro &Registro, TKVAlertList &Alertas)
 {
-    aparar(Registro, u"codigo_ativo"_s);
-    aparar(Registro, u"tipo"_s);
     TAtivo_Investimento ativo;
-    preencherModelo(Registro, ativo.Model());
-    ativo.BLL().IsValid(ativo.Model(), false);
-    copiarAlertas(ativo.BLL().GetAlertList(), Alertas);
+    validarRegrasInvestimento(Registro, ativo, Alertas);
     if (ativo.DAL().JaExiste(ativo.Model()))
         Alertas.AddError(u"Já existe um ativo garantidor cadastrado com o mesmo tipo de custódia e código do ativo "_s +
                          KVEnvironment::NewLine() + u"Custódia: "_s + Registro.value(u"id_tipo_custodia"_s).toString() +
@@ -207,12 +213,8 @@ void ValidarInvestimento2016(TAtivoRegistro &Registro, TKVAlertList &Alertas)
 
 void ValidarInvestimento(TAtivoRegistro &Registro, TKVAlertList &Alertas)
 {
-    aparar(Registro, u"codigo_ativo"_s);
-    aparar(Registro, u"tipo"_s);
     TAtivo_Investimento ativo;
-    preencherModelo(Registro, ativo.Model());
-    ativo.BLL().IsValid(ativo.Model(), false);
-    copiarAlertas(ativo.BLL().GetAlertList(), Alertas);
+    validarRegrasInvestimento(Registro, ativo, Alertas);
     tipoBemInexistente(Registro, true, Alertas);
 }
 

@@ -4,8 +4,10 @@
 #include "entities/quadros/quadro_valor.h"
 #include "entities/quadros/tributo_conta_entity.h"
 #include "financial/in20/tributo_saldo_entity.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
+#include "framework/data/zq_lib.h"
 #include "framework/files/kv_text_file.h"
 #include "framework/files/zq_importa_erro.h"
 #include "framework/system/kv_exception.h"
@@ -19,15 +21,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kIn20Quebra = u"\r\n"_s;
-constexpr int kIn20CamposConta = 7;
-constexpr int kIn20CamposSaldo = 15;
 
-// Digits-only fields fail with the reader's "somente números" message; every other
-// field passes the line check and is converted as it stands.
-void in20Definir(TTextFieldDef &defs, const QStringList &nomes, const QSet<int> &numericos)
+// The fields of one kind of record, in order. Digits-only fields fail with the reader's
+// "somente números" message; every other field passes the line check and is converted
+// as it stands.
+std::unique_ptr<TTextFieldDef> in20Definicoes(const QStringList &nomes, const QSet<int> &numericos)
 {
+    auto defs = std::make_unique<TTextFieldDef>();
     for (int i = 0; i < nomes.size(); ++i)
-        defs.Add(nomes.at(i), numericos.contains(i) ? TTextFieldType::ftInteger : TTextFieldType::ftString, 255);
+        defs->Add(nomes.at(i), numericos.contains(i) ? TTextFieldType::ftInteger : TTextFieldType::ftString, 255);
+    return defs;
 }
 
 QDate in20Data(const QString &texto)
@@ -120,33 +123,26 @@ void in20ExigirCampos(const QStringList &values, int campos)
                        u" campos; a linha tem "_s + QString::number(values.size()) + u"."_s);
 }
 
-bool in20Conferir(QStringList &values, const TTextFieldDef &defs, QString &erro)
+} // namespace
+
+bool TImportaIN20::camposConferem(QStringList &values, const TTextFieldDef &defs, const QString &linha, int numero)
 {
+    in20ExigirCampos(values, defs.Count());
     TKVTextFile conferencia;
     if (conferencia.Validate(values, defs))
         return true;
-    erro = conferencia.GetAlertList().ToStringMessage();
+    registrarErro(numero, conferencia.GetAlertList().ToStringMessage(), linha);
     return false;
 }
 
-} // namespace
-
 void TImportaIN20::lerConta(QStringList values, const QString &linha, int numero)
 {
-    in20ExigirCampos(values, kIn20CamposConta);
-    static const TTextFieldDef &defs = *[] {
-        auto *d = new TTextFieldDef;
-        in20Definir(*d,
-                    {u"Tipo Registro"_s, u"Conta Contábil"_s, u"Período de Competência"_s, u"Valor Início Trimestre"_s,
-                     u"Total pago Trimestre"_s, u"Atualização Monetária"_s, u"Saldo Final Trimestre"_s},
-                    {1});
-        return d;
-    }();
-    QString erro;
-    if (!in20Conferir(values, defs, erro)) {
-        registrarErro(numero, erro, linha);
+    static const std::unique_ptr<TTextFieldDef> defs =
+        in20Definicoes({u"Tipo Registro"_s, u"Conta Contábil"_s, u"Período de Competência"_s, u"Valor Início Trimestre"_s,
+                        u"Total pago Trimestre"_s, u"Atualização Monetária"_s, u"Saldo Final Trimestre"_s},
+                       {1});
+    if (!camposConferem(values, *defs, linha, numero))
         return;
-    }
     TTributo_Conta conta;
     TTributo_ContaModel &m = conta.Model();
     m.SetValue(u"Id_operadora"_s, QuadroValor::OperadoraAtual());
@@ -173,23 +169,15 @@ void TImportaIN20::lerConta(QStringList values, const QString &linha, int numero
 
 void TImportaIN20::lerSaldo(QStringList values, const QString &linha, int numero)
 {
-    in20ExigirCampos(values, kIn20CamposSaldo);
-    static const TTextFieldDef &defs = *[] {
-        auto *d = new TTextFieldDef;
-        in20Definir(*d,
-                    {u"Tipo Registro"_s, u"Conta Contábil"_s, u"Tipo Imposto"_s, u"nomeImposto"_s,
-                     u"Período Competência"_s, u"Data Adesão REFIS"_s, u"Num Total Parcelas"_s,
-                     u"Valor Total Financiado"_s, u"Valor Total Pago"_s, u"qtdeParcelasDevidas"_s,
-                     u"Qtd Parcelas Pagas Trimestre"_s, u"Saldo Início Trimestre"_s, u"Valor Pago Trimestre"_s,
-                     u"Atualização Monetária"_s, u"Saldo Final Trimestre"_s},
-                    {1, 6, 9, 10});
-        return d;
-    }();
-    QString erro;
-    if (!in20Conferir(values, defs, erro)) {
-        registrarErro(numero, erro, linha);
+    static const std::unique_ptr<TTextFieldDef> defs =
+        in20Definicoes({u"Tipo Registro"_s, u"Conta Contábil"_s, u"Tipo Imposto"_s, u"nomeImposto"_s,
+                        u"Período Competência"_s, u"Data Adesão REFIS"_s, u"Num Total Parcelas"_s,
+                        u"Valor Total Financiado"_s, u"Valor Total Pago"_s, u"qtdeParcelasDevidas"_s,
+                        u"Qtd Parcelas Pagas Trimestre"_s, u"Saldo Início Trimestre"_s, u"Valor Pago Trimestre"_s,
+                        u"Atualização Monetária"_s, u"Saldo Final Trimestre"_s},
+                       {1, 6, 9, 10});
+    if (!camposConferem(values, *defs, linha, numero))
         return;
-    }
     TTributo_Saldo saldo;
     TTributo_SaldoModel &m = saldo.Model();
     m.SetValue(u"Id_Conta"_s, values.at(1).trimmed());
@@ -223,20 +211,14 @@ void TImportaIN20::Salvar()
     const QString operadora = QuadroValor::OperadoraAtual();
     const QString trimestre = QuadroValor::TrimestreAtual();
     TKVTransaction tx;
-    for (const QString &tabela : {u"tributo_saldo"_s, u"tributo_conta"_s}) {
-        TKVQueryPtr del = KVData::CreateQuery(u"delete from "_s + tabela +
-                                              u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
-        del->SetParam(u"pid_operadora"_s, operadora);
-        del->SetParam(u"pid_trimestre"_s, trimestre);
-        del->ExecSQL(u"excluir a IN 20 do trimestre"_s);
-    }
+    for (const QString &tabela : {u"tributo_saldo"_s, u"tributo_conta"_s})
+        QuadroCelula::ExcluirTrimestre(tabela, operadora, trimestre, u"excluir a IN 20 do trimestre"_s);
     for (const TTributo_ContaModel &c : m_tbTributo_Conta) {
         TKVQueryPtr q = KVData::CreateQuery(
             u"insert into tributo_conta (Id_operadora, id_trimestre, Id_Conta, dtCompetencia, valorInicialTrim, "
             "valorPagoTrim, valorAtualMone, valorSaldoFinalTrim) values (:pid_operadora, :pid_trimestre, :pid_conta, "
             ":pdt, :pinicial, :ppago, :patual, :pfinal)"_s);
-        q->SetParam(u"pid_operadora"_s, operadora);
-        q->SetParam(u"pid_trimestre"_s, trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
         q->SetParam(u"pid_conta"_s, c.AsString(u"Id_Conta"_s));
         q->SetParam(u"pdt"_s, c.AsDate(u"dtCompetencia"_s));
         q->SetParam(u"pinicial"_s, KVEntityAmount::ToParam(c.AsCurrency(u"valorInicialTrim"_s)));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class TTextFieldDef;
 class TZQImportaErro;
 
 class TImportaIN20 : public TSubject {
@@ -42,6 +43,9 @@ private:
     void lerConta(QStringList values, const QString &linha, int numero);
     void lerSaldo(QStringList values, const QString &linha, int numero);
     void registrarErro(int numero, const QString &mensagem, const QString &conteudo);
+    // Raises EKVError when the record has fewer fields than its definitions; false, with
+    // the line's error noted, when a field breaks its definition.
+    bool camposConferem(QStringList &values, const TTextFieldDef &defs, const QString &linha, int numero);
 
     std::vector<TTributo_ContaModel> m_tbTributo_Conta;
     std::vector<TSaldoLido> m_tbTributo_Saldo;

@@ -2,6 +2,7 @@
 
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/period/zq_competencia_trimestral_base.h"
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
@@ -11,8 +12,7 @@ using namespace Qt::StringLiterals;
 TKVQueryPtr TributoSaldo::ConsultaDoTrimestre(const QString &sql)
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
-    q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"pid_trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     return q;
 }
 

@@ -3,6 +3,7 @@
 #include "entities/model/zq_lib.h"
 #include "entities/quadros/quadro_valor.h"
 #include "entities/reference/tb_operadora_entity.h"
+#include "financial/arquivo_importado.h"
 #include "financial/valor_importado.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
@@ -130,7 +131,7 @@ void TIntercambioImportacao::lerLinha(int numero, QString linha)
 void TIntercambioImportacao::Gravar()
 {
     if (QtdErros() > 0)
-        throw EKVError(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
+        throw EKVError(ArquivoImportado::MensagemComErros());
     TKVTransaction transacao;
     TKVQueryPtr excluir = KVData::CreateQuery();
     excluir->SQL << u"delete from intercambio where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;

@@ -4,6 +4,7 @@
 #include "financial/market_risk/risco_mercado_conta_dao.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 #include "database/foltra_reference_lists.h"
 
@@ -16,8 +17,7 @@ namespace {
 
 void riscoParametros(TKVQuery &q, const TRiscoMercadoEntity &e)
 {
-    q.SetParam(u"pId_Operadora"_s, e.Id_operadora);
-    q.SetParam(u"pId_Trimestre"_s, e.Id_Trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(q, e.Id_operadora, e.Id_Trimestre);
     q.SetParam(u"pConta_Contabil"_s, e.Conta_Contabil);
     q.SetParam(u"pValor"_s, e.Valor.RoundTo(2).ToDecimalText(2));
     q.SetParam(u"pSinal"_s, e.Sinal);
@@ -85,8 +85,7 @@ std::unique_ptr<TRiscoMercadoEntity> TRiscoMercadoDAO::LoadByContaContabil(const
     q->SQL << u"SELECT * FROM RISCO_MERCADO WHERE"_s
            << u"ID_OPERADORA = :pId_Operadora AND ID_TRIMESTRE = :pId_trimestre AND CONTA_CONTABIL = :pConta_Contabil"_s
            << u"ORDER BY RISCO_MERCADO_ID"_s;
-    q->SetParam(u"pId_Operadora"_s, Entity.Id_operadora);
-    q->SetParam(u"pId_trimestre"_s, Entity.Id_Trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, Entity.Id_operadora, Entity.Id_Trimestre);
     q->SetParam(u"pConta_Contabil"_s, Entity.Conta_Contabil);
     q->Open(u"ler a linha do risco de mercado"_s);
     return q->Eof() ? nullptr : riscoLer(*q);
@@ -110,8 +109,7 @@ QList<TLinhaRiscoMercado> Carregar()
               "LEFT JOIN RISCO_MERCADO_CONTA ON RISCO_MERCADO.Conta_Contabil = Risco_Mercado_Conta.Conta"_s
            << u"WHERE"_s << u"ID_OPERADORA = :pid_operadora AND"_s << u"ID_TRIMESTRE = :pid_trimestre"_s
            << u"ORDER BY CONTA_CONTABIL, RISCO_MERCADO_ID"_s;
-    q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"pid_trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler o risco de mercado do trimestre"_s);
     QList<TLinhaRiscoMercado> linhas;
     for (; !q->Eof(); q->Next())

@@ -1,7 +1,9 @@
 #include "financial/pesl/saldo_pesl_dao.h"
 
 #include "entities/quadros/quadro_valor.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
@@ -20,12 +22,6 @@ const TSaldoPeslVencimento kSaldoPeslVencimentos[] = {
     {3, "EVP", "Eventos/Sinistros avisados há mais de 60 dias"},
 };
 
-void bindQuarter(TKVQuery &q, const QString &operadoraId, const QString &trimestre)
-{
-    q.SetParam(u"pid_operadora"_s, operadoraId);
-    q.SetParam(u"pid_trimestre"_s, trimestre);
-}
-
 } // namespace
 
 void TSaldoPeslDAO::CriarTemplate(const QString &operadoraId, const QString &trimestre)
@@ -36,7 +32,7 @@ void TSaldoPeslDAO::CriarTemplate(const QString &operadoraId, const QString &tri
     q->SQL << u"INSERT INTO SALDO_PESL(ID_OPERADORA, ID_TRIMESTRE, VENCIMENTO_DESCRICAO, CONTRATO, SEQUENCIA, AVISO,"_s
            << u" VALOR_PSUS, VALOR_PCPO, VALOR_PCAO)"_s
            << u" VALUES (:pid_operadora, :pid_trimestre, :pdescricao, :pcontrato, :psequencia, :paviso, 0, 0, 0)"_s;
-    bindQuarter(*q, operadoraId, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadoraId, trimestre);
     for (const QString &contrato : {u"PRE"_s, u"POS"_s})
         for (const TSaldoPeslVencimento &v : kSaldoPeslVencimentos) {
             q->SetParam(u"pdescricao"_s, QString::fromUtf8(v.descricao));
@@ -50,19 +46,15 @@ void TSaldoPeslDAO::CriarTemplate(const QString &operadoraId, const QString &tri
 
 bool TSaldoPeslDAO::ExisteTemplate(const QString &operadoraId, const QString &trimestre)
 {
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"SELECT COUNT(id_operadora) AS Total_Registros FROM SALDO_PESL"_s
-           << u" WHERE id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
-    bindQuarter(*q, operadoraId, trimestre);
-    q->Open(u"verificar as linhas da segregação PESL do trimestre"_s);
-    return q->FieldByName(u"Total_Registros"_s).toInt() > 0;
+    return QuadroCelula::TemTrimestre(u"SALDO_PESL"_s, operadoraId, trimestre,
+                                      u"verificar as linhas da segregação PESL do trimestre"_s);
 }
 
 void TSaldoPeslDAO::ExcluirTemplate(const QString &operadoraId, const QString &trimestre)
 {
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << u"DELETE FROM SALDO_PESL"_s << u" WHERE id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
-    bindQuarter(*q, operadoraId, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadoraId, trimestre);
     q->ExecSQL(u"excluir as linhas da segregação PESL do trimestre"_s);
 }
 
@@ -90,7 +82,7 @@ TKVCurrency TSaldoPeslDAO::total(const QString &operadoraId, const QString &trim
         q->SQL << u"SELECT SUM(COALESCE(valor_pcpo,0)) + SUM(COALESCE(valor_pcao,0)) AS Total"_s;
     q->SQL << u" FROM SALDO_PESL"_s
            << u" WHERE id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and contrato = :pcontrato"_s;
-    bindQuarter(*q, operadoraId, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadoraId, trimestre);
     q->SetParam(u"pcontrato"_s, contrato);
     q->Open(u"somar a segregação PESL do trimestre"_s);
     return QuadroValor::FromField(q->FieldByName(u"Total"_s));

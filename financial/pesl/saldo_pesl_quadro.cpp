@@ -4,6 +4,7 @@
 #include "financial/pesl/saldo_pesl_dao.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,8 +25,7 @@ void TSaldoPeslQuadro::Carregar()
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << u"SELECT * FROM SALDO_PESL"_s << u" WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre"_s
            << u" AND contrato = :pcontrato"_s << u" ORDER BY  SEQUENCIA"_s;
-    q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"pid_trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"pcontrato"_s, m_contrato);
     std::vector<TSaldoPeslLinha> linhas;
     for (q->Open(u"ler a segregação PESL do trimestre"_s); !q->Eof(); q->Next())
@@ -71,8 +71,7 @@ void TSaldoPeslQuadro::GravarValor(int sequencia, const QString &coluna, const Q
            << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and contrato = :pcontrato"_s
            << u" and sequencia = :psequencia"_s;
     q->SetParam(u"pvalor"_s, v.ToDecimalText(2));
-    q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"pid_trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"pcontrato"_s, m_contrato);
     q->SetParam(u"psequencia"_s, sequencia);
     q->ExecSQL(u"gravar o valor da segregação PESL"_s);

@@ -4,6 +4,7 @@
 #include "entities/quadros/segregacao_beneficiario_entity.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 
 #include <algorithm>
 
@@ -13,8 +14,7 @@ namespace {
 
 void bindSegregacao(TKVQuery &q)
 {
-    q.SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
-    q.SetParam(u"pid_trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(q);
 }
 
 int lerQtdBeneficiario(const QString &texto)

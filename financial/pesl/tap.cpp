@@ -1,6 +1,7 @@
 #include "financial/pesl/tap.h"
 
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,8 +32,7 @@ void TTAP::CreateTrimestre(const QString &ID_Operadora, const QString &ID_Trimes
            << u" ReajusteEstimadoColetivo, EstimativaConcCorente, MetodoInterpolacao)"_s
            << u" values (:pTAPID, :pID_Operadora, :pID_Trimestre, :pSequencial, :pDescricao, :pTipo,"_s
            << u" 'N', 'N', 0, 0, 0, 0, 0, '')"_s;
-    q->SetParam(u"pID_Operadora"_s, ID_Operadora);
-    q->SetParam(u"pID_Trimestre"_s, ID_Trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, ID_Operadora, ID_Trimestre);
     for (const TTapAgregacao &a : kTapAgregacoes) {
         q->SetParam(u"pTAPID"_s, id++);
         q->SetParam(u"pSequencial"_s, QString::fromLatin1(a.sequencial).toInt());

@@ -4,6 +4,7 @@
 #include "financial/pesl/tap.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,8 +25,7 @@ void TTapQuadro::Carregar()
         TKVQueryPtr q = KVData::CreateQuery();
         q->SQL << u"Select * from TAP where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre"_s
                << u" order by sequencial"_s;
-        q->SetParam(u"pID_operadora"_s, operadora);
-        q->SetParam(u"pID_Trimestre"_s, trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
         std::vector<TTapLinha> linhas;
         for (q->Open(u"ler o TAP do trimestre"_s); !q->Eof(); q->Next()) {
             TTapLinha l;

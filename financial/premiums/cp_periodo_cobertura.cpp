@@ -1,6 +1,7 @@
 #include "financial/premiums/cp_periodo_cobertura.h"
 
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,8 +28,7 @@ void TCPPeriodoCobertura::CreateTrimestre(const QString &ID_Operadora, const QSt
         "values (:pID, :pID_Operadora, :pID_Trimestre, :pIdentificador, :pDescricao, 0, 0, 0, 0, 0, 0, 0, 0)"_s);
     for (const auto &[identificador, descricao] : Linhas()) {
         ins->SetParam(u"pID"_s, id++);
-        ins->SetParam(u"pID_Operadora"_s, ID_Operadora);
-        ins->SetParam(u"pID_Trimestre"_s, ID_Trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*ins, ID_Operadora, ID_Trimestre);
         ins->SetParam(u"pIdentificador"_s, identificador);
         ins->SetParam(u"pDescricao"_s, descricao);
         ins->ExecSQL(u"criar as contraprestações por período de cobertura do trimestre"_s);
@@ -40,8 +40,7 @@ bool TCPPeriodoCobertura::ExisteTrimestre(const QString &ID_Operadora, const QSt
 {
     TKVQueryPtr q = KVData::CreateQuery(u"select count(*) from CPPeriodoCobertura "
                                         "where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre"_s);
-    q->SetParam(u"pID_operadora"_s, ID_Operadora);
-    q->SetParam(u"pID_Trimestre"_s, ID_Trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, ID_Operadora, ID_Trimestre);
     q->Open(u"procurar as contraprestações por período de cobertura do trimestre"_s);
     return q->FieldValue(0).toInt() > 0;
 }

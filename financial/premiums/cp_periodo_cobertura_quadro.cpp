@@ -1,10 +1,11 @@
 #include "financial/premiums/cp_periodo_cobertura_quadro.h"
 
-#include "entities/quadros/quadro_valor.h"
 #include "financial/premiums/cp_periodo_cobertura.h"
 #include "financial/quadro_celula.h"
+#include "financial/quadro_linhas.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
@@ -39,18 +40,15 @@ void TCPPeriodoCoberturaQuadro::Carregar()
     auto ler = [this] {
         TKVQueryPtr q = KVData::CreateQuery(u"Select * from CPPeriodoCobertura where id_operadora = :pID_operadora "
                                             "and id_trimestre = :pID_Trimestre order by Identificador"_s);
-        q->SetParam(u"pID_operadora"_s, m_operadora);
-        q->SetParam(u"pID_Trimestre"_s, m_trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*q, m_operadora, m_trimestre);
         std::vector<TCPPeriodoCoberturaLinha> linhas;
         for (q->Open(u"ler as contraprestações por período de cobertura"_s); !q->Eof(); q->Next()) {
             TCPPeriodoCoberturaLinha l;
             l.id = q->FieldByName(u"CPPeriodoCoberturaID"_s).toLongLong();
             l.identificador = q->FieldByName(u"Identificador"_s).toString();
             l.descricao = q->FieldByName(u"Descricao"_s).toString();
-            for (const QString &c : Colunas()) {
-                const QVariant v = q->FieldByName(c);
-                l.valores.push_back(v.isNull() ? std::nullopt : std::optional(QuadroValor::FromField(v)));
-            }
+            for (const QString &c : Colunas())
+                l.valores.push_back(QuadroLinhas::Valor(q->FieldByName(c)));
             linhas.push_back(std::move(l));
         }
         return linhas;
@@ -77,27 +75,26 @@ TKVCurrency TCPPeriodoCoberturaQuadro::Total(const QString &coluna) const
 
 bool TCPPeriodoCoberturaQuadro::PodeEditar(int linha, const QString &coluna) const
 {
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()) || !Colunas().contains(coluna, Qt::CaseInsensitive))
-        return false;
-    return !Bloqueada(m_linhas[static_cast<size_t>(linha)].identificador, coluna);
+    const TCPPeriodoCoberturaLinha *l = QuadroLinhas::NaPosicao(m_linhas, linha);
+    return l && Colunas().contains(coluna, Qt::CaseInsensitive) && !Bloqueada(l->identificador, coluna);
 }
 
 bool TCPPeriodoCoberturaQuadro::Oculta(int linha, const QString &coluna) const
 {
-    return linha >= 0 && linha < static_cast<int>(m_linhas.size()) &&
-           Bloqueada(m_linhas[static_cast<size_t>(linha)].identificador, coluna);
+    const TCPPeriodoCoberturaLinha *l = QuadroLinhas::NaPosicao(m_linhas, linha);
+    return l && Bloqueada(l->identificador, coluna);
 }
 
 TQuadroAparencia TCPPeriodoCoberturaQuadro::Aparencia(int linha, const QString &coluna) const
 {
     TQuadroAparencia a;
     const qsizetype c = IndiceColunaCobertura(coluna);
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()) || c < 0)
+    const TCPPeriodoCoberturaLinha *l = QuadroLinhas::NaPosicao(m_linhas, linha);
+    if (!l || c < 0)
         return a;
-    const TCPPeriodoCoberturaLinha &l = m_linhas[static_cast<size_t>(linha)];
     a.total = Oculta(linha, coluna);
     a.entrada = !a.total;
-    const std::optional<TKVCurrency> &v = l.valores[static_cast<size_t>(c)];
+    const std::optional<TKVCurrency> &v = l->valores[static_cast<size_t>(c)];
     a.negativo = v && *v < TKVCurrency();
     return a;
 }

@@ -3,6 +3,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_strings.h"
 
 using namespace Qt::StringLiterals;
@@ -16,8 +17,7 @@ void TLucro_PrejuizoDAL::Recalcular(const QString &OperadoraID, const QString &T
               << u" and id_sequencia >= '01' and id_sequencia <= '09'"_s;
     if (TrimestreID >= u"201601"_s)
         soma->SQL << u" and id_sequencia <> '07'"_s;
-    soma->SetParam(u"pid_operadora"_s, OperadoraID);
-    soma->SetParam(u"pid_trimestre"_s, TrimestreID);
+    TZQLib::AtribuiOperadoraTrimestre(*soma, OperadoraID, TrimestreID);
     soma->Open(u"somar as linhas de lucros ou prejuízos"_s);
     const TKVCurrency total = soma->Eof() ? TKVCurrency() : QuadroValor::FromField(soma->FieldByName(u"total"_s));
     soma->Close();

@@ -1,13 +1,13 @@
 #include "financial/profit_loss/lucro_prejuizo_quadro.h"
 
-#include "entities/quadros/quadro_valor.h"
 #include "financial/profit_loss/lucro_prejuizo_entity.h"
 #include "financial/quadro_celula.h"
+#include "financial/quadro_linhas.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -23,17 +23,14 @@ void TLucroPrejuizoQuadro::Carregar()
            << u" inner join TB_Lucro_Prejuizo T2 on T1.ID_Identificador = T2.ID_Identificador"_s
            << u" where T1.id_operadora = :pid_operadora and T1.id_trimestre = :pid_trimestre and T2.Ano = :pAno"_s
            << u" order by T2.id_sequencia"_s;
-    q->SetParam(u"pid_operadora"_s, m_operadora);
-    q->SetParam(u"pid_trimestre"_s, m_trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, m_operadora, m_trimestre);
     q->SetParam(u"pAno"_s, LucroPrejuizo::AnoLayout(m_trimestre));
     std::vector<TLucroPrejuizoLinha> linhas;
     for (q->Open(u"ler os lucros ou prejuízos"_s); !q->Eof(); q->Next()) {
         TLucroPrejuizoLinha l;
         l.identificador = q->FieldByName(u"ID_Identificador"_s).toString();
         l.descricao = q->FieldByName(u"Descricao"_s).toString();
-        const QVariant v = q->FieldByName(u"Valor"_s);
-        if (!v.isNull())
-            l.valor = QuadroValor::FromField(v);
+        l.valor = QuadroLinhas::Valor(q->FieldByName(u"Valor"_s));
         l.total = LucroPrejuizo::LinhaTotal(l.descricao);
         linhas.push_back(std::move(l));
     }
@@ -42,37 +39,34 @@ void TLucroPrejuizoQuadro::Carregar()
 
 bool TLucroPrejuizoQuadro::PodeEditar(int linha, const QString &coluna) const
 {
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()))
-        return false;
-    return coluna.toUpper() == u"VALOR"_s && !m_linhas[static_cast<size_t>(linha)].total;
+    const TLucroPrejuizoLinha *l = QuadroLinhas::NaPosicao(m_linhas, linha);
+    return l && coluna.toUpper() == u"VALOR"_s && !l->total;
 }
 
 TQuadroAparencia TLucroPrejuizoQuadro::Aparencia(int linha, const QString &coluna) const
 {
     TQuadroAparencia a;
-    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()))
+    const TLucroPrejuizoLinha *l = QuadroLinhas::NaPosicao(m_linhas, linha);
+    if (!l)
         return a;
-    const TLucroPrejuizoLinha &l = m_linhas[static_cast<size_t>(linha)];
-    a.total = l.total;
-    a.entrada = !l.total && coluna.compare(u"descricao"_s, Qt::CaseInsensitive) != 0;
-    a.negativo = coluna.compare(u"valor"_s, Qt::CaseInsensitive) == 0 && l.valor && *l.valor < TKVCurrency();
+    a.total = l->total;
+    a.entrada = !l->total && coluna.compare(u"descricao"_s, Qt::CaseInsensitive) != 0;
+    a.negativo = coluna.compare(u"valor"_s, Qt::CaseInsensitive) == 0 && l->valor && *l->valor < TKVCurrency();
     return a;
 }
 
 void TLucroPrejuizoQuadro::GravarValor(const QString &identificador, const QString &digitado)
 {
-    const auto linha = std::find_if(m_linhas.begin(), m_linhas.end(),
-                                    [&](const TLucroPrejuizoLinha &l) { return l.identificador == identificador; });
-    if (linha == m_linhas.end())
-        throw EKVError(u"A linha \"%1\" não faz parte do quadro Lucros ou Prejuízos deste trimestre."_s.arg(identificador));
-    if (linha->total)
+    const TLucroPrejuizoLinha &linha = QuadroLinhas::DoIdentificador(
+        m_linhas, identificador, u"A linha \"%1\" não faz parte do quadro Lucros ou Prejuízos deste trimestre."_s);
+    if (linha.total)
         throw EKVError(u"A linha Total é calculada e não recebe entrada de dados."_s);
-    const TKVCurrency valor = LucroPrejuizo::AplicarSinal(linha->descricao, ValorDigitado::Ler(digitado));
+    const TKVCurrency valor = LucroPrejuizo::AplicarSinal(linha.descricao, ValorDigitado::Ler(digitado));
 
     TKVTransaction transaction;
     if (QuadroCelula::Gravar({u"lucro_prejuizo"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador},
                              u"valor"_s, valor, u"gravar o valor de lucros ou prejuízos"_s) != 1)
-        throw EKVError(u"A linha \"%1\" de Lucros ou Prejuízos não existe mais neste trimestre."_s.arg(linha->descricao));
+        throw EKVError(u"A linha \"%1\" de Lucros ou Prejuízos não existe mais neste trimestre."_s.arg(linha.descricao));
     TLucro_PrejuizoDAL().Recalcular(m_operadora, m_trimestre);
     transaction.Commit();
     Carregar();

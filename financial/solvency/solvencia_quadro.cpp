@@ -1,14 +1,14 @@
 #include "financial/solvency/solvencia_quadro.h"
 
-#include "entities/quadros/quadro_valor.h"
 #include "entities/quadros/solvencia_participacao_entity.h"
+#include "financial/quadro_linhas.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
 
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -16,8 +16,7 @@ namespace {
 
 void bindSolvencia(TKVQuery &q, const QString &operadora, const QString &trimestre, TSolvenciaEmpresa empresa)
 {
-    q.SetParam(u"pid_operadora"_s, operadora);
-    q.SetParam(u"pid_trimestre"_s, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(q, operadora, trimestre);
     q.SetParam(u"ptipo_empresa"_s, TSolvenciaQuadro::TipoEmpresa(empresa));
 }
 
@@ -65,9 +64,7 @@ void TSolvenciaQuadro::Carregar()
             l.identificador = q->FieldByName(u"id_identificador"_s).toString();
             l.sequencia = q->FieldByName(u"id_sequencia"_s).toString();
             l.descricao = q->FieldByName(u"descricao"_s).toString();
-            const QVariant v = q->FieldByName(u"valor"_s);
-            if (!v.isNull())
-                l.valor = QuadroValor::FromField(v);
+            l.valor = QuadroLinhas::Valor(q->FieldByName(u"valor"_s));
             patrimonio.push_back(std::move(l));
         }
     }
@@ -84,9 +81,7 @@ void TSolvenciaQuadro::Carregar()
             TSolvenciaParticipacaoLinha l;
             l.cpfCnpj = q->FieldByName(u"cpf_cnpj"_s).toString();
             l.nome = q->FieldByName(u"nome"_s).toString();
-            const QVariant v = q->FieldByName(u"valor"_s);
-            if (!v.isNull())
-                l.valor = QuadroValor::FromField(v);
+            l.valor = QuadroLinhas::Valor(q->FieldByName(u"valor"_s));
             participacoes.push_back(std::move(l));
         }
     }
@@ -113,10 +108,8 @@ TQuadroAparencia TSolvenciaQuadro::Aparencia(int linha, const QString &coluna) c
 
 void TSolvenciaQuadro::GravarValor(const QString &identificador, const QString &digitado)
 {
-    const auto linha = std::find_if(m_patrimonio.begin(), m_patrimonio.end(),
-                                    [&](const TSolvenciaPatrimonioLinha &l) { return l.identificador == identificador; });
-    if (linha == m_patrimonio.end())
-        throw EKVError(u"A linha \"%1\" não faz parte do quadro Solvência deste trimestre."_s.arg(identificador));
+    const TSolvenciaPatrimonioLinha &linha = QuadroLinhas::DoIdentificador(
+        m_patrimonio, identificador, u"A linha \"%1\" não faz parte do quadro Solvência deste trimestre."_s);
     const TKVCurrency valor = ValorComSinal(m_empresa, identificador, ValorDigitado::Ler(digitado));
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << u"update solvencia_patrimonio set valor = :pvalor where id_operadora = :pid_operadora and id_trimestre = "
@@ -126,7 +119,7 @@ void TSolvenciaQuadro::GravarValor(const QString &identificador, const QString &
     q->SetParam(u"pid_identificador"_s, identificador);
     q->ExecSQL(u"gravar o valor do patrimônio da solvência"_s);
     if (q->RowsAffected() != 1)
-        throw EKVError(u"A linha \"%1\" da Solvência não existe mais neste trimestre."_s.arg(linha->descricao));
+        throw EKVError(u"A linha \"%1\" da Solvência não existe mais neste trimestre."_s.arg(linha.descricao));
     Carregar();
 }
 

@@ -5,7 +5,6 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_grid_view.h"
 
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -33,27 +32,17 @@ void TFrmQuadroView::Recarregar()
         m->Atualizar();
 }
 
-void TFrmQuadroView::showEvent(QShowEvent *event)
+void TFrmQuadroView::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
     m_carregado = true;
     AntesDeMostrar();
     Recarregar();
-    if (!m_chavePedida.isEmpty())
-        SelecionarRegistro(std::exchange(m_chavePedida, QString()));
+    m_linhaPedida.Entregar([this](const QString &chave) { return SelecionarRegistro(chave); });
 }
 
 bool TFrmQuadroView::SelecionarLinha(const QString &chave)
 {
-    if (chave.isEmpty())
-        return false;
-    if (!m_carregado) {
-        m_chavePedida = chave;
-        return true;
-    }
-    return SelecionarRegistro(chave);
+    return m_linhaPedida.Pedir(chave, m_carregado, [this](const QString &c) { return SelecionarRegistro(c); });
 }
 
 bool TFrmQuadroView::SelecionarRegistro(const QString &) { return false; }

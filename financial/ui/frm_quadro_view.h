@@ -3,6 +3,7 @@
 // for itself, the quadro is read when the window is first shown, a failure to read is
 // shown in a box, and a typed value the quadro refused is shown and the grids are
 // redrawn from what is stored.
+#include "financial/ui/linha_pedida.h"
 #include "framework/ui/kv_frm_form.h"
 
 #include <vector>
@@ -34,12 +35,12 @@ protected:
     // Makes the grid's row (of its data) current and scrolls to it; false when the
     // grid shows no such row.
     static bool IrPara(TKVGridView *grade, int linha);
-    void showEvent(QShowEvent *event) override;
+    // The first read, with the row a finding asked for before it.
+    void FirstShow() override;
 
 private:
     void falhaAoGravar(const QString &mensagem);
     std::vector<TQuadroGradeModel *> m_modelos;
     bool m_carregado = false;
-    // The key asked for before the first read.
-    QString m_chavePedida;
+    TLinhaPedida m_linhaPedida;
 };

@@ -100,6 +100,10 @@ QVariant TQuadroGradeModel::headerData(int section, Qt::Orientation orientation,
     return QVariant();
 }
 
+bool TQuadroGradeModel::Editavel(int, const QString &) const { return false; }
+
+void TQuadroGradeModel::Gravar(int, const QString &, const QString &) {}
+
 Qt::ItemFlags TQuadroGradeModel::flags(const QModelIndex &index) const
 {
     const TColuna *c = coluna(index);

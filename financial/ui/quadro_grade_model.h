@@ -45,9 +45,11 @@ protected:
     virtual QString Texto(int linha, const QString &campo) const = 0;
     virtual std::optional<TKVCurrency> Valor(int linha, const QString &campo) const = 0;
     virtual TQuadroAparencia Aparencia(int linha, const QString &campo) const = 0;
-    virtual bool Editavel(int linha, const QString &campo) const = 0;
-    // Raises EKVError when the value is refused or cannot be stored.
-    virtual void Gravar(int linha, const QString &campo, const QString &texto) = 0;
+    // No cell takes input unless the model says so.
+    virtual bool Editavel(int linha, const QString &campo) const;
+    // Called only for a cell Editavel allows. Raises EKVError when the value is refused
+    // or cannot be stored.
+    virtual void Gravar(int linha, const QString &campo, const QString &texto);
 
 private:
     const TColuna *coluna(const QModelIndex &index) const;

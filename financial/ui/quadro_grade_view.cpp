@@ -7,6 +7,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "reports/reports_services.h"
 
@@ -59,8 +60,8 @@ QVBoxLayout *Raiz(QWidget *janela)
 
 QAction *AcaoImprimir(QWidget *janela, std::function<void()> imprimir)
 {
-    auto *acao = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, janela);
-    acao->setObjectName(u"alImprimir"_s);
+    auto *acao = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, janela),
+                                  u"alImprimir"_s);
     QObject::connect(acao, &QAction::triggered, janela, std::move(imprimir));
     return acao;
 }
@@ -69,8 +70,7 @@ void ProximaLinhaNoEnter(QTableView *grade) { grade->installEventFilter(new TPro
 
 QToolBar *BarraDeFerramentas(QWidget *parent, std::initializer_list<QAction *> acoes)
 {
-    auto *bar = new QToolBar(parent);
-    bar->setObjectName(u"barTools"_s);
+    auto *bar = KVWidgets::Named(new QToolBar(parent), u"barTools"_s);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     KVWindows::SetDefaultBarManagerConfigure(bar);
     for (QAction *a : acoes) {
@@ -84,8 +84,7 @@ QToolBar *BarraDeFerramentas(QWidget *parent, std::initializer_list<QAction *> a
 
 TKVGridView *Grade(QWidget *parent, const QString &nome, bool comBandas, std::initializer_list<QAction *> menu)
 {
-    auto *grade = new TKVGridView(parent, comBandas);
-    grade->setObjectName(nome);
+    auto *grade = KVWidgets::Named(new TKVGridView(parent, comBandas), nome);
     KVWindows::SetDefaultGridLayout(grade);
     grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -127,8 +126,7 @@ QLabel *Titulo(QWidget *parent, const QString &texto)
 
 QWidget *Informativo(QWidget *parent, const QString &texto, QLabel **rotulo)
 {
-    auto *painel = new QWidget(parent);
-    painel->setObjectName(u"pnlInformativo"_s);
+    auto *painel = KVWidgets::Named(new QWidget(parent), u"pnlInformativo"_s);
     TKVUI::SetPanelColor(painel, TKVColors::WarningAlert());
     auto *l = new QHBoxLayout(painel);
     l->setContentsMargins(6, 3, 6, 3);
@@ -136,8 +134,7 @@ QWidget *Informativo(QWidget *parent, const QString &texto, QLabel **rotulo)
     KVRes::PrepareImage(imagem);
     imagem->setPixmap(QPixmap::fromImage(KVRes::LoadImage(u"KV_FASTINFO16"_s)));
     l->addWidget(imagem);
-    auto *label = new QLabel(texto, painel);
-    label->setObjectName(u"lblInformativo"_s);
+    auto *label = KVWidgets::Named(new QLabel(texto, painel), u"lblInformativo"_s);
     label->setWordWrap(true);
     l->addWidget(label, 1);
     *rotulo = label;
@@ -148,8 +145,7 @@ QWidget *BarraDeStatus(QWidget *parent, QLabel **painel, QLabel **legenda)
 {
     auto *status = new QStatusBar(parent);
     status->setSizeGripEnabled(false);
-    auto *cor = new QLabel(status);
-    cor->setObjectName(u"PRecebemEntradaDados"_s);
+    auto *cor = KVWidgets::Named(new QLabel(status), u"PRecebemEntradaDados"_s);
     cor->setFixedSize(24, 14);
     cor->setAutoFillBackground(true);
     QPalette pal = cor->palette();
@@ -157,8 +153,7 @@ QWidget *BarraDeStatus(QWidget *parent, QLabel **painel, QLabel **legenda)
     cor->setPalette(pal);
     cor->setFrameShape(QFrame::Box);
     status->addWidget(cor);
-    auto *texto = new QLabel(TFOLTRALib::GetLegendaAceitaLancamento(), status);
-    texto->setObjectName(u"lblLegenda"_s);
+    auto *texto = KVWidgets::Named(new QLabel(TFOLTRALib::GetLegendaAceitaLancamento(), status), u"lblLegenda"_s);
     status->addWidget(texto, 1);
     *painel = cor;
     *legenda = texto;

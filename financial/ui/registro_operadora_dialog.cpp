@@ -7,6 +7,7 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,21 +24,16 @@ TRegistroOperadoraDialog::TRegistroOperadoraDialog(const QString &NomeRegistro, 
     auto *linhaRegistro = new QWidget(ClientArea());
     auto *h = new QHBoxLayout(linhaRegistro);
     h->setContentsMargins(0, 0, 0, 0);
-    m_registro = new QLineEdit(linhaRegistro);
-    m_registro->setObjectName(NomeRegistro);
+    m_registro = KVWidgets::Named(new QLineEdit(linhaRegistro), NomeRegistro);
     m_registro->setMaxLength(6);
-    m_btnPesquisar = new QToolButton(linhaRegistro);
-    m_btnPesquisar->setObjectName(u"btnPesquisar"_s);
-    m_btnPesquisar->setText(u"..."_s);
+    m_btnPesquisar = KVWidgets::LookupButton(linhaRegistro, u"btnPesquisar"_s);
     h->addWidget(m_registro);
     h->addWidget(m_btnPesquisar);
     h->addStretch(1);
-    m_edtNome = new QLineEdit(ClientArea());
-    m_edtNome->setObjectName(u"edtNome"_s);
+    m_edtNome = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtNome"_s);
     m_edtNome->setReadOnly(true);
     m_edtNome->setMinimumWidth(360);
-    m_edtCNPJ = new QLineEdit(ClientArea());
-    m_edtCNPJ->setObjectName(u"edtCNPJ"_s);
+    m_edtCNPJ = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtCNPJ"_s);
     m_edtCNPJ->setReadOnly(true);
     m_form->addRow(Rotulos.Registro, linhaRegistro);
     m_form->addRow(Rotulos.Nome, m_edtNome);

@@ -3,6 +3,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QAction>
@@ -18,8 +19,7 @@ namespace SecaoLista {
 
 QAction *Acao(QObject *parent, const QString &nome, const QString &texto, const QString &imagem)
 {
-    auto *a = new QAction(texto, parent);
-    a->setObjectName(nome);
+    auto *a = KVWidgets::Named(new QAction(texto, parent), nome);
     if (KVRes::HasImage(imagem))
         a->setIcon(KVRes::LoadIcon(imagem));
     return a;
@@ -60,8 +60,7 @@ TAcoesCadastro TSecaoListaView::AcoesCadastro(const TTrabalhosCadastro &trabalho
 
 QToolBar *TSecaoListaView::BarraDeAcoes(std::initializer_list<QAction *> acoes, QWidget *pai)
 {
-    auto *barra = new QToolBar(pai ? pai : this);
-    barra->setObjectName(u"barTools"_s);
+    auto *barra = KVWidgets::Named(new QToolBar(pai ? pai : this), u"barTools"_s);
     KVWindows::SetDefaultBarManagerConfigure(barra);
     barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (QAction *a : acoes)
@@ -71,8 +70,7 @@ QToolBar *TSecaoListaView::BarraDeAcoes(std::initializer_list<QAction *> acoes, 
 
 QTableWidget *TSecaoListaView::GradeLista(QWidget *parent, const QString &nome, const QStringList &titulos)
 {
-    auto *g = new QTableWidget(0, int(titulos.size()), parent);
-    g->setObjectName(nome);
+    auto *g = KVWidgets::Named(new QTableWidget(0, int(titulos.size()), parent), nome);
     g->setHorizontalHeaderLabels(titulos);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -102,24 +100,15 @@ bool TSecaoListaView::SelecionarRegistro(const QString &) { return false; }
 
 bool TSecaoListaView::SelecionarLinha(const QString &chave)
 {
-    if (chave.isEmpty())
-        return false;
-    if (!m_carregado) {
-        m_chavePedida = chave;
-        return true;
-    }
-    return SelecionarRegistro(chave);
+    return m_linhaPedida.Pedir(chave, m_carregado, [this](const QString &c) { return SelecionarRegistro(c); });
 }
 
-void TSecaoListaView::showEvent(QShowEvent *event)
+void TSecaoListaView::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
     m_carregado = true;
     AntesDaPrimeiraCarga();
-    if (Tentar([this] { Recarregar(); }) && !m_chavePedida.isEmpty())
-        SelecionarRegistro(std::exchange(m_chavePedida, QString()));
+    if (Tentar([this] { Recarregar(); }))
+        m_linhaPedida.Entregar([this](const QString &chave) { return SelecionarRegistro(chave); });
 }
 
 void TSecaoListaView::MostrarFalha(const EKVError &erro)

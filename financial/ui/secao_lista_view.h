@@ -3,6 +3,7 @@
 // dialogs: actions with their pictures, the tool bar, read-only grids, the first read
 // when the window is shown, the question before a delete and the box for a failure.
 // Each window keeps its columns, captions, queries and the work of its actions.
+#include "financial/ui/linha_pedida.h"
 #include "framework/system/kv_exception.h"
 #include "framework/ui/kv_frm_form.h"
 
@@ -74,7 +75,8 @@ protected:
     bool Carregado() const { return m_carregado; }
     // What the window sets up once, just before its first read.
     virtual void AntesDaPrimeiraCarga() {}
-    void showEvent(QShowEvent *event) override;
+    // The first read, with the row a finding asked for before it.
+    void FirstShow() override;
 
     // The failure's message in a box with the window's caption.
     void MostrarFalha(const EKVError &erro);
@@ -87,8 +89,7 @@ protected:
 private:
     std::function<int(QDialog &)> m_executar;
     bool m_carregado = false;
-    // The key asked for before the first read.
-    QString m_chavePedida;
+    TLinhaPedida m_linhaPedida;
 };
 
 template <class TLinha>

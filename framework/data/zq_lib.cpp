@@ -78,8 +78,14 @@ qint64 GetMunicipioDigitoVerificador(qint64 municipioID)
 void AtribuiOperadoraTrimestre(TKVQuery &qry)
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    qry.SetParam(QStringLiteral("pid_operadora"), app->GetVar(KVAppVars::IdOperadora).toString());
-    qry.SetParam(QStringLiteral("pid_trimestre"), app->GetVar(KVAppVars::IdTrimestre).toString());
+    AtribuiOperadoraTrimestre(qry, app->GetVar(KVAppVars::IdOperadora).toString(),
+                              app->GetVar(KVAppVars::IdTrimestre).toString());
+}
+
+void AtribuiOperadoraTrimestre(TKVQuery &qry, const QString &operadora, const QString &trimestre)
+{
+    qry.SetParam(QStringLiteral("pid_operadora"), operadora);
+    qry.SetParam(QStringLiteral("pid_trimestre"), trimestre);
 }
 
 namespace {

@@ -38,6 +38,8 @@ bool RegistroANSValidar(const QString &registroANS);
 qint64 GetMunicipioDigitoVerificador(qint64 municipioID);
 // pid_operadora and pid_trimestre from the application variables id_operadora and id_trimestre.
 void AtribuiOperadoraTrimestre(TKVQuery &qry);
+// pid_operadora and pid_trimestre of the operator and quarter given.
+void AtribuiOperadoraTrimestre(TKVQuery &qry, const QString &operadora, const QString &trimestre);
 // The calendar quarter of a date: year (plain) followed by 01 to 04.
 QString RetornarTrimestre(const QDate &data);
 // The same with the year written with four digits.

@@ -48,6 +48,10 @@ void TKVfrmForm::showEvent(QShowEvent *event)
 bool TKVfrmForm::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Show && !m_shown) {
+        m_shown = true;
+        FirstShow();
+    }
     // Once framed and in front, the window manager's borders are known: a title bar
     // it put above the screen's top comes back onto the screen.
     if (event->type() == QEvent::WindowActivate && m_placing && isWindow()) {

@@ -53,6 +53,9 @@ protected:
     // parent's, else the one the user is in, else the main window); off, on the work
     // area. Either way it is kept within the work area of the screen.
     void SetCentreOnMainWindow(bool value) { m_centreOnOrigin = value; }
+    // Runs once, right after the window's first showEvent: what a window reads or
+    // builds only when it is first shown.
+    virtual void FirstShow() {}
 
 private:
     bool m_keyEnter = true;
@@ -63,4 +66,5 @@ private:
     bool m_centreOnOrigin = true;
     // From the first show to the first activation.
     bool m_placing = false;
+    bool m_shown = false;
 };

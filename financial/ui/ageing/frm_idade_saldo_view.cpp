@@ -8,6 +8,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/system/diops_view_names.h"
 
@@ -130,13 +131,11 @@ TFrmIdadeSaldoView::TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent
       m_quadro(std::make_unique<TIdadeSaldoQuadro>(versao, QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
 {
     const TIdadeSaldoLayout &layout = m_quadro->Layout();
-    setObjectName(nomeDaView(versao));
-    setWindowTitle(u"Idade de Saldos"_s);
-    resize(1100, 640);
+    KVWidgets::Identify(this, nomeDaView(versao), u"Idade de Saldos"_s, {1100, 640});
 
     QVBoxLayout *root = Raiz();
-    m_alZerar = new QAction(KVRes::LoadIcon(u"KV_CLEARALL16"_s), u"Zerar Valores"_s, this);
-    m_alZerar->setObjectName(u"alZerar"_s);
+    m_alZerar = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_CLEARALL16"_s), u"Zerar Valores"_s, this),
+                                 u"alZerar"_s);
     m_alZerar->setToolTip(u"Zerar valores"_s);
     connect(m_alZerar, &QAction::triggered, this, &TFrmIdadeSaldoView::alZerarExecute);
     AcaoImprimir()->setToolTip(u"Imprimir"_s);

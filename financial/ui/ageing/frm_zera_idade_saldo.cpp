@@ -3,6 +3,7 @@
 #include "financial/ageing/zera_idade_saldo.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -12,20 +13,15 @@ using namespace Qt::StringLiterals;
 
 TFrmZeraIdadeSaldo::TFrmZeraIdadeSaldo(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmZeraIdadeSaldo"_s);
-    setWindowTitle(u"Zerar Valores Idade de Saldo"_s);
-    resize(420, 230);
+    KVWidgets::Identify(this, u"TFrmZeraIdadeSaldo"_s, u"Zerar Valores Idade de Saldo"_s, {420, 230});
     SetTextHeader(u"Atenção! Todos os lançamentos para o(s)  tipo(s) escolhido(s) serão zerados."_s);
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(10, 8, 10, 8);
     auto *grupo = new QGroupBox(u" Tipo de Lançamento "_s, ClientArea());
     auto *opcoes = new QVBoxLayout(grupo);
-    m_rdgTodos = new QRadioButton(u"Todos"_s, grupo);
-    m_rdgPagar = new QRadioButton(u"A Pagar"_s, grupo);
-    m_rdgReceber = new QRadioButton(u"A Receber"_s, grupo);
-    m_rdgTodos->setObjectName(u"rdgTodos"_s);
-    m_rdgPagar->setObjectName(u"rdgPagar"_s);
-    m_rdgReceber->setObjectName(u"rdgReceber"_s);
+    m_rdgTodos = KVWidgets::Named(new QRadioButton(u"Todos"_s, grupo), u"rdgTodos"_s);
+    m_rdgPagar = KVWidgets::Named(new QRadioButton(u"A Pagar"_s, grupo), u"rdgPagar"_s);
+    m_rdgReceber = KVWidgets::Named(new QRadioButton(u"A Receber"_s, grupo), u"rdgReceber"_s);
     for (QRadioButton *r : {m_rdgTodos, m_rdgPagar, m_rdgReceber})
         opcoes->addWidget(r);
     m_rdgTodos->setChecked(true);

@@ -1,6 +1,7 @@
 #include "financial/ui/capital/frm_modelo_padrao_capital_view.h"
 
 #include "framework/system/diops_view_names.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -36,9 +37,7 @@ private:
 TfrmModeloPadraoCapitalView::TfrmModeloPadraoCapitalView(QWidget *parent)
     : TFrmQuadroImpressaoView(parent, TReportName::rptnModeloPadraoCapital)
 {
-    setObjectName(DiopsViews::TfrmModeloPadraoCapitalView);
-    setWindowTitle(u"Modelo Padrão de Capital"_s);
-    resize(820, 480);
+    KVWidgets::Identify(this, DiopsViews::TfrmModeloPadraoCapitalView, u"Modelo Padrão de Capital"_s, {820, 480});
     QVBoxLayout *root = MontarBarra();
     TKVGridView *grade = MontarGrade(root, false, new TModeloPadraoCapitalGradeModel(m_quadro, this));
     QuadroGradeView::DefinirColunas(grade, {{u"descricao"_s, u"Descrição da informação requerida"_s, false, 600},

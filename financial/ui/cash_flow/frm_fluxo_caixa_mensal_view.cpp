@@ -6,6 +6,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/system/diops_view_names.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QVBoxLayout>
 
@@ -14,9 +15,7 @@ using namespace Qt::StringLiterals;
 TFrmFluxoCaixaMensalView::TFrmFluxoCaixaMensalView(QWidget *parent)
     : TFrmQuadroTrimestreView(parent)
 {
-    setObjectName(DiopsViews::TFrmFluxoCaixaMensalView);
-    setWindowTitle(u"Fluxo Caixa Mensal"_s);
-    resize(980, 560);
+    KVWidgets::Identify(this, DiopsViews::TFrmFluxoCaixaMensalView, u"Fluxo Caixa Mensal"_s, {980, 560});
     MontarBarra({AcaoImprimir()});
 
     auto *modelo = new TFluxoCaixaMensalGradeModel(Quadro(), QuadroValor::TrimestreAtual(), this);

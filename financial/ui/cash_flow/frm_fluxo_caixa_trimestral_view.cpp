@@ -8,6 +8,7 @@
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/system/diops_view_names.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -18,16 +19,14 @@ using namespace Qt::StringLiterals;
 TFrmFluxoCaixaTrimestralView::TFrmFluxoCaixaTrimestralView(QWidget *parent)
     : TFrmQuadroTrimestreView(parent)
 {
-    setObjectName(DiopsViews::TFrmFluxoCaixaTrimestralView);
-    setWindowTitle(u"Fluxo Caixa Trimestral"_s);
-    resize(900, 560);
+    KVWidgets::Identify(this, DiopsViews::TFrmFluxoCaixaTrimestralView, u"Fluxo Caixa Trimestral"_s, {900, 560});
 
     m_alTotalizar = new QAction(KVRes::LoadIcon(u"KV_CALCULATOR16"_s), u"Totalizar pelo Detalhado"_s, this);
     m_alTotalizar->setObjectName(u"alTotalizar"_s);
     m_alTotalizar->setToolTip(u"Totalizar pelos mensais"_s);
     connect(m_alTotalizar, &QAction::triggered, this, &TFrmFluxoCaixaTrimestralView::alTotalizarExecute);
-    m_alImportar = new QAction(KVRes::LoadIcon(u"KV_FILEIMPORT16"_s), u"Importar"_s, this);
-    m_alImportar->setObjectName(u"alImportar"_s);
+    m_alImportar = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_FILEIMPORT16"_s), u"Importar"_s, this),
+                                    u"alImportar"_s);
     connect(m_alImportar, &QAction::triggered, this, &TFrmFluxoCaixaTrimestralView::alImportarExecute);
     MontarBarra({m_alTotalizar, AcaoImprimir(), m_alImportar});
 

@@ -8,6 +8,7 @@
 #include "framework/system/kv_system_types.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QFormLayout>
@@ -24,11 +25,9 @@ TContratoEditView::TContratoEditView(QWidget *parent)
     // Its creator owns it (on the stack or in a pointer), not the close.
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(u"Contrato"_s);
-    m_dbeQuantidadeVida = new QLineEdit(ClientArea());
-    m_dbeQuantidadeVida->setObjectName(u"dbeQuantidade_Vida"_s);
+    m_dbeQuantidadeVida = KVWidgets::Named(new QLineEdit(ClientArea()), u"dbeQuantidade_Vida"_s);
     m_dbeQuantidadeVida->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_dbeValor = new QLineEdit(ClientArea());
-    m_dbeValor->setObjectName(u"dbeValor"_s);
+    m_dbeValor = KVWidgets::Named(new QLineEdit(ClientArea()), u"dbeValor"_s);
     KVWindows::ConfigureDBEditMoney(m_dbeValor, u"###,###,###,###0.00"_s);
     Formulario()->addRow(u"Quantidade de Vidas"_s, m_dbeQuantidadeVida);
     Formulario()->addRow(u"Valor"_s, m_dbeValor);
@@ -65,7 +64,7 @@ void TContratoEditView::SetParams(qint64 ContratoId, const QString &TipoContrato
 void TContratoEditView::Pesquisar()
 {
     const QString registro = RegistroDigitado();
-    const TContraparteContrato c = ContratoEstipuladoQuadro::Contraparte(registro);
+    const TContraparte c = ContratoEstipuladoQuadro::Contraparte(registro);
     if (c.Encontrada) {
         MostrarContraparte(c.Nome, c.CNPJ);
         m_dbeQuantidadeVida->setFocus();

@@ -4,6 +4,7 @@
 #include "framework/system/kv_system_types.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/contracts/rpt_contrato.h"
 #include "framework/system/diops_view_names.h"
 
@@ -31,8 +32,7 @@ QTableWidget *TContratoListView::grade(const QString &nome)
 
 QWidget *TContratoListView::painel(const QString &nome, const QString &titulo, const QList<QAction *> &acoes)
 {
-    auto *p = new QWidget(this);
-    p->setObjectName(nome);
+    auto *p = KVWidgets::Named(new QWidget(this), nome);
     auto *h = new QHBoxLayout(p);
     h->setContentsMargins(6, 2, 6, 2);
     auto *rotulo = new QLabel(u"<b>"_s + titulo + u"</b>"_s, p);
@@ -49,9 +49,7 @@ QWidget *TContratoListView::painel(const QString &nome, const QString &titulo, c
 
 TContratoListView::TContratoListView(QWidget *parent) : TSecaoListaView(parent)
 {
-    setObjectName(DiopsViews::TContratoListView);
-    setWindowTitle(u"Contratos "_s);
-    resize(900, 560);
+    KVWidgets::Identify(this, DiopsViews::TContratoListView, u"Contratos "_s, {900, 560});
     m_actImport = Acao(u"actImport"_s, u"Importar"_s, u"KV_FileImport16"_s);
     m_actPrint = Acao(u"actPrint"_s, u"Imprimir"_s, u"KV_Print16"_s);
     m_actInsertContratoEstipulado = Acao(u"actInsertContratoEstipulado"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
@@ -68,13 +66,11 @@ TContratoListView::TContratoListView(QWidget *parent) : TSecaoListaView(parent)
     QWidget *panel1 = painel(u"Panel1"_s, u"Contratos Estipulados"_s,
                             {m_actInsertContratoEstipulado, m_actEditContratoEstipulado, m_actDeleteContratoEstipulado});
     m_cxGridContratoEstipulado = grade(u"cxGridContratoEstipulado"_s);
-    m_lblTotalEstipulado = new QLabel(this);
-    m_lblTotalEstipulado->setObjectName(u"lblTotalEstipulado"_s);
+    m_lblTotalEstipulado = KVWidgets::Named(new QLabel(this), u"lblTotalEstipulado"_s);
     QWidget *panel2 = painel(u"Panel2"_s, u"Contratos Não Estipulados"_s,
                             {m_actInsertContratoNaoEstipulado, m_actEditContratoNaoEstipulado, m_actDeleteContratoNaoEstipulado});
     m_cxGridContratoNaoEstipulado = grade(u"cxGridContratoNaoEstipulado"_s);
-    m_lblTotalNaoEstipulado = new QLabel(this);
-    m_lblTotalNaoEstipulado->setObjectName(u"lblTotalNaoEstipulado"_s);
+    m_lblTotalNaoEstipulado = KVWidgets::Named(new QLabel(this), u"lblTotalNaoEstipulado"_s);
     for (QLabel *l : {m_lblTotalEstipulado, m_lblTotalNaoEstipulado}) {
         l->setAlignment(Qt::AlignRight);
         l->setContentsMargins(6, 2, 6, 2);

@@ -3,6 +3,7 @@
 #include "framework/system/kv_system_types.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QFormLayout>
@@ -18,8 +19,7 @@ TFrmContratoEstipulado::TFrmContratoEstipulado(const TContratoEstipuladoLinha *L
     // Its creator owns it (on the stack or in a pointer), not the close.
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(u"Contrato Estipulado"_s);
-    m_dbeSaldo = new QLineEdit(ClientArea());
-    m_dbeSaldo->setObjectName(u"dbeSaldo"_s);
+    m_dbeSaldo = KVWidgets::Named(new QLineEdit(ClientArea()), u"dbeSaldo"_s);
     KVWindows::ConfigureDBEditMoney(m_dbeSaldo, u"###,###,###,###0.00"_s);
     Formulario()->addRow(u"Valor Faturamento:"_s, m_dbeSaldo);
     connect(Registro(), &QLineEdit::editingFinished, this, &TFrmContratoEstipulado::dbeId_Operadora_ansExit);
@@ -34,7 +34,7 @@ TFrmContratoEstipulado::TFrmContratoEstipulado(const TContratoEstipuladoLinha *L
 void TFrmContratoEstipulado::Pesquisar()
 {
     const QString registro = RegistroDigitado();
-    const TContraparteContrato c = ContratoEstipuladoQuadro::Contraparte(registro);
+    const TContraparte c = ContratoEstipuladoQuadro::Contraparte(registro);
     if (c.Encontrada) {
         MostrarContraparte(c.Nome, c.CNPJ);
         m_dbeSaldo->setFocus();

@@ -5,6 +5,7 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/contracts/rpt_contrato_estipulado.h"
 #include "framework/system/diops_view_names.h"
 
@@ -18,9 +19,7 @@ using namespace Qt::StringLiterals;
 
 TFrmContratoEstipuladoView::TFrmContratoEstipuladoView(QWidget *parent) : TSecaoListaView(parent)
 {
-    setObjectName(DiopsViews::TFrmContratoEstipuladoView);
-    setWindowTitle(u"Contratos Estipulados"_s);
-    resize(900, 480);
+    KVWidgets::Identify(this, DiopsViews::TFrmContratoEstipuladoView, u"Contratos Estipulados"_s, {900, 480});
     m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
                              [this] { alImportarExecute(); }, [this] { alImprimirExecute(); }});
     const auto acoes = {m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Importar, m_acoes.Imprimir};
@@ -51,8 +50,7 @@ TFrmContratoEstipuladoView::TFrmContratoEstipuladoView(QWidget *parent) : TSecao
             alEditarExecute();
     });
     root->addWidget(g, 1);
-    m_lblTotal = new QLabel(this);
-    m_lblTotal->setObjectName(u"lblTotal"_s);
+    m_lblTotal = KVWidgets::Named(new QLabel(this), u"lblTotal"_s);
     m_lblTotal->setAlignment(Qt::AlignRight);
     m_lblTotal->setContentsMargins(8, 3, 8, 3);
     root->addWidget(m_lblTotal);

@@ -8,6 +8,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "reports/coresponsibility/rpt_contrap_evento2018.h"
 #include "framework/system/diops_view_names.h"
@@ -21,9 +22,8 @@ using namespace Qt::StringLiterals;
 
 TFrmContrapEventos2018View::TFrmContrapEventos2018View(QWidget *parent) : TFrmQuadroSecaoView(parent)
 {
-    setObjectName(DiopsViews::TFrmContrapEventos2018View);
-    setWindowTitle(u"Contraprestações e Eventos - 4o trimestre 2019"_s);
-    resize(1180, 640);
+    KVWidgets::Identify(this, DiopsViews::TFrmContrapEventos2018View,
+                        u"Contraprestações e Eventos - 4o trimestre 2019"_s, {1180, 640});
     MontarBarra({AcaoImprimir()});
 
     const QString operadora = QuadroValor::OperadoraAtual();
@@ -38,8 +38,7 @@ TFrmContrapEventos2018View::TFrmContrapEventos2018View(QWidget *parent) : TFrmQu
                                u"Eventos/Sinistros conhecidos ou Avisados de Assistência a saúde Médico Hospitalar"_s,
                                u"Carteira Própria"_s, u"Corresponsabilidade Assumida"_s);
 
-    m_pgcContrapEventos = new QTabWidget(this);
-    m_pgcContrapEventos->setObjectName(u"pgcContrapEventos"_s);
+    m_pgcContrapEventos = KVWidgets::Named(new QTabWidget(this), u"pgcContrapEventos"_s);
     m_pgcContrapEventos->addTab(m_cxGridContraprestacoes, u"Contraprestações"_s);
     m_pgcContrapEventos->addTab(m_cxGridEventos, u"Eventos"_s);
     Raiz()->addWidget(m_pgcContrapEventos, 1);

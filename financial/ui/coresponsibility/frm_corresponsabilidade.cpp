@@ -1,5 +1,6 @@
 #include "financial/ui/coresponsibility/frm_corresponsabilidade.h"
 
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QFormLayout>
@@ -14,8 +15,7 @@ TFrmCorresponsabilidade::TFrmCorresponsabilidade(const QString &Tipo, const TLan
 {
     setObjectName(u"TFrmCorresponsabilidade"_s);
     setWindowTitle(CorresponsabilidadeQuadro::TituloDialogo(Tipo));
-    m_dbeSaldo = new QLineEdit(ClientArea());
-    m_dbeSaldo->setObjectName(u"dbeSaldo"_s);
+    m_dbeSaldo = KVWidgets::Named(new QLineEdit(ClientArea()), u"dbeSaldo"_s);
     KVWindows::ConfigureDBEditMoney(m_dbeSaldo, u"###,###,###,###0.00"_s);
     Formulario()->addRow(u"Valor Faturamento:"_s, m_dbeSaldo);
 
@@ -31,7 +31,7 @@ TFrmCorresponsabilidade::TFrmCorresponsabilidade(const QString &Tipo, const TLan
 
 void TFrmCorresponsabilidade::Pesquisar()
 {
-    const TContraparteCorresponsabilidade c = CorresponsabilidadeQuadro::Contraparte(Registro()->text());
+    const TContraparte c = CorresponsabilidadeQuadro::Contraparte(Registro()->text());
     MostrarContraparte(c.Nome, c.Encontrada ? c.CNPJ : QString());
     if (!c.Encontrada && m_novo)
         Registro()->clear();

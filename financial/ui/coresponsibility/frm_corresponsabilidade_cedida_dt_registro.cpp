@@ -7,6 +7,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -22,8 +23,7 @@ TFrmCorresponsabilidadeCedidaDTRegistro::TFrmCorresponsabilidadeCedidaDTRegistro
     SetTextHeader(u"O preenchimento estará ligado à data inicial especificada diretamente no quadro"_s);
     SetTextHeader(u"e tem obrigatoriedade de no mínimo 3 meses (a partir de janeiro/2018)."_s);
     auto *form = new QFormLayout(ClientArea());
-    m_edtData = new QLineEdit(ClientArea());
-    m_edtData->setObjectName(u"edtData"_s);
+    m_edtData = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtData"_s);
     m_edtData->setInputMask(u"99/99/9999;_"_s);
     form->addRow(u"Data início de preenchimento do quadro:"_s, m_edtData);
     QDate atual;

@@ -10,6 +10,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/coresponsibility/rpt_corresponsabilidade_cedida.h"
 #include "framework/system/diops_view_names.h"
 
@@ -24,36 +25,30 @@ using namespace Qt::StringLiterals;
 
 TfrmCorresponsabilidadeCedidaView::TfrmCorresponsabilidadeCedidaView(QWidget *parent) : TKVfrmForm(parent)
 {
-    setObjectName(DiopsViews::TfrmCorresponsabilidadeCedidaView);
-    setWindowTitle(u"Movimentação de Contraprestação de Corresponsabilidade Cedida (Eventos Indenizáveis) (3117)"_s);
-    resize(1100, 600);
+    KVWidgets::Identify(this, DiopsViews::TfrmCorresponsabilidadeCedidaView,
+                        u"Movimentação de Contraprestação de Corresponsabilidade Cedida (Eventos Indenizáveis) (3117)"_s,
+                        {1100, 600});
     auto *root = new QVBoxLayout(this);
-    m_alZerar = new QAction(u"Zerar Valores..."_s, this);
-    m_alZerar->setObjectName(u"alZerar"_s);
+    m_alZerar = KVWidgets::Named(new QAction(u"Zerar Valores..."_s, this), u"alZerar"_s);
     m_alZerar->setToolTip(u"Zerar Valores"_s);
-    m_alImprimir = new QAction(u"Imprimir"_s, this);
-    m_alImprimir->setObjectName(u"alImprimir"_s);
-    m_alEditarData = new QAction(this);
-    m_alEditarData->setObjectName(u"alEditarData"_s);
+    m_alImprimir = KVWidgets::Named(new QAction(u"Imprimir"_s, this), u"alImprimir"_s);
+    m_alEditarData = KVWidgets::Named(new QAction(this), u"alEditarData"_s);
     m_alEditarData->setToolTip(u"Editar Data"_s);
     connect(m_alZerar, &QAction::triggered, this, &TfrmCorresponsabilidadeCedidaView::alZerarExecute);
     connect(m_alImprimir, &QAction::triggered, this, &TfrmCorresponsabilidadeCedidaView::alImprimirExecute);
     connect(m_alEditarData, &QAction::triggered, this, &TfrmCorresponsabilidadeCedidaView::alEditarDataExecute);
-    m_barTools = new QToolBar(this);
-    m_barTools->setObjectName(u"barTools"_s);
+    m_barTools = KVWidgets::Named(new QToolBar(this), u"barTools"_s);
     m_barTools->addAction(m_alZerar);
     m_barTools->addAction(m_alImprimir);
     m_barTools->addSeparator();
-    m_lblInicio = new QLabel(m_barTools);
-    m_lblInicio->setObjectName(u"lblInicio"_s);
+    m_lblInicio = KVWidgets::Named(new QLabel(m_barTools), u"lblInicio"_s);
     m_lblInicio->setCursor(Qt::PointingHandCursor);
     connect(m_lblInicio, &QLabel::linkActivated, this, &TfrmCorresponsabilidadeCedidaView::alEditarDataExecute);
     m_barTools->addWidget(m_lblInicio);
     m_barTools->addAction(m_alEditarData);
     root->addWidget(m_barTools);
 
-    m_cxGrid = new QTableWidget(this);
-    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid = KVWidgets::Named(new QTableWidget(this), u"cxGrid"_s);
     m_cxGrid->verticalHeader()->hide();
     m_cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_cxGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -61,19 +56,14 @@ TfrmCorresponsabilidadeCedidaView::TfrmCorresponsabilidadeCedidaView(QWidget *pa
     m_cxGrid->horizontalHeader()->setMinimumHeight(36);
     connect(m_cxGrid, &QTableWidget::itemChanged, this, &TfrmCorresponsabilidadeCedidaView::celulaAlterada);
     root->addWidget(m_cxGrid, 1);
-    m_lblLegenda = new QLabel(u"Campos que recebem entrada de dados"_s, this);
-    m_lblLegenda->setObjectName(u"lblLegenda"_s);
+    m_lblLegenda = KVWidgets::Named(new QLabel(u"Campos que recebem entrada de dados"_s, this), u"lblLegenda"_s);
     m_lblLegenda->setStyleSheet(u"QLabel { background: %1; color: %2; padding: 2px 6px; }"_s.arg(TKVColors::FieldAcceptValueGrid().name(), TKVColors::TextOn(TKVColors::FieldAcceptValueGrid()).name()));
     root->addWidget(m_lblLegenda, 0, Qt::AlignLeft);
     SetKeyEnter(false);
 }
 
-void TfrmCorresponsabilidadeCedidaView::showEvent(QShowEvent *event)
+void TfrmCorresponsabilidadeCedidaView::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
     try {
         m_trimestreID = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
         m_corresponsabilidadeCedida = std::make_unique<TCorresponsabilidadeCedida>(m_trimestreID);

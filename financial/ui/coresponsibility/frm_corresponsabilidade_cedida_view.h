@@ -34,7 +34,7 @@ public:
     TKVMemTable tbTemp;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
 
 private:
     void mostrarValores();
@@ -43,7 +43,6 @@ private:
     void celulaAlterada(QTableWidgetItem *item);
     bool irPara(int linha);
 
-    bool m_carregado = false;
     bool m_preenchendo = false;
     QToolBar *m_barTools = nullptr;
     QLabel *m_lblInicio = nullptr;

@@ -8,6 +8,7 @@
 #include "framework/system/kv_system_types.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/coresponsibility/rpt_corresponsabilidade.h"
 #include "framework/system/diops_view_names.h"
 
@@ -23,8 +24,7 @@ using namespace Qt::StringLiterals;
 QWidget *TFrmCorresponsabilidadeView::aba(const QString &nome, QLabel **contas, QTableWidget **grade, QLabel **total,
                                           const QString &nomeGrade)
 {
-    auto *aba = new QWidget(m_pgcCorresponsabilidade);
-    aba->setObjectName(nome);
+    auto *aba = KVWidgets::Named(new QWidget(m_pgcCorresponsabilidade), nome);
     auto *v = new QVBoxLayout(aba);
     *contas = new QLabel(aba);
     (*contas)->setObjectName(u"lblContas"_s + nome.mid(5));
@@ -44,17 +44,14 @@ QWidget *TFrmCorresponsabilidadeView::aba(const QString &nome, QLabel **contas, 
 
 TFrmCorresponsabilidadeView::TFrmCorresponsabilidadeView(QWidget *parent) : TSecaoListaView(parent)
 {
-    setObjectName(DiopsViews::TFrmCorresponsabilidadeView);
-    setWindowTitle(u"Corresponsabilidade"_s);
-    resize(900, 480);
+    KVWidgets::Identify(this, DiopsViews::TFrmCorresponsabilidadeView, u"Corresponsabilidade"_s, {900, 480});
     auto *root = new QVBoxLayout(this);
     m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
                              [this] { alImportarExecute(); }, [this] { alImprimirExecute(); }});
     const auto acoes = {m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Importar, m_acoes.Imprimir};
     root->addWidget(BarraDeAcoes(acoes));
 
-    m_pgcCorresponsabilidade = new QTabWidget(this);
-    m_pgcCorresponsabilidade->setObjectName(u"pgcCorresponsabilidade"_s);
+    m_pgcCorresponsabilidade = KVWidgets::Named(new QTabWidget(this), u"pgcCorresponsabilidade"_s);
     m_cxTbsAssumida = aba(u"cxTbsAssumida"_s, &m_lblContasAssumida, &m_cxGridAssumida, &m_lblTotalAssumida, u"cxGridAssumida"_s);
     m_cxTbsTransferida = aba(u"cxTbsTransferida"_s, &m_lblContasTransferida, &m_cxGridTransferida, &m_lblTotalTransferida,
                              u"cxGridTransferida"_s);

@@ -4,6 +4,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 
 #include <QApplication>
@@ -37,24 +38,18 @@ TFrmImportarCorresponsabilidade::TFrmImportarCorresponsabilidade(QWidget *parent
     auto *root = new QVBoxLayout(ClientArea());
     root->addWidget(new QLabel(u"Nome do arquivo de Corresponsabilidade"_s, ClientArea()));
     auto *linhaArquivo = new QHBoxLayout;
-    m_edtNomeArquivo = new QLineEdit(ClientArea());
-    m_edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
-    m_btnProcurar = new QToolButton(ClientArea());
-    m_btnProcurar->setObjectName(u"btnProcurar"_s);
-    m_btnProcurar->setText(u"..."_s);
+    m_edtNomeArquivo = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtNomeArquivo"_s);
+    m_btnProcurar = KVWidgets::LookupButton(ClientArea(), u"btnProcurar"_s);
     linhaArquivo->addWidget(m_edtNomeArquivo, 1);
     linhaArquivo->addWidget(m_btnProcurar);
     root->addLayout(linhaArquivo);
 
     auto *conteudo = new QGroupBox(u" Conteúdo a ser importado "_s, ClientArea());
     auto *vc = new QVBoxLayout(conteudo);
-    m_rdgTodos = new QRadioButton(u"Assumida + Transferida"_s, conteudo);
-    m_rdgTodos->setObjectName(u"rdgTodos"_s);
+    m_rdgTodos = KVWidgets::Named(new QRadioButton(u"Assumida + Transferida"_s, conteudo), u"rdgTodos"_s);
     m_rdgTodos->setChecked(true);
-    m_rdgAssumida = new QRadioButton(u"Somente Assumida"_s, conteudo);
-    m_rdgAssumida->setObjectName(u"rdgAssumida"_s);
-    m_rdgTransferida = new QRadioButton(u"Somente Transferida"_s, conteudo);
-    m_rdgTransferida->setObjectName(u"rdgTransferida"_s);
+    m_rdgAssumida = KVWidgets::Named(new QRadioButton(u"Somente Assumida"_s, conteudo), u"rdgAssumida"_s);
+    m_rdgTransferida = KVWidgets::Named(new QRadioButton(u"Somente Transferida"_s, conteudo), u"rdgTransferida"_s);
     for (QRadioButton *r : {m_rdgTodos, m_rdgAssumida, m_rdgTransferida})
         vc->addWidget(r);
     root->addWidget(conteudo);
@@ -74,8 +69,7 @@ TFrmImportarCorresponsabilidade::TFrmImportarCorresponsabilidade(QWidget *parent
     m_lblLayout = new QLabel(u"<a href=\"#\">Exibir Layout do arquivo de Importação</a>"_s, ClientArea());
     m_lblLayout->setObjectName(u"lblLayout"_s);
     root->addWidget(m_lblLayout);
-    m_progressBar = new QProgressBar(ClientArea());
-    m_progressBar->setObjectName(u"ProgressBar"_s);
+    m_progressBar = KVWidgets::Named(new QProgressBar(ClientArea()), u"ProgressBar"_s);
     m_progressBar->setValue(0);
     root->addWidget(m_progressBar);
 

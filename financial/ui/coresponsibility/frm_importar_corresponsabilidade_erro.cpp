@@ -1,10 +1,12 @@
 #include "financial/ui/coresponsibility/frm_importar_corresponsabilidade_erro.h"
 
+#include "financial/ui/aviso_importacao.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/coresponsibility/rpt_importar_corresponsabilidade_erro.h"
 
 #include <QApplication>
@@ -23,14 +25,12 @@ TFrmImportarCorresponsabilidadeErro::TFrmImportarCorresponsabilidadeErro(const T
                                                                          QWidget *parent)
     : TKVfrmForm(parent), m_importacao(Importacao)
 {
-    setObjectName(u"TFrmImportarCorresponsabilidadeErro"_s);
-    setWindowTitle(u"Importar Corresponsabilidade"_s);
-    resize(900, 560);
+    KVWidgets::Identify(this, u"TFrmImportarCorresponsabilidadeErro"_s, u"Importar Corresponsabilidade"_s, {900, 560});
     auto *root = new QVBoxLayout(this);
     CriarFiltro(this, root, m_rdgErros, m_rdgTodos);
 
-    m_cxGridErroCorresponsabilidade = new QTableWidget(0, 7, this);
-    m_cxGridErroCorresponsabilidade->setObjectName(u"cxGridErroCorresponsabilidade"_s);
+    m_cxGridErroCorresponsabilidade = KVWidgets::Named(new QTableWidget(0, 7, this),
+                                                       u"cxGridErroCorresponsabilidade"_s);
     m_cxGridErroCorresponsabilidade->setHorizontalHeaderLabels(
         {QString(), u"#Linha"_s, u"Registro ANS"_s, u"CNPJ"_s, u"Nome"_s, u"Saldo"_s, u"Tipo"_s});
     ConfigurarGrade(m_cxGridErroCorresponsabilidade, false, 1, [this] { mostrarAtual(); });
@@ -43,8 +43,7 @@ TFrmImportarCorresponsabilidadeErro::TFrmImportarCorresponsabilidadeErro(const T
 
     m_memErro = CriarMemoErro(this, root, u"memErro"_s);
     root->addWidget(new QLabel(u"Linha original no arquivo:"_s, this));
-    m_memLinha = new QPlainTextEdit(this);
-    m_memLinha->setObjectName(u"memLinha"_s);
+    m_memLinha = KVWidgets::Named(new QPlainTextEdit(this), u"memLinha"_s);
     m_memLinha->setReadOnly(true);
     m_memLinha->setMaximumHeight(40);
     root->addWidget(m_memLinha);
@@ -62,8 +61,7 @@ void TFrmImportarCorresponsabilidadeErro::Preparar()
 {
     if (!m_importacao.TemErros())
         return;
-    KVWindows::MessageBox(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s, u"Atenção"_s,
-                          KVMsg::IconWarning);
+    AvisoImportacao::ArquivoComErros();
     m_rdgErros->setChecked(true);
     m_btnConcluir->setEnabled(false);
 }

@@ -6,6 +6,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/system/diops_view_names.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,9 +15,9 @@ using namespace Qt::StringLiterals;
 
 TfrmSegregacaoCorrespView::TfrmSegregacaoCorrespView(QWidget *parent) : TFrmQuadroSecaoView(parent)
 {
-    setObjectName(DiopsViews::TfrmSegregacaoCorrespView);
-    setWindowTitle(u"Segregação de Eventos em Corresponsabilidade para o atendimento de beneficiários de outras operadoras"_s);
-    resize(1000, 300);
+    KVWidgets::Identify(this, DiopsViews::TfrmSegregacaoCorrespView,
+                        u"Segregação de Eventos em Corresponsabilidade para o atendimento de beneficiários de outras operadoras"_s,
+                        {1000, 300});
     MontarBarra({AcaoImprimir()});
 
     m_lblCabecalho = new QLabel(u"Segregação de eventos de atendimentos de beneficiários da operadora e/ou em corresponsabilidade"_s, this);
@@ -41,14 +42,11 @@ TfrmSegregacaoCorrespView::TfrmSegregacaoCorrespView(QWidget *parent) : TFrmQuad
 
 void TfrmSegregacaoCorrespView::LerQuadro() { m_modelo->Carregar(); }
 
-void TfrmSegregacaoCorrespView::showEvent(QShowEvent *event)
+void TfrmSegregacaoCorrespView::FirstShow()
 {
-    TFrmQuadroView::showEvent(event);
+    TFrmQuadroSecaoView::FirstShow();
     // The columns fit what the first reading brought.
-    if (!m_ajustada) {
-        m_ajustada = true;
-        m_cxGrid1->BestFitColumns();
-    }
+    m_cxGrid1->BestFitColumns();
 }
 
 void TfrmSegregacaoCorrespView::alImprimirExecute()

@@ -17,11 +17,10 @@ public:
 
 protected:
     void LerQuadro() override;
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
 
 private:
     TKVGridView *m_cxGrid1 = nullptr;
     QLabel *m_lblCabecalho = nullptr;
     TSegregacaoCorrespGradeModel *m_modelo = nullptr;
-    bool m_ajustada = false;
 };

@@ -4,6 +4,7 @@
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,8 +18,7 @@ TFrmCoberturaAssistencial2019::TFrmCoberturaAssistencial2019(TKVMemTable &Tabela
     : TFrmCoberturaAssistencialBase(Tabela, parent)
 {
     setObjectName(u"TFrmCoberturaAssistencial2019"_s);
-    m_btnRepassar = new QPushButton(u"Repassar com -"_s, m_pnRight);
-    m_btnRepassar->setObjectName(u"btnRepassar"_s);
+    m_btnRepassar = KVWidgets::Named(new QPushButton(u"Repassar com -"_s, m_pnRight), u"btnRepassar"_s);
     m_btnRepassar->setAutoDefault(false);
     if (auto *botoes = qobject_cast<QHBoxLayout *>(m_pnRight->layout()))
         botoes->insertWidget(1, m_btnRepassar);

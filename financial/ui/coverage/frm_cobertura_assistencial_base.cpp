@@ -9,6 +9,7 @@
 #include "framework/system/kv_system_types.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QGridLayout>
@@ -27,8 +28,7 @@ TFrmCoberturaAssistencialBase::TFrmCoberturaAssistencialBase(TKVMemTable &Tabela
     setWindowTitle(u"Cobertura Assistencial"_s);
     // Its creator owns it (on the stack or in a pointer), not the close.
     setAttribute(Qt::WA_DeleteOnClose, false);
-    m_btnZerar = new QPushButton(u"Zerar Valores"_s, m_pnRight);
-    m_btnZerar->setObjectName(u"btnZerar"_s);
+    m_btnZerar = KVWidgets::Named(new QPushButton(u"Zerar Valores"_s, m_pnRight), u"btnZerar"_s);
     m_btnZerar->setAutoDefault(false);
     if (auto *botoes = qobject_cast<QHBoxLayout *>(m_pnRight->layout()))
         botoes->insertWidget(0, m_btnZerar);

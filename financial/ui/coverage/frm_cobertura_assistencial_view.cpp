@@ -9,6 +9,7 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_system_currency.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/controller/foltra_report_controller.h"
 #include "framework/system/diops_view_names.h"
 
@@ -38,9 +39,7 @@ QList<std::pair<QString, QString>> colunasCobertura(const QString &trimestre)
 
 TFrmCoberturaAssistencialView::TFrmCoberturaAssistencialView(QWidget *parent) : TSecaoListaView(parent)
 {
-    setObjectName(DiopsViews::TFrmCoberturaAssistencialView);
-    setWindowTitle(u"Cobertura Assistencial"_s);
-    resize(900, 480);
+    KVWidgets::Identify(this, DiopsViews::TFrmCoberturaAssistencialView, u"Cobertura Assistencial"_s, {900, 480});
     m_idTrimestre = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
     m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
     m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s, [this] { alImportarExecute(); });
@@ -52,11 +51,9 @@ TFrmCoberturaAssistencialView::TFrmCoberturaAssistencialView(QWidget *parent) : 
 
     auto *tipos = new QHBoxLayout;
     tipos->setContentsMargins(8, 4, 8, 4);
-    m_rbnMedicoHospitalar = new QRadioButton(u"Médico Hospitalar"_s, this);
-    m_rbnMedicoHospitalar->setObjectName(u"rbnMedicoHospitalar"_s);
+    m_rbnMedicoHospitalar = KVWidgets::Named(new QRadioButton(u"Médico Hospitalar"_s, this), u"rbnMedicoHospitalar"_s);
     m_rbnMedicoHospitalar->setChecked(true);
-    m_rbnOdontologico = new QRadioButton(u"Odontológico"_s, this);
-    m_rbnOdontologico->setObjectName(u"rbnOdontologico"_s);
+    m_rbnOdontologico = KVWidgets::Named(new QRadioButton(u"Odontológico"_s, this), u"rbnOdontologico"_s);
     tipos->addWidget(m_rbnMedicoHospitalar);
     tipos->addWidget(m_rbnOdontologico);
     tipos->addStretch(1);

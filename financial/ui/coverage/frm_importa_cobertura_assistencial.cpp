@@ -1,6 +1,7 @@
 #include "financial/ui/coverage/frm_importa_cobertura_assistencial.h"
 
 #include "financial/coverage/importar_cobertura_assistencial.h"
+#include "financial/ui/aviso_importacao.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_windows.h"
@@ -37,8 +38,7 @@ bool TFrmImportaCoberturaAssistencial::Importar(const QString &nome)
         importador.m_primeiraLinhaCabecalho = PrimeiraLinhaCabecalho();
         importador.Importar(nome);
         if (importador.HasError()) {
-            KVWindows::MessageBox(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s,
-                                  u"Atenção"_s, KVMsg::IconWarning);
+            AvisoImportacao::ArquivoComErros();
             if (MostrarErros)
                 MostrarErros(importador);
             return false;

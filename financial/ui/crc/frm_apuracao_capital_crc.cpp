@@ -3,6 +3,7 @@
 #include "financial/ui/crc/frm_creditos_debitos_crc_list.h"
 #include "financial/ui/crc/frm_fundos_investimentos_crc.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/system/diops_view_names.h"
 
@@ -15,9 +16,7 @@ using namespace Qt::StringLiterals;
 
 TFrmApuracaoCapitalCRC::TFrmApuracaoCapitalCRC(QWidget *parent) : TKVfrmForm(parent)
 {
-    setObjectName(DiopsViews::TFrmApuracaoCapitalCRC);
-    setWindowTitle(u"Apuração Capital CRC"_s);
-    resize(980, 620);
+    KVWidgets::Identify(this, DiopsViews::TFrmApuracaoCapitalCRC, u"Apuração Capital CRC"_s, {980, 620});
     auto *root = new QVBoxLayout(this);
     auto *cabecalho = new QHBoxLayout;
     if (KVRes::HasImage(u"KV_WARNING16"_s)) {
@@ -34,23 +33,16 @@ TFrmApuracaoCapitalCRC::TFrmApuracaoCapitalCRC(QWidget *parent) : TKVfrmForm(par
     nota->setWordWrap(true);
     cabecalho->addWidget(nota, 1);
     root->addLayout(cabecalho);
-    m_pgcParcelas = new QTabWidget(this);
-    m_pgcParcelas->setObjectName(u"pgcParcelas"_s);
-    m_tbsOperadoras = new QWidget(m_pgcParcelas);
-    m_tbsOperadoras->setObjectName(u"tbsOperadoras"_s);
-    m_tbsFundos = new QWidget(m_pgcParcelas);
-    m_tbsFundos->setObjectName(u"tbsFundos"_s);
+    m_pgcParcelas = KVWidgets::Named(new QTabWidget(this), u"pgcParcelas"_s);
+    m_tbsOperadoras = KVWidgets::Named(new QWidget(m_pgcParcelas), u"tbsOperadoras"_s);
+    m_tbsFundos = KVWidgets::Named(new QWidget(m_pgcParcelas), u"tbsFundos"_s);
     m_pgcParcelas->addTab(m_tbsOperadoras, u"Operadoras (Parcela 1)"_s);
     m_pgcParcelas->addTab(m_tbsFundos, u"Fundos (Parcela 2)"_s);
     root->addWidget(m_pgcParcelas, 1);
 }
 
-void TFrmApuracaoCapitalCRC::showEvent(QShowEvent *event)
+void TFrmApuracaoCapitalCRC::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
     m_pgcParcelas->setCurrentWidget(m_tbsOperadoras);
     m_frmLista = new TFrmOperadoraCreditosDebitosCRCList;
     KVWindows::ShowFormInPanel(m_frmLista, m_tbsOperadoras, false);

@@ -13,10 +13,9 @@ public:
     explicit TFrmApuracaoCapitalCRC(QWidget *parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
 
 private:
-    bool m_mostrado = false;
     QTabWidget *m_pgcParcelas = nullptr;
     QWidget *m_tbsOperadoras = nullptr;
     QWidget *m_tbsFundos = nullptr;

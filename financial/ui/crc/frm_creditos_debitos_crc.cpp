@@ -7,6 +7,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,25 +22,21 @@ using namespace Qt::StringLiterals;
 
 TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TLinhaEditDialog(parent)
 {
-    setObjectName(u"TFrmCreditosDebitosCRC"_s);
-    setWindowTitle(u"Créditos e Débitos com Operadoras para Apuração do Capital Referente ao Risco de Crédito (Parcela 1.1)"_s);
-    resize(900, 600);
+    KVWidgets::Identify(this, u"TFrmCreditosDebitosCRC"_s,
+                        u"Créditos e Débitos com Operadoras para Apuração do Capital Referente ao Risco de Crédito (Parcela 1.1)"_s,
+                        {900, 600});
     m_edicao.Carregar(m_id);
 
     auto *v = new QVBoxLayout(ClientArea());
     auto *cabecalho = new QHBoxLayout;
     cabecalho->addWidget(new QLabel(u"Registro ANS:"_s, ClientArea()));
-    m_edtRegistroANS = new QLineEdit(ClientArea());
-    m_edtRegistroANS->setObjectName(u"edtRegistroANS"_s);
+    m_edtRegistroANS = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtRegistroANS"_s);
     m_edtRegistroANS->setMaxLength(6);
     m_edtRegistroANS->setMaximumWidth(90);
     m_edtRegistroANS->setText(m_edicao.RegistroANS);
     m_registroProcurado = m_id < 0 ? QString() : m_edicao.RegistroANS;
-    m_btnPesquisar = new QToolButton(ClientArea());
-    m_btnPesquisar->setObjectName(u"btnPesquisar"_s);
-    m_btnPesquisar->setText(u"..."_s);
-    m_edtNome = new QLineEdit(ClientArea());
-    m_edtNome->setObjectName(u"edtNome"_s);
+    m_btnPesquisar = KVWidgets::LookupButton(ClientArea(), u"btnPesquisar"_s);
+    m_edtNome = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtNome"_s);
     m_edtNome->setMaxLength(60);
     m_edtNome->setText(m_edicao.Nome);
     cabecalho->addWidget(m_edtRegistroANS);
@@ -48,7 +45,9 @@ TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TLin
     v->addLayout(cabecalho);
 
     m_cxGrid = QuadroGradeView::Grade(ClientArea(), u"cxGrid"_s, false, {});
-    m_modelo = new TCreditosDebitosCRCGradeModel(m_edicao, this);
+    m_modelo = new TCamposCRCGradeModel(
+        m_edicao, {{u"Campo"_s, u"Campo"_s, false}, {u"Descricao"_s, u"Descrição"_s, false}, {u"Valor"_s, u"Valor"_s, true}},
+        this);
     m_cxGrid->SetDataModel(m_modelo);
     m_modelo->Atualizar();
     QuadroGradeView::DefinirColunas(m_cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},

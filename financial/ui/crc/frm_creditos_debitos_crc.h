@@ -8,7 +8,7 @@
 class QLineEdit;
 class QToolButton;
 class TKVGridView;
-class TCreditosDebitosCRCGradeModel;
+class TCamposCRCGradeModel;
 
 class TFrmCreditosDebitosCRC : public TLinhaEditDialog {
     Q_OBJECT
@@ -31,7 +31,7 @@ private:
     void procurarNome();
     TCreditosDebitosCRCEdicao m_edicao;
     QString m_registroProcurado;
-    TCreditosDebitosCRCGradeModel *m_modelo = nullptr;
+    TCamposCRCGradeModel *m_modelo = nullptr;
     QLineEdit *m_edtRegistroANS = nullptr;
     QToolButton *m_btnPesquisar = nullptr;
     QLineEdit *m_edtNome = nullptr;

@@ -23,7 +23,12 @@ TFrmFundosInvestimentosCRC::TFrmFundosInvestimentosCRC(QWidget *parent) : TFrmQu
     root->addWidget(m_barTools);
     root->addWidget(QuadroGradeView::Titulo(this, titulo));
     m_cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {m_alImprimir});
-    auto *modelo = new TFundosInvestimentosCRCGradeModel(m_quadro, this);
+    auto *modelo = new TCamposCRCGradeModel(m_quadro,
+                                            {{u"Campo"_s, u"Campo"_s, false},
+                                             {u"Titulo"_s, u"Título"_s, false},
+                                             {u"Descricao"_s, u"Descrição"_s, false},
+                                             {u"Valor"_s, u"Valor"_s, true}},
+                                            this);
     AcompanharModelo(modelo);
     m_cxGrid->SetDataModel(modelo);
     QuadroGradeView::DefinirColunas(m_cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},

@@ -1,5 +1,7 @@
 #include "financial/ui/crc/frm_localizar_creditos_debitos_crc.h"
 
+#include "framework/ui/kv_widgets.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,24 +14,19 @@ using namespace Qt::StringLiterals;
 
 TFrmLocalizarCreditosDebitosCRC::TFrmLocalizarCreditosDebitosCRC(QWidget *parent) : TKVfrmDialog(parent)
 {
-    setObjectName(u"TFrmLocalizarCreditosDebitosCRC"_s);
-    setWindowTitle(u"Localizar Operadora"_s);
-    resize(420, 170);
+    KVWidgets::Identify(this, u"TFrmLocalizarCreditosDebitosCRC"_s, u"Localizar Operadora"_s, {420, 170});
     auto *v = new QVBoxLayout(ClientArea());
     auto *grupo = new QGroupBox(u"Procurar por "_s, ClientArea());
     auto *g = new QHBoxLayout(grupo);
-    m_rbNome = new QRadioButton(u"Nome"_s, grupo);
-    m_rbNome->setObjectName(u"rbNome"_s);
+    m_rbNome = KVWidgets::Named(new QRadioButton(u"Nome"_s, grupo), u"rbNome"_s);
     m_rbNome->setChecked(true);
-    m_rbRegistroANS = new QRadioButton(u"Registro ANS"_s, grupo);
-    m_rbRegistroANS->setObjectName(u"rbRegistroANS"_s);
+    m_rbRegistroANS = KVWidgets::Named(new QRadioButton(u"Registro ANS"_s, grupo), u"rbRegistroANS"_s);
     g->addWidget(m_rbNome);
     g->addWidget(m_rbRegistroANS);
     g->addStretch(1);
     v->addWidget(grupo);
     v->addWidget(new QLabel(u"Conteúdo"_s, ClientArea()));
-    m_edtConteudo = new QLineEdit(ClientArea());
-    m_edtConteudo->setObjectName(u"edtConteudo"_s);
+    m_edtConteudo = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtConteudo"_s);
     v->addWidget(m_edtConteudo);
     v->addStretch(1);
     connect(m_rbNome, &QRadioButton::clicked, this, [this] { escolher(false); });

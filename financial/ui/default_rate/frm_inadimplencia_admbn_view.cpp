@@ -6,6 +6,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/system/diops_view_names.h"
 
@@ -22,9 +23,8 @@ using namespace Qt::StringLiterals;
 
 TFrmInadimplenciaAdmbnView::TFrmInadimplenciaAdmbnView(QWidget *parent) : TKVfrmForm(parent)
 {
-    setObjectName(DiopsViews::TFrmInadimplenciaAdmbnView);
-    setWindowTitle(u"Percentual Inadimplência - Administradora de Benefícios"_s);
-    resize(640, 300);
+    KVWidgets::Identify(this, DiopsViews::TFrmInadimplenciaAdmbnView,
+                        u"Percentual Inadimplência - Administradora de Benefícios"_s, {640, 300});
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
     root->addWidget(QuadroGradeView::BarraDeFerramentas(
         this, {QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); })}));
@@ -32,12 +32,10 @@ TFrmInadimplenciaAdmbnView::TFrmInadimplenciaAdmbnView(QWidget *parent) : TKVfrm
     auto *corpo = new QWidget(this);
     auto *form = new QFormLayout(corpo);
     form->setContentsMargins(12, 12, 12, 12);
-    m_cbxMetodologia = new QComboBox(corpo);
-    m_cbxMetodologia->setObjectName(u"cbxMetodologia"_s);
+    m_cbxMetodologia = KVWidgets::Named(new QComboBox(corpo), u"cbxMetodologia"_s);
     m_cbxMetodologia->addItems({u"Não"_s, u"Sim"_s});
     m_cbxMetodologia->setMaximumWidth(120);
-    m_edtPercentual = new QLineEdit(corpo);
-    m_edtPercentual->setObjectName(u"edtPercentual"_s);
+    m_edtPercentual = KVWidgets::Named(new QLineEdit(corpo), u"edtPercentual"_s);
     m_edtPercentual->setMaximumWidth(120);
     KVWindows::ConfigureDBEditMoney(m_edtPercentual, u"##0.00"_s);
     form->addRow(u"Possui Metodologia Própria Autorizada ?"_s, m_cbxMetodologia);

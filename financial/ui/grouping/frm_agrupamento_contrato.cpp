@@ -6,6 +6,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/system/diops_view_names.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -47,9 +48,7 @@ private:
 TfrmAgrupamentoContrato::TfrmAgrupamentoContrato(QWidget *parent)
     : TFrmQuadroImpressaoView(parent, TReportName::rptnAgrupamentoContrato)
 {
-    setObjectName(DiopsViews::TfrmAgrupamentoContrato);
-    setWindowTitle(u"Agrupamento de Contrato"_s);
-    resize(1100, 420);
+    KVWidgets::Identify(this, DiopsViews::TfrmAgrupamentoContrato, u"Agrupamento de Contrato"_s, {1100, 420});
     QVBoxLayout *root = MontarBarra();
     QLabel *cabecalho =
         QuadroGradeView::Titulo(this, u"Receita e Despesa dos Contratos Agregados ao Agrupamento (RN Nº 309 de 2012)"_s);
@@ -86,8 +85,8 @@ TfrmAgrupamentoContrato::TfrmAgrupamentoContrato(QWidget *parent)
     connect(informacao, &QLabel::linkActivated, this, [this] { lblInformacaoClick(); });
     r->addWidget(informacao);
     root->addWidget(rodape);
-    auto *status = new QLabel(u"*Preenchimento com valores líquidos de Glosas"_s, this);
-    status->setObjectName(u"lblStatus"_s);
+    auto *status = KVWidgets::Named(new QLabel(u"*Preenchimento com valores líquidos de Glosas"_s, this),
+                                    u"lblStatus"_s);
     root->addWidget(status);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QAbstractItemView>
@@ -30,8 +31,7 @@ const QString kFormatoData = u"dd/MM/yyyy"_s;
 
 QLineEdit *CriarData(QWidget *parent, const QString &nome)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(nome);
+    auto *e = KVWidgets::Named(new QLineEdit(parent), nome);
     e->setInputMask(u"99/99/9999;_"_s);
     e->setMaximumWidth(100);
     return e;
@@ -51,8 +51,7 @@ QVariant LerData(const QLineEdit *editor)
 
 QLineEdit *CriarValor(QWidget *parent, const QString &nome, const QString &mascara)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(nome);
+    auto *e = KVWidgets::Named(new QLineEdit(parent), nome);
     KVWindows::ConfigureDBEditMoney(e, mascara);
     e->setMaximumWidth(160);
     return e;
@@ -81,8 +80,7 @@ QVariant LerValor(const QLineEdit *editor)
 
 QComboBox *CriarSimNao(QWidget *parent, const QString &nome)
 {
-    auto *c = new QComboBox(parent);
-    c->setObjectName(nome);
+    auto *c = KVWidgets::Named(new QComboBox(parent), nome);
     c->addItem(u"Sim"_s, u"S"_s);
     c->addItem(u"Não"_s, u"N"_s);
     c->setCurrentIndex(-1);
@@ -91,8 +89,7 @@ QComboBox *CriarSimNao(QWidget *parent, const QString &nome)
 
 QComboBox *CriarLista(QWidget *parent, const QString &nome, const QStringList &itens)
 {
-    auto *c = new QComboBox(parent);
-    c->setObjectName(nome);
+    auto *c = KVWidgets::Named(new QComboBox(parent), nome);
     for (const QString &i : itens)
         c->addItem(i, i);
     c->setCurrentIndex(-1);
@@ -116,8 +113,7 @@ QVariant LerTexto(const QLineEdit *editor)
 
 QLabel *CriarInformacao(QWidget *parent, const QString &nome, const QString &dica)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(nome);
+    auto *l = KVWidgets::Named(new QLabel(parent), nome);
     if (KVRes::HasImage(u"KV_FASTINFO16"_s))
         l->setPixmap(KVRes::LoadIcon(u"KV_FASTINFO16"_s).pixmap(16, 16));
     else
@@ -146,16 +142,12 @@ TLinhaTipoBem CriarLinhaTipoBem(QWidget *parent)
     l.linha = new QWidget(parent);
     auto *ht = new QHBoxLayout(l.linha);
     ht->setContentsMargins(0, 0, 0, 0);
-    l.codigo = new QLineEdit(l.linha);
-    l.codigo->setObjectName(u"edtTipoBem"_s);
+    l.codigo = KVWidgets::Named(new QLineEdit(l.linha), u"edtTipoBem"_s);
     l.codigo->setValidator(new QIntValidator(0, 999999999, l.codigo));
     l.codigo->setMaximumWidth(90);
     l.codigo->setToolTip(u"F5 para pesquisar"_s);
-    l.botao = new QToolButton(l.linha);
-    l.botao->setObjectName(u"btnTipoBem"_s);
-    l.botao->setText(u"..."_s);
-    l.descricao = new QLabel(l.linha);
-    l.descricao->setObjectName(u"lblTipoBemDescricao"_s);
+    l.botao = KVWidgets::LookupButton(l.linha, u"btnTipoBem"_s);
+    l.descricao = KVWidgets::Named(new QLabel(l.linha), u"lblTipoBemDescricao"_s);
     l.descricao->setMinimumWidth(260);
     ht->addWidget(l.codigo);
     ht->addWidget(l.botao);
@@ -165,8 +157,7 @@ TLinhaTipoBem CriarLinhaTipoBem(QWidget *parent)
 
 QTableWidget *CriarGrade(QWidget *parent, const QString &nome, const QStringList &titulos)
 {
-    auto *g = new QTableWidget(0, int(titulos.size()), parent);
-    g->setObjectName(nome);
+    auto *g = KVWidgets::Named(new QTableWidget(0, int(titulos.size()), parent), nome);
     g->setHorizontalHeaderLabels(titulos);
     KVWindows::SetDefaultGridLayout(g);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);

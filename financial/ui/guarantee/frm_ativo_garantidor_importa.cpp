@@ -10,6 +10,7 @@
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_frm_preview.h"
 #include "framework/ui/kv_frm_progress.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/zq_frm_layout_importacao.h"
 #include "framework/ui/kv_windows_widgets.h"
 
@@ -50,10 +51,8 @@ TfrmAtivoGarantidorImporta::TfrmAtivoGarantidorImporta(QWidget *parent)
     auto *li = new QVBoxLayout(inicial);
     auto *grupoTipo = new QGroupBox(u" Tipo Ativo "_s, inicial);
     auto *gt = new QVBoxLayout(grupoTipo);
-    m_rbImobiliario = new QRadioButton(u"Ativo Imobiliário"_s, grupoTipo);
-    m_rbImobiliario->setObjectName(u"rbImobiliario"_s);
-    m_rbInvestimento = new QRadioButton(u"Ativo Investimento"_s, grupoTipo);
-    m_rbInvestimento->setObjectName(u"rbInvestimento"_s);
+    m_rbImobiliario = KVWidgets::Named(new QRadioButton(u"Ativo Imobiliário"_s, grupoTipo), u"rbImobiliario"_s);
+    m_rbInvestimento = KVWidgets::Named(new QRadioButton(u"Ativo Investimento"_s, grupoTipo), u"rbInvestimento"_s);
     m_rbImobiliario->setChecked(true);
     gt->addWidget(m_rbImobiliario);
     gt->addWidget(m_rbInvestimento);

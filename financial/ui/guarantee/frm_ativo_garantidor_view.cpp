@@ -12,6 +12,7 @@
 #include "framework/system/kv_system_types.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
 #include "reports/controller/foltra_report_controller.h"
@@ -49,34 +50,27 @@ QString cnpjGrade(const QVariant &valor)
 
 TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TAtivoListaView(parent)
 {
-    setObjectName(DiopsViews::TFrmAtivoGarantidorView);
-    setWindowTitle(u"Ativo Garantidor"_s);
-    resize(980, 520);
+    KVWidgets::Identify(this, DiopsViews::TFrmAtivoGarantidorView, u"Ativo Garantidor"_s, {980, 520});
     auto *root = new QVBoxLayout(this);
     m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
                              [this] { alImportarExecute(); }, [this] { alImprimirExecute(); }});
     root->addWidget(BarraDeAcoes({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir, m_acoes.Importar}));
 
-    m_pgcAtivos = new QTabWidget(this);
-    m_pgcAtivos->setObjectName(u"pgcAtivos"_s);
-    m_tabImobiliario = new QWidget(m_pgcAtivos);
-    m_tabImobiliario->setObjectName(u"tabImobiliario"_s);
+    m_pgcAtivos = KVWidgets::Named(new QTabWidget(this), u"pgcAtivos"_s);
+    m_tabImobiliario = KVWidgets::Named(new QWidget(m_pgcAtivos), u"tabImobiliario"_s);
     auto *li = new QVBoxLayout(m_tabImobiliario);
     m_cxGridImobiliario = AtivoCampos::CriarGrade(m_tabImobiliario, u"cxGridImobiliario"_s,
                                                 {u"RGI"_s, u"Rede Própria"_s, u"Assistencial"_s, u"Valor Contábil"_s});
     m_cxGridImobiliario->setColumnWidth(0, 200);
     m_cxGridImobiliario->setColumnWidth(3, 160);
     li->addWidget(m_cxGridImobiliario);
-    m_tabInvestimento = new QWidget(m_pgcAtivos);
-    m_tabInvestimento->setObjectName(u"tabInvestimento"_s);
+    m_tabInvestimento = KVWidgets::Named(new QWidget(m_pgcAtivos), u"tabInvestimento"_s);
     auto *lv = new QVBoxLayout(m_tabInvestimento);
     auto *filtro = new QHBoxLayout;
-    m_rbTodos = new QRadioButton(u"Todos"_s, m_tabInvestimento);
-    m_rbVinculados = new QRadioButton(u"Vinculados"_s, m_tabInvestimento);
-    m_rbNaoVinculados = new QRadioButton(u"Não Vinculados"_s, m_tabInvestimento);
-    m_rbTodos->setObjectName(u"rbTodos"_s);
-    m_rbVinculados->setObjectName(u"rbVinculados"_s);
-    m_rbNaoVinculados->setObjectName(u"rbNaoVinculados"_s);
+    m_rbTodos = KVWidgets::Named(new QRadioButton(u"Todos"_s, m_tabInvestimento), u"rbTodos"_s);
+    m_rbVinculados = KVWidgets::Named(new QRadioButton(u"Vinculados"_s, m_tabInvestimento), u"rbVinculados"_s);
+    m_rbNaoVinculados = KVWidgets::Named(new QRadioButton(u"Não Vinculados"_s, m_tabInvestimento),
+                                         u"rbNaoVinculados"_s);
     m_rbTodos->setChecked(true);
     for (QRadioButton *rb : {m_rbTodos, m_rbVinculados, m_rbNaoVinculados}) {
         filtro->addWidget(rb);
@@ -92,8 +86,7 @@ TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TAtivoListaV
         {u"Custódia"_s, u"Código Ativo"_s, u"Data Emissão"_s, u"Data Vencimento"_s, u"Tipo Outros"_s, u"Tipo Bem"_s,
          u"Preço Unitário"_s, u"Quantidade"_s, u"Valor Contábil"_s, u"Emissor"_s, u"CNPJ Emissor"_s});
     lv->addWidget(m_cxGridInvestimento, 1);
-    m_lblTotalInvestimento = new QLabel(m_tabInvestimento);
-    m_lblTotalInvestimento->setObjectName(u"lblTotalInvestimento"_s);
+    m_lblTotalInvestimento = KVWidgets::Named(new QLabel(m_tabInvestimento), u"lblTotalInvestimento"_s);
     m_lblTotalInvestimento->setAlignment(Qt::AlignRight);
     lv->addWidget(m_lblTotalInvestimento);
     m_pgcAtivos->addTab(m_tabImobiliario, u"Imobiliário"_s);
@@ -121,8 +114,7 @@ void TFrmAtivoGarantidorView::AntesDaPrimeiraCarga()
         const auto filhos = m_tabInvestimento->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         for (QWidget *w : filhos)
             w->hide();
-        m_frmAviso = new TZQFrmPaginaAviso(m_tabInvestimento);
-        m_frmAviso->setObjectName(u"frmAviso"_s);
+        m_frmAviso = KVWidgets::Named(new TZQFrmPaginaAviso(m_tabInvestimento), u"frmAviso"_s);
         m_frmAviso->setAttribute(Qt::WA_DeleteOnClose, false);
         m_frmAviso->setAviso(TextoAviso());
         connect(m_frmAviso, &TZQFrmPaginaAviso::LinkAtivado, this, [](const QString &url) { TKVWeb::OpenURL(url); });

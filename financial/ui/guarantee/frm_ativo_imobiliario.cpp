@@ -12,6 +12,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "database/foltra_model_dados.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -40,9 +41,7 @@ QWidget *linhaPesquisa(QWidget *parent, QLineEdit **id, QToolButton **botao, QLa
     (*id)->setValidator(new QIntValidator(0, 999999999, *id));
     (*id)->setMaximumWidth(90);
     (*id)->setToolTip(u"F5 para pesquisar"_s);
-    *botao = new QToolButton(w);
-    (*botao)->setObjectName(u"btn"_s + nome);
-    (*botao)->setText(u"..."_s);
+    *botao = KVWidgets::LookupButton(w, u"btn"_s + nome);
     *descricao = new QLabel(w);
     (*descricao)->setObjectName(u"lbl"_s + nome + u"Descricao"_s);
     (*descricao)->setMinimumWidth(260);
@@ -54,8 +53,7 @@ QWidget *linhaPesquisa(QWidget *parent, QLineEdit **id, QToolButton **botao, QLa
 
 QLineEdit *textoAtivo(QWidget *parent, const QString &nome, int tamanho)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(nome);
+    auto *e = KVWidgets::Named(new QLineEdit(parent), nome);
     e->setMaxLength(tamanho);
     return e;
 }
@@ -112,8 +110,7 @@ TFrmAtivoImobiliario::TFrmAtivoImobiliario(const TAtivoRegistro &Registro, const
     auto *endereco = new QGroupBox(u"Endereço Imóvel"_s, ClientArea());
     auto *fe = new QFormLayout(endereco);
     m_edtLogradouro = textoAtivo(endereco, u"edtLogradouro"_s, 60);
-    m_edtNumero = new QLineEdit(endereco);
-    m_edtNumero->setObjectName(u"edtNumero"_s);
+    m_edtNumero = KVWidgets::Named(new QLineEdit(endereco), u"edtNumero"_s);
     m_edtNumero->setValidator(new QIntValidator(0, 999999999, m_edtNumero));
     m_edtNumero->setMaximumWidth(90);
     m_edtComplemento = textoAtivo(endereco, u"edtComplemento"_s, 60);
@@ -129,8 +126,7 @@ TFrmAtivoImobiliario::TFrmAtivoImobiliario(const TAtivoRegistro &Registro, const
     m_edtCEP = textoAtivo(linhaCEP, u"edtCEP"_s, 8);
     m_edtCEP->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,8}"_s), m_edtCEP));
     m_edtCEP->setMaximumWidth(90);
-    m_btnBuscarCEP = new QPushButton(u"Buscar Endereço"_s, linhaCEP);
-    m_btnBuscarCEP->setObjectName(u"btnBuscarCEP"_s);
+    m_btnBuscarCEP = KVWidgets::Named(new QPushButton(u"Buscar Endereço"_s, linhaCEP), u"btnBuscarCEP"_s);
     m_btnBuscarCEP->setAutoDefault(false);
     hc->addWidget(m_edtCEP);
     hc->addWidget(m_btnBuscarCEP);

@@ -9,6 +9,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -36,8 +37,7 @@ TFrmAtivoImobiliario2016::TFrmAtivoImobiliario2016(const TAtivoRegistro &Registr
     auto *titulo = new QLabel(u"<b>Dados do Imóvel</b>"_s, ClientArea());
     root->addWidget(titulo);
     auto *form = new QFormLayout;
-    m_edtRGI = new QLineEdit(ClientArea());
-    m_edtRGI->setObjectName(u"edtRGI"_s);
+    m_edtRGI = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtRGI"_s);
     m_edtRGI->setMaxLength(50);
     m_edtRGI->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_edtRGI));
     m_cbxRedePropria = AtivoCampos::CriarSimNao(ClientArea(), u"cbxRedePropria"_s);

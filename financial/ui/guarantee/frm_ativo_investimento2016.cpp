@@ -2,6 +2,7 @@
 
 #include "financial/ui/guarantee/ativo_campos.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -24,12 +25,10 @@ TFrmAtivoInvestimento2016::TFrmAtivoInvestimento2016(const TAtivoRegistro &Regis
 {
     setObjectName(u"TFrmAtivoInvestimento2016"_s);
     QWidget *area = ClientArea();
-    m_edtEmissor = new QLineEdit(area);
-    m_edtEmissor->setObjectName(u"edtEmissor"_s);
+    m_edtEmissor = KVWidgets::Named(new QLineEdit(area), u"edtEmissor"_s);
     m_edtEmissor->setMaxLength(50);
     m_cbxVinculado = AtivoCampos::CriarSimNao(area, u"cbxVinculado"_s);
-    m_edtCNPJEmissor = new QLineEdit(area);
-    m_edtCNPJEmissor->setObjectName(u"edtCNPJEmissor"_s);
+    m_edtCNPJEmissor = KVWidgets::Named(new QLineEdit(area), u"edtCNPJEmissor"_s);
     m_edtCNPJEmissor->setInputMask(u"99.999.999/9999-99;_"_s);
     m_edtCNPJEmissor->setMaximumWidth(160);
     QFormLayout *form = Formulario();

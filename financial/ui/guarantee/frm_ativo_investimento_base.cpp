@@ -6,6 +6,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -24,13 +25,11 @@ TFrmAtivoInvestimentoBase::TFrmAtivoInvestimentoBase(const TAtivoRegistro &regis
     QWidget *area = ClientArea();
     m_form = new QFormLayout(area);
     m_cbxCustodia = AtivoCampos::CriarLista(area, u"cbxCustodia"_s, {u"CBLC"_s, u"CETIP"_s, u"OUTROS"_s, u"SELIC"_s});
-    m_edtCodigoAtivo = new QLineEdit(area);
-    m_edtCodigoAtivo->setObjectName(u"edtCodigoAtivo"_s);
+    m_edtCodigoAtivo = KVWidgets::Named(new QLineEdit(area), u"edtCodigoAtivo"_s);
     m_edtCodigoAtivo->setMaxLength(campos.TamanhoCodigo);
     m_edtDataEmissao = AtivoCampos::CriarData(area, u"edtDataEmissao"_s);
     m_edtDataVencimento = AtivoCampos::CriarData(area, u"edtDataVencimento"_s);
-    m_edtTipoOutros = new QLineEdit(area);
-    m_edtTipoOutros->setObjectName(u"edtTipoOutros"_s);
+    m_edtTipoOutros = KVWidgets::Named(new QLineEdit(area), u"edtTipoOutros"_s);
     m_edtTipoOutros->setMaxLength(20);
     const AtivoCampos::TLinhaTipoBem linhaTipo = AtivoCampos::CriarLinhaTipoBem(area);
     m_edtTipoBem = linhaTipo.codigo;

@@ -5,6 +5,7 @@
 #include "financial/ui/guarantee/frm_ativo_investimento.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/guarantee/rpt_ativo_vinculado.h"
 #include "framework/system/diops_view_names.h"
 
@@ -21,8 +22,7 @@ namespace {
 
 QWidget *abaVinculado(QWidget *parent, const QString &nome, QTableWidget *grade, QLabel **total)
 {
-    auto *aba = new QWidget(parent);
-    aba->setObjectName(nome);
+    auto *aba = KVWidgets::Named(new QWidget(parent), nome);
     auto *l = new QVBoxLayout(aba);
     grade->setParent(aba);
     l->addWidget(grade, 1);
@@ -45,17 +45,14 @@ QString totalVinculado(const TKVCurrency &v) { return u"Total Valor Contábil: "
 
 TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TAtivoListaView(parent)
 {
-    setObjectName(DiopsViews::TFrmAtivoVinculadoView);
-    setWindowTitle(u"Ativos Vinculados"_s);
-    resize(1000, 520);
+    KVWidgets::Identify(this, DiopsViews::TFrmAtivoVinculadoView, u"Ativos Vinculados"_s, {1000, 520});
     auto *root = new QVBoxLayout(this);
     // No import in this list.
     m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
                              nullptr, [this] { alImprimirExecute(); }});
     root->addWidget(BarraDeAcoes({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir}));
 
-    m_pgcAtivos = new QTabWidget(this);
-    m_pgcAtivos->setObjectName(u"pgcAtivos"_s);
+    m_pgcAtivos = KVWidgets::Named(new QTabWidget(this), u"pgcAtivos"_s);
     m_cxGridImobiliario = AtivoCampos::CriarGrade(
         m_pgcAtivos, u"cxGridImobiliario"_s,
         {u"RGI"_s, u"Tipo do Bem"_s, u"Nome Cartório"_s, u"Área"_s, u"Data Aquisição"_s, u"Data Venda"_s,

@@ -2,6 +2,7 @@
 
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QGroupBox>
@@ -48,9 +49,8 @@ TFrmErroImportacaoAtivoGarantidor::TFrmErroImportacaoAtivoGarantidor(const QStri
                                                                      const TKVAlertList &AlertList, QWidget *parent)
     : TKVfrmDialogWH(parent), m_layoutImportacao(LayoutImportacao), m_alertList(AlertList)
 {
-    setObjectName(u"TFrmErroImportacaoAtivoGarantidor"_s);
-    setWindowTitle(u"Erros de Importação dos Ativos Garantidores"_s);
-    resize(900, 560);
+    KVWidgets::Identify(this, u"TFrmErroImportacaoAtivoGarantidor"_s, u"Erros de Importação dos Ativos Garantidores"_s,
+                        {900, 560});
     SetTextHeader(u"Abaixo você tem uma lista com possíveis problemas encontrados durante a importação.<br>Os Erros são "
                   "impeditivos de continuar o processo, enquanto que os avisos apenas alertam sobre uma possível situação "
                   "de erro."_s);
@@ -60,12 +60,9 @@ TFrmErroImportacaoAtivoGarantidor::TFrmErroImportacaoAtivoGarantidor(const QStri
     auto *root = new QVBoxLayout(ClientArea());
     auto *grupo = new QGroupBox(u"Tipo"_s, ClientArea());
     auto *gl = new QHBoxLayout(grupo);
-    m_rbTodos = new QRadioButton(u"Todos"_s, grupo);
-    m_rbTodos->setObjectName(u"rbTodos"_s);
-    m_rbErros = new QRadioButton(u"Erros"_s, grupo);
-    m_rbErros->setObjectName(u"rbErros"_s);
-    m_rbAvisos = new QRadioButton(u"Avisos"_s, grupo);
-    m_rbAvisos->setObjectName(u"rbAvisos"_s);
+    m_rbTodos = KVWidgets::Named(new QRadioButton(u"Todos"_s, grupo), u"rbTodos"_s);
+    m_rbErros = KVWidgets::Named(new QRadioButton(u"Erros"_s, grupo), u"rbErros"_s);
+    m_rbAvisos = KVWidgets::Named(new QRadioButton(u"Avisos"_s, grupo), u"rbAvisos"_s);
     m_rbTodos->setChecked(true);
     for (QRadioButton *rb : {m_rbTodos, m_rbErros, m_rbAvisos}) {
         gl->addWidget(rb);
@@ -77,34 +74,27 @@ TFrmErroImportacaoAtivoGarantidor::TFrmErroImportacaoAtivoGarantidor(const QStri
     gl->addStretch(1);
     root->addWidget(grupo);
 
-    m_tbErros = new QStandardItemModel(this);
-    m_tbErros->setObjectName(u"tbErros"_s);
-    m_filtro = new QSortFilterProxyModel(this);
-    m_filtro->setObjectName(u"filtro"_s);
+    m_tbErros = KVWidgets::Named(new QStandardItemModel(this), u"tbErros"_s);
+    m_filtro = KVWidgets::Named(new QSortFilterProxyModel(this), u"filtro"_s);
     m_filtro->setSourceModel(m_tbErros);
     m_filtro->setFilterKeyColumn(kImagem);
     m_filtro->setFilterRole(Qt::UserRole);
-    m_cxGrid = new QTableView(ClientArea());
-    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid = KVWidgets::Named(new QTableView(ClientArea()), u"cxGrid"_s);
     m_cxGrid->setModel(m_filtro);
     ConfigurarGrade(m_cxGrid, true, kLinha, [this] { mostrarAtual(); });
     root->addWidget(m_cxGrid, 1);
 
     root->addWidget(new QLabel(u"Conteúdo Original:"_s, ClientArea()));
-    m_edtConteudoOriginal = new QLineEdit(ClientArea());
-    m_edtConteudoOriginal->setObjectName(u"edtConteudoOriginal"_s);
+    m_edtConteudoOriginal = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtConteudoOriginal"_s);
     m_edtConteudoOriginal->setReadOnly(true);
     root->addWidget(m_edtConteudoOriginal);
-    m_memErro = new QPlainTextEdit(ClientArea());
-    m_memErro->setObjectName(u"memErro"_s);
+    m_memErro = KVWidgets::Named(new QPlainTextEdit(ClientArea()), u"memErro"_s);
     m_memErro->setReadOnly(true);
     m_memErro->setMaximumHeight(90);
     root->addWidget(m_memErro);
     auto *status = new QHBoxLayout;
-    m_lblErros = new QLabel(ClientArea());
-    m_lblErros->setObjectName(u"lblErros"_s);
-    m_lblAvisos = new QLabel(ClientArea());
-    m_lblAvisos->setObjectName(u"lblAvisos"_s);
+    m_lblErros = KVWidgets::Named(new QLabel(ClientArea()), u"lblErros"_s);
+    m_lblAvisos = KVWidgets::Named(new QLabel(ClientArea()), u"lblAvisos"_s);
     status->addWidget(m_lblErros);
     status->addWidget(m_lblAvisos);
     status->addStretch(1);

@@ -6,6 +6,7 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "periods/creation/copiar_in20_tributo_conta.h"
 
 #include <QFormLayout>
@@ -21,18 +22,14 @@ QString ciTrimestreAtual() { return TKVApplication::GetInstance()->GetVar(KVAppV
 
 TFrmCopiarIn20::TFrmCopiarIn20(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmCopiarIn20"_s);
-    setWindowTitle(u"Copiar IN-20 Trimestre Anterior"_s);
-    resize(430, 230);
+    KVWidgets::Identify(this, u"TFrmCopiarIn20"_s, u"Copiar IN-20 Trimestre Anterior"_s, {430, 230});
     SetTextHeader(u"Esta opção copia os lançamentos da IN-20 do trimestre anterior.<br>"_s);
     SetTextHeader(u"<font color=\"#FF0000\">Todos os lançamentos atuais serão excluídos.</font>"_s);
     SetImageHeader(u"FOLTRA_CopiaCadastral32"_s);
     auto *form = new QFormLayout(ClientArea());
     form->setContentsMargins(16, 12, 16, 8);
-    m_edtTrimestreAtual = new QLineEdit(ClientArea());
-    m_edtTrimestreAnterior = new QLineEdit(ClientArea());
-    m_edtTrimestreAtual->setObjectName(u"edtTrimestreAtual"_s);
-    m_edtTrimestreAnterior->setObjectName(u"edtTrimestreAnterior"_s);
+    m_edtTrimestreAtual = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtTrimestreAtual"_s);
+    m_edtTrimestreAnterior = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtTrimestreAnterior"_s);
     for (QLineEdit *e : {m_edtTrimestreAtual, m_edtTrimestreAnterior}) {
         e->setReadOnly(true);
         e->setMaximumWidth(90);

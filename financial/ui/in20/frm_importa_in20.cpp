@@ -1,6 +1,7 @@
 #include "financial/ui/in20/frm_importa_in20.h"
 
 #include "financial/in20/importa_in20.h"
+#include "financial/ui/aviso_importacao.h"
 #include "financial/ui/in20/frm_importa_in20_erro.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_progress.h"
@@ -51,8 +52,7 @@ bool TfrmImportaIN20::Importar(const QString &nome)
     if (!lido)
         return false;
     if (importador.HasError()) {
-        KVWindows::MessageBox(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s,
-                              u"Atenção"_s, KVMsg::IconWarning);
+        AvisoImportacao::ArquivoComErros();
         if (MostrarErros)
             MostrarErros(importador);
         return false;

@@ -12,6 +12,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/system/diops_view_names.h"
 
@@ -35,9 +36,7 @@ const char16_t *const kIvValores[] = {u"valorInicialTrim", u"valorPagoTrim", u"v
 
 TFrmIN20View::TFrmIN20View(QWidget *parent) : TKVfrmForm(parent)
 {
-    setObjectName(DiopsViews::TFrmIN20View);
-    setWindowTitle(u"IN 20 - Cooperados"_s);
-    resize(1000, 560);
+    KVWidgets::Identify(this, DiopsViews::TFrmIN20View, u"IN 20 - Cooperados"_s, {1000, 560});
     auto action = [this](const char16_t *nome, const char16_t *texto, const char16_t *imagem, void (TFrmIN20View::*f)()) {
         auto *a = new QAction(KVRes::LoadIcon(QString::fromUtf16(imagem)), QString::fromUtf16(texto), this);
         a->setObjectName(QString::fromUtf16(nome));
@@ -75,8 +74,7 @@ TFrmIN20View::TFrmIN20View(QWidget *parent) : TKVfrmForm(parent)
     connect(m_cxGrid, &QAbstractItemView::doubleClicked, this, [this] { alEditarExecute(); });
     connect(m_cxGrid, &QAbstractItemView::activated, this, [this] { alEditarExecute(); });
     root->addWidget(m_cxGrid, 1);
-    m_lblRodape = new QLabel(this);
-    m_lblRodape->setObjectName(u"lblRodape"_s);
+    m_lblRodape = KVWidgets::Named(new QLabel(this), u"lblRodape"_s);
     m_lblRodape->setContentsMargins(6, 3, 6, 3);
     root->addWidget(m_lblRodape);
 
@@ -84,12 +82,8 @@ TFrmIN20View::TFrmIN20View(QWidget *parent) : TKVfrmForm(parent)
     atualizarAcoes();
 }
 
-void TFrmIN20View::showEvent(QShowEvent *event)
+void TFrmIN20View::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
     try {
         Carregar();
     } catch (const std::exception &e) {

@@ -33,13 +33,12 @@ public:
     void alVincularExecute();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
 
 private:
     void atualizarAcoes();
     std::function<int(QDialog &)> m_executar;
     QStandardItemModel *m_modelo = nullptr;
-    bool m_carregado = false;
     QAction *m_alNovo = nullptr;
     QAction *m_alEditar = nullptr;
     QAction *m_alExcluir = nullptr;

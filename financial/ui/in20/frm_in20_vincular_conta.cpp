@@ -3,6 +3,7 @@
 #include "financial/in20/in20_quadro.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -13,13 +14,10 @@ using namespace Qt::StringLiterals;
 
 TFrmIN20VincularConta::TFrmIN20VincularConta(QWidget *parent) : TKVfrmDialog(parent)
 {
-    setObjectName(u"TFrmIN20VincularConta"_s);
-    setWindowTitle(u"Vincular Conta"_s);
-    resize(760, 420);
+    KVWidgets::Identify(this, u"TFrmIN20VincularConta"_s, u"Vincular Conta"_s, {760, 420});
     auto *root = new QVBoxLayout(ClientArea());
     root->setContentsMargins(6, 6, 6, 6);
-    m_cxGrid = new QTableWidget(ClientArea());
-    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid = KVWidgets::Named(new QTableWidget(ClientArea()), u"cxGrid"_s);
     m_cxGrid->setColumnCount(3);
     m_cxGrid->setHorizontalHeaderLabels({u"Tipo Imposto"_s, u"Nome Imposto"_s, u"Conta"_s});
     m_cxGrid->verticalHeader()->hide();

@@ -9,6 +9,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QAction>
@@ -51,9 +52,7 @@ TFOLTRAPesquisaDef TFrmTributoConta::DefPesquisaConta()
 TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const QString &contaInicial, QWidget *parent)
     : TKVfrmDialog(parent), m_conta(contaLida), m_id_ContaInicial(contaInicial)
 {
-    setObjectName(u"TFrmTributoConta"_s);
-    setWindowTitle(u"Conta Passivo - Tributo"_s);
-    resize(900, 620);
+    KVWidgets::Identify(this, u"TFrmTributoConta"_s, u"Conta Passivo - Tributo"_s, {900, 620});
     auto *root = new QVBoxLayout(ClientArea());
     root->setContentsMargins(6, 6, 6, 6);
     root->addWidget(tcTitulo(ClientArea(), u"Contas do Passivo que Registram os Tributos Devidos Lançados na Conta"_s,
@@ -61,15 +60,12 @@ TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const Q
     auto *form = new QFormLayout;
     QWidget *a = ClientArea();
     auto *linhaConta = new QHBoxLayout;
-    m_dbeId_Conta = new QLineEdit(a);
-    m_dbeId_Conta->setObjectName(u"dbeId_Conta"_s);
+    m_dbeId_Conta = KVWidgets::Named(new QLineEdit(a), u"dbeId_Conta"_s);
     m_dbeId_Conta->setInputMask(u"999999999;_"_s);
     m_dbeId_Conta->setMaximumWidth(110);
-    m_btnPesquisaConta = new QPushButton(u"..."_s, a);
-    m_btnPesquisaConta->setObjectName(u"btnPesquisaConta"_s);
+    m_btnPesquisaConta = KVWidgets::Named(new QPushButton(u"..."_s, a), u"btnPesquisaConta"_s);
     m_btnPesquisaConta->setMaximumWidth(30);
-    m_lblDescricao = new QLabel(u"?"_s, a);
-    m_lblDescricao->setObjectName(u"lblDescricao"_s);
+    m_lblDescricao = KVWidgets::Named(new QLabel(u"?"_s, a), u"lblDescricao"_s);
     linhaConta->addWidget(m_dbeId_Conta);
     linhaConta->addWidget(m_btnPesquisaConta);
     linhaConta->addWidget(new QLabel(u"Descrição:"_s, a));
@@ -85,19 +81,15 @@ TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const Q
     form->addRow(u"Atualização Monetária:"_s, m_edtValorAtualMone);
     m_edtValorSaldoFinalTrim = In20Campos::Valor(a, u"edtValorSaldoFinalTrim"_s);
     form->addRow(u"Saldo Final Trimestre:"_s, m_edtValorSaldoFinalTrim);
-    m_btnObterSaldos = new QPushButton(u"Obter saldos do Balancete"_s, a);
-    m_btnObterSaldos->setObjectName(u"btnObterSaldos"_s);
+    m_btnObterSaldos = KVWidgets::Named(new QPushButton(u"Obter saldos do Balancete"_s, a), u"btnObterSaldos"_s);
     form->addRow(QString(), m_btnObterSaldos);
     root->addLayout(form);
 
     root->addWidget(tcTitulo(a, u"Discriminação do Saldo que Compõem o Ativo Não Circulante - Conta"_s, u" 131919011 "_s,
                              u"- Passivo Tributário a Receber de Cooperados"_s));
-    m_alNovo = new QAction(KVRes::LoadIcon(u"KV_RECORDNEW16"_s), u"Novo"_s, this);
-    m_alNovo->setObjectName(u"alNovo"_s);
-    m_alEditar = new QAction(KVRes::LoadIcon(u"KV_RECORDEDIT16"_s), u"Editar"_s, this);
-    m_alEditar->setObjectName(u"alEditar"_s);
-    m_alExcluir = new QAction(KVRes::LoadIcon(u"KV_DELETE16"_s), u"Excluir"_s, this);
-    m_alExcluir->setObjectName(u"alExcluir"_s);
+    m_alNovo = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_RECORDNEW16"_s), u"Novo"_s, this), u"alNovo"_s);
+    m_alEditar = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_RECORDEDIT16"_s), u"Editar"_s, this), u"alEditar"_s);
+    m_alExcluir = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_DELETE16"_s), u"Excluir"_s, this), u"alExcluir"_s);
     auto *bar = new QToolBar(a);
     KVWindows::SetDefaultBarManagerConfigure(bar);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

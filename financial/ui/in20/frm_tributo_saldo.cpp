@@ -6,6 +6,7 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -19,9 +20,7 @@ using namespace Qt::StringLiterals;
 TFrmTributoSaldo::TFrmTributoSaldo(const TTributo_SaldoModel &linha, const QString &idConta, bool novo, QWidget *parent)
     : TKVfrmDialogWH(parent), m_linha(linha), m_id_Conta(idConta), m_novo(novo)
 {
-    setObjectName(u"TFrmTributoSaldo"_s);
-    setWindowTitle(u"Discriminação do Saldo  - Passivo Tributário"_s);
-    resize(620, 600);
+    KVWidgets::Identify(this, u"TFrmTributoSaldo"_s, u"Discriminação do Saldo  - Passivo Tributário"_s, {620, 600});
     SetTextHeader(u"Discriminação por Tributo e por Período de Competência dos Valores registrados na Conta 1319 - "
                   "Conta-Corrente"_s);
     SetTextHeader(u"de Cooperados (Somente para Cooperativas)"_s);
@@ -29,16 +28,14 @@ TFrmTributoSaldo::TFrmTributoSaldo(const TTributo_SaldoModel &linha, const QStri
     form->setContentsMargins(14, 8, 14, 8);
     QWidget *a = ClientArea();
     const QString descricao = In20Quadro::DescricaoConta(idConta);
-    m_lblConta = new QLabel(idConta + u" - "_s + (descricao.isEmpty() ? u"?"_s : descricao), a);
-    m_lblConta->setObjectName(u"lblConta"_s);
+    m_lblConta = KVWidgets::Named(new QLabel(idConta + u" - "_s + (descricao.isEmpty() ? u"?"_s : descricao), a),
+                                  u"lblConta"_s);
     form->addRow(u"Conta:"_s, m_lblConta);
-    m_cbxTipoImposto = new QComboBox(a);
-    m_cbxTipoImposto->setObjectName(u"cbxTipoImposto"_s);
+    m_cbxTipoImposto = KVWidgets::Named(new QComboBox(a), u"cbxTipoImposto"_s);
     for (const TributoSaldo::TipoImposto &t : TributoSaldo::TiposImposto())
         m_cbxTipoImposto->addItem(t.Valor + u" - "_s + t.Descricao, t.Valor);
     form->addRow(u"Tipo Imposto:"_s, m_cbxTipoImposto);
-    m_edtNomeImposto = new QLineEdit(a);
-    m_edtNomeImposto->setObjectName(u"edtNomeImposto"_s);
+    m_edtNomeImposto = KVWidgets::Named(new QLineEdit(a), u"edtNomeImposto"_s);
     m_edtNomeImposto->setMaxLength(100);
     form->addRow(u"Denominação:"_s, m_edtNomeImposto);
     m_edtDataCompetencia = In20Campos::Data(a, u"edtDataCompetencia"_s);

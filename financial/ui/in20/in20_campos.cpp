@@ -3,6 +3,7 @@
 #include "entities/model/kv_entity_base.h"
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -18,8 +19,7 @@ namespace In20Campos {
 
 QDoubleSpinBox *Valor(QWidget *parent, const QString &nome)
 {
-    auto *e = new QDoubleSpinBox(parent);
-    e->setObjectName(nome);
+    auto *e = KVWidgets::Named(new QDoubleSpinBox(parent), nome);
     e->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     e->setDecimals(2);
     e->setRange(-999999999999.99, 999999999999.99);
@@ -36,8 +36,7 @@ void MostrarValor(QDoubleSpinBox *edit, const TKVCurrency &valor) { edit->setVal
 
 QSpinBox *Contagem(QWidget *parent, const QString &nome)
 {
-    auto *e = new QSpinBox(parent);
-    e->setObjectName(nome);
+    auto *e = KVWidgets::Named(new QSpinBox(parent), nome);
     e->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     e->setRange(0, 999999999);
     e->setGroupSeparatorShown(true);
@@ -48,8 +47,7 @@ QSpinBox *Contagem(QWidget *parent, const QString &nome)
 
 QLineEdit *Data(QWidget *parent, const QString &nome)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(nome);
+    auto *e = KVWidgets::Named(new QLineEdit(parent), nome);
     e->setPlaceholderText(u"dd/mm/aaaa"_s);
     e->setMaxLength(10);
     e->setMaximumWidth(100);
@@ -69,8 +67,7 @@ void MostrarData(QLineEdit *edit, const QDate &date)
 
 QTableView *Grade(QWidget *parent, QStandardItemModel *modelo)
 {
-    auto *grade = new QTableView(parent);
-    grade->setObjectName(u"cxGrid"_s);
+    auto *grade = KVWidgets::Named(new QTableView(parent), u"cxGrid"_s);
     grade->setModel(modelo);
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);

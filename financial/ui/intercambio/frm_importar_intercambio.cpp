@@ -2,11 +2,13 @@
 
 #include "entities/model/foltra_lib.h"
 #include "financial/intercambio/intercambio_importacao.h"
+#include "financial/ui/aviso_importacao.h"
 #include "financial/ui/intercambio/frm_importar_intercambio_erro.h"
 #include "financial/ui/intercambio/intercambio_janela.h"
 #include "framework/net/kv_web.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,8 +35,7 @@ TFrmImportarIntercambio::TFrmImportarIntercambio(QWidget *parent)
 {
     setObjectName(u"TFrmImportarIntercambio"_s);
     setWindowTitle(u"Importar Intercâmbio"_s);
-    m_pbImportacao = new QProgressBar(ClientArea());
-    m_pbImportacao->setObjectName(u"pbImportacao"_s);
+    m_pbImportacao = KVWidgets::Named(new QProgressBar(ClientArea()), u"pbImportacao"_s);
     m_pbImportacao->setValue(0);
     Corpo()->addWidget(m_pbImportacao);
     EscolherArquivoCom(u"Arquivos de Texto|*.txt;*.csv"_s, QString(), u"Arquivo de Intercâmbio"_s);
@@ -83,8 +84,7 @@ bool TFrmImportarIntercambio::Importar()
     auto *janela = new TFrmImportarIntercambioErro(importacao.Linhas(), this);
     janela->SetQtdErros(importacao.QtdErros());
     if (importacao.QtdErros() > 0) {
-        KVWindows::MessageBox(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s,
-                              u"Atenção"_s, KVMsg::IconWarning);
+        AvisoImportacao::ArquivoComErros();
         janela->SetSomenteErros(true);
         janela->SetConcluirHabilitado(false);
     }

@@ -3,6 +3,7 @@
 #include "entities/model/entities_services.h"
 #include "framework/system/kv_service_registry.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/base/cabecalho_relatorio.h"
 #include "reports/base/rpt_report.h"
 
@@ -29,8 +30,7 @@ TFrmImportarIntercambioErro::TFrmImportarIntercambioErro(const TIntercambioLinha
     auto *raiz = new QVBoxLayout(this);
     CriarFiltro(this, raiz, m_rdgErros, m_rdgTodos);
 
-    m_cxGrid = new QTableView(this);
-    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid = KVWidgets::Named(new QTableView(this), u"cxGrid"_s);
     m_modelo = new QStandardItemModel(this);
     m_cxGrid->setModel(m_modelo);
     ConfigurarGrade(m_cxGrid, false, 0, [this] { mostrarAtual(); });
@@ -38,12 +38,9 @@ TFrmImportarIntercambioErro::TFrmImportarIntercambioErro(const TIntercambioLinha
     raiz->addWidget(m_cxGrid, 1);
 
     auto *totais = new QHBoxLayout;
-    m_lblTotalReceber = new QLabel(this);
-    m_lblTotalPagar = new QLabel(this);
-    m_lblTotalErros = new QLabel(this);
-    m_lblTotalReceber->setObjectName(u"lblTotalReceber"_s);
-    m_lblTotalPagar->setObjectName(u"lblTotalPagar"_s);
-    m_lblTotalErros->setObjectName(u"lblTotalErros"_s);
+    m_lblTotalReceber = KVWidgets::Named(new QLabel(this), u"lblTotalReceber"_s);
+    m_lblTotalPagar = KVWidgets::Named(new QLabel(this), u"lblTotalPagar"_s);
+    m_lblTotalErros = KVWidgets::Named(new QLabel(this), u"lblTotalErros"_s);
     totais->addWidget(m_lblTotalReceber);
     totais->addWidget(m_lblTotalPagar);
     totais->addStretch(1);
@@ -52,8 +49,7 @@ TFrmImportarIntercambioErro::TFrmImportarIntercambioErro(const TIntercambioLinha
 
     m_mmErro = CriarMemoErro(this, raiz, u"mmErro"_s);
     raiz->addWidget(new QLabel(u"Linha original no arquivo:"_s, this));
-    m_edtLinhaArquivo = new QLineEdit(this);
-    m_edtLinhaArquivo->setObjectName(u"edtLinhaArquivo"_s);
+    m_edtLinhaArquivo = KVWidgets::Named(new QLineEdit(this), u"edtLinhaArquivo"_s);
     m_edtLinhaArquivo->setReadOnly(true);
     raiz->addWidget(m_edtLinhaArquivo);
 

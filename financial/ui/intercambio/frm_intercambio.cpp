@@ -14,6 +14,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "entities/quadros/quadro_valor.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -39,13 +40,11 @@ TFrmIntercambio::TFrmIntercambio(const QVariantMap &linha, const QString &Tipo, 
     m_dbeIdOperadora->setMaxLength(6);
     form->addRow(u"CNPJ:"_s, IntercambioJanela::EditComBotao(ClientArea(), m_dbeCNPJ, m_btnCNPJ, u"dbeCNPJ"_s, u"btnCNPJ"_s));
     m_dbeCNPJ->setInputMask(u"99.999.999/9999-99; "_s);
-    m_edtNome = new QLineEdit(ClientArea());
-    m_edtNome->setObjectName(u"edtNome"_s);
+    m_edtNome = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtNome"_s);
     m_edtNome->setReadOnly(true);
     m_edtNome->setMinimumWidth(360);
     form->addRow(u"Nome:"_s, m_edtNome);
-    m_dbcSaldo = new QLineEdit(ClientArea());
-    m_dbcSaldo->setObjectName(u"dbcSaldo"_s);
+    m_dbcSaldo = KVWidgets::Named(new QLineEdit(ClientArea()), u"dbcSaldo"_s);
     m_dbcSaldo->setAlignment(Qt::AlignRight);
     form->addRow(u"Saldo"_s, m_dbcSaldo);
 

@@ -13,13 +13,13 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -33,27 +33,22 @@ TFrmIntercambioEventual::TFrmIntercambioEventual(const QVariantMap &linha, const
     form->addRow(u"Registro ANS:"_s, IntercambioJanela::EditComBotao(ClientArea(), m_dbeRegistroOperadora,
                                                                      m_btnRegistroOperadora, u"dbeRegistroOperadora"_s, u"btnRegistroOperadora"_s));
     m_dbeRegistroOperadora->setMaxLength(6);
-    m_dbeNome = new QLineEdit(u"?"_s, ClientArea());
-    m_dbeNome->setObjectName(u"dbeNome"_s);
+    m_dbeNome = KVWidgets::Named(new QLineEdit(u"?"_s, ClientArea()), u"dbeNome"_s);
     m_dbeNome->setReadOnly(true);
     m_dbeNome->setMinimumWidth(360);
     form->addRow(u"Nome:"_s, m_dbeNome);
-    m_dbeCNPJ = new QLineEdit(u"?"_s, ClientArea());
-    m_dbeCNPJ->setObjectName(u"dbeCNPJ"_s);
+    m_dbeCNPJ = KVWidgets::Named(new QLineEdit(u"?"_s, ClientArea()), u"dbeCNPJ"_s);
     m_dbeCNPJ->setReadOnly(true);
     form->addRow(u"CNPJ:"_s, m_dbeCNPJ);
-    m_edtSaldoIntercambio = new QLineEdit(ClientArea());
-    m_edtSaldoIntercambio->setObjectName(u"edtSaldoIntercambio"_s);
+    m_edtSaldoIntercambio = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtSaldoIntercambio"_s);
     m_edtSaldoIntercambio->setAlignment(Qt::AlignRight);
     form->addRow(u"Saldo:"_s, m_edtSaldoIntercambio);
-    m_cxDBDateEdit1 = new QDateEdit(ClientArea());
-    m_cxDBDateEdit1->setObjectName(u"cxDBDateEdit1"_s);
+    m_cxDBDateEdit1 = KVWidgets::Named(new QDateEdit(ClientArea()), u"cxDBDateEdit1"_s);
     m_cxDBDateEdit1->setDisplayFormat(u"dd/MM/yyyy"_s);
     m_cxDBDateEdit1->setCalendarPopup(true);
     m_cxDBDateEdit1->setDate(QDate::currentDate());
     form->addRow(u"Data de Vencimento:"_s, m_cxDBDateEdit1);
-    m_cbTipo = new QComboBox(ClientArea());
-    m_cbTipo->setObjectName(u"cbTipo"_s);
+    m_cbTipo = KVWidgets::Named(new QComboBox(ClientArea()), u"cbTipo"_s);
     m_cbTipo->addItems({u"Hospitalar"_s, u"Odontológico"_s});
     form->addRow(u"Tipo:"_s, m_cbTipo);
 
@@ -66,12 +61,8 @@ TFrmIntercambioEventual::TFrmIntercambioEventual(const QVariantMap &linha, const
     });
 }
 
-void TFrmIntercambioEventual::showEvent(QShowEvent *event)
+void TFrmIntercambioEventual::FirstShow()
 {
-    TLinhaEditDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
     setWindowTitle(m_tipo == u"R"_s ? u"Intercâmbio Eventual a RECEBER"_s : u"Intercâmbio Eventual a PAGAR"_s);
     // A row without cover becomes hospital.
     m_cbTipo->setCurrentIndex(m_linha.value(u"tipocobertura"_s).toString() == u"O"_s ? 1 : 0);

@@ -27,7 +27,7 @@ public:
     std::function<void(const QString &)> AoGravar;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
     bool Conferir() override;
     void Gravar() override;
 
@@ -37,7 +37,6 @@ private:
     std::unique_ptr<TIntercambio_Eventual> m_facade;
     QString m_tipo;
     bool m_inserindo = true;
-    bool m_mostrado = false;
     QLineEdit *m_dbeRegistroOperadora = nullptr;
     QToolButton *m_btnRegistroOperadora = nullptr;
     QLineEdit *m_dbeNome = nullptr;

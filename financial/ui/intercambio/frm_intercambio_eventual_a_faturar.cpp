@@ -12,11 +12,11 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QShowEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -26,24 +26,18 @@ TFrmIntercambioEventualAFaturar::TFrmIntercambioEventualAFaturar(int id, QWidget
     setObjectName(u"TFrmIntercambioEventualAFaturar"_s);
     setWindowTitle(u"Intercâmbio Eventual a Faturar"_s);
     auto *form = new QFormLayout(ClientArea());
-    m_cbxTipo = new QComboBox(ClientArea());
-    m_cbxTipo->setObjectName(u"cbxTipo"_s);
+    m_cbxTipo = KVWidgets::Named(new QComboBox(ClientArea()), u"cbxTipo"_s);
     m_cbxTipo->addItem(u"Hospitalar"_s, u"H"_s);
     m_cbxTipo->addItem(u"Odontológico"_s, u"O"_s);
     form->addRow(u"Tipo:"_s, m_cbxTipo);
-    m_edtOdontologico = new QLineEdit(u"0,00"_s, ClientArea());
-    m_edtOdontologico->setObjectName(u"edtOdontologico"_s);
+    m_edtOdontologico = KVWidgets::Named(new QLineEdit(u"0,00"_s, ClientArea()), u"edtOdontologico"_s);
     m_edtOdontologico->setAlignment(Qt::AlignRight);
     m_edtOdontologico->setMinimumWidth(200);
     form->addRow(u"Saldo:"_s, m_edtOdontologico);
 }
 
-void TFrmIntercambioEventualAFaturar::showEvent(QShowEvent *event)
+void TFrmIntercambioEventualAFaturar::FirstShow()
 {
-    TLinhaEditDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
     m_state = m_id != -1 ? 2 : 3;
     m_cbxTipo->setEnabled(m_state != 2);
     if (m_state == 2) {

@@ -13,14 +13,13 @@ public:
     explicit TFrmIntercambioEventualAFaturar(int m_id, QWidget *parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
     bool Conferir() override;
     void Gravar() override;
 
 private:
     int m_id = -1;
     int m_state = 3;
-    bool m_mostrado = false;
     // What the last OK checked.
     TKVCurrency m_saldo;
     QString m_cobertura;

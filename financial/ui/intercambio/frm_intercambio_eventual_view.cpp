@@ -11,6 +11,7 @@
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/intercambio/rpt_intercambio_eventual.h"
 
 #include <QAction>
@@ -47,29 +48,23 @@ TFrmIntercambioEventualView::TFrmIntercambioEventualView(QWidget *parent) : TInt
 
     auto *topo = new QWidget(this);
     auto *h = new QHBoxLayout(topo);
-    m_rdgReceberEventual = new QRadioButton(u"A Receber"_s, topo);
-    m_rdgPagarEventual = new QRadioButton(u"A Pagar"_s, topo);
-    m_rdgAFaturar = new QRadioButton(u"A Faturar"_s, topo);
-    m_rdgReceberEventual->setObjectName(u"rdgReceberEventual"_s);
-    m_rdgPagarEventual->setObjectName(u"rdgPagarEventual"_s);
-    m_rdgAFaturar->setObjectName(u"rdgAFaturar"_s);
+    m_rdgReceberEventual = KVWidgets::Named(new QRadioButton(u"A Receber"_s, topo), u"rdgReceberEventual"_s);
+    m_rdgPagarEventual = KVWidgets::Named(new QRadioButton(u"A Pagar"_s, topo), u"rdgPagarEventual"_s);
+    m_rdgAFaturar = KVWidgets::Named(new QRadioButton(u"A Faturar"_s, topo), u"rdgAFaturar"_s);
     m_rdgReceberEventual->setChecked(true);
     for (QRadioButton *r : {m_rdgReceberEventual, m_rdgPagarEventual, m_rdgAFaturar})
         h->addWidget(r);
     h->addSpacing(24);
     auto *contas = new QGroupBox(u"Contas: "_s, topo);
     auto *hc = new QVBoxLayout(contas);
-    m_lblContasReceber = new QLabel(contas);
-    m_lblContasPagar = new QLabel(contas);
-    m_lblContasReceber->setObjectName(u"lblContasReceber"_s);
-    m_lblContasPagar->setObjectName(u"lblContasPagar"_s);
+    m_lblContasReceber = KVWidgets::Named(new QLabel(contas), u"lblContasReceber"_s);
+    m_lblContasPagar = KVWidgets::Named(new QLabel(contas), u"lblContasPagar"_s);
     hc->addWidget(m_lblContasReceber);
     hc->addWidget(m_lblContasPagar);
     h->addWidget(contas, 1);
     raiz->addWidget(topo);
 
-    m_grdEventual = new TIntercambioGrade(this);
-    m_grdEventual->setObjectName(u"grdEventual"_s);
+    m_grdEventual = KVWidgets::Named(new TIntercambioGrade(this), u"grdEventual"_s);
     raiz->addWidget(m_grdEventual, 1);
     resize(900, 560);
 

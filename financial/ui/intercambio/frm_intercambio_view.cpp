@@ -12,6 +12,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_dataset_model.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/intercambio/rpt_intercambio.h"
 
 #include <QAction>
@@ -36,8 +37,7 @@ QWidget *abaIntercambio(QWidget *parent, TIntercambioGrade *&grade, QLabel *&con
     v->addWidget(grade, 1);
     auto *caixa = new QGroupBox(u"Contas: "_s, aba);
     auto *h = new QHBoxLayout(caixa);
-    contas = new QLabel(caixa);
-    contas->setObjectName(nomeContas);
+    contas = KVWidgets::Named(new QLabel(caixa), nomeContas);
     h->addWidget(contas);
     v->addWidget(caixa);
     return aba;
@@ -63,8 +63,7 @@ TFrmIntercambioView::TFrmIntercambioView(QWidget *parent) : TIntercambioListaVie
     m_lblIntercambioDiafograma->setObjectName(u"lblIntercambioDiafograma"_s);
     Raiz()->addWidget(aviso);
 
-    m_pgcIntercambio = new QTabWidget(this);
-    m_pgcIntercambio->setObjectName(u"pgcIntercambio"_s);
+    m_pgcIntercambio = KVWidgets::Named(new QTabWidget(this), u"pgcIntercambio"_s);
     m_pgcIntercambio->addTab(abaIntercambio(m_pgcIntercambio, m_grdReceber, m_lblContasIntercambioReceber,
                                             u"lblContasIntercambioReceber"_s),
                              u"A Receber"_s);

@@ -3,6 +3,7 @@
 #include "financial/ui/intercambio/intercambio_janela.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QAbstractItemModel>
 #include <QGroupBox>
@@ -40,8 +41,7 @@ TFrmLocalizarOPSNOPS::TFrmLocalizarOPSNOPS(QWidget *parent) : TKVfrmDialog(paren
                                                         {m_rdbCNPJ, u"CNPJ"_s, u"rdbCNPJ"_s},
                                                         {m_rdbRegistroANS, u"Registro ANS"_s, u"rdbRegistroANS"_s}}));
     layout->addWidget(new QLabel(u"Conteúdo"_s, ClientArea()));
-    m_edtConteudo = new QLineEdit(ClientArea());
-    m_edtConteudo->setObjectName(u"edtConteudo"_s);
+    m_edtConteudo = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtConteudo"_s);
     m_edtConteudo->setMinimumWidth(320);
     layout->addWidget(m_edtConteudo);
     connect(m_rdbNome, &QRadioButton::clicked, this, [this] { escolher(TCampo::Nome); });

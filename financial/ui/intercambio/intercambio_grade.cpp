@@ -3,6 +3,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data_dataset.h"
 #include "framework/ui/kv_dataset_model.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -16,8 +17,7 @@ TIntercambioGrade::TIntercambioGrade(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    m_cxGrid = new QTableView(this);
-    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid = KVWidgets::Named(new QTableView(this), u"cxGrid"_s);
     m_cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -25,8 +25,7 @@ TIntercambioGrade::TIntercambioGrade(QWidget *parent) : QWidget(parent)
     m_cxGrid->verticalHeader()->hide();
     m_cxGrid->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_cxGrid, 1);
-    m_lblTotal = new QLabel(this);
-    m_lblTotal->setObjectName(u"lblTotal"_s);
+    m_lblTotal = KVWidgets::Named(new QLabel(this), u"lblTotal"_s);
     m_lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblTotal->setStyleSheet(u"font-weight: bold; padding: 2px 6px;"_s);
     layout->addWidget(m_lblTotal);

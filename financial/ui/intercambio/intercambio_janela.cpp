@@ -5,6 +5,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,11 +73,8 @@ QWidget *EditComBotao(QWidget *parent, QLineEdit *&edit, QToolButton *&botao, co
     auto *linha = new QWidget(parent);
     auto *h = new QHBoxLayout(linha);
     h->setContentsMargins(0, 0, 0, 0);
-    edit = new QLineEdit(linha);
-    edit->setObjectName(nome);
-    botao = new QToolButton(linha);
-    botao->setObjectName(nomeBotao);
-    botao->setText(u"..."_s);
+    edit = KVWidgets::Named(new QLineEdit(linha), nome);
+    botao = KVWidgets::LookupButton(linha, nomeBotao);
     h->addWidget(edit, 1);
     h->addWidget(botao);
     return linha;
@@ -87,8 +85,7 @@ QGroupBox *GrupoDeOpcoes(QWidget *parent, const QString &titulo, std::initialize
     auto *grupo = new QGroupBox(titulo, parent);
     auto *linha = new QHBoxLayout(grupo);
     for (const TOpcaoRadio &o : opcoes) {
-        o.botao = new QRadioButton(o.texto, grupo);
-        o.botao->setObjectName(o.nome);
+        o.botao = KVWidgets::Named(new QRadioButton(o.texto, grupo), o.nome);
         linha->addWidget(o.botao);
     }
     opcoes.begin()->botao->setChecked(true);

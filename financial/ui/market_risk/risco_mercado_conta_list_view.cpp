@@ -3,6 +3,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QHeaderView>
@@ -24,12 +25,9 @@ QString riscoPercentual(const QString &texto)
 
 TRiscoMercadoContaListView::TRiscoMercadoContaListView(QWidget *parent) : TKVfrmDialog(parent)
 {
-    setObjectName(u"TRiscoMercadoContaListView"_s);
-    setWindowTitle(u"Contas"_s);
-    resize(720, 460);
+    KVWidgets::Identify(this, u"TRiscoMercadoContaListView"_s, u"Contas"_s, {720, 460});
     auto *v = new QVBoxLayout(ClientArea());
-    m_cxGrid = new QTableWidget(0, 3, ClientArea());
-    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid = KVWidgets::Named(new QTableWidget(0, 3, ClientArea()), u"cxGrid"_s);
     m_cxGrid->setHorizontalHeaderLabels({u"Conta"_s, u"Descrição"_s, u"Percentual"_s});
     m_cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -43,12 +41,8 @@ TRiscoMercadoContaListView::TRiscoMercadoContaListView(QWidget *parent) : TKVfrm
     v->addWidget(m_cxGrid, 1);
 }
 
-void TRiscoMercadoContaListView::showEvent(QShowEvent *event)
+void TRiscoMercadoContaListView::FirstShow()
 {
-    TKVfrmDialog::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
     try {
         m_contas = TRiscoMercadoContaDAO().Listar();
     } catch (const EKVError &e) {

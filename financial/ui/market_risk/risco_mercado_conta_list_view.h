@@ -16,10 +16,9 @@ public:
     void cxGridDblClick(int linha);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
 
 private:
     QList<TRiscoMercadoContaEntity> m_contas;
-    bool m_carregado = false;
     QTableWidget *m_cxGrid = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QComboBox>
@@ -21,47 +22,38 @@ using namespace Qt::StringLiterals;
 
 TRiscoMercadoEditView::TRiscoMercadoEditView(qint64 Id, QWidget *parent) : TLinhaEditDialog(parent), RiscoMercadoId(Id)
 {
-    setObjectName(u"TRiscoMercadoEditView"_s);
-    setWindowTitle(u"Capital Baseado em Riscos - Risco de Mercado - ALM"_s);
-    resize(620, 260);
+    KVWidgets::Identify(this, u"TRiscoMercadoEditView"_s, u"Capital Baseado em Riscos - Risco de Mercado - ALM"_s,
+                        {620, 260});
     auto *form = new QFormLayout(ClientArea());
     auto *linhaConta = new QWidget(ClientArea());
     auto *h = new QHBoxLayout(linhaConta);
     h->setContentsMargins(0, 0, 0, 0);
-    m_edtConta = new QLineEdit(linhaConta);
-    m_edtConta->setObjectName(u"edtConta"_s);
+    m_edtConta = KVWidgets::Named(new QLineEdit(linhaConta), u"edtConta"_s);
     m_edtConta->setMaxLength(9);
     m_edtConta->setMaximumWidth(110);
     m_edtConta->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,9}"_s), m_edtConta));
-    m_btnConta = new QToolButton(linhaConta);
-    m_btnConta->setObjectName(u"btnConta"_s);
-    m_btnConta->setText(u"..."_s);
-    m_pnlDescricao = new QLabel(linhaConta);
-    m_pnlDescricao->setObjectName(u"pnlDescricao"_s);
+    m_btnConta = KVWidgets::LookupButton(linhaConta, u"btnConta"_s);
+    m_pnlDescricao = KVWidgets::Named(new QLabel(linhaConta), u"pnlDescricao"_s);
     m_pnlDescricao->setFrameShape(QFrame::StyledPanel);
     m_pnlDescricao->setMinimumWidth(320);
     h->addWidget(m_edtConta);
     h->addWidget(m_btnConta);
     h->addWidget(m_pnlDescricao, 1);
-    m_edtValor = new QLineEdit(ClientArea());
-    m_edtValor->setObjectName(u"edtValor"_s);
+    m_edtValor = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtValor"_s);
     m_edtValor->setMaximumWidth(170);
     KVWindows::ConfigureDBEditMoney(m_edtValor, u"###,###,###,###0.00"_s);
     m_edtValor->setText(TKVCurrency().ToString(2));
-    m_cbxSinal = new QComboBox(ClientArea());
-    m_cbxSinal->setObjectName(u"cbxSinal"_s);
+    m_cbxSinal = KVWidgets::Named(new QComboBox(ClientArea()), u"cbxSinal"_s);
     m_cbxSinal->addItems({u"Selecione"_s, u"+"_s, u"-"_s});
     auto *linhaPrazo = new QWidget(ClientArea());
     auto *p = new QHBoxLayout(linhaPrazo);
     p->setContentsMargins(0, 0, 0, 0);
-    m_edtPrazoMedio = new QLineEdit(linhaPrazo);
-    m_edtPrazoMedio->setObjectName(u"edtPrazoMedio"_s);
+    m_edtPrazoMedio = KVWidgets::Named(new QLineEdit(linhaPrazo), u"edtPrazoMedio"_s);
     m_edtPrazoMedio->setMaximumWidth(80);
     p->addWidget(m_edtPrazoMedio);
     p->addWidget(new QLabel(u"(em meses)"_s, linhaPrazo));
     p->addStretch(1);
-    m_cbxIndexador = new QComboBox(ClientArea());
-    m_cbxIndexador->setObjectName(u"cbxIndexador"_s);
+    m_cbxIndexador = KVWidgets::Named(new QComboBox(ClientArea()), u"cbxIndexador"_s);
     m_cbxIndexador->addItem(u"Selecione"_s);
     m_cbxIndexador->addItems(RiscoMercado::Indexadores());
     form->addRow(u"Conta"_s, linhaConta);

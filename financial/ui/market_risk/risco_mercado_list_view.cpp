@@ -6,6 +6,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/system/diops_view_names.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -28,9 +29,8 @@ QString riscoFator(const QString &texto)
 
 TRiscoMercadoListView::TRiscoMercadoListView(QWidget *parent) : TSecaoListaView(parent)
 {
-    setObjectName(DiopsViews::TRiscoMercadoListView);
-    setWindowTitle(u"Capital Baseado em Riscos - Risco de Mercado - ALM"_s);
-    resize(1000, 500);
+    KVWidgets::Identify(this, DiopsViews::TRiscoMercadoListView,
+                        u"Capital Baseado em Riscos - Risco de Mercado - ALM"_s, {1000, 500});
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
     m_alNovo = Acao(u"alNovo"_s, u"Novo"_s, u"KV_RECORDNEW16"_s, [this] { alNovoExecute(); });
     m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });

@@ -3,6 +3,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_widgets.h"
 #include "periods/pesl/movimentacao_pesl.h"
 
 #include <QComboBox>
@@ -59,10 +60,9 @@ TFrmMovPESLValidacao::TFrmMovPESLValidacao(QWidget *parent) : TKVfrmDialogWH(par
     }
     layout->addLayout(form);
     auto *botoes = new QHBoxLayout;
-    m_btnMostrarContas = new QPushButton(u"Mostrar Contas"_s, ClientArea());
-    m_btnMostrarContas->setObjectName(u"btnMostrarContas"_s);
-    m_btnRestaurarPadrao = new QPushButton(u"Restaurar Padrão ANS"_s, ClientArea());
-    m_btnRestaurarPadrao->setObjectName(u"btnRestaurarPadrao"_s);
+    m_btnMostrarContas = KVWidgets::Named(new QPushButton(u"Mostrar Contas"_s, ClientArea()), u"btnMostrarContas"_s);
+    m_btnRestaurarPadrao = KVWidgets::Named(new QPushButton(u"Restaurar Padrão ANS"_s, ClientArea()),
+                                            u"btnRestaurarPadrao"_s);
     connect(m_btnMostrarContas, &QPushButton::clicked, this, &TFrmMovPESLValidacao::btnMostrarContasClick);
     connect(m_btnRestaurarPadrao, &QPushButton::clicked, this, &TFrmMovPESLValidacao::btnRestaurarPadraoClick);
     botoes->addWidget(m_btnMostrarContas);

@@ -5,6 +5,7 @@
 #include "entities/registration/operadora_entity.h"
 #include "financial/pesl/movimentacao_pesl_quadro.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QDate>
 #include <QLabel>
@@ -20,8 +21,7 @@ TFrmMovimentacaoPESLDTRegistro::TFrmMovimentacaoPESLDTRegistro(QWidget *parent)
     setWindowTitle(u"Data início de preenchimento do quadro"_s);
     auto *layout = new QVBoxLayout(ClientArea());
     layout->addWidget(new QLabel(u"Data início de preenchimento do quadro:"_s, ClientArea()));
-    m_edtDTRegistro = new QLineEdit(ClientArea());
-    m_edtDTRegistro->setObjectName(u"edtDTRegistro"_s);
+    m_edtDTRegistro = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtDTRegistro"_s);
     m_edtDTRegistro->setInputMask(u"99/99/9999;_"_s);
     m_edtDTRegistro->setMaximumWidth(120);
     layout->addWidget(m_edtDTRegistro);

@@ -13,6 +13,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_view_router.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/pesl/rpt_mov_pesl.h"
 #include "framework/system/diops_view_names.h"
 #include "validation/result/lista_validacao.h"
@@ -32,9 +33,8 @@ TfrmMovimentacaoPESLView::TfrmMovimentacaoPESLView(QWidget *parent)
     : TFrmQuadroView(parent), m_trimestreID(QuadroValor::TrimestreAtual()),
       m_movimentacaoPESL(std::make_unique<TMovimentacaoPESLQuadro>(m_trimestreID))
 {
-    setObjectName(DiopsViews::TfrmMovimentacaoPESLView);
-    setWindowTitle(u"Movimentação da Provisão de Eventos/Sinistros a Liquidar"_s);
-    resize(1240, 700);
+    KVWidgets::Identify(this, DiopsViews::TfrmMovimentacaoPESLView,
+                        u"Movimentação da Provisão de Eventos/Sinistros a Liquidar"_s, {1240, 700});
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
 
     const auto acao = [this](const char *nome, const char *imagem, const QString &texto, void (TfrmMovimentacaoPESLView::*f)()) {
@@ -57,8 +57,7 @@ TfrmMovimentacaoPESLView::TfrmMovimentacaoPESLView(QWidget *parent)
 
     m_barTools = QuadroGradeView::BarraDeFerramentas(this, {m_alZerar, m_alImprimir});
     m_barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_lblInicio = new QLabel(u"Início: "_s, m_barTools);
-    m_lblInicio->setObjectName(u"lblInicio"_s);
+    m_lblInicio = KVWidgets::Named(new QLabel(u"Início: "_s, m_barTools), u"lblInicio"_s);
     m_lblInicio->setCursor(Qt::PointingHandCursor);
     m_lblInicio->installEventFilter(this);
     m_barTools->addSeparator();
@@ -73,13 +72,12 @@ TfrmMovimentacaoPESLView::TfrmMovimentacaoPESLView(QWidget *parent)
     m_barOpcoes = QuadroGradeView::BarraDeFerramentas(this, {});
     m_barOpcoes->setObjectName(u"barOpcoes"_s);
     m_barOpcoes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_chkCalculoAutomatico = new QCheckBox(u"Cálculo Automático"_s, m_barOpcoes);
-    m_chkCalculoAutomatico->setObjectName(u"chkCalculoAutomatico"_s);
+    m_chkCalculoAutomatico = KVWidgets::Named(new QCheckBox(u"Cálculo Automático"_s, m_barOpcoes),
+                                              u"chkCalculoAutomatico"_s);
     connect(m_chkCalculoAutomatico, &QCheckBox::clicked, this, &TfrmMovimentacaoPESLView::chkCalculoAutomaticoClick);
     m_acCalculoAutomatico = m_barOpcoes->addWidget(m_chkCalculoAutomatico);
     m_acCalculoAutomatico->setObjectName(u"acCalculoAutomatico"_s);
-    m_imgInformacao = new QLabel(m_barOpcoes);
-    m_imgInformacao->setObjectName(u"imgInformacao"_s);
+    m_imgInformacao = KVWidgets::Named(new QLabel(m_barOpcoes), u"imgInformacao"_s);
     m_imgInformacao->setPixmap(KVRes::LoadIcon(u"KV_FASTINFO16"_s).pixmap(16, 16));
     m_acInformacao = m_barOpcoes->addWidget(m_imgInformacao);
     m_acInformacao->setObjectName(u"acInformacao"_s);

@@ -3,6 +3,7 @@
 #include "financial/valor_digitado.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -13,8 +14,7 @@ using namespace Qt::StringLiterals;
 
 QLineEdit *CampoValorPESL(QWidget *parent, const QString &nome, bool somenteLeitura)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(nome);
+    auto *e = KVWidgets::Named(new QLineEdit(parent), nome);
     e->setReadOnly(somenteLeitura);
     e->setAlignment(Qt::AlignRight);
     e->setMinimumWidth(140);
@@ -23,8 +23,7 @@ QLineEdit *CampoValorPESL(QWidget *parent, const QString &nome, bool somenteLeit
 
 QLabel *RotuloPESL(QWidget *parent, const QString &nome, const QString &texto)
 {
-    auto *l = new QLabel(texto, parent);
-    l->setObjectName(nome);
+    auto *l = KVWidgets::Named(new QLabel(texto, parent), nome);
     return l;
 }
 
@@ -76,8 +75,7 @@ TfrmPESL::TfrmPESL(QWidget *parent) : TKVfrmDialog(parent)
     grade->addWidget(new QLabel(u"Total:"_s, this), 4, 0);
     grade->addWidget(m_lblTotalPropria, 4, 1);
 
-    m_pnCorresp = new QWidget(this);
-    m_pnCorresp->setObjectName(u"pnCorresp"_s);
+    m_pnCorresp = KVWidgets::Named(new QWidget(this), u"pnCorresp"_s);
     auto *ca = new QGridLayout(m_pnCorresp);
     ca->setContentsMargins(0, 0, 0, 0);
     m_edtAteCA = CampoValorPESL(m_pnCorresp, u"edtAteCA"_s);
@@ -104,12 +102,8 @@ TfrmPESL::TfrmPESL(QWidget *parent) : TKVfrmDialog(parent)
         connect(e, &QLineEdit::textChanged, this, &TfrmPESL::atualizarTotais);
 }
 
-void TfrmPESL::showEvent(QShowEvent *event)
+void TfrmPESL::FirstShow()
 {
-    TKVfrmDialog::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
     try {
         m_segregacao.Carregar();
     } catch (const std::exception &e) {

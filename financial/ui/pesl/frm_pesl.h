@@ -21,7 +21,7 @@ public:
     TSegregacaoPESL &Segregacao() { return m_segregacao; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
 
 protected Q_SLOTS:
     void btnOKClick() override;
@@ -30,7 +30,6 @@ private:
     void atualizarRotulos();
     void atualizarTotais();
     TSegregacaoPESL m_segregacao;
-    bool m_carregado = false;
     QLabel *m_lblCabecalho = nullptr;
     QLabel *m_lblQtd = nullptr;
     QLabel *m_lblAte = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_res.h"
 #include "framework/system/diops_view_names.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -17,12 +18,9 @@ using namespace Qt::StringLiterals;
 
 TFrmPESLView::TFrmPESLView(QWidget *parent) : TFrmQuadroView(parent)
 {
-    setObjectName(DiopsViews::TFrmPESLView);
-    setWindowTitle(u"Segregação PESL"_s);
-    resize(900, 320);
+    KVWidgets::Identify(this, DiopsViews::TFrmPESLView, u"Segregação PESL"_s, {900, 320});
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    m_alEditar = new QAction(u"Editar"_s, this);
-    m_alEditar->setObjectName(u"alEditar"_s);
+    m_alEditar = KVWidgets::Named(new QAction(u"Editar"_s, this), u"alEditar"_s);
     connect(m_alEditar, &QAction::triggered, this, &TFrmPESLView::alEditarExecute);
     m_alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
     m_barTools = QuadroGradeView::BarraDeFerramentas(this, {m_alEditar, m_alImprimir});

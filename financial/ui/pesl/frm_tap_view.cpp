@@ -1,6 +1,7 @@
 #include "financial/ui/pesl/frm_tap_view.h"
 
 #include "framework/system/diops_view_names.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QLabel>
 
@@ -64,9 +65,7 @@ private:
 
 TFrmTAPView::TFrmTAPView(QWidget *parent) : TFrmQuadroImpressaoView(parent, TReportName::rptnTAP)
 {
-    setObjectName(DiopsViews::TFrmTAPView);
-    setWindowTitle(u"Teste de Adequação do Passivo (TAP)"_s);
-    resize(1180, 420);
+    KVWidgets::Identify(this, DiopsViews::TFrmTAPView, u"Teste de Adequação do Passivo (TAP)"_s, {1180, 420});
     QVBoxLayout *root = MontarBarra();
     QuadroGradeView::DefinirColunas(MontarGrade(root, false, new TTapGradeModel(m_quadro, this)), colunasTap());
     QLabel *painel = nullptr, *legenda = nullptr;

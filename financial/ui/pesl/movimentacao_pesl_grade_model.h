@@ -2,9 +2,9 @@
 // The PESL movement lines for their grid: code, description and one column per month,
 // newest first. The columns follow the months of the quadro (Definir after each build).
 #include "financial/pesl/movimentacao_pesl_quadro.h"
-#include "financial/ui/quadro_grade_model.h"
+#include "financial/ui/quadro_grade_model_de.h"
 
-class TMovimentacaoPESLGradeModel : public TQuadroGradeModel {
+class TMovimentacaoPESLGradeModel : public TQuadroGradeModelDe<TMovimentacaoPESLQuadro> {
     Q_OBJECT
 public:
     // The quadro outlives the model.
@@ -18,10 +18,5 @@ protected:
     QString ChaveDaLinha(int linha) const override;
     QString Texto(int linha, const QString &campo) const override;
     std::optional<TKVCurrency> Valor(int linha, const QString &campo) const override;
-    TQuadroAparencia Aparencia(int linha, const QString &campo) const override;
-    bool Editavel(int linha, const QString &campo) const override;
     void Gravar(int linha, const QString &campo, const QString &texto) override;
-
-private:
-    TMovimentacaoPESLQuadro &m_quadro;
 };

@@ -5,6 +5,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/system/diops_view_names.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QAction>
 #include <QLabel>
@@ -72,9 +73,7 @@ QLabel *tituloSaldoPesl(QWidget *parent, const QString &texto)
 
 TSaldoPESLListView::TSaldoPESLListView(QWidget *parent) : TFrmQuadroView(parent)
 {
-    setObjectName(DiopsViews::TSaldoPESLListView);
-    setWindowTitle(u"Segregação PESL"_s);
-    resize(900, 520);
+    KVWidgets::Identify(this, DiopsViews::TSaldoPESLListView, u"Segregação PESL"_s, {900, 520});
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
     m_alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
     m_barTools = QuadroGradeView::BarraDeFerramentas(this, {m_alImprimir});

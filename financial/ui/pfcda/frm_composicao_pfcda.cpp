@@ -3,6 +3,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QFormLayout>
@@ -34,29 +35,22 @@ TFrmComposicaoPFCDA::TFrmComposicaoPFCDA(const QString &Tipo, const TComposicaoP
     auto *identificador = new QWidget(ClientArea());
     auto *g = new QGridLayout(identificador);
     g->setContentsMargins(0, 0, 0, 0);
-    m_rbRegistroANS = new QRadioButton(u"Registro ANS"_s, identificador);
-    m_rbRegistroANS->setObjectName(u"rbRegistroANS"_s);
-    m_edtRegistroANS = new QLineEdit(identificador);
-    m_edtRegistroANS->setObjectName(u"edtRegistroANS"_s);
+    m_rbRegistroANS = KVWidgets::Named(new QRadioButton(u"Registro ANS"_s, identificador), u"rbRegistroANS"_s);
+    m_edtRegistroANS = KVWidgets::Named(new QLineEdit(identificador), u"edtRegistroANS"_s);
     m_edtRegistroANS->setInputMask(u"99999-9; "_s);
-    m_rbCNPJ = new QRadioButton(u"CNPJ"_s, identificador);
-    m_rbCNPJ->setObjectName(u"rbCNPJ"_s);
-    m_edtCNPJ = new QLineEdit(identificador);
-    m_edtCNPJ->setObjectName(u"edtCNPJ"_s);
+    m_rbCNPJ = KVWidgets::Named(new QRadioButton(u"CNPJ"_s, identificador), u"rbCNPJ"_s);
+    m_edtCNPJ = KVWidgets::Named(new QLineEdit(identificador), u"edtCNPJ"_s);
     m_edtCNPJ->setInputMask(u"99.999.999/9999-99; "_s);
     g->addWidget(m_rbRegistroANS, 0, 0);
     g->addWidget(m_edtRegistroANS, 0, 1);
     g->addWidget(m_rbCNPJ, 1, 0);
     g->addWidget(m_edtCNPJ, 1, 1);
-    m_edtProgramaFundo = new QLineEdit(ClientArea());
-    m_edtProgramaFundo->setObjectName(u"edtProgramaFundo"_s);
+    m_edtProgramaFundo = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtProgramaFundo"_s);
     m_edtProgramaFundo->setMaxLength(255);
     m_edtProgramaFundo->setMinimumWidth(380);
-    m_edtSaldoCredor = new QLineEdit(ClientArea());
-    m_edtSaldoCredor->setObjectName(u"edtSaldoCredor"_s);
+    m_edtSaldoCredor = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtSaldoCredor"_s);
     KVWindows::ConfigureDBEditMoney(m_edtSaldoCredor, u"###,###,###,###,##0.00"_s);
-    m_edtSaldoDevedor = new QLineEdit(ClientArea());
-    m_edtSaldoDevedor->setObjectName(u"edtSaldoDevedor"_s);
+    m_edtSaldoDevedor = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtSaldoDevedor"_s);
     KVWindows::ConfigureDBEditMoney(m_edtSaldoDevedor, u"###,###,###,###,##0.00"_s);
     form->addRow(u"Identificador:"_s, identificador);
     form->addRow(u"Denominação:"_s, m_edtProgramaFundo);

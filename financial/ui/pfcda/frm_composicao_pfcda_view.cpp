@@ -5,6 +5,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/pfcda/rpt_composicao_pfcda.h"
 #include "framework/system/diops_view_names.h"
 
@@ -20,9 +21,8 @@ using namespace Qt::StringLiterals;
 
 TFrmComposicaoPFCDAView::TFrmComposicaoPFCDAView(QWidget *parent) : TSecaoListaView(parent)
 {
-    setObjectName(DiopsViews::TFrmComposicaoPFCDAView);
-    setWindowTitle(u"Composição do saldo com programa/fundos de custeio de despesas assistenciais"_s);
-    resize(900, 600);
+    KVWidgets::Identify(this, DiopsViews::TFrmComposicaoPFCDAView,
+                        u"Composição do saldo com programa/fundos de custeio de despesas assistenciais"_s, {900, 600});
     TKVApplication *app = TKVApplication::GetInstance();
     m_idOperadora = app->GetVar(KVAppVars::IdOperadora).toString();
     m_idTrimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
@@ -30,8 +30,7 @@ TFrmComposicaoPFCDAView::TFrmComposicaoPFCDAView(QWidget *parent) : TSecaoListaV
     m_fca.Tipo = u"FCA"_s;
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    auto *splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setObjectName(u"Splitter"_s);
+    auto *splitter = KVWidgets::Named(new QSplitter(Qt::Vertical, this), u"Splitter"_s);
     auto *cima = new QWidget(splitter);
     auto *baixo = new QWidget(splitter);
     montar(m_fcp, u"Participações em Programas ou Fundos para Custeio de Despesas de Assistência Médico-Hospitalar"_s, cima);

@@ -7,6 +7,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/premiums/rpt_cp_receber.h"
 #include "framework/system/diops_view_names.h"
 
@@ -21,23 +22,20 @@ using namespace Qt::StringLiterals;
 TFrmContraprestacaoReceberView::TFrmContraprestacaoReceberView(QWidget *parent)
     : TFrmQuadroTrimestreView(parent)
 {
-    setObjectName(DiopsViews::TFrmContraprestacaoReceberView);
-    setWindowTitle(u"Movimentação de Contraprestações a Receber"_s);
-    resize(1240, 700);
+    KVWidgets::Identify(this, DiopsViews::TFrmContraprestacaoReceberView,
+                        u"Movimentação de Contraprestações a Receber"_s, {1240, 700});
 
-    m_alZerar = new QAction(KVRes::LoadIcon(u"KV_CLEARALL16"_s), u"Zerar Valores..."_s, this);
-    m_alZerar->setObjectName(u"alZerar"_s);
+    m_alZerar = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_CLEARALL16"_s), u"Zerar Valores..."_s, this),
+                                 u"alZerar"_s);
     connect(m_alZerar, &QAction::triggered, this, &TFrmContraprestacaoReceberView::alZerarExecute);
     // Every change is saved as it is made.
-    m_alSalvar = new QAction(u"Salvar Dados..."_s, this);
-    m_alSalvar->setObjectName(u"alSalvar"_s);
+    m_alSalvar = KVWidgets::Named(new QAction(u"Salvar Dados..."_s, this), u"alSalvar"_s);
     m_alSalvar->setEnabled(false);
     QToolBar *barTools = MontarBarra({m_alZerar, m_alSalvar, nullptr, AcaoImprimir()});
     barTools->addSeparator();
     auto *rotulo = new QLabel(u" Receita pro rata "_s, barTools);
     barTools->addWidget(rotulo);
-    m_cbReceitaProRata = new QComboBox(barTools);
-    m_cbReceitaProRata->setObjectName(u"cbReceitaProRata"_s);
+    m_cbReceitaProRata = KVWidgets::Named(new QComboBox(barTools), u"cbReceitaProRata"_s);
     m_cbReceitaProRata->addItem(u"Sim"_s, u"S"_s);
     m_cbReceitaProRata->addItem(u"Não"_s, u"N"_s);
     m_cbReceitaProRata->setCurrentIndex(-1);

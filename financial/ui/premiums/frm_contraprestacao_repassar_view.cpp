@@ -4,6 +4,7 @@
 #include "financial/ui/quadro_grade_view.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/system/diops_view_names.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QVBoxLayout>
 
@@ -12,9 +13,8 @@ using namespace Qt::StringLiterals;
 TFrmContraprestacaoRepassarView::TFrmContraprestacaoRepassarView(QWidget *parent)
     : TFrmQuadroTrimestreView(parent)
 {
-    setObjectName(DiopsViews::TFrmContraprestacaoRepassarView);
-    setWindowTitle(u"Segregação do Montante de Contraprestações a Repassar"_s);
-    resize(760, 320);
+    KVWidgets::Identify(this, DiopsViews::TFrmContraprestacaoRepassarView,
+                        u"Segregação do Montante de Contraprestações a Repassar"_s, {760, 320});
 
     MontarBarra({AcaoImprimir()});
 

@@ -5,6 +5,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/premiums/rpt_cp_periodo_cobertura.h"
 #include "framework/system/diops_view_names.h"
 
@@ -16,9 +17,8 @@ using namespace Qt::StringLiterals;
 TFrmCPPeriodoCoberturaView::TFrmCPPeriodoCoberturaView(QWidget *parent)
     : TFrmQuadroTrimestreView(parent)
 {
-    setObjectName(DiopsViews::TFrmCPPeriodoCoberturaView);
-    setWindowTitle(u"Contraprestações Pecuniárias/Prêmios por Período Cobertura"_s);
-    resize(1240, 700);
+    KVWidgets::Identify(this, DiopsViews::TFrmCPPeriodoCoberturaView,
+                        u"Contraprestações Pecuniárias/Prêmios por Período Cobertura"_s, {1240, 700});
 
     MontarBarra({AcaoImprimir()});
 

@@ -4,6 +4,7 @@
 #include "financial/ui/quadro_grade_view.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/system/diops_view_names.h"
 
@@ -15,9 +16,7 @@ using namespace Qt::StringLiterals;
 TFrmLucroPrejuizoView::TFrmLucroPrejuizoView(QWidget *parent)
     : TFrmQuadroTrimestreView(parent)
 {
-    setObjectName(DiopsViews::TFrmLucroPrejuizoView);
-    setWindowTitle(u"Lucros ou Prejuízos"_s);
-    resize(760, 420);
+    KVWidgets::Identify(this, DiopsViews::TFrmLucroPrejuizoView, u"Lucros ou Prejuízos"_s, {760, 420});
     MontarBarra({AcaoImprimir()});
 
     auto *modelo = new TLucroPrejuizoGradeModel(Quadro(), this);

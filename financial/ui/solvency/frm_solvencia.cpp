@@ -8,6 +8,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -23,19 +24,16 @@ TfrmSolvencia::TfrmSolvencia(TSolvenciaQuadro &quadro, const QString &cpfCnpj, Q
     setWindowTitle(TSolvenciaQuadro::TipoEmpresa(quadro.Empresa()) + u" - Solvência"_s);
     SetTextHeader(u"Os CNPJs devem constar na lista de empresas Controladas / Coligadas."_s);
     auto *form = new QFormLayout(ClientArea());
-    m_edtCNPJ = new QLineEdit(ClientArea());
-    m_edtCNPJ->setObjectName(u"edtCNPJ"_s);
+    m_edtCNPJ = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtCNPJ"_s);
     m_edtCNPJ->setMaxLength(14);
     m_btnCNPJ = m_edtCNPJ->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
     m_btnCNPJ->setObjectName(u"btnCNPJ"_s);
     m_btnCNPJ->setToolTip(u"Pesquisar (F5)"_s);
     connect(m_btnCNPJ, &QAction::triggered, this, &TfrmSolvencia::btnCNPJClick);
     connect(m_edtCNPJ, &QLineEdit::textChanged, this, &TfrmSolvencia::atualizarNome);
-    m_edtNome = new QLineEdit(ClientArea());
-    m_edtNome->setObjectName(u"edtNome"_s);
+    m_edtNome = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtNome"_s);
     m_edtNome->setReadOnly(true);
-    m_edtValor = new QLineEdit(ClientArea());
-    m_edtValor->setObjectName(u"edtValor"_s);
+    m_edtValor = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtValor"_s);
     m_edtValor->setAlignment(Qt::AlignRight);
     form->addRow(u"CNPJ:"_s, m_edtCNPJ);
     form->addRow(u"Nome:"_s, m_edtNome);

@@ -12,6 +12,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/solvency/rpt_solvencia.h"
 #include "reports/solvency/rpt_solvencia_seguradora.h"
 #include "framework/system/diops_view_names.h"
@@ -42,9 +43,7 @@ struct TFrmSolvenciaView::TPagina {
 TFrmSolvenciaView::TFrmSolvenciaView(QWidget *parent)
     : TFrmQuadroView(parent), m_operadora(std::make_unique<TPagina>()), m_seguradora(std::make_unique<TPagina>())
 {
-    setObjectName(DiopsViews::TFrmSolvenciaView);
-    setWindowTitle(u"Solvência"_s);
-    resize(900, 600);
+    KVWidgets::Identify(this, DiopsViews::TFrmSolvenciaView, u"Solvência"_s, {900, 600});
     const QString operadora = QuadroValor::OperadoraAtual();
     const QString trimestre = QuadroValor::TrimestreAtual();
     m_trimestreComSeguradora = TSolvenciaQuadro::TrimestreComSeguradora(trimestre);
@@ -53,8 +52,7 @@ TFrmSolvenciaView::TFrmSolvenciaView(QWidget *parent)
     m_seguradora->Quadro = std::make_unique<TSolvenciaQuadro>(operadora, trimestre, TSolvenciaEmpresa::Seguradora);
 
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    m_pcSolvencia = new QTabWidget(this);
-    m_pcSolvencia->setObjectName(u"pcSolvencia"_s);
+    m_pcSolvencia = KVWidgets::Named(new QTabWidget(this), u"pcSolvencia"_s);
     montarPagina(*m_operadora,
                  u" Participações diretas ou indiretas em outras OPS, atualizadas pela equivalência patrimonial"_s);
     m_pcSolvencia->addTab(m_operadora->Pagina, u"Operadoras"_s);
@@ -97,14 +95,13 @@ void TFrmSolvenciaView::montarPagina(TPagina &p, const QString &participacoes)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     TPagina *pagina = &p;
-    p.alNovo = new QAction(KVRes::LoadIcon(u"KV_RECORDNEW16"_s), u"Novo"_s, p.Pagina);
-    p.alEditar = new QAction(KVRes::LoadIcon(u"KV_RECORDEDIT16"_s), u"Editar"_s, p.Pagina);
-    p.alExcluir = new QAction(KVRes::LoadIcon(u"KV_DELETE16"_s), u"Excluir"_s, p.Pagina);
-    p.alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, p.Pagina);
-    p.alNovo->setObjectName(u"alNovo"_s);
-    p.alEditar->setObjectName(u"alEditar"_s);
-    p.alExcluir->setObjectName(u"alExcluir"_s);
-    p.alImprimir->setObjectName(u"alImprimir"_s);
+    p.alNovo = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_RECORDNEW16"_s), u"Novo"_s, p.Pagina), u"alNovo"_s);
+    p.alEditar = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_RECORDEDIT16"_s), u"Editar"_s, p.Pagina),
+                                  u"alEditar"_s);
+    p.alExcluir = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_DELETE16"_s), u"Excluir"_s, p.Pagina),
+                                   u"alExcluir"_s);
+    p.alImprimir = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, p.Pagina),
+                                    u"alImprimir"_s);
     connect(p.alNovo, &QAction::triggered, this, [this, pagina] { alNovoExecute(*pagina); });
     connect(p.alEditar, &QAction::triggered, this, [this, pagina] { alEditarExecute(*pagina); });
     connect(p.alExcluir, &QAction::triggered, this, [this, pagina] { alExcluirExecute(*pagina); });

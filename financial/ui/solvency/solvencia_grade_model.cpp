@@ -55,7 +55,3 @@ TQuadroAparencia TSolvenciaParticipacaoGradeModel::Aparencia(int linha, const QS
     }
     return a;
 }
-
-bool TSolvenciaParticipacaoGradeModel::Editavel(int, const QString &) const { return false; }
-
-void TSolvenciaParticipacaoGradeModel::Gravar(int, const QString &, const QString &) {}

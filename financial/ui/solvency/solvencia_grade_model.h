@@ -27,8 +27,6 @@ protected:
     QString Texto(int linha, const QString &campo) const override;
     std::optional<TKVCurrency> Valor(int linha, const QString &campo) const override;
     TQuadroAparencia Aparencia(int linha, const QString &campo) const override;
-    bool Editavel(int linha, const QString &campo) const override;
-    void Gravar(int linha, const QString &campo, const QString &texto) override;
 
 private:
     TSolvenciaQuadro &m_quadro;

@@ -81,11 +81,11 @@ TEST(CorresponsabilidadeQuadro, TheRegistrationIsWrittenBackAsSixDigits)
 
 TEST_F(CorrespQuadroTest, TheCounterpartIsLookedUp)
 {
-    const TContraparteCorresponsabilidade achada = Q::Contraparte(u"001234"_s);
+    const TContraparte achada = Q::Contraparte(u"001234"_s);
     EXPECT_TRUE(achada.Encontrada);
     EXPECT_EQ(achada.Nome, u"OPERADORA UM"_s);
     EXPECT_EQ(achada.CNPJ, u"11222333000181"_s);
-    const TContraparteCorresponsabilidade falta = Q::Contraparte(u"000000"_s);
+    const TContraparte falta = Q::Contraparte(u"000000"_s);
     EXPECT_FALSE(falta.Encontrada);
     EXPECT_EQ(falta.Nome, u"?"_s);
     EXPECT_TRUE(falta.CNPJ.isEmpty());

@@ -72,7 +72,7 @@ TEST_F(CrcQuadroTest, TheSixChecksInTheirOrder)
         e.Carregar(c.id);
         e.RegistroANS = QString::fromLatin1(c.registro);
         e.Nome = QString::fromUtf8(c.nome);
-        e.SetValor(linhaDo(e, QString::fromLatin1(c.campo)), QString::fromUtf8(c.valor));
+        e.GravarValor(linhaDo(e, QString::fromLatin1(c.campo)), QString::fromUtf8(c.valor));
         const TCreditosDebitosCRCEdicao::TResultado r = e.Validar();
         EXPECT_EQ(r.Mensagem, QString::fromUtf8(c.mensagem));
         EXPECT_EQ(r.Foco, c.foco);
@@ -87,8 +87,8 @@ TEST_F(CrcQuadroTest, ANewRowIsInsertedAndAnEditedOneUpdated)
     EXPECT_EQ(novo.Campos().FieldByName(u"Campo"_s).toString(), u"Campo2"_s);
     novo.RegistroANS = u"001234"_s;
     novo.Nome = u"OPERADORA UM"_s;
-    novo.SetValor(linhaDo(novo, u"Campo5"_s), u"-100,00"_s);
-    novo.SetValor(linhaDo(novo, u"Campo10"_s), u"1.234,565"_s);
+    novo.GravarValor(linhaDo(novo, u"Campo5"_s), u"-100,00"_s);
+    novo.GravarValor(linhaDo(novo, u"Campo10"_s), u"1.234,565"_s);
     ASSERT_TRUE(novo.Validar().Mensagem.isEmpty());
     novo.Salvar();
 
@@ -96,7 +96,7 @@ TEST_F(CrcQuadroTest, ANewRowIsInsertedAndAnEditedOneUpdated)
     antigo.Carregar(905);
     EXPECT_EQ(antigo.RegistroANS, u"222222"_s);
     EXPECT_EQ(antigo.Valor(linhaDo(antigo, u"Campo2"_s)).ToDecimalText(2), u"7.00"_s);
-    antigo.SetValor(linhaDo(antigo, u"Campo2"_s), u"8"_s);
+    antigo.GravarValor(linhaDo(antigo, u"Campo2"_s), u"8"_s);
     antigo.Salvar();
 
     EXPECT_EQ(db.count(u"select count(*) from creditos_debitos_crc"_s), 2);
