@@ -515,9 +515,25 @@ void TMainView::showEvent(QShowEvent *event)
     if (m_mostrado)
         return;
     executar([this] { FormShow(); });
+    // The children are shown and the window is not yet on screen: the tool bar takes the
+    // style of this width before its first paint.
+    AjustarBarraDeFerramentas();
     // The first activation runs once the message loop has started, after the
-    // splash window is gone, so its boxes are never hidden behind it.
+    // splash window is gone, so its boxes are never hidden behind it: right after the
+    // window's first paint, or once it is exposed should no paint come.
+    m_ativacaoPendente = true;
     QTimer::singleShot(0, this, [this] { ativarDepoisDeDesenhar(0); });
+}
+
+void TMainView::paintEvent(QPaintEvent *event)
+{
+    TZQFrmMain::paintEvent(event);
+    // The paint of an exposed window draws all of it: the activation follows it at once
+    // (the children are drawn before the message loop takes the call).
+    if (m_ativacaoPendente && !m_pintada) {
+        m_pintada = true;
+        QTimer::singleShot(0, this, [this] { ativarDepoisDeDesenhar(0); });
+    }
 }
 
 void TMainView::resizeEvent(QResizeEvent *event)
@@ -546,26 +562,31 @@ void TMainView::ativarDepoisDeDesenhar(int tentativas)
 {
     // Opening and updating the database takes a while: the window's content is
     // drawn first, so that the user never looks at an empty black window.
+    if (!m_ativacaoPendente)
+        return; // the first paint or an earlier look ran it
     QWindow *janela = windowHandle();
-    if (janela && !janela->isExposed() && tentativas < 100) {
+    if (!m_pintada && janela && !janela->isExposed() && tentativas < 100) {
         QTimer::singleShot(20, this, [this, tentativas] { ativarDepoisDeDesenhar(tentativas + 1); });
         return;
     }
+    m_ativacaoPendente = false;
     AjustarBarraDeFerramentas();
-    repaint();
-    avisarSePedido("DIOPS_JANELA");
+    // Whatever changed since that paint (the tool bar, a layout) is drawn before the
+    // database work holds the message loop.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    avisarSePedido("DIOPS_JANELA", false);
     executar([this] { FormActivate(); });
-    avisarSePedido("DIOPS_PRONTO");
+    avisarSePedido("DIOPS_PRONTO", true);
 }
 
-void TMainView::avisarSePedido(const char *marca)
+void TMainView::avisarSePedido(const char *marca, bool redesenhar)
 {
     // The start-up benchmark (bench/partida_bench.cpp) times the program up to these
     // lines: the main window drawn, then the database open and its section drawn.
     if (!qEnvironmentVariableIsSet("DIOPS_AVISAR_PRONTO"))
         return;
-    repaint();
+    if (redesenhar)
+        repaint();
     std::fputs(marca, stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

@@ -91,6 +91,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,8 +101,8 @@ private:
     void ativarDepoisDeDesenhar(int tentativas);
     // With DIOPS_AVISAR_PRONTO set, tells the start-up benchmark on standard output that
     // the main window is drawn (DIOPS_JANELA), then that its first activation is done
-    // and drawn (DIOPS_PRONTO).
-    void avisarSePedido(const char *marca);
+    // and drawn (DIOPS_PRONTO; redesenhar: drawn once more before it is said).
+    void avisarSePedido(const char *marca, bool redesenhar);
     QAction *criarAcao(const QString &name, const QString &caption, const QString &category,
                        void (TMainView::*handler)() = nullptr, const QKeySequence &key = QKeySequence());
     void criarAcoes();
@@ -149,6 +150,9 @@ private:
     std::vector<std::unique_ptr<TZQTreeNode>> m_nosMenu;
     TKVResourceManager m_imagensTree;
     bool m_mostrado = false;
+    // The first activation waits for the first paint (or for the window to be exposed).
+    bool m_ativacaoPendente = false;
+    bool m_pintada = false;
     bool m_saindo = false;
     // The database and quarter sequences; after m_zqMain, which it uses.
     std::unique_ptr<TDiopsMainSessao> m_sessao;
