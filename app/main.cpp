@@ -70,6 +70,9 @@ int main(int argc, char *argv[])
     splash->show();
     qapp.processEvents();
 
+    // The skin before the main window: its widgets are polished once, in its colours,
+    // instead of once more when the skin came after them.
+    TdmUIKV::Create();
     auto janela = std::make_unique<TMainView>();
     QObject::connect(&instancia, &TKVInstanceManager::ReloadRequested, janela.get(), [w = janela.get()] {
         w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -77,7 +80,6 @@ int main(int argc, char *argv[])
         w->raise();
         w->activateWindow();
     });
-    TdmUIKV::Create();
     Tdmdb2::Instance();
     // The engine puts in its own SIGINT and SIGTERM handlers when it starts, over any
     // there: ours go in once it has started.
