@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -59,10 +60,6 @@ int main(int argc, char *argv[])
         }
     }
 
-    // The engine starts while the windows are built, and opens an empty scratch database
-    // once so that the operator's database opens about as fast as any later one.
-    TKVDataEngineStart partidaDoBanco(FOLTRADBTemplate::ScratchBytes);
-
     DiopsRegistrations::Registrar();
 
     auto splash = std::make_unique<TfrmSplash>();
@@ -81,21 +78,32 @@ int main(int argc, char *argv[])
         w->activateWindow();
     });
     Tdmdb2::Instance();
-    // The engine puts in its own SIGINT and SIGTERM handlers when it starts, over any
-    // there: ours go in once it has started.
-    partidaDoBanco.Wait();
-    try {
-        TZQAppDBInfo::CheckEngine();
-    } catch (const std::exception &) {
-        // Reported when a database is opened.
-    }
-    // SIGTERM and SIGINT end the program as "Sair" would, without the questions, from
-    // whatever loop runs when they come (a message box, a progress window).
-    KVStopSignals::Install();
 
     splash->hide();
     splash.reset();
     KVWindows::CheckAutoCreateFormsCount();
+
+    // The engine starts in a thread of its own while the main window is shown and drawn,
+    // and opens an empty scratch database once so that the operator's database opens
+    // about as fast as any later one. Started earlier, it slowed the building of the
+    // windows (both threads load libraries and map memory); nothing needs it before the
+    // first activation, which waits for it.
+    std::optional<TKVDataEngineStart> partidaDoBanco;
+    janela->AntesDaPrimeiraAtivacao([&partidaDoBanco] {
+        // The engine puts in its own SIGINT and SIGTERM handlers when it starts, over any
+        // there: ours go in once it has started (until then both signals wait, held
+        // back since the first line of main).
+        partidaDoBanco->Wait();
+        try {
+            TZQAppDBInfo::CheckEngine();
+        } catch (const std::exception &) {
+            // Reported when a database is opened.
+        }
+        // SIGTERM and SIGINT end the program as "Sair" would, without the questions, from
+        // whatever loop runs when they come (a message box, a progress window).
+        KVStopSignals::Install();
+    });
+    partidaDoBanco.emplace(FOLTRADBTemplate::ScratchBytes);
 
     janela->show();
     const int rc = qapp.exec();

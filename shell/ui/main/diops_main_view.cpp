@@ -58,6 +58,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -575,6 +576,8 @@ void TMainView::ativarDepoisDeDesenhar(int tentativas)
     // database work holds the message loop.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     avisarSePedido("DIOPS_JANELA", false);
+    if (m_antesDaAtivacao)
+        std::exchange(m_antesDaAtivacao, nullptr)();
     executar([this] { FormActivate(); });
     avisarSePedido("DIOPS_PRONTO", true);
 }

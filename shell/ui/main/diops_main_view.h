@@ -89,6 +89,10 @@ public:
     // The main tool bar keeps one row: captions beside the pictures only while they fit.
     void AjustarBarraDeFerramentas();
 
+    // Work run once, right before the first activation opens the database, after the
+    // window is drawn (the program waits there for the engine's start).
+    void AntesDaPrimeiraAtivacao(std::function<void()> trabalho) { m_antesDaAtivacao = std::move(trabalho); }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -153,6 +157,7 @@ private:
     // The first activation waits for the first paint (or for the window to be exposed).
     bool m_ativacaoPendente = false;
     bool m_pintada = false;
+    std::function<void()> m_antesDaAtivacao;
     bool m_saindo = false;
     // The database and quarter sequences; after m_zqMain, which it uses.
     std::unique_ptr<TDiopsMainSessao> m_sessao;

@@ -197,6 +197,54 @@ TEST_F(MainWindow, FirstStartInAnEmptyFolderCreatesIniAndDatabaseAndOpensTheSele
               TFOLTRADBUpdate::CurrentVersion());
 }
 
+// Shown as the program shows it: the window is drawn, the work before the activation runs
+// once, then the activation opens the database; a later show runs neither again.
+TEST_F(MainWindow, ShownTheFirstActivationFollowsTheFirstPaintAfterTheWorkBeforeIt)
+{
+    TZQMain::SetParametros(QStringList());
+    m_window = std::make_unique<TMainView>();
+    TMainView &w = *m_window;
+    struct TContaPinturas : QObject {
+        int pinturas = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            pinturas += e->type() == QEvent::Paint;
+            return false;
+        }
+    } conta;
+    w.installEventFilter(&conta);
+    int antes = 0;
+    int pinturasAntes = 0;
+    bool ativadaAntes = true;
+    bool conectadaAntes = true;
+    w.AntesDaPrimeiraAtivacao([&] {
+        ++antes;
+        pinturasAntes = conta.pinturas;
+        ativadaAntes = w.m_started;
+        conectadaAntes = defaultConnected();
+    });
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1280, 800);
+    w.show();
+    // Bounded only so that a fault ends the test instead of hanging it.
+    for (int i = 0; i < 1000 && !w.m_started; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(w.m_started);
+    EXPECT_EQ(antes, 1);
+    EXPECT_GE(pinturasAntes, 1);
+    EXPECT_FALSE(ativadaAntes);
+    EXPECT_FALSE(conectadaAntes);
+    EXPECT_TRUE(defaultConnected());
+    EXPECT_EQ(g_selecao.calls, 1);
+
+    w.hide();
+    w.show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(antes, 1);
+    EXPECT_EQ(g_selecao.calls, 1);
+}
+
 TEST_F(MainWindow, StatusBarShowsTheDatabasePathWithItsOwnCase)
 {
     TMainView &w = start();
