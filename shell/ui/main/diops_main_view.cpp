@@ -381,7 +381,6 @@ void TMainView::criarCentro()
     m_edtPesquisa = new QLineEdit(nav);
     m_edtPesquisa->setObjectName(QStringLiteral("edtPesquisa"));
     m_edtPesquisa->setPlaceholderText(QStringLiteral("Pesquisar"));
-    m_edtPesquisa->setClearButtonEnabled(true);
     m_btnBuscar = new QToolButton(nav);
     m_btnBuscar->setObjectName(u"btnBuscar"_s);
     m_btnBuscar->setToolTip(QStringLiteral("Pesquisar"));
@@ -440,6 +439,13 @@ void TMainView::criarCentro()
 
     connect(m_treeView, &QTreeWidget::itemClicked, this, [this] { treeViewClick(); });
     connect(m_btnBuscar, &QToolButton::clicked, this, [this] { executar([this] { PesquisarMenu(m_edtPesquisa->text()); }); });
+    // The clear button shows only while there is text; its picture comes from the icon
+    // theme, searched on disk the first time (a fifth of the main window's building at
+    // start), so the button is made with the first text.
+    connect(m_edtPesquisa, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!text.isEmpty() && !m_edtPesquisa->isClearButtonEnabled())
+            m_edtPesquisa->setClearButtonEnabled(true);
+    });
     connect(m_edtPesquisa, &QLineEdit::textChanged, this, [this](const QString &text) {
         executar([this, text] { PesquisarMenu(text); });
     });

@@ -36,6 +36,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <chrono>
@@ -424,6 +425,24 @@ TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
     EXPECT_EQ(w.NosMenuCount(), filtered);
     Child<QLineEdit>(w, u"edtPesquisa"_s)->clear();
     EXPECT_EQ(w.NosMenuCount(), full);
+    EXPECT_NE(findItem(Child<QTreeWidget>(w, u"TreeView"_s), QStringLiteral("XML Cadastral")), nullptr);
+}
+
+TEST_F(MainWindow, TheSearchBoxOffersItsClearButtonOnceItHoldsText)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("202301");
+    TMainView &w = start();
+    auto *busca = Child<QLineEdit>(w, u"edtPesquisa"_s);
+    busca->setText(QStringLiteral("pesl"));
+    EXPECT_TRUE(busca->isClearButtonEnabled());
+    EXPECT_EQ(findItem(Child<QTreeWidget>(w, u"TreeView"_s), QStringLiteral("XML Cadastral")), nullptr);
+    // Its button empties the box and brings the whole tree back.
+    auto *limpar = busca->findChild<QToolButton *>();
+    ASSERT_NE(limpar, nullptr);
+    limpar->click();
+    EXPECT_TRUE(busca->text().isEmpty());
     EXPECT_NE(findItem(Child<QTreeWidget>(w, u"TreeView"_s), QStringLiteral("XML Cadastral")), nullptr);
 }
 
