@@ -87,6 +87,24 @@ TEST_F(ArquivosDoShell, TheRunningCopysLockIsTheOwnersOnly)
     TKVInstanceManager instancia(u"/usr/bin/diops"_s, m_folder.path());
     ASSERT_FALSE(instancia.InstanceAlredyActive());
     EXPECT_EQ(shellModeOf(m_folder.file(u"diops.lock"_s)), 0600);
+    // The line a later start calls it on too, and it goes with the copy.
+    const QString socket = m_folder.file(u"diops.socket"_s);
+    EXPECT_EQ(shellModeOf(socket), 0600);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(socket).constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+}
+
+TEST_F(ArquivosDoShell, TheRunningCopysSocketGoesWithIt)
+{
+    const QString socket = m_folder.file(u"diops.socket"_s);
+    {
+        TKVInstanceManager instancia(u"/usr/bin/diops"_s, m_folder.path());
+        ASSERT_FALSE(instancia.InstanceAlredyActive());
+        ASSERT_TRUE(QFileInfo::exists(socket));
+    }
+    EXPECT_FALSE(QFileInfo::exists(socket));
+    EXPECT_FALSE(QFileInfo::exists(m_folder.file(u"diops.lock"_s)));
 }
 
 TEST_F(ArquivosDoShell, AFileThatIsNoDatabaseIsSaidInPortugueseWithTheEnginesTextOnItsOwnLine)

@@ -32,6 +32,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSplitter>
@@ -40,8 +42,13 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace main_window_test {
 
@@ -1064,6 +1071,107 @@ TEST(InstanceManager, SecondStartFindsTheFirstAndBringsItForward)
     TKVInstanceManager third(QStringLiteral("/opt/a/diops"), folder.path());
     EXPECT_FALSE(third.InstanceAlredyActive());
     EXPECT_TRUE(third.OwnsLock());
+}
+
+// What a copy that was killed leaves: its lock naming a process that has ended, and its
+// socket with nobody behind it.
+void deixarComoUmaCopiaMorta(const QString &pasta, const QString &nome)
+{
+    QByteArray conteudo;
+    {
+        QLockFile lock(QDir(pasta).filePath(nome + u".lock"_s));
+        ASSERT_TRUE(lock.tryLock(0));
+        QFile lido(QDir(pasta).filePath(nome + u".lock"_s));
+        ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+        conteudo = lido.readAll();
+    }
+    QProcess encerrado;
+    encerrado.start(u"true"_s, {});
+    ASSERT_TRUE(encerrado.waitForStarted(30000));
+    const qint64 pidEncerrado = encerrado.processId();
+    ASSERT_GT(pidEncerrado, 0);
+    ASSERT_TRUE(encerrado.waitForFinished(30000));
+    const QByteArray pid = QByteArray::number(pidEncerrado);
+    conteudo = pid + conteudo.mid(conteudo.indexOf('\n'));
+    QFile lock(QDir(pasta).filePath(nome + u".lock"_s));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(conteudo);
+    lock.close();
+
+    const QByteArray caminho = QFile::encodeName(QDir(pasta).filePath(nome + u".socket"_s));
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<size_t>(caminho.size()), sizeof(endereco.sun_path));
+    std::memcpy(endereco.sun_path, caminho.constData(), static_cast<size_t>(caminho.size()));
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr *>(&endereco), sizeof endereco), 0);
+    ASSERT_EQ(::listen(s, 1), 0);
+    ::close(s); // the socket file stays, nobody answers on it
+}
+
+TEST(InstanceManager, AKilledCopysLockAndSocketAreTakenOverByTheNextStart)
+{
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(deixarComoUmaCopiaMorta(folder.path(), u"diops"_s));
+    // Nobody answers on the dead copy's socket: a second start is not held up by it.
+    EXPECT_FALSE(TKVInstanceManager(QStringLiteral("/opt/a/diops"), folder.path()).ReloadInstance());
+
+    auto first = std::make_unique<TKVInstanceManager>(QStringLiteral("/opt/a/diops"), folder.path());
+    EXPECT_FALSE(first->InstanceAlredyActive());
+    EXPECT_TRUE(first->OwnsLock());
+    int raised = 0;
+    QObject::connect(first.get(), &TKVInstanceManager::ReloadRequested, [&] { ++raised; });
+
+    TKVInstanceManager second(QStringLiteral("/opt/b/diops"), folder.path());
+    EXPECT_TRUE(second.InstanceAlredyActive());
+    auto answered = std::async(std::launch::async, [&] { return second.ReloadInstance(); });
+    while (answered.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(answered.get());
+    EXPECT_EQ(raised, 1);
+}
+
+TEST(InstanceManager, TheRunningCopyAnswersOnlyItsOneRequest)
+{
+    TempFolder folder;
+    TKVInstanceManager first(QStringLiteral("/opt/a/diops"), folder.path());
+    ASSERT_FALSE(first.InstanceAlredyActive());
+    int raised = 0;
+    QObject::connect(&first, &TKVInstanceManager::ReloadRequested, [&] { ++raised; });
+    const QByteArray caminho = QFile::encodeName(QDir(folder.path()).filePath(u"diops.socket"_s));
+
+    // Another line, a request cut short, a line too long: closed without an answer.
+    for (const QByteArray &linha : {QByteArray("hello\n"), QByteArray("rai"), QByteArray(200, 'r'), QByteArray("raise now\n")}) {
+        auto resposta = std::async(std::launch::async, [&caminho, linha] {
+            sockaddr_un endereco{};
+            endereco.sun_family = AF_UNIX;
+            std::memcpy(endereco.sun_path, caminho.constData(), static_cast<size_t>(caminho.size()));
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (s < 0 || ::connect(s, reinterpret_cast<const sockaddr *>(&endereco), sizeof endereco) != 0)
+                return QByteArray("sem ligação");
+            ::send(s, linha.constData(), static_cast<size_t>(linha.size()), MSG_NOSIGNAL);
+            ::shutdown(s, SHUT_WR);
+            QByteArray lido;
+            char bloco[64];
+            ssize_t n;
+            while ((n = ::recv(s, bloco, sizeof bloco, 0)) > 0)
+                lido.append(bloco, n);
+            ::close(s);
+            return lido;
+        });
+        while (resposta.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(resposta.get(), QByteArray()) << linha.constData();
+    }
+    EXPECT_EQ(raised, 0);
+    // The one request is still answered afterwards.
+    TKVInstanceManager second(QStringLiteral("/opt/a/diops"), folder.path());
+    auto answered = std::async(std::launch::async, [&] { return second.ReloadInstance(); });
+    while (answered.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(answered.get());
+    EXPECT_EQ(raised, 1);
 }
 
 } // namespace
