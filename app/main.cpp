@@ -8,6 +8,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/dm_ui_kv.h"
+#include "framework/ui/kv_font_start.h"
 #include "framework/ui/kv_translations.h"
 #include "framework/ui/kv_widget_application.h"
 #include "framework/ui/kv_widget_user_interface.h"
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
     KVEnvironment::DesligarCoreDump();
     // Before any thread exists: the stop signals go to one thread of their own.
     KVStopSignals::Reservar();
+    // The font configuration loads while the program connects to the display.
+    TKVFontConfigStart partidaDasFontes;
     KVTranslations::PrepareSystemDates();
     TKVWidgetApplication qapp(argc, argv);
     // Qt's own texts in Portuguese before the first question ("Sim"/"Não").
@@ -62,6 +65,7 @@ int main(int argc, char *argv[])
 
     DiopsRegistrations::Registrar();
 
+    partidaDasFontes.Wait();
     auto splash = std::make_unique<TfrmSplash>();
     splash->setAttribute(Qt::WA_DeleteOnClose, false);
     splash->show();

@@ -2,6 +2,7 @@
 # for the fuzz targets' own build.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Sql Xml Widgets PrintSupport)
 find_package(ZLIB REQUIRED)
+find_package(Fontconfig REQUIRED)
 find_package(LibXml2 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
