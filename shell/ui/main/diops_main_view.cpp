@@ -556,9 +556,11 @@ void TMainView::AjustarBarraDeFerramentas()
         return;
     // Captions beside the pictures while they fit in one row; pictures alone (the
     // captions as hints) before the bar would fold a row over the header. Measured
-    // each time: the captions change at the first show.
-    if (!tb->isVisible())
+    // each time the window's width changes (the captions are final once shown): each
+    // measure switches the bar's style, and each switch lays it out and draws it again.
+    if (!tb->isVisible() || width() == m_larguraDaBarraMedida)
         return;
+    m_larguraDaBarraMedida = width();
     tb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tb->layout()->invalidate();
     if (tb->sizeHint().width() > width())

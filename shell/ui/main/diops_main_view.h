@@ -158,6 +158,8 @@ private:
     bool m_ativacaoPendente = false;
     bool m_pintada = false;
     std::function<void()> m_antesDaAtivacao;
+    // The window's width the tool bar's style was last chosen for.
+    int m_larguraDaBarraMedida = -1;
     bool m_saindo = false;
     // The database and quarter sequences; after m_zqMain, which it uses.
     std::unique_ptr<TDiopsMainSessao> m_sessao;
