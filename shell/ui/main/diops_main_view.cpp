@@ -630,7 +630,10 @@ void TMainView::FormShow()
     m_mostrado = true;
     m_primeiroAcesso = !QFileInfo::exists(TZQMain::GetNomeArquivoIni());
     try {
-        m_zqMain->LerINI();
+        // A first start's ini file is written by the first activation: forced to disk
+        // here, it held the window back from the screen (on a busy disk for longer than
+        // all the rest of the show).
+        m_zqMain->LerINI(TZQMain::TIniAusente::GravarDepois);
         m_bancoValido = !m_zqMain->m_hasError;
         TUI::AtualizarAplicativo();
         const QString titulo =
@@ -655,6 +658,14 @@ void TMainView::FormActivate()
     const TSemSairNaAtivacao semSair;
     HabilitarAcoes(false, false);
     m_started = true;
+    // What FormShow left: its failure is told as FormShow's were, and the start goes on.
+    executar([this] {
+        try {
+            m_zqMain->GravarINIPendente();
+        } catch (const std::exception &e) {
+            throw EKVError(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+        }
+    });
     if (m_sessao->AbrirNoInicio(m_primeiroAcesso, m_bancoValido) && m_sessao->CarregarOperadoraTrimestre())
         AbrirQuadro();
 }

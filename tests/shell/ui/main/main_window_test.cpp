@@ -205,6 +205,30 @@ TEST_F(MainWindow, FirstStartInAnEmptyFolderCreatesIniAndDatabaseAndOpensTheSele
               TFOLTRADBUpdate::CurrentVersion());
 }
 
+// A first start beside a database (as an installation leaves it) that opens none, the
+// command line naming a file of another kind: the show only reads; the first activation
+// writes the ini file as the show did, naming the default database, then refuses the file.
+TEST_F(MainWindow, AFirstStartsIniFileIsWrittenByItsFirstActivation)
+{
+    start();
+    m_window.reset();
+    CloseDefault();
+    const QString ini = m_folder.file(QStringLiteral("foltra.ini"));
+    ASSERT_TRUE(QFile::remove(ini));
+    m_ui->ClearHistory();
+    TZQMain::SetParametros(QStringList{m_folder.file(QStringLiteral("banco.txt"))});
+    m_window = std::make_unique<TMainView>();
+    m_window->FormShow();
+    EXPECT_TRUE(m_window->m_primeiroAcesso);
+    EXPECT_FALSE(QFileInfo::exists(ini));
+    m_window->FormActivate();
+    ASSERT_TRUE(QFileInfo::exists(ini));
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Database/Database")).toString(), dbPath());
+    EXPECT_TRUE(hasShown(*m_ui, QStringLiteral("Banco de Dados inválido")));
+    EXPECT_FALSE(hasShown(*m_ui, QStringLiteral("Erro")));
+    EXPECT_FALSE(defaultConnected());
+}
+
 // Shown as the program shows it: the window is drawn, the work before the activation runs
 // once, then the activation opens the database; a later show runs neither again.
 TEST_F(MainWindow, ShownTheFirstActivationFollowsTheFirstPaintAfterTheWorkBeforeIt)
