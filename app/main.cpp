@@ -8,6 +8,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/dm_ui_kv.h"
+#include "framework/ui/kv_font_start.h"
 #include "framework/ui/kv_translations.h"
 #include "framework/ui/kv_widget_application.h"
 #include "framework/ui/kv_widget_user_interface.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -27,6 +29,8 @@ int main(int argc, char *argv[])
     KVEnvironment::DesligarCoreDump();
     // Before any thread exists: the stop signals go to one thread of their own.
     KVStopSignals::Reservar();
+    // The font configuration loads while the program connects to the display.
+    TKVFontConfigStart partidaDasFontes;
     KVTranslations::PrepareSystemDates();
     TKVWidgetApplication qapp(argc, argv);
     // Qt's own texts in Portuguese before the first question ("Sim"/"Não").
@@ -59,17 +63,17 @@ int main(int argc, char *argv[])
         }
     }
 
-    // The engine starts while the windows are built, and opens an empty scratch database
-    // once so that the operator's database opens about as fast as any later one.
-    TKVDataEngineStart partidaDoBanco(FOLTRADBTemplate::ScratchBytes);
-
     DiopsRegistrations::Registrar();
 
+    partidaDasFontes.Wait();
     auto splash = std::make_unique<TfrmSplash>();
     splash->setAttribute(Qt::WA_DeleteOnClose, false);
     splash->show();
     qapp.processEvents();
 
+    // The skin before the main window: its widgets are polished once, in its colours,
+    // instead of once more when the skin came after them.
+    TdmUIKV::Create();
     auto janela = std::make_unique<TMainView>();
     QObject::connect(&instancia, &TKVInstanceManager::ReloadRequested, janela.get(), [w = janela.get()] {
         w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -77,23 +81,33 @@ int main(int argc, char *argv[])
         w->raise();
         w->activateWindow();
     });
-    TdmUIKV::Create();
     Tdmdb2::Instance();
-    // The engine puts in its own SIGINT and SIGTERM handlers when it starts, over any
-    // there: ours go in once it has started.
-    partidaDoBanco.Wait();
-    try {
-        TZQAppDBInfo::CheckEngine();
-    } catch (const std::exception &) {
-        // Reported when a database is opened.
-    }
-    // SIGTERM and SIGINT end the program as "Sair" would, without the questions, from
-    // whatever loop runs when they come (a message box, a progress window).
-    KVStopSignals::Install();
 
     splash->hide();
     splash.reset();
     KVWindows::CheckAutoCreateFormsCount();
+
+    // The engine starts in a thread of its own while the main window is shown and drawn,
+    // and opens an empty scratch database once so that the operator's database opens
+    // about as fast as any later one. Started earlier, it slowed the building of the
+    // windows (both threads load libraries and map memory); nothing needs it before the
+    // first activation, which waits for it.
+    std::optional<TKVDataEngineStart> partidaDoBanco;
+    janela->AntesDaPrimeiraAtivacao([&partidaDoBanco] {
+        // The engine puts in its own SIGINT and SIGTERM handlers when it starts, over any
+        // there: ours go in once it has started (until then both signals wait, held
+        // back since the first line of main).
+        partidaDoBanco->Wait();
+        try {
+            TZQAppDBInfo::CheckEngine();
+        } catch (const std::exception &) {
+            // Reported when a database is opened.
+        }
+        // SIGTERM and SIGINT end the program as "Sair" would, without the questions, from
+        // whatever loop runs when they come (a message box, a progress window).
+        KVStopSignals::Install();
+    });
+    partidaDoBanco.emplace(FOLTRADBTemplate::ScratchBytes);
 
     janela->show();
     const int rc = qapp.exec();

@@ -8,34 +8,9 @@
 #include <curl/curl.h>
 
 #include <cstdarg>
-#include <dlfcn.h>
 #include <mutex>
 
 namespace KVNetCurl {
-
-TSharedLibrary::TSharedLibrary(QStringList names) : m_names(std::move(names)) {}
-
-TSharedLibrary::~TSharedLibrary()
-{
-    // Kept loaded for the process's life: callbacks and handles may still point into it.
-}
-
-bool TSharedLibrary::Load()
-{
-    if (m_tried)
-        return m_handle != nullptr;
-    m_tried = true;
-    for (const QString &name : m_names) {
-        m_handle = dlopen(name.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-        if (m_handle)
-            return true;
-        const char *why = dlerror();
-        m_error = why ? QString::fromLocal8Bit(why) : name;
-    }
-    return false;
-}
-
-void *TSharedLibrary::Symbol(const char *name) const { return m_handle ? dlsym(m_handle, name) : nullptr; }
 
 namespace {
 
@@ -53,13 +28,13 @@ struct TFuncoes {
 };
 
 struct TEstado {
-    TSharedLibrary biblioteca{{QStringLiteral("libcurl.so.4"), QStringLiteral("libcurl.so")}};
+    TKVSharedLibrary biblioteca{{QStringLiteral("libcurl.so.4"), QStringLiteral("libcurl.so")}};
     TFuncoes f;
     bool carregada = false;
     QString erro;
 };
 
-template <typename F> F simbolo(const TSharedLibrary &b, const char *nome)
+template <typename F> F simbolo(const TKVSharedLibrary &b, const char *nome)
 {
     return reinterpret_cast<F>(b.Symbol(nome));
 }

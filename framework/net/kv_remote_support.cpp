@@ -3,6 +3,7 @@
 #include "framework/data/kv_structs.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/net/kv_web.h"
+#include "framework/system/kv_crypto_library.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 
@@ -93,6 +94,8 @@ void CheckTool(const QString &path)
         const QByteArray pem = readAll(keyFile, &keyOk);
         if (!keyOk)
             refuse(path, QStringLiteral("a chave pública de %1 não pode ser lida.").arg(publisher()));
+        if (!KVCrypto::LibraryLoaded())
+            refuse(path, KVCrypto::LibraryMissingText());
         bool sigOk = false;
         const QByteArray signature = readAll(path + QStringLiteral(".sig"), &sigOk);
         if (!sigOk || !verifySignature(data, signature, pem))

@@ -1,5 +1,6 @@
 #include "framework/system/kv_secret_store.h"
 
+#include "framework/system/kv_crypto_library.h"
 #include "framework/system/kv_exception.h"
 
 #include <QDir>
@@ -140,6 +141,8 @@ QString Protect(const QString &clearText)
 {
     if (clearText.isEmpty())
         return QString();
+    if (!KVCrypto::LibraryLoaded())
+        throw EKVError(KVCrypto::LibraryMissingText());
     const QByteArray key = loadKey();
     const QByteArray plain = clearText.toUtf8();
     QByteArray nonce(kNonceSize, '\0');
@@ -171,6 +174,8 @@ QString Unprotect(const QString &storedText)
     const QByteArray raw = QByteArray::fromBase64(storedText.mid(kMarker.size()).toLatin1());
     if (raw.size() < kNonceSize + kTagSize)
         throw decryptError();
+    if (!KVCrypto::LibraryLoaded())
+        throw EKVError(KVCrypto::LibraryMissingText());
     const QByteArray key = loadKey();
     const QByteArray nonce = raw.left(kNonceSize);
     QByteArray tag = raw.right(kTagSize);

@@ -25,10 +25,18 @@ TKVFileVersionInfo::TKVFileVersionInfo()
 #ifndef NDEBUG
     flags |= 0x01;
 #endif
-#if DIOPS_PRERELEASE
-    flags |= 0x02;
-#endif
+    if (PreReleaseBuild())
+        flags |= 0x02;
     SetFlags(flags, 0x3F);
+}
+
+bool TKVFileVersionInfo::PreReleaseBuild()
+{
+#if DIOPS_PRERELEASE
+    return true;
+#else
+    return false;
+#endif
 }
 
 TKVFileVersionInfo::TKVFileVersionInfo(const QString &sAppNamePath)

@@ -36,6 +36,9 @@ public:
     // The flags word of a version record: a flag is set only when its bit is
     // in both the flags and the mask.
     void SetFlags(unsigned flags, unsigned mask);
+    // The running program's pre-release mark, compiled in: nothing is read for it (the
+    // main window's caption needs only this, at every start).
+    static bool PreReleaseBuild();
     // Readable kind of file from a file type and subtype.
     static QString FileFunctionOf(unsigned fileType, unsigned subType);
 

@@ -24,6 +24,6 @@ void TKVFrmMain::showEvent(QShowEvent *event)
     TKVApplication *app = TKVApplication::GetInstance();
     const QString title =
         QApplication::applicationDisplayName().isEmpty() ? app->ProductName() : QApplication::applicationDisplayName();
-    setWindowTitle(MainCaption(title, app->ProductVersion(), TKVFileVersionInfo().PreRelease));
+    setWindowTitle(MainCaption(title, app->ProductVersion(), TKVFileVersionInfo::PreReleaseBuild()));
     QMainWindow::showEvent(event);
 }

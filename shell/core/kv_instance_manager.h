@@ -4,10 +4,11 @@
 // the front.
 #include <QObject>
 #include <QString>
+#include <map>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 class TKVInstanceManager : public QObject {
     Q_OBJECT
@@ -36,9 +37,17 @@ Q_SIGNALS:
     void ReloadRequested();
 
 private:
+    // A later start's line: what it sent so far, and the notifier that wakes on more.
+    struct TPedido;
+    QString socketPath() const;
+    void listen();
     void onNewConnection();
+    void onReadable(int descritor);
+    void closeRequest(int descritor);
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listener = -1;
+    std::unique_ptr<QSocketNotifier> m_listenerNotifier;
+    std::map<int, std::unique_ptr<TPedido>> m_pedidos;
     bool m_owner = false;
 };

@@ -26,6 +26,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace {
 
 const QString kBr = QStringLiteral("\r\n");
@@ -142,11 +144,14 @@ QString TZQMain::GetNomeBancoDadosPadrao()
 
 QString TZQMain::GetNomeArquivoIni() { return GetPastaPrograma() + app()->ProductKey() + QStringLiteral(".ini"); }
 
-void TZQMain::LerINI() { LerINI(parametrosFixos() ? *parametrosFixos() : QCoreApplication::arguments().mid(1)); }
+void TZQMain::LerINI(TIniAusente ausente)
+{
+    LerINI(parametrosFixos() ? *parametrosFixos() : QCoreApplication::arguments().mid(1), ausente);
+}
 
 void TZQMain::SetParametros(std::optional<QStringList> parametros) { parametrosFixos() = std::move(parametros); }
 
-void TZQMain::LerINI(const QStringList &parametros)
+void TZQMain::LerINI(const QStringList &parametros, TIniAusente ausente)
 {
     QString padrao;
     try {
@@ -160,8 +165,13 @@ void TZQMain::LerINI(const QStringList &parametros)
     const QString ini = GetNomeArquivoIni();
     app()->SetVar(KVAppVars::NomeArquivoIni, ini);
     app()->SetVar(KVAppVars::NomeBancoDados, padrao);
-    if (!QFileInfo::exists(ini))
-        SalvarINI();
+    m_iniPendente.reset();
+    if (!QFileInfo::exists(ini)) {
+        if (ausente == TIniAusente::GravarDepois)
+            m_iniPendente = padrao;
+        else
+            SalvarINI();
+    }
 
     try {
         m_hasError = false;
@@ -193,7 +203,20 @@ void TZQMain::LerINI(const QStringList &parametros)
     }
 }
 
-void TZQMain::SalvarINI()
+void TZQMain::SalvarINI() { salvarINI(varTexto(KVAppVars::NomeBancoDados)); }
+
+void TZQMain::GravarINIPendente()
+{
+    if (!m_iniPendente)
+        return;
+    const QString banco = *std::exchange(m_iniPendente, std::nullopt);
+    const QString ini =
+        varTexto(KVAppVars::NomeArquivoIni).isEmpty() ? GetNomeArquivoIni() : varTexto(KVAppVars::NomeArquivoIni);
+    if (!QFileInfo::exists(ini))
+        salvarINI(banco);
+}
+
+void TZQMain::salvarINI(const QString &banco)
 {
     const QString ini =
         varTexto(KVAppVars::NomeArquivoIni).isEmpty() ? GetNomeArquivoIni() : varTexto(KVAppVars::NomeArquivoIni);
@@ -211,7 +234,7 @@ void TZQMain::SalvarINI()
         throw falhou(QStringLiteral("O arquivo não pôde ser lido."));
     {
         QSettings settings(copia, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Database/Database"), varTexto(KVAppVars::NomeBancoDados));
+        settings.setValue(QStringLiteral("Database/Database"), banco);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             throw falhou(QStringLiteral("O arquivo não pôde ser gravado."));

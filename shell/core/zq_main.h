@@ -44,17 +44,24 @@ public:
     // The program folder, the product key and ".ini".
     static QString GetNomeArquivoIni();
 
+    // What LerINI does with a missing ini file: creates it at once, or leaves it to
+    // GravarINIPendente() (a file forced to disk takes a while on a busy disk: the main
+    // window writes it once it is on screen).
+    enum class TIniAusente { Gravar, GravarDepois };
     // Reads the ini file and the command line (the program's arguments) into the
     // application variables nome_arquivo_ini, nome_banco_dados, AutoUpdate and
     // APIHost; creates the ini file when it is missing. A command-line file of another
     // extension sets m_hasError and m_erro.
-    void LerINI();
+    void LerINI(TIniAusente ausente = TIniAusente::Gravar);
     // The same with the parameters given (without the program's own name).
-    void LerINI(const QStringList &parametros);
+    void LerINI(const QStringList &parametros, TIniAusente ausente = TIniAusente::Gravar);
     // Replaces the program's command line for LerINI() (tests); nullopt restores it.
     static void SetParametros(std::optional<QStringList> parametros);
     // [Database] Database = nome_banco_dados.
     void SalvarINI();
+    // Creates the ini file that LerINI(..., GravarDepois) found missing, with what LerINI
+    // would have written (the default database), unless it exists by now; once.
+    void GravarINIPendente();
 
     // Asks for the name of a new database file; true with nome_banco_dados set.
     bool NovoArquivo(TZQAppKey AppKey);
@@ -79,6 +86,11 @@ public:
     bool m_excluiuAtual = false;
     bool m_hasError = false;
     QString m_erro;
+
+private:
+    void salvarINI(const QString &banco);
+    // The default database of an ini file left to GravarINIPendente().
+    std::optional<QString> m_iniPendente;
 };
 
 namespace ZQMain {

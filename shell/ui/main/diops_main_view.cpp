@@ -58,6 +58,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -380,7 +381,6 @@ void TMainView::criarCentro()
     m_edtPesquisa = new QLineEdit(nav);
     m_edtPesquisa->setObjectName(QStringLiteral("edtPesquisa"));
     m_edtPesquisa->setPlaceholderText(QStringLiteral("Pesquisar"));
-    m_edtPesquisa->setClearButtonEnabled(true);
     m_btnBuscar = new QToolButton(nav);
     m_btnBuscar->setObjectName(u"btnBuscar"_s);
     m_btnBuscar->setToolTip(QStringLiteral("Pesquisar"));
@@ -439,6 +439,13 @@ void TMainView::criarCentro()
 
     connect(m_treeView, &QTreeWidget::itemClicked, this, [this] { treeViewClick(); });
     connect(m_btnBuscar, &QToolButton::clicked, this, [this] { executar([this] { PesquisarMenu(m_edtPesquisa->text()); }); });
+    // The clear button shows only while there is text; its picture comes from the icon
+    // theme, searched on disk the first time (a fifth of the main window's building at
+    // start), so the button is made with the first text.
+    connect(m_edtPesquisa, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!text.isEmpty() && !m_edtPesquisa->isClearButtonEnabled())
+            m_edtPesquisa->setClearButtonEnabled(true);
+    });
     connect(m_edtPesquisa, &QLineEdit::textChanged, this, [this](const QString &text) {
         executar([this, text] { PesquisarMenu(text); });
     });
@@ -515,9 +522,25 @@ void TMainView::showEvent(QShowEvent *event)
     if (m_mostrado)
         return;
     executar([this] { FormShow(); });
+    // The children are shown and the window is not yet on screen: the tool bar takes the
+    // style of this width before its first paint.
+    AjustarBarraDeFerramentas();
     // The first activation runs once the message loop has started, after the
-    // splash window is gone, so its boxes are never hidden behind it.
+    // splash window is gone, so its boxes are never hidden behind it: right after the
+    // window's first paint, or once it is exposed should no paint come.
+    m_ativacaoPendente = true;
     QTimer::singleShot(0, this, [this] { ativarDepoisDeDesenhar(0); });
+}
+
+void TMainView::paintEvent(QPaintEvent *event)
+{
+    TZQFrmMain::paintEvent(event);
+    // The paint of an exposed window draws all of it: the activation follows it at once
+    // (the children are drawn before the message loop takes the call).
+    if (m_ativacaoPendente && !m_pintada) {
+        m_pintada = true;
+        QTimer::singleShot(0, this, [this] { ativarDepoisDeDesenhar(0); });
+    }
 }
 
 void TMainView::resizeEvent(QResizeEvent *event)
@@ -533,9 +556,11 @@ void TMainView::AjustarBarraDeFerramentas()
         return;
     // Captions beside the pictures while they fit in one row; pictures alone (the
     // captions as hints) before the bar would fold a row over the header. Measured
-    // each time: the captions change at the first show.
-    if (!tb->isVisible())
+    // each time the window's width changes (the captions are final once shown): each
+    // measure switches the bar's style, and each switch lays it out and draws it again.
+    if (!tb->isVisible() || width() == m_larguraDaBarraMedida)
         return;
+    m_larguraDaBarraMedida = width();
     tb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tb->layout()->invalidate();
     if (tb->sizeHint().width() > width())
@@ -546,26 +571,33 @@ void TMainView::ativarDepoisDeDesenhar(int tentativas)
 {
     // Opening and updating the database takes a while: the window's content is
     // drawn first, so that the user never looks at an empty black window.
+    if (!m_ativacaoPendente)
+        return; // the first paint or an earlier look ran it
     QWindow *janela = windowHandle();
-    if (janela && !janela->isExposed() && tentativas < 100) {
+    if (!m_pintada && janela && !janela->isExposed() && tentativas < 100) {
         QTimer::singleShot(20, this, [this, tentativas] { ativarDepoisDeDesenhar(tentativas + 1); });
         return;
     }
+    m_ativacaoPendente = false;
     AjustarBarraDeFerramentas();
-    repaint();
-    avisarSePedido("DIOPS_JANELA");
+    // Whatever changed since that paint (the tool bar, a layout) is drawn before the
+    // database work holds the message loop.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    avisarSePedido("DIOPS_JANELA", false);
+    if (m_antesDaAtivacao)
+        std::exchange(m_antesDaAtivacao, nullptr)();
     executar([this] { FormActivate(); });
-    avisarSePedido("DIOPS_PRONTO");
+    avisarSePedido("DIOPS_PRONTO", true);
 }
 
-void TMainView::avisarSePedido(const char *marca)
+void TMainView::avisarSePedido(const char *marca, bool redesenhar)
 {
     // The start-up benchmark (bench/partida_bench.cpp) times the program up to these
     // lines: the main window drawn, then the database open and its section drawn.
     if (!qEnvironmentVariableIsSet("DIOPS_AVISAR_PRONTO"))
         return;
-    repaint();
+    if (redesenhar)
+        repaint();
     std::fputs(marca, stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
@@ -598,7 +630,10 @@ void TMainView::FormShow()
     m_mostrado = true;
     m_primeiroAcesso = !QFileInfo::exists(TZQMain::GetNomeArquivoIni());
     try {
-        m_zqMain->LerINI();
+        // A first start's ini file is written by the first activation: forced to disk
+        // here, it held the window back from the screen (on a busy disk for longer than
+        // all the rest of the show).
+        m_zqMain->LerINI(TZQMain::TIniAusente::GravarDepois);
         m_bancoValido = !m_zqMain->m_hasError;
         TUI::AtualizarAplicativo();
         const QString titulo =
@@ -623,6 +658,14 @@ void TMainView::FormActivate()
     const TSemSairNaAtivacao semSair;
     HabilitarAcoes(false, false);
     m_started = true;
+    // What FormShow left: its failure is told as FormShow's were, and the start goes on.
+    executar([this] {
+        try {
+            m_zqMain->GravarINIPendente();
+        } catch (const std::exception &e) {
+            throw EKVError(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+        }
+    });
     if (m_sessao->AbrirNoInicio(m_primeiroAcesso, m_bancoValido) && m_sessao->CarregarOperadoraTrimestre())
         AbrirQuadro();
 }

@@ -89,8 +89,13 @@ public:
     // The main tool bar keeps one row: captions beside the pictures only while they fit.
     void AjustarBarraDeFerramentas();
 
+    // Work run once, right before the first activation opens the database, after the
+    // window is drawn (the program waits there for the engine's start).
+    void AntesDaPrimeiraAtivacao(std::function<void()> trabalho) { m_antesDaAtivacao = std::move(trabalho); }
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,8 +105,8 @@ private:
     void ativarDepoisDeDesenhar(int tentativas);
     // With DIOPS_AVISAR_PRONTO set, tells the start-up benchmark on standard output that
     // the main window is drawn (DIOPS_JANELA), then that its first activation is done
-    // and drawn (DIOPS_PRONTO).
-    void avisarSePedido(const char *marca);
+    // and drawn (DIOPS_PRONTO; redesenhar: drawn once more before it is said).
+    void avisarSePedido(const char *marca, bool redesenhar);
     QAction *criarAcao(const QString &name, const QString &caption, const QString &category,
                        void (TMainView::*handler)() = nullptr, const QKeySequence &key = QKeySequence());
     void criarAcoes();
@@ -149,6 +154,12 @@ private:
     std::vector<std::unique_ptr<TZQTreeNode>> m_nosMenu;
     TKVResourceManager m_imagensTree;
     bool m_mostrado = false;
+    // The first activation waits for the first paint (or for the window to be exposed).
+    bool m_ativacaoPendente = false;
+    bool m_pintada = false;
+    std::function<void()> m_antesDaAtivacao;
+    // The window's width the tool bar's style was last chosen for.
+    int m_larguraDaBarraMedida = -1;
     bool m_saindo = false;
     // The database and quarter sequences; after m_zqMain, which it uses.
     std::unique_ptr<TDiopsMainSessao> m_sessao;

@@ -7,6 +7,10 @@
 TZQFrmMain::TZQFrmMain(QWidget *parent) : TKVFrmMain(parent)
 {
     setWindowState(windowState() | Qt::WindowMaximized);
+    // The size it is shown with from the start: the first show then lays the window out
+    // once, at this size, instead of first at the size its contents ask for.
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        setGeometry(s->availableGeometry());
 }
 
 void TZQFrmMain::showEvent(QShowEvent *event)

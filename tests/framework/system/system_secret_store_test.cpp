@@ -1,4 +1,6 @@
 #include "framework/system/kv_secret_store.h"
+#include "framework/system/kv_crypto_library.h"
+#include "framework/system/kv_shared_library.h"
 #include "framework/system/kv_exception.h"
 #include "tests/support/test_support.h"
 
@@ -40,6 +42,26 @@ TEST(SecretStore, ProtectsWithAPrivateKeyFileAndReadsOldClearValues)
     EXPECT_THROW(KVSecret::Unprotect(tampered), EKVError);
     KVSecret::SetKeyFile(dir.file(QStringLiteral("outra.key")));
     EXPECT_THROW(KVSecret::Unprotect(stored), EKVError);
+}
+
+// libcrypto is loaded when a password is first protected; a library that cannot be loaded
+// is told in Portuguese, naming the package, with the loader's reason.
+TEST(SecretStore, TheCryptoLibraryIsLoadedAtFirstUseAndAMissingOneIsTold)
+{
+    TKVSharedLibrary faltando({QStringLiteral("libcrypto-que-nao-existe.so.3")});
+    EXPECT_FALSE(faltando.Load());
+    EXPECT_EQ(faltando.Symbol("EVP_CIPHER_CTX_new"), nullptr);
+    const QString texto = KVCrypto::MissingText(faltando.Error());
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("A biblioteca de criptografia (libcrypto) não pôde ser carregada")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("(libssl3)"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Detalhe: ") + faltando.Error())) << texto.toStdString();
+
+    diops::test::TempFolder dir;
+    KeyFileScope scope(dir.file(QStringLiteral("senhas.key")));
+    EXPECT_EQ(KVSecret::Unprotect(KVSecret::Protect(QStringLiteral("x"))), QStringLiteral("x"));
+    EXPECT_TRUE(KVCrypto::LibraryLoaded());
+    EXPECT_TRUE(KVCrypto::LibraryMissingText().isEmpty());
 }
 
 TEST(SecretStore, KeyFileOfALooserModeIsTightenedBeforeUseAndALinkIsRefused)

@@ -106,6 +106,8 @@ TEST(FileVersionInfo, FlagsNeedTheMaskAndKindsReadWell)
     TKVFileVersionInfo info;
     EXPECT_FALSE(info.FileVersion.isEmpty());
     EXPECT_EQ(info.FileFunction, QStringLiteral("Application"));
+    // The mark the main window's caption reads alone is the running program's.
+    EXPECT_EQ(TKVFileVersionInfo::PreReleaseBuild(), info.PreRelease);
     info.SetFlags(0x02, 0x3F);
     EXPECT_TRUE(info.PreRelease);
     info.SetFlags(0x02, 0x3D);

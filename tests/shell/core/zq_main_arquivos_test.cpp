@@ -82,11 +82,66 @@ TEST_F(ArquivosDoShell, TheIniFileIsTheOwnersOnlyKeepsItsOtherKeysAndLeavesNothi
     EXPECT_EQ(shellModeOf(ini), 0640);
 }
 
+TEST_F(ArquivosDoShell, AMissingIniFileLeftForLaterIsWrittenOnceAsTheReadingWouldHave)
+{
+    const QString ini = m_folder.file(u"foltra.ini"_s);
+    const QString outro = m_folder.file(u"outro.foltrad"_s);
+    TZQMain main;
+    // Written at once: the default database, whatever the command line names.
+    main.LerINI(QStringList{outro});
+    const QByteArray escrito = ReadFile(ini);
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(u"Database/Database"_s).toString(),
+              m_folder.file(u"foltra.foltrad"_s));
+    ASSERT_TRUE(QFile::remove(ini));
+
+    // Left for later: read the same, nothing written until asked.
+    TKVApplication::GetInstance()->ResetVariablesForTests();
+    main.LerINI(QStringList{outro}, TZQMain::TIniAusente::GravarDepois);
+    EXPECT_TRUE(entradas().isEmpty());
+    EXPECT_EQ(TKVApplication::GetInstance()->GetVar(KVAppVars::NomeBancoDados).toString(), outro);
+    EXPECT_EQ(TKVApplication::GetInstance()->GetVar(KVAppVars::NomeArquivoIni).toString(), ini);
+    main.GravarINIPendente();
+    EXPECT_EQ(entradas(), QStringList{u"foltra.ini"_s});
+    EXPECT_EQ(ReadFile(ini), escrito);
+    EXPECT_EQ(shellModeOf(ini), 0600);
+
+    // Once: a file changed since is left as it is.
+    WriteFile(ini, "[Database]\nDatabase=/dados/outro.foltrad\n");
+    main.GravarINIPendente();
+    EXPECT_EQ(ReadFile(ini), QByteArray("[Database]\nDatabase=/dados/outro.foltrad\n"));
+
+    // Nor is one that came meanwhile.
+    ASSERT_TRUE(QFile::remove(ini));
+    main.LerINI(QStringList(), TZQMain::TIniAusente::GravarDepois);
+    EXPECT_TRUE(entradas().isEmpty());
+    WriteFile(ini, "[Database]\nDatabase=/dados/meu.foltrad\n");
+    main.GravarINIPendente();
+    EXPECT_EQ(ReadFile(ini), QByteArray("[Database]\nDatabase=/dados/meu.foltrad\n"));
+}
+
 TEST_F(ArquivosDoShell, TheRunningCopysLockIsTheOwnersOnly)
 {
     TKVInstanceManager instancia(u"/usr/bin/diops"_s, m_folder.path());
     ASSERT_FALSE(instancia.InstanceAlredyActive());
     EXPECT_EQ(shellModeOf(m_folder.file(u"diops.lock"_s)), 0600);
+    // The line a later start calls it on too, and it goes with the copy.
+    const QString socket = m_folder.file(u"diops.socket"_s);
+    EXPECT_EQ(shellModeOf(socket), 0600);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(socket).constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+}
+
+TEST_F(ArquivosDoShell, TheRunningCopysSocketGoesWithIt)
+{
+    const QString socket = m_folder.file(u"diops.socket"_s);
+    {
+        TKVInstanceManager instancia(u"/usr/bin/diops"_s, m_folder.path());
+        ASSERT_FALSE(instancia.InstanceAlredyActive());
+        ASSERT_TRUE(QFileInfo::exists(socket));
+    }
+    EXPECT_FALSE(QFileInfo::exists(socket));
+    EXPECT_FALSE(QFileInfo::exists(m_folder.file(u"diops.lock"_s)));
 }
 
 TEST_F(ArquivosDoShell, AFileThatIsNoDatabaseIsSaidInPortugueseWithTheEnginesTextOnItsOwnLine)

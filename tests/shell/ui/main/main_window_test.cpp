@@ -32,15 +32,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSplitter>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace main_window_test {
 
@@ -195,6 +203,78 @@ TEST_F(MainWindow, FirstStartInAnEmptyFolderCreatesIniAndDatabaseAndOpensTheSele
     // The updater ran: the database is at the program's schema version.
     EXPECT_EQ(Scalar(TKVDBConnection::GetInstance()->GetConnection(), QStringLiteral("select trim(version) from dbinfo")),
               TFOLTRADBUpdate::CurrentVersion());
+}
+
+// A first start beside a database (as an installation leaves it) that opens none, the
+// command line naming a file of another kind: the show only reads; the first activation
+// writes the ini file as the show did, naming the default database, then refuses the file.
+TEST_F(MainWindow, AFirstStartsIniFileIsWrittenByItsFirstActivation)
+{
+    start();
+    m_window.reset();
+    CloseDefault();
+    const QString ini = m_folder.file(QStringLiteral("foltra.ini"));
+    ASSERT_TRUE(QFile::remove(ini));
+    m_ui->ClearHistory();
+    TZQMain::SetParametros(QStringList{m_folder.file(QStringLiteral("banco.txt"))});
+    m_window = std::make_unique<TMainView>();
+    m_window->FormShow();
+    EXPECT_TRUE(m_window->m_primeiroAcesso);
+    EXPECT_FALSE(QFileInfo::exists(ini));
+    m_window->FormActivate();
+    ASSERT_TRUE(QFileInfo::exists(ini));
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Database/Database")).toString(), dbPath());
+    EXPECT_TRUE(hasShown(*m_ui, QStringLiteral("Banco de Dados inválido")));
+    EXPECT_FALSE(hasShown(*m_ui, QStringLiteral("Erro")));
+    EXPECT_FALSE(defaultConnected());
+}
+
+// Shown as the program shows it: the window is drawn, the work before the activation runs
+// once, then the activation opens the database; a later show runs neither again.
+TEST_F(MainWindow, ShownTheFirstActivationFollowsTheFirstPaintAfterTheWorkBeforeIt)
+{
+    TZQMain::SetParametros(QStringList());
+    m_window = std::make_unique<TMainView>();
+    TMainView &w = *m_window;
+    struct TContaPinturas : QObject {
+        int pinturas = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            pinturas += e->type() == QEvent::Paint;
+            return false;
+        }
+    } conta;
+    w.installEventFilter(&conta);
+    int antes = 0;
+    int pinturasAntes = 0;
+    bool ativadaAntes = true;
+    bool conectadaAntes = true;
+    w.AntesDaPrimeiraAtivacao([&] {
+        ++antes;
+        pinturasAntes = conta.pinturas;
+        ativadaAntes = w.m_started;
+        conectadaAntes = defaultConnected();
+    });
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1280, 800);
+    w.show();
+    // Bounded only so that a fault ends the test instead of hanging it.
+    for (int i = 0; i < 1000 && !w.m_started; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(w.m_started);
+    EXPECT_EQ(antes, 1);
+    EXPECT_GE(pinturasAntes, 1);
+    EXPECT_FALSE(ativadaAntes);
+    EXPECT_FALSE(conectadaAntes);
+    EXPECT_TRUE(defaultConnected());
+    EXPECT_EQ(g_selecao.calls, 1);
+
+    w.hide();
+    w.show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(antes, 1);
+    EXPECT_EQ(g_selecao.calls, 1);
 }
 
 TEST_F(MainWindow, StatusBarShowsTheDatabasePathWithItsOwnCase)
@@ -376,6 +456,24 @@ TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
     EXPECT_EQ(w.NosMenuCount(), filtered);
     Child<QLineEdit>(w, u"edtPesquisa"_s)->clear();
     EXPECT_EQ(w.NosMenuCount(), full);
+    EXPECT_NE(findItem(Child<QTreeWidget>(w, u"TreeView"_s), QStringLiteral("XML Cadastral")), nullptr);
+}
+
+TEST_F(MainWindow, TheSearchBoxOffersItsClearButtonOnceItHoldsText)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("202301");
+    TMainView &w = start();
+    auto *busca = Child<QLineEdit>(w, u"edtPesquisa"_s);
+    busca->setText(QStringLiteral("pesl"));
+    EXPECT_TRUE(busca->isClearButtonEnabled());
+    EXPECT_EQ(findItem(Child<QTreeWidget>(w, u"TreeView"_s), QStringLiteral("XML Cadastral")), nullptr);
+    // Its button empties the box and brings the whole tree back.
+    auto *limpar = busca->findChild<QToolButton *>();
+    ASSERT_NE(limpar, nullptr);
+    limpar->click();
+    EXPECT_TRUE(busca->text().isEmpty());
     EXPECT_NE(findItem(Child<QTreeWidget>(w, u"TreeView"_s), QStringLiteral("XML Cadastral")), nullptr);
 }
 
@@ -997,6 +1095,107 @@ TEST(InstanceManager, SecondStartFindsTheFirstAndBringsItForward)
     TKVInstanceManager third(QStringLiteral("/opt/a/diops"), folder.path());
     EXPECT_FALSE(third.InstanceAlredyActive());
     EXPECT_TRUE(third.OwnsLock());
+}
+
+// What a copy that was killed leaves: its lock naming a process that has ended, and its
+// socket with nobody behind it.
+void deixarComoUmaCopiaMorta(const QString &pasta, const QString &nome)
+{
+    QByteArray conteudo;
+    {
+        QLockFile lock(QDir(pasta).filePath(nome + u".lock"_s));
+        ASSERT_TRUE(lock.tryLock(0));
+        QFile lido(QDir(pasta).filePath(nome + u".lock"_s));
+        ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+        conteudo = lido.readAll();
+    }
+    QProcess encerrado;
+    encerrado.start(u"true"_s, {});
+    ASSERT_TRUE(encerrado.waitForStarted(30000));
+    const qint64 pidEncerrado = encerrado.processId();
+    ASSERT_GT(pidEncerrado, 0);
+    ASSERT_TRUE(encerrado.waitForFinished(30000));
+    const QByteArray pid = QByteArray::number(pidEncerrado);
+    conteudo = pid + conteudo.mid(conteudo.indexOf('\n'));
+    QFile lock(QDir(pasta).filePath(nome + u".lock"_s));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(conteudo);
+    lock.close();
+
+    const QByteArray caminho = QFile::encodeName(QDir(pasta).filePath(nome + u".socket"_s));
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<size_t>(caminho.size()), sizeof(endereco.sun_path));
+    std::memcpy(endereco.sun_path, caminho.constData(), static_cast<size_t>(caminho.size()));
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr *>(&endereco), sizeof endereco), 0);
+    ASSERT_EQ(::listen(s, 1), 0);
+    ::close(s); // the socket file stays, nobody answers on it
+}
+
+TEST(InstanceManager, AKilledCopysLockAndSocketAreTakenOverByTheNextStart)
+{
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(deixarComoUmaCopiaMorta(folder.path(), u"diops"_s));
+    // Nobody answers on the dead copy's socket: a second start is not held up by it.
+    EXPECT_FALSE(TKVInstanceManager(QStringLiteral("/opt/a/diops"), folder.path()).ReloadInstance());
+
+    auto first = std::make_unique<TKVInstanceManager>(QStringLiteral("/opt/a/diops"), folder.path());
+    EXPECT_FALSE(first->InstanceAlredyActive());
+    EXPECT_TRUE(first->OwnsLock());
+    int raised = 0;
+    QObject::connect(first.get(), &TKVInstanceManager::ReloadRequested, [&] { ++raised; });
+
+    TKVInstanceManager second(QStringLiteral("/opt/b/diops"), folder.path());
+    EXPECT_TRUE(second.InstanceAlredyActive());
+    auto answered = std::async(std::launch::async, [&] { return second.ReloadInstance(); });
+    while (answered.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(answered.get());
+    EXPECT_EQ(raised, 1);
+}
+
+TEST(InstanceManager, TheRunningCopyAnswersOnlyItsOneRequest)
+{
+    TempFolder folder;
+    TKVInstanceManager first(QStringLiteral("/opt/a/diops"), folder.path());
+    ASSERT_FALSE(first.InstanceAlredyActive());
+    int raised = 0;
+    QObject::connect(&first, &TKVInstanceManager::ReloadRequested, [&] { ++raised; });
+    const QByteArray caminho = QFile::encodeName(QDir(folder.path()).filePath(u"diops.socket"_s));
+
+    // Another line, a request cut short, a line too long: closed without an answer.
+    for (const QByteArray &linha : {QByteArray("hello\n"), QByteArray("rai"), QByteArray(200, 'r'), QByteArray("raise now\n")}) {
+        auto resposta = std::async(std::launch::async, [&caminho, linha] {
+            sockaddr_un endereco{};
+            endereco.sun_family = AF_UNIX;
+            std::memcpy(endereco.sun_path, caminho.constData(), static_cast<size_t>(caminho.size()));
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (s < 0 || ::connect(s, reinterpret_cast<const sockaddr *>(&endereco), sizeof endereco) != 0)
+                return QByteArray("sem ligação");
+            ::send(s, linha.constData(), static_cast<size_t>(linha.size()), MSG_NOSIGNAL);
+            ::shutdown(s, SHUT_WR);
+            QByteArray lido;
+            char bloco[64];
+            ssize_t n;
+            while ((n = ::recv(s, bloco, sizeof bloco, 0)) > 0)
+                lido.append(bloco, n);
+            ::close(s);
+            return lido;
+        });
+        while (resposta.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(resposta.get(), QByteArray()) << linha.constData();
+    }
+    EXPECT_EQ(raised, 0);
+    // The one request is still answered afterwards.
+    TKVInstanceManager second(QStringLiteral("/opt/a/diops"), folder.path());
+    auto answered = std::async(std::launch::async, [&] { return second.ReloadInstance(); });
+    while (answered.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(answered.get());
+    EXPECT_EQ(raised, 1);
 }
 
 } // namespace
