@@ -6,14 +6,19 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The head is looked at for the root up to this size; past it the check starts anyway.
 constexpr qsizetype kCabecaMaxima = 1 << 20;
-// The check takes the pieces in runs of this size.
-constexpr qsizetype kLote = 1 << 20;
+// At most this many bytes wait for the check; the writer waits for room beyond them.
+constexpr qsizetype kFilaMaxima = 4 << 20;
 
 // The root's start tag is complete in the head (or the head can show no root).
 bool raizVisivel(const QByteArray &cabeca)
@@ -27,6 +32,108 @@ bool raizVisivel(const QByteArray &cabeca)
 }
 
 } // namespace
+
+// The check on a thread of its own: the schema compiled and the pieces read there, in
+// the order they were given. The queue shares the pieces with the writer (nothing is
+// copied); past a finding that ends the check, or a failure, what comes is dropped.
+class TValidacaoEstruturaXML::TVerificacao {
+public:
+    TVerificacao(TKVXMLValid &valid, const QString &esquema, const QString &ns, const QByteArray &cabeca)
+    {
+        m_fila.push_back(cabeca);
+        m_bytes = cabeca.size();
+        // Started last, once everything it reads is in place.
+        m_thread = std::thread([this, &valid, esquema, ns] { executar(valid, esquema, ns); });
+    }
+    // Without Concluir (the writing failed or was given up): the check is left where it is.
+    ~TVerificacao() { encerrar(true); }
+    TVerificacao(const TVerificacao &) = delete;
+    TVerificacao &operator=(const TVerificacao &) = delete;
+
+    void Acrescentar(const QByteArray &pedaco)
+    {
+        {
+            std::unique_lock lock(m_mutex);
+            m_espaco.wait(lock, [&] { return m_encerrada || m_bytes < kFilaMaxima; });
+            if (m_encerrada)
+                return;
+            m_fila.push_back(pedaco);
+            m_bytes += pedaco.size();
+        }
+        m_pedacos.notify_one();
+    }
+
+    // After the last piece: the check's answer once its thread has ended; raises what it raised.
+    bool Concluir()
+    {
+        encerrar(false);
+        if (m_falha)
+            std::rethrow_exception(m_falha);
+        return m_resultado;
+    }
+
+private:
+    void encerrar(bool interromper)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_fim = true;
+            m_interromper = m_interromper || interromper;
+        }
+        m_pedacos.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void executar(TKVXMLValid &valid, const QString &esquema, const QString &ns)
+    {
+        try {
+            TKVXMLValid::TFluxo fluxo(valid, esquema, ns, false);
+            for (;;) {
+                std::deque<QByteArray> lote;
+                bool fim = false;
+                {
+                    std::unique_lock lock(m_mutex);
+                    m_pedacos.wait(lock, [&] { return m_fim || m_interromper || !m_fila.empty(); });
+                    if (m_interromper)
+                        break;
+                    lote.swap(m_fila);
+                    m_bytes = 0;
+                    fim = m_fim;
+                }
+                m_espaco.notify_one();
+                for (const QByteArray &pedaco : lote)
+                    fluxo.Acrescentar(pedaco);
+                // The end is asked for only after the last piece: the queue held them all.
+                if (fim) {
+                    m_resultado = fluxo.Concluir();
+                    break;
+                }
+            }
+        } catch (...) {
+            m_falha = std::current_exception();
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            m_encerrada = true;
+        }
+        m_espaco.notify_one();
+    }
+
+    std::mutex m_mutex;
+    // The check's side waits for pieces (or the end), the writer's for room.
+    std::condition_variable m_pedacos;
+    std::condition_variable m_espaco;
+    std::deque<QByteArray> m_fila;
+    qsizetype m_bytes = 0;
+    bool m_fim = false;
+    bool m_interromper = false;
+    bool m_encerrada = false;
+    // Set by the check's thread, read after it has been joined.
+    bool m_resultado = false;
+    std::exception_ptr m_falha;
+    std::thread m_thread;
+};
 
 TValidacaoEstruturaXML::TValidacaoEstruturaXML(QString xsdDoTipo) : m_xsdDoTipo(std::move(xsdDoTipo)) {}
 
@@ -64,8 +171,7 @@ void TValidacaoEstruturaXML::comecar()
         m_cabeca.clear();
         return;
     }
-    m_fluxo = std::make_unique<TKVXMLValid::TFluxo>(m_valid, arquivo, ns, false);
-    m_fluxo->Acrescentar(m_cabeca);
+    m_verificacao = std::make_unique<TVerificacao>(m_valid, arquivo, ns, m_cabeca);
     m_cabeca.clear();
 }
 
@@ -75,12 +181,7 @@ void TValidacaoEstruturaXML::Acrescentar(const QByteArray &pedaco)
         return;
     try {
         if (m_comecado) {
-            // The pieces wait (shared, not copied) until there is a run of them worth
-            // checking at once: the check and the writing alternate less often.
-            m_esperando.append(pedaco);
-            m_tamanhoEsperando += pedaco.size();
-            if (m_tamanhoEsperando >= kLote)
-                alimentar();
+            m_verificacao->Acrescentar(pedaco);
             return;
         }
         m_cabeca += pedaco;
@@ -89,14 +190,6 @@ void TValidacaoEstruturaXML::Acrescentar(const QByteArray &pedaco)
     } catch (...) {
         m_falha = std::current_exception();
     }
-}
-
-void TValidacaoEstruturaXML::alimentar()
-{
-    for (const QByteArray &p : std::as_const(m_esperando))
-        m_fluxo->Acrescentar(p);
-    m_esperando.clear();
-    m_tamanhoEsperando = 0;
 }
 
 TValidacaoEstruturaXML::TResultado TValidacaoEstruturaXML::Concluir()
@@ -108,10 +201,12 @@ TValidacaoEstruturaXML::TResultado TValidacaoEstruturaXML::Concluir()
             m_falha = std::current_exception();
         }
     }
-    if (m_falha)
+    if (m_falha) {
+        m_verificacao.reset();
         std::rethrow_exception(m_falha);
+    }
     if (m_semEsquema)
         return TResultado::SemEsquema;
-    alimentar();
-    return m_fluxo->Concluir() ? TResultado::Valido : TResultado::Invalido;
+    const bool valido = m_verificacao->Concluir();
+    return valido ? TResultado::Valido : TResultado::Invalido;
 }
