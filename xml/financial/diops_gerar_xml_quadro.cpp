@@ -50,11 +50,13 @@ QString gxqData(const TKVQuery &q, const QString &coluna)
 }
 
 // The rows of one statement on the operator and quarter (parameters pid_operadora and
-// pid_trimestre when the statement has them), open.
+// pid_trimestre when the statement has them), open; read by the query itself when
+// direta (a long reading of texts and amounts).
 TKVQueryPtr gxqAbrir(const QString &sql, const QString &operadora, const QString &trimestre, const QString &purpose,
-                     const QList<QPair<QString, QVariant>> &outros = {})
+                     const QList<QPair<QString, QVariant>> &outros = {}, bool direta = false)
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
+    q->LeituraDireta = direta;
     const QStringList nomes = q->ParamNames();
     if (nomes.contains(u"pid_operadora"_s))
         q->SetParam(u"pid_operadora"_s, operadora);
@@ -267,7 +269,7 @@ void TDIOPSGerarXMLQuadro::balancete()
                  u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
                      TFOLTRAXMLLib::GrupoContasCondicao() + u" order by id_conta"_s,
                  m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
-                 TFOLTRAXMLLib::GrupoContasParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim));
+                 TFOLTRAXMLLib::GrupoContasParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim), true);
     const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
     const int saldoAnterior = q->FieldIndexOrRaise(u"saldo_anterior"_s);
     const int debito = q->FieldIndexOrRaise(u"debito"_s);
