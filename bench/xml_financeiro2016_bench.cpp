@@ -93,11 +93,11 @@ double lerBalancete(const TTrimestreXml &)
     auto q = KVData::CreateQuery(
         QStringLiteral("select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete "
                        "where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and ") +
-        TFOLTRAXMLLib::GrupoContasCondicao() + QStringLiteral(" order by id_conta"));
+        TFOLTRAXMLLib::GrupoContasFaixaCondicao() + QStringLiteral(" order by id_conta"));
     q->SetParam(QStringLiteral("pid_operadora"), kOperadora);
     q->SetParam(QStringLiteral("pid_trimestre"), kTrimestre);
     q->LeituraDireta = true;
-    for (const auto &[nome, valor] : TFOLTRAXMLLib::GrupoContasParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim))
+    for (const auto &[nome, valor] : TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim))
         q->SetParam(nome, valor);
     q->Open(QStringLiteral("ler o balancete"));
     for (; !q->Eof(); q->Next())

@@ -262,14 +262,16 @@ void TDIOPSGerarXMLQuadro::balancete()
     m_xml->AddNode(tag(u"balancete"_s));
     // One reading in code order for every group: the groups are ranges of the first
     // character, in that order, so each account comes under its group as the groups'
-    // own readings one after the other gave it.
+    // own readings one after the other gave it. The engine reads the range of codes of
+    // the groups; the first character is tested here.
     const auto &grupos = TFOLTRAXMLLib::GruposBalancete;
     TKVQueryPtr q =
         gxqAbrir(u"select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete where "
                  u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
-                     TFOLTRAXMLLib::GrupoContasCondicao() + u" order by id_conta"_s,
+                     TFOLTRAXMLLib::GrupoContasFaixaCondicao() + u" order by id_conta"_s,
                  m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
-                 TFOLTRAXMLLib::GrupoContasParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim), true);
+                 TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim),
+                 true);
     const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
     const int saldoAnterior = q->FieldIndexOrRaise(u"saldo_anterior"_s);
     const int debito = q->FieldIndexOrRaise(u"debito"_s);
@@ -292,7 +294,7 @@ void TDIOPSGerarXMLQuadro::balancete()
                                                         conta.front() <= QChar(g.Fim);
                                              }) -
                                 std::begin(grupos);
-        // The condition keeps exactly the groups' accounts; none is left without one.
+        // A code next to the groups' range that is none of theirs.
         if (grupo >= entradas.size())
             continue;
         m_xml->AddNode(entradas[grupo]);

@@ -225,12 +225,14 @@ TEST_F(QuadroXml, TrialBalanceGroupsAndDescriptions)
 
 // A group holds the codes whose first character is in it, and only those: a code that
 // compares below its first character once padded ("1" then a tab), the characters either
-// side of each group and one far above the range's lower bound.
+// side of each group, codes just above the range's lower bound and just below its upper
+// one, and one that starts beyond the 16-bit range.
 TEST_F(QuadroXml, TrialBalanceGroupsKeepExactlyTheirFirstCharacters)
 {
     trimestre(u"201604"_s);
-    for (const QString &conta : {u"0999"_s, u"0\uFFFF"_s, u"1"_s, u"1\t5"_s, u"2"_s, u"3999"_s, u"4"_s, u"5"_s,
-                                 u"6"_s, u"7999"_s, u"8"_s, u"9"_s})
+    for (const QString &conta : {u"0999"_s, u"0\uFFFF"_s, u"0\uFFFD1"_s, u"0\U0001F600"_s, u"1"_s, u"1\t5"_s, u"2"_s,
+                                 u"3999"_s, u"4"_s, u"5"_s, u"6"_s, u"7999"_s, u"8"_s, u"8\t1"_s, u"9"_s,
+                                 u"\U0001F600"_s})
         linha(u"balancete"_s, {{u"id_conta"_s, conta}, {u"saldo_final"_s, u"1"_s}});
     QStringList contas;
     for (const QString &folha : bloco(Q::qdoBalancete))
