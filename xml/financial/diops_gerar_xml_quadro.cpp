@@ -91,8 +91,46 @@ TDIOPSGerarXMLQuadro::TDIOPSGerarXMLQuadro()
 
 // ---- value rules ----
 
+namespace {
+
+// A decimal text already in the form the rounding to two places gives: an optional
+// "-", a whole part without leading zeros and at most two decimals, the last not "0"
+// ("12", "-0.5", "1234.25"; not "-0", "012", "1.50" or "1."). What the query gives of a
+// column of two decimals is nearly always so.
+bool gxqDuasCasasExatas(const QString &text)
+{
+    const char16_t *c = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *end = c + text.size();
+    const bool negativo = c != end && *c == u'-';
+    if (negativo)
+        ++c;
+    const char16_t *inteiro = c;
+    while (c != end && *c >= u'0' && *c <= u'9')
+        ++c;
+    const qsizetype digitos = c - inteiro;
+    if (digitos == 0 || (digitos > 1 && *inteiro == u'0'))
+        return false;
+    if (c == end)
+        return !(negativo && digitos == 1 && *inteiro == u'0');
+    if (*c++ != u'.')
+        return false;
+    const char16_t *casas = c;
+    while (c != end && *c >= u'0' && *c <= u'9')
+        ++c;
+    return c == end && c - casas >= 1 && c - casas <= 2 && c[-1] != u'0';
+}
+
+} // namespace
+
 QString TDIOPSGerarXMLQuadro::FormatarValor(const QString &valor)
 {
+    // The rounding would give the text itself.
+    if (gxqDuasCasasExatas(valor)) {
+        const qsizetype inteiros = valor.indexOf(u'.') < 0 ? valor.size() : valor.indexOf(u'.');
+        const int digitos = static_cast<int>(inteiros) - (valor.startsWith(u'-') ? 1 : 0);
+        if (digitos <= 13)
+            return valor == u"0"_s ? QString() : valor;
+    }
     QString text = KVString::Trim(valor);
     if (text.isEmpty())
         return QString();
@@ -182,19 +220,33 @@ QString TDIOPSGerarXMLQuadro::IndexadorRiscoMercado(const QString &indexador)
 
 QString TDIOPSGerarXMLQuadro::TextoASCII(const QString &value)
 {
-    const auto ascii = [](const QString &text) {
-        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0x7F; });
-    };
+    const auto ascii = [](QChar c) { return c.unicode() <= 0x7F; };
     // Nearly every value is plain already.
-    if (ascii(value))
+    if (std::all_of(value.begin(), value.end(), ascii))
         return value;
-    const QString semAcentos = KVString::RemoveAccents(value);
-    if (ascii(semAcentos))
-        return semAcentos;
+    // The accents the program knows become their letters; what is still not ASCII is
+    // decomposed and loses its marks. The decomposition never reorders or joins a
+    // character across an ASCII one, so each run of other characters is done on its own,
+    // as the whole text would be, and the ASCII ones are copied.
     QString result;
-    for (QChar c : semAcentos.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            result += c;
+    result.reserve(value.size());
+    for (const QChar *c = value.constBegin(), *end = value.constEnd(); c != end;) {
+        if (ascii(*c)) {
+            result += *c++;
+            continue;
+        }
+        const QChar *inicio = c;
+        while (c != end && !ascii(*c))
+            ++c;
+        const QString trecho = KVString::RemoveAccents(QString(inicio, c - inicio));
+        if (std::all_of(trecho.begin(), trecho.end(), ascii)) {
+            result += trecho;
+            continue;
+        }
+        for (QChar d : trecho.normalized(QString::NormalizationForm_D))
+            if (d.category() != QChar::Mark_NonSpacing)
+                result += d;
+    }
     return result;
 }
 

@@ -205,6 +205,7 @@ void TXMLGenerator::fecharAte(std::size_t profundidade)
             escreverPendente(true);
         else
             escrever(QLatin1String("</") + m_abertos.back()->NodeName() + QLatin1Char('>'));
+        m_fechados.push_back(std::move(m_abertos.back()));
         m_abertos.pop_back();
     }
     m_currentNode = m_abertos.empty() ? Root() : m_abertos.back().get();
@@ -242,7 +243,13 @@ TXMLElement *TXMLGenerator::AddNode(const QString &NodeName, bool AddingText, co
                 m_folha = std::make_unique<TXMLElement>(NodeName);
             m_pendente = m_folha.get();
         } else {
-            m_abertos.push_back(std::make_unique<TXMLElement>(NodeName));
+            if (m_fechados.empty()) {
+                m_abertos.push_back(std::make_unique<TXMLElement>(NodeName));
+            } else {
+                m_abertos.push_back(std::move(m_fechados.back()));
+                m_fechados.pop_back();
+                m_abertos.back()->Reuse(NodeName);
+            }
             m_pendente = m_abertos.back().get();
             m_currentNode = m_pendente;
         }

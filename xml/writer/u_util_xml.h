@@ -154,6 +154,8 @@ private:
     bool m_fim = false;
     // Open elements, the root first; the root's start tag is never written.
     std::vector<std::unique_ptr<TXMLElement>> m_abertos;
+    // Elements closed, made new for the next ones opened.
+    std::vector<std::unique_ptr<TXMLElement>> m_fechados;
     // The one leaf element, made new for every leaf (a leaf is written before the next
     // is added).
     std::unique_ptr<TXMLElement> m_folha;
