@@ -13,6 +13,7 @@
 #include "financial/coresponsibility/corresponsabilidade_cedida.h"
 #include "framework/system/kv_system_strings.h"
 #include "periods/pesl/mov_pesl_lancamento_entity.h"
+#include "xml/writer/etapa_paralela.h"
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
@@ -309,6 +310,18 @@ void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
 
 // ---- account blocks ----
 
+namespace {
+
+// One account of the trial balance as read, for the thread that writes it.
+struct TContaBalancete {
+    QString conta, saldoAnterior, debito, credito, saldoFinal, descricao;
+};
+
+// Accounts read and not yet written at most: a few pages of the engine's.
+constexpr qsizetype kContasEsperando = 4096;
+
+} // namespace
+
 void TDIOPSGerarXMLQuadro::balancete()
 {
     m_xml->AddNode(tag(u"balancete"_s));
@@ -337,30 +350,54 @@ void TDIOPSGerarXMLQuadro::balancete()
     const QString tagConta = tag(u"conta"_s), tagSaldoInicial = tag(u"saldoInicial"_s), tagDebitos = tag(u"debitos"_s),
                   tagCreditos = tag(u"creditos"_s), tagSaldoFinal = tag(u"saldoFinal"_s),
                   tagDescricao = tag(u"descricao"_s), tagBalancete = tag(u"balancete"_s);
-    int linhas = 0;
-    for (; !q->Eof(); q->Next()) {
-        const QString conta = gxqTextoEm(*q, idConta);
+    const auto escrever = [&](const TContaBalancete &c) {
         const qsizetype grupo = std::find_if(std::begin(grupos), std::end(grupos),
                                              [&](const auto &g) {
-                                                 return !conta.isEmpty() && conta.front() >= QChar(g.Ini) &&
-                                                        conta.front() <= QChar(g.Fim);
+                                                 return !c.conta.isEmpty() && c.conta.front() >= QChar(g.Ini) &&
+                                                        c.conta.front() <= QChar(g.Fim);
                                              }) -
                                 std::begin(grupos);
         // A code next to the groups' range that is none of theirs.
         if (grupo >= entradas.size())
-            continue;
+            return;
         m_xml->AddNode(entradas[grupo]);
-        m_xml->AddText(tagConta, TextoASCII(conta));
-        m_xml->AddNumber(tagSaldoInicial, FormatarValor(gxqTextoEm(*q, saldoAnterior)));
-        m_xml->AddNumber(tagDebitos, FormatarValor(gxqTextoEm(*q, debito)));
-        m_xml->AddNumber(tagCreditos, FormatarValor(gxqTextoEm(*q, credito)));
-        m_xml->AddNumber(tagSaldoFinal, FormatarValor(gxqTextoEm(*q, saldoFinal)));
-        if (conta.size() > 9)
-            m_xml->AddText(tagDescricao, TextoASCII(gxqTextoEm(*q, descricao).left(80)));
+        m_xml->AddText(tagConta, TextoASCII(c.conta));
+        m_xml->AddNumber(tagSaldoInicial, FormatarValor(c.saldoAnterior));
+        m_xml->AddNumber(tagDebitos, FormatarValor(c.debito));
+        m_xml->AddNumber(tagCreditos, FormatarValor(c.credito));
+        m_xml->AddNumber(tagSaldoFinal, FormatarValor(c.saldoFinal));
+        if (c.conta.size() > 9)
+            m_xml->AddText(tagDescricao, TextoASCII(c.descricao.left(80)));
         m_xml->LevelUpNode(tagBalancete);
-        if (++linhas % 100 == 0)
-            NotifyObservers();
+    };
+    // The accounts are read here and written on a thread of their own, in the order
+    // read: the engine's reading and the writing go on side by side. The writer is the
+    // other thread's alone until the writing has ended; what was written so far goes
+    // out first, so that a reader of the pieces (the schema check) gets the document's
+    // head from this thread.
+    m_xml->Despejar();
+    TEtapaParalela<TContaBalancete> escrita(kContasEsperando, [&](std::deque<TContaBalancete> &contas) {
+        for (const TContaBalancete &c : contas)
+            escrever(c);
+    });
+    try {
+        int linhas = 0;
+        for (; !q->Eof(); q->Next()) {
+            // Past a failure of the writing nothing more is read: its error is raised below.
+            if (!escrita.Acrescentar({gxqTextoEm(*q, idConta), gxqTextoEm(*q, saldoAnterior), gxqTextoEm(*q, debito),
+                                      gxqTextoEm(*q, credito), gxqTextoEm(*q, saldoFinal),
+                                      gxqTextoEm(*q, descricao)}))
+                break;
+            if (++linhas % 100 == 0)
+                NotifyObservers();
+        }
+    } catch (...) {
+        // The accounts read before a failure of the reading are written first, as one
+        // thread would have done; a failure among them is the one to tell.
+        escrita.Concluir();
+        throw;
     }
+    escrita.Concluir();
 }
 
 void TDIOPSGerarXMLQuadro::fluxoCaixa()

@@ -1,15 +1,13 @@
 #include "xml/schema/validacao_estrutura_xml.h"
 
 #include "framework/files/kv_reference_folder.h"
+#include "xml/writer/etapa_paralela.h"
 
 #include <QFileInfo>
 #include <QUrl>
 #include <QXmlStreamReader>
 
-#include <condition_variable>
 #include <deque>
-#include <mutex>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -34,105 +32,49 @@ bool raizVisivel(const QByteArray &cabeca)
 } // namespace
 
 // The check on a thread of its own: the schema compiled and the pieces read there, in
-// the order they were given. The queue shares the pieces with the writer (nothing is
-// copied); past a finding that ends the check, or a failure, what comes is dropped.
+// the order they were given (shared with the writer, not copied).
 class TValidacaoEstruturaXML::TVerificacao {
 public:
-    TVerificacao(TKVXMLValid &valid, const QString &esquema, const QString &ns, const QByteArray &cabeca)
+    TVerificacao(TKVXMLValid &valid, QString esquema, QString ns, const QByteArray &cabeca)
+        : m_valid(valid), m_esquema(std::move(esquema)), m_ns(std::move(ns)),
+          m_etapa(
+              kFilaMaxima, [this](std::deque<QByteArray> &lote) { ler(lote); },
+              [this] { m_resultado = fluxo().Concluir(); })
     {
-        m_fila.push_back(cabeca);
-        m_bytes = cabeca.size();
-        // Started last, once everything it reads is in place.
-        m_thread = std::thread([this, &valid, esquema, ns] { executar(valid, esquema, ns); });
-    }
-    // Without Concluir (the writing failed or was given up): the check is left where it is.
-    ~TVerificacao() { encerrar(true); }
-    TVerificacao(const TVerificacao &) = delete;
-    TVerificacao &operator=(const TVerificacao &) = delete;
-
-    void Acrescentar(const QByteArray &pedaco)
-    {
-        {
-            std::unique_lock lock(m_mutex);
-            m_espaco.wait(lock, [&] { return m_encerrada || m_bytes < kFilaMaxima; });
-            if (m_encerrada)
-                return;
-            m_fila.push_back(pedaco);
-            m_bytes += pedaco.size();
-        }
-        m_pedacos.notify_one();
+        Acrescentar(cabeca);
     }
 
+    // Past a finding that ends the check, or a failure, what comes goes nowhere.
+    void Acrescentar(const QByteArray &pedaco) { m_etapa.Acrescentar(pedaco, pedaco.size()); }
     // After the last piece: the check's answer once its thread has ended; raises what it raised.
     bool Concluir()
     {
-        encerrar(false);
-        if (m_falha)
-            std::rethrow_exception(m_falha);
+        m_etapa.Concluir();
         return m_resultado;
     }
 
 private:
-    void encerrar(bool interromper)
+    // Made with the first piece, on the check's thread.
+    TKVXMLValid::TFluxo &fluxo()
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_fim = true;
-            m_interromper = m_interromper || interromper;
-        }
-        m_pedacos.notify_one();
-        if (m_thread.joinable())
-            m_thread.join();
+        if (!m_fluxo)
+            m_fluxo = std::make_unique<TKVXMLValid::TFluxo>(m_valid, m_esquema, m_ns, false);
+        return *m_fluxo;
+    }
+    void ler(const std::deque<QByteArray> &lote)
+    {
+        for (const QByteArray &pedaco : lote)
+            fluxo().Acrescentar(pedaco);
     }
 
-    void executar(TKVXMLValid &valid, const QString &esquema, const QString &ns)
-    {
-        try {
-            TKVXMLValid::TFluxo fluxo(valid, esquema, ns, false);
-            for (;;) {
-                std::deque<QByteArray> lote;
-                bool fim = false;
-                {
-                    std::unique_lock lock(m_mutex);
-                    m_pedacos.wait(lock, [&] { return m_fim || m_interromper || !m_fila.empty(); });
-                    if (m_interromper)
-                        break;
-                    lote.swap(m_fila);
-                    m_bytes = 0;
-                    fim = m_fim;
-                }
-                m_espaco.notify_one();
-                for (const QByteArray &pedaco : lote)
-                    fluxo.Acrescentar(pedaco);
-                // The end is asked for only after the last piece: the queue held them all.
-                if (fim) {
-                    m_resultado = fluxo.Concluir();
-                    break;
-                }
-            }
-        } catch (...) {
-            m_falha = std::current_exception();
-        }
-        {
-            std::lock_guard lock(m_mutex);
-            m_encerrada = true;
-        }
-        m_espaco.notify_one();
-    }
-
-    std::mutex m_mutex;
-    // The check's side waits for pieces (or the end), the writer's for room.
-    std::condition_variable m_pedacos;
-    std::condition_variable m_espaco;
-    std::deque<QByteArray> m_fila;
-    qsizetype m_bytes = 0;
-    bool m_fim = false;
-    bool m_interromper = false;
-    bool m_encerrada = false;
-    // Set by the check's thread, read after it has been joined.
+    TKVXMLValid &m_valid;
+    const QString m_esquema;
+    const QString m_ns;
+    std::unique_ptr<TKVXMLValid::TFluxo> m_fluxo;
+    // Set by the check's thread, read after it has ended.
     bool m_resultado = false;
-    std::exception_ptr m_falha;
-    std::thread m_thread;
+    // Declared last: its thread is joined before anything above goes away.
+    TEtapaParalela<QByteArray> m_etapa;
 };
 
 TValidacaoEstruturaXML::TValidacaoEstruturaXML(QString xsdDoTipo) : m_xsdDoTipo(std::move(xsdDoTipo)) {}
