@@ -190,19 +190,19 @@ QString exactDecimalText(qint64 value, int decimals)
     int last = 0;
     while (last < decimals && digits[last] == u'0')
         ++last;
-    QString text;
-    text.reserve(count + 2);
+    char16_t text[28];
+    int size = 0;
     // A negative value is never zero.
     if (negative)
-        text += u'-';
+        text[size++] = u'-';
     for (int i = count - 1; i >= decimals; --i)
-        text += QChar(digits[i]);
+        text[size++] = digits[i];
     if (last < decimals) {
-        text += u'.';
+        text[size++] = u'.';
         for (int i = decimals - 1; i >= last; --i)
-            text += QChar(digits[i]);
+            text[size++] = digits[i];
     }
-    return text;
+    return QString(reinterpret_cast<const QChar *>(text), size);
 }
 
 } // namespace

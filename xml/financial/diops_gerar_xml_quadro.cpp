@@ -244,6 +244,15 @@ QString TDIOPSGerarXMLQuadro::TextoASCII(const QString &value)
             result += trecho;
             continue;
         }
+        // One character that the decomposition leaves as it is (a dash, a symbol): only
+        // a mark goes.
+        const char16_t u = trecho.front().unicode();
+        if (trecho.size() == 1 && !QChar::isSurrogate(u) && !(u >= 0xAC00 && u <= 0xD7A3) &&
+            QChar::decompositionTag(u) == QChar::NoDecomposition) {
+            if (QChar::category(u) != QChar::Mark_NonSpacing)
+                result += trecho;
+            continue;
+        }
         for (QChar d : trecho.normalized(QString::NormalizationForm_D))
             if (d.category() != QChar::Mark_NonSpacing)
                 result += d;
@@ -317,8 +326,8 @@ struct TContaBalancete {
     QString conta, saldoAnterior, debito, credito, saldoFinal, descricao;
 };
 
-// Accounts read and not yet written at most: a few pages of the engine's.
-constexpr qsizetype kContasEsperando = 4096;
+// Accounts read and not yet written at most (a few hundred kilobytes).
+constexpr qsizetype kContasEsperando = 1024;
 
 } // namespace
 

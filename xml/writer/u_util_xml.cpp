@@ -403,8 +403,13 @@ QString TXMLGenerator::TextoDeclaravel(const QString &NodeName, const QString &V
         return Value;
     QString result;
     result.reserve(Value.size());
-    // By code point, so that a character beyond the 16-bit range is named whole.
-    for (const char32_t c : Value.toUcs4()) {
+    // By code point, so that a character beyond the 16-bit range is named whole; a text
+    // without one has a code point in each of its 16-bit units already.
+    const bool surrogates = std::any_of(Value.begin(), Value.end(), [](QChar c) { return c.isSurrogate(); });
+    const QList<uint> pontos = surrogates ? Value.toUcs4() : QList<uint>();
+    const qsizetype total = surrogates ? pontos.size() : Value.size();
+    for (qsizetype i = 0; i < total; ++i) {
+        const char32_t c = surrogates ? char32_t(pontos.at(i)) : char32_t(Value.at(i).unicode());
         if (declarable(c)) {
             result += QChar(char16_t(c));
             continue;
