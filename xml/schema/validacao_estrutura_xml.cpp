@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 
 #include <deque>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -35,13 +36,15 @@ bool raizVisivel(const QByteArray &cabeca)
 // the order they were given (shared with the writer, not copied).
 class TValidacaoEstruturaXML::TVerificacao {
 public:
-    TVerificacao(TKVXMLValid &valid, QString esquema, QString ns, const QByteArray &cabeca)
+    TVerificacao(TKVXMLValid &valid, QString esquema, QString ns, QByteArray cabeca)
         : m_valid(valid), m_esquema(std::move(esquema)), m_ns(std::move(ns)),
           m_etapa(
               kFilaMaxima, [this](std::deque<QByteArray> &lote) { ler(lote); },
               [this] { m_resultado = fluxo().Concluir(); })
     {
-        Acrescentar(cabeca);
+        // Handed over whole: the writer keeps no share of it.
+        const qsizetype tamanho = cabeca.size();
+        m_etapa.Acrescentar(std::move(cabeca), tamanho);
     }
 
     // Past a finding that ends the check, or a failure, what comes goes nowhere.
@@ -113,8 +116,7 @@ void TValidacaoEstruturaXML::comecar()
         m_cabeca.clear();
         return;
     }
-    m_verificacao = std::make_unique<TVerificacao>(m_valid, arquivo, ns, m_cabeca);
-    m_cabeca.clear();
+    m_verificacao = std::make_unique<TVerificacao>(m_valid, arquivo, ns, std::exchange(m_cabeca, {}));
 }
 
 void TValidacaoEstruturaXML::Acrescentar(const QByteArray &pedaco)
