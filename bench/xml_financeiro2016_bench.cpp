@@ -82,7 +82,8 @@ double gerarEValidarTexto(const TTrimestreXml &)
 }
 
 // The floor of the generation's reading: the trial balance read as the writer reads it
-// (its four groups in one reading, every column the writer uses, as text).
+// (its four groups in one reading, every column the writer uses, as text, read by the
+// query itself).
 double lerBalancete(const TTrimestreXml &)
 {
     QElapsedTimer t;
@@ -92,10 +93,11 @@ double lerBalancete(const TTrimestreXml &)
     auto q = KVData::CreateQuery(
         QStringLiteral("select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete "
                        "where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and ") +
-        TFOLTRAXMLLib::GrupoContasCondicao() + QStringLiteral(" order by id_conta"));
+        TFOLTRAXMLLib::GrupoContasFaixaCondicao() + QStringLiteral(" order by id_conta"));
     q->SetParam(QStringLiteral("pid_operadora"), kOperadora);
     q->SetParam(QStringLiteral("pid_trimestre"), kTrimestre);
-    for (const auto &[nome, valor] : TFOLTRAXMLLib::GrupoContasParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim))
+    q->LeituraDireta = true;
+    for (const auto &[nome, valor] : TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim))
         q->SetParam(nome, valor);
     q->Open(QStringLiteral("ler o balancete"));
     for (; !q->Eof(); q->Next())

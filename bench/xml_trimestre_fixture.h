@@ -233,6 +233,11 @@ inline void Tamanhos(benchmark::internal::Benchmark *b)
 // The program of such a benchmark: Qt's application object, then the benchmarks.
 inline int Executar(int argc, char **argv)
 {
+    // The allocator's threshold for large blocks kept where it starts: glibc raises it
+    // (and with it the one for giving memory back) once a large block is freed, and what
+    // another thread freed then stays resident past malloc_trim and would be taken again
+    // by the next stage without showing in its peak.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

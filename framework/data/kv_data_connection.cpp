@@ -14,9 +14,7 @@
 
 #include <ibase.h>
 
-namespace {
-
-QString statusText(const ISC_STATUS *status)
+QString KVData::EngineStatusText(const ISC_STATUS *status)
 {
     QStringList lines;
     char buffer[1024];
@@ -25,8 +23,6 @@ QString statusText(const ISC_STATUS *status)
         lines << QString::fromLocal8Bit(buffer);
     return lines.join(QLatin1Char('\n'));
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- TKVConnection
 
@@ -494,7 +490,7 @@ void KVData::CreateDatabaseFile(const QString &fileName, int pageSize)
     isc_tr_handle tr = 0;
     if (isc_dsql_execute_immediate(status, &db, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr))
         throw EKVError(QStringLiteral("Não foi possível criar o banco de dados \"") + fileName +
-                       QStringLiteral("\".\r\n\r\n") + statusText(status));
+                       QStringLiteral("\".\r\n\r\n") + KVData::EngineStatusText(status));
     if (db)
         isc_detach_database(status, &db);
 }

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -159,6 +160,9 @@ enum class TKVEngineText {
 };
 // The engine's text of a failed call.
 QString EngineMessage(const QSqlError &error, TKVEngineText form = TKVEngineText::DatabaseOrDriver);
+// The engine's text of a failed call made to it directly: its status vector (an
+// ISC_STATUS array), one line per message.
+QString EngineStatusText(const intptr_t *status);
 // The causes of an engine failure that a user can bring about by the file he chose or
 // can act on: a file that is no database, one in use, missing, unreadable, one that
 // takes no writes (read-only) and a disk that takes no more.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -99,38 +100,53 @@ int describedScale(const XSQLVAR &column)
     }
 }
 
-// Names and scales of the columns of an executed select, from the statement's own
-// description. The driver's record() gives the same, but asks the catalogue again for
-// every scaled column (a statement of its own each time); the description already
-// carries the scale. False when the query is not one of the engine's driver.
-bool describeFromStatement(const QSqlQuery &query, QStringList &names, std::vector<int> &scales)
+// The engine's statement behind an executed query of the engine's driver; 0 for another.
+isc_stmt_handle statementOf(const QSqlQuery &query)
 {
     const QSqlDriver *driver = query.driver();
     const QSqlResult *result = query.result();
     if (!driver || !result || driver->dbmsType() != QSqlDriver::Interbase)
-        return false;
+        return 0;
     const QVariant handle = result->handle();
     if (handle.metaType() != QMetaType::fromType<isc_stmt_handle>())
-        return false;
-    isc_stmt_handle statement = *static_cast<const isc_stmt_handle *>(handle.constData());
-    if (!statement)
-        return false;
+        return 0;
+    return *static_cast<const isc_stmt_handle *>(handle.constData());
+}
+
+// The statement's own description of its result, in storage; nullptr when the engine
+// gives none.
+XSQLDA *describeStatement(isc_stmt_handle statement, std::vector<std::max_align_t> &storage)
+{
     // Room for most selects at once; a wider one is described again with its own count.
     short room = 32;
-    std::vector<std::max_align_t> storage;
-    XSQLDA *description = nullptr;
     for (;;) {
         storage.assign((XSQLDA_LENGTH(room) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t), {});
-        description = reinterpret_cast<XSQLDA *>(storage.data());
+        auto *description = reinterpret_cast<XSQLDA *>(storage.data());
         description->version = SQLDA_VERSION1;
         description->sqln = room;
         ISC_STATUS_ARRAY status{};
         if (isc_dsql_describe(status, &statement, SQL_DIALECT_V6, description))
-            return false;
+            return nullptr;
         if (description->sqld <= description->sqln)
-            break;
+            return description;
         room = description->sqld;
     }
+}
+
+// Names and scales of the columns of an executed select, from the statement's own
+// description (kept in storage). The driver's record() gives the same, but asks the
+// catalogue again for every scaled column (a statement of its own each time); the
+// description already carries the scale. False when the query is not one of the
+// engine's driver.
+bool describeFromStatement(const QSqlQuery &query, QStringList &names, std::vector<int> &scales,
+                           std::vector<std::max_align_t> &storage)
+{
+    isc_stmt_handle statement = statementOf(query);
+    if (!statement)
+        return false;
+    const XSQLDA *description = describeStatement(statement, storage);
+    if (!description)
+        return false;
     names.clear();
     scales.clear();
     for (int i = 0; i < description->sqld; ++i) {
@@ -142,7 +158,138 @@ bool describeFromStatement(const QSqlQuery &query, QStringList &names, std::vect
     return true;
 }
 
+// The engine's number of the UTF8 character set, in the low byte of a text column's subtype.
+constexpr int kCharsetUtf8 = 4;
+
+bool isDirectText(const XSQLVAR &column)
+{
+    return (column.sqltype & ~1) == SQL_VARYING && (column.sqlsubtype & 0xFF) == kCharsetUtf8;
+}
+
+bool isDirectDecimal(const XSQLVAR &column)
+{
+    const int type = column.sqltype & ~1;
+    return (type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64) && column.sqlscale < 0;
+}
+
+// The exact decimal text of value / 10^decimals without trailing zeros or a negative
+// zero: what RoundDecimalText makes of the driver's text of the same amount.
+QString exactDecimalText(qint64 value, int decimals)
+{
+    const bool negative = value < 0;
+    quint64 magnitude = negative ? 0 - quint64(value) : quint64(value);
+    // The digits from the last, at least one in front of the point.
+    char16_t digits[24];
+    int count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (count <= decimals)
+        digits[count++] = u'0';
+    int last = 0;
+    while (last < decimals && digits[last] == u'0')
+        ++last;
+    char16_t text[28];
+    int size = 0;
+    // A negative value is never zero.
+    if (negative)
+        text[size++] = u'-';
+    for (int i = count - 1; i >= decimals; --i)
+        text[size++] = digits[i];
+    if (last < decimals) {
+        text[size++] = u'.';
+        for (int i = decimals - 1; i >= last; --i)
+            text[size++] = digits[i];
+    }
+    return QString(reinterpret_cast<const QChar *>(text), size);
+}
+
 } // namespace
+
+// A result read by the query itself: the statement's description, pointed at buffers
+// of the query's own that the engine fills one row at a time.
+struct TKVQuery::TLeituraDireta {
+    // The description when every column can be read this way; nullptr otherwise.
+    static std::unique_ptr<TLeituraDireta> Para(isc_stmt_handle statement, std::vector<std::max_align_t> description)
+    {
+        auto *sqlda = reinterpret_cast<XSQLDA *>(description.data());
+        std::size_t room = 0;
+        for (int i = 0; i < sqlda->sqld; ++i) {
+            const XSQLVAR &column = sqlda->sqlvar[i];
+            if (!isDirectText(column) && !isDirectDecimal(column))
+                return nullptr;
+            room += (sizeof(short) + std::size_t(column.sqllen) + sizeof(std::max_align_t) - 1) /
+                    sizeof(std::max_align_t);
+        }
+        std::unique_ptr<TLeituraDireta> direta(new TLeituraDireta);
+        direta->statement = statement;
+        direta->description = std::move(description);
+        direta->buffers.resize(room);
+        direta->nulls.resize(std::size_t(sqlda->sqld));
+        std::max_align_t *at = direta->buffers.data();
+        for (int i = 0; i < sqlda->sqld; ++i) {
+            XSQLVAR &column = sqlda->sqlvar[i];
+            // A VARCHAR comes as its length (a short) and its bytes.
+            column.sqldata = reinterpret_cast<char *>(at);
+            column.sqlind = &direta->nulls[std::size_t(i)];
+            at += (sizeof(short) + std::size_t(column.sqllen) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+        }
+        return direta;
+    }
+
+    XSQLDA *Sqlda() { return reinterpret_cast<XSQLDA *>(description.data()); }
+    const XSQLDA *Sqlda() const { return reinterpret_cast<const XSQLDA *>(description.data()); }
+
+    // The next row into the buffers; false at the end. Raises the engine's message.
+    bool Next(const QString &purpose)
+    {
+        ISC_STATUS_ARRAY status{};
+        const ISC_STATUS result = isc_dsql_fetch(status, &statement, SQL_DIALECT_V6, Sqlda());
+        if (result == 100)
+            return false;
+        if (result != 0)
+            throw EKVError(KVData::ErrorText(purpose, KVData::EngineStatusText(status)));
+        return true;
+    }
+
+    // The column of the current row as the driver's reading and FieldValue make it: a
+    // text, a decimal's exact text; a null as a null text, as the driver gives both.
+    QVariant Value(int index) const
+    {
+        const XSQLVAR &column = Sqlda()->sqlvar[index];
+        if ((column.sqltype & 1) && *column.sqlind == -1)
+            return QVariant(QMetaType::fromType<QString>());
+        const char *data = column.sqldata;
+        if (isDirectText(column)) {
+            short length = 0;
+            std::memcpy(&length, data, sizeof length);
+            return QString::fromUtf8(data + sizeof(short), length);
+        }
+        qint64 value = 0;
+        switch (column.sqltype & ~1) {
+        case SQL_SHORT: {
+            qint16 v = 0;
+            std::memcpy(&v, data, sizeof v);
+            value = v;
+            break;
+        }
+        case SQL_LONG: {
+            qint32 v = 0;
+            std::memcpy(&v, data, sizeof v);
+            value = v;
+            break;
+        }
+        default: std::memcpy(&value, data, sizeof value); break;
+        }
+        return exactDecimalText(value, -column.sqlscale);
+    }
+
+    isc_stmt_handle statement = 0;
+    std::vector<std::max_align_t> description;
+    std::vector<std::max_align_t> buffers;
+    std::vector<short> nulls;
+};
 
 TKVQuery::TKVQuery(TKVConnection *connection) : m_conn(connection) {}
 
@@ -254,6 +401,7 @@ void TKVQuery::run(const QString &purpose, bool select)
         m_query.finish();
         m_active = false;
     }
+    m_direta.reset();
     m_eof = true;
     parse();
     ensurePrepared(purpose);
@@ -274,7 +422,13 @@ void TKVQuery::run(const QString &purpose, bool select)
     m_fieldNames.clear();
     m_fieldIndex.clear();
     m_fieldScales.clear();
-    if (!describeFromStatement(m_query, m_fieldNames, m_fieldScales)) {
+    std::vector<std::max_align_t> description;
+    if (describeFromStatement(m_query, m_fieldNames, m_fieldScales, description)) {
+        // The driver has opened the cursor and read nothing of it yet: from here the
+        // rows come into the query's buffers, and the driver is never asked for one.
+        if (LeituraDireta)
+            m_direta = TLeituraDireta::Para(statementOf(m_query), std::move(description));
+    } else {
         m_fieldNames.clear();
         m_fieldScales.clear();
         const QSqlRecord record = m_query.record();
@@ -294,6 +448,16 @@ void TKVQuery::run(const QString &purpose, bool select)
 
 void TKVQuery::fetch(const QString &purpose)
 {
+    if (m_direta) {
+        try {
+            m_eof = !m_direta->Next(purpose);
+        } catch (const EKVError &) {
+            m_active = false;
+            m_eof = true;
+            throw;
+        }
+        return;
+    }
     m_eof = !m_query.next();
     // A failed fetch must not pass for the end of the records.
     if (m_eof && m_query.lastError().isValid()) {
@@ -316,6 +480,7 @@ void TKVQuery::Close()
 {
     if (m_active && m_hasQuery)
         m_query.finish();
+    m_direta.reset();
     m_active = false;
     m_eof = true;
 }
@@ -328,6 +493,8 @@ QVariant TKVQuery::FieldValue(int index) const
 {
     if (!m_active || m_eof || index < 0 || index >= FieldCount())
         return QVariant();
+    if (m_direta)
+        return m_direta->Value(index);
     const QVariant value = m_query.value(index);
     const int scale = static_cast<size_t>(index) < m_fieldScales.size() ? m_fieldScales[static_cast<size_t>(index)] : -1;
     if (scale < 0 || value.isNull() || value.typeId() != QMetaType::QString)

@@ -28,6 +28,16 @@ public:
     // When false the text goes to the engine as it is (":name" is not a parameter),
     // for procedure bodies with their own ":variables".
     bool ParamCheck = true;
+    // For long readings of text and amounts: when every column of a select's result is
+    // a VARCHAR of the database's character set (UTF-8) or a scaled integer (NUMERIC,
+    // DECIMAL), the rows are fetched from the engine into the query's own buffers
+    // instead of through the driver, which turns every scaled value into a double and
+    // then into text, row by row. FieldValue gives the same values either way (a
+    // decimal's exact text from the stored integer itself). A result with a column of
+    // another type is read through the driver. Set before Open.
+    bool LeituraDireta = false;
+    // The open result is being read that way.
+    bool LidaDiretamente() const { return m_direta != nullptr; }
 
     // Value of the parameter ":name"; a null QVariant binds NULL. Raises EKVError
     // when the statement has no such parameter.
@@ -64,6 +74,8 @@ public:
     bool Eof() const override { return m_eof; }
 
 private:
+    struct TLeituraDireta;
+
     void parse();
     void fetch(const QString &purpose);
     void ensurePrepared(const QString &purpose);
@@ -94,6 +106,8 @@ private:
     QHash<QString, int> m_fieldIndex;
     // Decimals of each scaled column of the result, -1 for the other columns.
     std::vector<int> m_fieldScales;
+    // The buffers of a result read by the query itself (LeituraDireta).
+    std::unique_ptr<TLeituraDireta> m_direta;
 };
 
 using TKVQueryPtr = std::unique_ptr<TKVQuery>;

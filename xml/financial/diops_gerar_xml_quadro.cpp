@@ -13,6 +13,7 @@
 #include "financial/coresponsibility/corresponsabilidade_cedida.h"
 #include "framework/system/kv_system_strings.h"
 #include "periods/pesl/mov_pesl_lancamento_entity.h"
+#include "xml/writer/etapa_paralela.h"
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
@@ -50,11 +51,13 @@ QString gxqData(const TKVQuery &q, const QString &coluna)
 }
 
 // The rows of one statement on the operator and quarter (parameters pid_operadora and
-// pid_trimestre when the statement has them), open.
+// pid_trimestre when the statement has them), open; read by the query itself when
+// direta (a long reading of texts and amounts).
 TKVQueryPtr gxqAbrir(const QString &sql, const QString &operadora, const QString &trimestre, const QString &purpose,
-                     const QList<QPair<QString, QVariant>> &outros = {})
+                     const QList<QPair<QString, QVariant>> &outros = {}, bool direta = false)
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
+    q->LeituraDireta = direta;
     const QStringList nomes = q->ParamNames();
     if (nomes.contains(u"pid_operadora"_s))
         q->SetParam(u"pid_operadora"_s, operadora);
@@ -89,8 +92,46 @@ TDIOPSGerarXMLQuadro::TDIOPSGerarXMLQuadro()
 
 // ---- value rules ----
 
+namespace {
+
+// A decimal text already in the form the rounding to two places gives: an optional
+// "-", a whole part without leading zeros and at most two decimals, the last not "0"
+// ("12", "-0.5", "1234.25"; not "-0", "012", "1.50" or "1."). What the query gives of a
+// column of two decimals is nearly always so.
+bool gxqDuasCasasExatas(const QString &text)
+{
+    const char16_t *c = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *end = c + text.size();
+    const bool negativo = c != end && *c == u'-';
+    if (negativo)
+        ++c;
+    const char16_t *inteiro = c;
+    while (c != end && *c >= u'0' && *c <= u'9')
+        ++c;
+    const qsizetype digitos = c - inteiro;
+    if (digitos == 0 || (digitos > 1 && *inteiro == u'0'))
+        return false;
+    if (c == end)
+        return !(negativo && digitos == 1 && *inteiro == u'0');
+    if (*c++ != u'.')
+        return false;
+    const char16_t *casas = c;
+    while (c != end && *c >= u'0' && *c <= u'9')
+        ++c;
+    return c == end && c - casas >= 1 && c - casas <= 2 && c[-1] != u'0';
+}
+
+} // namespace
+
 QString TDIOPSGerarXMLQuadro::FormatarValor(const QString &valor)
 {
+    // The rounding would give the text itself.
+    if (gxqDuasCasasExatas(valor)) {
+        const qsizetype inteiros = valor.indexOf(u'.') < 0 ? valor.size() : valor.indexOf(u'.');
+        const int digitos = static_cast<int>(inteiros) - (valor.startsWith(u'-') ? 1 : 0);
+        if (digitos <= 13)
+            return valor == u"0"_s ? QString() : valor;
+    }
     QString text = KVString::Trim(valor);
     if (text.isEmpty())
         return QString();
@@ -180,19 +221,42 @@ QString TDIOPSGerarXMLQuadro::IndexadorRiscoMercado(const QString &indexador)
 
 QString TDIOPSGerarXMLQuadro::TextoASCII(const QString &value)
 {
-    const auto ascii = [](const QString &text) {
-        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0x7F; });
-    };
+    const auto ascii = [](QChar c) { return c.unicode() <= 0x7F; };
     // Nearly every value is plain already.
-    if (ascii(value))
+    if (std::all_of(value.begin(), value.end(), ascii))
         return value;
-    const QString semAcentos = KVString::RemoveAccents(value);
-    if (ascii(semAcentos))
-        return semAcentos;
+    // The accents the program knows become their letters; what is still not ASCII is
+    // decomposed and loses its marks. The decomposition never reorders or joins a
+    // character across an ASCII one, so each run of other characters is done on its own,
+    // as the whole text would be, and the ASCII ones are copied.
     QString result;
-    for (QChar c : semAcentos.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            result += c;
+    result.reserve(value.size());
+    for (const QChar *c = value.constBegin(), *end = value.constEnd(); c != end;) {
+        if (ascii(*c)) {
+            result += *c++;
+            continue;
+        }
+        const QChar *inicio = c;
+        while (c != end && !ascii(*c))
+            ++c;
+        const QString trecho = KVString::RemoveAccents(QString(inicio, c - inicio));
+        if (std::all_of(trecho.begin(), trecho.end(), ascii)) {
+            result += trecho;
+            continue;
+        }
+        // One character that the decomposition leaves as it is (a dash, a symbol): only
+        // a mark goes.
+        const char16_t u = trecho.front().unicode();
+        if (trecho.size() == 1 && !QChar::isSurrogate(u) && !(u >= 0xAC00 && u <= 0xD7A3) &&
+            QChar::decompositionTag(u) == QChar::NoDecomposition) {
+            if (QChar::category(u) != QChar::Mark_NonSpacing)
+                result += trecho;
+            continue;
+        }
+        for (QChar d : trecho.normalized(QString::NormalizationForm_D))
+            if (d.category() != QChar::Mark_NonSpacing)
+                result += d;
+    }
     return result;
 }
 
@@ -255,19 +319,33 @@ void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
 
 // ---- account blocks ----
 
+namespace {
+
+// One account of the trial balance as read, for the thread that writes it.
+struct TContaBalancete {
+    QString conta, saldoAnterior, debito, credito, saldoFinal, descricao;
+};
+
+// Accounts read and not yet written at most (a few hundred kilobytes).
+constexpr qsizetype kContasEsperando = 1024;
+
+} // namespace
+
 void TDIOPSGerarXMLQuadro::balancete()
 {
     m_xml->AddNode(tag(u"balancete"_s));
     // One reading in code order for every group: the groups are ranges of the first
     // character, in that order, so each account comes under its group as the groups'
-    // own readings one after the other gave it.
+    // own readings one after the other gave it. The engine reads the range of codes of
+    // the groups; the first character is tested here.
     const auto &grupos = TFOLTRAXMLLib::GruposBalancete;
     TKVQueryPtr q =
         gxqAbrir(u"select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete where "
                  u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
-                     TFOLTRAXMLLib::GrupoContasCondicao() + u" order by id_conta"_s,
+                     TFOLTRAXMLLib::GrupoContasFaixaCondicao() + u" order by id_conta"_s,
                  m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
-                 TFOLTRAXMLLib::GrupoContasParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim));
+                 TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim),
+                 true);
     const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
     const int saldoAnterior = q->FieldIndexOrRaise(u"saldo_anterior"_s);
     const int debito = q->FieldIndexOrRaise(u"debito"_s);
@@ -281,30 +359,54 @@ void TDIOPSGerarXMLQuadro::balancete()
     const QString tagConta = tag(u"conta"_s), tagSaldoInicial = tag(u"saldoInicial"_s), tagDebitos = tag(u"debitos"_s),
                   tagCreditos = tag(u"creditos"_s), tagSaldoFinal = tag(u"saldoFinal"_s),
                   tagDescricao = tag(u"descricao"_s), tagBalancete = tag(u"balancete"_s);
-    int linhas = 0;
-    for (; !q->Eof(); q->Next()) {
-        const QString conta = gxqTextoEm(*q, idConta);
+    const auto escrever = [&](const TContaBalancete &c) {
         const qsizetype grupo = std::find_if(std::begin(grupos), std::end(grupos),
                                              [&](const auto &g) {
-                                                 return !conta.isEmpty() && conta.front() >= QChar(g.Ini) &&
-                                                        conta.front() <= QChar(g.Fim);
+                                                 return !c.conta.isEmpty() && c.conta.front() >= QChar(g.Ini) &&
+                                                        c.conta.front() <= QChar(g.Fim);
                                              }) -
                                 std::begin(grupos);
-        // The condition keeps exactly the groups' accounts; none is left without one.
+        // A code next to the groups' range that is none of theirs.
         if (grupo >= entradas.size())
-            continue;
+            return;
         m_xml->AddNode(entradas[grupo]);
-        m_xml->AddText(tagConta, TextoASCII(conta));
-        m_xml->AddNumber(tagSaldoInicial, FormatarValor(gxqTextoEm(*q, saldoAnterior)));
-        m_xml->AddNumber(tagDebitos, FormatarValor(gxqTextoEm(*q, debito)));
-        m_xml->AddNumber(tagCreditos, FormatarValor(gxqTextoEm(*q, credito)));
-        m_xml->AddNumber(tagSaldoFinal, FormatarValor(gxqTextoEm(*q, saldoFinal)));
-        if (conta.size() > 9)
-            m_xml->AddText(tagDescricao, TextoASCII(gxqTextoEm(*q, descricao).left(80)));
+        m_xml->AddText(tagConta, TextoASCII(c.conta));
+        m_xml->AddNumber(tagSaldoInicial, FormatarValor(c.saldoAnterior));
+        m_xml->AddNumber(tagDebitos, FormatarValor(c.debito));
+        m_xml->AddNumber(tagCreditos, FormatarValor(c.credito));
+        m_xml->AddNumber(tagSaldoFinal, FormatarValor(c.saldoFinal));
+        if (c.conta.size() > 9)
+            m_xml->AddText(tagDescricao, TextoASCII(c.descricao.left(80)));
         m_xml->LevelUpNode(tagBalancete);
-        if (++linhas % 100 == 0)
-            NotifyObservers();
+    };
+    // The accounts are read here and written on a thread of their own, in the order
+    // read: the engine's reading and the writing go on side by side. The writer is the
+    // other thread's alone until the writing has ended; what was written so far goes
+    // out first, so that a reader of the pieces (the schema check) gets the document's
+    // head from this thread.
+    m_xml->Despejar();
+    TEtapaParalela<TContaBalancete> escrita(kContasEsperando, [&](std::deque<TContaBalancete> &contas) {
+        for (const TContaBalancete &c : contas)
+            escrever(c);
+    });
+    try {
+        int linhas = 0;
+        for (; !q->Eof(); q->Next()) {
+            // Past a failure of the writing nothing more is read: its error is raised below.
+            if (!escrita.Acrescentar({gxqTextoEm(*q, idConta), gxqTextoEm(*q, saldoAnterior), gxqTextoEm(*q, debito),
+                                      gxqTextoEm(*q, credito), gxqTextoEm(*q, saldoFinal),
+                                      gxqTextoEm(*q, descricao)}))
+                break;
+            if (++linhas % 100 == 0)
+                NotifyObservers();
+        }
+    } catch (...) {
+        // The accounts read before a failure of the reading are written first, as one
+        // thread would have done; a failure among them is the one to tell.
+        escrita.Concluir();
+        throw;
     }
+    escrita.Concluir();
 }
 
 void TDIOPSGerarXMLQuadro::fluxoCaixa()

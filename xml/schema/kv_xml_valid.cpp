@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/schemasInternals.h>
@@ -37,9 +38,12 @@ bool hasScheme(const QString &location)
 } // namespace
 
 // One validation in progress: the state its libxml2 callbacks reach. The hooks that
-// lead there (the entity loader and the error handlers are process-wide) are put in
-// place by TKVXMLValidGanchos for each call into libxml2. Runs happen on one thread at
-// a time; several may be in progress, each fed in turn.
+// lead there are put in place by TKVXMLValidGanchos for each call into libxml2: the
+// error handlers, which libxml2 keeps per thread, and the run of the calling thread.
+// The entity loader is one for the whole process: ours is put in place once, and
+// answers by the run of the thread that asks (the library's own loader when that thread
+// has none). Runs may go on in several threads, each run in one thread at a time;
+// several may be in progress in one thread, each fed in turn.
 struct TKVXMLValidRun {
     TKVXMLValidRun(TKVXMLValid &validator, const QString &schemaFolder) : validator(validator), schemaFolder(schemaFolder)
     {
@@ -52,8 +56,10 @@ struct TKVXMLValidRun {
     static xmlParserInputPtr loader(const char *url, const char *id, xmlParserCtxtPtr ctxt)
     {
         TKVXMLValidRun *run = current;
+        if (!run)
+            return libraryLoader(url, id, ctxt);
         const QString location = QString::fromUtf8(url ? url : "");
-        if (run && !run->schemaFolder.isEmpty()) {
+        if (!run->schemaFolder.isEmpty()) {
             QString path = location;
             if (path.startsWith(u"file:"_s, Qt::CaseInsensitive))
                 path = QUrl(path).toLocalFile();
@@ -63,7 +69,7 @@ struct TKVXMLValidRun {
                 path = QUrl::fromPercentEncoding(path.toUtf8());
             const QString canonical = QFileInfo(path).canonicalFilePath();
             if (!canonical.isEmpty() && canonical.startsWith(run->schemaFolder + u'/'))
-                return run->previousLoader(QFile::encodeName(canonical).constData(), id, ctxt);
+                return libraryLoader(QFile::encodeName(canonical).constData(), id, ctxt);
             run->refused << location;
         }
         return nullptr;
@@ -158,32 +164,42 @@ struct TKVXMLValidRun {
     bool stopped = false;
     std::exception_ptr failure;
 
-    // The loader the run hands the schema's own files to: the one in place before any run's.
-    xmlExternalEntityLoader previousLoader = nullptr;
+    // The loader the runs hand the schema's own files to: the one in place before ours.
+    static xmlExternalEntityLoader libraryLoader;
 
     static thread_local TKVXMLValidRun *current;
+
+    // The library made ready for use in several threads and our loader put in place, once
+    // for the process, on the first thread that makes a validator.
+    static void installLoader()
+    {
+        static std::once_flag once;
+        std::call_once(once, [] {
+            xmlInitParser();
+            libraryLoader = xmlGetExternalEntityLoader();
+            xmlSetExternalEntityLoader(&loader);
+        });
+    }
 };
 
+xmlExternalEntityLoader TKVXMLValidRun::libraryLoader = nullptr;
 thread_local TKVXMLValidRun *TKVXMLValidRun::current = nullptr;
 
 // The hooks of one run in place while a call into libxml2 for it lasts; the previous
-// ones (another run's, or the library's own) back afterwards.
+// ones (another run's of the same thread, or the library's own) back afterwards.
 struct TKVXMLValidGanchos {
     explicit TKVXMLValidGanchos(TKVXMLValidRun &run)
-        : previousCurrent(TKVXMLValidRun::current), previousLoader(xmlGetExternalEntityLoader()),
-          previousGeneric(xmlGenericError), previousGenericContext(xmlGenericErrorContext),
-          previousStructured(xmlStructuredError), previousStructuredContext(xmlStructuredErrorContext)
+        : previousCurrent(TKVXMLValidRun::current), previousGeneric(xmlGenericError),
+          previousGenericContext(xmlGenericErrorContext), previousStructured(xmlStructuredError),
+          previousStructuredContext(xmlStructuredErrorContext)
     {
-        run.previousLoader = previousLoader == &TKVXMLValidRun::loader && previousCurrent ? previousCurrent->previousLoader
-                                                                                          : previousLoader;
+        TKVXMLValidRun::installLoader();
         TKVXMLValidRun::current = &run;
-        xmlSetExternalEntityLoader(&TKVXMLValidRun::loader);
         xmlSetGenericErrorFunc(nullptr, &TKVXMLValidRun::generic);
         xmlSetStructuredErrorFunc(nullptr, &TKVXMLValidRun::technical);
     }
     ~TKVXMLValidGanchos()
     {
-        xmlSetExternalEntityLoader(previousLoader);
         xmlSetGenericErrorFunc(previousGenericContext, previousGeneric);
         xmlSetStructuredErrorFunc(previousStructuredContext, previousStructured);
         TKVXMLValidRun::current = previousCurrent;
@@ -192,7 +208,6 @@ struct TKVXMLValidGanchos {
     TKVXMLValidGanchos &operator=(const TKVXMLValidGanchos &) = delete;
 
     TKVXMLValidRun *previousCurrent;
-    xmlExternalEntityLoader previousLoader;
     xmlGenericErrorFunc previousGeneric;
     void *previousGenericContext;
     xmlStructuredErrorFunc previousStructured;
@@ -258,6 +273,12 @@ void compileSchema(TKVXMLValidRun &run, const QString &xsdFileName, const QStrin
 }
 
 } // namespace
+
+TKVXMLValid::TKVXMLValid()
+{
+    // Here, on the thread that makes the validator, before any check may run on another.
+    TKVXMLValidRun::installLoader();
+}
 
 bool TKVXMLValid::ValidFromContentXML(const QString &ContentXML, const QString &XSDFileName, const QString &URLSchemas,
                                       bool ValidAll)

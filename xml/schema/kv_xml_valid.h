@@ -15,7 +15,8 @@ struct TKVXMLValidSessao;
 
 class TKVXMLValid : public TSubject {
 public:
-    TKVXMLValid() = default;
+    // The first one made readies libxml2 for checks on any thread: make it on the main one.
+    TKVXMLValid();
 
     // Validates the text (its encoding declaration does not matter: it is already text).
     // ValidAll false: stops at the first error, well-formedness or schema. ValidAll

@@ -1,10 +1,14 @@
 #include "xml/schema/validacao_estrutura_xml.h"
 
 #include "framework/files/kv_reference_folder.h"
+#include "xml/writer/etapa_paralela.h"
 
 #include <QFileInfo>
 #include <QUrl>
 #include <QXmlStreamReader>
+
+#include <deque>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -12,8 +16,8 @@ namespace {
 
 // The head is looked at for the root up to this size; past it the check starts anyway.
 constexpr qsizetype kCabecaMaxima = 1 << 20;
-// The check takes the pieces in runs of this size.
-constexpr qsizetype kLote = 1 << 20;
+// At most this many bytes wait for the check; the writer waits for room beyond them.
+constexpr qsizetype kFilaMaxima = 4 << 20;
 
 // The root's start tag is complete in the head (or the head can show no root).
 bool raizVisivel(const QByteArray &cabeca)
@@ -27,6 +31,54 @@ bool raizVisivel(const QByteArray &cabeca)
 }
 
 } // namespace
+
+// The check on a thread of its own: the schema compiled and the pieces read there, in
+// the order they were given (shared with the writer, not copied).
+class TValidacaoEstruturaXML::TVerificacao {
+public:
+    TVerificacao(TKVXMLValid &valid, QString esquema, QString ns, QByteArray cabeca)
+        : m_valid(valid), m_esquema(std::move(esquema)), m_ns(std::move(ns)),
+          m_etapa(
+              kFilaMaxima, [this](std::deque<QByteArray> &lote) { ler(lote); },
+              [this] { m_resultado = fluxo().Concluir(); })
+    {
+        // Handed over whole: the writer keeps no share of it.
+        const qsizetype tamanho = cabeca.size();
+        m_etapa.Acrescentar(std::move(cabeca), tamanho);
+    }
+
+    // Past a finding that ends the check, or a failure, what comes goes nowhere.
+    void Acrescentar(const QByteArray &pedaco) { m_etapa.Acrescentar(pedaco, pedaco.size()); }
+    // After the last piece: the check's answer once its thread has ended; raises what it raised.
+    bool Concluir()
+    {
+        m_etapa.Concluir();
+        return m_resultado;
+    }
+
+private:
+    // Made with the first piece, on the check's thread.
+    TKVXMLValid::TFluxo &fluxo()
+    {
+        if (!m_fluxo)
+            m_fluxo = std::make_unique<TKVXMLValid::TFluxo>(m_valid, m_esquema, m_ns, false);
+        return *m_fluxo;
+    }
+    void ler(const std::deque<QByteArray> &lote)
+    {
+        for (const QByteArray &pedaco : lote)
+            fluxo().Acrescentar(pedaco);
+    }
+
+    TKVXMLValid &m_valid;
+    const QString m_esquema;
+    const QString m_ns;
+    std::unique_ptr<TKVXMLValid::TFluxo> m_fluxo;
+    // Set by the check's thread, read after it has ended.
+    bool m_resultado = false;
+    // Declared last: its thread is joined before anything above goes away.
+    TEtapaParalela<QByteArray> m_etapa;
+};
 
 TValidacaoEstruturaXML::TValidacaoEstruturaXML(QString xsdDoTipo) : m_xsdDoTipo(std::move(xsdDoTipo)) {}
 
@@ -64,9 +116,7 @@ void TValidacaoEstruturaXML::comecar()
         m_cabeca.clear();
         return;
     }
-    m_fluxo = std::make_unique<TKVXMLValid::TFluxo>(m_valid, arquivo, ns, false);
-    m_fluxo->Acrescentar(m_cabeca);
-    m_cabeca.clear();
+    m_verificacao = std::make_unique<TVerificacao>(m_valid, arquivo, ns, std::exchange(m_cabeca, {}));
 }
 
 void TValidacaoEstruturaXML::Acrescentar(const QByteArray &pedaco)
@@ -75,12 +125,7 @@ void TValidacaoEstruturaXML::Acrescentar(const QByteArray &pedaco)
         return;
     try {
         if (m_comecado) {
-            // The pieces wait (shared, not copied) until there is a run of them worth
-            // checking at once: the check and the writing alternate less often.
-            m_esperando.append(pedaco);
-            m_tamanhoEsperando += pedaco.size();
-            if (m_tamanhoEsperando >= kLote)
-                alimentar();
+            m_verificacao->Acrescentar(pedaco);
             return;
         }
         m_cabeca += pedaco;
@@ -89,14 +134,6 @@ void TValidacaoEstruturaXML::Acrescentar(const QByteArray &pedaco)
     } catch (...) {
         m_falha = std::current_exception();
     }
-}
-
-void TValidacaoEstruturaXML::alimentar()
-{
-    for (const QByteArray &p : std::as_const(m_esperando))
-        m_fluxo->Acrescentar(p);
-    m_esperando.clear();
-    m_tamanhoEsperando = 0;
 }
 
 TValidacaoEstruturaXML::TResultado TValidacaoEstruturaXML::Concluir()
@@ -108,10 +145,12 @@ TValidacaoEstruturaXML::TResultado TValidacaoEstruturaXML::Concluir()
             m_falha = std::current_exception();
         }
     }
-    if (m_falha)
+    if (m_falha) {
+        m_verificacao.reset();
         std::rethrow_exception(m_falha);
+    }
     if (m_semEsquema)
         return TResultado::SemEsquema;
-    alimentar();
-    return m_fluxo->Concluir() ? TResultado::Valido : TResultado::Invalido;
+    const bool valido = m_verificacao->Concluir();
+    return valido ? TResultado::Valido : TResultado::Invalido;
 }

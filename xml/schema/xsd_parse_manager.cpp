@@ -1,11 +1,14 @@
 #include "xml/schema/xsd_parse_manager.h"
 
+#include <QStringView>
+
 #include <array>
 
 namespace {
 
 struct TElementoLimitado {
-    const char16_t *nome;
+    // With its length, so that a name is compared without measuring the table's names.
+    QStringView nome;
     int maximo;
 };
 
@@ -61,9 +64,10 @@ QString TXSDParseManager::NomeElemento(const QString &Metadado)
 
 int TXSDParseManager::MaxLength(const QString &Metadado)
 {
-    const QString nome = NomeElemento(Metadado);
+    // Nearly every name has no "ans:" and is looked for as it is.
+    const QString nome = Metadado.contains(QLatin1String("ans:")) ? NomeElemento(Metadado) : Metadado;
     for (const auto &limite : kLimites)
-        if (nome == QStringView(limite.nome))
+        if (QStringView(nome) == limite.nome)
             return limite.maximo;
     return -1;
 }

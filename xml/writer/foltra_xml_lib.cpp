@@ -17,12 +17,14 @@ namespace TFOLTRAXMLLib {
 
 QString RetornaData(TDateTime dData) { return KVDate::ToXMLDate(dData); }
 
+QString GrupoContasFaixaCondicao() { return u"id_conta > :pde and id_conta < :pate"_s; }
+
 QString GrupoContasCondicao()
 {
-    return u"id_conta > :pde and id_conta < :pate and left(id_conta,1) >= :pini and left(id_conta,1) <= :pfim"_s;
+    return GrupoContasFaixaCondicao() + u" and left(id_conta,1) >= :pini and left(id_conta,1) <= :pfim"_s;
 }
 
-QList<QPair<QString, QVariant>> GrupoContasParametros(QChar ini, QChar fim)
+QList<QPair<QString, QVariant>> GrupoContasFaixaParametros(QChar ini, QChar fim)
 {
     // Codes compare padded with spaces, so "1" followed by a control character sorts
     // below "1" itself; every code starting with ini is still above the previous
@@ -30,7 +32,13 @@ QList<QPair<QString, QVariant>> GrupoContasParametros(QChar ini, QChar fim)
     // the next character. The first-character test then keeps exactly the group.
     const QString de = QString(QChar(char16_t(ini.unicode() - 1))) + QChar(0xFFFD);
     const QString ate(QChar(char16_t(fim.unicode() + 1)));
-    return {{u"pde"_s, de}, {u"pate"_s, ate}, {u"pini"_s, QString(ini)}, {u"pfim"_s, QString(fim)}};
+    return {{u"pde"_s, de}, {u"pate"_s, ate}};
+}
+
+QList<QPair<QString, QVariant>> GrupoContasParametros(QChar ini, QChar fim)
+{
+    return GrupoContasFaixaParametros(ini, fim) + QList<QPair<QString, QVariant>>{{u"pini"_s, QString(ini)},
+                                                                                   {u"pfim"_s, QString(fim)}};
 }
 
 QString RetornaUF(const QString &Id_Municipio)

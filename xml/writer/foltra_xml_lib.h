@@ -44,6 +44,13 @@ inline constexpr TGrupoBalancete GruposBalancete[] = {
 QString GrupoContasCondicao();
 // The four parameters of that condition for the group from ini to fim.
 QList<QPair<QString, QVariant>> GrupoContasParametros(QChar ini, QChar fim);
+// The range alone (:pde, :pate), for a reading that tests the first character of each
+// code itself: the engine's test of it costs more than the rest of the reading. Besides
+// the groups' accounts it lets through only a few codes next to them, which that test
+// leaves out.
+QString GrupoContasFaixaCondicao();
+// Its two parameters for the groups from ini to fim.
+QList<QPair<QString, QVariant>> GrupoContasFaixaParametros(QChar ini, QChar fim);
 
 // Installation setting (ini [XML] DIOPSNamespace, environment DIOPS_XML_DIOPSNAMESPACE)
 // holding the namespace of the regulator's older DIOPS schema, which the registration

@@ -205,6 +205,7 @@ void TXMLGenerator::fecharAte(std::size_t profundidade)
             escreverPendente(true);
         else
             escrever(QLatin1String("</") + m_abertos.back()->NodeName() + QLatin1Char('>'));
+        m_fechados.push_back(std::move(m_abertos.back()));
         m_abertos.pop_back();
     }
     m_currentNode = m_abertos.empty() ? Root() : m_abertos.back().get();
@@ -242,7 +243,13 @@ TXMLElement *TXMLGenerator::AddNode(const QString &NodeName, bool AddingText, co
                 m_folha = std::make_unique<TXMLElement>(NodeName);
             m_pendente = m_folha.get();
         } else {
-            m_abertos.push_back(std::make_unique<TXMLElement>(NodeName));
+            if (m_fechados.empty()) {
+                m_abertos.push_back(std::make_unique<TXMLElement>(NodeName));
+            } else {
+                m_abertos.push_back(std::move(m_fechados.back()));
+                m_fechados.pop_back();
+                m_abertos.back()->Reuse(NodeName);
+            }
             m_pendente = m_abertos.back().get();
             m_currentNode = m_pendente;
         }
@@ -396,8 +403,13 @@ QString TXMLGenerator::TextoDeclaravel(const QString &NodeName, const QString &V
         return Value;
     QString result;
     result.reserve(Value.size());
-    // By code point, so that a character beyond the 16-bit range is named whole.
-    for (const char32_t c : Value.toUcs4()) {
+    // By code point, so that a character beyond the 16-bit range is named whole; a text
+    // without one has a code point in each of its 16-bit units already.
+    const bool surrogates = std::any_of(Value.begin(), Value.end(), [](QChar c) { return c.isSurrogate(); });
+    const QList<uint> pontos = surrogates ? Value.toUcs4() : QList<uint>();
+    const qsizetype total = surrogates ? pontos.size() : Value.size();
+    for (qsizetype i = 0; i < total; ++i) {
+        const char32_t c = surrogates ? char32_t(pontos.at(i)) : char32_t(Value.at(i).unicode());
         if (declarable(c)) {
             result += QChar(char16_t(c));
             continue;

@@ -61,6 +61,14 @@ public:
     // Each piece of the document's bytes as soon as it is encoded, before the next is
     // written (the streaming form): a reader of the document can follow its writing.
     void AoPedaco(std::function<void(const QByteArray &pedaco)> aoPedaco) { m_aoPedaco = std::move(aoPedaco); }
+    // What is written so far goes out as a piece now (the streaming form): a reader of
+    // the pieces has it before anything that follows is written, on this thread or
+    // another one that writes on from here.
+    void Despejar()
+    {
+        if (m_fluxo)
+            encodarPedaco();
+    }
     // The document's bytes after Fim, in pieces of a few kilobytes, so that it is held
     // once and never copied whole.
     QList<QByteArray> TakePedacos() { return std::move(m_pedacos); }
@@ -154,6 +162,8 @@ private:
     bool m_fim = false;
     // Open elements, the root first; the root's start tag is never written.
     std::vector<std::unique_ptr<TXMLElement>> m_abertos;
+    // Elements closed, made new for the next ones opened.
+    std::vector<std::unique_ptr<TXMLElement>> m_fechados;
     // The one leaf element, made new for every leaf (a leaf is written before the next
     // is added).
     std::unique_ptr<TXMLElement> m_folha;

@@ -9,6 +9,7 @@
 
 namespace data_query_decimals_test {
 
+using diops::test::ErrorMessage;
 using diops::test::TestDatabase;
 
 // Amounts written through bound parameters and read back by the query: the stored
@@ -191,6 +192,89 @@ TEST(QueryDecimals, ScaledColumnsAreNotLookedUpInTheCatalogue)
         EXPECT_EQ(q->FieldByName(QStringLiteral("money")).toString(), QStringLiteral("1234567890.12"));
     }
     EXPECT_EQ(catalogueReads(), before);
+}
+
+// A select of texts and amounts read by the query itself gives what the driver's
+// reading gives: the same values, nulls and types, row after row; a result with a column
+// of another type goes through the driver; an amount beyond what a double carries comes
+// exact; a row the engine cannot give is an error naming what was being read.
+TEST(QueryDecimals, TextsAndAmountsReadDirectlyAreWhatTheDriverGives)
+{
+    TestDatabase db;
+    createDescribedTables(db);
+    db.exec({QStringLiteral("create table contas (id integer not null primary key, conta varchar(20), "
+                            "descricao varchar(255), saldo decimal(15,2), taxa numeric(18,4), pouco numeric(4,1))"),
+             QStringLiteral("insert into contas values (1, '1000000001', 'Conta número 1 – provisão', 1234567890.12, "
+                            "-0.0001, 0.5)"),
+             QStringLiteral("insert into contas values (2, '2', '', -9999999999999.99, 99999999999.9999, -999.9)"),
+             QStringLiteral("insert into contas values (3, ' 3 ', 'fim com espaço ', 0, 0, 0)"),
+             QStringLiteral("insert into contas values (4, null, null, null, null, null)"),
+             QStringLiteral("insert into contas values (5, 'X', 'Ação ÇÃÕ ü €', 0.1, -12.5, -0.1)"),
+             QStringLiteral("insert into contas values (6, 'grande', 'taxa', 9999999999999.99, 99999999999999.9999, "
+                            "1)")});
+    struct Case {
+        QString sql;
+        bool direta;
+    };
+    const Case cases[] = {
+        {QStringLiteral("select conta, saldo, taxa, pouco, descricao from contas where id < 6 order by id"), true},
+        {QStringLiteral("select saldo * 2 as dobro, -taxa as negada, sum(pouco) over () as soma, "
+                        "coalesce(descricao, conta) as texto from contas where id < 6 order by id"),
+         true},
+        {QStringLiteral("select money, small_money, int_rate, dec_amount, wide, nome from described order by id"), true},
+        {QStringLiteral("select * from described order by id"), false},
+        {QStringLiteral("select id, conta from contas order by id"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sql.toStdString());
+        auto driver = KVData::CreateQuery(c.sql, true, QStringLiteral("ler as contas"));
+        auto direta = KVData::CreateQuery(c.sql);
+        direta->LeituraDireta = true;
+        direta->Open(QStringLiteral("ler as contas"));
+        EXPECT_EQ(direta->LidaDiretamente(), c.direta);
+        EXPECT_FALSE(driver->LidaDiretamente());
+        ASSERT_EQ(direta->FieldNames(), driver->FieldNames());
+        int rows = 0;
+        for (; !driver->Eof(); driver->Next(), direta->Next(), ++rows) {
+            ASSERT_FALSE(direta->Eof());
+            for (int i = 0; i < driver->FieldCount(); ++i) {
+                SCOPED_TRACE(driver->FieldName(i).toStdString() + " " + std::to_string(rows));
+                const QVariant esperado = driver->FieldValue(i);
+                const QVariant lido = direta->FieldValue(i);
+                EXPECT_EQ(lido.isNull(), esperado.isNull());
+                EXPECT_EQ(lido.typeId(), esperado.typeId());
+                EXPECT_EQ(lido, esperado);
+            }
+        }
+        EXPECT_TRUE(direta->Eof());
+        EXPECT_GT(rows, 0);
+        // Opened again, it reads from the first row again.
+        direta->First();
+        EXPECT_FALSE(direta->Eof());
+    }
+
+    auto grande = KVData::CreateQuery(QStringLiteral("select taxa, saldo from contas where id = 6"));
+    grande->LeituraDireta = true;
+    grande->Open(QStringLiteral("ler as contas"));
+    ASSERT_TRUE(grande->LidaDiretamente());
+    EXPECT_EQ(grande->FieldValue(0).toString(), QStringLiteral("99999999999999.9999"));
+    EXPECT_EQ(grande->FieldValue(1).toString(), QStringLiteral("9999999999999.99"));
+    grande->Close();
+    EXPECT_FALSE(grande->LidaDiretamente());
+    EXPECT_TRUE(grande->FieldValue(0).isNull());
+
+    // The engine refuses the third row: the rows before it were read, then the error.
+    auto curta = KVData::CreateQuery(QStringLiteral("select cast(descricao as varchar(12)) from contas order by id"));
+    curta->LeituraDireta = true;
+    const QString erro = ErrorMessage([&] {
+        curta->Open(QStringLiteral("ler as contas"));
+        EXPECT_TRUE(curta->LidaDiretamente());
+        for (; !curta->Eof(); curta->Next()) {
+        }
+    });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Não foi possível ler as contas.")));
+    EXPECT_TRUE(erro.contains(QStringLiteral("truncation"))) << erro.toStdString();
+    EXPECT_FALSE(curta->Active());
 }
 
 TEST(QueryDecimals, DecimalTextRoundsExactlyHalvesToEven)

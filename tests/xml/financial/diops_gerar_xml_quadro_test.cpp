@@ -2,6 +2,7 @@
 
 #include "framework/data/kv_data.h"
 #include "framework/period/competencia.h"
+#include "framework/system/kv_system_strings.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_support.h"
@@ -13,6 +14,8 @@
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace diops_gerar_xml_quadro_test {
 
@@ -112,6 +115,18 @@ TEST(TDIOPSGerarXMLQuadroRegras, AmountRule)
         {u"", u"", u"0.0"},
         {u"  7,10 ", u"7.1", u"7.1"},
         {u"12345678901234.56", u"12345678901234.6", u"12345678901234.6"},
+        // Texts already in the rounded form, as the query gives amounts, and ones nearly so.
+        {u"12.5", u"12.5", u"12.5"},
+        {u"-0.5", u"-0.5", u"-0.5"},
+        {u"1234.25", u"1234.25", u"1234.25"},
+        {u"9999999999999.99", u"9999999999999.99", u"9999999999999.99"},
+        {u"99999999999999.5", u"99999999999999.5", u"99999999999999.5"},
+        {u"-99999999999999.95", u"-100000000000000", u"-100000000000000.0"},
+        {u"-0", u"", u"0.0"},
+        {u"012", u"12", u"12.0"},
+        {u"1.50", u"1.5", u"1.5"},
+        {u"0.10", u"0.1", u"0.1"},
+        {u"7.", u"7", u"7.0"},
     };
     for (const auto &c : cases) {
         const QString formatado = TDIOPSGerarXMLQuadro::FormatarValor(QString::fromUtf16(c.guardado));
@@ -186,6 +201,33 @@ TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAscii)
     EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(u"Stra\u00DFe"_s), u"Stra\u00DFe"_s); // left for the caller to refuse
 }
 
+// The text made plain a run of non-ASCII characters at a time is what the whole text
+// gives: the known accents replaced, then decomposed with the marks dropped. Marks after
+// an ASCII letter, marks of different classes in a row (which the decomposition
+// reorders), characters that decompose into several, ones that do not, Hangul, and
+// characters beyond the 16-bit range.
+TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAsciiAsTheWholeTextWould)
+{
+    const auto inteiro = [](const QString &value) {
+        const QString semAcentos = KVString::RemoveAccents(value);
+        if (std::all_of(semAcentos.begin(), semAcentos.end(), [](QChar c) { return c.unicode() <= 0x7F; }))
+            return semAcentos;
+        QString result;
+        for (QChar c : semAcentos.normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                result += c;
+        return result;
+    };
+    for (const QString &texto :
+         {u"Conta de teste número 12 \u2013 provisão"_s, u"e\u0301 a\u0323\u0302 a\u0302\u0323 o\u031B\u0323"_s,
+          u"\u1EC7\u1EA0\u01D5x\u0958\u2126\u212B"_s, u"\u00BD \u00AA\u00BA \u00C7\u0327"_s,
+          u"\uD55C\uAE00 \u3131"_s, u"\U0001F600 \U0001D15E\U0001D165"_s, u"\u0301\u0302inicio"_s,
+          u"fim\u0300"_s, u"\u20AC x \u03A9 y \u0308 z \u0141 \u00BD \u2013"_s, u"ÁÉÍÓÚáéíóúÂÊÔâêôÃÕãõÇçÜü àÀ"_s, u"Stra\u00DFe \u00E6 \u0152"_s, QString()}) {
+        SCOPED_TRACE(texto.toStdString());
+        EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(texto), inteiro(texto));
+    }
+}
+
 TEST_F(QuadroXml, TrialBalanceGroupsAndDescriptions)
 {
     trimestre(u"201604"_s);
@@ -225,12 +267,14 @@ TEST_F(QuadroXml, TrialBalanceGroupsAndDescriptions)
 
 // A group holds the codes whose first character is in it, and only those: a code that
 // compares below its first character once padded ("1" then a tab), the characters either
-// side of each group and one far above the range's lower bound.
+// side of each group, codes just above the range's lower bound and just below its upper
+// one, and one that starts beyond the 16-bit range.
 TEST_F(QuadroXml, TrialBalanceGroupsKeepExactlyTheirFirstCharacters)
 {
     trimestre(u"201604"_s);
-    for (const QString &conta : {u"0999"_s, u"0\uFFFF"_s, u"1"_s, u"1\t5"_s, u"2"_s, u"3999"_s, u"4"_s, u"5"_s,
-                                 u"6"_s, u"7999"_s, u"8"_s, u"9"_s})
+    for (const QString &conta : {u"0999"_s, u"0\uFFFF"_s, u"0\uFFFD1"_s, u"0\U0001F600"_s, u"1"_s, u"1\t5"_s, u"2"_s,
+                                 u"3999"_s, u"4"_s, u"5"_s, u"6"_s, u"7999"_s, u"8"_s, u"8\t1"_s, u"9"_s,
+                                 u"\U0001F600"_s})
         linha(u"balancete"_s, {{u"id_conta"_s, conta}, {u"saldo_final"_s, u"1"_s}});
     QStringList contas;
     for (const QString &folha : bloco(Q::qdoBalancete))

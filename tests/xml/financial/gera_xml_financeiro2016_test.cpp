@@ -336,6 +336,76 @@ TEST_F(FinanceiroXml, RowsCompletedOnTheWayStayWhenTheBuildStopsLater)
         m_db.count(u"select count(*) from Segregacao where id_operadora = '222222' and id_trimestre = '201904'"_s), 1);
 }
 
+// A trial balance of more accounts than wait at once between its reading and its writing:
+// every account written in code order, the pieces given as written making up the text,
+// and a value that cannot be written stopping the build wherever it stands (near the
+// start, near the end; refused by the writer or by the filing's ASCII rule).
+TEST_F(FinanceiroXml, ALargeTrialBalanceIsWrittenInOrderAndStopsAtAValueThatCannotBe)
+{
+    trimestre(kCooperativa, u"201904"_s, u"COOPM"_s);
+    // Account i has the code (i mod 4 + 1) followed by i in nine digits.
+    constexpr int kContas = 9000;
+    {
+        auto bloco = KVData::CreateQuery(
+            u"EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= %1) DO BEGIN "
+            u"insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, saldo_final) "
+            u"values ('222222', '201904', (MOD(:i, 4) + 1) || LPAD(:i, 9, '0'), 'Conta ' || :i, :i / 100.0, "
+            u"-:i / 10.0); i = i + 1; END END"_s.arg(kContas));
+        // The block's own variable, not a parameter; its rows are kept when the statement goes.
+        bloco->ParamCheck = false;
+        bloco->ExecSQL(u"gravar o balancete"_s);
+    }
+    QStringList esperadas;
+    for (auto q = KVData::CreateQuery(u"select id_conta from balancete where id_operadora = '222222' and "
+                                      u"id_trimestre = '201904' order by id_conta"_s,
+                                      true, u"ler o balancete"_s);
+         !q->Eof(); q->Next())
+        if (const QString c = q->FieldValue(0).toString(); !c.isEmpty() && c.front() >= u'1' && c.front() <= u'7')
+            esperadas << c;
+    ASSERT_GE(esperadas.size(), kContas);
+    {
+        auto xml = gerador(kCooperativa, u"201904"_s);
+        QByteArray pedacos;
+        xml->AoEscrever([&](const QByteArray &pedaco) { pedacos += pedaco; });
+        ASSERT_TRUE(xml->GerarXML()) << xml->GetAlertList().ToStringMessage().toStdString();
+        const QString texto = xml->GetConteudoStr();
+        EXPECT_EQ(QString::fromLatin1(pedacos), texto);
+        const qsizetype inicio = texto.indexOf(u"<balancete>"_s);
+        const QString balancete = texto.mid(inicio, texto.indexOf(u"</balancete>"_s) - inicio);
+        QStringList contas;
+        const QRegularExpression conta(u"<conta>([^<]*)</conta>"_s);
+        for (auto m = conta.globalMatch(balancete); m.hasNext();)
+            contas << m.next().captured(1);
+        EXPECT_EQ(contas, esperadas);
+        EXPECT_TRUE(balancete.contains(u"<conta>1000000004</conta><saldoInicial>0.0</saldoInicial><debitos>0.0"
+                                       u"</debitos><creditos>0.0</creditos><saldoFinal>-0.4</saldoFinal>"
+                                       u"<descricao>Conta 4</descricao>"_s));
+    }
+    const auto descricao = [](int i, const QString &texto) {
+        auto q = KVData::CreateQuery(u"update balancete set descricao = :d where id_operadora = '222222' and "
+                                     u"id_trimestre = '201904' and id_conta = :c"_s);
+        q->SetParam(u"d"_s, texto);
+        q->SetParam(u"c"_s, QString(QString::number(i % 4 + 1) + QString::number(i).rightJustified(9, u'0')));
+        q->ExecSQL(u"gravar a descrição"_s);
+        ASSERT_EQ(q->RowsAffected(), 1);
+    };
+    // The 3rd account written, one in the middle, the next to last; a character neither
+    // the filing nor the writer can carry, one the filing's ASCII rule refuses.
+    struct Caso {
+        int conta;
+        QString descricao;
+    };
+    for (const Caso &c : {Caso{12, u"\u0141\u00F3d\u017A"_s}, Caso{8000, u"Stra\u00DFe"_s},
+                          Caso{kContas - 5, u"\u0141\u00F3d\u017A"_s}}) {
+        SCOPED_TRACE(c.conta);
+        descricao(c.conta, c.descricao);
+        const Recusa r = recusa(kCooperativa, u"201904"_s);
+        EXPECT_EQ(r.campo, u"descricao"_s);
+        EXPECT_TRUE(r.texto.contains(c.descricao.front())) << r.texto.toStdString();
+        descricao(c.conta, u"Conta %1"_s.arg(c.conta));
+    }
+}
+
 TEST_F(FinanceiroXml, InvestmentWithoutIssueDateStops)
 {
     trimestre(kOutra, u"201704"_s, u"MEGRP"_s);

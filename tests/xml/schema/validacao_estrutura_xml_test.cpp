@@ -102,6 +102,51 @@ TEST_F(ValidacaoEstrutura, AMissingSchemaIsToldAndAnUnusableOneRaisedAtTheEnd)
     EXPECT_TRUE(ErrorMessage([&] { quebrado.Concluir(); }).startsWith(u"Erro ao tentar validar a estrutura do xml"_s));
 }
 
+// Documents larger than what may wait for the check, so that the writer waits for room
+// at times: the answer and the findings those of the whole text, a finding near the start
+// or a schema that cannot be used leaving the rest of the pieces nowhere, and the check
+// given up half-way by a writer that failed.
+TEST_F(ValidacaoEstrutura, ALongDocumentIsCheckedWhileWrittenAndTheCheckEndsOnEveryPath)
+{
+    using R = TValidacaoEstruturaXML::TResultado;
+    constexpr int kFiliais = 150000;
+    const QByteArray valido = documento(u"Cadastro2024.xsd"_s, u"7"_s, kFiliais);
+    ASSERT_GT(valido.size(), 8 << 20);
+    {
+        TValidacaoEstruturaXML v(u"Outro.xsd"_s);
+        EXPECT_EQ(verificar(v, valido, 65536), R::Valido) << v.Validador().ObterErro().toStdString();
+    }
+    // A finding at the second branch, and one at the next to last.
+    QByteArray cedo = valido;
+    cedo.replace("<numero>1</numero>", "<numero>um</numero>");
+    for (const QByteArray &errado : {cedo, documento(u"Cadastro2024.xsd"_s, u"x"_s, kFiliais)}) {
+        TValidacaoEstruturaXML v(u"Outro.xsd"_s);
+        EXPECT_EQ(verificar(v, errado, 65536), R::Invalido);
+        TKVXMLValid todo;
+        EXPECT_FALSE(todo.ValidFromContentXML(QString::fromUtf8(errado), xsd(u"Cadastro2024.xsd"_s), kNamespace,
+                                              false));
+        EXPECT_EQ(v.Validador().ObterErro(), todo.ObterErro());
+        EXPECT_EQ(v.Validador().Erros().size(), 1);
+    }
+    {
+        WriteFile(xsd(u"Quebrado.xsd"_s), "<nao e esquema");
+        QByteArray quebrado = valido;
+        quebrado.replace("Cadastro2024.xsd", "Quebrado.xsd");
+        TValidacaoEstruturaXML v(u"Outro.xsd"_s);
+        EXPECT_TRUE(ErrorMessage([&] { verificar(v, quebrado, 65536); }).startsWith(
+            u"Erro ao tentar validar a estrutura do xml"_s));
+        // Asked again, it says the same.
+        EXPECT_TRUE(ErrorMessage([&] { v.Concluir(); }).startsWith(u"Erro ao tentar validar a estrutura do xml"_s));
+    }
+    // Given up after the head, in the middle, or at once: the object goes without Concluir.
+    for (const qsizetype ate : {qsizetype(0), qsizetype(4096), valido.size() / 2}) {
+        SCOPED_TRACE(ate);
+        TValidacaoEstruturaXML v(u"Outro.xsd"_s);
+        for (qsizetype i = 0; i < ate; i += 4096)
+            v.Acrescentar(valido.mid(i, 4096));
+    }
+}
+
 TEST_F(ValidacaoEstrutura, TheSchemaATextDeclares)
 {
     QString ns;

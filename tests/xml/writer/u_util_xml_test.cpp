@@ -190,6 +190,11 @@ TEST(TXMLGenerator, CharacterTheFileCannotCarryStopsNamingTheElement)
         }
         EXPECT_EQ(xml.XML(), u"<r/>"_s);
     }
+    // The character named whole, within the 16-bit range and beyond it.
+    for (const auto &[value, ponto] : {std::pair{u"a – Ŝul"_s, u"(U+015C)"_s}, std::pair{u"– emoji 😀"_s, u"(U+1F600)"_s}}) {
+        TXMLGenerator xml(u"r"_s, QString(), QString());
+        EXPECT_TRUE(ErrorMessage([&] { xml.AddText(u"ans:razaoSocial"_s, value); }).contains(ponto));
+    }
     // A password is hashed as typed, typographic characters included; only what
     // Windows-1252 lacks is refused, and the refusal does not show it.
     EXPECT_EQ(TXMLGenerator::CriaHashXML(u"“s”"_s), Md5Cp1252(u"“s”"_s));
