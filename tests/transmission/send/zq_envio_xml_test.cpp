@@ -135,11 +135,14 @@ TEST_F(EnvioXML, EachRefusalStopsTheSendAtItsStepAndSaysWhatItMust)
         const char *caption;
         QString texto;
     } casos[] = {
-        {"errors found", [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::Reprovada; },
+        {"errors found",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::Reprovada; },
          {u"antes"_s, u"validar"_s}, nullptr, QString()},
-        {"no validation window", [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::Indisponivel; },
+        {"no validation window",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::Indisponivel; },
          {u"antes"_s, u"validar"_s}, nullptr, QString()},
-        {"the validation told nothing", [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::SemResultado; },
+        {"the validation told nothing",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::SemResultado; },
          {u"antes"_s, u"validar"_s}, "Atenção",
          u"A validação do financeiro não informou o seu resultado.\r\n\r\nO arquivo XML não foi enviado."_s},
         {"validation off, password cancelled",
