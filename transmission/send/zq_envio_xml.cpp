@@ -78,18 +78,18 @@ bool TZQEnvioXML::ConfiguracaoValida(TTipoXML tipo, TZQRotaEnvio rota)
 TZQEnviaDIOPSRequest TZQEnvioXML::Request(const TZQPedidoEnvio &pedido, const TZQRemetenteEnvio &remetente,
                                           const TZQArquivoEnvio &arquivo, const QString &senha)
 {
-    TZQEnviaDIOPSRequest request;
-    request.TipoXML = pedido.TipoXML;
-    request.Trimestre = remetente.Trimestre;
-    request.ArquivoXML = arquivo.ArquivoXML;
-    request.ConteudoXML = arquivo.ConteudoXML;
-    request.PastaRecibo = pedido.PastaRecibo;
-    request.UsuarioANS = remetente.UsuarioANS;
-    request.SenhaANS = senha;
-    request.RegistroANS = remetente.RegistroANS;
-    request.RazaoSocial = remetente.RazaoSocial;
-    request.Proxy = ZQProxyOpcao::ProxyDoEnvio();
-    return request;
+    return TZQEnviaDIOPSRequest{.TipoXML = pedido.TipoXML,
+                                .ArquivoXML = arquivo.ArquivoXML,
+                                .ConteudoXML = arquivo.ConteudoXML,
+                                .Trimestre = remetente.Trimestre,
+                                .Proxy = ZQProxyOpcao::ProxyDoEnvio(),
+                                .UsuarioANS = remetente.UsuarioANS,
+                                .SenhaANS = senha,
+                                .RegistroANS = remetente.RegistroANS,
+                                .RazaoSocial = remetente.RazaoSocial,
+                                .PastaRecibo = pedido.PastaRecibo,
+                                // Set by the route that gets one.
+                                .Protocolo = {}};
 }
 
 TZQRemetenteEnvio TZQEnvioXML::RemetenteDoTrimestre(const QString &trimestre, const QString &registroANS)

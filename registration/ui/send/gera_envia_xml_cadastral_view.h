@@ -21,11 +21,12 @@ public:
 protected:
     void Enviar() override;
     void FormShowProprio() override;
-    TZQValidacaoEnvio ValidarDados() override;
-    bool Gerar(const QString &senha, TZQArquivoEnvio &arquivo) override;
 
 private:
     bool ValidarData();
+    // The steps of the send that are this filing's.
+    TZQValidacaoEnvio ValidarDados() override;
+    bool Gerar(const QString &senha, TZQArquivoEnvio &arquivo) override;
 
     QLabel *m_lblDTAlteracao = nullptr;
     QLineEdit *m_dbeData_Alteracao = nullptr;
