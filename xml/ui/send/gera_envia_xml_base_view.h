@@ -1,12 +1,12 @@
 #pragma once
-// What every window that generates a filing and sends it to the regulator shares:
-// the proxy button with its "Ativo" mark, the routes (the regulator's Java client, the
+// What every window that generates a filing and sends it to the regulator shares: the
+// proxy button with its "Ativo" mark, the routes (the regulator's Java client, the
 // direct SOAP route on a worker thread, the relay shown and never offered) with the
 // Java status, the receipt folder remembered in the options, the folder checks, and
-// its part of the send (TZQEnvioXML does the sequence): the validation window run in
-// automatic mode, the password, the busy window and the reply with its receipt. The
-// windows of the libraries above this one (validation, transmission) are opened by
-// name through the view router.
+// the steps of the send that need a window (TZQEnvioXML does the sequence): the
+// validation window run in automatic mode, the password, the busy window and the reply
+// with its receipt. The windows of the libraries above this one (validation,
+// transmission) are opened by name through the view router.
 #include "framework/ui/kv_frm_dialog_wh.h"
 #include "transmission/request/zq_envia_diops_types.h"
 #include "transmission/send/zq_envio_xml.h"
