@@ -3,9 +3,13 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/zq_lib.h"
+#include "framework/system/kv_system_numeric.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/validation/kv_valid.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +39,21 @@ bool TControladaBLL::ValidarNome(const QString &nome) const
         if (!valid.contains(c))
             return false;
     return true;
+}
+
+std::optional<double> TControladaBLL::PercentualParticipacao(double quantidade, double total)
+{
+    if (quantidade == 0 && total == 0)
+        return std::nullopt;
+    const double p = quantidade / total * 100;
+    return std::isfinite(p) ? KVNumeric::Truncate(p, 2) : 0;
+}
+
+void TControladaBLL::ValidarInclusao(const TControladaModel &model, TKVAlertList &alertas)
+{
+    const QString nome = TControladaDAL().GetNomeControlada(model.AsString(u"cpf_cnpj"_s));
+    if (!nome.isEmpty())
+        alertas.AddError(u"Já existe uma Controlada com este CNPJ: "_s + nome);
 }
 
 bool TControladaBLL::IsValid(TControladaModel &model, bool isInserting)

@@ -2,6 +2,10 @@
 // The operator's controlled and affiliated companies in a quarter.
 #include "entities/registration/controlada_base_entity.h"
 
+#include <optional>
+
+class TKVAlertList;
+
 class TControladaDAL : public TControladaBaseDAL {
 public:
     // The name of the company with that CNPJ in the current operator and quarter;
@@ -19,6 +23,14 @@ public:
     // ".", "/", "-", "," or one of á Á ã Ã â Â é É ê Ê í Í ó Ó õ Õ ô Ô ú Ú ç Ç; an
     // empty name is valid.
     bool ValidarNome(const QString &nome) const;
+
+    // The share of the company held: quantity ÷ total × 100 rounded to two decimals
+    // (KVNumeric::Truncate); 0 for a total of 0; nothing while both are 0 (the share
+    // stays as it was).
+    static std::optional<double> PercentualParticipacao(double quantidade, double total);
+    // A new company: the error when another company of the current operator and quarter
+    // holds its CNPJ, added to alertas.
+    static void ValidarInclusao(const TControladaModel &model, TKVAlertList &alertas);
 };
 
 using TControlada = TKVEntityFacade<TControladaModel, TControladaDAL, TControladaBLL>;

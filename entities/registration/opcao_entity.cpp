@@ -228,6 +228,20 @@ void TOpcaoDAL::SalvarPastaRecibo(const QString &pasta)
     q->ExecSQL(QStringLiteral("gravar a pasta dos recibos"));
 }
 
+QString TOpcaoDAL::PastaRecibo()
+{
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select pasta_xml_recibo from opcao"), true,
+                                        QStringLiteral("ler a pasta dos recibos"));
+    return q->Eof() ? QString() : q->FieldValue(0).toString();
+}
+
+bool TOpcaoDAL::EnviarXMLSemValidar()
+{
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select enviar_xml_sem_validar from opcao"), true,
+                                        QStringLiteral("ler a opção de validar o XML"));
+    return !q->Eof() && KVString::ToBoolean(KVString::Trim(q->FieldValue(0).toString()));
+}
+
 void TOpcaoDAL::ConfigurarProxy(TKVProxyServerStruct &proxy)
 {
     proxy.EnableProxy = false;

@@ -39,6 +39,11 @@ public:
     void SalvarPastaImportaXML(const QString &pasta);
     // Every row.
     void SalvarPastaRecibo(const QString &pasta);
+    // From the first row: the folder of the receipts (empty without a row), and whether
+    // filings go to the regulator without the validation before the send ("S", "Sim",
+    // "True" in any case, blanks trimmed).
+    QString PastaRecibo();
+    bool EnviarXMLSemValidar();
     // From the first row: EnableProxy false first; when the row says to use the proxy,
     // host, port, user and the decrypted password. Otherwise the caller's values stay.
     void ConfigurarProxy(TKVProxyServerStruct &proxy);

@@ -349,6 +349,16 @@ bool TOperadoraDAL::GetXMLFinanceiroBloqueado(const QString &ID_Operadora, const
     return !q->Eof() && KVString::ToBoolean(q->FieldValue(0).toString());
 }
 
+TKVQueryPtr TOperadoraDAL::ListaAtual()
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select id_operadora, nome, nome_fantasia, cpf_cnpj from Operadora where id_operadora = :pId_Operadora"
+        u" and id_trimestre = :pId_Trimestre"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->Open(u"ler a operadora"_s);
+    return q;
+}
+
 bool TOperadoraDAL::FindLast(TOperadoraModel &Model, const QString &ID_Operadora, const QString &ID_Trimestre)
 {
     TKVQueryPtr q = KVData::CreateQuery();

@@ -3,6 +3,7 @@
 // predicates that decide which sections and rules apply, the business rule and
 // the facade.
 #include "entities/registration/operadora_base_entity.h"
+#include "framework/data/kv_data_query.h"
 
 #include <QDate>
 #include <QString>
@@ -66,6 +67,9 @@ public:
     // The other columns keep the table's defaults.
     void InserirOperadora(const TOperadoraModel &Model, const QString &Trimestre);
     bool GetXMLFinanceiroBloqueado(const QString &ID_Operadora, const QString &ID_Trimestre);
+    // The current quarter's row as the operator list shows it: id_operadora, nome,
+    // nome_fantasia and cpf_cnpj.
+    TKVQueryPtr ListaAtual();
     // Loads the operator's greatest quarter other than ID_Trimestre; false (model
     // untouched) when there is none.
     bool FindLast(TOperadoraModel &Model, const QString &ID_Operadora, const QString &ID_Trimestre);

@@ -70,6 +70,19 @@ void TIntercambioDAL::Excluir(int intercambioID)
     q->ExecSQL(u"excluir o lançamento de intercâmbio"_s);
 }
 
+TKVQueryPtr TIntercambioDAL::Lista(const QString &Tipo)
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select intercambio.*, tb_operadora.nome from intercambio"
+        u" inner join tb_operadora on intercambio.cnpj = tb_operadora.cpf_cnpj"
+        u" where intercambio.id_operadora = :pid_operadora and intercambio.id_trimestre = :pid_trimestre"
+        u" and intercambio.tipo = :ptipo order by tb_operadora.nome"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->SetParam(u"ptipo"_s, Tipo);
+    q->Open(u"ler o intercâmbio"_s);
+    return q;
+}
+
 bool TIntercambioBLL::IsValid(TIntercambioModel &model, bool isInserting)
 {
     Q_UNUSED(isInserting);

@@ -2,6 +2,7 @@
 // The intercâmbio balances of a quarter: one row per counterpart (an operator or an
 // institution of the register) and direction, "R" receivable or "P" payable.
 #include "entities/quadros/intercambio_base_entity.h"
+#include "framework/data/kv_data_query.h"
 #include "framework/system/kv_system_currency.h"
 
 #include <QString>
@@ -19,6 +20,9 @@ public:
     // Rewrites the counterpart, flag and balance of the row with that IntercambioID.
     void Alterar(int intercambioID, const TIntercambioModel &model);
     void Excluir(int intercambioID);
+    // The current quarter's rows of that direction that name a counterpart of the
+    // register, each with its name (nome), by name.
+    TKVQueryPtr Lista(const QString &Tipo);
 };
 
 class TIntercambioBLL : public TIntercambioBaseBLL {

@@ -138,6 +138,34 @@ void TIntercambio_EventualDAL::Excluir(const QString &Tipo, const QString &regis
     q->ExecSQL(u"excluir o lançamento de intercâmbio eventual"_s);
 }
 
+TKVQueryPtr TIntercambio_EventualDAL::Lista(const QString &Tipo)
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select intercambio_eventual.*, tb_operadora.nome as nome from intercambio_eventual"
+        u" left join tb_operadora on intercambio_eventual.registrooperadora = tb_operadora.id_operadora"
+        u" where intercambio_eventual.id_operadora = :pid_operadora and intercambio_eventual.id_trimestre = :pid_trimestre"
+        u" and intercambio_eventual.tipo = :ptipo order by tb_operadora.nome, intercambio_eventual.datavencimento"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->SetParam(u"ptipo"_s, Tipo);
+    q->Open(u"ler o intercâmbio eventual"_s);
+    return q;
+}
+
+bool TIntercambio_EventualDAL::LerAFaturar(int id, QString &TipoCobertura, TKVCurrency &saldo)
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select tipocobertura, saldointercambio from intercambio_eventual where id_operadora = :pid_operadora"
+        u" and id_trimestre = :pid_trimestre and tipo = 'F' and id = :pid"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->SetParam(u"pid"_s, id);
+    q->Open(u"ler o lançamento a faturar"_s);
+    if (q->Eof())
+        return false;
+    TipoCobertura = q->FieldByName(u"tipocobertura"_s).toString();
+    saldo = QuadroValor::FromField(q->FieldByName(u"saldointercambio"_s));
+    return true;
+}
+
 void TIntercambio_EventualBLL::GetDefaultValues(TIntercambio_EventualModel &model)
 {
     model.SetValue(u"saldoIntercambio"_s, 0.0);

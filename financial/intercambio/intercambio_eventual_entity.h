@@ -3,6 +3,7 @@
 // per counterpart operator and due date, stored without ID, and the amounts still to
 // be billed ("F"), one per kind of cover, numbered by ID.
 #include "entities/quadros/intercambio_eventual_base_entity.h"
+#include "framework/data/kv_data_query.h"
 #include "framework/system/kv_system_currency.h"
 
 #include <QDate>
@@ -27,6 +28,13 @@ public:
     bool GravarAFaturar(const QString &TipoCobertura, const TKVCurrency &saldo, int id);
     // The row of the current quarter with that type, registration and due date.
     void Excluir(const QString &Tipo, const QString &registroOperadora, const QDate &dataVencimento);
+
+    // The current quarter's rows of that type, each with the counterpart's name (nome)
+    // from the register, by name and due date.
+    TKVQueryPtr Lista(const QString &Tipo);
+    // The cover and balance of the row to be billed with that ID in the current quarter;
+    // false (both untouched) when there is none.
+    bool LerAFaturar(int id, QString &TipoCobertura, TKVCurrency &saldo);
 };
 
 class TIntercambio_EventualBLL : public TIntercambio_EventualBaseBLL {

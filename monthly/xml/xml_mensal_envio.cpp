@@ -4,7 +4,6 @@
 #include "framework/system/kv_system_strings.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "transmission/java/zq_envia_diops_java.h"
-#include "transmission/proxy/zq_proxy_opcao.h"
 
 #include <QFileInfo>
 
@@ -22,24 +21,27 @@ QString ValidarPasta(const QString &pasta)
     return QString();
 }
 
-TZQEnviaDIOPSRequest PreencherRequest(const QString &CompetenciaMensalID, const QString &ArquivoXML,
-                                      const QString &ConteudoXML, const QString &PastaRecibo, const QString &SenhaANS)
+TZQRemetenteEnvio Remetente(const QString &CompetenciaMensalID)
 {
     const TCompetenciaMensalEntity periodo = TCompetenciaMensalDAO().GetById(CompetenciaMensalID);
     if (periodo.Fid.isEmpty())
         throw EKVError(u"A Competência solicitada, não existe: "_s + CompetenciaMensalID);
-    TZQEnviaDIOPSRequest request;
-    request.TipoXML = XMLMensal;
-    request.Trimestre = CompetenciaMensalID.mid(6, 6);
-    request.ArquivoXML = ArquivoXML;
-    request.ConteudoXML = ConteudoXML;
-    request.PastaRecibo = PastaRecibo;
-    request.UsuarioANS = periodo.Fcnpj.left(8);
-    request.SenhaANS = KVString::Trim(SenhaANS);
-    request.RegistroANS = CompetenciaMensalID.left(6);
-    request.RazaoSocial = periodo.Fnome;
-    request.Proxy = ZQProxyOpcao::ProxyDoEnvio();
-    return request;
+    TZQRemetenteEnvio remetente;
+    remetente.Trimestre = CompetenciaMensalID.mid(6, 6);
+    remetente.RegistroANS = CompetenciaMensalID.left(6);
+    remetente.UsuarioANS = periodo.Fcnpj.left(8);
+    remetente.RazaoSocial = periodo.Fnome;
+    return remetente;
+}
+
+TZQEnviaDIOPSRequest PreencherRequest(const QString &CompetenciaMensalID, const QString &ArquivoXML,
+                                      const QString &ConteudoXML, const QString &PastaRecibo, const QString &SenhaANS)
+{
+    TZQPedidoEnvio pedido;
+    pedido.TipoXML = XMLMensal;
+    pedido.PastaRecibo = PastaRecibo;
+    return TZQEnvioXML::Request(pedido, Remetente(CompetenciaMensalID), {ArquivoXML, ConteudoXML},
+                                KVString::Trim(SenhaANS));
 }
 
 QString DescricaoJava(const TZQEnviaDIOPSJava &java, bool &utilizavel)

@@ -2,6 +2,7 @@
 // What the monthly sending window decides without drawing: whether the folder can
 // take the files, the send request of a period, and what the Java route's label says.
 #include "transmission/request/zq_envia_diops_types.h"
+#include "transmission/send/zq_envio_xml.h"
 
 #include <QString>
 
@@ -12,9 +13,12 @@ namespace XmlMensalEnvio {
 // Empty when the folder exists, else the message for the user.
 QString ValidarPasta(const QString &pasta);
 
-// The request of one send of the period: kind XMLMensal, its month yyyymm, the user (the
-// first 8 characters of the period's CNPJ), registration and name of the period, the
-// proxy of the options row (its password decoded). Raises EKVError for a missing period.
+// Whom a send of the period names: its month yyyymm, its registration, the user (the
+// first 8 characters of the period's CNPJ) and its name. Raises EKVError for a missing period.
+TZQRemetenteEnvio Remetente(const QString &CompetenciaMensalID);
+
+// The request of one send of the period: kind XMLMensal, the period's sender (above),
+// the proxy of the options row (its password decoded), the password trimmed.
 TZQEnviaDIOPSRequest PreencherRequest(const QString &CompetenciaMensalID, const QString &ArquivoXML,
                                       const QString &ConteudoXML, const QString &PastaRecibo, const QString &SenhaANS);
 

@@ -105,4 +105,11 @@ void Excluir(int chave)
     q->ExecSQL(u"excluir a OPS / não OPS"_s);
 }
 
+TKVQueryPtr Lista()
+{
+    return KVData::CreateQuery(u"select tb_operadora.*, cast(case when operadora_ans = 'S' then 'Sim' else 'Não' end"
+                               u" as varchar(3)) as operadoraans from tb_operadora"_s,
+                               true, u"ler o quadro"_s);
+}
+
 } // namespace CadastroOPSNOPS

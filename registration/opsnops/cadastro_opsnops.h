@@ -3,6 +3,7 @@
 // database: its duplicate rules and its writes by the register's own number
 // (TB_OPERADORAID), which also tells apart institutions without an ANS registration.
 #include "entities/reference/tb_operadora_entity.h"
+#include "framework/data/kv_data_query.h"
 
 #include <QString>
 
@@ -25,5 +26,8 @@ QString NomeFantasiaSugerido(const QString &nome);
 // entry of that number.
 int Gravar(const TTB_OperadoraModel &model, int chave = -1);
 void Excluir(int chave);
+
+// Every entry, in the order the database returns it, with operadoraans "Sim" or "Não".
+TKVQueryPtr Lista();
 
 } // namespace CadastroOPSNOPS

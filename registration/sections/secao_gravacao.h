@@ -1,6 +1,8 @@
 #pragma once
 // Writes of one row of a registration section of the current operator and quarter.
 // Table and column names are the sections' own constants, never input.
+#include "framework/data/kv_data_query.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -24,5 +26,8 @@ void Excluir(const QString &tabela, const TChaves &chaves, const QString &propos
 
 // The number of rows of the current operator and quarter whose columns have those values.
 int Contar(const QString &tabela, const TChaves &chaves);
+
+// Every row of the current operator and quarter, ordered by name (the section's list).
+TKVQueryPtr Linhas(const QString &tabela);
 
 } // namespace TSecaoGravacao

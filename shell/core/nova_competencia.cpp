@@ -7,8 +7,6 @@
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
-#include "framework/net/kv_api_server_client.h"
-#include "framework/net/kv_net_settings.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
@@ -137,20 +135,4 @@ QString TNovaCompetencia::AvisoTrimestreAnterior(const QString &operadora, const
     return QStringLiteral("O trimestre anterior ") + TCompetenciaTrimestral::IncluirBarra(anterior) +
            QStringLiteral(" não está cadastrado.") + QStringLiteral("\r\n") +
            QStringLiteral("Para fazer a cópia Cadastral utilize a opção Cadastral / Copiar Cadastral entre Trimestres.");
-}
-
-void TNovaCompetencia::ConfigurarCliente(TKVAPIServerClient &client)
-{
-    QString address = var(KVAppVars::APIHost);
-    if (KVString::Trim(address).isEmpty())
-        address = KVNetSettings::Value(KVNetSettings::APIServerAddress);
-    if (KVString::Trim(address).isEmpty())
-        throw EKVError(QStringLiteral("O endereço do servidor de serviços não está configurado."));
-    client.SetAddress(address);
-    const TKVApplication *app = TKVApplication::GetInstance();
-    client.Request().ProductKey = app->ProductKey();
-    client.Request().ProductVersion = app->ProductVersion();
-    client.BasicAuthentication().Username = KVNetSettings::Value(KVNetSettings::APIServerUser);
-    client.BasicAuthentication().Password = KVNetSettings::Value(KVNetSettings::APIServerPassword);
-    client.Proxy().EnableProxy = false;
 }

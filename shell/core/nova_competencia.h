@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class TKVAPIServerClient;
 class TKVAlertList;
 class TOperadoraModel;
 
@@ -43,8 +42,4 @@ public:
     // The notice shown when the quarter before trimestre is not stored for the
     // operator; empty when it is.
     static QString AvisoTrimestreAnterior(const QString &operadora, const QString &trimestre);
-
-    // The program's client settings for the online lookup: the installation's
-    // address (the application variable APIHost, else the setting), no proxy.
-    static void ConfigurarCliente(TKVAPIServerClient &client);
 };

@@ -5,10 +5,8 @@
 #include "financial/ui/intercambio/intercambio_janela.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_application_vars.h"
-#include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
-#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
@@ -40,17 +38,11 @@ void TFrmIntercambioEventualAFaturar::FirstShow()
 {
     m_state = m_id != -1 ? 2 : 3;
     m_cbxTipo->setEnabled(m_state != 2);
-    if (m_state == 2) {
-        TKVQueryPtr q = KVData::CreateQuery(
-            u"select tipocobertura, saldointercambio from intercambio_eventual where id_operadora = :pid_operadora"
-            u" and id_trimestre = :pid_trimestre and tipo = 'F' and id = :pid"_s);
-        TZQLib::AtribuiOperadoraTrimestre(*q);
-        q->SetParam(u"pid"_s, m_id);
-        q->Open(u"ler o lançamento a faturar"_s);
-        if (!q->Eof()) {
-            m_cbxTipo->setCurrentIndex(q->FieldByName(u"tipocobertura"_s).toString() == u"O"_s ? 1 : 0);
-            m_edtOdontologico->setText(QuadroValor::FromField(q->FieldByName(u"saldointercambio"_s)).ToString(2));
-        }
+    QString cobertura;
+    TKVCurrency saldo;
+    if (m_state == 2 && TIntercambio_Eventual().DAL().LerAFaturar(m_id, cobertura, saldo)) {
+        m_cbxTipo->setCurrentIndex(cobertura == u"O"_s ? 1 : 0);
+        m_edtOdontologico->setText(saldo.ToString(2));
     }
     m_cbxTipo->setFocus();
 }

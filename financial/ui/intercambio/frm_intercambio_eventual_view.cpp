@@ -7,8 +7,6 @@
 #include "financial/ui/intercambio/frm_intercambio_eventual_a_faturar.h"
 #include "financial/ui/intercambio/intercambio_grade.h"
 #include "financial/ui/intercambio/intercambio_janela.h"
-#include "framework/data/kv_data.h"
-#include "framework/data/zq_lib.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
@@ -137,15 +135,7 @@ void TFrmIntercambioEventualView::Carregar(const QString &tipo, const QString &r
 {
     (tipo == u"F"_s ? m_rdgAFaturar : tipo == u"P"_s ? m_rdgPagarEventual : m_rdgReceberEventual)->setChecked(true);
     m_grdEventual->SetColunas(colunasEventual(tipo == u"F"_s), tipo == u"F"_s ? QString() : u"saldointercambio"_s);
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"select intercambio_eventual.*, tb_operadora.nome as nome from intercambio_eventual"
-        u" left join tb_operadora on intercambio_eventual.registrooperadora = tb_operadora.id_operadora"
-        u" where intercambio_eventual.id_operadora = :pid_operadora and intercambio_eventual.id_trimestre = :pid_trimestre"
-        u" and intercambio_eventual.tipo = :ptipo order by tb_operadora.nome, intercambio_eventual.datavencimento"_s);
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"ptipo"_s, tipo);
-    q->Open(u"ler o intercâmbio eventual"_s);
-    m_grdEventual->Carregar(*q, {u"registrooperadora"_s, u"datavencimento"_s});
+    m_grdEventual->Carregar(*TIntercambio_Eventual().DAL().Lista(tipo), {u"registrooperadora"_s, u"datavencimento"_s});
     if (!registro.isEmpty())
         for (int r = 0; r < m_grdEventual->RowCount(); ++r)
             if (m_grdEventual->Linha(r).value(u"registrooperadora"_s).toString().startsWith(registro)) {

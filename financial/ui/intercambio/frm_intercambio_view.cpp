@@ -7,8 +7,6 @@
 #include "financial/ui/intercambio/frm_localizar_opsnops.h"
 #include "financial/ui/intercambio/intercambio_grade.h"
 #include "financial/ui/intercambio/intercambio_janela.h"
-#include "framework/data/kv_data.h"
-#include "framework/data/zq_lib.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_dataset_model.h"
@@ -116,15 +114,7 @@ void TFrmIntercambioView::Carregar()
     m_lblContasIntercambioReceber->setText(rotulos.ContasReceber);
     m_lblContasIntercambioPagar->setText(rotulos.ContasPagar);
     m_lblIntercambioDiafograma->setText(rotulos.Instrucao);
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"select intercambio.*, tb_operadora.nome from intercambio"
-        u" inner join tb_operadora on intercambio.cnpj = tb_operadora.cpf_cnpj"
-        u" where intercambio.id_operadora = :pid_operadora and intercambio.id_trimestre = :pid_trimestre"
-        u" and intercambio.tipo = :ptipo order by tb_operadora.nome"_s);
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"ptipo"_s, TipoAtivo());
-    q->Open(u"ler o intercâmbio"_s);
-    GradeAtiva()->Carregar(*q, {u"intercambioid"_s});
+    GradeAtiva()->Carregar(*TIntercambio().DAL().Lista(TipoAtivo()), {u"intercambioid"_s});
     AtualizarAcoes();
 }
 

@@ -2,7 +2,7 @@
 
 #include "entities/ui/lookup/foltra_pesquisa.h"
 #include "framework/data/kv_data_mem_table.h"
-#include "framework/net/ans_operadora.h"
+#include "periods/creation/consulta_operadora_ans.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
@@ -178,23 +178,10 @@ void TCompetenciaMensalEditView::btnOperadoraNuvemClick()
             v->m_edtRegistro_Ans->setFocus();
         }
     } reativar{this};
-    std::unique_ptr<TKVMemTable> dados;
-    try {
-        TKVAPIServerClient client;
-        TNovaCompetencia::ConfigurarCliente(client);
-        TANS_Operadora servico(client);
-        dados = servico.GetANSOperadora(registro);
-        if (servico.HasError()) {
-            TKVHttpClientUI::MessageBox(servico.JSONErro());
-            return;
-        }
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), TKVHttpClientUI::GetMsgTituloErroComunicacao(),
-                              KVMsg::IconWarning);
+    const TConsultaOperadoraANS consulta = ConsultaOperadoraANS::Consultar(registro);
+    if (ConsultaOperadoraANS::InformarFalha(consulta) || !consulta.Encontrada())
         return;
-    }
-    if (!dados || dados->RecordCount() == 0)
-        return;
+    TKVMemTable *dados = consulta.Dados.get();
     try {
         dados->First();
         m_edtCnpj->setText(campoDaOperadoraNuvem(*dados, "CNPJ"));

@@ -14,7 +14,6 @@
 #include "monthly/xml/xml_mensal_envio.h"
 #include "monthly/xml/xml_mensal_gera_service.h"
 #include "framework/system/diops_view_names.h"
-#include "transmission/direct/zq_envia_diops_api.h"
 #include "transmission/java/zq_envia_diops_java.h"
 #include "transmission/receipt/zq_envia_diops_resposta.h"
 #include "transmission/settings/zq_transmissao_settings.h"
@@ -22,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,19 +36,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The buttons stay disabled (and the window open) while a click runs; the password
-// is overwritten when it ends.
+// The buttons stay disabled (and the window open) while a click runs.
 class TCliqueXmlMensal {
 public:
-    TCliqueXmlMensal(QString &senha, std::initializer_list<QWidget *> botoes) : m_senha(senha), m_botoes(botoes)
+    explicit TCliqueXmlMensal(std::initializer_list<QWidget *> botoes) : m_botoes(botoes)
     {
         for (QWidget *b : m_botoes)
             b->setEnabled(false);
     }
     ~TCliqueXmlMensal()
     {
-        m_senha.fill(u' ');
-        m_senha.clear();
         for (QWidget *b : m_botoes)
             b->setEnabled(true);
     }
@@ -58,15 +53,13 @@ public:
     TCliqueXmlMensal &operator=(const TCliqueXmlMensal &) = delete;
 
 private:
-    QString &m_senha;
     std::vector<QWidget *> m_botoes;
 };
 
 } // namespace
 
 TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
-    : TKVfrmDialog(parent), m_xsEnviaDIOPSJava(std::make_unique<TZQEnviaDIOPSJava>()),
-      m_controller(std::make_unique<TXmlMensalEnviaController>())
+    : TKVfrmDialog(parent), m_controller(std::make_unique<TXmlMensalEnviaController>())
 {
     KVWidgets::Identify(this, u"TXmlMensalEnviaView"_s, u"Enviar DIOPS Mensal para ANS"_s, {560, 230});
 
@@ -120,7 +113,7 @@ TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
     connect(m_btnProxy, &QPushButton::clicked, this, [this] { btnProxyClick(); });
 }
 
-TXmlMensalEnviaView::~TXmlMensalEnviaView() { m_senhaANS.fill(u' '); }
+TXmlMensalEnviaView::~TXmlMensalEnviaView() = default;
 
 void TXmlMensalEnviaView::showEvent(QShowEvent *event)
 {
@@ -139,7 +132,7 @@ void TXmlMensalEnviaView::FormShow()
 
 void TXmlMensalEnviaView::VerificarJava()
 {
-    m_lblJavaVersao->setText(XmlMensalEnvio::DescricaoJava(*m_xsEnviaDIOPSJava, m_javaUtilizavel));
+    m_lblJavaVersao->setText(XmlMensalEnvio::DescricaoJava(m_envio.Java(), m_javaUtilizavel));
     if (!m_javaUtilizavel)
         m_lblJavaVersao->setStyleSheet(u"color: red;"_s);
     m_rbJava->setEnabled(m_javaUtilizavel);
@@ -172,7 +165,7 @@ void TXmlMensalEnviaView::done(int result)
 
 void TXmlMensalEnviaView::btnOKClick()
 {
-    const TCliqueXmlMensal clique(m_senhaANS, {m_btnOK, m_btnCancel, m_btnProxy});
+    const TCliqueXmlMensal clique({m_btnOK, m_btnCancel, m_btnProxy});
     try {
         Enviar();
     } catch (const EKVError &e) {
@@ -194,47 +187,35 @@ void TXmlMensalEnviaView::Enviar()
     TOpcaoMensalDAO opcao;
     opcao.InsertDefault();
     opcao.SetUltimaPasta(pasta);
-    // The settings first: a wrong one is named before the password is asked.
-    try {
-        ZQEnviaDiopsAPI::ConferirConfiguracao(XMLMensal, !m_rbJava->isChecked());
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message() + u"\r\n\r\nO arquivo XML não foi enviado."_s, u"Configuração do envio"_s,
-                              KVMsg::IconWarning);
-        return;
-    }
-    if (!PedirSenha())
-        return;
 
+    m_pasta = pasta;
     m_arquivoXML.clear();
-    m_conteudoXML.clear();
-    m_manterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
-    // Whatever happens from here on, the file does not outlive the click unless kept.
-    const TZQApagaArquivoXMLEnvio apaga(m_arquivoXML, m_manterArquivoXML);
-    Gerar(pasta);
-    m_xsEnviaDIOPSJava->ManterArquivoXML = m_manterArquivoXML;
-
-    TZQEnviaDIOPSRequest request = XmlMensalEnvio::PreencherRequest(TCompetenciaMensalDAO::CompetenciaAtual(),
-                                                                    m_arquivoXML, m_conteudoXML, pasta, m_senhaANS);
-    const TZQEnviaDIOPSResponse response = EnviarPelaRota(request);
-    request.SenhaANS.fill(u' ');
-    request.Proxy.Senha.fill(u' ');
-    if (!m_manterArquivoXML)
-        QFile::remove(m_arquivoXML);
-    MostrarResposta(response);
+    TZQPedidoEnvio pedido;
+    pedido.TipoXML = XMLMensal;
+    pedido.Rota = m_rbJava->isChecked() && m_rbJava->isEnabled() ? TZQRotaEnvio::Java : TZQRotaEnvio::Direta;
+    pedido.PastaRecibo = pasta;
+    pedido.ManterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
+    // The monthly file is saved by its generator on both routes.
+    pedido.GeradorGravaArquivo = true;
+    const TZQResultadoEnvio resultado = m_envio.Enviar(pedido, *this);
+    m_arquivoXML = resultado.ArquivoXML;
+    switch (resultado.Situacao) {
+    case TZQSituacaoEnvio::Interrompido: break;
+    case TZQSituacaoEnvio::Falhou: KVUserInterface::Current().ShowGlobalError(resultado.Falha); break;
+    case TZQSituacaoEnvio::Enviado:
+    case TZQSituacaoEnvio::Recusado: MostrarResposta(resultado.Resposta); break;
+    }
 }
 
-bool TXmlMensalEnviaView::PedirSenha()
+QString TXmlMensalEnviaView::PedirSenha()
 {
     std::unique_ptr<QDialog> senha = TKVViewRouter::CreateDialog(DiopsViews::TFrmSenhaANS);
     if (senha->exec() != KVModalResult::mrOk)
-        return false;
-    QString digitada = senha->property("Senha").toString();
-    m_senhaANS = KVString::Trim(digitada);
-    digitada.fill(u' ');
-    return !m_senhaANS.isEmpty();
+        return QString();
+    return senha->property("Senha").toString();
 }
 
-void TXmlMensalEnviaView::Gerar(const QString &pasta)
+bool TXmlMensalEnviaView::Gerar(const QString &, TZQArquivoEnvio &arquivo)
 {
     TKVFrmProgress progresso(this);
     progresso.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -246,14 +227,20 @@ void TXmlMensalEnviaView::Gerar(const QString &pasta)
     progresso.setWindowModality(Qt::ApplicationModal);
     progresso.show();
     QCoreApplication::processEvents();
-    TXmlMensalGeraService service(TCompetenciaMensalDAO::CompetenciaAtual(), pasta);
+    TXmlMensalGeraService service(TCompetenciaMensalDAO::CompetenciaAtual(), m_pasta);
     service.GerarXml();
     service.SalvarArquivo();
-    m_arquivoXML = service.GetNomeArquivoXml();
-    m_conteudoXML = service.GetConteudoStr();
+    arquivo.ArquivoXML = service.GetNomeArquivoXml();
+    arquivo.ConteudoXML = service.GetConteudoStr();
+    return true;
 }
 
-TZQEnviaDIOPSResponse TXmlMensalEnviaView::EnviarPelaRota(TZQEnviaDIOPSRequest &request)
+TZQRemetenteEnvio TXmlMensalEnviaView::Remetente()
+{
+    return XmlMensalEnvio::Remetente(TCompetenciaMensalDAO::CompetenciaAtual());
+}
+
+std::unique_ptr<QObject> TXmlMensalEnviaView::Ocupado(TZQRotaEnvio)
 {
     // The busy window only animates; the send does not depend on it.
     std::unique_ptr<QWidget> ocupado;
@@ -264,9 +251,12 @@ TZQEnviaDIOPSResponse TXmlMensalEnviaView::EnviarPelaRota(TZQEnviaDIOPSRequest &
         ocupado->show();
         QCoreApplication::processEvents();
     }
-    if (m_rbJava->isChecked() && m_rbJava->isEnabled())
-        return m_xsEnviaDIOPSJava->EnviarDIOPS(request);
-    return ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, [] { QCoreApplication::processEvents(); });
+    return ocupado;
+}
+
+void TXmlMensalEnviaView::Aguardar()
+{
+    QCoreApplication::processEvents();
 }
 
 void TXmlMensalEnviaView::MostrarResposta(const TZQEnviaDIOPSResponse &response)

@@ -1,11 +1,12 @@
 #pragma once
-// Files the current monthly period with the regulator: the folder, the password, the
-// monthly XML generated into the folder, one send by the direct route (on its worker,
-// the window waiting) or by the Java client, then the reply and the receipt. The XML
-// file is removed after the send, and after any failure, unless the installation keeps
-// the XML files.
+// Files the current monthly period with the regulator: the folder, then the send
+// (TZQEnvioXML) with this window's steps: the password, the monthly XML generated into
+// the folder, the busy window while the direct route's worker or the Java client
+// sends; then the reply and the receipt. The XML file is removed after the send, and
+// after any failure, unless the installation keeps the XML files.
 #include "framework/ui/kv_frm_dialog.h"
 #include "transmission/request/zq_envia_diops_types.h"
+#include "transmission/send/zq_envio_xml.h"
 
 #include <QString>
 #include <memory>
@@ -14,10 +15,9 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
-class TZQEnviaDIOPSJava;
 class IXmlMensalEnviaController;
 
-class TXmlMensalEnviaView : public TKVfrmDialog {
+class TXmlMensalEnviaView : public TKVfrmDialog, private TZQEtapasEnvio {
     Q_OBJECT
 public:
     explicit TXmlMensalEnviaView(QWidget *parent = nullptr);
@@ -41,19 +41,22 @@ private:
     void FormShow();
     void VerificarJava();
     void Enviar();
-    bool PedirSenha();
-    void Gerar(const QString &pasta);
-    TZQEnviaDIOPSResponse EnviarPelaRota(TZQEnviaDIOPSRequest &request);
     void btnPastaSalvarClick();
     void btnProxyClick();
 
-    QString m_senhaANS;
+    // The steps of the send. The monthly file carries no password digest; the busy
+    // window shows on both routes.
+    QString PedirSenha() override;
+    bool Gerar(const QString &senha, TZQArquivoEnvio &arquivo) override;
+    TZQRemetenteEnvio Remetente() override;
+    std::unique_ptr<QObject> Ocupado(TZQRotaEnvio rota) override;
+    void Aguardar() override;
+
+    QString m_pasta;
     QString m_arquivoXML;
-    QString m_conteudoXML;
-    bool m_manterArquivoXML = false;
     bool m_javaUtilizavel = false;
     bool m_mostrado = false;
-    std::unique_ptr<TZQEnviaDIOPSJava> m_xsEnviaDIOPSJava;
+    TZQEnvioXML m_envio;
     std::unique_ptr<IXmlMensalEnviaController> m_controller;
 
     QRadioButton *m_rbApiLocal = nullptr;

@@ -10,7 +10,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QLocale>
-#include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -85,12 +85,11 @@ void TFrmControlada::PrimeiraExibicao()
 
 void TFrmControlada::CalcularPercentual()
 {
-    const double quantidade = numeroDigitado(m_edtQuantidade);
-    const double total = numeroDigitado(m_edtTotal);
-    if (quantidade == 0 && total == 0)
+    const std::optional<double> p =
+        TControladaBLL::PercentualParticipacao(numeroDigitado(m_edtQuantidade), numeroDigitado(m_edtTotal));
+    if (!p)
         return;
-    const double p = quantidade / total * 100;
-    m_percentual = std::isfinite(p) ? KVNumeric::Truncate(p, 2) : 0;
+    m_percentual = *p;
     m_edtPercentual->setText(QLocale().toString(m_percentual, 'f', 2));
 }
 
@@ -108,9 +107,7 @@ void TFrmControlada::paraModelo(TControladaModel &m) const
 
 void TFrmControlada::ValidarInclusao(TControlada &c, TKVAlertList &alertas)
 {
-    const QString nome = c.DAL().GetNomeControlada(c.Model().AsString(u"cpf_cnpj"_s));
-    if (!nome.isEmpty())
-        alertas.AddError(u"Já existe uma Controlada com este CNPJ: "_s + nome);
+    TControladaBLL::ValidarInclusao(c.Model(), alertas);
 }
 
 void TFrmControlada::Salvar(TControladaModel &m)

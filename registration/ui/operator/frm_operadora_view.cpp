@@ -1,8 +1,7 @@
 #include "registration/ui/operator/frm_operadora_view.h"
 
 #include "entities/model/foltra_lib.h"
-#include "framework/data/kv_data.h"
-#include "framework/data/zq_lib.h"
+#include "entities/registration/operadora_entity.h"
 #include "framework/system/kv_service_registry.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
@@ -82,12 +81,7 @@ void TfrmOperadoraView::showEvent(QShowEvent *event)
 
 void TfrmOperadoraView::Recarregar()
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"select id_operadora, nome, nome_fantasia, cpf_cnpj from Operadora where id_operadora = :pId_Operadora"
-        u" and id_trimestre = :pId_Trimestre"_s);
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->Open(u"ler a operadora"_s);
-    m_dados->Load(*q);
+    m_dados->Load(*TOperadoraDAL().ListaAtual());
     const QStringList titulos = {u"Registro ANS"_s, u"Razão Social"_s, u"Nome Fantasia"_s, u"CNPJ"_s};
     for (int c = 0; c < titulos.size() && c < m_dados->columnCount(); ++c)
         m_dados->setHeaderData(c, Qt::Horizontal, titulos.at(c), Qt::DisplayRole);

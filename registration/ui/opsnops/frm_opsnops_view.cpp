@@ -57,11 +57,10 @@ TFrmOPSNOPSView::TFrmOPSNOPSView(QWidget *parent)
     AtualizarAcoes();
 }
 
-QString TFrmOPSNOPSView::Consulta() const
+TKVQueryPtr TFrmOPSNOPSView::Consultar() const
 {
-    // One list for the whole database, in the order the database returns it.
-    return u"select tb_operadora.*, cast(case when operadora_ans = 'S' then 'Sim' else 'Não' end as varchar(3)) as operadoraans"
-           u" from tb_operadora"_s;
+    // One list for the whole database.
+    return CadastroOPSNOPS::Lista();
 }
 
 QString TFrmOPSNOPSView::PerguntaExclusao(const QVariantMap &linha) const

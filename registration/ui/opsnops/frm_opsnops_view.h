@@ -14,7 +14,7 @@ public:
 
 protected:
     QString PerguntaExclusao(const QVariantMap &linha) const override;
-    QString Consulta() const override;
+    TKVQueryPtr Consultar() const override;
     bool AbrirDialogo(const QVariantMap &linha) override;
     void ExcluirLinha(const QVariantMap &linha) override;
     void AtualizarAcoes() override;

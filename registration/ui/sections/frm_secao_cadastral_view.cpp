@@ -1,12 +1,11 @@
 #include "registration/ui/sections/frm_secao_cadastral_view.h"
 
-#include "framework/data/kv_data.h"
-#include "framework/data/zq_lib.h"
 #include "framework/system/kv_windows.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_dataset_model.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
+#include "registration/sections/secao_gravacao.h"
 #include "registration/ui/sections/campos_secao.h"
 
 #include <QAction>
@@ -107,11 +106,7 @@ void TFrmSecaoCadastralView::Recarregar()
     const QVariant chave = LinhaAtual().value(CampoChave());
     if (m_colunas->Columns().empty())
         m_colunas->SetColumns(m_secao.m_colunas);
-    TKVQueryPtr q = KVData::CreateQuery(Consulta());
-    if (q->ParamNames().contains(u"pid_operadora"_s))
-        TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->Open(u"ler o quadro"_s);
-    m_dados->Load(*q);
+    m_dados->Load(*Consultar());
     Carregado(*m_dados);
     for (int c = 0; c < m_colunas->columnCount(); ++c)
         m_cxGrid->resizeColumnToContents(c);
@@ -122,11 +117,10 @@ void TFrmSecaoCadastralView::Recarregar()
     atualizarAcoesComuns();
 }
 
-QString TFrmSecaoCadastralView::Consulta() const
+TKVQueryPtr TFrmSecaoCadastralView::Consultar() const
 {
     // The table name is the section's own, never input.
-    return u"select * from "_s + Tabela()
-           + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by nome"_s;
+    return TSecaoGravacao::Linhas(Tabela());
 }
 
 void TFrmSecaoCadastralView::SelecionarLinha(int row)

@@ -4,6 +4,7 @@
 // "Imprimir". Editing, deleting and printing need a row; a double click edits. The
 // sections give their table, columns, report and question as a TSecaoLista, and their
 // dialog and delete.
+#include "framework/data/kv_data_query.h"
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_grid_view.h"
 #include "reports/controller/foltra_report_controller.h"
@@ -96,9 +97,9 @@ protected:
     virtual void Carregado(TKVDataSetModel &dados) { Q_UNUSED(dados); }
     // Puts a panel (a notice, a totals panel) between the tool bar and the grid.
     void InserirAcimaDaGrade(QWidget *painel);
-    // The list's statement; by default the rows of the current operator and quarter
-    // ordered by name (its parameters pid_operadora and pid_trimestre are bound).
-    virtual QString Consulta() const;
+    // The list's rows, opened; by default those of the current operator and quarter
+    // ordered by name.
+    virtual TKVQueryPtr Consultar() const;
     // The rows shown, and the row made current by its number in them.
     TKVDataSetModel *Dados() const { return m_dados; }
     void SelecionarLinha(int row);

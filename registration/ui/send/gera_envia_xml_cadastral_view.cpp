@@ -8,7 +8,6 @@
 #include "framework/ui/kv_frm_progress.h"
 #include "framework/ui/kv_res.h"
 #include "framework/system/diops_view_names.h"
-#include "transmission/receipt/zq_envia_diops_resposta.h"
 #include "xml/registration/diops_gerar_xml_cadastral.h"
 
 #include <QCheckBox>
@@ -98,21 +97,19 @@ void TGeraEnviaXMLCadastralView::Enviar()
 {
     m_tipoXML = XMLCadastral;
     m_manterArquivoXML = m_chkManterArquivoXML->isChecked();
-    if (!ValidarRota() || !ValidarData() || !ValidarPasta() || !ConfiguracaoDoEnvioValida())
+    if (!ValidarRota() || !ValidarData() || !ValidarPasta())
         return;
-    if (!Validar(DiopsViews::TValidaCadastralView, u"Validar o Cadastral"_s, u"cadastral"_s) || !PedirSenha())
-        return;
-
-    // Whatever happens from here on, the file does not outlive the click unless kept.
-    const TZQApagaArquivoXMLEnvio apaga(m_arquivoXML, m_manterArquivoXML);
-    if (!Gerar())
-        return;
-    EnviarGerado();
+    Transmitir(u"cadastral"_s);
 }
 
-bool TGeraEnviaXMLCadastralView::Gerar()
+TZQValidacaoEnvio TGeraEnviaXMLCadastralView::ValidarDados()
 {
-    TDIOPSGerarXMLCadastral writer(m_pastaRecibo, m_senhaANS);
+    return ValidarNaJanela(DiopsViews::TValidaCadastralView, u"Validar o Cadastral"_s);
+}
+
+bool TGeraEnviaXMLCadastralView::Gerar(const QString &senha, TZQArquivoEnvio &arquivo)
+{
+    TDIOPSGerarXMLCadastral writer(m_pastaRecibo, senha);
     writer.SetDataAlteracao(KVString::ToDate(m_dbeData_Alteracao->text()));
     const bool gerado = GerarComProgresso(u"Gerando arquivo XML Cadastral"_s, [&writer](TKVFrmProgress &progresso) {
         writer.AddObserver(&progresso);
@@ -124,8 +121,7 @@ bool TGeraEnviaXMLCadastralView::Gerar()
         KVWindows::AlertBox(writer.GetAlertList(), u"Erro ao gerar arquivo XML Cadastral"_s);
         return false;
     }
-    m_conteudoXML = writer.GetConteudoStr();
-    m_arquivoXML = writer.ObterNomeArquivoXML();
-    GravarSeNecessario();
+    arquivo.ConteudoXML = writer.GetConteudoStr();
+    arquivo.ArquivoXML = writer.ObterNomeArquivoXML();
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // "Gerar e Enviar Arquivo XML Cadastral": the operator's registration filing of the
-// current quarter, with its date of change, validated by the registration validation
-// window, generated and sent by the chosen route; the window stays open after a send.
+// current quarter, with its date of change, sent (TZQEnvioXML) after the registration
+// validation window by the chosen route; the window stays open after a send.
 // The XML file is kept only when the user ticks the box (unticked at every opening).
 #include "xml/ui/send/gera_envia_xml_base_view.h"
 
@@ -24,7 +24,9 @@ protected:
 
 private:
     bool ValidarData();
-    bool Gerar();
+    // The steps of the send that are this filing's.
+    TZQValidacaoEnvio ValidarDados() override;
+    bool Gerar(const QString &senha, TZQArquivoEnvio &arquivo) override;
 
     QLabel *m_lblDTAlteracao = nullptr;
     QLineEdit *m_dbeData_Alteracao = nullptr;

@@ -4,14 +4,13 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
-#include "framework/net/ans_operadora.h"
-#include "framework/net/kv_api_server_client.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
+#include "periods/creation/consulta_operadora_ans.h"
 #include "shell/core/nova_competencia.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
 
@@ -429,27 +428,16 @@ void TFrmNovaCompetencia::btnOperadoraNuvemClick()
         ~Reativar() { b->setEnabled(true); }
     } reativar{m_btnOperadoraNuvem};
 
-    std::unique_ptr<TKVMemTable> dados;
-    try {
-        TKVAPIServerClient client;
-        TNovaCompetencia::ConfigurarCliente(client);
-        TANS_Operadora servico(client);
-        dados = servico.GetANSOperadora(registro);
-        if (servico.HasError()) {
-            TKVHttpClientUI::MessageBox(servico.JSONErro());
-            return;
-        }
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), TKVHttpClientUI::GetMsgTituloErroComunicacao(),
-                              KVMsg::IconWarning);
+    const TConsultaOperadoraANS consulta = ConsultaOperadoraANS::Consultar(registro);
+    if (ConsultaOperadoraANS::InformarFalha(consulta))
         return;
-    }
-    if (!dados || dados->RecordCount() == 0) {
+    if (!consulta.Encontrada()) {
         KVWindows::MessageBox(QStringLiteral("Não foram encontrados dados para o Registro ANS ") +
                                   KVString::FormatMask(registro, TFormatMask::fmRegistroANS) + QStringLiteral("."),
                               QStringLiteral("Registro ANS não encontrado"), KVMsg::IconWarning);
         return;
     }
+    TKVMemTable *dados = consulta.Dados.get();
     try {
         dados->First();
         gravarEditores();

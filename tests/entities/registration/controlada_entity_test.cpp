@@ -1,10 +1,12 @@
 #include "entities/registration/controlada_entity.h"
+#include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
 #include "tests/support/test_alerts.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace controlada_entity_test {
 
@@ -111,6 +113,38 @@ TEST(ControladaBLL, NameCharacters)
         SCOPED_TRACE(QString::fromUtf16(c.nome).toStdString());
         EXPECT_EQ(bll.ValidarNome(QString::fromUtf16(c.nome)), c.valid);
     }
+}
+
+TEST(ControladaBLL, ShareHeldIsRoundedToCentsAndKeptWhileNothingIsTyped)
+{
+    struct Case {
+        double quantidade, total;
+        std::optional<double> percentual;
+    };
+    for (const Case &c : {Case{0, 0, std::nullopt}, Case{60, 100, 60.0}, Case{1, 3, 33.33}, Case{2, 3, 66.67},
+                          Case{10.6, 100, 10.6}, Case{5, 0, 0.0}, Case{0, 100, 0.0}, Case{150, 100, 150.0}}) {
+        SCOPED_TRACE(testing::Message() << c.quantidade << " / " << c.total);
+        const std::optional<double> p = TControladaBLL::PercentualParticipacao(c.quantidade, c.total);
+        ASSERT_EQ(p.has_value(), c.percentual.has_value());
+        if (p) {
+            EXPECT_DOUBLE_EQ(*p, *c.percentual);
+        }
+    }
+}
+
+TEST(ControladaBLL, ANewCompanyMayNotRepeatACnpjOfTheQuarter)
+{
+    TestDatabase db{TDatabaseContent::Template};
+    prepare(db);
+    TControladaModel m;
+    preencher(m);
+    TKVAlertList alertas;
+    TControladaBLL::ValidarInclusao(m, alertas);
+    EXPECT_EQ(AlertTexts(alertas), QStringList{u"Já existe uma Controlada com este CNPJ: Hospital Exemplo S/A"_s});
+    // Added to what the list held; another quarter's companies do not count.
+    SetCurrent(u"123456"_s, u"202302"_s);
+    TControladaBLL::ValidarInclusao(m, alertas);
+    EXPECT_EQ(alertas.Count(), 1);
 }
 
 TEST(ControladaDAL, NameOfTheCurrentQuarterOnly)

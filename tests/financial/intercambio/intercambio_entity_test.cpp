@@ -171,6 +171,51 @@ TEST_F(RegrasEventual, OneRowToBeBilledPerCover)
     EXPECT_EQ(f.DAL().GetTotalAFaturar(u"H"_s).ToDecimalText(2), u"7.00"_s);
 }
 
+TEST_F(RegrasEventual, TheListsAndTheRowToBeBilledAreTheCurrentQuartersOnly)
+{
+    const auto linha = [&](const QString &trimestre, const char *tipo, const char *venc, const char *saldo,
+                           const char *cobertura, int id) {
+        db.exec({u"insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora,"
+                 u" datavencimento, saldointercambio, tipocobertura, id) values ('%1', '%2', '%3', '%4', '%5', %6,"
+                 u" '%7', %8)"_s.arg(kOp, trimestre, QLatin1String(tipo), regA, QLatin1String(venc),
+                                     QLatin1String(saldo), QLatin1String(cobertura))
+                     .arg(id)});
+    };
+    for (const char *tipo : {"R", "P"})
+        db.exec({u"insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, operadora_ans, cnpj, saldo)"
+                 u" values (%1, '%2', '201203', '%3', 'S', '%4', 4)"_s.arg(*tipo == 'R' ? 1 : 2)
+                     .arg(kOp, QLatin1String(tipo), cnpjA)});
+    linha(u"201203"_s, "R", "2017-02-10", "20", "H", 0);
+    linha(u"201203"_s, "R", "2017-01-10", "10", "H", 0);
+    linha(u"201203"_s, "P", "2017-01-10", "3", "H", 0);
+    linha(u"201203"_s, "F", "2017-01-10", "7.5", "O", 4);
+    const auto lista = [](TKVQueryPtr q) {
+        QStringList out;
+        for (; !q->Eof(); q->Next())
+            out << q->FieldByName(u"nome"_s).toString() + u"|"_s + q->FieldByName(u"tipo"_s).toString();
+        return out;
+    };
+    EXPECT_EQ(lista(TIntercambio().DAL().Lista(u"P"_s)), QStringList{u"ALFA SAUDE S.A.|P"_s});
+    TKVQueryPtr receber = TIntercambio_Eventual().DAL().Lista(u"R"_s);
+    QStringList vencimentos;
+    for (; !receber->Eof(); receber->Next())
+        vencimentos << receber->FieldByName(u"nome"_s).toString() + u"|"_s
+                           + receber->FieldByName(u"datavencimento"_s).toDate().toString(Qt::ISODate);
+    EXPECT_EQ(vencimentos, (QStringList{u"ALFA SAUDE S.A.|2017-01-10"_s, u"ALFA SAUDE S.A.|2017-02-10"_s}));
+    QString cobertura;
+    TKVCurrency saldo;
+    ASSERT_TRUE(TIntercambio_Eventual().DAL().LerAFaturar(4, cobertura, saldo));
+    EXPECT_EQ(cobertura, u"O"_s);
+    EXPECT_EQ(saldo.ToDecimalText(2), u"7.50"_s);
+    EXPECT_FALSE(TIntercambio_Eventual().DAL().LerAFaturar(5, cobertura, saldo));
+    // Another quarter sees none of them.
+    Trimestre(u"201204"_s);
+    EXPECT_TRUE(lista(TIntercambio().DAL().Lista(u"P"_s)).isEmpty());
+    EXPECT_TRUE(lista(TIntercambio_Eventual().DAL().Lista(u"R"_s)).isEmpty());
+    EXPECT_FALSE(TIntercambio_Eventual().DAL().LerAFaturar(4, cobertura, saldo));
+    EXPECT_EQ(cobertura, u"O"_s);
+}
+
 TEST(RotulosEventual, ReceivableAccountsFrom2017)
 {
     EXPECT_EQ(IntercambioEventual::ContasReceber(u"201604"_s), u"124119022 + 124129022"_s);

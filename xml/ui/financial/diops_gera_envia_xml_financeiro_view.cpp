@@ -8,7 +8,6 @@
 #include "framework/ui/kv_frm_progress.h"
 #include "periods/balance/foltra_ui.h"
 #include "framework/system/diops_view_names.h"
-#include "transmission/receipt/zq_envia_diops_resposta.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "xml/financial/gera_xml_financeiro_factory.h"
 #include "xml/schema/validacao_estrutura_xml.h"
@@ -85,22 +84,23 @@ void TGeraEnviaXMLFinanceiroView::Enviar()
     }
     m_manterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
     m_tipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(m_trimestre);
-    if (!ValidarRotaEPasta() || !ConfiguracaoDoEnvioValida())
+    if (!ValidarRotaEPasta())
         return;
-
-    if (m_tipoXML == XMLFinanceiro2017)
-        TFOLTRAUI::ExcluirContaSemMovimento(m_id_Operadora, m_trimestre, true);
-    if (!Validar(DiopsViews::TValidaFinanceiroView, u"Validar o Financeiro"_s, u"financeiro"_s) || !PedirSenha())
-        return;
-
-    // Whatever happens from here on, the file does not outlive the click unless kept.
-    const TZQApagaArquivoXMLEnvio apaga(m_arquivoXML, m_manterArquivoXML);
-    if (!Gerar() || !ValidarEstrutura())
-        return;
-    EnviarGerado();
+    Transmitir(u"financeiro"_s);
 }
 
-bool TGeraEnviaXMLFinanceiroView::Gerar()
+void TGeraEnviaXMLFinanceiroView::AntesDaValidacao()
+{
+    if (m_tipoXML == XMLFinanceiro2017)
+        TFOLTRAUI::ExcluirContaSemMovimento(m_id_Operadora, m_trimestre, true);
+}
+
+TZQValidacaoEnvio TGeraEnviaXMLFinanceiroView::ValidarDados()
+{
+    return ValidarNaJanela(DiopsViews::TValidaFinanceiroView, u"Validar o Financeiro"_s);
+}
+
+bool TGeraEnviaXMLFinanceiroView::Gerar(const QString &senha, TZQArquivoEnvio &arquivo)
 {
     IGeraXmlFinanceiroPtr writer;
     // The structure is checked while the writer writes, from its pieces.
@@ -108,7 +108,7 @@ bool TGeraEnviaXMLFinanceiroView::Gerar()
     if (m_trimestre >= u"201601"_s && !RotaJavaEscolhida())
         m_validacao = std::make_unique<TValidacaoEstruturaXML>(SchemaDoTipoXML(m_tipoXML));
     const bool gerado = GerarComProgresso(u"Gerando arquivo XML Financeiro"_s, [&](TKVFrmProgress &) {
-        writer = TGeraXmlFinanceiroFactory::New(m_trimestre, m_senhaANS, m_pastaRecibo);
+        writer = TGeraXmlFinanceiroFactory::New(m_trimestre, senha, m_pastaRecibo);
         if (m_validacao)
             writer->AoEscrever([v = m_validacao.get()](const QByteArray &pedaco) { v->Acrescentar(pedaco); });
         return writer->GerarXML();
@@ -117,9 +117,8 @@ bool TGeraEnviaXMLFinanceiroView::Gerar()
         KVWindows::MessageBox(writer->GetAlertList().ToStringMessage(), u"Erro ao gerar arquivo XML"_s, KVMsg::IconWarning);
         return false;
     }
-    m_arquivoXML = writer->ObterNomeArquivoGerado();
-    m_conteudoXML = writer->GetConteudoStr();
-    GravarSeNecessario();
+    arquivo.ArquivoXML = writer->ObterNomeArquivoGerado();
+    arquivo.ConteudoXML = writer->GetConteudoStr();
     return true;
 }
 
@@ -128,7 +127,7 @@ QString TGeraEnviaXMLFinanceiroView::SchemaDeclarado(const QString &conteudoXML,
     return TValidacaoEstruturaXML::SchemaDeclarado(conteudoXML, ns);
 }
 
-bool TGeraEnviaXMLFinanceiroView::ValidarEstrutura()
+bool TGeraEnviaXMLFinanceiroView::ConferirGerado()
 {
     if (!m_validacao)
         return true;

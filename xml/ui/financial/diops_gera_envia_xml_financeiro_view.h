@@ -1,13 +1,9 @@
 #pragma once
 // Generates the current quarter's financial filing and sends it to the regulator:
-// block flag, route and folder checks, the validation window, the password, the
-// writer of the quarter's layout, the schema check and one send by the chosen
-// route, then the reply and the receipt. The windows of the libraries above this
-// one (validation, transmission) are opened by name through the view router.
-//
-// The file of a send holds the digest of the regulator password: it is written
-// (readable by the user only) only for keep-XML or the Java route, and removed
-// after the send and after every failure unless keep-XML is on.
+// block flag, route and folder checks, then the send (TZQEnvioXML) with this
+// window's steps: the accounts without movement of 2017 dropped before the
+// validation window, the writer of the quarter's layout and the schema check. The
+// file is kept only when the installation keeps the XML files.
 #include "xml/ui/send/gera_envia_xml_base_view.h"
 
 #include <QString>
@@ -29,11 +25,14 @@ public:
 protected:
     void Enviar() override;
     bool JavaPorPadrao() const override { return true; }
+    void AntesDaValidacao() override;
+    TZQValidacaoEnvio ValidarDados() override;
+    bool Gerar(const QString &senha, TZQArquivoEnvio &arquivo) override;
+    // The schema check of the text written (from 2016, direct route).
+    bool ConferirGerado() override;
 
 private:
     void lblFinanceiroClick();
-    bool Gerar();
-    bool ValidarEstrutura();
 
     QLabel *m_lblFinanceiro = nullptr;
     // The structure check of the filing being built, fed by its writer.

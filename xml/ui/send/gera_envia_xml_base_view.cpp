@@ -1,9 +1,7 @@
 #include "xml/ui/send/gera_envia_xml_base_view.h"
 
 #include "entities/registration/opcao_entity.h"
-#include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_application_vars.h"
-#include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
@@ -15,17 +13,13 @@
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_validacao_view.h"
 #include "framework/system/diops_view_names.h"
-#include "transmission/direct/zq_envia_diops_api.h"
 #include "transmission/java/zq_envia_diops_java.h"
-#include "transmission/proxy/zq_proxy_opcao.h"
 #include "transmission/receipt/zq_envia_diops_resposta.h"
 #include "xml/ui/xml_primeira_exibicao.h"
-#include "xml/writer/u_util_xml.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -62,22 +56,6 @@ void MostrarJanelaInformativa(const QString &nome, const QString &titulo)
 namespace {
 
 using GeraEnviaXMLJanelas::JanelaDoEnvio;
-
-// Overwrites the password when the click ends.
-class TEsqueceSenhaEnvio {
-public:
-    explicit TEsqueceSenhaEnvio(QString &senha) : m_senha(senha) {}
-    ~TEsqueceSenhaEnvio()
-    {
-        m_senha.fill(u' ');
-        m_senha.clear();
-    }
-    TEsqueceSenhaEnvio(const TEsqueceSenhaEnvio &) = delete;
-    TEsqueceSenhaEnvio &operator=(const TEsqueceSenhaEnvio &) = delete;
-
-private:
-    QString &m_senha;
-};
 
 // OK and Cancelar stay disabled while a click works (the busy loop processes events).
 class TBotoesOcupadosEnvio {
@@ -151,8 +129,6 @@ TGeraEnviaXMLBaseView::TGeraEnviaXMLBaseView(const QString &textoJavaAusente, QW
     pasta->addWidget(m_dbePastaRecibo, 1);
     pasta->addWidget(m_btnPastaRecibo);
 
-    m_zqEnviaDIOPSJava = std::make_unique<TZQEnviaDIOPSJava>();
-
     connect(m_btnProxy, &QPushButton::clicked, this, [this] { btnProxyClick(); });
     connect(m_lblConfigFirewall, &QLabel::linkActivated, this, [this] { lblConfigFirewallClick(); });
     connect(m_btnPastaRecibo, &QToolButton::clicked, this, [this] { edtNomePastaPropertiesButtonClick(); });
@@ -207,10 +183,7 @@ bool TGeraEnviaXMLBaseView::GerarComProgresso(const QString &texto, const std::f
     return gerado;
 }
 
-TGeraEnviaXMLBaseView::~TGeraEnviaXMLBaseView()
-{
-    m_senhaANS.fill(u' ');
-}
+TGeraEnviaXMLBaseView::~TGeraEnviaXMLBaseView() = default;
 
 void TGeraEnviaXMLBaseView::showEvent(QShowEvent *event)
 {
@@ -222,9 +195,7 @@ void TGeraEnviaXMLBaseView::FormShow()
 {
     AtualizarProxyAtivo();
     m_manterArquivoXML = false;
-    TKVQueryPtr q = KVData::CreateQuery(u"select pasta_xml_recibo from opcao"_s, true, u"ler a pasta dos recibos"_s);
-    if (!q->Eof())
-        m_dbePastaRecibo->setText(q->FieldValue(0).toString());
+    m_dbePastaRecibo->setText(TOpcaoDAL().PastaRecibo());
     VerificarJava();
     m_rbAPILocal->setEnabled(true);
     m_rbAPILocal->setChecked(true);
@@ -239,8 +210,8 @@ void TGeraEnviaXMLBaseView::FormShow()
 void TGeraEnviaXMLBaseView::VerificarJava()
 {
     QString motivo;
-    m_javaOK = m_zqEnviaDIOPSJava->Disponivel(&motivo);
-    const TZQJVMRegistry &jvm = m_zqEnviaDIOPSJava->JVM();
+    m_javaOK = m_envio.Java().Disponivel(&motivo);
+    const TZQJVMRegistry &jvm = m_envio.Java().JVM();
     if (m_javaOK) {
         m_lblJavaInstalado->setText(jvm.Descricao());
         return;
@@ -302,11 +273,9 @@ void TGeraEnviaXMLBaseView::done(int result)
 void TGeraEnviaXMLBaseView::btnOKClick()
 {
     const TBotoesOcupadosEnvio ocupados{m_btnOK, m_btnCancel};
-    const TEsqueceSenhaEnvio esquece(m_senhaANS);
     try {
         m_trimestre = VarAppEnvio(KVAppVars::IdTrimestre);
         m_id_Operadora = VarAppEnvio(KVAppVars::IdOperadora);
-        m_conteudoXML.clear();
         m_arquivoXML.clear();
         Enviar();
     } catch (const EKVError &e) {
@@ -347,85 +316,54 @@ bool TGeraEnviaXMLBaseView::ValidarPasta()
     return true;
 }
 
-bool TGeraEnviaXMLBaseView::Validar(QLatin1StringView janela, const QString &tituloJanela, const QString &nomeValidacao)
+void TGeraEnviaXMLBaseView::Transmitir(const QString &nomeValidacao)
 {
-    TKVQueryPtr q =
-        KVData::CreateQuery(u"select enviar_xml_sem_validar from opcao"_s, true, u"ler a opção de validar o XML"_s);
-    if (!q->Eof() && KVString::ToBoolean(KVString::Trim(q->FieldValue(0).toString()))) {
-        KVWindows::MessageBox(u"A opção para não validar o XML antes do envio está habilitada.\r\n"
-                              u"Se houverem erros, estes serão reportados diretamente pela ANS.\r\n"
-                              u"Qualquer divergência entre seu entendimento e os erros reportados, \r\n"
-                              u"deverão ser tratados diretamente com a ANS.\r\n\r\n"
-                              u"Para habilitar a opção novamente, acesse Ferramentas/Opções"_s,
-                              u"Validação do XML está desabilitada"_s, KVMsg::IconWarning);
-        return true;
+    TZQPedidoEnvio pedido;
+    pedido.TipoXML = m_tipoXML;
+    pedido.Rota = m_rbJAVA->isChecked() ? TZQRotaEnvio::Java : TZQRotaEnvio::Direta;
+    pedido.PastaRecibo = m_pastaRecibo;
+    pedido.ManterArquivoXML = m_manterArquivoXML;
+    pedido.NomeValidacao = nomeValidacao;
+    const TZQResultadoEnvio resultado = m_envio.Enviar(pedido, *this);
+    m_arquivoXML = resultado.ArquivoXML;
+    switch (resultado.Situacao) {
+    case TZQSituacaoEnvio::Interrompido: break;
+    case TZQSituacaoEnvio::Falhou: KVUserInterface::Current().ShowGlobalError(resultado.Falha); break;
+    case TZQSituacaoEnvio::Enviado:
+    case TZQSituacaoEnvio::Recusado: MostrarResposta(resultado.Resposta); break;
     }
+}
+
+TZQValidacaoEnvio TGeraEnviaXMLBaseView::ValidarNaJanela(QLatin1StringView janela, const QString &tituloJanela)
+{
     std::unique_ptr<QDialog> valida = JanelaDoEnvio(janela, tituloJanela);
     if (!valida)
-        return false;
+        return TZQValidacaoEnvio::Indisponivel;
     valida->setProperty(DiopsValidacaoView::FAutomatico, true);
     valida->exec();
     if (!valida->property(DiopsValidacaoView::Concluida).isValid() ||
-        !valida->property(DiopsValidacaoView::Erro).isValid()) {
-        KVWindows::MessageBox(u"A validação do %1 não informou o seu resultado.\r\n\r\nO arquivo XML não foi "
-                              u"enviado."_s.arg(nomeValidacao),
-                              u"Atenção"_s, KVMsg::IconWarning);
-        return false;
-    }
-    // A run that did not end, or that found errors, has shown what the user must know.
-    return DiopsValidacaoView::PodeContinuar(*valida);
+        !valida->property(DiopsValidacaoView::Erro).isValid())
+        return TZQValidacaoEnvio::SemResultado;
+    return DiopsValidacaoView::PodeContinuar(*valida) ? TZQValidacaoEnvio::Aprovada : TZQValidacaoEnvio::Reprovada;
 }
 
-bool TGeraEnviaXMLBaseView::ConfiguracaoDoEnvioValida()
-{
-    try {
-        ZQEnviaDiopsAPI::ConferirConfiguracao(m_tipoXML, !m_rbJAVA->isChecked());
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message() + u"\r\n\r\nO arquivo XML não foi enviado."_s, u"Configuração do envio"_s,
-                              KVMsg::IconWarning);
-        return false;
-    }
-    return true;
-}
-
-bool TGeraEnviaXMLBaseView::PedirSenha()
+QString TGeraEnviaXMLBaseView::PedirSenha()
 {
     std::unique_ptr<QDialog> senha = JanelaDoEnvio(DiopsViews::TFrmSenhaANS, u"Senha junto a ANS"_s);
     if (!senha || senha->exec() != KVModalResult::mrOk)
-        return false;
-    QString digitada = senha->property("Senha").toString();
-    m_senhaANS = KVString::Trim(digitada);
-    digitada.fill(u' ');
-    return !m_senhaANS.isEmpty();
+        return QString();
+    return senha->property("Senha").toString();
 }
 
-void TGeraEnviaXMLBaseView::GravarSeNecessario()
+TZQRemetenteEnvio TGeraEnviaXMLBaseView::Remetente()
 {
-    // The Java client reads the file; the direct route sends the text.
-    if (m_manterArquivoXML || m_rbJAVA->isChecked())
-        TXMLGenerator::GravarArquivo(m_arquivoXML, m_conteudoXML);
+    return TZQEnvioXML::RemetenteDoTrimestre(m_trimestre, m_id_Operadora);
 }
 
-void TGeraEnviaXMLBaseView::PreencherRequest(TZQEnviaDIOPSRequest &request) const
+std::unique_ptr<QObject> TGeraEnviaXMLBaseView::Ocupado(TZQRotaEnvio rota)
 {
-    TOperadoraDAL operadora;
-    request.Trimestre = m_trimestre;
-    request.TipoXML = m_tipoXML;
-    request.ArquivoXML = m_arquivoXML;
-    request.PastaRecibo = m_pastaRecibo;
-    request.UsuarioANS = operadora.GetCNPJ().left(8);
-    request.SenhaANS = m_senhaANS;
-    request.RegistroANS = m_id_Operadora;
-    request.RazaoSocial = operadora.GetRazaoSocial();
-    request.ConteudoXML = m_conteudoXML;
-    request.Proxy = ZQProxyOpcao::ProxyDoEnvio();
-}
-
-TZQEnviaDIOPSResponse TGeraEnviaXMLBaseView::EnviarPelaRota(TZQEnviaDIOPSRequest &request)
-{
-    m_zqEnviaDIOPSJava->ManterArquivoXML = m_manterArquivoXML;
-    if (m_rbJAVA->isChecked())
-        return m_zqEnviaDIOPSJava->EnviarDIOPS(request);
+    if (rota == TZQRotaEnvio::Java)
+        return nullptr;
     // The busy window only animates; the send does not depend on it.
     std::unique_ptr<QWidget> ocupado;
     if (KVViewRegistry::IsRegistered(DiopsViews::TFrmCircularProgress)) {
@@ -434,18 +372,12 @@ TZQEnviaDIOPSResponse TGeraEnviaXMLBaseView::EnviarPelaRota(TZQEnviaDIOPSRequest
         ocupado->setWindowTitle(u"Enviando XML..."_s);
         ocupado->show();
     }
-    return ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, [] { QCoreApplication::processEvents(); });
+    return ocupado;
 }
 
-void TGeraEnviaXMLBaseView::EnviarGerado()
+void TGeraEnviaXMLBaseView::Aguardar()
 {
-    TZQEnviaDIOPSRequest request;
-    PreencherRequest(request);
-    const TZQEnviaDIOPSResponse response = EnviarPelaRota(request);
-    request.SenhaANS.fill(u' ');
-    if (!m_manterArquivoXML && !m_arquivoXML.isEmpty())
-        QFile::remove(m_arquivoXML);
-    MostrarResposta(response);
+    QCoreApplication::processEvents();
 }
 
 void TGeraEnviaXMLBaseView::MostrarResposta(const TZQEnviaDIOPSResponse &response)

@@ -1,18 +1,15 @@
 #pragma once
-// What every window that generates a filing and sends it to the regulator shares:
-// the proxy button with its "Ativo" mark, the routes (the regulator's Java client, the
+// What every window that generates a filing and sends it to the regulator shares: the
+// proxy button with its "Ativo" mark, the routes (the regulator's Java client, the
 // direct SOAP route on a worker thread, the relay shown and never offered) with the
-// Java status, the receipt folder remembered in the options, the folder checks, the
-// validation window run in automatic mode, the password, the request, the send by the
-// chosen route and the reply with its receipt. The windows of the libraries above this
-// one (validation, transmission) are opened by name through the view router.
-//
-// The file of a send holds the digest of the regulator password: a window writes it
-// (readable by the user only) only to keep it or for the Java route, and removes it
-// after the send and after every failure unless kept. The password typed for a send
-// is overwritten when the click ends.
+// Java status, the receipt folder remembered in the options, the folder checks, and
+// the steps of the send that need a window (TZQEnvioXML does the sequence): the
+// validation window run in automatic mode, the password, the busy window and the reply
+// with its receipt. The windows of the libraries above this one (validation,
+// transmission) are opened by name through the view router.
 #include "framework/ui/kv_frm_dialog_wh.h"
 #include "transmission/request/zq_envia_diops_types.h"
+#include "transmission/send/zq_envio_xml.h"
 
 #include <QSize>
 #include <QString>
@@ -28,9 +25,8 @@ class QRadioButton;
 class QToolButton;
 class QVBoxLayout;
 class TKVFrmProgress;
-class TZQEnviaDIOPSJava;
 
-class TGeraEnviaXMLBaseView : public TKVfrmDialogWH {
+class TGeraEnviaXMLBaseView : public TKVfrmDialogWH, protected TZQEtapasEnvio {
     Q_OBJECT
 public:
     ~TGeraEnviaXMLBaseView() override;
@@ -64,8 +60,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
-    // One OK click after the shared set-up (application variables read, text and
-    // file name cleared, password forgotten at the end); exceptions reach the error window.
+    // One OK click after the shared set-up (application variables read, file name
+    // cleared); exceptions reach the error window.
     virtual void Enviar() = 0;
     // Whether "JAVA local" is checked when the runtime is usable (otherwise the direct
     // route is the default).
@@ -78,31 +74,25 @@ protected:
     bool ValidarRotaEPasta() { return ValidarRota() && ValidarPasta(); }
     bool ValidarRota();
     bool ValidarPasta();
-    // The validation window of the filing (by its registered name) in automatic mode,
-    // unless the options say to send without validating; true to go on.
-    bool Validar(QLatin1StringView janela, const QString &tituloJanela, const QString &nomeValidacao);
-    // The settings the chosen route needs for m_tipoXML; false after naming the one
-    // that is missing or malformed (asked before the password and the validation).
-    bool ConfiguracaoDoEnvioValida();
-    // The password dialog; true with m_senhaANS trimmed and not empty.
-    bool PedirSenha();
-    // The text generated, written to m_arquivoXML only when kept or for the Java route.
-    void GravarSeNecessario();
-    void PreencherRequest(TZQEnviaDIOPSRequest &request) const;
-    TZQEnviaDIOPSResponse EnviarPelaRota(TZQEnviaDIOPSRequest &request);
-    // The whole tail of a send: request, route, file removed unless kept, reply.
-    void EnviarGerado();
+    // The send of m_tipoXML by the route checked into m_pastaRecibo, the data validated
+    // as nomeValidacao says; its outcome shown. m_arquivoXML is the file of the send.
+    void Transmitir(const QString &nomeValidacao);
+    // The validation window of the filing (by its registered name) in automatic mode.
+    TZQValidacaoEnvio ValidarNaJanela(QLatin1StringView janela, const QString &tituloJanela);
+
+    // The steps shared by both filings.
+    QString PedirSenha() override;
+    TZQRemetenteEnvio Remetente() override;
+    std::unique_ptr<QObject> Ocupado(TZQRotaEnvio rota) override;
+    void Aguardar() override;
 
     QString m_trimestre;
     QString m_id_Operadora;
     TTipoXML m_tipoXML = XMLIndefinido;
     QString m_pastaRecibo;
-    QString m_senhaANS;
     QString m_arquivoXML;
-    QString m_conteudoXML;
     bool m_manterArquivoXML = false;
     bool m_javaOK = false;
-    std::unique_ptr<TZQEnviaDIOPSJava> m_zqEnviaDIOPSJava;
 
 protected Q_SLOTS:
     void btnOKClick() override;
@@ -117,6 +107,7 @@ private:
 
     QString m_textoJavaAusente;
     bool m_mostrado = false;
+    TZQEnvioXML m_envio;
 
     QPushButton *m_btnProxy = nullptr;
     QLabel *m_lblAtivo = nullptr;

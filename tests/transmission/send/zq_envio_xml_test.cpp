@@ -1,0 +1,257 @@
+// The send of a filing without a window, against the loopback SOAP server: the order
+// of its steps, where each refusal stops it and what it tells, the fate of the file,
+// and the outcome it returns. The window's steps answer from a script.
+#include "transmission/send/zq_envio_xml.h"
+
+#include "framework/net/kv_net_settings.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_envio_xml.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_servers.h"
+#include "tests/support/test_soap_server.h"
+#include "tests/support/test_support.h"
+#include "tests/support/test_user_interface.h"
+#include "transmission/settings/zq_transmissao_settings.h"
+#include "xml/writer/foltra_xml_lib.h"
+
+#include <QFileInfo>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace zq_envio_xml_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOperadora = u"123456"_s;
+const QString kTrimestre = u"202304"_s;
+
+const QFileDevice::Permissions kOutros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+std::string historico(TKVScriptedUserInterface &ui)
+{
+    QStringList linhas;
+    for (const auto &s : ui.History())
+        linhas << s.kind + u" ["_s + s.caption + u"] "_s + s.text.left(160);
+    return linhas.join(u'\n').toStdString();
+}
+
+class EnvioXML : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InsertOperadora(kOperadora, kTrimestre);
+        m_db.exec({u"update operadora set cpf_cnpj = '11222333000181', nome = 'OPERADORA DE TESTE S.A.'"_s,
+                   u"insert into opcao (opcaoid, enviar_xml_sem_validar) values (1, 'N')"_s});
+        SetCurrent(kOperadora, kTrimestre);
+        roteiro();
+        m_pedido.TipoXML = XMLFinanceiro2024;
+        m_pedido.PastaRecibo = m_recibos.path();
+        m_pedido.NomeValidacao = u"financeiro"_s;
+    }
+
+    // The window's answers of a send that goes through.
+    void roteiro()
+    {
+        m_etapas = TEtapasEnvioRoteiro();
+        m_etapas.Senha = u"  "_s + TSoapServer::Password() + u" "_s;
+        m_etapas.Trimestre = kTrimestre;
+        m_etapas.RegistroANS = kOperadora;
+        m_etapas.Pasta = m_recibos.path();
+    }
+
+    TZQResultadoEnvio enviar() { return m_envio.Enviar(m_pedido, m_etapas); }
+
+    TestDatabase m_db{TDatabaseContent::Template};
+    ScriptedScope m_ui;
+    TempFolder m_recibos;
+    TEnvSetting m_site{KVNetSettings::RegulatorSite, u"ans.exemplo"_s};
+    TEnvSetting m_recepcao{ZQTransmissaoSettings::ServidorRecepcao, u"https://recepcao.exemplo"_s};
+    // A test's own server overrides the host.
+    TEnvSetting m_servidor{ZQTransmissaoSettings::WebServiceHost, u"recepcao.exemplo"_s};
+    TEnvSetting m_ns{TFOLTRAXMLLib::NamespaceDIOPSSetting, TSoapServer::NsBase() + u"/padroes/diops/schemas"_s};
+    TEtapasEnvioRoteiro m_etapas;
+    TZQPedidoEnvio m_pedido;
+    TZQEnvioXML m_envio;
+};
+
+TEST_F(EnvioXML, TheStepsComeInTheirOrderAndTheDirectRouteSendsTheTextForTheOperatorsUser)
+{
+    TSoapServer server(u"ok"_s);
+    ASSERT_TRUE(server.ok());
+    const TZQResultadoEnvio r = enviar();
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado) << r.Falha.toStdString() << r.Resposta.Retorno.toStdString();
+    EXPECT_EQ(m_etapas.Passos, (QStringList{u"antes"_s, u"validar"_s, u"senha"_s, u"gerar"_s, u"conferir"_s,
+                                            u"remetente"_s, u"ocupado:direta"_s, u"fim-ocupado"_s}));
+    // The password as typed, trimmed, goes into the filing and to the server.
+    EXPECT_EQ(m_etapas.SenhaRecebida, TSoapServer::Password());
+    EXPECT_EQ(r.Resposta.Protocolo.trimmed(), u"987654"_s);
+    EXPECT_EQ(r.Resposta.Retorno, u"Arquivo recebido com sucesso. Protocolo 987654"_s);
+    EXPECT_EQ(r.Resposta.PastaRecibo, m_recibos.path());
+    EXPECT_TRUE(QFileInfo::exists(r.Resposta.ArquivoRecibo)) << r.Resposta.ArquivoRecibo.toStdString();
+    ASSERT_EQ(server.Received(u"POST"_s).size(), 1);
+    const QJsonObject enviado = server.Received(u"POST"_s).first();
+    EXPECT_EQ(enviado.value(u"usuario"_s).toString(), TSoapServer::User());
+    EXPECT_TRUE(enviado.value(u"hash_ok"_s).toBool());
+    // Nothing was told along the way, and the direct route leaves no file.
+    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+    EXPECT_EQ(r.ArquivoXML, m_etapas.Arquivo());
+    EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));
+}
+
+TEST_F(EnvioXML, MissingSettingsOfTheRouteAreNamedBeforeAnythingIsAsked)
+{
+    const TEnvSetting semSite{KVNetSettings::RegulatorSite, QString()};
+    const TZQResultadoEnvio r = enviar();
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
+    EXPECT_TRUE(m_etapas.Passos.isEmpty()) << m_etapas.Passos.join(u' ').toStdString();
+    ASSERT_EQ(m_ui.ui().History().size(), 1u) << historico(m_ui.ui());
+    EXPECT_EQ(m_ui.ui().History().front().caption, u"Configuração do envio"_s);
+    EXPECT_EQ(m_ui.ui().History().front().text,
+              u"O endereço da ANS dos namespaces dos serviços não está configurado (Links/RegulatorSite).\r\n\r\n"
+              u"O arquivo XML não foi enviado."_s);
+    // The Java client reads its server from its own files: the route goes on to the steps.
+    m_ui.ui().ClearHistory();
+    m_pedido.Rota = TZQRotaEnvio::Java;
+    m_etapas.GeraOK = false;
+    EXPECT_EQ(enviar().Situacao, TZQSituacaoEnvio::Interrompido);
+    EXPECT_EQ(m_etapas.Passos, (QStringList{u"antes"_s, u"validar"_s, u"senha"_s, u"gerar"_s}));
+    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+}
+
+TEST_F(EnvioXML, EachRefusalStopsTheSendAtItsStepAndSaysWhatItMust)
+{
+    TSoapServer server(u"ok"_s);
+    ASSERT_TRUE(server.ok());
+    const struct {
+        const char *caso;
+        std::function<void(TEtapasEnvioRoteiro &, const TestDatabase &)> prepara;
+        QStringList passos;
+        const char *caption;
+        QString texto;
+    } casos[] = {
+        {"errors found",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::Reprovada; },
+         {u"antes"_s, u"validar"_s}, nullptr, QString()},
+        {"no validation window",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::Indisponivel; },
+         {u"antes"_s, u"validar"_s}, nullptr, QString()},
+        {"the validation told nothing",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::SemResultado; },
+         {u"antes"_s, u"validar"_s}, "Atenção",
+         u"A validação do financeiro não informou o seu resultado.\r\n\r\nO arquivo XML não foi enviado."_s},
+        {"validation off, password cancelled",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &db) {
+             db.exec({u"update opcao set enviar_xml_sem_validar = 's'"_s});
+             e.Senha.clear();
+         },
+         {u"antes"_s, u"senha"_s}, "Validação do XML está desabilitada", QString()},
+        {"a blank password", [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Senha = u"   "_s; },
+         {u"antes"_s, u"validar"_s, u"senha"_s}, nullptr, QString()},
+        {"the generation refused", [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.GeraOK = false; },
+         {u"antes"_s, u"validar"_s, u"senha"_s, u"gerar"_s}, nullptr, QString()},
+        {"the check of the text refused", [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.ConfereOK = false; },
+         {u"antes"_s, u"validar"_s, u"senha"_s, u"gerar"_s, u"conferir"_s}, nullptr, QString()},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        roteiro();
+        m_db.exec({u"update opcao set enviar_xml_sem_validar = 'N'"_s});
+        m_ui.ui().ClearHistory();
+        c.prepara(m_etapas, m_db);
+        const TZQResultadoEnvio r = enviar();
+        EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
+        EXPECT_EQ(m_etapas.Passos, c.passos);
+        if (c.caption) {
+            ASSERT_EQ(m_ui.ui().History().size(), 1u) << historico(m_ui.ui());
+            EXPECT_EQ(m_ui.ui().History().front().caption, QString::fromUtf8(c.caption));
+            if (!c.texto.isEmpty()) {
+                EXPECT_EQ(m_ui.ui().History().front().text, c.texto);
+            }
+        } else {
+            EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+        }
+        EXPECT_FALSE(QFileInfo::exists(m_etapas.Arquivo()));
+    }
+    EXPECT_TRUE(server.Received(u"POST"_s).isEmpty());
+}
+
+TEST_F(EnvioXML, AFilingWithoutAValidationStepIsNeverValidatedNorWarnedAbout)
+{
+    TSoapServer server(u"ok"_s);
+    ASSERT_TRUE(server.ok());
+    m_db.exec({u"update opcao set enviar_xml_sem_validar = 'S'"_s});
+    m_pedido.NomeValidacao.clear();
+    m_etapas.Validacao = TZQValidacaoEnvio::Reprovada;
+    EXPECT_EQ(enviar().Situacao, TZQSituacaoEnvio::Enviado);
+    EXPECT_FALSE(m_etapas.Passos.contains(u"validar"_s));
+    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+}
+
+TEST_F(EnvioXML, TheFileIsWrittenOnlyToBeKeptAndGoesAfterEveryFailureUnlessKept)
+{
+    TSoapServer server(u"ok"_s);
+    ASSERT_TRUE(server.ok());
+    // Kept: written readable by the user only, with the text that was sent.
+    m_pedido.ManterArquivoXML = true;
+    TZQResultadoEnvio r = enviar();
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado);
+    ASSERT_TRUE(QFileInfo::exists(r.ArquivoXML));
+    EXPECT_EQ(QFileInfo(r.ArquivoXML).permissions() & kOutros, QFileDevice::Permissions());
+    EXPECT_EQ(ReadExistingFile(r.ArquivoXML), TEtapasEnvioRoteiro::Texto().toLatin1());
+    // Kept, and refused by the check of the text: the file stays for the user to look at.
+    QFile::remove(r.ArquivoXML);
+    m_etapas.ConfereOK = false;
+    r = enviar();
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
+    EXPECT_TRUE(QFileInfo::exists(r.ArquivoXML));
+    QFile::remove(r.ArquivoXML);
+    // A generator that saves its own file: never written here.
+    m_etapas.ConfereOK = true;
+    m_pedido.GeradorGravaArquivo = true;
+    r = enviar();
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado);
+    EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));
+    // An error after the file was written: the outcome says it, the file is gone.
+    m_pedido.ManterArquivoXML = false;
+    m_etapas.FalhaAoGerar = u"O arquivo XML não foi gravado."_s;
+    r = enviar();
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Falhou);
+    EXPECT_EQ(r.Falha, u"O arquivo XML não foi gravado."_s);
+    EXPECT_EQ(r.ArquivoXML, m_etapas.Arquivo());
+    EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));
+    EXPECT_EQ(server.Received(u"POST"_s).size(), 2);
+    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+}
+
+TEST_F(EnvioXML, ARefusalComesBackWithTheServersTextAndLeavesNoFile)
+{
+    TSoapServer server(u"diopsexception"_s);
+    ASSERT_TRUE(server.ok());
+    const TZQResultadoEnvio r = enviar();
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Recusado);
+    EXPECT_FALSE(r.Resposta.Enviado);
+    EXPECT_TRUE(r.Resposta.Retorno.contains(u"Periodo ja entregue"_s)) << r.Resposta.Retorno.toStdString();
+    EXPECT_TRUE(r.Resposta.Protocolo.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));
+}
+
+TEST_F(EnvioXML, WhileTheWorkerSendsTheWindowIsAskedToWaitUnderItsBusySign)
+{
+    TSoapServer server(u"slow"_s);
+    ASSERT_TRUE(server.ok());
+    const TZQResultadoEnvio r = enviar();
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado);
+    EXPECT_GE(m_etapas.Esperas, 2);
+    ASSERT_GE(m_etapas.Passos.size(), 2);
+    EXPECT_EQ(m_etapas.Passos.mid(m_etapas.Passos.size() - 2), (QStringList{u"ocupado:direta"_s, u"fim-ocupado"_s}));
+}
+
+} // namespace
+
+} // namespace zq_envio_xml_test
