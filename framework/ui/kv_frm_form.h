@@ -43,6 +43,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // Sees the keys of the form and of every control placed in it before they do, and
+    // watches the controls added later.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -55,6 +57,9 @@ protected:
     void SetCentreOnMainWindow(bool value) { m_centreOnOrigin = value; }
 
 private:
+    // The form filters widget and everything placed in it.
+    void watchKeysOf(QWidget *widget);
+
     bool m_keyEnter = true;
     bool m_keyEsc = true;
     bool m_keyArrow = true;

@@ -77,6 +77,53 @@ TEST(BaseForm, EnterAndArrowsMoveFocusAndEnterIsSwallowed)
     form->close();
 }
 
+TEST(BaseForm, TheKeyRulesReachControlsPlacedAfterTheFormWasBuilt)
+{
+    ThreeEdits form;
+    form.show();
+    // A control added to the shown form, and a panel built apart with its own
+    // controls, then placed in the form.
+    auto *added = new QLineEdit(&form);
+    form.layout()->addWidget(added);
+    auto *panel = new QWidget();
+    auto *inner = new QVBoxLayout(panel);
+    auto *deep = new QLineEdit(new QWidget(panel));
+    inner->addWidget(deep->parentWidget());
+    form.layout()->addWidget(panel);
+    added->show();
+    panel->show();
+
+    form.c->setFocus();
+    SendKey(form.c, Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), added);
+    SendKey(added, Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), deep);
+    SendKey(deep, Qt::Key_Up);
+    EXPECT_EQ(form.focusWidget(), added);
+    deep->setFocus();
+    SendKey(deep, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(BaseForm, KeysOfAnotherWindowAreLeftToIt)
+{
+    ThreeEdits form;
+    form.show();
+    QWidget other;
+    auto *l = new QVBoxLayout(&other);
+    auto *first = new QLineEdit(&other);
+    auto *second = new QLineEdit(&other);
+    l->addWidget(first);
+    l->addWidget(second);
+    other.show();
+    first->setFocus();
+    SendKey(first, Qt::Key_Return);
+    SendKey(first, Qt::Key_Escape);
+    EXPECT_EQ(other.focusWidget(), first);
+    EXPECT_TRUE(other.isVisible());
+    EXPECT_TRUE(form.isVisible());
+}
+
 TEST(BaseForm, EscClosesAndFreesUnlessKeyEscIsOff)
 {
     QPointer<ThreeEdits> form = new ThreeEdits();
