@@ -10,7 +10,6 @@
 
 TKVfrmForm::TKVfrmForm(QWidget *parent) : QDialog(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(447, 202);
     // The form sees keys before its controls: they go through this filter first.
     watchKeysOf(this);

@@ -21,8 +21,6 @@ TContratoEditView::TContratoEditView(QWidget *parent)
       m_entity(std::make_unique<TContratoEntity>())
 {
     setObjectName(u"TContratoEditView"_s);
-    // Its creator owns it (on the stack or in a pointer), not the close.
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(u"Contrato"_s);
     m_dbeQuantidadeVida = new QLineEdit(ClientArea());
     m_dbeQuantidadeVida->setObjectName(u"dbeQuantidade_Vida"_s);

@@ -15,8 +15,6 @@ TFrmContratoEstipulado::TFrmContratoEstipulado(const TContratoEstipuladoLinha *L
       m_novo(Linha == nullptr), m_id(Linha ? Linha->ID : 0)
 {
     setObjectName(u"TFrmContratoEstipulado"_s);
-    // Its creator owns it (on the stack or in a pointer), not the close.
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(u"Contrato Estipulado"_s);
     m_dbeSaldo = new QLineEdit(ClientArea());
     m_dbeSaldo->setObjectName(u"dbeSaldo"_s);

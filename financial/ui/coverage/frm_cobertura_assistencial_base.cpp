@@ -25,8 +25,6 @@ TFrmCoberturaAssistencialBase::TFrmCoberturaAssistencialBase(TKVMemTable &Tabela
     : TKVfrmDialogWH(parent), m_tabela(Tabela)
 {
     setWindowTitle(u"Cobertura Assistencial"_s);
-    // Its creator owns it (on the stack or in a pointer), not the close.
-    setAttribute(Qt::WA_DeleteOnClose, false);
     m_btnZerar = new QPushButton(u"Zerar Valores"_s, m_pnRight);
     m_btnZerar->setObjectName(u"btnZerar"_s);
     m_btnZerar->setAutoDefault(false);

@@ -96,7 +96,6 @@ TfrmAtivoGarantidorImporta::TfrmAtivoGarantidorImporta(QWidget *parent)
 
     MostrarErros = [this](const QString &layout, const TKVAlertList &alertas) {
         TFrmErroImportacaoAtivoGarantidor janela(layout, alertas, this);
-        janela.setAttribute(Qt::WA_DeleteOnClose, false);
         janela.exec();
     };
 }
@@ -206,7 +205,6 @@ void TfrmAtivoGarantidorImporta::Concluir()
     SetExecutando(true);
 
     TKVFrmProgress progresso(PainelProgresso());
-    progresso.setAttribute(Qt::WA_DeleteOnClose, false);
     progresso.setWindowFlags(Qt::Widget);
     progresso.SetCaption(u"Importando Ativo Garantidor"_s);
     progresso.SetText(u"Processo: "_s);

@@ -123,7 +123,6 @@ void TFrmAtivoGarantidorView::AntesDaPrimeiraCarga()
             w->hide();
         m_frmAviso = new TZQFrmPaginaAviso(m_tabInvestimento);
         m_frmAviso->setObjectName(u"frmAviso"_s);
-        m_frmAviso->setAttribute(Qt::WA_DeleteOnClose, false);
         m_frmAviso->setAviso(TextoAviso());
         connect(m_frmAviso, &TZQFrmPaginaAviso::LinkAtivado, this, [](const QString &url) { TKVWeb::OpenURL(url); });
         KVWindows::ShowFormInPanel(m_frmAviso, m_tabInvestimento, false);
@@ -252,7 +251,6 @@ void TFrmAtivoGarantidorView::editarImobiliario(bool novo)
     if (!novo && !a)
         return;
     TFrmAtivoImobiliario2016 dialogo(a ? *a : TAtivoRegistro(), a ? a->value(u"id_rgi"_s).toString() : QString(), this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialogo.exec() == KVModalResult::mrOk)
         Recarregar();
 }
@@ -263,7 +261,6 @@ void TFrmAtivoGarantidorView::editarInvestimento(bool novo)
     if (!novo && !a)
         return;
     TFrmAtivoInvestimento2016 dialogo(a ? *a : TAtivoRegistro(), this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialogo.exec() == KVModalResult::mrOk)
         Recarregar();
 }

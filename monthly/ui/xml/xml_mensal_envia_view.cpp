@@ -237,7 +237,6 @@ bool TXmlMensalEnviaView::PedirSenha()
 void TXmlMensalEnviaView::Gerar(const QString &pasta)
 {
     TKVFrmProgress progresso(this);
-    progresso.setAttribute(Qt::WA_DeleteOnClose, false);
     progresso.SetCaption(u"Gerando arquivo XML Mensal"_s);
     progresso.CanCancel = false;
     progresso.ShowProgress = false;
@@ -259,7 +258,6 @@ TZQEnviaDIOPSResponse TXmlMensalEnviaView::EnviarPelaRota(TZQEnviaDIOPSRequest &
     std::unique_ptr<QWidget> ocupado;
     if (KVViewRegistry::IsRegistered(DiopsViews::TFrmCircularProgress)) {
         ocupado.reset(TKVViewRouter::CreateView(DiopsViews::TFrmCircularProgress));
-        ocupado->setAttribute(Qt::WA_DeleteOnClose, false);
         ocupado->setWindowTitle(u"Enviando XML..."_s);
         ocupado->show();
         QCoreApplication::processEvents();

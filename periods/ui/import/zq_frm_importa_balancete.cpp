@@ -237,7 +237,6 @@ void TZQFrmImportaBalancete::Concluir()
 
     m_progresso = std::make_unique<TZQFrmImportaBalanceteProgress>(PainelProgresso());
     m_progresso->setWindowFlags(Qt::Widget);
-    m_progresso->setAttribute(Qt::WA_DeleteOnClose, false);
     PainelProgresso()->layout()->addWidget(m_progresso.get());
     m_progresso->show();
 
