@@ -186,7 +186,7 @@ bool TZQFrmImportaBalancete::testarArquivo()
         return false;
     }
     if (m_rbXML->isChecked() && ext != u"xml"_s) {
-        KVWindows::MessageBox(u"O arquivo "_s + aspas(nome) + u" não possuiuma extensão válida."_s + nl +
+        KVWindows::MessageBox(u"O arquivo "_s + aspas(nome) + u" não possui uma extensão válida."_s + nl +
                                   u"Extensão permitida para essa opção: .xml"_s,
                               u"Arquivo inválido"_s);
         return false;

@@ -94,7 +94,7 @@ TEST_F(ImportaBalanceteJanelas, FirstPageChecksTheFile)
         {Child<QRadioButton>(wizard, u"rbExcel"_s), existente, u"Arquivo inválido: O arquivo \""_s + existente +
                                         u"\" não possui uma extensão válida.\r\nExtensões permitidas para essa opção: .xls e .xlsx"_s},
         {Child<QRadioButton>(wizard, u"rbXML"_s), existente, u"Arquivo inválido: O arquivo \""_s + existente +
-                                      u"\" não possuiuma extensão válida.\r\nExtensão permitida para essa opção: .xml"_s},
+                                      u"\" não possui uma extensão válida.\r\nExtensão permitida para essa opção: .xml"_s},
     };
     for (const Caso &c : casos) {
         c.fonte->click();
