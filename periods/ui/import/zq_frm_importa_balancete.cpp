@@ -240,16 +240,17 @@ void TZQFrmImportaBalancete::Concluir()
     PainelProgresso()->layout()->addWidget(m_progresso.get());
     m_progresso->show();
 
-    TZQImportaBalancete motor(Trimestre, OperadoraID);
-    motor.ZQAppKey = ZQAppKey;
-    motor.ZerosDireita = !xml && m_chkZerosDireita->isChecked();
-    motor.SubstituirDEscricao = !xml && m_chkSubstituirDescricao->isChecked();
+    TOpcoesImportaBalancete opcoes;
+    opcoes.ZQAppKey = ZQAppKey;
+    opcoes.ZerosDireita = !xml && m_chkZerosDireita->isChecked();
+    opcoes.SubstituirDEscricao = !xml && m_chkSubstituirDescricao->isChecked();
+    opcoes.NomeArquivo = NomeArquivo().trimmed();
+    opcoes.TipoArquivoBalancete = TipoArquivo();
+    opcoes.ValidarSinal = !TOpcaoDAL().RetornaValidarSinal();
+    opcoes.NaoValidar7oDig = NaoValidar7oDig;
+    opcoes.PrimeiraLinhaCabecalho = !xml && Preview()->PrimeiraLinhaCabecalhoMarcada();
+    TZQImportaBalancete motor(Trimestre, OperadoraID, opcoes);
     motor.AddObserver(m_progresso.get());
-    motor.NomeArquivo = NomeArquivo().trimmed();
-    motor.TipoArquivoBalancete = TipoArquivo();
-    motor.ValidarSinal = !TOpcaoDAL().RetornaValidarSinal();
-    motor.NaoValidar7oDig = NaoValidar7oDig;
-    motor.PrimeiraLinhaCabecalho = !xml && Preview()->PrimeiraLinhaCabecalhoMarcada();
 
     TResultadoImportacao resultado = TResultadoImportacao::Cancelada;
     QString erro;
