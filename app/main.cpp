@@ -67,7 +67,6 @@ int main(int argc, char *argv[])
 
     partidaDasFontes.Wait();
     auto splash = std::make_unique<TfrmSplash>();
-    splash->setAttribute(Qt::WA_DeleteOnClose, false);
     splash->show();
     qapp.processEvents();
 

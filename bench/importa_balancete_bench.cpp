@@ -188,9 +188,7 @@ double cincoPassos(const Fixture &f)
     apagarBalancete();
     QElapsedTimer t;
     t.start();
-    TZQImportaBalancete m(kTrimestre, kOperadora);
-    m.NomeArquivo = f.csv;
-    m.ValidarSinal = true;
+    TZQImportaBalancete m(kTrimestre, kOperadora, {.NomeArquivo = f.csv, .ValidarSinal = true});
     bool ok = true;
     const std::function<bool()> passos[] = {[&] { return m.Passo1(); }, [&] { return m.Passo2(); },
                                             [&] { return m.Passo3(); }, [&] { return m.Passo4(); },
@@ -268,11 +266,9 @@ private:
 // The seconds of each of the first `quantos` passes of one import of the file.
 std::vector<double> passos(const QString &arquivo, int quantos, IObserver *observador = nullptr)
 {
-    TZQImportaBalancete m(kTrimestre, kOperadora);
+    TZQImportaBalancete m(kTrimestre, kOperadora, {.NomeArquivo = arquivo, .ValidarSinal = true});
     if (observador)
         m.AddObserver(observador);
-    m.NomeArquivo = arquivo;
-    m.ValidarSinal = true;
     const std::function<bool()> todos[] = {[&] { return m.Passo1(); }, [&] { return m.Passo2(); },
                                            [&] { return m.Passo3(); }};
     std::vector<double> s;

@@ -142,9 +142,7 @@ double importar(const Fixture &f)
     apagarBalancete();
     QElapsedTimer t;
     t.start();
-    TZQImportaBalancete motor(kTrimestre, kOperadora);
-    motor.NomeArquivo = f.csv;
-    motor.ValidarSinal = true;
+    TZQImportaBalancete motor(kTrimestre, kOperadora, {.NomeArquivo = f.csv, .ValidarSinal = true});
     const TResultadoImportacao r =
         ImportaBalanceteExecucao::Executar(motor, true, [](bool continuar) { return continuar; });
     const double s = segundos(t);

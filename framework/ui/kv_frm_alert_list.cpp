@@ -73,8 +73,6 @@ TKVFrmAlertList::TKVFrmAlertList(QWidget *parent) : TKVfrmForm(parent)
     setWindowTitle(KVWindows::DefaultAlertCaption());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(716, 431);
-    // The caller reads the result and frees the window itself.
-    setAttribute(Qt::WA_DeleteOnClose, false);
     // Enter and the arrows belong to the grid here; Esc still cancels.
     SetKeyArrow(false);
     SetKeyEnter(false);

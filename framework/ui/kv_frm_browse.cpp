@@ -30,7 +30,6 @@ TKVFrmBrowse::TKVFrmBrowse(QWidget *parent) : TKVfrmForm(parent)
     // Enter confirms here instead of moving between controls.
     SetFreeOnExit(false);
     SetKeyEnter(false);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
@@ -116,11 +115,11 @@ void TKVFrmBrowse::Cancelar()
 
 void TKVFrmBrowse::Localizar(const QString &initialText)
 {
-    auto *locate = new TKVFrmDBLocate(this);
-    locate->SetDataView(m_cxGridView);
-    locate->DefaultFieldLocate = QStringLiteral("Nome");
-    locate->SetInitialValue(initialText);
-    locate->exec();
+    TKVFrmDBLocate locate(this);
+    locate.SetDataView(m_cxGridView);
+    locate.DefaultFieldLocate = QStringLiteral("Nome");
+    locate.SetInitialValue(initialText);
+    locate.exec();
 }
 
 bool TKVFrmBrowse::FormKeyPress(QKeyEvent *event)

@@ -3,22 +3,34 @@
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
 TKVfrmForm::TKVfrmForm(QWidget *parent) : QDialog(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(447, 202);
-    // The form sees keys before its controls (they go through this filter first).
-    qApp->installEventFilter(this);
+    // The form sees keys before its controls: they go through this filter first.
+    watchKeysOf(this);
 }
 
 TKVfrmForm::~TKVfrmForm()
 {
-    if (qApp)
-        qApp->removeEventFilter(this);
+    // What is left of the descendant forms must not see the events of the controls
+    // destroyed with the form.
+    removeEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->removeEventFilter(this);
+}
+
+void TKVfrmForm::watchKeysOf(QWidget *widget)
+{
+    // Installed again, the filter comes first once more, before those the window's
+    // own code installed since.
+    widget->installEventFilter(this);
+    for (QWidget *w : widget->findChildren<QWidget *>())
+        w->installEventFilter(this);
 }
 
 bool TKVfrmForm::SelecionarLinha(const QString &) { return false; }
@@ -35,6 +47,8 @@ void TKVfrmForm::CenterForm()
 
 void TKVfrmForm::showEvent(QShowEvent *event)
 {
+    // Also the controls that were placed without telling their parent.
+    watchKeysOf(this);
     // A docked form keeps its place inside its container.
     if (!m_centred && isWindow()) {
         KVWindows::FitToTitleAndContents(this);
@@ -125,6 +139,13 @@ void TKVfrmForm::keyPressEvent(QKeyEvent *event)
 
 bool TKVfrmForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // A control placed in the form, or in one of its controls, is watched from then on.
+    if (event->type() == QEvent::ChildAdded) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType())
+            watchKeysOf(static_cast<QWidget *>(child));
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *w = qobject_cast<QWidget *>(watched);

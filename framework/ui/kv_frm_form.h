@@ -1,7 +1,10 @@
 #pragma once
 // The base of the program's windows: the same keyboard rules everywhere
 // (Enter and the arrows move between controls, Esc closes a window, not a view
-// docked in one), centred on the window it came from, and freed when closed.
+// docked in one) and centred on the window it came from. A form belongs to whoever
+// created it, as any Qt widget: closing it hides it; a window shown without an owner
+// is freed on closing only when its opener asks so (Qt::WA_DeleteOnClose, as the
+// view router does).
 #include <QDialog>
 
 // Modal results, with the values the callers compare with.
@@ -21,7 +24,7 @@ public:
     void SetKeyEsc(bool value) { m_keyEsc = value; }
     bool KeyArrow() const { return m_keyArrow; }
     void SetKeyArrow(bool value) { m_keyArrow = value; }
-    // Kept for descendants; the window is freed on close whatever its value.
+    // Kept for descendants; whether a closed window is freed is its opener's choice.
     bool FreeOnExit() const { return m_freeOnExit; }
     void SetFreeOnExit(bool value) { m_freeOnExit = value; }
 
@@ -43,6 +46,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // Sees the keys of the form and of every control placed in it before they do, and
+    // watches the controls added later.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -58,6 +63,9 @@ protected:
     virtual void FirstShow() {}
 
 private:
+    // The form filters widget and everything placed in it.
+    void watchKeysOf(QWidget *widget);
+
     bool m_keyEnter = true;
     bool m_keyEsc = true;
     bool m_keyArrow = true;

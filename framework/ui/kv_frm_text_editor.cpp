@@ -774,12 +774,10 @@ void TKVFrmTextEditor::IrParaLinha()
 {
     if (!m_editing)
         return;
-    auto *dialog = new TKVFrmTextEditorGoToLine(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog->QuantLinha = LineCount();
-    if (dialog->exec() == KVModalResult::mrOk)
-        GoToLine(dialog->LineNumber);
-    delete dialog;
+    TKVFrmTextEditorGoToLine dialog(this);
+    dialog.QuantLinha = LineCount();
+    if (dialog.exec() == KVModalResult::mrOk)
+        GoToLine(dialog.LineNumber);
 }
 
 void TKVFrmTextEditor::Sobre()

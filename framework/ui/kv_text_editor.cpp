@@ -2,7 +2,6 @@
 
 #include "framework/ui/kv_frm_text_editor.h"
 
-#include <QPointer>
 
 QString TKVTextEditor::StylerToExtension(TMemoStyler styler)
 {
@@ -22,15 +21,12 @@ QString TKVTextEditor::StylerToExtension(TMemoStyler styler)
 
 void TKVTextEditor::run()
 {
-    // The window frees itself when it closes.
-    QPointer<TKVFrmTextEditor> window = new TKVFrmTextEditor(Parent);
-    window->fileName = FileName;
-    window->Content = &Content;
-    window->StartLine = StartLine;
-    window->Extensao = StylerToExtension(MemoStyler);
-    window->exec();
-    if (window)
-        delete window;
+    TKVFrmTextEditor window(Parent);
+    window.fileName = FileName;
+    window.Content = &Content;
+    window.StartLine = StartLine;
+    window.Extensao = StylerToExtension(MemoStyler);
+    window.exec();
 }
 
 void TKVTextEditor::Showmodal(const QString &fileName)

@@ -106,7 +106,6 @@ std::unique_ptr<QDialog> TKVViewRouter::CreateDialog(const QString &viewName)
         throw EKVError(QStringLiteral("Não foi possível mostrar a View \"") + viewName +
                        QStringLiteral("\": a janela registrada não é um diálogo."));
     w.release();
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     return std::unique_ptr<QDialog>(dialog);
 }
 
@@ -125,7 +124,7 @@ std::unique_ptr<QDialog> TKVViewRouter::CreateDialogOrWarn(const QString &viewNa
 IKVViewRouter &TKVViewRouter::Show(const QString &viewName)
 {
     QWidget *w = CreateView(viewName);
-    // Lives until it is closed (base forms free themselves then).
+    // Nobody owns a window shown without blocking: it is freed when it closes.
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->adjustSize();
     centreOnScreen(w);
@@ -141,8 +140,11 @@ int TKVViewRouter::ShowModal(const QString &viewName)
         w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     centreOnScreen(w);
     if (auto *dialog = qobject_cast<QDialog *>(w)) {
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        return dialog->exec();
+        // Freed once its modal run is over (unless something freed it meanwhile).
+        const QPointer<QDialog> guard(dialog);
+        const int result = dialog->exec();
+        delete guard.data();
+        return result;
     }
     // A plain widget: modal until it is hidden or destroyed.
     QPointer<QWidget> guard(w);

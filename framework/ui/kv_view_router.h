@@ -37,11 +37,11 @@ class TKVViewRouter : public IKVViewRouter {
 public:
     static std::shared_ptr<IKVViewRouter> New();
 
-    // Shown without blocking, centred on the screen.
+    // Shown without blocking, centred on the screen; freed when it closes.
     IKVViewRouter &Show(const QString &viewName) override;
-    // Shown modally; the window's modal result (1 OK, 2 Cancel...).
+    // Shown modally and freed after; the window's modal result (1 OK, 2 Cancel...).
     int ShowModal(const QString &viewName) override;
-    // Without border, filling container, with the focus.
+    // Without border, filling container, with the focus; freed when it closes.
     void ShowDocked(const QString &viewName, QWidget *container) override;
 
     // The message raised for a name that is not registered.

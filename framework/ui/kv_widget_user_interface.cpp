@@ -131,7 +131,6 @@ int TKVWidgetUserInterface::AlertBox(const TKVAlertList &list, const QString &re
 void TKVWidgetUserInterface::ShowGlobalError(const QString &text)
 {
     TKVFrmGlobalError window;
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.SetMSGErro(KVException::TextoParaUsuario(text));
     window.exec();
 }

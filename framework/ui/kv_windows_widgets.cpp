@@ -445,6 +445,8 @@ void ShowFormInPanel(QWidget *form, QWidget *panel, bool freeForms)
         return;
     if (freeForms)
         FreeFormsPanel(panel);
+    // The panel keeps what it shows: closed, a docked window is freed.
+    form->setAttribute(Qt::WA_DeleteOnClose);
     form->setParent(panel, Qt::Widget);
     if (!panel->layout()) {
         auto *l = new QVBoxLayout(panel);
@@ -458,7 +460,6 @@ void ShowFormInPanel(QWidget *form, QWidget *panel, bool freeForms)
 void ShowAbout(TKVApplication *app)
 {
     TKVfrmAbout about(app);
-    about.setAttribute(Qt::WA_DeleteOnClose, false);
     about.exec();
 }
 

@@ -104,10 +104,10 @@ int TitleWidth(const QWidget *window);
 // what its contents need; never shrinks it, never past the screen's work area.
 void FitToTitleAndContents(QWidget *window);
 
-// Closes every window docked in panel (base forms free themselves on close).
+// Closes (and so frees) every window docked in panel.
 void FreeFormsPanel(QWidget *panel);
-// Docks form into panel: no border, fills it, shown and focused. With
-// freeForms the windows docked there before are closed first.
+// Docks form into panel: no border, fills it, shown and focused, freed when it
+// closes. With freeForms the windows docked there before are closed first.
 void ShowFormInPanel(QWidget *form, QWidget *panel, bool freeForms = true);
 template <class T>
 T *ShowFormInPanel(QWidget *panel)

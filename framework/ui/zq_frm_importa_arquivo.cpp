@@ -106,8 +106,6 @@ TZQFrmImportaArquivo::TZQFrmImportaArquivo(const TZQImportaArquivoTextos &textos
     : TKVfrmDialogWH(parent), m_campos(textos)
 {
     nomearJanelaImportacao(this, textos);
-    // Its creator owns it (on the stack or in a pointer), not the close.
-    setAttribute(Qt::WA_DeleteOnClose, false);
     SetTextHeader(textos.Cabecalho);
     SetImageHeader(u"KV_FileImport32"_s);
     auto *area = new QVBoxLayout(ClientArea());

@@ -41,8 +41,6 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
 {
     setWindowTitle(QStringLiteral("Erros de Importação"));
     resize(760, 520);
-    // The caller frees the window after its modal run.
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     m_resources.SetImageList(&m_images);
     m_resources.SetImageSize(16);

@@ -1,6 +1,5 @@
 #include "framework/ui/zq_wizard_importa_previa.h"
 
-#include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_frm_preview.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
@@ -17,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-TZQWizardImportaPrevia::TZQWizardImportaPrevia(const QString &titulo, QWidget *parent) : QWizard(parent)
+TZQWizardImportaPrevia::TZQWizardImportaPrevia(const QString &titulo, QWidget *parent) : TZQWizardImportacao(parent)
 {
     setWindowTitle(titulo);
     setWizardStyle(QWizard::ModernStyle);
@@ -102,29 +101,12 @@ void TZQWizardImportaPrevia::CriarPaginaConcluir(int id)
     layout->addWidget(m_pnProgresso, 1);
     pagina->setFinalPage(true);
     setPage(id, pagina);
-    m_idConcluir = id;
-}
-
-void TZQWizardImportaPrevia::done(int result)
-{
-    if (m_executando)
-        return;
-    if (result == QDialog::Accepted && currentId() == m_idConcluir) {
-        Concluir();
-        return;
-    }
-    if (result == QDialog::Accepted) {
-        QWizard::done(int(KVModalResult::mrOk));
-        return;
-    }
-    // QWizard checks the current page before closing with any result other than
-    // Rejected: cancelling must close without the checks of "Próximo".
-    QDialog::done(int(KVModalResult::mrCancel));
+    SetPaginaConcluir(id);
 }
 
 void TZQWizardImportaPrevia::SetExecutando(bool executando)
 {
-    m_executando = executando;
+    TZQWizardImportacao::SetExecutando(executando);
     for (QWizard::WizardButton b : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton,
                                     QWizard::CancelButton})
         button(b)->setEnabled(!executando);

@@ -5,9 +5,9 @@
 // window, and the buttons locked while the import runs. Each wizard keeps its texts,
 // its pages, its checks and the import itself.
 #include "framework/files/kv_types.h"
+#include "framework/ui/zq_wizard_importacao.h"
 
 #include <QString>
-#include <QWizard>
 
 class QBoxLayout;
 class QGroupBox;
@@ -17,17 +17,13 @@ class QRadioButton;
 class QToolButton;
 class TKVFrmPreview;
 
-class TZQWizardImportaPrevia : public QWizard {
+class TZQWizardImportaPrevia : public TZQWizardImportacao {
     Q_OBJECT
 public:
     QString NomeArquivo() const;
     void SetNomeArquivo(const QString &nome);
     // Opens the description of a format's layout.
     virtual void ExibirLayout(TTipoArquivo tipo) = 0;
-    // Finishing on the last page runs the import; nothing closes while it runs.
-    // Otherwise it closes with mrOk or mrCancel, cancelling without the checks of
-    // "Próximo".
-    void done(int result) override;
 
 protected:
     // The title, the look and the size every import wizard has.
@@ -46,14 +42,12 @@ protected:
     // The preview docked in its page, the page set as id.
     void CriarPaginaPreview(QWizardPage *pagina, int id);
     TKVFrmPreview *Preview() const { return m_frmPreview; }
-    // "Concluir", with the panel that receives the progress window, set as id.
+    // "Concluir", with the panel that receives the progress window, set as id: finishing
+    // there runs Concluir.
     void CriarPaginaConcluir(int id);
     QWidget *PainelProgresso() const { return m_pnProgresso; }
-    // The import, run by finishing on the last page.
-    virtual void Concluir() = 0;
-    // While the import runs the buttons are locked and the wizard does not close.
-    void SetExecutando(bool executando);
-    bool Executando() const { return m_executando; }
+    // While the import runs the buttons are locked too.
+    void SetExecutando(bool executando) override;
 
     // Reached by the editions of a wizard.
     QLineEdit *m_edtNomeArquivo = nullptr;
@@ -62,6 +56,4 @@ private:
     QToolButton *m_btnProcurar = nullptr;
     TKVFrmPreview *m_frmPreview = nullptr;
     QWidget *m_pnProgresso = nullptr;
-    int m_idConcluir = -1;
-    bool m_executando = false;
 };

@@ -6,7 +6,6 @@ TProgressoMensal::TProgressoMensal(TSubject &operacao, const QString &titulo, co
                                    const QString &globalText, bool animado)
     : m_operacao(operacao)
 {
-    m_janela.setAttribute(Qt::WA_DeleteOnClose, false);
     m_janela.TitleText = titulo;
     if (!texto.isEmpty())
         m_janela.SetText(texto);

@@ -52,7 +52,7 @@ TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const 
             return R::ParouEmAlertas;
         DizerLinhasDeixadasDeFora(motor.LinhasDeixadasDeFora());
     }
-    if (!motor.ValidarSinal)
+    if (!motor.Opcoes().ValidarSinal)
         KVWindows::MessageBox(u"A opção para não validar sinal durante a importação está ativada."_s, u"Atenção"_s);
     if (!motor.Passo3())
         return R::Cancelada;

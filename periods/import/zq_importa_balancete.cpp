@@ -144,8 +144,10 @@ private:
 
 } // namespace
 
-TZQImportaBalancete::TZQImportaBalancete(const QString &Competencia, const QString &OperadoraID)
-    : m_competencia(Competencia), m_operadoraID(OperadoraID), m_normativa(NormativaDoPeriodo(Competencia))
+TZQImportaBalancete::TZQImportaBalancete(const QString &Competencia, const QString &OperadoraID,
+                                         const TOpcoesImportaBalancete &opcoes)
+    : m_opcoes(opcoes), m_competencia(Competencia), m_operadoraID(OperadoraID),
+      m_normativa(NormativaDoPeriodo(Competencia))
 {
     m_prefixosProduto = m_competencia < u"201601"_s ? QStringList{u"311"_s, u"313"_s, u"314"_s, u"411"_s, u"415"_s}
                                                      : QStringList{u"311"_s, u"411"_s, u"414"_s};
@@ -449,20 +451,20 @@ void TZQImportaBalancete::recolherSubstituidas()
 
 QStringList TZQImportaBalancete::lerArquivo()
 {
-    switch (TipoArquivoBalancete) {
+    switch (m_opcoes.TipoArquivoBalancete) {
     case TTipoArquivo::tpArqCSV:
-        return ImportaBalanceteFonte::LerTexto(NomeArquivo);
+        return ImportaBalanceteFonte::LerTexto(m_opcoes.NomeArquivo);
     case TTipoArquivo::tpArqExcel:
-        return ImportaBalanceteFonte::LerPlanilha(NomeArquivo);
+        return ImportaBalanceteFonte::LerPlanilha(m_opcoes.NomeArquivo);
     case TTipoArquivo::tpArqXML: {
         ImportaBalanceteFonte::TIdentificacaoEsperada esperada;
         esperada.OperadoraID = m_operadoraID;
         esperada.Competencia = m_competencia;
-        esperada.Mensal = ZQAppKey == TEdicaoBalancete::Mensal;
+        esperada.Mensal = m_opcoes.ZQAppKey == TEdicaoBalancete::Mensal;
         esperada.DescricaoPadrao = [this](const QString &conta) {
             return noPlano(conta) ? descricaoPadrao(conta) : u"?"_s;
         };
-        return ImportaBalanceteFonte::LerXML(NomeArquivo, esperada);
+        return ImportaBalanceteFonte::LerXML(m_opcoes.NomeArquivo, esperada);
     }
     case TTipoArquivo::tpArqDesconhecido:
         break;
@@ -472,10 +474,10 @@ QStringList TZQImportaBalancete::lerArquivo()
 
 bool TZQImportaBalancete::Passo1()
 {
-    if (NomeArquivo.isEmpty())
+    if (m_opcoes.NomeArquivo.isEmpty())
         throw EKVError(u"O nome do arquivo não foi informado."_s);
-    if (!QFileInfo(NomeArquivo).isFile())
-        throw EKVError(u"O arquivo informado não existe: "_s + nl() + NomeArquivo);
+    if (!QFileInfo(m_opcoes.NomeArquivo).isFile())
+        throw EKVError(u"O arquivo informado não existe: "_s + nl() + m_opcoes.NomeArquivo);
     const QStringList arquivo = lerArquivo();
 
     iniciarPasso(1);
@@ -510,8 +512,8 @@ bool TZQImportaBalancete::Passo1()
 
     // The amount fields, named as the layout of this edition names them.
     const std::vector<TZQColunaLayout> &colunasLayout =
-        ImportaBalanceteLayout::Layout(ZQAppKey == TEdicaoBalancete::Mensal).Colunas;
-    const bool cabecalho = PrimeiraLinhaCabecalho && TipoArquivoBalancete != TTipoArquivo::tpArqXML;
+        ImportaBalanceteLayout::Layout(m_opcoes.ZQAppKey == TEdicaoBalancete::Mensal).Colunas;
+    const bool cabecalho = m_opcoes.PrimeiraLinhaCabecalho && m_opcoes.TipoArquivoBalancete != TTipoArquivo::tpArqXML;
     QHash<QString, int> contas; // account -> line where it first came
     QList<int> vazias;          // empty rows, in file order
     int ultimaComConteudo = 0;
@@ -563,7 +565,7 @@ bool TZQImportaBalancete::Passo1()
             continue;
         }
         // Without the chart nothing says which zeros are padding: the account stays as written.
-        if (ZerosDireita && !m_semPlano && conta.endsWith(QLatin1Char('0'))) {
+        if (m_opcoes.ZerosDireita && !m_semPlano && conta.endsWith(QLatin1Char('0'))) {
             for (qsizetype n = conta.size(); n >= 1; --n) {
                 const QString prefixo = conta.left(n);
                 if (!prefixo.endsWith(QLatin1Char('0')) || noPlano(prefixo)) {
@@ -720,7 +722,7 @@ bool TZQImportaBalancete::setimoDigitoValido(const QString &conta) const
     if (m_competencia < u"201601"_s)
         return !(produto(conta) && d7 == QLatin1Char('0'));
     const auto um = [d7](const char *digitos) { return !d7.isNull() && QByteArray(digitos).contains(char(d7.unicode())); };
-    if (NaoValidar7oDig) {
+    if (m_opcoes.NaoValidar7oDig) {
         const QChar g = conta.isEmpty() ? QChar() : conta.at(0);
         if (g == QLatin1Char('3') || g == QLatin1Char('4') || g == QLatin1Char('6'))
             return um("0127");
@@ -737,7 +739,7 @@ QString TZQImportaBalancete::mensagemCooperativa() const
     const QString atos = u"1 - Ato Cooperativo Principal, 2 - Ato Cooperativo Auxiliar ou 7 - Ato Não Cooperado"_s;
     if (m_competencia < u"201601"_s)
         return u"As Cooperativas devem alterar o 7o dígito somente nas contas de produto: "_s + m_prefixosProduto.join(u", "_s);
-    if (NaoValidar7oDig)
+    if (m_opcoes.NaoValidar7oDig)
         return u"Para Cooperativas O 7º dígito obrigatóriamente deve ser : "_s + atos;
     return u"As Cooperativas devem alterar o 7o dígito somente nas contas de produto: "_s + u"311, 411, 414"_s +
            u". E o 7º dígito obrigatóriamente deve ser : "_s + atos;
@@ -760,7 +762,8 @@ TKVQueryPtr TZQImportaBalancete::consultaDoDestino(bool mensal, const QString &s
 QString TZQImportaBalancete::modalidade()
 {
     TKVQueryPtr q = consultaDoDestino(
-        ZQAppKey == TEdicaoBalancete::Mensal, u"select modalidade_id from competencia_mensal where id = :pID"_s,
+        m_opcoes.ZQAppKey == TEdicaoBalancete::Mensal,
+        u"select modalidade_id from competencia_mensal where id = :pID"_s,
         u"select ID_Modalidade from Operadora where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
     q->Open(u"ler a modalidade da operadora"_s);
     return q->Eof() ? QString() : q->FieldValue(0).toString().trimmed();
@@ -864,11 +867,12 @@ bool TZQImportaBalancete::passo3Atual(std::vector<TLinhaTMP> &linhas)
             if (foraDoPlano(c)) {
                 valida = false;
                 const bool grupoCoop = g == QLatin1Char('3') || g == QLatin1Char('4') || g == QLatin1Char('6') ||
-                                       (g == QLatin1Char('7') && NaoValidar7oDig);
-                if (grupoCoop && d7 != QLatin1Char('0') && (r || NaoValidar7oDig) && noPlano(comDigito(c, 6, QLatin1Char('0'))))
+                                       (g == QLatin1Char('7') && m_opcoes.NaoValidar7oDig);
+                if (grupoCoop && d7 != QLatin1Char('0') && (r || m_opcoes.NaoValidar7oDig) &&
+                    noPlano(comDigito(c, 6, QLatin1Char('0'))))
                     valida = true;
             }
-            if (cooperativa && !r && !(antes2016 && NaoValidar7oDig))
+            if (cooperativa && !r && !(antes2016 && m_opcoes.NaoValidar7oDig))
                 marcarErro(l, mensagemCooperativa());
             if (!valida) {
                 marcarErro(l, u"A conta não existe no Plano de Contas Padrão da ANS"_s);
@@ -892,7 +896,7 @@ bool TZQImportaBalancete::passo3Atual(std::vector<TLinhaTMP> &linhas)
                     marcarErro(l, u"Conta não possui Sintética de "_s + QString::number(k) + u" digíto !"_s + nl() +
                                       u"Conta faltando é a: "_s + p);
             }
-        if (ValidarSinal) {
+        if (m_opcoes.ValidarSinal) {
             const bool variante = (n == 8 || n == 9) && (g == QLatin1Char('3') || g == QLatin1Char('4')) && d7 != QLatin1Char('0');
             conferirSinal(l, variante ? comDigito(c, 6, QLatin1Char('0')) : c, true, false);
         }
@@ -1007,7 +1011,7 @@ bool TZQImportaBalancete::passo3Anterior(std::vector<TLinhaTMP> &linhas)
                 valida = true;
             }
         }
-        if (ValidarSinal) {
+        if (m_opcoes.ValidarSinal) {
             const bool variante = n == 9 && (g == QLatin1Char('3') || g == QLatin1Char('4')) && c.at(8) != QLatin1Char('0');
             const QString contaPlano = variante ? comDigito(c, 8, QLatin1Char('0')) : c;
             conferirSinal(l, contaPlano, m_competencia > u"200803"_s, true);
@@ -1129,7 +1133,7 @@ bool TZQImportaBalancete::Passo4()
 bool TZQImportaBalancete::Passo5()
 {
     iniciarPasso(5);
-    const bool mensal = ZQAppKey == TEdicaoBalancete::Mensal;
+    const bool mensal = m_opcoes.ZQAppKey == TEdicaoBalancete::Mensal;
     const std::vector<TLinhaTMP> &linhas = linhasTMP();
     SubjectInfo().Max = static_cast<int>(linhas.size());
 
@@ -1144,7 +1148,7 @@ bool TZQImportaBalancete::Passo5()
     // rows than the passes kept; then, or should a copy fail, the rows are written one by
     // one, which names a row that fails.
     bool gravado = false;
-    if (!SubstituirDEscricao && linhasNaTabelaDeTrabalho() == static_cast<qint64>(linhas.size())) {
+    if (!m_opcoes.SubstituirDEscricao && linhasNaTabelaDeTrabalho() == static_cast<qint64>(linhas.size())) {
         try {
             if (!copiarDaTabelaDeTrabalho(linhas, mensal))
                 return false;
@@ -1225,7 +1229,8 @@ bool TZQImportaBalancete::gravarLinhaALinha(const std::vector<TLinhaTMP> &linhas
         if (cancelado())
             return false;
         const TLinhaTMP &l = linhas[i];
-        const QString descricao = SubstituirDEscricao && noPlano(l.Conta) ? descricaoPadrao(l.Conta) : l.Descricao;
+        const QString descricao =
+            m_opcoes.SubstituirDEscricao && noPlano(l.Conta) ? descricaoPadrao(l.Conta) : l.Descricao;
         ins->SetParam(u"pConta"_s, l.Conta);
         ins->SetParam(u"pDescricao"_s, descricao);
         ins->SetParam(u"pSaldoInicial"_s, l.SaldoInicial.ToDecimalText(2));

@@ -32,6 +32,20 @@ enum class TNormativaBalancete { nbIndefinido, IN09, IN24, IN36, IN46, RN290, RN
 // the monthly one (table balancete_mensal).
 enum class TEdicaoBalancete { Trimestral, Mensal };
 
+// What one import reads and which checks it runs.
+struct TOpcoesImportaBalancete {
+    QString NomeArquivo{};
+    TTipoArquivo TipoArquivoBalancete = TTipoArquivo::tpArqCSV;
+    bool PrimeiraLinhaCabecalho = false;
+    // Pass 1 drops the zeros on the right of an account down to the chart's account.
+    bool ZerosDireita = false;
+    // Pass 5 stores the chart's description of an account instead of the file's.
+    bool SubstituirDEscricao = false;
+    bool ValidarSinal = false;
+    bool NaoValidar7oDig = true;
+    TEdicaoBalancete ZQAppKey = TEdicaoBalancete::Trimestral;
+};
+
 class TZQImportaBalancete : public TSubject {
 public:
     // Observer tags: ten times the pass at its start, plus 1 at its end, plus 2 when
@@ -41,16 +55,10 @@ public:
     static constexpr int TagErro(int passo) { return passo * 10 + 2; }
 
     // competencia: a quarter YYYYQQ, or a month YYYYMM in the monthly edition.
-    TZQImportaBalancete(const QString &Competencia, const QString &OperadoraID);
+    TZQImportaBalancete(const QString &Competencia, const QString &OperadoraID,
+                        const TOpcoesImportaBalancete &opcoes = {});
 
-    QString NomeArquivo;
-    TTipoArquivo TipoArquivoBalancete = TTipoArquivo::tpArqCSV;
-    bool PrimeiraLinhaCabecalho = false;
-    bool ZerosDireita = false;
-    bool SubstituirDEscricao = false;
-    bool ValidarSinal = false;
-    bool NaoValidar7oDig = true;
-    TEdicaoBalancete ZQAppKey = TEdicaoBalancete::Trimestral;
+    const TOpcoesImportaBalancete &Opcoes() const { return m_opcoes; }
 
     bool HasError() const { return m_hasError; }
     TKVAlertList &AlertList() { return m_alertList; }
@@ -163,6 +171,7 @@ private:
     void conferirSinal(TLinhaTMP &linha, const QString &contaPlano, bool saldoInicial, bool textoSimples);
     bool produto(const QString &conta) const { return m_prefixosProduto.contains(conta.left(3)); }
 
+    TOpcoesImportaBalancete m_opcoes;
     QString m_competencia;
     QString m_operadoraID;
     TNormativaBalancete m_normativa = TNormativaBalancete::nbIndefinido;

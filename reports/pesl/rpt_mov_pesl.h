@@ -32,9 +32,10 @@ public:
         QString AnoMesCaption[3];
     };
     const std::vector<TLinha> &tbTemp() const { return m_tbTemp; }
-    const QString &FAno() const { return m_ano; }
-    const QString &FNomeTabela() const { return m_nomeTabela; }
-    const QStringList &m_slAnoMes() const { return m_meses; }
+    const QString &Ano() const { return m_ano; }
+    const QString &NomeTabela() const { return m_nomeTabela; }
+    // The months of the movement, the latest first.
+    const QStringList &Meses() const { return m_meses; }
 
 private:
     void montarGrupos();

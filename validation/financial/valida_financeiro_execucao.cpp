@@ -121,11 +121,12 @@ bool TValidaFinanceiroExecucao::ValidarBalancete()
         const bool naoValidarSinal = opcao.RetornaValidarSinal();
         // The window outlives the engine it observes.
         std::unique_ptr<IObserver> progresso = m_janelas.ProgressoBalancete ? m_janelas.ProgressoBalancete() : nullptr;
-        TZQImportaBalancete motor(m_idTrimestre, m_idOperadora);
-        motor.NaoValidar7oDig = opcao.RN322NaoValidar7oDig();
-        motor.ZerosDireita = true;
-        motor.SubstituirDEscricao = false;
-        motor.ValidarSinal = !naoValidarSinal;
+        TOpcoesImportaBalancete opcoes;
+        opcoes.NaoValidar7oDig = opcao.RN322NaoValidar7oDig();
+        opcoes.ZerosDireita = true;
+        opcoes.SubstituirDEscricao = false;
+        opcoes.ValidarSinal = !naoValidarSinal;
+        TZQImportaBalancete motor(m_idTrimestre, m_idOperadora, opcoes);
         if (progresso)
             motor.AddObserver(progresso.get());
         // A chart that is not installed is said once, by the validator's finding on the

@@ -188,12 +188,11 @@ void TfrmPesquisa::formShow()
 
 void TfrmPesquisa::Dialogo_Localizar(const QString &ckey)
 {
-    // Base forms free themselves when closed.
-    auto *locate = new TKVFrmDBLocate(this);
-    locate->SetDataView(m_cxGridPesquisaView);
-    locate->DefaultFieldLocate = DefaultSearchField;
-    locate->SetInitialValue(ckey);
-    locate->exec();
+    TKVFrmDBLocate locate(this);
+    locate.SetDataView(m_cxGridPesquisaView);
+    locate.DefaultFieldLocate = DefaultSearchField;
+    locate.SetInitialValue(ckey);
+    locate.exec();
 }
 
 void TfrmPesquisa::AplicarFiltro(const QString &fieldName, const QString &text)

@@ -202,7 +202,6 @@ void TFrmIdadeSaldoView::CarregarIdadeSaldo() { Recarregar(); }
 void TFrmIdadeSaldoView::alZerarExecute()
 {
     TFrmZeraIdadeSaldo dialogo(this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialogo.exec() == KVModalResult::mrOk)
         CarregarIdadeSaldo();
 }

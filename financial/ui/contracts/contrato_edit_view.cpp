@@ -22,8 +22,6 @@ TContratoEditView::TContratoEditView(QWidget *parent)
       m_entity(std::make_unique<TContratoEntity>())
 {
     setObjectName(u"TContratoEditView"_s);
-    // Its creator owns it (on the stack or in a pointer), not the close.
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(u"Contrato"_s);
     m_dbeQuantidadeVida = KVWidgets::Named(new QLineEdit(ClientArea()), u"dbeQuantidade_Vida"_s);
     m_dbeQuantidadeVida->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

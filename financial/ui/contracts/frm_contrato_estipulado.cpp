@@ -16,8 +16,6 @@ TFrmContratoEstipulado::TFrmContratoEstipulado(const TContratoEstipuladoLinha *L
       m_novo(Linha == nullptr), m_id(Linha ? Linha->ID : 0)
 {
     setObjectName(u"TFrmContratoEstipulado"_s);
-    // Its creator owns it (on the stack or in a pointer), not the close.
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(u"Contrato Estipulado"_s);
     m_dbeSaldo = KVWidgets::Named(new QLineEdit(ClientArea()), u"dbeSaldo"_s);
     KVWindows::ConfigureDBEditMoney(m_dbeSaldo, u"###,###,###,###0.00"_s);

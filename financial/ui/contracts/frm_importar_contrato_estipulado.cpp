@@ -34,7 +34,6 @@ bool TFrmImportarContratoEstipulado::Importar(const QString &nome)
     bool comErros = false;
     {
         TKVFrmProgress progresso(this);
-        progresso.setAttribute(Qt::WA_DeleteOnClose, false);
         progresso.SetCaption(u"Importando Contrato Estipulado"_s);
         progresso.SetText(u"Registros Importados: "_s);
         progresso.setWindowModality(Qt::ApplicationModal);

@@ -150,8 +150,6 @@ void TFrmCorresponsabilidadeView::atualizarAcoes()
 void TFrmCorresponsabilidadeView::abrirDialogo(const TLancamentoCorresponsabilidade *lancamento)
 {
     TFrmCorresponsabilidade dialogo(TipoAtivo(), lancamento, this);
-    // The dialog lives on this stack: closing must not free it as well.
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialogo.exec() == QDialog::Accepted)
         Recarregar();
 }
@@ -181,7 +179,6 @@ void TFrmCorresponsabilidadeView::alExcluirExecute()
 void TFrmCorresponsabilidadeView::alImportarExecute()
 {
     TFrmImportarCorresponsabilidade dialogo(this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialogo.exec() == QDialog::Accepted)
         Recarregar();
 }

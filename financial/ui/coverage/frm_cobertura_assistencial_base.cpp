@@ -26,8 +26,6 @@ TFrmCoberturaAssistencialBase::TFrmCoberturaAssistencialBase(TKVMemTable &Tabela
     : TKVfrmDialogWH(parent), m_tabela(Tabela)
 {
     setWindowTitle(u"Cobertura Assistencial"_s);
-    // Its creator owns it (on the stack or in a pointer), not the close.
-    setAttribute(Qt::WA_DeleteOnClose, false);
     m_btnZerar = KVWidgets::Named(new QPushButton(u"Zerar Valores"_s, m_pnRight), u"btnZerar"_s);
     m_btnZerar->setAutoDefault(false);
     if (auto *botoes = qobject_cast<QHBoxLayout *>(m_pnRight->layout()))

@@ -46,7 +46,6 @@ bool TFrmCreditosDebitosCRCImportar::Importar(const QString &nome)
     bool importado = false;
     {
         TKVFrmProgress progresso(this);
-        progresso.setAttribute(Qt::WA_DeleteOnClose, false);
         progresso.SetCaption(u"Importar Créditos e Débitos CRC"_s);
         progresso.SetText(u"Importado"_s);
         progresso.ShowProgress = false;

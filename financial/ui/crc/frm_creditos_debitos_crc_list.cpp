@@ -78,7 +78,6 @@ void TFrmOperadoraCreditosDebitosCRCList::abrirDialogo(int id)
 {
     try {
         TFrmCreditosDebitosCRC dialogo(id, this);
-        dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
         if (dialogo.exec() == QDialog::Accepted)
             Recarregar();
     } catch (const EKVError &e) {
@@ -110,7 +109,6 @@ void TFrmOperadoraCreditosDebitosCRCList::alExcluirExecute()
 void TFrmOperadoraCreditosDebitosCRCList::alLocalizarExecute()
 {
     TFrmLocalizarCreditosDebitosCRC dialogo(this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     dialogo.DataSet = m_linhas;
     if (dialogo.exec() != QDialog::Accepted)
         return;

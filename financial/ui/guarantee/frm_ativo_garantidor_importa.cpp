@@ -95,7 +95,6 @@ TfrmAtivoGarantidorImporta::TfrmAtivoGarantidorImporta(QWidget *parent)
 
     MostrarErros = [this](const QString &layout, const TKVAlertList &alertas) {
         TFrmErroImportacaoAtivoGarantidor janela(layout, alertas, this);
-        janela.setAttribute(Qt::WA_DeleteOnClose, false);
         janela.exec();
     };
 }
@@ -205,7 +204,6 @@ void TfrmAtivoGarantidorImporta::Concluir()
     SetExecutando(true);
 
     TKVFrmProgress progresso(PainelProgresso());
-    progresso.setAttribute(Qt::WA_DeleteOnClose, false);
     progresso.setWindowFlags(Qt::Widget);
     progresso.SetCaption(u"Importando Ativo Garantidor"_s);
     progresso.SetText(u"Processo: "_s);

@@ -115,7 +115,6 @@ void TFrmAtivoGarantidorView::AntesDaPrimeiraCarga()
         for (QWidget *w : filhos)
             w->hide();
         m_frmAviso = KVWidgets::Named(new TZQFrmPaginaAviso(m_tabInvestimento), u"frmAviso"_s);
-        m_frmAviso->setAttribute(Qt::WA_DeleteOnClose, false);
         m_frmAviso->setAviso(TextoAviso());
         connect(m_frmAviso, &TZQFrmPaginaAviso::LinkAtivado, this, [](const QString &url) { TKVWeb::OpenURL(url); });
         KVWindows::ShowFormInPanel(m_frmAviso, m_tabInvestimento, false);
@@ -244,7 +243,6 @@ void TFrmAtivoGarantidorView::editarImobiliario(bool novo)
     if (!novo && !a)
         return;
     TFrmAtivoImobiliario2016 dialogo(a ? *a : TAtivoRegistro(), a ? a->value(u"id_rgi"_s).toString() : QString(), this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialogo.exec() == KVModalResult::mrOk)
         Recarregar();
 }
@@ -255,7 +253,6 @@ void TFrmAtivoGarantidorView::editarInvestimento(bool novo)
     if (!novo && !a)
         return;
     TFrmAtivoInvestimento2016 dialogo(a ? *a : TAtivoRegistro(), this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialogo.exec() == KVModalResult::mrOk)
         Recarregar();
 }

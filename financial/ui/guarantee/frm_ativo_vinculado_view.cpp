@@ -177,11 +177,9 @@ void TFrmAtivoVinculadoView::editar(bool novo)
     if (m_tipoAtivo == TTipoAtivo::taImobiliario) {
         TFrmAtivoImobiliario dialogo(a ? *a : AtivoGarantidorDados::NovoImobiliario(),
                                      a ? a->value(u"id_rgi"_s).toString() : QString(), this);
-        dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
         resultado = dialogo.exec();
     } else {
         TFrmAtivoInvestimento dialogo(a ? *a : AtivoGarantidorDados::NovoInvestimento(), this);
-        dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
         resultado = dialogo.exec();
     }
     if (resultado == KVModalResult::mrOk)

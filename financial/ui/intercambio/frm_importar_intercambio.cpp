@@ -81,14 +81,14 @@ bool TFrmImportarIntercambio::Importar()
     importacao.Ler(texto);
     m_pbImportacao->setValue(m_pbImportacao->maximum());
 
-    auto *janela = new TFrmImportarIntercambioErro(importacao.Linhas(), this);
-    janela->SetQtdErros(importacao.QtdErros());
+    TFrmImportarIntercambioErro janela(importacao.Linhas(), this);
+    janela.SetQtdErros(importacao.QtdErros());
     if (importacao.QtdErros() > 0) {
         AvisoImportacao::ArquivoComErros();
-        janela->SetSomenteErros(true);
-        janela->SetConcluirHabilitado(false);
+        janela.SetSomenteErros(true);
+        janela.SetConcluirHabilitado(false);
     }
-    if (ExecutarDialogo(*janela) != KVModalResult::mrOk || importacao.QtdErros() > 0) {
+    if (ExecutarDialogo(janela) != KVModalResult::mrOk || importacao.QtdErros() > 0) {
         m_pbImportacao->setValue(0);
         return false;
     }

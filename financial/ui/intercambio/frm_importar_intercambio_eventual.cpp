@@ -54,7 +54,6 @@ void TFrmImportarIntercambioEventual::btnOKClick()
     importador.ImportarPagar = SomenteAPagar();
     try {
         auto progresso = std::make_unique<TKVFrmProgress>(this);
-        progresso->setAttribute(Qt::WA_DeleteOnClose, false);
         progresso->SetCaption(u"Importando Intercâmbio"_s);
         progresso->SetText(u"Registros Importados: "_s);
         progresso->EnableModalMode();
@@ -72,14 +71,14 @@ void TFrmImportarIntercambioEventual::btnOKClick()
         KVWindows::MessageBox(u"O processo de Importação foi concluído com Sucesso !"_s, u"Concluído"_s,
                               KVMsg::IconWarning);
     } else {
-        auto *janela = new TFrmImportarIntercambioErro(importador.VTable(), this);
-        janela->SetQtdErros(importador.QtdErros());
+        TFrmImportarIntercambioErro janela(importador.VTable(), this);
+        janela.SetQtdErros(importador.QtdErros());
         KVWindows::MessageBox(u"Foram encontrados "_s + TKVCurrency::FromInteger(importador.QtdErros()).ToString(0)
                                   + u" erros que não permitem a importação.\nVocê deve corrigir o arquivo."_s,
                               u"Atenção"_s, KVMsg::IconWarning);
-        janela->SetSomenteErros(true);
-        janela->SetConcluirHabilitado(false);
-        ExecutarDialogo(*janela);
+        janela.SetSomenteErros(true);
+        janela.SetConcluirHabilitado(false);
+        ExecutarDialogo(janela);
     }
     const QString tipo = SomenteAPagar()     ? u"P"_s
                          : SomenteAReceber() ? u"R"_s

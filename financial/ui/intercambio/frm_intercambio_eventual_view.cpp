@@ -75,10 +75,10 @@ TFrmIntercambioEventualView::TFrmIntercambioEventualView(QWidget *parent) : TInt
 
 void TFrmIntercambioEventualView::importar()
 {
-    auto *dialogo = new TFrmImportarIntercambioEventual(this);
+    TFrmImportarIntercambioEventual dialogo(this);
     QString tipo = TipoAtivo();
-    dialogo->AoImportar = [&tipo](const QString &t) { tipo = t; };
-    if (ExecutarDialogo(*dialogo) == KVModalResult::mrOk)
+    dialogo.AoImportar = [&tipo](const QString &t) { tipo = t; };
+    if (ExecutarDialogo(dialogo) == KVModalResult::mrOk)
         Carregar(tipo);
 }
 
@@ -150,15 +150,15 @@ void TFrmIntercambioEventualView::abrir(bool novo)
     const QString tipo = TipoAtivo();
     const QVariantMap linha = novo ? QVariantMap() : m_grdEventual->LinhaAtual();
     if (tipo == u"F"_s) {
-        auto *dialogo = new TFrmIntercambioEventualAFaturar(novo ? -1 : linha.value(u"id"_s).toInt(), this);
-        if (ExecutarDialogo(*dialogo) == KVModalResult::mrOk)
+        TFrmIntercambioEventualAFaturar dialogo(novo ? -1 : linha.value(u"id"_s).toInt(), this);
+        if (ExecutarDialogo(dialogo) == KVModalResult::mrOk)
             Carregar(tipo);
         return;
     }
-    auto *dialogo = new TFrmIntercambioEventual(linha, tipo, this);
+    TFrmIntercambioEventual dialogo(linha, tipo, this);
     QString registro;
-    dialogo->AoGravar = [&registro](const QString &r) { registro = r; };
-    if (ExecutarDialogo(*dialogo) == KVModalResult::mrOk)
+    dialogo.AoGravar = [&registro](const QString &r) { registro = r; };
+    if (ExecutarDialogo(dialogo) == KVModalResult::mrOk)
         Carregar(tipo, registro);
 }
 

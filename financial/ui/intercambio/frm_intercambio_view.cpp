@@ -83,7 +83,8 @@ TFrmIntercambioView::TFrmIntercambioView(QWidget *parent) : TIntercambioListaVie
 
 void TFrmIntercambioView::importar()
 {
-    if (ExecutarDialogo(*new TFrmImportarIntercambio(this)) == KVModalResult::mrOk)
+    TFrmImportarIntercambio dialogo(this);
+    if (ExecutarDialogo(dialogo) == KVModalResult::mrOk)
         Carregar();
 }
 
@@ -120,8 +121,8 @@ void TFrmIntercambioView::Carregar()
 
 void TFrmIntercambioView::abrir(bool novo)
 {
-    auto *dialogo = new TFrmIntercambio(novo ? QVariantMap() : GradeAtiva()->LinhaAtual(), TipoAtivo(), this);
-    if (ExecutarDialogo(*dialogo) == KVModalResult::mrOk)
+    TFrmIntercambio dialogo(novo ? QVariantMap() : GradeAtiva()->LinhaAtual(), TipoAtivo(), this);
+    if (ExecutarDialogo(dialogo) == KVModalResult::mrOk)
         Carregar();
 }
 
@@ -141,10 +142,10 @@ void TFrmIntercambioView::Excluir()
 
 void TFrmIntercambioView::Localizar()
 {
-    auto *finder = new TFrmLocalizarOPSNOPS(this);
+    TFrmLocalizarOPSNOPS finder(this);
     TIntercambioGrade *grade = GradeAtiva();
-    finder->DefinirDados(grade->Dados());
-    finder->AoLocalizar = [grade](int row) { grade->SetLinhaAtual(row); };
-    if (ExecutarDialogo(*finder) == KVModalResult::mrOk)
+    finder.DefinirDados(grade->Dados());
+    finder.AoLocalizar = [grade](int row) { grade->SetLinhaAtual(row); };
+    if (ExecutarDialogo(finder) == KVModalResult::mrOk)
         grade->FocarLinhas();
 }

@@ -64,7 +64,6 @@ TRiscoMercadoEditView::TRiscoMercadoEditView(qint64 Id, QWidget *parent) : TLinh
 
     EscolherConta = [this](const QString &conta) {
         TRiscoMercadoContaListView lista(this);
-        lista.setAttribute(Qt::WA_DeleteOnClose, false);
         lista.Conta = conta;
         return lista.exec() == QDialog::Accepted ? lista.Conta : QString();
     };

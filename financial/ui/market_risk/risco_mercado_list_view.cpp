@@ -57,7 +57,6 @@ TRiscoMercadoListView::TRiscoMercadoListView(QWidget *parent) : TSecaoListaView(
     root->addWidget(m_cxGrid, 1);
     m_abrirEdicao = [this](qint64 id) {
         TRiscoMercadoEditView dialogo(id, this);
-        dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
         return dialogo.exec() == QDialog::Accepted;
     };
 }

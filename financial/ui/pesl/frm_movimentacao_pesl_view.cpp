@@ -176,7 +176,6 @@ void TfrmMovimentacaoPESLView::mostrarInicio()
 void TfrmMovimentacaoPESLView::passoDataInicio()
 {
     TFrmMovimentacaoPESLDTRegistro dialogo(this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialogo.exec() != KVModalResult::mrOk) {
         // A grid already shown stays; without one the view stays empty until a date is given.
         m_carregouDTRegistro = m_movimentacaoPESL->Montado();
@@ -236,7 +235,6 @@ void TfrmMovimentacaoPESLView::alImprimirExecute()
 void TfrmMovimentacaoPESLView::alParametrizacaoExecute()
 {
     TFrmMovPESLValidacao dialogo(this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     dialogo.exec();
 }
 
@@ -287,7 +285,6 @@ void TfrmMovimentacaoPESLView::alCopiarDadosExecute()
 void TfrmMovimentacaoPESLView::alValidarTrimestresExecute()
 {
     TKVFrmProgress progresso;
-    progresso.setAttribute(Qt::WA_DeleteOnClose, false);
     progresso.TitleText = u"Validando..."_s;
     progresso.CanCancel = false;
     progresso.ShowProgress = false;

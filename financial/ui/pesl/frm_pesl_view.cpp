@@ -97,8 +97,6 @@ void TFrmPESLView::mostrar()
 void TFrmPESLView::alEditarExecute()
 {
     TfrmPESL dialogo(this);
-    // Freed here, not when it closes.
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialogo.exec() == KVModalResult::mrOk)
         Recarregar();
 }

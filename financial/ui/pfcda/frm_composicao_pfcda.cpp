@@ -28,8 +28,6 @@ TFrmComposicaoPFCDA::TFrmComposicaoPFCDA(const QString &Tipo, const TComposicaoP
     : TKVfrmDialog(parent), m_tipo(Tipo), m_composicaoPFCDAID(Linha ? Linha->ComposicaoPFCDAID : -1)
 {
     setObjectName(u"TFrmComposicaoPFCDA"_s);
-    // Its creator owns it (on the stack or in a pointer), not the close.
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(u"Composição Saldo com Programas/fundos de Custeio de despesas Assitênciais"_s);
     auto *form = new QFormLayout(ClientArea());
     auto *identificador = new QWidget(ClientArea());

@@ -192,7 +192,6 @@ QString TFrmSolvenciaView::participacaoAtual(const TPagina &p) const
 void TFrmSolvenciaView::alNovoExecute(TPagina &p)
 {
     TfrmSolvencia dialogo(*p.Quadro, QString(), this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialogo.exec() == KVModalResult::mrOk)
         Recarregar();
 }
@@ -205,7 +204,6 @@ void TFrmSolvenciaView::alEditarExecute(TPagina &p)
     if (cnpj.isEmpty())
         return;
     TfrmSolvencia dialogo(*p.Quadro, cnpj, this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialogo.exec() == KVModalResult::mrOk)
         Recarregar();
 }

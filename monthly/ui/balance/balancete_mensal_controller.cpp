@@ -24,7 +24,6 @@ int TBalanceteMensalController::ImportarBalancete(const QString &)
 int TBalanceteMensalController::RestaurarContasExcluidas()
 {
     TRestauraContaExcluidaMensalView d(KVWindows::DialogOwner());
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     return d.exec();
 }
 
@@ -51,7 +50,6 @@ void TBalanceteMensalController::RecalcularSaldo(const QString &CompetenciaMensa
 int TBalanceteMensalController::CopiarSaldoAnterior(const QString &CompetenciaMensalID)
 {
     TCopiaSaldoAnteriorMensalView d(CompetenciaMensalID, KVWindows::DialogOwner());
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     return d.exec();
 }
 
@@ -63,7 +61,6 @@ int TBalanceteMensalController::CriarContaAtoCooperativo()
         return 0;
     }
     TAtoCooperativoCriaView d(KVWindows::DialogOwner());
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     return d.exec();
 }
 

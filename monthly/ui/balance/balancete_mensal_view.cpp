@@ -244,7 +244,6 @@ void TBalanceteMensalView::IncluirConta()
     }
     const int row = m_modelo->LinhaDaConta(conta);
     TBalanceteMensalIncluirContaView d(m_id, conta, m_modelo->LinhasDoGrupo()[row].Conta.Descricao, this);
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     if (d.exec() != QDialog::Accepted)
         return;
     const QString nova = d.ContaCompleta();
@@ -285,7 +284,6 @@ void TBalanceteMensalView::LocalizarConta()
     for (int c = 3; c <= 6; ++c)
         m_cxGrid->setColumnHidden(c, true);
     TKVFrmDBLocate d(this);
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     d.SetDataView(m_cxGrid);
     d.DefaultFieldLocate = u"conta"_s;
     d.exec();

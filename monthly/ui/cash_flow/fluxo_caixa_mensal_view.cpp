@@ -83,7 +83,6 @@ void TFluxoCaixaMensalView::Carregar()
 void TFluxoCaixaMensalView::Importar()
 {
     TFluxoCaixaMensalImportaView d(this);
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     if (d.exec() == KVModalResult::mrOk)
         Carregar();
     m_cxGridFluxoCaixaMensal->setFocus();
@@ -97,6 +96,5 @@ void TFluxoCaixaMensalView::Imprimir()
 void TFluxoCaixaMensalView::Analisar()
 {
     TFluxoCaixaMensalAnaliseView d(this);
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     d.exec();
 }

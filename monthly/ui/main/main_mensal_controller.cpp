@@ -35,14 +35,12 @@ int TMainMensalController::DemonstrativoPeriodoRelatorioView()
 int TMainMensalController::FeedBackView(QWidget *parent)
 {
     TSlateFeedbackView janela(parent);
-    janela.setAttribute(Qt::WA_DeleteOnClose, false);
     return janela.exec();
 }
 
 int TMainMensalController::SuporteRemotoView(QWidget *parent)
 {
     TKVFrmRemoteSupport janela(parent);
-    janela.setAttribute(Qt::WA_DeleteOnClose, false);
     TOpcaoDAL().ConfigurarProxy(janela.Proxy);
     return janela.exec();
 }

@@ -313,7 +313,6 @@ bool TMainMensalView::AbrirCompetencia(const QString &CompetenciaMensalID)
 void TMainMensalView::SelecionarCompetencia(bool autoInsert)
 {
     TCompetenciaMensalSelecionaView dialogo(this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     dialogo.SetAutoInsert(autoInsert);
     if (dialogo.exec() == QDialog::Accepted) {
         AbrirCompetencia(dialogo.GetID());

@@ -203,7 +203,6 @@ int TCompetenciaMensalSelecionaView::linhaAtual() const
 void TCompetenciaMensalSelecionaView::editar(TDataAction acao, const QString &id)
 {
     TCompetenciaMensalEditView edit(this);
-    edit.setAttribute(Qt::WA_DeleteOnClose, false);
     edit.SetAction(acao);
     edit.SetID(id);
     if (edit.exec() == QDialog::Accepted)

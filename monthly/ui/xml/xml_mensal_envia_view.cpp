@@ -218,7 +218,6 @@ QString TXmlMensalEnviaView::PedirSenha()
 bool TXmlMensalEnviaView::Gerar(const QString &, TZQArquivoEnvio &arquivo)
 {
     TKVFrmProgress progresso(this);
-    progresso.setAttribute(Qt::WA_DeleteOnClose, false);
     progresso.SetCaption(u"Gerando arquivo XML Mensal"_s);
     progresso.CanCancel = false;
     progresso.ShowProgress = false;
@@ -246,7 +245,6 @@ std::unique_ptr<QObject> TXmlMensalEnviaView::Ocupado(TZQRotaEnvio)
     std::unique_ptr<QWidget> ocupado;
     if (KVViewRegistry::IsRegistered(DiopsViews::TFrmCircularProgress)) {
         ocupado.reset(TKVViewRouter::CreateView(DiopsViews::TFrmCircularProgress));
-        ocupado->setAttribute(Qt::WA_DeleteOnClose, false);
         ocupado->setWindowTitle(u"Enviando XML..."_s);
         ocupado->show();
         QCoreApplication::processEvents();

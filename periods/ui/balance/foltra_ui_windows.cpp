@@ -11,8 +11,6 @@ class TJanelaProgressoBalancete : public IObserver {
 public:
     explicit TJanelaProgressoBalancete(const TFOLTRAProgresso &progresso) : m_janela(std::make_unique<TKVFrmProgress>())
     {
-        // Owned here, not freed by its own closing.
-        m_janela->setAttribute(Qt::WA_DeleteOnClose, false);
         m_janela->TitleText = progresso.Titulo;
         m_janela->ShowAnimateImage = progresso.Animacao;
         m_janela->ShowVarText = progresso.MostrarTextoEtapa;

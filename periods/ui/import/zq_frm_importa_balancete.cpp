@@ -186,7 +186,7 @@ bool TZQFrmImportaBalancete::testarArquivo()
         return false;
     }
     if (m_rbXML->isChecked() && ext != u"xml"_s) {
-        KVWindows::MessageBox(u"O arquivo "_s + aspas(nome) + u" não possuiuma extensão válida."_s + nl +
+        KVWindows::MessageBox(u"O arquivo "_s + aspas(nome) + u" não possui uma extensão válida."_s + nl +
                                   u"Extensão permitida para essa opção: .xml"_s,
                               u"Arquivo inválido"_s);
         return false;
@@ -237,20 +237,20 @@ void TZQFrmImportaBalancete::Concluir()
 
     m_progresso = std::make_unique<TZQFrmImportaBalanceteProgress>(PainelProgresso());
     m_progresso->setWindowFlags(Qt::Widget);
-    m_progresso->setAttribute(Qt::WA_DeleteOnClose, false);
     PainelProgresso()->layout()->addWidget(m_progresso.get());
     m_progresso->show();
 
-    TZQImportaBalancete motor(Trimestre, OperadoraID);
-    motor.ZQAppKey = ZQAppKey;
-    motor.ZerosDireita = !xml && m_chkZerosDireita->isChecked();
-    motor.SubstituirDEscricao = !xml && m_chkSubstituirDescricao->isChecked();
+    TOpcoesImportaBalancete opcoes;
+    opcoes.ZQAppKey = ZQAppKey;
+    opcoes.ZerosDireita = !xml && m_chkZerosDireita->isChecked();
+    opcoes.SubstituirDEscricao = !xml && m_chkSubstituirDescricao->isChecked();
+    opcoes.NomeArquivo = NomeArquivo().trimmed();
+    opcoes.TipoArquivoBalancete = TipoArquivo();
+    opcoes.ValidarSinal = !TOpcaoDAL().RetornaValidarSinal();
+    opcoes.NaoValidar7oDig = NaoValidar7oDig;
+    opcoes.PrimeiraLinhaCabecalho = !xml && Preview()->PrimeiraLinhaCabecalhoMarcada();
+    TZQImportaBalancete motor(Trimestre, OperadoraID, opcoes);
     motor.AddObserver(m_progresso.get());
-    motor.NomeArquivo = NomeArquivo().trimmed();
-    motor.TipoArquivoBalancete = TipoArquivo();
-    motor.ValidarSinal = !TOpcaoDAL().RetornaValidarSinal();
-    motor.NaoValidar7oDig = NaoValidar7oDig;
-    motor.PrimeiraLinhaCabecalho = !xml && Preview()->PrimeiraLinhaCabecalhoMarcada();
 
     TResultadoImportacao resultado = TResultadoImportacao::Cancelada;
     QString erro;

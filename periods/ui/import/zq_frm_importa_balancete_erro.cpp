@@ -50,7 +50,6 @@ QString imagemDaLinha(const TLinhaBalanceteTMP &l)
 TZQFrmImportaBalanceteErro::TZQFrmImportaBalanceteErro(QWidget *parent) : TKVfrmDialogWH(parent)
 {
     setWindowTitle(u"Avisos e/ou Erros de Importação"_s);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     resize(900, 600);
     SetTextHeader(u"Abaixo você tem uma lista com possíveis problemas encontrados durante a importação.<br>Os Erros são "
                   "impeditivos de continuar o processo, enquanto que os avisos apenas alertam sobre uma possível situação "

@@ -328,7 +328,6 @@ void TFrmBalanceteTrimestralView::erro(const std::exception &e)
 
 int TFrmBalanceteTrimestralView::executar(QDialog &d)
 {
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     return Executar(d);
 }
 

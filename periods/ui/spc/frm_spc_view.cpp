@@ -120,7 +120,6 @@ int TFrmSPCView::LinhaAtual() const
 void TFrmSPCView::editar(const TDeParaLinha &linha, bool novo)
 {
     TFrmDePara dialogo(this);
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     dialogo.Editar(linha, novo);
     if (dialogo.exec() == KVModalResult::mrOk)
         Abrir(dialogo.Linha().ContaSPC);

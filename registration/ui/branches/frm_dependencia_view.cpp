@@ -37,14 +37,14 @@ TfrmDependenciaView::TfrmDependenciaView(QWidget *parent)
             Recarregar();
     });
     connect(m_alExportar, &QAction::triggered, this, [this] {
-        ExecutarDialogo(*new TFrmDependenciaExportar(this));
+        TFrmDependenciaExportar dialogo(this);
+        ExecutarDialogo(dialogo);
     });
     AtualizarAcoes();
 }
 
 bool TfrmDependenciaView::AbrirDialogo(const QVariantMap &linha)
 {
-    // The program's windows free themselves when they close.
     return AbrirDialogoDe<TfrmDependencia>(linha);
 }
 

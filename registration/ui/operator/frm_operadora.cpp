@@ -419,10 +419,10 @@ void TFrmOperadora::BuscarOperadora()
 
 void TFrmOperadora::EditarRegiao()
 {
-    auto *dlg = new TFrmRegiaoAtuacao(m_municipios, m_ufs, this);
+    TFrmRegiaoAtuacao dlg(m_municipios, m_ufs, this);
     int regiao = 0;
-    connect(dlg, &QDialog::accepted, this, [&regiao, dlg] { regiao = dlg->m_id_regiao; });
-    if (ExecutarDialogo(*dlg) == KVModalResult::mrOk) {
+    connect(&dlg, &QDialog::accepted, this, [&regiao, &dlg] { regiao = dlg.m_id_regiao; });
+    if (ExecutarDialogo(dlg) == KVModalResult::mrOk) {
         m_idRegiao = regiao;
         Campo(u"id_regiao"_s)->setText(QString::number(regiao));
         m_alterouMunicipio = true;

@@ -100,6 +100,7 @@ void TfrmOperadoraView::editar()
 {
     if (RowCount() == 0)
         return;
-    if (ExecutarDialogo(*new TFrmOperadora(this)) == KVModalResult::mrOk)
+    TFrmOperadora dialogo(this);
+    if (ExecutarDialogo(dialogo) == KVModalResult::mrOk)
         Recarregar();
 }

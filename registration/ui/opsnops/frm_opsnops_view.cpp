@@ -71,7 +71,6 @@ QString TFrmOPSNOPSView::PerguntaExclusao(const QVariantMap &linha) const
 
 bool TFrmOPSNOPSView::AbrirDialogo(const QVariantMap &linha)
 {
-    // The program's windows free themselves when they close.
     return AbrirDialogoDe<TFrmOperadoraANS>(linha);
 }
 
@@ -88,9 +87,9 @@ void TFrmOPSNOPSView::AtualizarAcoes()
 
 void TFrmOPSNOPSView::Localizar()
 {
-    auto *finder = new TFrmLocalizarOPSNOPS(this);
-    finder->DefinirDados(Dados());
-    finder->AoLocalizar = [this](int row) { SelecionarLinha(row); };
-    if (ExecutarDialogo(*finder) == KVModalResult::mrOk)
+    TFrmLocalizarOPSNOPS finder(this);
+    finder.DefinirDados(Dados());
+    finder.AoLocalizar = [this](int row) { SelecionarLinha(row); };
+    if (ExecutarDialogo(finder) == KVModalResult::mrOk)
         Grade()->setFocus();
 }

@@ -79,8 +79,8 @@ void TTelefonesGrade::irParaLinhaAtual()
 
 void TTelefonesGrade::abrir()
 {
-    // The window frees itself when it closes.
-    Executar(*new TFrmTelefone(m_telefones, Nome ? Nome() : QString(), this));
+    TFrmTelefone dialogo(m_telefones, Nome ? Nome() : QString(), this);
+    Executar(dialogo);
     Recarregar();
 }
 

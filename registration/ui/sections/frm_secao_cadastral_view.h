@@ -78,8 +78,8 @@ protected:
     template <class TDialogo, class... TArgs>
     bool AbrirDialogoDe(TArgs &&...args)
     {
-        // The program's windows free themselves when they close.
-        return ExecutarDialogo(*new TDialogo(std::forward<TArgs>(args)..., this)) == KVModalResult::mrOk;
+        TDialogo dialogo(std::forward<TArgs>(args)..., this);
+        return ExecutarDialogo(dialogo) == KVModalResult::mrOk;
     }
     // Puts the section's notice above the grid.
     void InserirAviso(const QString &aviso);

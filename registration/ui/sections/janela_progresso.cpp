@@ -4,7 +4,6 @@
 
 TJanelaProgressoCadastral::TJanelaProgressoCadastral(const QString &titulo, const QString &texto, bool barra)
 {
-    m_janela.setAttribute(Qt::WA_DeleteOnClose, false);
     m_janela.TitleText = titulo;
     m_janela.CanCancel = false;
     m_janela.ShowProgress = barra;

@@ -96,7 +96,6 @@ bool TfrmAcionistaView::PodeIncluir()
 
 bool TfrmAcionistaView::AbrirDialogo(const QVariantMap &linha)
 {
-    // The program's windows free themselves when they close.
     return AbrirDialogoDe<TfrmAcionista>(linha);
 }
 
@@ -121,6 +120,7 @@ void TfrmAcionistaView::Carregado(TKVDataSetModel &dados)
 
 void TfrmAcionistaView::editarTotais()
 {
-    if (ExecutarDialogo(*new TFrmAcionistaTotal(this)) == KVModalResult::mrOk)
+    TFrmAcionistaTotal dialogo(this);
+    if (ExecutarDialogo(dialogo) == KVModalResult::mrOk)
         Recarregar();
 }

@@ -65,8 +65,8 @@ TZQFrmBackupConfirma::TZQFrmBackupConfirma(QWidget *parent) : TKVfrmDialog(paren
         });
 
     FazerBackup = [this] {
-        auto *wizard = new TZQFrmBackupFazer(this);
-        return wizard->exec();
+        TZQFrmBackupFazer wizard(this);
+        return wizard.exec();
     };
 }
 

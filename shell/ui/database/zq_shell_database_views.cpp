@@ -23,7 +23,6 @@ template <class T>
 std::unique_ptr<T> criar()
 {
     auto w = std::make_unique<T>(KVWindows::DialogOwner());
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
     return w;
 }
 } // namespace

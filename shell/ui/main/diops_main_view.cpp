@@ -827,10 +827,20 @@ void TMainView::PesquisarMenu(const QString &filtro)
 
 void TMainView::treeViewClick()
 {
+    // A section that fails to open leaves the panel empty and says what failed.
+    const auto falhou = [this](const QString &tecnico) {
+        ZQMain::LimparPainel(m_pnlConteudo);
+        const QTreeWidgetItem *item = m_treeView->currentItem();
+        avisar(QStringLiteral("Não foi possível abrir \"%1\".").arg(item ? item->text(0) : QString()) +
+                   QStringLiteral("\r\n\r\n") + tecnico,
+               QStringLiteral("Erro"));
+    };
     try {
         AbrirQuadro();
+    } catch (const std::exception &e) {
+        falhou(KVException::Texto(e));
     } catch (...) {
-        ZQMain::LimparPainel(m_pnlConteudo);
+        falhou(QStringLiteral("Erro desconhecido."));
     }
 }
 
@@ -1012,7 +1022,6 @@ void TMainView::alRestaurarBackupExecute()
 void TMainView::alConfigurarBackupExecute()
 {
     TZQFrmBackupConfig janela(this);
-    janela.setAttribute(Qt::WA_DeleteOnClose, false);
     janela.exec();
 }
 
@@ -1049,7 +1058,6 @@ void TMainView::alFaleConoscoExecute() { TKVWeb::OpenURL(TFOLTRALib::GetURL(2));
 void TMainView::alSuporteRemotoExecute()
 {
     TKVFrmRemoteSupport janela(this);
-    janela.setAttribute(Qt::WA_DeleteOnClose, false);
     if (TDiopsMainSessao::Conectado())
         TOpcaoDAL().ConfigurarProxy(janela.Proxy);
     janela.exec();

@@ -140,7 +140,6 @@ void TKVFrmAppUpdate::Execute()
             return;
         }
         TKVFrmAppUpdateWizard wizard(info.FileVersion, decision.latestVersion, decision.descriptionURL, m_idAplicativo);
-        wizard.setAttribute(Qt::WA_DeleteOnClose, false);
         wizard.exec();
     } catch (...) {
         // The program goes on as usual whatever the check met.

@@ -69,8 +69,6 @@ QString Texto(const TKVDataSet &table, const char *field)
 
 TFrmNovaCompetencia::TFrmNovaCompetencia(QWidget *parent) : TKVfrmDialog(parent)
 {
-    // The selection dialog frees this one after reading its result.
-    setAttribute(Qt::WA_DeleteOnClose, false);
     SetCentreOnMainWindow(true);
     setWindowTitle(QStringLiteral("Nova Operadora e Trimestre"));
     resize(654, 285);

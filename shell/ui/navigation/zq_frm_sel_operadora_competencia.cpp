@@ -57,8 +57,6 @@ struct Coluna {
 
 TZQFrmSelOperadoraCompetencia::TZQFrmSelOperadoraCompetencia(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    // The caller reads m_excluiuAtual after exec() and frees the dialog itself.
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Selecionar Operadora e %trimestre%"));
     resize(691, 469);
     SetTextHeader(QStringLiteral("Para adicionar um novo %trimestre%, clique em Novo.<br>"));

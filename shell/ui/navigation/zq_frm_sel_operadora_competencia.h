@@ -3,8 +3,7 @@
 // those stored in the database, filters the list, deletes a stored quarter or
 // creates a new one. The choice goes to the application variables and to row
 // 1 of table Opcao. The caller sets FFrmNovo (class name of the new-period
-// dialog), runs exec() (1 = a selection was made) and reads m_excluiuAtual; the
-// dialog is not freed when it closes, so the caller deletes it.
+// dialog), runs exec() (1 = a selection was made) and reads m_excluiuAtual.
 #include "framework/ui/kv_frm_dialog_wh.h"
 #include "shell/core/zq_sel_operadora_competencia.h"
 

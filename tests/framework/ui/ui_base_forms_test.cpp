@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace ui_base_forms_test {
 
@@ -55,31 +57,103 @@ public:
 
 TEST(BaseForm, EnterAndArrowsMoveFocusAndEnterIsSwallowed)
 {
-    auto *form = new ThreeEdits();
-    form->show();
-    form->a->setFocus();
-    ASSERT_EQ(form->focusWidget(), form->a);
+    ThreeEdits form;
+    form.show();
+    form.a->setFocus();
+    ASSERT_EQ(form.focusWidget(), form.a);
 
-    SendKey(form->a, Qt::Key_Return);
-    EXPECT_EQ(form->focusWidget(), form->b);
-    SendKey(form->b, Qt::Key_Down);
-    EXPECT_EQ(form->focusWidget(), form->c);
-    SendKey(form->c, Qt::Key_Down); // wraps around
-    EXPECT_EQ(form->focusWidget(), form->a);
-    SendKey(form->a, Qt::Key_Up);
-    EXPECT_EQ(form->focusWidget(), form->c);
+    SendKey(form.a, Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), form.b);
+    SendKey(form.b, Qt::Key_Down);
+    EXPECT_EQ(form.focusWidget(), form.c);
+    SendKey(form.c, Qt::Key_Down); // wraps around
+    EXPECT_EQ(form.focusWidget(), form.a);
+    SendKey(form.a, Qt::Key_Up);
+    EXPECT_EQ(form.focusWidget(), form.c);
 
     // Enter with the arrows off: swallowed, focus stays, no character typed.
-    form->SetKeyArrow(false);
-    SendKey(form->c, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    EXPECT_EQ(form->focusWidget(), form->c);
-    EXPECT_TRUE(form->c->text().isEmpty());
-    form->close();
+    form.SetKeyArrow(false);
+    SendKey(form.c, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(form.focusWidget(), form.c);
+    EXPECT_TRUE(form.c->text().isEmpty());
+    form.close();
+}
+
+TEST(BaseForm, TheKeyRulesReachControlsPlacedAfterTheFormWasBuilt)
+{
+    ThreeEdits form;
+    form.show();
+    // A control added to the shown form, and a panel built apart with its own
+    // controls, then placed in the form.
+    auto *added = new QLineEdit(&form);
+    form.layout()->addWidget(added);
+    auto *panel = new QWidget();
+    auto *inner = new QVBoxLayout(panel);
+    auto *deep = new QLineEdit(new QWidget(panel));
+    inner->addWidget(deep->parentWidget());
+    form.layout()->addWidget(panel);
+    added->show();
+    panel->show();
+
+    form.c->setFocus();
+    SendKey(form.c, Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), added);
+    SendKey(added, Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), deep);
+    SendKey(deep, Qt::Key_Up);
+    EXPECT_EQ(form.focusWidget(), added);
+    deep->setFocus();
+    SendKey(deep, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(BaseForm, KeysOfAnotherWindowAreLeftToIt)
+{
+    ThreeEdits form;
+    form.show();
+    QWidget other;
+    auto *l = new QVBoxLayout(&other);
+    auto *first = new QLineEdit(&other);
+    auto *second = new QLineEdit(&other);
+    l->addWidget(first);
+    l->addWidget(second);
+    other.show();
+    first->setFocus();
+    SendKey(first, Qt::Key_Return);
+    SendKey(first, Qt::Key_Escape);
+    EXPECT_EQ(other.focusWidget(), first);
+    EXPECT_TRUE(other.isVisible());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(BaseForm, AClosedFormIsFreedOnlyWhenItsOpenerAskedSo)
+{
+    // Owned by the test: closing hides it, the owner frees it once.
+    {
+        ThreeEdits kept;
+        kept.show();
+        kept.a->setFocus();
+        SendKey(kept.a, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(kept.isVisible());
+        WhenModal([](QWidget *w) { w->close(); });
+        EXPECT_EQ(kept.exec(), KVModalResult::mrCancel); // runs again, and is not freed by it
+    }
+    // Owned by a parent: lives as long as the parent.
+    QWidget parent;
+    QPointer<ThreeEdits> child = new ThreeEdits();
+    child->setParent(&parent, Qt::Dialog);
+    child->show();
+    child->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(child.isNull());
 }
 
 TEST(BaseForm, EscClosesAndFreesUnlessKeyEscIsOff)
 {
+    // Shown the way the view router shows a window without owner.
     QPointer<ThreeEdits> form = new ThreeEdits();
+    form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     form->a->setFocus();
     form->SetKeyEsc(false);
@@ -115,50 +189,51 @@ TEST(BaseForm, EscInADockedViewDoesNothing)
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(docked->b->text(), QStringLiteral("digitado"));
     // The same form as a window of its own still closes.
-    QPointer<ThreeEdits> window = new ThreeEdits();
-    window->show();
-    window->a->setFocus();
-    SendKey(window->a, Qt::Key_Escape);
-    EXPECT_FALSE(window->isVisible());
+    ThreeEdits window;
+    window.show();
+    window.a->setFocus();
+    SendKey(window.a, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(BaseForm, KeysOfAChildMessageBoxStayWithTheBox)
 {
-    QPointer<ThreeEdits> form = new ThreeEdits();
-    form->show();
+    ThreeEdits form;
+    form.show();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Pergunta"), QStringLiteral("Continuar?"),
-                    QMessageBox::Yes | QMessageBox::No, form);
+                    QMessageBox::Yes | QMessageBox::No, &form);
     WhenModal([](QWidget *w) {
         auto *b = qobject_cast<QMessageBox *>(w);
         ASSERT_NE(b, nullptr);
         SendKey(b->button(QMessageBox::No), Qt::Key_Escape);
     });
     EXPECT_EQ(box.exec(), QMessageBox::No); // Esc answered the box...
-    ASSERT_FALSE(form.isNull());
-    EXPECT_TRUE(form->isVisible()); // ...and did not close the form behind it
-    form->close();
+    EXPECT_TRUE(form.isVisible()); // ...and did not close the form behind it
+    form.close();
 }
 
 TEST(BaseForm, ModalEscReturnsCancel)
 {
-    auto *form = new ThreeEdits();
+    ThreeEdits form;
     WhenModal([](QWidget *w) {
         auto *f = static_cast<ThreeEdits *>(w);
         f->a->setFocus();
         SendKey(f->a, Qt::Key_Escape);
     });
-    EXPECT_EQ(form->exec(), KVModalResult::mrCancel);
+    EXPECT_EQ(form.exec(), KVModalResult::mrCancel);
 }
 
 TEST(BaseForm, CentredOnWorkAreaUnlessDocked)
 {
-    auto *form = new ThreeEdits();
-    form->show();
-    const QRect area = form->screen()->availableGeometry();
-    const QPoint centre = form->frameGeometry().center();
-    EXPECT_LE(std::abs(centre.x() - area.center().x()), 2);
-    EXPECT_LE(std::abs(centre.y() - area.center().y()), 2);
-    form->close();
+    {
+        ThreeEdits form;
+        form.show();
+        const QRect area = form.screen()->availableGeometry();
+        const QPoint centre = form.frameGeometry().center();
+        EXPECT_LE(std::abs(centre.x() - area.center().x()), 2);
+        EXPECT_LE(std::abs(centre.y() - area.center().y()), 2);
+        form.close();
+    }
 
     QWidget panel;
     panel.resize(800, 600);
@@ -205,7 +280,6 @@ TEST(BaseForm, ADialogOpensCentredOnTheWindowItCameFromWithinTheScreen)
         if (!filho && QApplication::activeWindow() != &origem)
             continue; // no window is active on this platform
         TKVfrmDialog dialog(filho ? &origem : nullptr);
-        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.resize(220, 120);
         dialog.show();
         EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - origem.frameGeometry().center().x()), 2);
@@ -216,7 +290,6 @@ TEST(BaseForm, ADialogOpensCentredOnTheWindowItCameFromWithinTheScreen)
     // A dialog larger than the room around its origin stays within the work area.
     origem.move(area.left(), area.top());
     TKVfrmDialog grande(&origem);
-    grande.setAttribute(Qt::WA_DeleteOnClose, false);
     grande.resize(area.width() / 2, area.height() / 2);
     grande.show();
     EXPECT_TRUE(area.contains(grande.frameGeometry())) << grande.frameGeometry().x() << "," << grande.frameGeometry().y();
@@ -233,7 +306,6 @@ TEST(BaseForm, WindowsGrowToShowTheirWholeTitleAndContents)
 {
     // A small fixed-size window whose title is wider than it.
     ThreeEdits fixed;
-    fixed.setAttribute(Qt::WA_DeleteOnClose, false);
     fixed.setWindowTitle(QStringLiteral("Versão do Banco de dados do Aplicativo"));
     fixed.setFixedSize(200, 40);
     fixed.show();
@@ -245,7 +317,6 @@ TEST(BaseForm, WindowsGrowToShowTheirWholeTitleAndContents)
 
     // A window already wide enough keeps its size.
     ThreeEdits wide;
-    wide.setAttribute(Qt::WA_DeleteOnClose, false);
     wide.setWindowTitle(QStringLiteral("Curto"));
     wide.resize(shown.width() + 100, 300);
     wide.show();
@@ -272,12 +343,12 @@ TEST(BaseForm, WindowsGrowToShowTheirWholeTitleAndContents)
 
 TEST(BaseForm, DialogButtonsAndHeader)
 {
-    auto *dialog = new TKVfrmDialog();
-    EXPECT_EQ(Child<QPushButton>(dialog, QStringLiteral("btnOK"))->text(), QStringLiteral("&OK"));
-    EXPECT_EQ(Child<QPushButton>(dialog, QStringLiteral("btnCancel"))->text(), QStringLiteral("&Cancelar"));
-    EXPECT_FALSE(Child<QPushButton>(dialog, QStringLiteral("btnOK"))->isDefault());
+    TKVfrmDialog dialog;
+    EXPECT_EQ(Child<QPushButton>(&dialog, QStringLiteral("btnOK"))->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(Child<QPushButton>(&dialog, QStringLiteral("btnCancel"))->text(), QStringLiteral("&Cancelar"));
+    EXPECT_FALSE(Child<QPushButton>(&dialog, QStringLiteral("btnOK"))->isDefault());
     WhenModal([](QWidget *w) { Child<QPushButton>(w, u"btnOK"_s)->click(); });
-    EXPECT_EQ(dialog->exec(), KVModalResult::mrOk);
+    EXPECT_EQ(dialog.exec(), KVModalResult::mrOk);
 
     auto *wh = new TKVfrmDialogWH();
     wh->SetTextHeader(QStringLiteral("<b>Primeira</b>"));
@@ -295,7 +366,6 @@ TEST(BaseForm, TheDialogHeaderGrowsToItsText)
 {
     // Three lines, the last one long, in a header asked to be 60 high.
     TKVfrmDialogWH dialog;
-    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.resize(500, 400);
     dialog.SetTextHeader(QStringLiteral("Para adicionar um novo Trimestre, clique em Novo.<br>"));
     dialog.SetTextHeader(QStringLiteral("Para excluir um Trimestre, selecione-o e clique em Excluir.<br>"));
@@ -319,7 +389,6 @@ TEST(BaseForm, TheDialogHeaderGrowsToItsText)
 
     // A short text keeps the height asked for.
     TKVfrmDialogWH curto;
-    curto.setAttribute(Qt::WA_DeleteOnClose, false);
     curto.SetTextHeader(QStringLiteral("Uma linha."));
     curto.SetHeaderHeight(80);
     curto.show();
@@ -402,6 +471,44 @@ TEST(ViewRouter, ModalBorderlessStaysBorderlessAndDockedFillsPanel)
     EXPECT_FALSE(docked.front()->isWindow());
     EXPECT_EQ(docked.front()->parentWidget(), &panel);
     KVViewRegistry::UnRegisterClass(QStringLiteral("TRoutedBorderless"));
+}
+
+TEST(ViewRouter, WhatItShowsIsFreedOnceClosedOrAfterItsModalRun)
+{
+    std::vector<QPointer<QWidget>> created;
+    KVViewRegistry::RegisterClass(QStringLiteral("TRoutedFreed"), [&created] {
+        auto *w = new ThreeEdits();
+        created.emplace_back(w);
+        return static_cast<QWidget *>(w);
+    });
+    const auto freed = [&created](size_t i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return created.size() > i && created[i].isNull();
+    };
+    TKVViewRouter router;
+
+    router.Show(QStringLiteral("TRoutedFreed"));
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_FALSE(freed(0));
+    created[0]->close();
+    EXPECT_TRUE(freed(0));
+
+    WhenModal([](QWidget *w) { w->close(); });
+    EXPECT_EQ(router.ShowModal(QStringLiteral("TRoutedFreed")), KVModalResult::mrCancel);
+    EXPECT_TRUE(freed(1));
+
+    QWidget panel;
+    router.ShowDocked(QStringLiteral("TRoutedFreed"), &panel);
+    EXPECT_FALSE(freed(2));
+    KVWindows::FreeFormsPanel(&panel);
+    EXPECT_TRUE(freed(2));
+
+    // A window the caller runs itself stays the caller's after closing.
+    std::unique_ptr<QDialog> dialog = TKVViewRouter::CreateDialog(QStringLiteral("TRoutedFreed"));
+    WhenModal([](QWidget *w) { w->close(); });
+    dialog->exec();
+    EXPECT_FALSE(freed(3));
+    KVViewRegistry::UnRegisterClass(QStringLiteral("TRoutedFreed"));
 }
 
 } // namespace ui_base_forms_test

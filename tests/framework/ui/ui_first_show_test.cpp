@@ -29,7 +29,6 @@ protected:
 TEST(FirstShow, RunsOnceAfterTheFirstShowEvent)
 {
     Recorded form;
-    form.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(form.ran.isEmpty()) << "nothing runs before the window is shown";
     form.show();
     QApplication::processEvents();
@@ -44,7 +43,6 @@ TEST(FirstShow, ADockedFormRunsItWhenItsPanelIsShown)
 {
     QWidget panel;
     auto *form = new Recorded;
-    form->setAttribute(Qt::WA_DeleteOnClose, false);
     form->setParent(&panel, Qt::Widget);
     (new QVBoxLayout(&panel))->addWidget(form);
     form->show();

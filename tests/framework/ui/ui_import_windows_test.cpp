@@ -344,7 +344,9 @@ TEST(TextEditor, EditsAWindows1252FileKeepingEveryOtherByte)
         original += "Linha " + QByteArray::number(i) + " a\xE7\xE3o \xE9 \x80 \xA0|\x81\t;fim\r\n";
     WriteFile(path, original);
 
+    // Shown without owner, as the view router shows it: freed when it closes.
     auto *editor = new TKVFrmTextEditor();
+    editor->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<TKVFrmTextEditor> guard = editor;
     editor->fileName = path;
     editor->StartLine = 7;
@@ -390,7 +392,6 @@ TEST(TextEditor, Utf8FilesAndLineEndsComeBackUnchanged)
         const QString path = dir.file(QStringLiteral("f%1.xml").arg(i));
         WriteFile(path, files[i]);
         TKVFrmTextEditor editor;
-        editor.setAttribute(Qt::WA_DeleteOnClose, false);
         ASSERT_TRUE(editor.OpenFile(path));
         EXPECT_EQ(editor.Styler(), TKVEditorStyler::esXML);
         ASSERT_TRUE(editor.SaveToFile(path));
@@ -417,7 +418,6 @@ TEST(TextEditor, StylerFollowsTheExtension)
 
     // Keywords are coloured in a SQL text, nothing in a plain one.
     TKVFrmTextEditor editor;
-    editor.setAttribute(Qt::WA_DeleteOnClose, false);
     editor.Novo();
     Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->setPlainText(QStringLiteral("SELECT 1 FROM tabela -- nota"));
     Child<TKVSyntaxHighlighter>(editor, QStringLiteral("highlighter"))->SetStyler(EditorStylerOfExtension(QStringLiteral("php")));
@@ -432,7 +432,6 @@ TEST(TextEditor, NewTextSaveAsMissingFileAndSizeLimit)
     ScriptedScope scope;
     TempFolder dir;
     TKVFrmTextEditor editor;
-    editor.setAttribute(Qt::WA_DeleteOnClose, false);
     const QStringList content{QStringLiteral("primeira"), QStringLiteral("segunda")};
     editor.Content = &content;
     editor.Extensao = QStringLiteral("SQL");
@@ -491,7 +490,6 @@ TEST(TextEditor, FindReplaceGoToLineAndPrint)
     ScriptedScope scope;
     TempFolder dir;
     TKVFrmTextEditor editor;
-    editor.setAttribute(Qt::WA_DeleteOnClose, false);
     editor.Novo();
     Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->setPlainText(QStringLiteral("conta um\nConta dois\nconta três\nfim"));
     Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->moveCursor(QTextCursor::Start);
@@ -514,7 +512,6 @@ TEST(TextEditor, FindReplaceGoToLineAndPrint)
     EXPECT_EQ(editor.CursorPanelText(), QStringLiteral("4 : 1"));
 
     TKVFrmTextEditorGoToLine dialog;
-    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.QuantLinha = editor.LineCount();
     dialog.show();
     EXPECT_EQ(Child<QLabel>(dialog, QStringLiteral("lblIntervalo"))->text(), QStringLiteral("1 - 4"));

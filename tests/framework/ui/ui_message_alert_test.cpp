@@ -338,7 +338,6 @@ TEST(GlobalErrorWindow, PlaceholdersSendButtonAndFailedSend)
     ScriptedScope scope;
     {
         TKVFrmGlobalError window;
-        window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.SetMSGErro(QStringLiteral("linha 1\nlinha 2"));
         window.show();
         EXPECT_FALSE(Child<QPushButton>(window, QStringLiteral("btnOK"))->isEnabled()); // no mail client given
@@ -349,7 +348,6 @@ TEST(GlobalErrorWindow, PlaceholdersSendButtonAndFailedSend)
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Ocorreu um Problema"));
     }
     TKVFrmGlobalError window;
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
     QString subject;
     window.SetClientSMTP([&subject](const QString &s, const QString &) {
         subject = s;

@@ -48,7 +48,6 @@ TEST(ProgressWindow, FollowsTheSubjectAndKeepsBlankTextOut)
 {
     TSubject operation;
     TKVFrmProgress window;
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.ShowVarText = true;
     window.ShowProgressGlobal = true;
     window.show();
@@ -88,7 +87,6 @@ TEST(ProgressWindow, LayoutHeightsCancelPanelAndEsc)
     for (const Case &c : {Case{false, true, false, 277 - 78 - 53}, Case{true, true, false, 277 - 53 - 15},
                           Case{true, true, true, 277 - 15}, Case{false, false, true, 277 - 78 - 53}}) {
         TKVFrmProgress window;
-        window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.ShowAnimateImage = c.animate;
         window.ShowProgress = c.progress;
         window.ShowProgressGlobal = c.global;
@@ -117,7 +115,6 @@ TEST(ProgressWindow, ModalModeDisablesAndGivesBackTheOtherWindows)
     alreadyDisabled.show();
     {
         TKVFrmProgress window;
-        window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.EnableModalMode();
         window.show();
         EXPECT_FALSE(main.isEnabled());

@@ -84,8 +84,7 @@ TEST(ImportaBalanceteFilho, ReplacesTheStoredTrialBalanceUntilKilled)
     OpenAsDefault(qEnvironmentVariable(kFilhoBanco));
     SetCurrent(kOperadora, u"202402"_s);
     ScriptedScope door;
-    TZQImportaBalancete m(kPeriodo, kOperadora);
-    m.NomeArquivo = qEnvironmentVariable(kFilhoArquivo);
+    TZQImportaBalancete m(kPeriodo, kOperadora, {.NomeArquivo = qEnvironmentVariable(kFilhoArquivo)});
     // Once the replacement has written some lines, says so and waits to be killed.
     const auto parada = noMeioDoPasso5([] {
         std::printf("MEIO\n");
@@ -116,8 +115,7 @@ TEST(ImportaBalanceteFilho, ImportsWhileWritesFail)
         SetCurrent(kOperadora, u"202402"_s);
         if (!ProvocarFalhaDoFilho(falha, banco, noPasso5, false))
             return;
-        TZQImportaBalancete m(kPeriodo, kOperadora);
-        m.NomeArquivo = qEnvironmentVariable(kFilhoArquivo);
+        TZQImportaBalancete m(kPeriodo, kOperadora, {.NomeArquivo = qEnvironmentVariable(kFilhoArquivo)});
         if (noPasso5)
             m.AddObserver(observador.get());
         if (importar(m))
@@ -150,8 +148,7 @@ TEST(ImportaBalanceteFilho, ImportsUntilMemoryRunsOut)
         soma = grande.back();
     });
     try {
-        TZQImportaBalancete m(kPeriodo, kOperadora);
-        m.NomeArquivo = qEnvironmentVariable(kFilhoArquivo);
+        TZQImportaBalancete m(kPeriodo, kOperadora, {.NomeArquivo = qEnvironmentVariable(kFilhoArquivo)});
         m.AddObserver(semMemoria.get());
         const bool ok = importar(m);
         semLimiteDeMemoria();
@@ -205,8 +202,7 @@ TEST_F(ImportaBalanceteFalhas, AKillDuringTheReplacementLeavesTheStoredTrialBala
     OpenAsDefault(banco);
     EXPECT_EQ(linhas(kOp, kPeriodo), (QList<Linha>{{u"999999999"_s, u"ANTIGA"_s, V("1"), V("0"), V("0"), V("1")}}));
     // And the database takes the same import to its end afterwards.
-    TZQImportaBalancete m(kPeriodo, kOp);
-    m.NomeArquivo = arquivo;
+    TZQImportaBalancete m(kPeriodo, kOp, {.NomeArquivo = arquivo});
     ASSERT_TRUE(importar(m));
     EXPECT_EQ(linhas(kOp, kPeriodo).size(), BalanceteCorreto().size());
     EXPECT_EQ(achar(linhas(kOp, kPeriodo), u"999999999"_s), nullptr);
@@ -260,8 +256,7 @@ TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
     QFile::remove(banco);
     ASSERT_TRUE(QFile::copy(modelo, banco));
     OpenAsDefault(banco);
-    TZQImportaBalancete m(kPeriodo, kOp);
-    m.NomeArquivo = arquivo;
+    TZQImportaBalancete m(kPeriodo, kOp, {.NomeArquivo = arquivo});
     ASSERT_TRUE(importar(m)) << m.AlertList().ToStringMessage().toStdString();
     EXPECT_EQ(linhas(kOp, kPeriodo).size(), BalanceteCorreto().size());
     CloseDefault();

@@ -109,10 +109,10 @@ TEST_F(ImportaBalanceteFonteXML, IdentificationOfAnotherOperatorOrPeriodRaises)
 TEST_F(ImportaBalanceteFonteXML, ImportsThroughEveryPassWithTheHeaderOptionIgnored)
 {
     InsertOperadora(kOp, u"201603"_s);
-    TZQImportaBalancete m(u"201603"_s, kOp);
-    m.NomeArquivo = DataPath(u"balancete_importacao_201603.xml"_s);
-    m.TipoArquivoBalancete = TTipoArquivo::tpArqXML;
-    m.PrimeiraLinhaCabecalho = true;
+    TZQImportaBalancete m(u"201603"_s, kOp,
+                          {.NomeArquivo = DataPath(u"balancete_importacao_201603.xml"_s),
+                           .TipoArquivoBalancete = TTipoArquivo::tpArqXML,
+                           .PrimeiraLinhaCabecalho = true});
     ASSERT_TRUE(m.Passo1());
     ASSERT_TRUE(m.Passo2() && m.Passo3() && m.Passo4() && m.Passo5());
     EXPECT_FALSE(m.HasError());

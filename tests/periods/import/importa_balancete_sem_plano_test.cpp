@@ -28,9 +28,10 @@ protected:
     // The five passes from a file as the wizard runs them, pass 2's alerts let through.
     TResultadoImportacao importar(const QStringList &linhas, QString *aviso = nullptr)
     {
-        TZQImportaBalancete motor(u"202504"_s, kOp);
-        motor.NomeArquivo = WriteFile(pasta.file(u"balancete.csv"_s), (linhas.join(u"\r\n"_s) + u"\r\n"_s).toLatin1());
-        motor.ValidarSinal = true;
+        TZQImportaBalancete motor(
+            u"202504"_s, kOp,
+            {.NomeArquivo = WriteFile(pasta.file(u"balancete.csv"_s), (linhas.join(u"\r\n"_s) + u"\r\n"_s).toLatin1()),
+             .ValidarSinal = true});
         if (aviso)
             *aviso = motor.AvisoPlano();
         return ImportaBalanceteExecucao::Executar(motor, true, [](bool continuar) { return continuar; });

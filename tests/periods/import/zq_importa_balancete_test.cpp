@@ -85,11 +85,12 @@ protected:
     {
         return WriteFile(pasta.file(nome), KVAnsi::Encode(linhas.join(u"\r\n"_s) + u"\r\n"_s));
     }
-    std::unique_ptr<TZQImportaBalancete> motor(const QString &periodo, const QStringList &linhas)
+    // An engine over a file of these lines; the file's name goes into opcoes.
+    std::unique_ptr<TZQImportaBalancete> motor(const QString &periodo, const QStringList &linhas,
+                                               TOpcoesImportaBalancete opcoes = {})
     {
-        auto m = std::make_unique<TZQImportaBalancete>(periodo, kOp);
-        m->NomeArquivo = arquivo(linhas);
-        return m;
+        opcoes.NomeArquivo = arquivo(linhas);
+        return std::make_unique<TZQImportaBalancete>(periodo, kOp, opcoes);
     }
     // Passes 1 to ate, each after the previous one returned true; false when one stopped on its alerts
     // (pass 2's are let through, as the wizard's Continue does).
@@ -167,8 +168,8 @@ TEST_F(ImportaBalanceteTest, LineFormatCases)
 TEST_F(ImportaBalanceteTest, HeaderLineIsSkippedAndLinesKeepTheirNumbers)
 {
     for (const bool cabecalho : {false, true}) {
-        auto m = motor(u"201603"_s, {u"Conta;Descricao;SI;D;C;SF;X"_s, u"1;ATIVO;0;0;0;0"_s});
-        m->PrimeiraLinhaCabecalho = cabecalho;
+        auto m = motor(u"201603"_s, {u"Conta;Descricao;SI;D;C;SF;X"_s, u"1;ATIVO;0;0;0;0"_s},
+                       {.PrimeiraLinhaCabecalho = cabecalho});
         ASSERT_TRUE(m->Passo1());
         const QList<LinhaTMP> rows = tmp();
         ASSERT_EQ(rows.size(), cabecalho ? 1 : 2);
@@ -181,9 +182,8 @@ TEST_F(ImportaBalanceteTest, HeaderLineIsSkippedAndLinesKeepTheirNumbers)
 TEST_F(ImportaBalanceteTest, Utf8FileWithoutMarkKeepsItsAccentsAndCents)
 {
     // Saved by Gnumeric as UTF-8 without a byte-order mark.
-    TZQImportaBalancete m(u"201603"_s, kOp);
-    m.NomeArquivo = DataPath(u"balancete_utf8_sem_bom.csv"_s);
-    m.PrimeiraLinhaCabecalho = true;
+    TZQImportaBalancete m(u"201603"_s, kOp,
+                          {.NomeArquivo = DataPath(u"balancete_utf8_sem_bom.csv"_s), .PrimeiraLinhaCabecalho = true});
     ASSERT_TRUE(m.Passo1());
     QStringList vistas;
     for (const LinhaTMP &l : tmp())
@@ -199,10 +199,10 @@ TEST_F(ImportaBalanceteTest, AnEmptyWorkbookRowIsPassedOverWithANoticeAndTheRows
     for (const char *nome : {"balancete_linha_vazia_no_meio.xlsx", "balancete_linha_vazia_no_meio.xls"}) {
         SCOPED_TRACE(nome);
         db.exec({u"delete from BalanceteTMP"_s});
-        TZQImportaBalancete m(u"201603"_s, kOp);
-        m.NomeArquivo = DataPath(QString::fromUtf8(nome));
-        m.TipoArquivoBalancete = TTipoArquivo::tpArqExcel;
-        m.PrimeiraLinhaCabecalho = true;
+        TZQImportaBalancete m(u"201603"_s, kOp,
+                              {.NomeArquivo = DataPath(QString::fromUtf8(nome)),
+                               .TipoArquivoBalancete = TTipoArquivo::tpArqExcel,
+                               .PrimeiraLinhaCabecalho = true});
         ASSERT_TRUE(m.Passo1());
         QStringList vistas;
         for (const LinhaTMP &l : tmp())
@@ -240,8 +240,8 @@ TEST(ImportaBalanceteAvisoLinhasVazias, NamesTheEmptyRowsInRunsAndBounded)
 
 TEST_F(ImportaBalanceteTest, RightZerosShortenToTheChartAccount)
 {
-    auto m = motor(u"201603"_s, {u"121100000;A;0;0;0;0"_s, u"121111010;B;0;0;0;0"_s, u"2111011000;C;0;0;0;0"_s});
-    m->ZerosDireita = true;
+    auto m = motor(u"201603"_s, {u"121100000;A;0;0;0;0"_s, u"121111010;B;0;0;0;0"_s, u"2111011000;C;0;0;0;0"_s},
+                   {.ZerosDireita = true});
     ASSERT_TRUE(m->Passo1());
     QStringList contas;
     for (const LinhaTMP &l : tmp())
@@ -253,10 +253,10 @@ TEST_F(ImportaBalanceteTest, RightZerosShortenToTheChartAccount)
 TEST_F(ImportaBalanceteTest, FileProblemsRaiseAndStoreNothing)
 {
     db.exec({u"insert into BalanceteTMP (BalanceteTMPID, Conta) values (99, '1')"_s});
-    TZQImportaBalancete m(u"201603"_s, kOp);
-    EXPECT_EQ(ErrorMessage([&] { m.Passo1(); }), u"O nome do arquivo não foi informado."_s);
-    m.NomeArquivo = pasta.file(u"nao_existe.csv"_s);
-    EXPECT_EQ(ErrorMessage([&] { m.Passo1(); }), u"O arquivo informado não existe: \r\n"_s + m.NomeArquivo);
+    TZQImportaBalancete semNome(u"201603"_s, kOp);
+    EXPECT_EQ(ErrorMessage([&] { semNome.Passo1(); }), u"O nome do arquivo não foi informado."_s);
+    TZQImportaBalancete m(u"201603"_s, kOp, {.NomeArquivo = pasta.file(u"nao_existe.csv"_s)});
+    EXPECT_EQ(ErrorMessage([&] { m.Passo1(); }), u"O arquivo informado não existe: \r\n"_s + m.Opcoes().NomeArquivo);
     EXPECT_EQ(db.count(u"select count(*) from BalanceteTMP"_s), 1);
 }
 
@@ -374,9 +374,8 @@ TEST_F(ImportaBalanceteTest, AHeaderRowReadAsDataGetsOneMessageWithTheHint)
 
 TEST_F(ImportaBalanceteTest, EmptyWorkTablePassesTwoAndThreeWithoutAlerts)
 {
-    TZQImportaBalancete vazio(u"201603"_s, kOp);
+    TZQImportaBalancete vazio(u"201603"_s, kOp, {.NomeArquivo = WriteFile(pasta.file(u"vazio.csv"_s), QByteArray())});
     TZQImportaBalancete *m = &vazio;
-    m->NomeArquivo = WriteFile(pasta.file(u"vazio.csv"_s), QByteArray());
     ASSERT_TRUE(m->Passo1());
     ASSERT_TRUE(m->Passo2());
     EXPECT_EQ(m->AlertList().Count(), 0);
@@ -449,8 +448,7 @@ TEST_F(ImportaBalanceteTest, PassThreeCasesOfTheCurrentCharts)
         InsertOperadora(kOp, periodo, QString::fromLatin1(c.modalidade));
         if (periodo == u"201503"_s)
             carregarPlano(u"RN322"_s, PlanoTeste() + plano(caminho311Contas()));
-        auto m = motor(periodo, c.linhas);
-        m->NaoValidar7oDig = c.naoValidar7oDig;
+        auto m = motor(periodo, c.linhas, {.NaoValidar7oDig = c.naoValidar7oDig});
         ASSERT_TRUE(ate(*m, 2));
         ASSERT_TRUE(m->Passo3());
         const QList<LinhaTMP> rows = tmp();
@@ -467,8 +465,8 @@ TEST_F(ImportaBalanceteTest, PassThreeSignCheck)
 {
     for (const char *saldo : {"10,00", "0,00"}) {
         auto m = motor(u"201603"_s, trocar(BalanceteCorreto(), u"121111012"_s,
-                                           u"121111012;PROVISAO;0;0;0;"_s + QString::fromLatin1(saldo)));
-        m->ValidarSinal = true;
+                                           u"121111012;PROVISAO;0;0;0;"_s + QString::fromLatin1(saldo)),
+                       {.ValidarSinal = true});
         ASSERT_TRUE(ate(*m, 2));
         ASSERT_TRUE(m->Passo3());
         const QList<LinhaTMP> rows = tmp();
@@ -505,8 +503,7 @@ TEST_F(ImportaBalanceteTest, BalancedTrialBalancePassesEveryPassOfBothPeriods)
         SCOPED_TRACE(periodo.toStdString());
         if (periodo == u"201204"_s)
             InsertOperadora(kOp, periodo);
-        auto m = motor(periodo, BalanceteCorreto());
-        m->ValidarSinal = true;
+        auto m = motor(periodo, BalanceteCorreto(), {.ValidarSinal = true});
         ASSERT_TRUE(ate(*m, 5));
         EXPECT_EQ(m->AlertList().Count(), 0);
         EXPECT_FALSE(m->HasError());
@@ -572,8 +569,8 @@ TEST_F(ImportaBalanceteTest, PassFourNineDigitAccountWithThirteenDigitChildrenIs
 TEST_F(ImportaBalanceteTest, PassFiveReplacesTheStoredTrialBalanceWithChartDescriptions)
 {
     inserir(kOp, u"201603"_s, u"999999999"_s, "1", "0", "0", "1");
-    auto m = motor(u"201603"_s, trocar(BalanceteCorreto(), u"1"_s, u"1;MEU ATIVO;100,00;50,00;30,00;120,00"_s));
-    m->SubstituirDEscricao = true;
+    auto m = motor(u"201603"_s, trocar(BalanceteCorreto(), u"1"_s, u"1;MEU ATIVO;100,00;50,00;30,00;120,00"_s),
+                   {.SubstituirDEscricao = true});
     ASSERT_TRUE(ate(*m, 5));
     const QList<Linha> gravadas = linhas(kOp, u"201603"_s);
     EXPECT_EQ(gravadas.size(), BalanceteCorreto().size());
@@ -636,8 +633,7 @@ TEST_F(ImportaBalanceteTest, MonthlyEditionWritesTheMonthlyTrialBalance)
     db.exec({u"insert into competencia_mensal (id, registro_ans, competencia, nome, cnpj, modalidade_id, status) "
              "values ('123455201605', '123455', '201605', 'OPERADORA', '11222333000181', 'MEDGR', 'A')"_s,
              u"insert into balancete_mensal (competencia_mensal_id, conta, descricao) values ('123455201605', '9', 'VELHA')"_s});
-    auto m = motor(u"201605"_s, BalanceteCorreto());
-    m->ZQAppKey = TEdicaoBalancete::Mensal;
+    auto m = motor(u"201605"_s, BalanceteCorreto(), {.ZQAppKey = TEdicaoBalancete::Mensal});
     ASSERT_TRUE(ate(*m, 5));
     EXPECT_EQ(db.count(u"select count(*) from balancete_mensal where competencia_mensal_id = '123455201605'"_s),
               BalanceteCorreto().size());

@@ -60,7 +60,7 @@ TEST_F(RptMovPesl, OneBlockPerThreeMonthsEachOnAPageOfItsOwn)
     for (const Caso &c : casos) {
         Trimestre(QStringLiteral("201604"), c.inicio);
         const TRptMovPESL rpt;
-        EXPECT_EQ(rpt.m_slAnoMes().size(), c.meses) << c.nome;
+        EXPECT_EQ(rpt.Meses().size(), c.meses) << c.nome;
         const TKVReportDocument doc = rpt.Documento();
         ASSERT_EQ(doc.Parts.size(), c.blocos) << c.nome;
         for (const TKVReportPart &p : doc.Parts)
@@ -93,7 +93,7 @@ TEST_F(RptMovPesl, PeriodTotalsGroupTotalsAndABlockWithoutCaptions)
     // Another operator's row is no part of it.
     pesl::lancar(pesl::kLancamento, QStringLiteral("999999"), QStringLiteral("201612"), avisos, "1000");
     const TRptMovPESL rpt;
-    EXPECT_EQ(rpt.FNomeTabela(), QStringLiteral("MovPESLLancamento"));
+    EXPECT_EQ(rpt.NomeTabela(), QStringLiteral("MovPESLLancamento"));
     const TKVReportDocument doc = rpt.Documento();
     ASSERT_EQ(doc.Parts.size(), 2u);
     const QStringList linhas = Linhas(doc, 0);
@@ -140,7 +140,7 @@ TEST_F(RptMovPesl, TheLayoutOf2017ChangesTableTitleAndFileName)
         const QString mes = TCompetenciaTrimestral::ConverterParaMensal(QString::fromLatin1(c.trimestre));
         pesl::lancar(QString::fromLatin1(c.tabela), SeedOperadora, mes, QStringLiteral("NOVOS_AVISOS_MES"), "5");
         const TRptMovPESL rpt;
-        EXPECT_EQ(rpt.FNomeTabela(), QString::fromLatin1(c.tabela));
+        EXPECT_EQ(rpt.NomeTabela(), QString::fromLatin1(c.tabela));
         EXPECT_EQ(rpt.NomeArquivo(), QString::fromLatin1(c.arquivo));
         const TKVReportDocument doc = rpt.Documento();
         EXPECT_EQ(rpt.RelatorioImpresso()->Text(QStringLiteral("varTituloRelatorio")), QString::fromUtf8(c.titulo));

@@ -104,9 +104,9 @@ protected:
     // The five passes from a delimited file, as the wizard runs them (Continue on pass 2).
     TResultadoImportacao Importar(const QStringList &linhas)
     {
-        TZQImportaBalancete motor(m_trimestre, kOperadora);
-        motor.NomeArquivo = WriteFile(m_pasta.file(u"balancete.csv"_s), KVAnsi::Encode(linhas.join(u"\r\n"_s) + u"\r\n"_s));
-        motor.ValidarSinal = true;
+        const QString arquivo =
+            WriteFile(m_pasta.file(u"balancete.csv"_s), KVAnsi::Encode(linhas.join(u"\r\n"_s) + u"\r\n"_s));
+        TZQImportaBalancete motor(m_trimestre, kOperadora, {.NomeArquivo = arquivo, .ValidarSinal = true});
         m_alertasImportacao = 0;
         const TResultadoImportacao r = ImportaBalanceteExecucao::Executar(motor, true, [&](bool continuar) {
             m_alertasImportacao += motor.AlertList().Count();

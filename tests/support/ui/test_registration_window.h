@@ -2,7 +2,7 @@
 // The fixture of the registration window tests: a new database from the template
 // with the test operator's quarter made current (its CNPJ and name in the
 // application's variables), the scripted user interface, and a guard for a dialog
-// that frees itself when it closes.
+// the test shows.
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_user_interface.h"
@@ -14,8 +14,8 @@
 
 namespace diops::test {
 
-// A window of the program frees itself when it closes: the test keeps a guarded
-// pointer and the result it closed with (-1 while open).
+// A window of the program shown by the test: a guarded pointer and the result it
+// closed with (-1 while open); freed at the end.
 template <class T>
 struct Aberto {
     template <class... A>

@@ -26,7 +26,7 @@ protected:
         db.CriarTrimestre(kOp, trimestre);
         SetCurrent(kOp, trimestre);
     }
-    // The window the program created, shown; kept by the test instead of freeing itself on close.
+    // The window the program created, shown and kept by the test.
     template <class T>
     static std::unique_ptr<T> Mostrar(QWidget *janela)
     {
@@ -35,7 +35,6 @@ protected:
             delete janela;
             return nullptr;
         }
-        w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
         return w;
     }

@@ -12,12 +12,11 @@ namespace diops::test {
 
 void SendKey(QWidget *target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {});
 
-// A new window of the class, shown and kept by the test instead of freeing itself on close.
+// A new window of the class, shown and kept by the test.
 template <class T>
 std::unique_ptr<T> ShowKept()
 {
     auto w = std::make_unique<T>();
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->show();
     return w;
 }

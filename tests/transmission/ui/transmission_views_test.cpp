@@ -37,7 +37,6 @@ TEST(TransmissionViews, EachWindowOpensByNameWithItsCaption)
 TEST(TransmissionViews, TheBusyWindowIsPaintedWhenShown)
 {
     TFrmCircularProgress busy;
-    busy.setAttribute(Qt::WA_DeleteOnClose, false);
     busy.Mostrar();
     EXPECT_TRUE(busy.isVisible());
     EXPECT_EQ(busy.minimumSize(), busy.maximumSize());

@@ -18,7 +18,6 @@ class TObservadorVisivel : public IObserver {
 public:
     explicit TObservadorVisivel(std::unique_ptr<TJanela> janela, bool modal) : m_janela(std::move(janela)), m_modal(modal)
     {
-        m_janela->setAttribute(Qt::WA_DeleteOnClose, false);
         if (m_modal)
             m_janela->EnableModalMode();
         m_janela->show();
@@ -66,7 +65,6 @@ TValidaFinanceiroExecucao::TJanelas TValidaFinanceiroView::Janelas()
     };
     janelas.MostrarErrosImportacao = [](bool continuar) {
         TZQFrmImportaBalanceteErro janela;
-        janela.setAttribute(Qt::WA_DeleteOnClose, false);
         janela.ContinuaMesmoComErro = continuar;
         janela.RazaoSocial = variavel(KVAppVars::NomeOperadora);
         janela.Competencia = variavel(KVAppVars::IdTrimestre);

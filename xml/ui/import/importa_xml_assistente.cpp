@@ -87,7 +87,7 @@ QString importaXmlMascara(const QString &texto, const QString &mascara)
 } // namespace
 
 TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *parent)
-    : QWizard(parent), m_textos(textos)
+    : TZQWizardImportacao(parent), m_textos(textos)
 {
     setWindowTitle(m_textos.caption);
     setWizardStyle(QWizard::ModernStyle);
@@ -168,6 +168,7 @@ TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *par
     fl->addWidget(m_pnlProgress, 1);
     concluirPagina->setFinalPage(true);
     setPage(dxWizardConcluir, concluirPagina);
+    SetPaginaConcluir(dxWizardConcluir);
 
     connect(this, &QWizard::currentIdChanged, this, [this](int) { mostrarRotulos(true); });
 }
@@ -274,31 +275,14 @@ void TImportaXMLAssistente::mostrarRotulos(bool visiveis)
     m_lblConcluir->setVisible(visiveis);
 }
 
-void TImportaXMLAssistente::done(int result)
-{
-    if (m_executando)
-        return;
-    if (result == QDialog::Accepted && currentId() == dxWizardConcluir) {
-        concluir();
-        return;
-    }
-    if (result == QDialog::Accepted) {
-        QWizard::done(int(KVModalResult::mrOk));
-        return;
-    }
-    // QWizard checks the current page before closing with any result other than
-    // Rejected: cancelling must close without the checks of "Avançar".
-    QDialog::done(int(KVModalResult::mrCancel));
-}
-
-void TImportaXMLAssistente::concluir()
+void TImportaXMLAssistente::Concluir()
 {
     TOpcaoDAL().SalvarPastaImportaXML(m_edtPathXml->text().trimmed());
     const QList<QWizard::WizardButton> botoes = {QWizard::BackButton, QWizard::FinishButton, QWizard::CancelButton};
     for (QWizard::WizardButton b : botoes)
         button(b)->setEnabled(false);
     mostrarRotulos(false);
-    m_executando = true;
+    SetExecutando(true);
 
     QString erro;
     bool importado = false;
@@ -314,7 +298,7 @@ void TImportaXMLAssistente::concluir()
             erro = QString::fromUtf8(e.what());
         }
     }
-    m_executando = false;
+    SetExecutando(false);
     if (!importado) {
         if (!erro.isEmpty())
             KVWindows::MessageBox(erro, u"Erro na importação do XML do DIOPS"_s);

@@ -5,10 +5,10 @@
 // ones one after the other under a progress window inside its last page. After a
 // failed run it stays open with its buttons back; the files imported before the
 // failing one stay imported.
+#include "framework/ui/zq_wizard_importacao.h"
 #include "xml/import/importa_xml_lista.h"
 
 #include <QStringList>
-#include <QWizard>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,7 +22,7 @@ class QToolButton;
 class QWidget;
 class TKVFrmProgress;
 
-class TImportaXMLAssistente : public QWizard {
+class TImportaXMLAssistente : public TZQWizardImportacao {
     Q_OBJECT
 public:
     enum Pagina { dxWizardSelecionar, dxWizardConfirmar, dxWizardConcluir };
@@ -50,7 +50,6 @@ public:
     virtual QString PastaInicial() const;
 
     bool validateCurrentPage() override;
-    void done(int result) override;
 
 protected:
     TImportaXMLAssistente(const TTextos &textos, QWidget *parent);
@@ -72,13 +71,12 @@ private:
     void edtPathXmlPropertiesButtonClick();
     void listarPasta(const QString &pasta);
     void cbxTodosClick(bool marcado);
-    void concluir();
+    void Concluir() override;
     void mostrarRotulos(bool visiveis);
 
     TTextos m_textos;
     std::vector<TArquivoXMLImportavel> m_arquivos;
     int m_qtdMarcado = 0;
-    bool m_executando = false;
     bool m_mostrada = false;
 
     QLineEdit *m_edtPathXml = nullptr;

@@ -169,7 +169,6 @@ bool TGeraEnviaXMLBaseView::RotaJavaEscolhida() const
 bool TGeraEnviaXMLBaseView::GerarComProgresso(const QString &texto, const std::function<bool(TKVFrmProgress &)> &gerar)
 {
     TKVFrmProgress progresso(this);
-    progresso.setAttribute(Qt::WA_DeleteOnClose, false);
     progresso.SetCaption(texto);
     progresso.CanCancel = false;
     progresso.ShowProgress = false;
@@ -368,7 +367,6 @@ std::unique_ptr<QObject> TGeraEnviaXMLBaseView::Ocupado(TZQRotaEnvio rota)
     std::unique_ptr<QWidget> ocupado;
     if (KVViewRegistry::IsRegistered(DiopsViews::TFrmCircularProgress)) {
         ocupado.reset(TKVViewRouter::CreateView(DiopsViews::TFrmCircularProgress));
-        ocupado->setAttribute(Qt::WA_DeleteOnClose, false);
         ocupado->setWindowTitle(u"Enviando XML..."_s);
         ocupado->show();
     }

@@ -285,7 +285,6 @@ TEST_F(AtivoJanelas, TheInvestmentDialogKeepsATypedTypeWhileItsListIsMissing)
         investimentoValido(d, u"SELIC"_s, codigo, tipo);
     };
     TFrmAtivoInvestimento2016 d{TAtivoRegistro()};
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     preencher(d, u"LTN2025"_s, u"7"_s);
     EXPECT_EQ(diops::test::Child<QLabel>(d, u"lblTipoBemDescricao"_s)->text(),
               u"(sem descrição: lista não instalada)"_s);
@@ -305,7 +304,6 @@ TEST_F(AtivoJanelas, TheInvestmentDialogKeepsATypedTypeWhileItsListIsMissing)
 
     referencia.put(u"TB_TIPO_BEM_INVESTIMENTO.csv"_s, "codigo;descricao\n5;TITULOS PUBLICOS\n");
     TFrmAtivoInvestimento2016 depois{TAtivoRegistro()};
-    depois.setAttribute(Qt::WA_DeleteOnClose, false);
     preencher(depois, u"LTN2026"_s, u"8"_s);
     EXPECT_EQ(diops::test::Child<QLabel>(depois, u"lblTipoBemDescricao"_s)->text(), u"?"_s);
     Child<QPushButton>(depois, u"btnOK"_s)->click();
@@ -347,7 +345,6 @@ TEST_F(AtivoJanelas, TheAlertListGroupsTheAlertsOfALineAndFiltersByKind)
     add(TAlertType::atError, u"O Campo Assistencial é obrigatório"_s, u"2;;S;S;0"_s);
     add(TAlertType::atError, u"Rede Própria inválida."_s, u"5;55;X;N;1,00;;;;;;;;"_s);
     TFrmErroImportacaoAtivoGarantidor w(TfrmAtivoGarantidorImporta::Layout(TTipoAtivo::taImobiliario), alertas);
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
     w.show();
     EXPECT_EQ(w.windowTitle(), u"Erros de Importação dos Ativos Garantidores"_s);
     ASSERT_EQ(w.LinhasMostradas(), 2);
@@ -378,7 +375,6 @@ TEST_F(AtivoJanelas, TheAlertListGroupsTheAlertsOfALineAndFiltersByKind)
     erro->Content = u"1;1;S;N;1"_s;
     misto.AddAlert(std::move(erro));
     TFrmErroImportacaoAtivoGarantidor m(TfrmAtivoGarantidorImporta::Layout(TTipoAtivo::taImobiliario), misto);
-    m.setAttribute(Qt::WA_DeleteOnClose, false);
     m.show();
     Child<QRadioButton>(m, u"rbAvisos"_s)->setChecked(true);
     EXPECT_EQ(m.LinhasMostradas(), 0);
@@ -544,7 +540,6 @@ TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
 
     TornarAtual(u"201804"_s);
     TFrmAtivoImobiliario2016 d2018{TAtivoRegistro(), QString()};
-    d2018.setAttribute(Qt::WA_DeleteOnClose, false);
     ASSERT_NE(d2018.findChild<QWidget *>(u"kvMessageAlert"_s), nullptr);
     EXPECT_TRUE(TFrmAtivoImobiliario2016::TextoAviso().contains(u"\">RN 419</a>, de 2016, em seu artigo 34-A:<br /> "_s));
     EXPECT_TRUE(TFrmAtivoImobiliario2016::TextoAviso().endsWith(u"a partir de 1º de janeiro de 2018.<br /> "_s));
@@ -558,7 +553,6 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
         investimentoValido(d, custodia, u"  LTN2020 "_s, u"5"_s);
     };
     TFrmAtivoInvestimento2016 repetido{TAtivoRegistro()};
-    repetido.setAttribute(Qt::WA_DeleteOnClose, false);
     preencher(repetido, u"SELIC"_s);
     Child<QPushButton>(repetido, u"btnOK"_s)->click();
     EXPECT_NE(repetido.result(), KVModalResult::mrOk);
@@ -567,7 +561,6 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
         << m_ui->LastText().toStdString();
 
     TFrmAtivoInvestimento2016 outra{TAtivoRegistro()};
-    outra.setAttribute(Qt::WA_DeleteOnClose, false);
     preencher(outra, u"CBLC"_s);
     Child<QPushButton>(outra, u"btnOK"_s)->click();
     EXPECT_EQ(outra.result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
@@ -577,14 +570,12 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
 
     // An unknown type of asset is an error of its own.
     TFrmAtivoInvestimento2016 tipo{TAtivoRegistro()};
-    tipo.setAttribute(Qt::WA_DeleteOnClose, false);
     preencher(tipo, u"CETIP"_s);
     diops::test::Child<QLineEdit>(tipo, u"edtTipoBem"_s)->setText(u"99"_s);
     Child<QPushButton>(tipo, u"btnOK"_s)->click();
     EXPECT_TRUE(m_ui->LastText().contains(u"O código do Tipo do Bem informado não existe.\r\nInformado: 99"_s));
 
     TFrmAtivoInvestimento2016 d{TAtivoRegistro()};
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->setText(u"5"_s);
     d.edtTipoBemExit();
     EXPECT_EQ(diops::test::Child<QLabel>(d, u"lblTipoBemDescricao"_s)->text(), u"TITULOS PUBLICOS"_s);
@@ -645,7 +636,6 @@ TEST_F(AtivoJanelas, Before2016TheDialogsRefuseNoTypeOfAssetAndKeepTheOwnerFixed
 {
     Atual(u"201204"_s);
     TFrmAtivoInvestimento d(AtivoGarantidorDados::NovoInvestimento());
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     // Not a self-managed operator with a maintainer: the owner stays "Próprio".
     EXPECT_FALSE(diops::test::Child<QComboBox>(d, u"cbxTipoAtivo"_s)->isEnabled());
     EXPECT_EQ(diops::test::Child<QComboBox>(d, u"cbxTipoAtivo"_s)->currentText(), u"Próprio"_s);
@@ -659,7 +649,6 @@ TEST_F(AtivoJanelas, Before2016TheDialogsRefuseNoTypeOfAssetAndKeepTheOwnerFixed
         << m_ui->LastText().toStdString();
 
     TFrmAtivoImobiliario i(AtivoGarantidorDados::NovoImobiliario(), QString());
-    i.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_FALSE(diops::test::Child<QComboBox>(i, u"cbxTipoAtivo"_s)->isEnabled());
     EXPECT_EQ(diops::test::Child<QComboBox>(i, u"cbxTipoAtivo"_s)->currentText(), u"Próprio"_s);
     EXPECT_EQ(diops::test::Child<QComboBox>(i, u"cbxRedePropria"_s)->currentText(), u"Não"_s);
@@ -673,7 +662,6 @@ TEST_F(AtivoJanelas, Before2016TheDialogsRefuseNoTypeOfAssetAndKeepTheOwnerFixed
              "'201204', '555', 3001, 300.75, '2010-05-06', 'S', 10, 'RUA UM', '12345678', 3550308, 'Próprio')"_s});
     const TAtivoRegistro linha = AtivoGarantidorDados::Imobiliarios().value(0);
     TFrmAtivoImobiliario e(linha, u"555"_s);
-    e.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(diops::test::Child<QLineEdit>(e, u"edtArea"_s)->text(), u"301"_s);
     diops::test::Child<QLineEdit>(e, u"edtNomeCartorio"_s)->setText(u"CARTORIO NOVO"_s);
     Child<QPushButton>(e, u"btnOK"_s)->click();
@@ -694,7 +682,6 @@ TEST_F(AtivoJanelas, ThePostalCodeButtonFillsTheAddressOrSaysWhy)
     cliente->BasicAuthentication().Password = u"SenhaDoServico-17"_s;
 
     TFrmAtivoImobiliario d(AtivoGarantidorDados::NovoImobiliario(), QString());
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     diops::test::Child<QLineEdit>(d, u"edtLogradouro"_s)->setText(u"RUA ANTIGA"_s);
     diops::test::Child<QLineEdit>(d, u"edtCEP"_s)->setText(u"99999999"_s);
     d.btnBuscarCEPClick();

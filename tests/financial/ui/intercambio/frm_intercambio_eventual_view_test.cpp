@@ -28,7 +28,6 @@ protected:
         Trimestre(u"201604"_s);
         Registrar(regA, cnpjA, u"ALFA SAUDE S.A."_s);
         view = std::make_unique<TFrmIntercambioEventualView>();
-        view->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     void TearDown() override { view.reset(); }
 

@@ -40,7 +40,6 @@ protected:
                      u" id_operadora_ans, saldo) values (%1, '123456', '201203', 'R', '%2', '%3', '%4', %5)"_s.arg(id).arg(
                          ops, cnpj, codigo, saldo)});
         view = std::make_unique<TFrmIntercambioView>();
-        view->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     void TearDown() override { view.reset(); }
 
@@ -232,7 +231,6 @@ TEST(JanelaErrosIntercambio, TotalsOfAllLinesAndTheErrorFilter)
     linhas[2].Tipo = u"AP"_s;
     linhas[2].Saldo = TKVCurrency::FromInteger(1234);
     TFrmImportarIntercambioErro janela(linhas);
-    janela.setAttribute(Qt::WA_DeleteOnClose, false);
     janela.SetQtdErros(1);
     janela.SetSomenteErros(true);
     EXPECT_EQ(Child<QLabel>(janela, u"lblTotalReceber"_s)->text(), u"Total a Receber: 15,00"_s);

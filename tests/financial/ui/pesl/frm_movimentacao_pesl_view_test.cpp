@@ -214,7 +214,6 @@ TEST_F(MovimentacaoPeslView, TheStartDateMayBeAnyDayOfTheQuartersLastMonthButNot
     for (const Caso &c : casos) {
         m_ui->ClearHistory();
         TFrmMovimentacaoPESLDTRegistro dialogo;
-        dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
         int resultado = -1;
         WhenModalThenClose([&](QWidget *) {
             Child<QLineEdit>(dialogo, u"edtDTRegistro"_s)->setText(QString::fromLatin1(c.digitado));
@@ -243,14 +242,14 @@ TEST_F(MovimentacaoPeslView, SettingsClosedByTheCloseBoxAreStoredOnlyWhenComplet
     TornarAtual(QStringLiteral("201604"));
     const auto abrirEFechar = [&](bool completo) {
         m_ui->ClearHistory();
-        auto *dialogo = new TFrmMovPESLValidacao;
+        auto dialogo = std::make_unique<TFrmMovPESLValidacao>();
         dialogo->show();
         const char *valores[] = {"PRE", "MH", "N", "S", completo ? "S" : nullptr};
         for (int c = 0; c < TMovPESLValidacaoParametros::Colunas; ++c) {
             QComboBox *lista = dialogo->Lista(static_cast<TMovPESLValidacaoParametros::Coluna>(c));
             lista->setCurrentIndex(valores[c] ? lista->findData(QString::fromLatin1(valores[c])) : -1);
         }
-        dialogo->close(); // the close box: the window frees itself
+        dialogo->close(); // the close box
         QApplication::processEvents();
     };
     abrirEFechar(false);
@@ -271,7 +270,6 @@ TEST_F(MovimentacaoPeslView, SettingsTheRegulatorRefusesAreWarnedButKept)
 {
     TornarAtual(QStringLiteral("201604"));
     TFrmMovPESLValidacao dialogo;
-    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     dialogo.show();
     QComboBox *sus = dialogo.Lista(TMovPESLValidacaoParametros::RessarcimentoSUS);
     sus->setCurrentIndex(sus->findData(QStringLiteral("S")));

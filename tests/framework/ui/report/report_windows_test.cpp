@@ -382,7 +382,6 @@ TEST_F(ReportWindows, PreviewAskedFromAModalWindowStaysAboveIt)
     TKVAlertList list;
     list.AddWarning(QStringLiteral("Aviso de teste"));
     TKVFrmAlertList alerts;
-    alerts.setAttribute(Qt::WA_DeleteOnClose, false);
     alerts.SetAlertlist(&list);
     QWidget *owner = nullptr;
     bool onTop = false, asked = false, seen = false;

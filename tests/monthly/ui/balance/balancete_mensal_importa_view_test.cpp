@@ -126,7 +126,7 @@ TEST_F(ImportaBalanceteMensal, ExtensionsAreComparedWithoutCase)
              u"Extensões permitidas para essa opção: .xls e .xlsx"_s},
         {Child<QRadioButton>(*wizard, u"rbXML"_s), xml, TZQFrmImportaBalancete::pgConcluir, {}},
         {Child<QRadioButton>(*wizard, u"rbXML"_s), maiusculo, TZQFrmImportaBalancete::pgBemVindo,
-         u"Arquivo inválido: O arquivo \""_s + maiusculo + u"\" não possuiuma extensão válida."_s + nl +
+         u"Arquivo inválido: O arquivo \""_s + maiusculo + u"\" não possui uma extensão válida."_s + nl +
              u"Extensão permitida para essa opção: .xml"_s},
     };
     for (const Caso &c : casos) {

@@ -226,7 +226,6 @@ TEST_F(BalanceteMensalView, EveryColumnFitsTheWidthOfA1280Screen)
 TEST_F(BalanceteMensalView, TheCopyHeaderIsShownWhole)
 {
     TCopiaSaldoAnteriorMensalView d(kId);
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     d.show();
     auto *cabecalho = Child<QLabel>(d, u"HTMLabel"_s);
     EXPECT_TRUE(cabecalho->text().contains(u"serão substituídos permanentemente."_s));

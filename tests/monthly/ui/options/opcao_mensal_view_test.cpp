@@ -21,7 +21,6 @@ TEST(OpcaoMensalView, EveryNodeShowsTheSamePageWithItsChoicesUnticked)
     for (int no = 0; no < 3; ++no) {
         SCOPED_TRACE(no);
         TOpcaoMensalView w;
-        w.setAttribute(Qt::WA_DeleteOnClose, false);
         EXPECT_EQ(w.windowTitle(), u"Opções DIOPS Mensal"_s);
         QTreeWidget *opcoes = Child<QTreeWidget>(w, u"tvOpcoes"_s);
         ASSERT_EQ(opcoes->topLevelItemCount(), 3);

@@ -173,7 +173,6 @@ TEST_F(ValidaCompetenciaMensalView, AFailureIsShownAndKeepsTheFindingsWrittenWit
 TEST_F(ValidaCompetenciaMensalView, WithoutTheQuadroColumnAndClosing)
 {
     TValidaCompetenciaMensalView w;
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
     w.SetMostraQuadro(false);
     w.show();
     Child<QAction>(w, u"actValidar"_s)->trigger();

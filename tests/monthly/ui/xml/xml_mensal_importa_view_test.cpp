@@ -39,7 +39,6 @@ TEST_F(ImportaMensal, OkShowsItsMessageClosesWithoutOkAndTouchesNothing)
         SCOPED_TRACE(c.texto.toStdString());
         door.ui().ClearHistory();
         TXmlMensalImportaView w;
-        w.setAttribute(Qt::WA_DeleteOnClose, false);
         int resultado = -1;
         WhenModalThenClose([&](QWidget *) {
             Child<QLineEdit>(w, u"edtNomeArquivo"_s)->setText(c.arquivo);
@@ -58,7 +57,6 @@ TEST_F(ImportaMensal, OkShowsItsMessageClosesWithoutOkAndTouchesNothing)
 TEST_F(ImportaMensal, TheBrowseButtonPutsTheChosenFileInTheEdit)
 {
     TXmlMensalImportaView w;
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(w.windowTitle(), u"Importar arquivo XML Mensal"_s);
     door.ui().QueueFileName(u"/tmp/escolhido.xml"_s);
     Child<QToolButton>(w, u"btnProcurar"_s)->click();

@@ -94,7 +94,7 @@ TEST_F(ImportaBalanceteJanelas, FirstPageChecksTheFile)
         {Child<QRadioButton>(wizard, u"rbExcel"_s), existente, u"Arquivo inválido: O arquivo \""_s + existente +
                                         u"\" não possui uma extensão válida.\r\nExtensões permitidas para essa opção: .xls e .xlsx"_s},
         {Child<QRadioButton>(wizard, u"rbXML"_s), existente, u"Arquivo inválido: O arquivo \""_s + existente +
-                                      u"\" não possuiuma extensão válida.\r\nExtensão permitida para essa opção: .xml"_s},
+                                      u"\" não possui uma extensão válida.\r\nExtensão permitida para essa opção: .xml"_s},
     };
     for (const Caso &c : casos) {
         c.fonte->click();
@@ -311,8 +311,8 @@ TEST_F(ImportaBalanceteJanelas, OptionsReachTheEngine)
 
 TEST_F(ImportaBalanceteJanelas, ErrorWindowCountsMarksFiltersFindsAndPrints)
 {
-    TZQImportaBalancete m(u"201603"_s, kOp);
-    m.NomeArquivo = csv(BalanceteCorreto() + QStringList{u"1211110111;LIVRE;0;0;0;0"_s, u"a;b"_s});
+    const QString arquivo = csv(BalanceteCorreto() + QStringList{u"1211110111;LIVRE;0;0;0;0"_s, u"a;b"_s});
+    TZQImportaBalancete m(u"201603"_s, kOp, {.NomeArquivo = arquivo});
     ASSERT_TRUE(m.Passo1() && m.Passo2());
     TZQFrmImportaBalanceteErro erro;
     erro.RazaoSocial = u"OPERADORA DE TESTE"_s;

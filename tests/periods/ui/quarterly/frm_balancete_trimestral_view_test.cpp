@@ -55,7 +55,6 @@ protected:
     {
         std::unique_ptr<TFrmBalanceteTrimestralView> w(
             qobject_cast<TFrmBalanceteTrimestralView *>(TKVViewRouter::CreateView(DiopsViews::TFrmBalanceteTrimestralView)));
-        w->setAttribute(Qt::WA_DeleteOnClose, false);
         // Dialogs are answered by the test.
         w->Executar = [this](QDialog &d) {
             dialogos << d.objectName();
@@ -109,7 +108,6 @@ TEST_F(View, AFindingsAccountChoosesItsGroupAndSelectsItsRow)
     // Asked before the window is shown (as the main window docks it): selected at the show.
     std::unique_ptr<TFrmBalanceteTrimestralView> antes(
         qobject_cast<TFrmBalanceteTrimestralView *>(TKVViewRouter::CreateView(DiopsViews::TFrmBalanceteTrimestralView)));
-    antes->setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(antes->SelecionarLinha(u"21"_s));
     antes->show();
     EXPECT_TRUE(Child<QRadioButton>(*antes, u"rdgPassivo"_s)->isChecked());
@@ -315,7 +313,6 @@ TEST_F(View, ExportDialogWritesTheChosenFileAndOpensItWhenAsked)
     inserir(kOp, u"202402"_s, u"1"_s, "1", "0", "0", "1");
     QTemporaryDir pasta;
     TFrmExportarBalancete d;
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     QString aberto;
     d.AbrirArquivo = [&aberto](const QString &a) {
         aberto = a;
@@ -340,14 +337,12 @@ TEST_F(View, RestoreAndCopyDialogs)
     carregarPlano(u"RN472"_s, fixture(u"plano_contas_sintetico_nove_grupos.csv"_s));
     Trimestre(u"202402"_s);
     TFrmRestauraContasExcluidas r;
-    r.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(Child<QRadioButton>(r, u"rbManterSaldo"_s)->isChecked());
     ui->QueueAnswer(KVMsg::IdNo);
     Child<QPushButton>(r, u"btnOK"_s)->click();
     EXPECT_EQ(r.result(), KVModalResult::mrOk);
     EXPECT_TRUE(linhas(kOp, u"202402"_s).isEmpty());
     TFrmRestauraContasExcluidas zerar;
-    zerar.setAttribute(Qt::WA_DeleteOnClose, false);
     Child<QRadioButton>(zerar, u"rbZerarSaldos"_s)->setChecked(true);
     ui->QueueAnswer(KVMsg::IdYes);
     Child<QPushButton>(zerar, u"btnOK"_s)->click();
@@ -357,7 +352,6 @@ TEST_F(View, RestoreAndCopyDialogs)
     db.exec({u"delete from balancete where id_conta = '111111111'"_s});
     inserir(kOp, u"202402"_s, u"188888888"_s, "7", "0", "0", "7", u"IMPORTADA"_s);
     TFrmRestauraContasExcluidas manter;
-    manter.setAttribute(Qt::WA_DeleteOnClose, false);
     ui->QueueAnswer(KVMsg::IdYes);
     Child<QPushButton>(manter, u"btnOK"_s)->click();
     EXPECT_EQ(linhas(kOp, u"202402"_s).size(), 46);
@@ -368,7 +362,6 @@ TEST_F(View, RestoreAndCopyDialogs)
              u"update balancete set saldo_anterior = 0, saldo_final = 0"_s});
 
     TViewCopiaSaldoAnterior c;
-    c.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(Child<QPushButton>(c, u"btnOK"_s)->text(), u"Copiar"_s);
     EXPECT_EQ(Child<QComboBox>(c, u"cbTrimestre"_s)->currentText(), u"2024/01"_s);
     Child<QPushButton>(c, u"btnOK"_s)->click();
@@ -388,7 +381,6 @@ TEST_F(View, RestoreAndCopyDialogs)
 TEST_F(View, TheCopyHeaderIsShownWhole)
 {
     TViewCopiaSaldoAnterior c;
-    c.setAttribute(Qt::WA_DeleteOnClose, false);
     c.show();
     auto *cabecalho = Child<QLabel>(c, u"HTMLabel"_s);
     EXPECT_TRUE(cabecalho->text().contains(u"serão substituídos permanentemente."_s));

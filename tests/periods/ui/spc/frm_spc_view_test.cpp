@@ -43,7 +43,6 @@ protected:
     std::unique_ptr<TFrmSPCView> view() const
     {
         std::unique_ptr<TFrmSPCView> w(qobject_cast<TFrmSPCView *>(TKVViewRouter::CreateView(DiopsViews::TFrmSPCView)));
-        w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
         return w;
     }
@@ -117,7 +116,6 @@ TEST_F(SPCView, TheEditDialogRefusesADuplicateFirstAndAnUnknownANSAccount)
 {
     SPCDePara::InserirDePara(u"1111"_s, u"1211"_s, u"CAIXA"_s);
     TFrmDePara d;
-    d.setAttribute(Qt::WA_DeleteOnClose, false);
     d.Editar({}, true);
     d.show();
     Child<QLineEdit>(d, u"edtContaSPC"_s)->setText(u" 1111 "_s);
@@ -140,7 +138,6 @@ TEST_F(SPCView, TheEditDialogRefusesADuplicateFirstAndAnUnknownANSAccount)
 
     // Editing keeps the SPC account; an empty ANS account is accepted.
     TFrmDePara e;
-    e.setAttribute(Qt::WA_DeleteOnClose, false);
     e.Editar(linhas.at(1), false);
     e.show();
     EXPECT_FALSE(Child<QLineEdit>(e, u"edtContaSPC"_s)->isEnabled());

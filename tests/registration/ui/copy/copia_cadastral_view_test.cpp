@@ -28,7 +28,6 @@ protected:
         std::unique_ptr<TCopiaCadastralView> v(
             qobject_cast<TCopiaCadastralView *>(KVViewRegistry::Create(DiopsViews::TCopiaCadastralView)));
         if (v) {
-            v->setAttribute(Qt::WA_DeleteOnClose, false);
             v->show();
         }
         return v;

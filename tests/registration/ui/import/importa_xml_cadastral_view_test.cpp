@@ -51,7 +51,6 @@ protected:
         WriteFile(m_pasta.file(u"b_2016.xml.bak"_s), filing(kOp, u"2016-03-31"_s, u"DE 2016 S.A."_s));
         WriteFile(m_pasta.file(u"c_outra.xml"_s), filing(u"654321"_s, u"2024-05-02"_s, u"DA OUTRA S.A."_s));
         m_wizard = std::make_unique<TImportaXMLCadastralView>();
-        m_wizard->setAttribute(Qt::WA_DeleteOnClose, false);
         m_wizard->show();
         m_ui.ui().ClearHistory();
     }

@@ -62,7 +62,7 @@ protected:
         return s;
     }
 
-    // The dialog frees itself when it closes; the pointer and its result stay.
+    // The dialog shown by the test, with the result it closed with; freed at the end.
     struct Aberto {
         Aberto() : w(new TFrmOperadora)
         {

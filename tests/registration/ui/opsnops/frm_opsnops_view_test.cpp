@@ -27,7 +27,6 @@ protected:
         Registrar(regA, cnpjA, u"ALFA SAUDE S.A."_s);
         Registrar(QString(), cnpjN, u"GAMA CLINICA LTDA"_s);
         view = std::make_unique<TFrmOPSNOPSView>();
-        view->setAttribute(Qt::WA_DeleteOnClose, false);
         view->show();
     }
     void TearDown() override { view.reset(); }

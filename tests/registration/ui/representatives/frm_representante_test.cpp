@@ -177,7 +177,6 @@ TEST_F(RepresentativeWindows, AThirdIsRefusedAndThePhonesGoWithTheLastRowOfTheCp
     int dialogos = 0;
     view->ExecutarDialogo = [&](QDialog &d) {
         ++dialogos;
-        delete &d;
         return 0;
     };
     Child<QAction>(*view, u"alNovo"_s)->trigger();

@@ -134,7 +134,6 @@ protected:
     void abrir()
     {
         m_view = std::make_unique<TGeraEnviaXMLCadastralView>();
-        m_view->setAttribute(Qt::WA_DeleteOnClose, false);
         m_view->show();
     }
 

@@ -82,7 +82,6 @@ TEST_F(ShareholderWindows, NewQuarterAsksForTheQuotasFirst)
     int dialogos = 0;
     view->ExecutarDialogo = [&](QDialog &d) {
         ++dialogos;
-        delete &d;
         return 0;
     };
     for (const Case &c : cases) {
@@ -106,7 +105,6 @@ TEST_F(ShareholderWindows, NewQuarterAsksForTheQuotasFirst)
         }
         Child<QPushButton>(d, u"btnOK"_s)->click();
         const int r = d.result();
-        delete &d;
         return r;
     };
     Child<QAction>(*view, u"alEditarTotais"_s)->trigger();

@@ -40,7 +40,6 @@ protected:
         std::unique_ptr<TDemonstrativoCadastralView> v(qobject_cast<TDemonstrativoCadastralView *>(w.get()));
         if (v) {
             w.release();
-            v->setAttribute(Qt::WA_DeleteOnClose, false);
             v->AbrirArquivo = [this](const QString &f) { abertos << f; };
             v->show();
         }

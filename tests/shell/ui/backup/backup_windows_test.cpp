@@ -83,7 +83,6 @@ TEST_F(BackupWindows, WindowsAreRegisteredUnderTheirClassNamesAndBackupWindowsAs
 TEST_F(BackupWindows, BackupWizardChecksTheNameThenBacksUpAndRecordsTheFolder)
 {
     auto *w = new TZQFrmBackupFazer;
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(Child<QLineEdit>(*w, u"edtArquivo"_s)->text().endsWith(QStringLiteral(".foltrak")));
     struct Case {
         QString name;
@@ -120,7 +119,6 @@ TEST_F(BackupWindows, MaintenanceReportsAFailedRepair)
     f.write(QByteArray(4096, '\x11'));
     f.close();
     auto *w = new TZQFrmManutencaoDB;
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
     Child<QRadioButton>(*w, u"rbReparar"_s)->setChecked(true);
     Child<QLineEdit>(*w, u"edtBanco"_s)->setText(broken);
     Child<QPushButton>(w, u"btnOK"_s)->click();
@@ -142,7 +140,6 @@ TEST_F(BackupWindows, RestoreWizardChecksTheFileThenRestoresOverTheDatabase)
     Exec(m_conn, {QStringLiteral("UPDATE BACKUPCONFIG SET PASTA = 'depois/'")});
 
     auto *w = new TZQFrmBackupRestaurar;
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
     struct Case {
         QString name;
         const char *caption;
@@ -187,7 +184,6 @@ template <class T>
 std::unique_ptr<T> window()
 {
     auto w = std::make_unique<T>();
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
     return w;
 }
 

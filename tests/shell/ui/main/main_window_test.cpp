@@ -3,6 +3,7 @@
 #include "framework/data/kv_database_lock.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_view_router.h"
@@ -43,6 +44,7 @@
 #include <QTreeWidget>
 #include <chrono>
 #include <cstring>
+#include <stdexcept>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -475,6 +477,53 @@ TEST_F(MainWindow, TheSearchBoxOffersItsClearButtonOnceItHoldsText)
     limpar->click();
     EXPECT_TRUE(busca->text().isEmpty());
     EXPECT_NE(findItem(Child<QTreeWidget>(w, u"TreeView"_s), QStringLiteral("XML Cadastral")), nullptr);
+}
+
+TEST_F(MainWindow, ASectionThatFailsToOpenLeavesThePanelEmptyAndSaysWhatFailed)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("201604");
+    g_selecao.modalidade = QStringLiteral("ADMIN");
+    g_selecao.segmentacao = QStringLiteral("ADMBF");
+    TMainView &w = start();
+    auto *tree = Child<QTreeWidget>(w, u"TreeView"_s);
+    const QString secao = QStringLiteral("Contraprestações a Repassar");
+
+    struct Case {
+        const char *name;
+        KVViewRegistry::Factory factory;
+        QString technical;
+    } cases[] = {
+        {"the program's error",
+         []() -> QWidget * { throw EKVError(QStringLiteral("Tabela ou campo desconhecido: a.b")); },
+         QStringLiteral("Tabela ou campo desconhecido: a.b")},
+        {"a library's error", []() -> QWidget * { throw std::runtime_error("falha ao ler o arquivo"); },
+         QStringLiteral("falha ao ler o arquivo")},
+        {"anything else", []() -> QWidget * { throw 42; }, QStringLiteral("Erro desconhecido.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Something docked before the click.
+        tree->setCurrentItem(findItem(tree, QStringLiteral("XML Cadastral")));
+        w.AbrirQuadro();
+        ASSERT_NE(docked(w), nullptr);
+        m_ui->ClearHistory();
+
+        KVViewRegistry::RegisterClass(DiopsViews::TFrmContraprestacaoRepassarView, c.factory);
+        QTreeWidgetItem *item = findItem(tree, secao);
+        ASSERT_NE(item, nullptr);
+        tree->setCurrentItem(item);
+        Q_EMIT tree->itemClicked(item, 0);
+        KVViewRegistry::UnRegisterClass(DiopsViews::TFrmContraprestacaoRepassarView);
+
+        EXPECT_EQ(docked(w), nullptr);
+        ASSERT_EQ(m_ui->History().size(), 1u);
+        EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Erro"));
+        EXPECT_EQ(m_ui->History().back().text,
+                  QStringLiteral("Não foi possível abrir \"%1\".\r\n\r\n").arg(secao) + c.technical);
+        EXPECT_TRUE(Child<QSplitter>(w, u"pnlCentral"_s)->isEnabled());
+    }
 }
 
 TEST_F(MainWindow, OtherWindowsOpenASectionByItsWindowAsTheTreeDoes)

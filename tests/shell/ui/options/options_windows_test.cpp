@@ -87,7 +87,6 @@ protected:
     std::unique_ptr<TOpcaoView> open()
     {
         auto view = std::make_unique<TOpcaoView>();
-        view->setAttribute(Qt::WA_DeleteOnClose, false);
         view->show();
         return view;
     }
@@ -393,7 +392,6 @@ TEST_F(OptionsWindows, VersionWindowWritesAfterF12OnlyWhatIsAccepted)
 {
     ASSERT_TRUE(TKVDBUpdate().UpdateDBVersion(QStringLiteral("4.7.6.2")));
     TDBVersionView view;
-    view.setAttribute(Qt::WA_DeleteOnClose, false);
     view.show();
     EXPECT_EQ(Child<QLineEdit>(view, u"edtDbVersion"_s)->text(), QStringLiteral("4.7.6.2"));
     EXPECT_TRUE(Child<QLineEdit>(view, u"edtDbVersion"_s)->isReadOnly());
@@ -440,7 +438,6 @@ TEST(StartPage, AddressAndOfflineFallback)
     for (const QString &host : {QString(), QStringLiteral("127.0.0.1:%1").arg(port)}) {
         TEnvSetting setting(ZQStartPageHostSetting, host);
         TZQFrmPaginaInicial page;
-        page.setAttribute(Qt::WA_DeleteOnClose, false);
         page.show();
         for (int i = 0; i < 3000 && !page.CarregouErro() && !page.LoadedPage(); ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -514,7 +511,6 @@ TEST(AppUpdateWizard, InstallsOnlyFilesMatchingTheirDigest)
     describe("outro conteúdo");
     {
         TKVFrmAppUpdateWizard wizard(QStringLiteral("4.7.6.1"), QStringLiteral("4.8.0.0"), url, QStringLiteral("diops"));
-        wizard.setAttribute(Qt::WA_DeleteOnClose, false);
         wizard.ProgramFolder = program.path();
         Child<QPushButton>(wizard, u"btnProximo"_s)->click();
         EXPECT_EQ(Child<QLabel>(wizard, u"lblTitulo"_s)->text(), QString::fromUtf8(KVAppUpdate::TextoFalhaDownload));
@@ -523,7 +519,6 @@ TEST(AppUpdateWizard, InstallsOnlyFilesMatchingTheirDigest)
     }
     describe(nova);
     TKVFrmAppUpdateWizard wizard(QStringLiteral("4.7.6.1"), QStringLiteral("4.8.0.0"), url, QStringLiteral("diops"));
-    wizard.setAttribute(Qt::WA_DeleteOnClose, false);
     wizard.ProgramFolder = program.path();
     Child<QPushButton>(wizard, u"btnProximo"_s)->click();
     EXPECT_EQ(Child<QLabel>(wizard, u"lblTitulo"_s)->text(), QStringLiteral("Atualização concluída...")) << Child<QLabel>(wizard, u"lblTexto"_s)->text().toStdString();

@@ -37,7 +37,6 @@ TEST(ReportsDue, RowsAndCurrentColumnFollowTheQuarter)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.trimestre);
         TFrmEnvioRelObrigatorio window(nullptr, QString::fromLatin1(c.trimestre));
-        window.setAttribute(Qt::WA_DeleteOnClose, false);
         const QStandardItemModel &m = *Child<QStandardItemModel>(window, u"mtRelatorios"_s);
         ASSERT_EQ(m.rowCount(), c.rows);
         EXPECT_EQ(m.item(0, 0)->text(), c.first);

@@ -74,7 +74,6 @@ TEST_F(PasswordDialog, BlankIsRefusedAndAnyOtherTextComesBackAsTyped)
 TEST_F(PasswordDialog, TheBoxShowsTheCharactersOnlyWhenTicked)
 {
     TFrmSenhaANS dialog;
-    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     EXPECT_EQ(Child<QLineEdit>(dialog, u"edtSenha"_s)->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(Child<QLineEdit>(dialog, u"edtSenha"_s)->hasFocus() || !dialog.isActiveWindow());

@@ -61,7 +61,6 @@ protected:
 TEST_F(ProxyDialog, ProxyOnWithoutServerAndPortGivesBothMessagesAndStaysOpen)
 {
     TFrmProxy dialog;
-    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     TZQFrmOpcaoProxy *page = dialog.Pagina();
     EXPECT_FALSE(Child<QLineEdit>(page, u"edtServidor"_s)->isEnabled());
@@ -82,7 +81,6 @@ TEST_F(ProxyDialog, ConfirmingCreatesRowOneWithTheProxyAndItsPasswordProtected)
 {
     {
         TFrmProxy dialog;
-    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         TZQFrmOpcaoProxy *page = dialog.Pagina();
         Child<QCheckBox>(page, u"chkAtivarProxy"_s)->click();
@@ -103,7 +101,6 @@ TEST_F(ProxyDialog, ConfirmingCreatesRowOneWithTheProxyAndItsPasswordProtected)
 
     // Shown again decoded; with the proxy off empty fields are accepted.
     TFrmProxy again;
-    again.setAttribute(Qt::WA_DeleteOnClose, false);
     again.show();
     EXPECT_EQ(Child<QLineEdit>(again.Pagina(), u"edtSenha"_s)->text(), QStringLiteral("pr0xy-s3nha"));
     Child<QCheckBox>(again.Pagina(), u"chkAtivarProxy"_s)->click();
@@ -119,7 +116,6 @@ TEST_F(ProxyDialog, CancelLeavesTheRowAsItWas)
     Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, utilizarproxy, proxyservidor, proxyporta) "
                                  "values (1, 'S', 'antigo.invalid', 8080)")});
     TFrmProxy dialog;
-    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     EXPECT_TRUE(Child<QLineEdit>(dialog.Pagina(), u"edtServidor"_s)->isEnabled());
     EXPECT_EQ(Child<QLineEdit>(dialog.Pagina(), u"edtServidor"_s)->text(), QStringLiteral("antigo.invalid"));

@@ -63,7 +63,6 @@ TEST_F(ReceiptViewer, ShowsThePageWithoutRunningItsScript)
 TEST_F(ReceiptViewer, PrintsOnlyThroughTheDialog)
 {
     TFrmVisualizaRecibo viewer;
-    viewer.setAttribute(Qt::WA_DeleteOnClose, false);
     viewer.SetFileName(m_file);
     viewer.show();
     int asked = 0;

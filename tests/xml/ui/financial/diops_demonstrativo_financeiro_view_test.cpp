@@ -43,7 +43,6 @@ protected:
         TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, u"OPERADORA DE TESTE"_s);
         TKVApplication::GetInstance()->SetVar(KVAppVars::CnpjOperadora, u"11222333000181"_s);
         m_view = std::make_unique<TDemonstrativoFinanceiroView>();
-        m_view->setAttribute(Qt::WA_DeleteOnClose, false);
         m_view->show();
         return *m_view;
     }

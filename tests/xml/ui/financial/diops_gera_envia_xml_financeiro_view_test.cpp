@@ -150,7 +150,6 @@ protected:
     void enviar(const std::function<void(TGeraEnviaXMLFinanceiroView &)> &antes = {})
     {
         m_view = std::make_unique<TGeraEnviaXMLFinanceiroView>();
-        m_view->setAttribute(Qt::WA_DeleteOnClose, false);
         m_view->show();
         // The direct route unless a test chooses the Java one.
         Child<QRadioButton>(*m_view, u"rbAPILocal"_s)->setChecked(true);
@@ -202,7 +201,6 @@ TEST_F(SendView, ClosingWhileTheProgramClosesItsDatabaseShowsNoError)
 {
     trimestre(u"202304"_s);
     m_view = std::make_unique<TGeraEnviaXMLFinanceiroView>();
-    m_view->setAttribute(Qt::WA_DeleteOnClose, false);
     m_view->show();
     m_db.connection()->Close();
     m_view->close();
