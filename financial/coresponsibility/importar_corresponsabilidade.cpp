@@ -1,11 +1,11 @@
 #include "financial/coresponsibility/importar_corresponsabilidade.h"
 
 #include "financial/arquivo_importado.h"
-#include "financial/valor_importado.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_text_codec.h"
 
 #include <QFile>
@@ -37,7 +37,7 @@ TImportarCorresponsabilidade::TImportarCorresponsabilidade(const TImportarCorres
 
 TKVCurrency TImportarCorresponsabilidade::NormalizarSaldo(const QString &Texto)
 {
-    return ValorImportado::Ler(Texto);
+    return KVString::ToCurrency(Texto);
 }
 
 QString TImportarCorresponsabilidade::VerificarArquivo(const QString &NomeArquivo)

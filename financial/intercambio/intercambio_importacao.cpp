@@ -4,7 +4,6 @@
 #include "entities/quadros/quadro_valor.h"
 #include "entities/reference/tb_operadora_entity.h"
 #include "financial/arquivo_importado.h"
-#include "financial/valor_importado.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_text_codec.h"
@@ -15,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 TKVCurrency TIntercambioImportacao::Valor_Decimal(const QString &texto)
 {
-    return ValorImportado::Ler(texto);
+    return KVString::ToCurrency(texto);
 }
 
 QString TIntercambioImportacao::Decodificar(const QByteArray &bytes)

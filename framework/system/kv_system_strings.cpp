@@ -411,6 +411,12 @@ QString CorrigirDecimal(const QString &value)
     return text;
 }
 
+TKVCurrency ToCurrency(const QString &value)
+{
+    TKVCurrency amount;
+    return TKVCurrency::TryParse(CorrigirDecimal(value), amount) ? amount : TKVCurrency();
+}
+
 QString StringValueParser(const QString &strValue)
 {
     QString text = Trim(strValue);

@@ -1,6 +1,7 @@
 #pragma once
 // Text operations shared by the whole program. "Blank" means empty after Trim.
 // Number texts use the Brazilian settings: decimal ",", date dd/MM/yyyy.
+#include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_types.h"
 
@@ -81,6 +82,11 @@ TDateTime ToDate(const QString &value);
 // Number text with decimal comma and at most two decimals (cut, not rounded);
 // "0" when the result is not a number.
 QString CorrigirDecimal(const QString &value);
+// The amount of an imported number text, Brazilian or international writing: the last
+// '.' or ',' is the decimal mark and the text is cut (not rounded) two places after it,
+// as CorrigirDecimal does; a text that is still no number gives 0. "1.234,56",
+// "1,234.56" and "1234.56" give 1234,56; "12,345" gives 12,34; "1.234" gives 1,23.
+TKVCurrency ToCurrency(const QString &value);
 // A money text (R$, thousands marks, parentheses, trailing sign) as a plain number text.
 QString StringValueParser(const QString &strValue);
 

@@ -201,6 +201,20 @@ TEST(Strings, CorrigirDecimalTable)
         EXPECT_EQ(CorrigirDecimal(s(in)), s(out)) << in;
 }
 
+TEST(Strings, ToCurrencyTakesTheLastMarkAsDecimalAndCutsTheRest)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.234,56", "1234.56"}, {"1,234.56", "1234.56"}, {"1234.56", "1234.56"}, {"12,345", "12.34"},
+        {"1.234", "1.23"},       {"-12,999", "-12.99"},   {"150", "150.00"},      {" 1 234,5 ", "1234.50"},
+        {",5", "0.50"},          {"5,", "5.00"},          {"+7", "7.00"},
+        // Still no number: 0.
+        {"", "0.00"}, {"-", "0.00"}, {",", "0.00"}, {"abc", "0.00"}, {"1e5", "0.00"}, {"12a,50", "0.00"},
+        {"1,2,3", "0.00"}, {"99999999999999999999,00", "0.00"},
+    };
+    for (const auto &[in, cents] : cases)
+        EXPECT_EQ(ToCurrency(QString::fromUtf8(in)).ToDecimalText(2), s(cents)) << in;
+}
+
 TEST(Strings, StringValueParserTable)
 {
     const std::pair<const char *, const char *> cases[] = {
