@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 #include <QStandardItemModel>
@@ -25,6 +26,17 @@ bool isBlank(const QString &line)
     return line.trimmed().isEmpty();
 }
 } // namespace
+
+void TKVFrmPreview::keyPressEvent(QKeyEvent *event)
+{
+    // Placed in a wizard's page it is a part of that page, not a dialog of its own:
+    // Esc would hide it and leave the page empty.
+    if (!isWindow() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 TKVFrmPreview::TKVFrmPreview(QWidget *parent) : QDialog(parent)
 {

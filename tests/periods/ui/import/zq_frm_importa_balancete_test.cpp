@@ -11,6 +11,7 @@
 #include "tests/support/test_importa_balancete.h"
 #include "xml/reading/xml_reading_services.h"
 #include "tests/support/ui/test_child.h"
+#include "tests/support/ui/test_widgets.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -242,6 +243,14 @@ TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
         captions << Child<QStandardItemModel>(wizard, u"tbDados"_s)->horizontalHeaderItem(c)->text();
     EXPECT_EQ(captions.join(u';'), ImportaBalanceteLayout::CaptionsPreview());
     EXPECT_FALSE(Child<TKVFrmPreview>(wizard, u"frmPreview"_s)->HasError);
+
+    // Esc in the preview's grid is the wizard's, as on its other pages: the wizard
+    // closes, and the preview is not hidden alone, which left an empty page.
+    auto *preview = Child<TKVFrmPreview>(wizard, u"frmPreview"_s);
+    ASSERT_TRUE(preview->isVisible());
+    SendKey(preview->findChild<QTableView *>(), Qt::Key_Escape);
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_FALSE(preview->isHidden());
 }
 
 TEST_F(ImportaBalanceteJanelas, AnErrorOfPassThreeKeepsTheWizardOnTheLastPageForAnotherRun)
