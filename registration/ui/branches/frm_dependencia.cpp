@@ -112,7 +112,7 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TF
     connect(m_btnCEP, &QPushButton::clicked, this, &TfrmDependencia::BuscarCEP);
 }
 
-void TfrmDependencia::PrimeiraExibicao()
+void TfrmDependencia::FirstShow()
 {
     if (Inserindo() && m_edtMunicipio->text().toInt() == 0) {
         const int padrao = TFOLTRALib::RetornaMunicipioPadrao();

@@ -133,7 +133,7 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
     connect(m_btnCopiar, &QPushButton::clicked, this, &TFrmRepresentante::Copiar);
 }
 
-void TFrmRepresentante::PrimeiraExibicao()
+void TFrmRepresentante::FirstShow()
 {
     if (Inserindo() && m_representantes == 1) {
         TRepresentante primeiro;

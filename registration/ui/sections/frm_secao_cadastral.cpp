@@ -91,15 +91,6 @@ bool TFrmSecaoCadastral::FormKeyDown(QKeyEvent *event)
     return TKVfrmDialog::FormKeyDown(event);
 }
 
-void TFrmSecaoCadastral::showEvent(QShowEvent *event)
-{
-    TKVfrmDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    PrimeiraExibicao();
-}
-
 void TFrmSecaoCadastral::btnOKClick()
 {
     TKVAlertList alertas;

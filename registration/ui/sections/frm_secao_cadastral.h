@@ -4,6 +4,7 @@
 // with the operator's name and every alert blocks (only errors, for a section that
 // says so); a failed save is shown as
 // "Erro ao salvar os dados." with the database's message and the dialog stays open.
+// A section's dialog sets its first focus and the locks of an edited row in FirstShow.
 #include "framework/ui/kv_frm_dialog.h"
 
 #include <QVariantMap>
@@ -48,15 +49,11 @@ protected:
     virtual void Gravar() = 0;
     // False for a section whose warnings are shown and let the save go on.
     virtual bool AvisosBloqueiam() const { return true; }
-    // The first showing only: the focus and the locks of an edited row.
-    virtual void PrimeiraExibicao() {}
-    void showEvent(QShowEvent *event) override;
 
 protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
     bool m_inserindo = true;
-    bool m_mostrado = false;
     std::vector<std::pair<QLineEdit *, QPushButton *>> m_pesquisas;
 };
