@@ -116,12 +116,8 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
     });
 }
 
-void TCompetenciaMensalSelecionaView::showEvent(QShowEvent *event)
+void TCompetenciaMensalSelecionaView::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_ativado)
-        return;
-    m_ativado = true;
     carregar();
     if (m_autoInsert)
         QTimer::singleShot(0, this, &TCompetenciaMensalSelecionaView::Nova);
