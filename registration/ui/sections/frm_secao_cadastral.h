@@ -32,6 +32,11 @@ protected:
     QLineEdit *CampoTexto(const QString &nome, int tamanho = 0);
     // The name field ("edtNome"): 60 characters, wide enough to read them.
     QLineEdit *CampoNome();
+    // The address number ("edtNumero"): up to nine digits.
+    QLineEdit *CampoNumero();
+    // The postal code ("edtCEP", eight digits) and the button that fetches its address
+    // ("btnCEP").
+    QLineEdit *CampoCEP(QPushButton *&buscar);
     // The first focus of a dialog keyed by one field: the key of a new row; for an
     // edited row the key is locked (read-only, out of the tab order) and the name has it.
     void FocoPelaChave(QLineEdit *chave, QWidget *nome);
