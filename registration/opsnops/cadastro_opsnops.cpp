@@ -25,6 +25,14 @@ void atribuirOpsNops(TKVQuery &q, const TTB_OperadoraModel &model, int chave)
     q.SetParam(u"pops"_s, model.AsString(u"Operadora_ANS"_s));
 }
 
+// The number the database gives a new entry.
+int proximaChave()
+{
+    TKVQueryPtr numero = KVData::CreateQuery(u"select gen_id(gen_tb_operadora, 1) from rdb$database"_s, true,
+                                             u"numerar a OPS / não OPS"_s);
+    return numero->FieldValue(0).toInt();
+}
+
 } // namespace
 
 void Validar(const TTB_OperadoraModel &model, bool inserindo, const QString &registroAnterior,
@@ -79,20 +87,14 @@ QString NomeFantasiaSugerido(const QString &nome)
 
 int Gravar(const TTB_OperadoraModel &model, int chave)
 {
-    if (chave < 0) {
-        TKVQueryPtr numero = KVData::CreateQuery(u"select gen_id(gen_tb_operadora, 1) from rdb$database"_s, true,
-                                                 u"numerar a OPS / não OPS"_s);
-        chave = numero->FieldValue(0).toInt();
-        TKVQueryPtr q = KVData::CreateQuery(
-            u"insert into tb_operadora (tb_operadoraid, id_operadora, cpf_cnpj, nome, nome_fantasia, operadora_ans)"
-            u" values (:pchave, :pregistro, :pcnpj, :pnome, :pfantasia, :pops)"_s);
-        atribuirOpsNops(*q, model, chave);
-        q->ExecSQL(u"gravar a OPS / não OPS"_s);
-        return chave;
-    }
+    const bool nova = chave < 0;
+    if (nova)
+        chave = proximaChave();
     TKVQueryPtr q = KVData::CreateQuery(
-        u"update tb_operadora set id_operadora = :pregistro, cpf_cnpj = :pcnpj, nome = :pnome,"
-        u" nome_fantasia = :pfantasia, operadora_ans = :pops where tb_operadoraid = :pchave"_s);
+        nova ? u"insert into tb_operadora (tb_operadoraid, id_operadora, cpf_cnpj, nome, nome_fantasia, operadora_ans)"
+               u" values (:pchave, :pregistro, :pcnpj, :pnome, :pfantasia, :pops)"_s
+             : u"update tb_operadora set id_operadora = :pregistro, cpf_cnpj = :pcnpj, nome = :pnome,"
+               u" nome_fantasia = :pfantasia, operadora_ans = :pops where tb_operadoraid = :pchave"_s);
     atribuirOpsNops(*q, model, chave);
     q->ExecSQL(u"gravar a OPS / não OPS"_s);
     return chave;

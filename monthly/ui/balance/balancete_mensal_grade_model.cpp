@@ -92,9 +92,8 @@ bool TBalanceteMensalGradeModel::Editavel(int, const QString &campo) const { ret
 
 void TBalanceteMensalGradeModel::Gravar(int linha, const QString &campo, const QString &texto)
 {
-    TKVCurrency valor;
-    if (!texto.trimmed().isEmpty() && !TKVCurrency::TryParse(texto, valor))
-        throw EKVError(u"Valor inválido: "_s + texto);
+    // An empty cell stores 0; another text that is no amount is refused.
+    const TKVCurrency valor = texto.trimmed().isEmpty() ? TKVCurrency() : TKVCurrency::Parse(texto);
     TBalanceteMensalEntity e = m_linhas[linha].Conta;
     if (campo == u"saldo_inicial"_s)
         e.Saldo_Inicial = valor;

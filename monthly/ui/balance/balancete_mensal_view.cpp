@@ -174,12 +174,8 @@ QAction *TBalanceteMensalView::acao(const QString &name, const QString &caption,
     return a;
 }
 
-void TBalanceteMensalView::showEvent(QShowEvent *event)
+void TBalanceteMensalView::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
     m_rbAtivo->setChecked(true);
     executar([this] { MostrarGrupo(Ativo); });
 }

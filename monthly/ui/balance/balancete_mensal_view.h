@@ -44,7 +44,7 @@ public Q_SLOTS:
     void CriarContasAtoCooperativo();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
 
 private:
     QAction *acao(const QString &name, const QString &caption, const QString &icone, const QString &hint,
@@ -57,7 +57,6 @@ private:
     TBalanceteMensalController m_controller;
     TBalanceteMensalGradeModel *m_modelo = nullptr;
     QMap<QString, QAction *> m_acoes;
-    bool m_shown = false;
 
     QRadioButton *m_rbAtivo = nullptr;
     QRadioButton *m_rbPassivo = nullptr;

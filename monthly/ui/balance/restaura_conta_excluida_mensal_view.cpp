@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "monthly/balance/restaura_conta_excluida_mensal_service.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/ui/progresso_mensal.h"
@@ -14,10 +15,8 @@ using namespace Qt::StringLiterals;
 
 TRestauraContaExcluidaMensalView::TRestauraContaExcluidaMensalView(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TRestauraContaExcluidaMensalView"_s);
-    setWindowTitle(u"Restaurar Contas Excluídas"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    resize(460, 230);
+    KVWidgets::Identify(this, u"TRestauraContaExcluidaMensalView"_s, u"Restaurar Contas Excluídas"_s, {460, 230});
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(10, 8, 10, 8);
     m_rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, ClientArea());

@@ -1,7 +1,5 @@
 #include "monthly/ui/cash_flow/fluxo_caixa_mensal_valores_model.h"
 
-#include "framework/system/kv_exception.h"
-
 using namespace Qt::StringLiterals;
 
 TFluxoCaixaMensalValoresModel::TFluxoCaixaMensalValoresModel(const QString &CompetenciaMensalID, QObject *parent)
@@ -56,9 +54,8 @@ bool TFluxoCaixaMensalValoresModel::Editavel(int linha, const QString &campo) co
 
 void TFluxoCaixaMensalValoresModel::Gravar(int linha, const QString &, const QString &texto)
 {
-    TKVCurrency valor;
-    if (!texto.trimmed().isEmpty() && !TKVCurrency::TryParse(texto, valor))
-        throw EKVError(u"Valor inválido: "_s + texto);
+    // An empty cell stores 0; another text that is no amount is refused.
+    const TKVCurrency valor = texto.trimmed().isEmpty() ? TKVCurrency() : TKVCurrency::Parse(texto);
     m_edicao.GravarValor(m_linhas[linha].Codigo, valor);
     m_linhas = m_edicao.Carregar();
 }

@@ -55,12 +55,8 @@ TFluxoCaixaMensalView::TFluxoCaixaMensalView(QWidget *parent)
     root->addWidget(QuadroGradeView::BarraDeStatus(this, &m_pRecebemEntradaDados, &m_lblLegenda));
 }
 
-void TFluxoCaixaMensalView::showEvent(QShowEvent *event)
+void TFluxoCaixaMensalView::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
     Carregar();
 }
 

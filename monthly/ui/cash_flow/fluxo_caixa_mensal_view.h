@@ -25,12 +25,11 @@ public Q_SLOTS:
     void Analisar();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
 
 private:
     QString m_id;
     TFluxoCaixaMensalValoresModel *m_modelo = nullptr;
-    bool m_shown = false;
 
     TKVGridView *m_cxGridFluxoCaixaMensal = nullptr;
     QToolBar *m_barTools = nullptr;

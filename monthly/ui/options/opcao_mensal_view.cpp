@@ -25,12 +25,8 @@ TOpcaoMensalView::TOpcaoMensalView(QWidget *parent) : TKVfrmDialog(parent)
     linha->addWidget(m_pnlPagina, 1);
 }
 
-void TOpcaoMensalView::showEvent(QShowEvent *event)
+void TOpcaoMensalView::FirstShow()
 {
-    TKVfrmDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
     if (!m_tvOpcoes->currentItem())
         m_tvOpcoes->setCurrentItem(m_tvOpcoes->topLevelItem(0));
     // The three nodes share one page; choosing another node leaves it as it is.

@@ -11,11 +11,9 @@ public:
     explicit TOpcaoMensalView(QWidget *parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
 
 private:
-    bool m_mostrado = false;
-
     QTreeWidget *m_tvOpcoes = nullptr;
     QWidget *m_pnlPagina = nullptr;
 };

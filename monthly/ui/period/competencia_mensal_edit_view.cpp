@@ -109,12 +109,8 @@ TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrm
     connect(m_edtCompetencia, &QLineEdit::editingFinished, this, &TCompetenciaMensalEditView::mostrarCompetenciaAnterior);
 }
 
-void TCompetenciaMensalEditView::showEvent(QShowEvent *event)
+void TCompetenciaMensalEditView::FirstShow()
 {
-    TKVfrmDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
     const bool novo = m_dataAction == TDataAction::daInsert;
     setWindowTitle((novo ? u"Nova"_s : u"Editar"_s) + u" "_s + u"Competência Mensal"_s);
     const TCompetenciaMensalEntity e =

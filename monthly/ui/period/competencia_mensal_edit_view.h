@@ -24,7 +24,7 @@ public Q_SLOTS:
     void btnOperadoraNuvemClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
     bool FormKeyDown(QKeyEvent *event) override;
 
 protected Q_SLOTS:
@@ -37,7 +37,6 @@ private:
 
     QString m_id;
     TDataAction m_dataAction = TDataAction::daInsert;
-    bool m_shown = false;
 
     QLineEdit *m_edtRegistro_Ans = nullptr;
     QToolButton *m_btnRegistro_Ans = nullptr;

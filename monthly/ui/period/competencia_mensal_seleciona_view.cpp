@@ -29,10 +29,8 @@ using namespace Qt::StringLiterals;
 
 TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent) : TKVfrmForm(parent)
 {
-    setObjectName(u"TCompetenciaMensalSelecionaView"_s);
-    setWindowTitle(u"Selecionar Competência Mensal"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    resize(800, 420);
+    KVWidgets::Identify(this, u"TCompetenciaMensalSelecionaView"_s, u"Selecionar Competência Mensal"_s, {800, 420});
     SetKeyEnter(false);
     SetKeyArrow(false);
     auto *layout = new QVBoxLayout(this);
@@ -116,12 +114,8 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
     });
 }
 
-void TCompetenciaMensalSelecionaView::showEvent(QShowEvent *event)
+void TCompetenciaMensalSelecionaView::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_ativado)
-        return;
-    m_ativado = true;
     carregar();
     if (m_autoInsert)
         QTimer::singleShot(0, this, &TCompetenciaMensalSelecionaView::Nova);

@@ -36,7 +36,7 @@ public Q_SLOTS:
     void Selecionar();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
 
 private:
     void carregar();
@@ -48,7 +48,6 @@ private:
     QString m_id;
     bool m_excluiuAtual = false;
     bool m_autoInsert = false;
-    bool m_ativado = false;
     bool m_carregando = false;
     QList<TCompetenciaMensalLinha> m_todas;
     QList<TCompetenciaMensalLinha> m_visiveis;

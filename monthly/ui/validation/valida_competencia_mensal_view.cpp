@@ -175,11 +175,8 @@ void TValidaCompetenciaMensalView::SetMostraQuadro(bool value)
     m_cxGridValida->setColumnHidden(cvmQuadro, !m_mostraQuadro);
 }
 
-void TValidaCompetenciaMensalView::showEvent(QShowEvent *event)
+void TValidaCompetenciaMensalView::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_isReady)
-        return;
     KVWindows::SetDefaultBarManagerConfigure(m_barMain);
     try {
         m_controller.Delete(competencia());

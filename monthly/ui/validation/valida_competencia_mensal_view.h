@@ -45,7 +45,7 @@ public Q_SLOTS:
     void Exportar() {}
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -85,7 +85,7 @@ TFrmAdministrador::TFrmAdministrador(const QVariantMap &linha, QWidget *parent) 
     });
 }
 
-void TFrmAdministrador::PrimeiraExibicao()
+void TFrmAdministrador::FirstShow()
 {
     // An edited row's CPF is locked; the name, the first field, has the focus in
     // both cases.

@@ -24,7 +24,7 @@ public:
     void AplicarResponsavelTecnico();
 
 protected:
-    void PrimeiraExibicao() override;
+    void FirstShow() override;
     bool AvisosBloqueiam() const override { return false; }
 
     void paraModelo(TAdministradorModel &m) const override;

@@ -15,7 +15,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,17 +49,12 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TF
     m_edtCNPJ->setInputMask(u"99.999.999/9999-99;_"_s);
     m_edtEndereco = CampoTexto(u"edtEndereco"_s, 60);
     m_edtComplemento = CampoTexto(u"edtComplemento"_s, 20);
-    m_edtNumero = CampoTexto(u"edtNumero"_s, 9);
-    m_edtNumero->setValidator(new QIntValidator(0, 999999999, m_edtNumero));
+    m_edtNumero = CampoNumero();
     m_edtBairro = CampoTexto(u"edtBairro"_s, 20);
     m_edtMunicipio = CampoCodigo(u"edtMunicipio"_s, 7, 9999999, m_btnMunicipio, m_lblMunicipio);
     m_lblMunicipio->setAlignment(Qt::AlignCenter);
     m_lblMunicipio->setMinimumWidth(220);
-    m_edtCEP = CampoTexto(u"edtCEP"_s, 8);
-    m_edtCEP->setValidator(new QIntValidator(0, 99999999, m_edtCEP));
-    m_btnCEP = new QPushButton(u"Buscar CEP"_s, ClientArea());
-    m_btnCEP->setObjectName(u"btnCEP"_s);
-    m_btnCEP->setToolTip(u"Utilize o botão para baixar os dados do CEP do KelvCloud"_s);
+    m_edtCEP = CampoCEP(m_btnCEP);
     m_chkEstrangeiro = new QCheckBox(u"Estrangeiro"_s, ClientArea());
     m_chkEstrangeiro->setObjectName(u"chkEstrangeiro"_s);
 
@@ -112,7 +106,7 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TF
     connect(m_btnCEP, &QPushButton::clicked, this, &TfrmDependencia::BuscarCEP);
 }
 
-void TfrmDependencia::PrimeiraExibicao()
+void TfrmDependencia::FirstShow()
 {
     if (Inserindo() && m_edtMunicipio->text().toInt() == 0) {
         const int padrao = TFOLTRALib::RetornaMunicipioPadrao();

@@ -29,7 +29,7 @@ public:
     void BuscarCEP();
 
 protected:
-    void PrimeiraExibicao() override;
+    void FirstShow() override;
     void ValidarInclusao(TDependencia &d, TKVAlertList &alertas) override;
     void paraModelo(TDependenciaModel &m) const override;
     void Salvar(TDependenciaModel &m) override;

@@ -78,7 +78,7 @@ TFrmControlada::TFrmControlada(const QVariantMap &linha, QWidget *parent) : TFrm
     connect(m_edtTotal, &QLineEdit::editingFinished, this, &TFrmControlada::CalcularPercentual);
 }
 
-void TFrmControlada::PrimeiraExibicao()
+void TFrmControlada::FirstShow()
 {
     FocoPelaChave(m_edtCNPJ, m_edtNome);
 }

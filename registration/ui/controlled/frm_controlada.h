@@ -19,7 +19,7 @@ public:
     void CalcularPercentual();
 
 protected:
-    void PrimeiraExibicao() override;
+    void FirstShow() override;
     void AntesDeValidar() override { CalcularPercentual(); }
     void ValidarInclusao(TControlada &c, TKVAlertList &alertas) override;
     void paraModelo(TControladaModel &m) const override;

@@ -40,12 +40,8 @@ TCopiaCadastralView::TCopiaCadastralView(QWidget *parent) : TKVfrmDialogWH(paren
     resize(460, 250);
 }
 
-void TCopiaCadastralView::showEvent(QShowEvent *event)
+void TCopiaCadastralView::FirstShow()
 {
-    TKVfrmDialogWH::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
     QStringList trimestres;
     TOperadoraDAL().ObterListaCompetencia(trimestres);
     m_cbTrimestreOrigem->clear();

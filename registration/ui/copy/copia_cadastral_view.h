@@ -12,7 +12,7 @@ public:
     explicit TCopiaCadastralView(QWidget *parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
 
 protected Q_SLOTS:
     void btnOKClick() override;
@@ -20,7 +20,6 @@ protected Q_SLOTS:
 private:
     bool confirmar();
     bool copiar();
-    bool m_mostrado = false;
 
     QComboBox *m_cbTrimestreOrigem = nullptr;
     QComboBox *m_cbTrimestreDestino = nullptr;

@@ -26,7 +26,6 @@
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -271,12 +270,8 @@ void TFrmOperadora::paraModelo(TOperadoraModel &m) const
         m.SetValue(u"usar_de_para"_s, m_cbUsarDePara->currentText());
 }
 
-void TFrmOperadora::showEvent(QShowEvent *event)
+void TFrmOperadora::FirstShow()
 {
-    TFrmSecaoCadastral::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
     m_alterouMunicipio = false;
     m_idRegiao = m_modelo.AsInteger(u"id_regiao"_s);
     for (const QString &c : {u"id_municipio"_s, u"id_municipio_correspondencia"_s})

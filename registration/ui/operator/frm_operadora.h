@@ -49,7 +49,7 @@ public:
     std::function<int(QDialog &)> ExecutarDialogo = [](QDialog &d) { return d.exec(); };
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
     bool FormKeyDown(QKeyEvent *event) override;
     void Validar(TKVAlertList &alertas) override;
     void Gravar() override;
@@ -68,7 +68,6 @@ private:
     std::vector<TUFAtuacao> m_ufs;
     QString m_modalidadeIDAnterior;
     int m_idRegiao = 0;
-    bool m_mostrado = false;
 
     QComboBox *m_cbUsarDePara = nullptr;
     QWidget *m_pnSPC = nullptr;

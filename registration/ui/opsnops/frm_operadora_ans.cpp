@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QShowEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -46,11 +45,8 @@ TFrmOperadoraANS::TFrmOperadoraANS(const QVariantMap &linha, QWidget *parent)
     connect(m_edtNome, &QLineEdit::editingFinished, this, &TFrmOperadoraANS::SairNome);
 }
 
-void TFrmOperadoraANS::showEvent(QShowEvent *event)
+void TFrmOperadoraANS::FirstShow()
 {
-    TFrmSecaoCadastral::showEvent(event);
-    if (!m_carregando)
-        return;
     if (Inserindo())
         m_edtCNPJ->setFocus();
     else

@@ -21,7 +21,7 @@ public:
     void SairNome();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
     void Validar(TKVAlertList &alertas) override;
     void Gravar() override;
 

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,14 +60,9 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
     m_edtOrgaoExpedidor = CampoTexto(u"edtOrgaoExpedidor"_s, 10);
     m_edtPais = codigo(u"edtPais"_s, m_btnPais, m_lblPais);
     m_edtLogradouro = CampoTexto(u"edtLogradouro"_s, 80);
-    m_edtNumero = CampoTexto(u"edtNumero"_s, 9);
-    m_edtNumero->setValidator(new QIntValidator(0, 999999999, m_edtNumero));
+    m_edtNumero = CampoNumero();
     m_edtComplemento = CampoTexto(u"edtComplemento"_s, 20);
-    m_edtCEP = CampoTexto(u"edtCEP"_s, 8);
-    m_edtCEP->setValidator(new QIntValidator(0, 99999999, m_edtCEP));
-    m_btnCEP = new QPushButton(u"Buscar CEP"_s, ClientArea());
-    m_btnCEP->setObjectName(u"btnCEP"_s);
-    m_btnCEP->setToolTip(u"Utilize o botão para baixar os dados do CEP do KelvCloud"_s);
+    m_edtCEP = CampoCEP(m_btnCEP);
     m_edtBairro = CampoTexto(u"edtBairro"_s, 20);
     m_edtMunicipio = codigo(u"edtMunicipio"_s, m_btnMunicipio, m_lblMunicipio);
     m_grdTelefones = new TTelefonesGrade(u"Representante_TelefoneID"_s, ClientArea());
@@ -133,7 +127,7 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
     connect(m_btnCopiar, &QPushButton::clicked, this, &TFrmRepresentante::Copiar);
 }
 
-void TFrmRepresentante::PrimeiraExibicao()
+void TFrmRepresentante::FirstShow()
 {
     if (Inserindo() && m_representantes == 1) {
         TRepresentante primeiro;

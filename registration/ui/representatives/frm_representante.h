@@ -31,7 +31,7 @@ public:
     void AtualizarPaineis();
 
 protected:
-    void PrimeiraExibicao() override;
+    void FirstShow() override;
     bool RegrasVeemInclusao() const override { return true; }
     void paraModelo(TRepresentanteModel &m) const override;
     void Salvar(TRepresentanteModel &m) override;

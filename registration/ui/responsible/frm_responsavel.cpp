@@ -40,7 +40,7 @@ TFrmResponsavel::TFrmResponsavel(const QVariantMap &linha, QWidget *parent) : TF
     TrocarMascara();
 }
 
-void TFrmResponsavel::PrimeiraExibicao()
+void TFrmResponsavel::FirstShow()
 {
     if (Inserindo()) {
         m_cbTipoPessoa->setFocus();

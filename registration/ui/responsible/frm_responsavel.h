@@ -18,7 +18,7 @@ public:
     void TrocarMascara();
 
 protected:
-    void PrimeiraExibicao() override;
+    void FirstShow() override;
     void ValidarInclusao(TResponsavel &r, TKVAlertList &alertas) override;
     void paraModelo(TResponsavelModel &m) const override;
     void Salvar(TResponsavelModel &m) override;

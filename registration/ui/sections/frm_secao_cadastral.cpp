@@ -40,6 +40,23 @@ QLineEdit *TFrmSecaoCadastral::CampoNome()
     return e;
 }
 
+QLineEdit *TFrmSecaoCadastral::CampoNumero()
+{
+    QLineEdit *e = CampoTexto(u"edtNumero"_s, 9);
+    e->setValidator(new QIntValidator(0, 999999999, e));
+    return e;
+}
+
+QLineEdit *TFrmSecaoCadastral::CampoCEP(QPushButton *&buscar)
+{
+    QLineEdit *e = CampoTexto(u"edtCEP"_s, 8);
+    e->setValidator(new QIntValidator(0, 99999999, e));
+    buscar = new QPushButton(u"Buscar CEP"_s, ClientArea());
+    buscar->setObjectName(u"btnCEP"_s);
+    buscar->setToolTip(u"Utilize o botão para baixar os dados do CEP do KelvCloud"_s);
+    return e;
+}
+
 void TFrmSecaoCadastral::FocoPelaChave(QLineEdit *chave, QWidget *nome)
 {
     if (Inserindo()) {
@@ -89,15 +106,6 @@ bool TFrmSecaoCadastral::FormKeyDown(QKeyEvent *event)
                 return true;
             }
     return TKVfrmDialog::FormKeyDown(event);
-}
-
-void TFrmSecaoCadastral::showEvent(QShowEvent *event)
-{
-    TKVfrmDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    PrimeiraExibicao();
 }
 
 void TFrmSecaoCadastral::btnOKClick()

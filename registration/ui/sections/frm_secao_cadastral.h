@@ -4,6 +4,7 @@
 // with the operator's name and every alert blocks (only errors, for a section that
 // says so); a failed save is shown as
 // "Erro ao salvar os dados." with the database's message and the dialog stays open.
+// A section's dialog sets its first focus and the locks of an edited row in FirstShow.
 #include "framework/ui/kv_frm_dialog.h"
 
 #include <QVariantMap>
@@ -31,6 +32,11 @@ protected:
     QLineEdit *CampoTexto(const QString &nome, int tamanho = 0);
     // The name field ("edtNome"): 60 characters, wide enough to read them.
     QLineEdit *CampoNome();
+    // The address number ("edtNumero"): up to nine digits.
+    QLineEdit *CampoNumero();
+    // The postal code ("edtCEP", eight digits) and the button that fetches its address
+    // ("btnCEP").
+    QLineEdit *CampoCEP(QPushButton *&buscar);
     // The first focus of a dialog keyed by one field: the key of a new row; for an
     // edited row the key is locked (read-only, out of the tab order) and the name has it.
     void FocoPelaChave(QLineEdit *chave, QWidget *nome);
@@ -48,15 +54,11 @@ protected:
     virtual void Gravar() = 0;
     // False for a section whose warnings are shown and let the save go on.
     virtual bool AvisosBloqueiam() const { return true; }
-    // The first showing only: the focus and the locks of an edited row.
-    virtual void PrimeiraExibicao() {}
-    void showEvent(QShowEvent *event) override;
 
 protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
     bool m_inserindo = true;
-    bool m_mostrado = false;
     std::vector<std::pair<QLineEdit *, QPushButton *>> m_pesquisas;
 };

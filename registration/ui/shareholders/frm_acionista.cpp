@@ -58,7 +58,7 @@ TfrmAcionista::TfrmAcionista(const QVariantMap &linha, QWidget *parent) : TFrmSe
     TrocarMascara();
 }
 
-void TfrmAcionista::PrimeiraExibicao()
+void TfrmAcionista::FirstShow()
 {
     if (Inserindo()) {
         m_cbTipoPessoa->setFocus();

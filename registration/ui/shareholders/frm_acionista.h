@@ -22,7 +22,7 @@ public:
     void CalcularPercentual();
 
 protected:
-    void PrimeiraExibicao() override;
+    void FirstShow() override;
     void AntesDeValidar() override { CalcularPercentual(); }
     void ValidarInclusao(TAcionista &a, TKVAlertList &alertas) override;
     void paraModelo(TAcionistaModel &m) const override;
