@@ -4,7 +4,6 @@
 #include "entities/quadros/apontamento_operadora.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
-#include "framework/system/kv_system_strings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,8 +22,5 @@ TKVCurrency TCorresponsabilidadeDAL::GetSaldotCorresponsabilidade(const QString 
 bool TCorresponsabilidadeBLL::IsValid(TCorresponsabilidadeModel &model, bool isInserting)
 {
     Q_UNUSED(isInserting);
-    ApontamentoOperadora::Validar(KVString::Trim(model.AsString(u"id_operadora_ANS"_s)), m_alerts);
-    if (model.AsCurrency(u"Saldo"_s).IsZero())
-        m_alerts.AddError(u"O Valor do Saldo não foi informado."_s);
-    return m_alerts.Count() == 0;
+    return ApontamentoOperadora::ValidarComValor(model, u"Saldo"_s, u"O Valor do Saldo não foi informado."_s, m_alerts);
 }
