@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 namespace KVEntityAmount {
 
 TKVCurrency FromVariant(const QVariant &value, int decimals)
@@ -47,14 +49,18 @@ QVariant ToParam(const TKVCurrency &value, int decimals)
     return value.ToDecimalText(decimals);
 }
 
-TKVCurrency DoTrimestre(const QStringList &sql, const QList<QPair<QString, QVariant>> &params, const QString &column,
+TKVCurrency DoTrimestre(const QString &table, const QString &column, const QList<QPair<QString, QString>> &textos,
                         const QString &action)
 {
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL = sql;
+    QStringList condicoes;
+    for (const auto &[coluna, texto] : textos)
+        condicoes << u"("_s + coluna + u" = cast(:p"_s + coluna + u" as varchar(100)))"_s;
+    condicoes << u"(id_operadora = :pid_operadora)"_s << u"(id_trimestre = :pid_trimestre)"_s;
+    TKVQueryPtr q = KVData::CreateQuery(u"select "_s + column + u" from "_s + table + u" where "_s +
+                                        condicoes.join(u" and "_s));
     TZQLib::AtribuiOperadoraTrimestre(*q);
-    for (const auto &[nome, valor] : params)
-        q->SetParam(nome, valor);
+    for (const auto &[coluna, texto] : textos)
+        q->SetParam(u"p"_s + coluna, texto);
     q->Open(action);
     return q->Eof() ? TKVCurrency() : FromVariant(q->FieldByName(column));
 }

@@ -22,9 +22,12 @@ QString ToText(const TKVCurrency &value);
 // (halves to even) as decimal text, which the driver stores as written.
 QVariant ToParam(const TKVCurrency &value, int decimals = 2);
 
-// The column of the first row sql finds in the current quarter (the operator and
-// quarter bound as :pid_operadora and :pid_trimestre, then params); 0 when none.
-TKVCurrency DoTrimestre(const QStringList &sql, const QList<QPair<QString, QVariant>> &params, const QString &column,
+// The amount column of the first row of table in the current quarter (the operator
+// and quarter of the application) whose text columns hold the texts given; 0 when
+// none. The texts come from edit dialogs as typed: each is compared cast, so that a
+// text longer than its column simply matches nothing. table and the column names are
+// the caller's fixed names, never input.
+TKVCurrency DoTrimestre(const QString &table, const QString &column, const QList<QPair<QString, QString>> &textos,
                         const QString &action);
 
 } // namespace KVEntityAmount

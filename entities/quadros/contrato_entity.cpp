@@ -68,12 +68,7 @@ void TContratoDAO::Delete(qint64 id)
 
 TKVCurrency TContratoDAO::GetTotalContrato(const QString &TipoContrato, const QString &RegistroAns)
 {
-    // Type and registration come from the edit view as typed: the casts let a longer
-    // text simply match nothing.
-    return KVEntityAmount::DoTrimestre(
-        {u"select Valor from Contrato where (registro_ans = cast(:pregistro_ans as varchar(100))) "
-         "and (tipo_contrato = cast(:ptipo_contrato as varchar(100)))"_s,
-         u"and (id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)"_s},
-        {{u"pregistro_ans"_s, RegistroAns}, {u"ptipo_contrato"_s, TipoContrato}}, u"Valor"_s,
-        u"consultar o valor do contrato"_s);
+    return KVEntityAmount::DoTrimestre(u"Contrato"_s, u"Valor"_s,
+                                       {{u"registro_ans"_s, RegistroAns}, {u"tipo_contrato"_s, TipoContrato}},
+                                       u"consultar o valor do contrato"_s);
 }

@@ -1,7 +1,7 @@
 #include "entities/reference/tb_cargo_entity.h"
 
+#include "entities/reference/lista_referencia.h"
 #include "framework/data/kv_data.h"
-#include "database/foltra_reference_lists.h"
 
 bool TTB_CargoDAL::ExisteCargoID(int cargoID)
 {
@@ -13,14 +13,12 @@ bool TTB_CargoDAL::ExisteCargoID(int cargoID)
 
 QString TTB_CargoDAL::MensagemCargoInvalido()
 {
-    return IsEmpty() ? FOLTRAReferenceLists::MensagemListaNaoInstalada(QStringLiteral("TB_CARGO"))
-                     : QStringLiteral("O código do Cargo é inválido.");
+    return KVListaReferencia::MensagemCodigoInvalido(*this, QStringLiteral("TB_CARGO"),
+                                                     QStringLiteral("O código do Cargo é inválido."));
 }
 
 QString TTB_CargoDAL::AvisoCargoSemLista(int cargoID)
 {
-    if (cargoID <= 0 || !IsEmpty())
-        return QString();
-    return FOLTRAReferenceLists::MensagemListaNaoInstalada(QStringLiteral("TB_CARGO")) +
-           QStringLiteral(" O código de Cargo %1 foi aceito sem descrição.").arg(cargoID);
+    const QString aceito = QStringLiteral(" O código de Cargo %1 foi aceito sem descrição.");
+    return KVListaReferencia::AvisoCodigoSemLista(*this, QStringLiteral("TB_CARGO"), aceito, cargoID);
 }

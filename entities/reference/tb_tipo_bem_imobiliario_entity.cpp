@@ -1,6 +1,6 @@
 #include "entities/reference/tb_tipo_bem_imobiliario_entity.h"
 
-#include "framework/data/kv_data.h"
+#include "entities/reference/lista_referencia.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,9 +11,6 @@ bool TTB_Tipo_Bem_ImobiliarioDAL::ExistTipoBemImobiliario(int ID_Tipo_Bem_Imobil
 
 QString TTB_Tipo_Bem_ImobiliarioDAL::GetDescricao(int ID_Tipo_Bem_Imobiliario)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"select * from tb_tipo_bem_imobiliario where id_tipo_bem_imobiliario = :pid_tipo_bem_imobiliario"_s);
-    q->SetParam(u"pid_tipo_bem_imobiliario"_s, ID_Tipo_Bem_Imobiliario);
-    q->Open(u"consultar o tipo de bem imobiliário"_s);
-    return q->Eof() ? u"?"_s : q->FieldByName(u"descricao"_s).toString();
+    return KVListaReferencia::Descricao(u"tb_tipo_bem_imobiliario"_s, u"id_tipo_bem_imobiliario"_s,
+                                        ID_Tipo_Bem_Imobiliario, u"consultar o tipo de bem imobiliário"_s);
 }

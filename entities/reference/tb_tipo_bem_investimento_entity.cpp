@@ -1,5 +1,6 @@
 #include "entities/reference/tb_tipo_bem_investimento_entity.h"
 
+#include "entities/reference/lista_referencia.h"
 #include "framework/data/kv_data.h"
 
 using namespace Qt::StringLiterals;
@@ -11,11 +12,8 @@ bool TTB_Tipo_Bem_InvestimentoDAL::ExistsID(int ID_Tipo_Bem_Investimento)
 
 QString TTB_Tipo_Bem_InvestimentoDAL::GetDescricao(int ID_Tipo_Bem_Investimento)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"select * from tb_tipo_bem_investimento where id_tipo_bem_investimento = :pid_tipo_bem_investimento"_s);
-    q->SetParam(u"pid_tipo_bem_investimento"_s, ID_Tipo_Bem_Investimento);
-    q->Open(u"consultar o tipo de bem de investimento"_s);
-    return q->Eof() ? u"?"_s : q->FieldByName(u"descricao"_s).toString();
+    return KVListaReferencia::Descricao(u"tb_tipo_bem_investimento"_s, u"id_tipo_bem_investimento"_s,
+                                        ID_Tipo_Bem_Investimento, u"consultar o tipo de bem de investimento"_s);
 }
 
 bool TTB_Tipo_Bem_InvestimentoDAL::TemTipo(int ID_Tipo_Bem_Investimento)

@@ -38,12 +38,22 @@ TKVQueryPtr atualQuery(const QString &sql)
     return q;
 }
 
-QString readText(const QString &sql, const QString &column, const QString &operadoraID, const QString &trimestre,
-                 const QString &purpose)
+// The one column sql selects, of the first row it finds for that operator and quarter;
+// null when it finds none.
+QVariant readValue(const QString &sql, const QString &operadoraID, const QString &trimestre, const QString &purpose)
 {
     TKVQueryPtr q = operadoraQuery(sql, operadoraID, trimestre);
     q->Open(purpose);
-    return q->Eof() ? QString() : q->FieldByName(column).toString();
+    return q->Eof() ? QVariant() : q->FieldValue(0);
+}
+
+// One column of the operator's row of that quarter (column is one of this file's
+// fixed names, never input); null when the quarter has no such row.
+QVariant readColumn(const QString &column, const QString &operadoraID, const QString &trimestre, const QString &purpose)
+{
+    return readValue(u"select "_s + column +
+                         u" from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+                     operadoraID, trimestre, purpose);
 }
 
 } // namespace
@@ -112,16 +122,7 @@ TOperadoraDAL::Enquadramento TOperadoraDAL::CarregarModalidadeSegmentacao(const 
 
 TOperadoraDAL::Enquadramento TOperadoraDAL::CarregarAtual()
 {
-    Enquadramento e;
-    TKVQueryPtr q = atualQuery(
-        u"select id_modalidade, id_segmentacao from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
-    q->Open(u"ler a modalidade da operadora"_s);
-    if (!q->Eof()) {
-        e.found = true;
-        e.id_modalidade = q->FieldByName(u"id_modalidade"_s).toString();
-        e.id_segmentacao = q->FieldByName(u"id_segmentacao"_s).toString();
-    }
-    return e;
+    return CarregarModalidadeSegmentacao(operadoraAtual(), trimestreAtual());
 }
 
 QString TOperadoraDAL::ObterModalidade(const QString &OperadoraID, const QString &Trimestre)
@@ -131,8 +132,7 @@ QString TOperadoraDAL::ObterModalidade(const QString &OperadoraID, const QString
 
 QString TOperadoraDAL::ObterSegmentacao(const QString &OperadoraID, const QString &Trimestre)
 {
-    return readText(u"select id_segmentacao from Operadora where id_operadora = :pID_operadora and id_trimestre = :pID_trimestre "_s,
-                    u"id_segmentacao"_s, OperadoraID, Trimestre, u"ler a segmentação da operadora"_s);
+    return readColumn(u"id_segmentacao"_s, OperadoraID, Trimestre, u"ler a segmentação da operadora"_s).toString();
 }
 
 bool TOperadoraDAL::ExisteOperadoraCompetencia(const QString &OperadoraID, const QString &Trimestre)
@@ -233,31 +233,21 @@ void TOperadoraDAL::SetBalanceteValidado(bool BalanceteValidado, const QString &
 
 int TOperadoraDAL::GetMunicipioID(const QString &OperadoraID, const QString &TrimestreID)
 {
-    TKVQueryPtr q = operadoraQuery(
-        u"select ID_Municipio from operadora where id_operadora = :pID_Operadora and id_trimestre = :pID_Trimestre"_s,
-        OperadoraID, TrimestreID);
-    q->Open(u"ler o município da operadora"_s);
-    return q->Eof() ? 0 : q->FieldValue(0).toInt();
+    return readColumn(u"ID_Municipio"_s, OperadoraID, TrimestreID, u"ler o município da operadora"_s).toInt();
 }
 
 int TOperadoraDAL::GetQtdTrimestreAnteriores(const QString &OperadoraID, const QString &TrimestreID)
 {
-    TKVQueryPtr q = operadoraQuery(
-        u"select count(id_operadora) as qtd from operadora where id_operadora = :pID_Operadora and ID_Trimestre <= :pID_Trimestre"_s,
-        OperadoraID, TrimestreID);
-    q->Open(u"contar os trimestres da operadora"_s);
-    return q->Eof() ? 0 : q->FieldByName(u"qtd"_s).toInt();
+    return readValue(u"select count(id_operadora) as qtd from operadora where id_operadora = :pID_Operadora and "
+                     u"ID_Trimestre <= :pID_Trimestre"_s,
+                     OperadoraID, TrimestreID, u"contar os trimestres da operadora"_s)
+        .toInt();
 }
 
 QDate TOperadoraDAL::lerData(const QString &column)
 {
     // column is one of the two fixed names below, never input.
-    TKVQueryPtr q = atualQuery(u"select "_s + column +
-                               u" from operadora where id_operadora = :pID_Operadora and id_trimestre = :pID_trimestre"_s);
-    q->Open(u"ler a data de registro da operadora"_s);
-    if (q->Eof())
-        return QDate();
-    const QVariant v = q->FieldValue(0);
+    const QVariant v = readColumn(column, operadoraAtual(), trimestreAtual(), u"ler a data de registro da operadora"_s);
     const QDate d = v.isNull() ? QDate() : v.toDate();
     return TKVTableModel::IsEmptyDate(d) ? QDate() : d;
 }
@@ -297,14 +287,12 @@ void TOperadoraDAL::SalvarDataRegistroCorrespCedida(const QDate &data) { salvarD
 
 QString TOperadoraDAL::GetCNPJ()
 {
-    return readText(u"select cpf_cnpj from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-                    u"cpf_cnpj"_s, operadoraAtual(), trimestreAtual(), u"ler o CNPJ da operadora"_s);
+    return readColumn(u"cpf_cnpj"_s, operadoraAtual(), trimestreAtual(), u"ler o CNPJ da operadora"_s).toString();
 }
 
 QString TOperadoraDAL::GetRazaoSocial()
 {
-    return readText(u"select nome from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-                    u"nome"_s, operadoraAtual(), trimestreAtual(), u"ler a razão social da operadora"_s);
+    return readColumn(u"nome"_s, operadoraAtual(), trimestreAtual(), u"ler a razão social da operadora"_s).toString();
 }
 
 bool TOperadoraDAL::Excluir(const QString &ID_Operadora, const QString &ID_Trimestre)
@@ -342,11 +330,9 @@ void TOperadoraDAL::InserirOperadora(const TOperadoraModel &Model, const QString
 
 bool TOperadoraDAL::GetXMLFinanceiroBloqueado(const QString &ID_Operadora, const QString &ID_Trimestre)
 {
-    TKVQueryPtr q = operadoraQuery(
-        u"select Bloquear_envio_financeiro from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        ID_Operadora, ID_Trimestre);
-    q->Open(u"ler o bloqueio do envio financeiro"_s);
-    return !q->Eof() && KVString::ToBoolean(q->FieldValue(0).toString());
+    const QVariant bloqueio =
+        readColumn(u"Bloquear_envio_financeiro"_s, ID_Operadora, ID_Trimestre, u"ler o bloqueio do envio financeiro"_s);
+    return KVString::ToBoolean(bloqueio.toString());
 }
 
 TKVQueryPtr TOperadoraDAL::ListaAtual()

@@ -13,21 +13,21 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace copia_cadastral {
 
-const QString kCopiaOperadora = u"OPERADORA"_s;
-const QString kCopiaAcionistaTotal = u"ACIONISTA_TOTAL"_s;
-const QString kCopiaAdministrador = u"ADMINISTRADOR"_s;
-const QString kCopiaDTRegistro = u"DTREGISTRO"_s;
-const QString kCopiaIdOperadora = u"ID_OPERADORA"_s;
-const QString kCopiaIdTrimestre = u"ID_TRIMESTRE"_s;
+// The tables and columns the copy treats apart, as the source query names them.
+const QString Operadora = u"OPERADORA"_s;
+const QString AcionistaTotal = u"ACIONISTA_TOTAL"_s;
+const QString Administrador = u"ADMINISTRADOR"_s;
+const QString DTRegistro = u"DTREGISTRO"_s;
+const QString IdOperadora = u"ID_OPERADORA"_s;
+const QString IdTrimestre = u"ID_TRIMESTRE"_s;
 
-const QString kCopiaCondicao = u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
+const QString doTrimestre = u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
 
+QString parametro(int i) { return u"p"_s + QString::number(i); }
 
-QString copiaParametro(int i) { return u"p"_s + QString::number(i); }
-
-} // namespace
+} // namespace copia_cadastral
 
 TFOLTRACopiaCadastral::TFOLTRACopiaCadastral()
 {
@@ -96,20 +96,23 @@ bool TFOLTRACopiaCadastral::Copiar(const QString &CompetenciaOrigem, const QStri
 
 void TFOLTRACopiaCadastral::ExcluirDestino(const QString &tabela)
 {
-    TBalanceteDAL::Consulta(u"delete from "_s + tabela + kCopiaCondicao, m_operadoraID, m_competenciaDestino)
+    TBalanceteDAL::Consulta(u"delete from "_s + tabela + copia_cadastral::doTrimestre, m_operadoraID,
+                            m_competenciaDestino)
         ->ExecSQL(u"excluir os dados de "_s + tabela + u" do trimestre de destino"_s);
 }
 
 void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
 {
+    using namespace copia_cadastral;
     const QString tabela = tabelaInformada.toUpper();
     if (!Tabelas().contains(tabela, Qt::CaseInsensitive))
         throw EKVError(u"A tabela "_s + tabela + u" não faz parte da cópia cadastral."_s);
-    if (tabela != kCopiaOperadora)
+    if (tabela != Operadora)
         ExcluirDestino(tabela);
-    const bool noLugar = tabela == kCopiaOperadora || tabela == kCopiaAcionistaTotal;
+    const bool noLugar = tabela == Operadora || tabela == AcionistaTotal;
 
-    auto origem = TBalanceteDAL::Consulta(u"select * from "_s + tabela + kCopiaCondicao, m_operadoraID, m_competenciaOrigem);
+    auto origem =
+        TBalanceteDAL::Consulta(u"select * from "_s + tabela + doTrimestre, m_operadoraID, m_competenciaOrigem);
     origem->Open(u"ler os dados de "_s + tabela + u" do trimestre de origem"_s);
     if (origem->Eof())
         return;
@@ -119,7 +122,7 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
     const QDate inicioDestino = TCompetenciaTrimestral::GetDataInicioTrimestre(m_competenciaDestino);
 
     for (; !origem->Eof(); origem->Next()) {
-        if (tabela == kCopiaAdministrador && colunaMandato >= 0) {
+        if (tabela == Administrador && colunaMandato >= 0) {
             // A mandate that ended before the destination quarter begins is not carried.
             const QVariant fim = origem->FieldValue(colunaMandato);
             const QDate data = fim.toDate();
@@ -128,8 +131,8 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         }
         bool atualizar = false;
         if (noLugar) {
-            auto destino = TBalanceteDAL::Consulta(u"select count(*) from "_s + tabela + kCopiaCondicao, m_operadoraID,
-                                         m_competenciaDestino);
+            auto destino = TBalanceteDAL::Consulta(u"select count(*) from "_s + tabela + doTrimestre, m_operadoraID,
+                                                   m_competenciaDestino);
             destino->Open(u"procurar os dados de "_s + tabela + u" do trimestre de destino"_s);
             atualizar = destino->FieldValue(0).toInt() > 0;
         }
@@ -139,27 +142,28 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         for (int i = 0; i < colunas.size(); ++i) {
             const QString coluna = colunas.at(i).toUpper();
             QVariant valor = origem->FieldValue(i);
-            if (coluna == kCopiaIdTrimestre)
+            if (coluna == IdTrimestre)
                 valor = m_competenciaDestino;
             else if (ChaveRenovada(tabela, coluna))
                 valor = TZQLib::GetSYSSequence(tabela, coluna);
-            else if (tabela == kCopiaOperadora && coluna == kCopiaDTRegistro &&
+            else if (tabela == Operadora && coluna == DTRegistro &&
                      (valor.isNull() || valor.toString().trimmed().isEmpty()))
                 continue; // the destination keeps its own registration date
             if (atualizar) {
-                if (coluna == kCopiaIdOperadora || coluna == kCopiaIdTrimestre)
+                if (coluna == IdOperadora || coluna == IdTrimestre)
                     continue;
-                atribuicoes << coluna + u" = :"_s + copiaParametro(i);
+                atribuicoes << coluna + u" = :"_s + parametro(i);
             } else {
                 nomes << coluna;
-                valores << u":"_s + copiaParametro(i);
+                valores << u":"_s + parametro(i);
             }
-            parametros.append({copiaParametro(i), valor});
+            parametros.append({parametro(i), valor});
         }
         TKVQueryPtr grava;
         if (atualizar) {
-            grava = TBalanceteDAL::Consulta(u"update "_s + tabela + u" set "_s + atribuicoes.join(u", "_s) + kCopiaCondicao,
-                                  m_operadoraID, m_competenciaDestino);
+            grava =
+                TBalanceteDAL::Consulta(u"update "_s + tabela + u" set "_s + atribuicoes.join(u", "_s) + doTrimestre,
+                                        m_operadoraID, m_competenciaDestino);
         } else {
             grava = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + nomes.join(u", "_s) + u") values ("_s +
                                         valores.join(u", "_s) + u")"_s);

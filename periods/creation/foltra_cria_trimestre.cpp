@@ -18,30 +18,45 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace novo_trimestre {
 
 // The tables of the class's own statements, as its list names them.
-const QString kCriaFluxoCaixa = u"Fluxo_Caixa"_s;
-const QString kCriaIdadeSaldoAtivo = u"Idade_Saldo_Ativo"_s;
-const QString kCriaIdadeSaldoPassivo = u"Idade_Saldo_Passivo"_s;
-const QString kCriaIdadeSaldoAtivoIN24 = u"Idade_Saldo_Ativo_IN24"_s;
-const QString kCriaIdadeSaldoPassivoIN24 = u"Idade_Saldo_Passivo_IN24"_s;
-const QString kCriaLucroPrejuizo = u"Lucro_Prejuizo"_s;
-const QString kCriaSolvenciaPatrimonio = u"Solvencia_Patrimonio"_s;
-const QString kCriaSolvenciaParticipacao = u"Solvencia_Participacao"_s;
-const QString kCriaSegregacao = u"Segregacao"_s;
-const QString kCriaCobertAssist = u"Cobert_Assist"_s;
-const QString kCriaAcionistaTotal = u"Acionista_Total"_s;
+const QString FluxoCaixa = u"Fluxo_Caixa"_s;
+const QString IdadeSaldoAtivo = u"Idade_Saldo_Ativo"_s;
+const QString IdadeSaldoPassivo = u"Idade_Saldo_Passivo"_s;
+const QString IdadeSaldoAtivoIN24 = u"Idade_Saldo_Ativo_IN24"_s;
+const QString IdadeSaldoPassivoIN24 = u"Idade_Saldo_Passivo_IN24"_s;
+const QString LucroPrejuizo = u"Lucro_Prejuizo"_s;
+const QString SolvenciaPatrimonio = u"Solvencia_Patrimonio"_s;
+const QString SolvenciaParticipacao = u"Solvencia_Participacao"_s;
+const QString Segregacao = u"Segregacao"_s;
+const QString CobertAssist = u"Cobert_Assist"_s;
+const QString AcionistaTotal = u"Acionista_Total"_s;
 
-struct CriaFaixaIdade {
+struct FaixaIdade {
     int dias;
     const char16_t *descricao;
 };
 
 // Layout year of the cash-flow and profit-and-loss reference rows.
-QString criaAnoLayout(const QString &trimestre) { return trimestre > u"201504"_s ? u"2016"_s : u"2008"_s; }
+QString anoLayout(const QString &trimestre) { return trimestre > u"201504"_s ? u"2016"_s : u"2008"_s; }
 
-} // namespace
+void inserirFaixas(const QString &tabela, const QString &operadora, const QString &trimestre,
+                   std::initializer_list<FaixaIdade> faixas)
+{
+    auto q = TBalanceteDAL::Consulta(
+        u"insert into "_s + tabela +
+            u" (id_operadora, id_trimestre, dias, dias_descricao) values (:pid_operadora, :pid_trimestre, "
+            ":pdias, :pdias_descricao)"_s,
+        operadora, trimestre);
+    for (const FaixaIdade &f : faixas) {
+        q->SetParam(u"pdias"_s, f.dias);
+        q->SetParam(u"pdias_descricao"_s, QString::fromUtf16(f.descricao));
+        q->ExecSQL(u"criar as faixas de idade de saldo da tabela "_s + tabela);
+    }
+}
+
+} // namespace novo_trimestre
 
 TFOLTRACriaTrimestre::TFOLTRACriaTrimestre(const QString &Operadora_ID, const QString &Trimestre)
     : m_operadora_ID(Operadora_ID), m_trimestre(Trimestre)
@@ -50,10 +65,11 @@ TFOLTRACriaTrimestre::TFOLTRACriaTrimestre(const QString &Operadora_ID, const QS
 
 const QStringList &TFOLTRACriaTrimestre::Tabelas()
 {
-    static const QStringList tabelas = {kCriaFluxoCaixa,          kCriaIdadeSaldoAtivo,       kCriaIdadeSaldoPassivo,
-                                        kCriaIdadeSaldoAtivoIN24, kCriaIdadeSaldoPassivoIN24, kCriaLucroPrejuizo,
-                                        kCriaSolvenciaPatrimonio, kCriaSolvenciaParticipacao, kCriaSegregacao,
-                                        kCriaCobertAssist,        kCriaAcionistaTotal};
+    using namespace novo_trimestre;
+    static const QStringList tabelas = {FluxoCaixa,          IdadeSaldoAtivo,       IdadeSaldoPassivo,
+                                        IdadeSaldoAtivoIN24, IdadeSaldoPassivoIN24, LucroPrejuizo,
+                                        SolvenciaPatrimonio, SolvenciaParticipacao, Segregacao,
+                                        CobertAssist,        AcionistaTotal};
     return tabelas;
 }
 
@@ -109,11 +125,11 @@ void TFOLTRACriaTrimestre::ExcluirOperadoraTrimestre(const QString &cOperadora, 
 
 void TFOLTRACriaTrimestre::ZerarAcionistaTotal()
 {
-    TBalanceteDAL::Consulta(u"delete from "_s + kCriaAcionistaTotal +
+    TBalanceteDAL::Consulta(u"delete from "_s + novo_trimestre::AcionistaTotal +
                     u" where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s,
             m_operadora_ID, m_trimestre)
         ->ExecSQL(u"excluir o total de acionistas do trimestre"_s);
-    auto q = TBalanceteDAL::Consulta(u"insert into "_s + kCriaAcionistaTotal +
+    auto q = TBalanceteDAL::Consulta(u"insert into "_s + novo_trimestre::AcionistaTotal +
                          u" (id_operadora, id_trimestre, pulverizado) values (:pid_operadora, :pid_trimestre, :ppulverizado)"_s,
                      m_operadora_ID, m_trimestre);
     q->SetParam(u"ppulverizado"_s, u"Não"_s);
@@ -145,37 +161,37 @@ void TFOLTRACriaTrimestre::ExcluirDadosTabela(const QString &tabela)
 void TFOLTRACriaTrimestre::ExcluirIdadeSaldo()
 {
     if (m_trimestre < u"200901"_s) {
-        ExcluirDadosTabela(kCriaIdadeSaldoAtivo);
-        ExcluirDadosTabela(kCriaIdadeSaldoPassivo);
+        ExcluirDadosTabela(novo_trimestre::IdadeSaldoAtivo);
+        ExcluirDadosTabela(novo_trimestre::IdadeSaldoPassivo);
     } else {
-        ExcluirDadosTabela(kCriaIdadeSaldoAtivoIN24);
-        ExcluirDadosTabela(kCriaIdadeSaldoPassivoIN24);
+        ExcluirDadosTabela(novo_trimestre::IdadeSaldoAtivoIN24);
+        ExcluirDadosTabela(novo_trimestre::IdadeSaldoPassivoIN24);
     }
 }
 
-void TFOLTRACriaTrimestre::ExcluirLucroPrejuizo() { ExcluirDadosTabela(kCriaLucroPrejuizo); }
+void TFOLTRACriaTrimestre::ExcluirLucroPrejuizo() { ExcluirDadosTabela(novo_trimestre::LucroPrejuizo); }
 
 void TFOLTRACriaTrimestre::ExcluirSolvencia()
 {
-    ExcluirDadosTabela(kCriaSolvenciaPatrimonio);
-    ExcluirDadosTabela(kCriaSolvenciaParticipacao);
+    ExcluirDadosTabela(novo_trimestre::SolvenciaPatrimonio);
+    ExcluirDadosTabela(novo_trimestre::SolvenciaParticipacao);
 }
 
-void TFOLTRACriaTrimestre::ExcluirSegregacaoPELS() { ExcluirDadosTabela(kCriaSegregacao); }
+void TFOLTRACriaTrimestre::ExcluirSegregacaoPELS() { ExcluirDadosTabela(novo_trimestre::Segregacao); }
 
 // ---------------------------------------------------------------- own templates
 
 void TFOLTRACriaTrimestre::CriarFluxoCaixa()
 {
-    ExcluirDadosTabela(kCriaFluxoCaixa);
-    auto q = TBalanceteDAL::Consulta(u"insert into "_s + kCriaFluxoCaixa +
+    ExcluirDadosTabela(novo_trimestre::FluxoCaixa);
+    auto q = TBalanceteDAL::Consulta(u"insert into "_s + novo_trimestre::FluxoCaixa +
                          u" (id_operadora, id_trimestre, id_sequencia, codigo, id_identificador, descricao, "
                          "valor, valor_mes1, valor_mes2, valor_mes3) "
                          "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
                          "codigo, id_identificador, descricao, 0, 0, 0, 0 from tb_fluxocaixa where ano = :pano "
                          "order by codigo"_s,
                      m_operadora_ID, m_trimestre);
-    q->SetParam(u"pano"_s, criaAnoLayout(m_trimestre));
+    q->SetParam(u"pano"_s, novo_trimestre::anoLayout(m_trimestre));
     q->ExecSQL(u"criar o fluxo de caixa do trimestre"_s);
 }
 
@@ -188,25 +204,10 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldo()
         CriarIdadeSaldoApos2009();
 }
 
-namespace {
-void criaInserirFaixas(const QString &tabela, const QString &operadora, const QString &trimestre,
-                   std::initializer_list<CriaFaixaIdade> faixas)
-{
-    auto q = TBalanceteDAL::Consulta(u"insert into "_s + tabela +
-                         u" (id_operadora, id_trimestre, dias, dias_descricao) values (:pid_operadora, :pid_trimestre, "
-                         ":pdias, :pdias_descricao)"_s,
-                     operadora, trimestre);
-    for (const CriaFaixaIdade &f : faixas) {
-        q->SetParam(u"pdias"_s, f.dias);
-        q->SetParam(u"pdias_descricao"_s, QString::fromUtf16(f.descricao));
-        q->ExecSQL(u"criar as faixas de idade de saldo da tabela "_s + tabela);
-    }
-}
-} // namespace
-
 void TFOLTRACriaTrimestre::CriarIdadeSaldoAnterior2009()
 {
-    const std::initializer_list<CriaFaixaIdade> faixas = {
+    using namespace novo_trimestre;
+    const std::initializer_list<FaixaIdade> faixas = {
         {0, u"a Vencer"},
         {30, u"Vencidos até 30 dias"},
         {60, u"Vencidos até 60 dias"},
@@ -216,32 +217,33 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoAnterior2009()
         {366, u"Vencidos a mais 365 dias"},
         {9999, u"TOTAL"},
     };
-    criaInserirFaixas(kCriaIdadeSaldoAtivo, m_operadora_ID, m_trimestre, faixas);
-    criaInserirFaixas(kCriaIdadeSaldoPassivo, m_operadora_ID, m_trimestre, faixas);
+    inserirFaixas(IdadeSaldoAtivo, m_operadora_ID, m_trimestre, faixas);
+    inserirFaixas(IdadeSaldoPassivo, m_operadora_ID, m_trimestre, faixas);
 }
 
 void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
 {
+    using namespace novo_trimestre;
     // Both tables open with the same bands up to 90 days overdue.
-    const std::initializer_list<CriaFaixaIdade> ate90Dias = {
+    const std::initializer_list<FaixaIdade> ate90Dias = {
         {0, u"a Vencer"},
         {30, u"Vencidos de 1 a 30 dias"},
         {60, u"Vencidos de 31 a 60 dias"},
         {90, u"Vencidos de 61 a 90 dias"},
     };
-    criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, ate90Dias);
-    criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre,
+    inserirFaixas(IdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, ate90Dias);
+    inserirFaixas(IdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre,
                   {{366, u"Vencidos a mais de 90 dias"},
                    {800, u"Subtotal"},
                    {801, u"(-)Faturamento Antecipado"}});
     if (m_trimestre < u"201201"_s)
-        criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{802, u"(-)Títulos Descontados"}});
+        inserirFaixas(IdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{802, u"(-)Títulos Descontados"}});
     if (m_trimestre >= u"201001"_s && m_trimestre < u"201201"_s)
-        criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{815, u"Ajuste a Valor Presente"}});
-    criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{830, u"(-)PPSC"}, {9999, u"SALDO"}});
+        inserirFaixas(IdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{815, u"Ajuste a Valor Presente"}});
+    inserirFaixas(IdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{830, u"(-)PPSC"}, {9999, u"SALDO"}});
 
-    criaInserirFaixas(kCriaIdadeSaldoPassivoIN24, m_operadora_ID, m_trimestre, ate90Dias);
-    criaInserirFaixas(kCriaIdadeSaldoPassivoIN24, m_operadora_ID, m_trimestre,
+    inserirFaixas(IdadeSaldoPassivoIN24, m_operadora_ID, m_trimestre, ate90Dias);
+    inserirFaixas(IdadeSaldoPassivoIN24, m_operadora_ID, m_trimestre,
                   {{120, u"Vencidos de 91 a 120 dias"},
                    {366, u"Vencidos a mais de 120 dias"},
                    {9999, u"SALDO"}});
@@ -250,12 +252,12 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
 void TFOLTRACriaTrimestre::CriarLucroPrejuizo()
 {
     ExcluirLucroPrejuizo();
-    auto q = TBalanceteDAL::Consulta(u"insert into "_s + kCriaLucroPrejuizo +
+    auto q = TBalanceteDAL::Consulta(u"insert into "_s + novo_trimestre::LucroPrejuizo +
                          u" (id_operadora, id_trimestre, id_sequencia, id_identificador, descricao) "
                          "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
                          "id_identificador, descricao from tb_lucro_prejuizo where ano = :pano order by codigo"_s,
                      m_operadora_ID, m_trimestre);
-    q->SetParam(u"pano"_s, criaAnoLayout(m_trimestre));
+    q->SetParam(u"pano"_s, novo_trimestre::anoLayout(m_trimestre));
     q->ExecSQL(u"criar o quadro de lucros e prejuízos do trimestre"_s);
 }
 
@@ -264,7 +266,7 @@ void TFOLTRACriaTrimestre::CriarSolvencia()
     ExcluirSolvencia();
     // From 2010 the insurers' reference rows are no longer part of the quadro.
     const QString filtro = m_trimestre >= u"201001"_s ? u" where tipo_empresa <> 'Seguradora'"_s : QString();
-    TBalanceteDAL::Consulta(u"insert into "_s + kCriaSolvenciaPatrimonio +
+    TBalanceteDAL::Consulta(u"insert into "_s + novo_trimestre::SolvenciaPatrimonio +
                 u" (id_operadora, id_trimestre, tipo_empresa, id_identificador, id_sequencia, descricao) "
                 "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), tipo_empresa, "
                 "id_identificador, id_sequencia, descricao from tb_solvencia_patrimonio"_s +
@@ -276,7 +278,7 @@ void TFOLTRACriaTrimestre::CriarSolvencia()
 void TFOLTRACriaTrimestre::CriarSegregacaoPESL()
 {
     ExcluirSegregacaoPELS();
-    TBalanceteDAL::Consulta(u"insert into "_s + kCriaSegregacao +
+    TBalanceteDAL::Consulta(u"insert into "_s + novo_trimestre::Segregacao +
                 u" (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias, Valor_Ate_30diasCA, "
                 "Valor_Mais_30diasCA) values (:pid_operadora, :pid_trimestre, 0, 0, 0, 0)"_s,
             m_operadora_ID, m_trimestre)
@@ -285,7 +287,7 @@ void TFOLTRACriaTrimestre::CriarSegregacaoPESL()
 
 void TFOLTRACriaTrimestre::CriarCoberturaAssistencial()
 {
-    ExcluirDadosTabela(kCriaCobertAssist);
+    ExcluirDadosTabela(novo_trimestre::CobertAssist);
     struct Plano {
         const char16_t *plano;
         const char16_t *descricao;
@@ -299,7 +301,7 @@ void TFOLTRACriaTrimestre::CriarCoberturaAssistencial()
         {u"PCEL", u"Planos Coletivos Empresariais pós Lei"},
     };
     const QString digito = m_trimestre > u"201804"_s ? u"X"_s : u"1"_s;
-    auto q = TBalanceteDAL::Consulta(u"insert into "_s + kCriaCobertAssist +
+    auto q = TBalanceteDAL::Consulta(u"insert into "_s + novo_trimestre::CobertAssist +
                          u" (id_operadora, id_trimestre, Tipo, Cobertura, Plano, id_conta, Descricao, TotalTT) "
                          "values (:pid_operadora, :pid_trimestre, :ptipo, :pcobertura, :pplano, :pid_conta, "
                          ":pdescricao, 0)"_s,

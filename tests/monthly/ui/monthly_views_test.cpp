@@ -34,7 +34,7 @@ protected:
         TCompetenciaService().CriarFluxoCaixa(kId);
     }
     template <class T>
-    static bool criaDaClasse(QLatin1StringView nome)
+    static bool nomeAbre(QLatin1StringView nome)
     {
         std::unique_ptr<QWidget> w(TKVViewRouter::CreateView(nome));
         return qobject_cast<T *>(w.get()) != nullptr;
@@ -44,10 +44,10 @@ protected:
 TEST_F(JanelasMensaisPorNome, EachNameCreatesItsWindow)
 {
     namespace V = DiopsViews;
-    EXPECT_TRUE(criaDaClasse<TFluxoCaixaMensalView>(V::TFluxoCaixaMensalView));
-    EXPECT_TRUE(criaDaClasse<TBalanceteMensalImportaView>(V::TBalanceteMensalImportaView));
-    EXPECT_TRUE(criaDaClasse<TBalanceteMensalExportaView>(V::TBalanceteMensalExportaView));
-    EXPECT_TRUE(criaDaClasse<TDemonstrativoMensalRelatorioView>(V::TDemonstrativoMensalRelatorioView));
+    EXPECT_TRUE(nomeAbre<TFluxoCaixaMensalView>(V::TFluxoCaixaMensalView));
+    EXPECT_TRUE(nomeAbre<TBalanceteMensalImportaView>(V::TBalanceteMensalImportaView));
+    EXPECT_TRUE(nomeAbre<TBalanceteMensalExportaView>(V::TBalanceteMensalExportaView));
+    EXPECT_TRUE(nomeAbre<TDemonstrativoMensalRelatorioView>(V::TDemonstrativoMensalRelatorioView));
 }
 
 TEST_F(JanelasMensaisPorNome, TheCashFlowNodeDocksTheCashFlowWithItsLines)
