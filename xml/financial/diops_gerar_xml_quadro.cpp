@@ -280,6 +280,401 @@ void TDIOPSGerarXMLQuadro::valor(const QString &elemento, const TKVQuery &q, con
 
 void TDIOPSGerarXMLQuadro::voltar(const QString &elemento) { m_xml->LevelUpNode(tag(elemento)); }
 
+// ---- the sections that are one walk ----
+
+namespace GerarXmlQuadro {
+
+// How a leaf takes its value from its column of the row.
+enum class TValor {
+    Texto,             // the text (a date as YYYY-MM-DD)
+    Valor,             // an amount by FormatarValor, as a number
+    Decimal,           // the stored decimal with a point for a comma, as a number, not rounded
+    Inteiro,           // FormatarInteiro
+    InteiroSePositivo, // the same, no leaf unless above zero
+    Data,              // YYYY-MM-DD, empty for no date
+    DataSeHouver,      // the same, no leaf without a date
+    UmSeS,             // "1" for "S", else "0"
+    ZeroSeN,           // "0" for "N", else "1"
+    Sinal,             // "P" for "+", else "N"
+    Prazo,             // PrazoRiscoMercado
+    Indexador,         // IndexadorRiscoMercado
+    AnoDoTrimestre,    // no column: the year of the writer's quarter
+    NumeroDoTrimestre, // no column: the quarter's number in its year
+};
+
+struct TFolha {
+    QStringView elemento;
+    QStringView coluna;
+    TValor valor;
+};
+
+// What the one entry of a section without rows holds.
+enum class TFixo {
+    Texto,     // the text given
+    Numero,    // the number given ("" is 0.0)
+    Operadora, // the operator the section reads
+};
+
+struct TPadrao {
+    QStringView elemento;
+    QStringView valor;
+    TFixo fixo;
+};
+
+// What a section without rows writes.
+enum class TSemLinhas {
+    Bloco,  // the block, empty
+    Nada,   // not even the block
+    Padrao, // the block with one entry of the defaults
+};
+
+// Whose operator and quarter the statement reads.
+enum class TLeitura {
+    DoEscritor, // the writer's (SetID_Operadora, SetID_trimestre)
+    // The current ones of the application variables, as these sections have always read
+    // them. The generate-and-send window files the current quarter, so there both are the
+    // same; a caller that sets another quarter gets these sections of the current one.
+    DaAplicacao,
+};
+
+struct TSecao {
+    QStringView bloco;
+    // The caller has opened the block and the cursor is on it: nothing more is written
+    // for it here, with or without rows.
+    bool blocoDoChamador = false;
+    QStringView linha; // the element of each row
+    // "select * from <tabela> where" on the operator and quarter, "and <condicao>", "order by <ordem>".
+    QStringView tabela;
+    QStringView condicao = {};
+    QStringView ordem = {};
+    QStringView proposito = {}; // what the reading is, for its error message
+    TLeitura leitura = TLeitura::DoEscritor;
+    std::initializer_list<TFolha> folhas = {};
+    TSemLinhas semLinhas = TSemLinhas::Bloco;
+    std::initializer_list<TPadrao> padrao = {};
+    bool avisarPorLinha = false; // the observers are told of every row
+    // What the quarter must hold before it is read (rows the section completes).
+    void (*preparar)(const QString &operadora, const QString &trimestre) = nullptr;
+
+    QString Sql() const
+    {
+        QString sql = u"select * from "_s + tabela +
+                      u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
+        if (!condicao.isEmpty())
+            sql += u" and "_s + condicao;
+        if (!ordem.isEmpty())
+            sql += u" order by "_s + ordem;
+        return sql;
+    }
+};
+
+using V = TValor;
+
+const TSecao kContratosEstipulados{
+    .bloco = u"contratosEstipulados",
+    .linha = u"contrato",
+    .tabela = u"Contrato_Estipulado",
+    .ordem = u"id_operadora_ans",
+    .proposito = u"ler os contratos estipulados",
+    .folhas = {{u"operadora", u"id_operadora_ans", V::Texto}, {u"valor", u"total", V::Valor}},
+    .semLinhas = TSemLinhas::Padrao,
+    .padrao = {{u"operadora", u"326305", TFixo::Texto}, {u"valor", u"0.0", TFixo::Texto}},
+    .avisarPorLinha = true,
+};
+
+const TSecao kContratos{
+    .bloco = u"contratosEstipulados",
+    .linha = u"contrato",
+    .tabela = u"CONTRATO",
+    .ordem = u"Tipo_Contrato",
+    .proposito = u"ler os contratos",
+    .leitura = TLeitura::DaAplicacao,
+    .folhas = {{u"tipoContrato", u"tipo_contrato", V::Texto},
+               {u"operadora", u"registro_ans", V::Texto},
+               {u"quantidadeVidas", u"quantidade_vida", V::Inteiro},
+               {u"valor", u"valor", V::Valor}},
+    .semLinhas = TSemLinhas::Padrao,
+    .padrao = {{u"tipoContrato", u"CES", TFixo::Texto},
+               {u"operadora", {}, TFixo::Operadora},
+               {u"quantidadeVidas", u"0", TFixo::Texto},
+               {u"valor", {}, TFixo::Numero}},
+    .avisarPorLinha = true,
+};
+
+const TSecao kEventoCorresponsabilidade{
+    .bloco = u"eventoCorresponsabilidade",
+    .linha = u"lancEventoCorresponsabilidade",
+    .tabela = u"SEGREGACAOCORRESP",
+    .condicao = u"codigo <> -1", // the template row
+    .proposito = u"ler a segregação da corresponsabilidade",
+    .folhas = {{u"movimentacao", u"Codigo", V::Texto},
+               {u"despesasEventos", u"DESPESAESAVISADO", V::Valor},
+               {u"despesasOutros", u"PEONA", V::Valor}},
+};
+
+const TSecao kModeloPadraoCapital{
+    .bloco = u"modeloPadraoCapital",
+    .linha = u"lancModeloPadraoCapital",
+    .tabela = u"ModeloPadraoCapital",
+    .proposito = u"ler o modelo padrão de capital",
+    .folhas = {{u"contrapBenefRemissaoTemp", u"contrapBenefRemissaoTemp", V::Valor},
+               {u"contrapBenefRemissaoVital", u"contrapBenefRemissaoVital", V::Valor},
+               {u"benefRemissaoTemp", u"benefRemissaoTemp", V::Inteiro},
+               {u"benefRemissaoVital", u"benefRemissaoVital", V::Inteiro},
+               {u"despBenefRemissaoTemp", u"despBenefRemissaoTemp", V::Valor},
+               {u"despBenefRemissaoVital", u"despBenefRemissaoVital", V::Valor}},
+    // The quarter's row is created with zeros when missing.
+    .preparar =
+        [](const QString &operadora, const QString &trimestre) {
+            TModeloPadraoCapital capital;
+            if (!capital.Exists(operadora, trimestre))
+                capital.CriarTrimestre(operadora, trimestre);
+        },
+};
+
+const TSecao kTesteAdequacaoPassivo{
+    .bloco = u"testeAdequacaoPassivo",
+    .linha = u"lancTesteAdequacaoPassivo",
+    .tabela = u"TAP",
+    .ordem = u"sequencial",
+    .proposito = u"ler o teste de adequação de passivo",
+    .folhas = {{u"tipoAgregacaoContratos", u"TipoAgregacaoContrato", V::Texto},
+               {u"ajusteTabuaBiometrica", u"AJUSTEBIOMETRICO", V::ZeroSeN},
+               {u"percentTxCancContratos", u"TAXACANCELAMENTO", V::Valor},
+               {u"percentInflacaoMedica", u"INFLACAOESTIMADA", V::Valor},
+               {u"percentReajPlanoInd", u"REAJUSTEESTIMADOINDIVIDUAL", V::Valor},
+               {u"percentReajPlanoCol", u"REAJUSTEESTIMADOCOLETIVO", V::Valor},
+               {u"utilizacaoFaixaEtaria", u"UTILIZAFAIXAETARIA", V::ZeroSeN},
+               {u"metodoInterpolacao", u"METODOINTERPOLACAO", V::Texto},
+               {u"valorEstFluxoCaixa", u"ESTIMATIVACONCCORENTE", V::Valor}},
+};
+
+// Read on the application's quarter, dated by the writer's (see TLeitura).
+const TSecao kRiscoMercado{
+    .bloco = u"quadroRiscoMercado",
+    .linha = u"lancQuadroRiscoMercado",
+    .tabela = u"RISCO_MERCADO",
+    .proposito = u"ler o risco de mercado",
+    .leitura = TLeitura::DaAplicacao,
+    .folhas = {{u"nrAnoReferencia", {}, V::AnoDoTrimestre},
+               {u"tpTrimestreReferencia", {}, V::NumeroDoTrimestre},
+               {u"cdContaContabil", u"conta_contabil", V::Texto},
+               {u"vlValor", u"valor", V::Valor},
+               {u"tpSinal", u"sinal", V::Sinal},
+               {u"vlPrazoPonderadoFluxo", u"prazo_medio", V::Prazo},
+               {u"tpIndexador", u"indexador", V::Indexador}},
+    .semLinhas = TSemLinhas::Nada,
+    .avisarPorLinha = true,
+};
+
+const TSecao kContaCorrenteCooperado{
+    .bloco = u"contaCorrenteCooperado",
+    .linha = u"lancContaCorrenteCooperado",
+    .tabela = u"Tributo_Saldo",
+    .ordem = u"sequencia",
+    .proposito = u"ler a conta corrente do cooperado",
+    .folhas = {{u"tipoImposto", u"tipoimposto", V::Texto},
+               {u"nomeImposto", u"nomeImposto", V::Texto},
+               {u"dataCompetencia", u"dataCompetencia", V::Data},
+               {u"dataAdesaoRefis", u"dataAdesaoRefis", V::DataSeHouver},
+               {u"qtdeParcelas", u"qtdeParcelas", V::InteiroSePositivo},
+               {u"valorTotalFinanciado", u"valorTotalFinanciado", V::Valor},
+               {u"valorTotalPago", u"valorTotalPago", V::Valor},
+               {u"valorSaldoTrim", u"valorSaldoTrim", V::Valor},
+               {u"qtdeParcelasDevidas", u"qtdeParcelasDevidas", V::InteiroSePositivo},
+               {u"valorPagoTrim", u"valorPagoTrim", V::Valor},
+               {u"qtdeParcelasPagas", u"qtdeParcelasPagas", V::InteiroSePositivo},
+               {u"valorAtualMone", u"valorAtualMone", V::Valor},
+               {u"valorSaldoFinalTrim", u"valorSaldoFinalTrim", V::Valor}},
+    .semLinhas = TSemLinhas::Nada,
+};
+
+const TSecao kTributoPassivo{
+    .bloco = u"tributoPassivo",
+    .linha = u"lancTributoPassivo",
+    .tabela = u"Tributo_Conta",
+    .ordem = u"id_conta",
+    .proposito = u"ler os tributos passivos",
+    .folhas = {{u"codigo", u"id_conta", V::Texto},
+               {u"dataCompetencia", u"dtCompetencia", V::Data},
+               {u"valorInicial", u"valorInicialTrim", V::Valor},
+               {u"valorPago", u"valorPagoTrim", V::Valor},
+               {u"valorAtualMone", u"valorAtualMone", V::Valor},
+               {u"valorSaldoFinal", u"valorSaldoFinalTrim", V::Valor}},
+    .semLinhas = TSemLinhas::Nada,
+};
+
+const TSecao kAtivoImobiliario{
+    .bloco = u"ativoGarantidor",
+    .blocoDoChamador = true,
+    .linha = u"ativoImobiliario",
+    .tabela = u"ativo_imobiliario",
+    .ordem = u"id_rgi",
+    .proposito = u"ler os ativos imobiliários",
+    .folhas = {{u"rgi", u"id_rgi", V::Texto},
+               {u"redePropria", u"rede_propria", V::UmSeS},
+               {u"assistencial", u"Assistencial", V::UmSeS},
+               {u"valorContabil", u"valor_contabil", V::Decimal}},
+    .avisarPorLinha = true,
+};
+
+// The eventual intercâmbio in three passes, one per kind; what is to be invoiced has
+// neither operator nor due date.
+const TSecao kIntercambioAReceber{
+    .bloco = u"intercambioEventual",
+    .blocoDoChamador = true,
+    .linha = u"aReceber",
+    .tabela = u"Intercambio_Eventual",
+    .condicao = u"tipo = 'R'",
+    .ordem = u"registroOperadora",
+    .proposito = u"ler o intercâmbio eventual",
+    .folhas = {{u"saldo", u"saldoIntercambio", V::Valor},
+               {u"assistencia", u"tipoCobertura", V::Texto},
+               {u"operadora", u"registroOperadora", V::Texto},
+               {u"dataVencimento", u"dataVencimento", V::Data}},
+    .avisarPorLinha = true,
+};
+
+const TSecao kIntercambioAPagar{
+    .bloco = u"intercambioEventual",
+    .blocoDoChamador = true,
+    .linha = u"aPagar",
+    .tabela = u"Intercambio_Eventual",
+    .condicao = u"tipo = 'P'",
+    .ordem = u"registroOperadora",
+    .proposito = u"ler o intercâmbio eventual",
+    .folhas = {{u"saldo", u"saldoIntercambio", V::Valor},
+               {u"assistencia", u"tipoCobertura", V::Texto},
+               {u"operadora", u"registroOperadora", V::Texto},
+               {u"dataVencimento", u"dataVencimento", V::Data}},
+    .avisarPorLinha = true,
+};
+
+const TSecao kIntercambioAFaturar{
+    .bloco = u"intercambioEventual",
+    .blocoDoChamador = true,
+    .linha = u"aFaturar",
+    .tabela = u"Intercambio_Eventual",
+    .condicao = u"tipo = 'F'",
+    .ordem = u"registroOperadora",
+    .proposito = u"ler o intercâmbio eventual",
+    .folhas = {{u"saldo", u"saldoIntercambio", V::Valor}, {u"assistencia", u"tipoCobertura", V::Texto}},
+    .avisarPorLinha = true,
+};
+
+// The columns of the ageing, after the due date of each row (idadeSaldo()).
+const std::initializer_list<TFolha> kIdadePassivo = {
+    {u"eventos", u"evento_liquidar", V::Valor},
+    {u"comercial", u"comercializacao_s_operacoes", V::Valor},
+    {u"debOper", u"debito_com_operadora", V::Valor},
+    {u"outrosDebOper", u"outros_debitos", V::Valor},
+    {u"depBenConSegRec", u"deposito_beneficiario", V::Valor},
+    {u"prestServAS", u"prestador_servico", V::Valor},
+    {u"depAquisCarre", u"Debito_Aquisicao_Carteira", V::Valor},
+    {u"outrosDebPagar", u"outros_debitos_pagar", V::Valor},
+    {u"eventossus", u"eventossus", V::Valor},
+    {u"titulosencargos", u"titulosencargos", V::Valor},
+};
+
+// Up to 2017 the credits with operators are one column; from 2018 they are pre- and
+// post-established apart.
+const std::initializer_list<TFolha> kIdadeAtivoAte2017 = {
+    {u"individualPre", u"individual_pre", V::Valor},
+    {u"individualPos", u"individual_pos", V::Valor},
+    {u"coletivoPre", u"coletivo_pre", V::Valor},
+    {u"coletivoPos", u"coletivo_pos", V::Valor},
+    {u"credAdminBenef", u"taxa_adm", V::Valor},
+    {u"partBenefES", u"participacao_beneficiario", V::Valor},
+    {u"credOper", u"credito_operadoras", V::Valor},
+    {u"outrosCredComPlano", u"outros_creditos", V::Valor},
+    {u"outrosCredSemPlano", u"outros_creditos_nao_planos", V::Valor},
+};
+
+const std::initializer_list<TFolha> kIdadeAtivo = {
+    {u"individualPre", u"individual_pre", V::Valor},
+    {u"individualPos", u"individual_pos", V::Valor},
+    {u"coletivoPre", u"coletivo_pre", V::Valor},
+    {u"coletivoPos", u"coletivo_pos", V::Valor},
+    {u"credAdminBenef", u"taxa_adm", V::Valor},
+    {u"partBenefES", u"participacao_beneficiario", V::Valor},
+    {u"credOperPre", u"credito_operadoras_pre", V::Valor},
+    {u"credOperPos", u"credito_operadoras_pos", V::Valor},
+    {u"outrosCredComPlano", u"outros_creditos", V::Valor},
+    {u"outrosCredSemPlano", u"outros_creditos_nao_planos", V::Valor},
+};
+
+} // namespace GerarXmlQuadro
+
+void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q, std::initializer_list<GerarXmlQuadro::TFolha> lista)
+{
+    using GerarXmlQuadro::Texto;
+    using V = GerarXmlQuadro::TValor;
+    for (const GerarXmlQuadro::TFolha &f : lista) {
+        const QString elemento = f.elemento.toString();
+        const QString coluna = f.coluna.toString();
+        switch (f.valor) {
+        case V::Texto: texto(elemento, Texto(q, coluna)); break;
+        case V::Valor: valor(elemento, q, coluna); break;
+        case V::Decimal: numero(elemento, Texto(q, coluna).replace(u',', u'.')); break;
+        case V::Inteiro: texto(elemento, FormatarInteiro(q.FieldByName(coluna))); break;
+        case V::InteiroSePositivo:
+            if (q.FieldByName(coluna).toLongLong() > 0)
+                texto(elemento, FormatarInteiro(q.FieldByName(coluna)));
+            break;
+        case V::Data: texto(elemento, GerarXmlQuadro::Data(q, coluna)); break;
+        case V::DataSeHouver:
+            if (const QString data = GerarXmlQuadro::Data(q, coluna); !data.isEmpty())
+                texto(elemento, data);
+            break;
+        case V::UmSeS: texto(elemento, Texto(q, coluna) == u"S"_s ? u"1"_s : u"0"_s); break;
+        case V::ZeroSeN: texto(elemento, Texto(q, coluna) == u"N"_s ? u"0"_s : u"1"_s); break;
+        case V::Sinal: texto(elemento, Texto(q, coluna) == u"+"_s ? u"P"_s : u"N"_s); break;
+        case V::Prazo: texto(elemento, PrazoRiscoMercado(Texto(q, coluna))); break;
+        case V::Indexador: texto(elemento, IndexadorRiscoMercado(Texto(q, coluna))); break;
+        case V::AnoDoTrimestre: texto(elemento, m_id_trimestre.left(4)); break;
+        case V::NumeroDoTrimestre: texto(elemento, m_id_trimestre.mid(5, 1)); break;
+        }
+    }
+}
+
+void TDIOPSGerarXMLQuadro::escrever(const GerarXmlQuadro::TSecao &secao)
+{
+    using namespace GerarXmlQuadro;
+    const bool daAplicacao = secao.leitura == TLeitura::DaAplicacao;
+    const QString operadora = daAplicacao ? VarAplicacao(KVAppVars::IdOperadora) : m_id_Operadora;
+    const QString trimestre = daAplicacao ? VarAplicacao(KVAppVars::IdTrimestre) : m_id_trimestre;
+    if (secao.preparar)
+        secao.preparar(operadora, trimestre);
+    TKVQueryPtr q = Abrir(secao.Sql(), operadora, trimestre, secao.proposito.toString());
+    const QString bloco = secao.bloco.toString();
+    const QString linha = secao.linha.toString();
+    if (!secao.blocoDoChamador) {
+        if (q->Eof() && secao.semLinhas == TSemLinhas::Nada)
+            return;
+        m_xml->AddNode(tag(bloco));
+        if (q->Eof() && secao.semLinhas == TSemLinhas::Padrao) {
+            m_xml->AddNode(tag(linha));
+            for (const TPadrao &p : secao.padrao) {
+                const QString elemento = p.elemento.toString();
+                switch (p.fixo) {
+                case TFixo::Texto: texto(elemento, p.valor.toString()); break;
+                case TFixo::Numero: numero(elemento, p.valor.toString()); break;
+                case TFixo::Operadora: texto(elemento, operadora); break;
+                }
+            }
+            voltar(bloco);
+            return;
+        }
+    }
+    for (; !q->Eof(); q->Next()) {
+        m_xml->AddNode(tag(linha));
+        folhas(*q, secao.folhas);
+        voltar(bloco);
+        if (secao.avisarPorLinha)
+            NotifyObservers();
+    }
+}
+
 // ---- dispatch ----
 
 void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
@@ -288,7 +683,7 @@ void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
     using Q = TQuadroDIOPS;
     switch (QuadroDIOPS) {
     case Q::qdoCoberturaAssistencial: coberturaAssistencial(); break;
-    case Q::qdoContratoEstipulado: contratoEstipulado(); break;
+    case Q::qdoContratoEstipulado: escrever(GerarXmlQuadro::kContratosEstipulados); break;
     case Q::qdoSegregacaoPESL: segregacaoPESL(); break;
     case Q::qdoLucroPrejuizo: lucroPrejuizo(); break;
     case Q::qdoidadeSaldo: idadeSaldo(); break;
@@ -303,17 +698,17 @@ void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
     case Q::qdoAgrupamentoContrato: agrupamentoContrato(); break;
     case Q::qdoFundosComuns: fundosComuns(); break;
     case Q::qdoContraPrestacaoPecuniaria: contraprestacaoPecuniaria(); break;
-    case Q::qdoSegregacaoCorresp: segregacaoCorresp(); break;
+    case Q::qdoSegregacaoCorresp: escrever(GerarXmlQuadro::kEventoCorresponsabilidade); break;
     case Q::qdoCorresponsabilidadeCedida: corresponsabilidadeCedida(); break;
     case Q::qdoContrapEventos2018: contrapEventos2018(); break;
-    case Q::qdoModeloPadraoCapital: modeloPadraoCapital(); break;
-    case Q::qdoTAP: tap(); break;
+    case Q::qdoModeloPadraoCapital: escrever(GerarXmlQuadro::kModeloPadraoCapital); break;
+    case Q::qdoTAP: escrever(GerarXmlQuadro::kTesteAdequacaoPassivo); break;
     case Q::qdoCreditosDebitosCRC: creditosDebitosCRC(); break;
     case Q::qdoFundosInvestimentosCRC: fundosInvestimentosCRC(); break;
     case Q::qdoInadimplenciaAdmbn: inadimplenciaAdmbn(); break;
-    case Q::qdoContrato: contrato(); break;
+    case Q::qdoContrato: escrever(GerarXmlQuadro::kContratos); break;
     case Q::qdoSaldoPESL: saldoPESL(); break;
-    case Q::qdoRiscoMercado: riscoMercado(); break;
+    case Q::qdoRiscoMercado: escrever(GerarXmlQuadro::kRiscoMercado); break;
     default: break;
     }
 }
@@ -453,41 +848,27 @@ void TDIOPSGerarXMLQuadro::lucroPrejuizo()
 
 void TDIOPSGerarXMLQuadro::idadeSaldo()
 {
+    using namespace GerarXmlQuadro;
     m_xml->AddNode(tag(u"idadeSaldo"_s));
     {
-        TKVQueryPtr q = GerarXmlQuadro::Abrir(
-            u"select * from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
-            u"id_trimestre = :pid_trimestre order by dias"_s,
-            m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do passivo"_s);
-        static const char16_t *const colunas[][2] = {
-            {u"eventos", u"evento_liquidar"},
-            {u"comercial", u"comercializacao_s_operacoes"},
-            {u"debOper", u"debito_com_operadora"},
-            {u"outrosDebOper", u"outros_debitos"},
-            {u"depBenConSegRec", u"deposito_beneficiario"},
-            {u"prestServAS", u"prestador_servico"},
-            {u"depAquisCarre", u"Debito_Aquisicao_Carteira"},
-            {u"outrosDebPagar", u"outros_debitos_pagar"},
-            {u"eventossus", u"eventossus"},
-            {u"titulosencargos", u"titulosencargos"},
-        };
+        TKVQueryPtr q = Abrir(u"select * from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
+                              u"id_trimestre = :pid_trimestre order by dias"_s,
+                              m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do passivo"_s);
         for (; !q->Eof(); q->Next()) {
             const int dias = q->FieldByName(u"dias"_s).toInt();
             if (dias == 9999)
                 continue;
             m_xml->AddNode(tag(u"passivo"_s));
             texto(u"vencimento"_s, Vencimento(dias));
-            for (const auto &c : colunas)
-                valor(QString::fromUtf16(c[0]), *q, QString::fromUtf16(c[1]));
+            folhas(*q, kIdadePassivo);
             voltar(u"idadeSaldo"_s);
             NotifyObservers();
         }
     }
-    TKVQueryPtr q = GerarXmlQuadro::Abrir(
-        u"select * from Idade_Saldo_Ativo_IN24 where id_operadora = :pid_operadora and "
-        u"id_trimestre = :pid_trimestre order by dias"_s,
-        m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do ativo"_s);
-    const bool ate2017 = m_id_trimestre < u"201801"_s;
+    TKVQueryPtr q = Abrir(u"select * from Idade_Saldo_Ativo_IN24 where id_operadora = :pid_operadora and "
+                          u"id_trimestre = :pid_trimestre order by dias"_s,
+                          m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do ativo"_s);
+    const std::initializer_list<TFolha> &colunas = m_id_trimestre < u"201801"_s ? kIdadeAtivoAte2017 : kIdadeAtivo;
     for (; !q->Eof(); q->Next()) {
         int dias = q->FieldByName(u"dias"_s).toInt();
         if (dias == 9999 || dias == 800 || dias == 801 || dias == 802 || dias == 815)
@@ -496,20 +877,7 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
             dias = 400;
         m_xml->AddNode(tag(u"ativo"_s));
         texto(u"vencimento"_s, Vencimento(dias));
-        valor(u"individualPre"_s, *q, u"individual_pre"_s);
-        valor(u"individualPos"_s, *q, u"individual_pos"_s);
-        valor(u"coletivoPre"_s, *q, u"coletivo_pre"_s);
-        valor(u"coletivoPos"_s, *q, u"coletivo_pos"_s);
-        valor(u"credAdminBenef"_s, *q, u"taxa_adm"_s);
-        valor(u"partBenefES"_s, *q, u"participacao_beneficiario"_s);
-        if (ate2017) {
-            valor(u"credOper"_s, *q, u"credito_operadoras"_s);
-        } else {
-            valor(u"credOperPre"_s, *q, u"credito_operadoras_pre"_s);
-            valor(u"credOperPos"_s, *q, u"credito_operadoras_pos"_s);
-        }
-        valor(u"outrosCredComPlano"_s, *q, u"outros_creditos"_s);
-        valor(u"outrosCredSemPlano"_s, *q, u"outros_creditos_nao_planos"_s);
+        folhas(*q, colunas);
         voltar(u"idadeSaldo"_s);
         NotifyObservers();
     }
@@ -521,21 +889,7 @@ void TDIOPSGerarXMLQuadro::ativoVinculado()
 {
     const QString bloco = u"ativoGarantidor"_s;
     voltar(bloco);
-    {
-        TKVQueryPtr q = GerarXmlQuadro::Abrir(
-            u"select * from ativo_imobiliario where id_operadora = :pid_operadora and "
-            u"id_trimestre = :pid_trimestre order by id_rgi"_s,
-            m_id_Operadora, m_id_trimestre, u"ler os ativos imobiliários"_s);
-        for (; !q->Eof(); q->Next()) {
-            m_xml->AddNode(tag(u"ativoImobiliario"_s));
-            texto(u"rgi"_s, GerarXmlQuadro::Texto(*q, u"id_rgi"_s));
-            texto(u"redePropria"_s, GerarXmlQuadro::Texto(*q, u"rede_propria"_s) == u"S"_s ? u"1"_s : u"0"_s);
-            texto(u"assistencial"_s, GerarXmlQuadro::Texto(*q, u"Assistencial"_s) == u"S"_s ? u"1"_s : u"0"_s);
-            numero(u"valorContabil"_s, GerarXmlQuadro::Texto(*q, u"valor_contabil"_s).replace(u',', u'.'));
-            voltar(bloco);
-            NotifyObservers();
-        }
-    }
+    escrever(GerarXmlQuadro::kAtivoImobiliario);
     if (m_id_trimestre >= u"201801"_s)
         return;
     voltar(bloco);
@@ -613,58 +967,6 @@ void TDIOPSGerarXMLQuadro::coberturaAssistencial()
     }
 }
 
-void TDIOPSGerarXMLQuadro::contratoEstipulado()
-{
-    const QString bloco = u"contratosEstipulados"_s;
-    TKVQueryPtr q = GerarXmlQuadro::Abrir(u"select * from Contrato_Estipulado where id_operadora = :pid_operadora and "
-                                          u"id_trimestre = :pid_trimestre order by id_operadora_ans"_s,
-                                          m_id_Operadora, m_id_trimestre, u"ler os contratos estipulados"_s);
-    m_xml->AddNode(tag(bloco));
-    if (q->Eof()) {
-        m_xml->AddNode(tag(u"contrato"_s));
-        texto(u"operadora"_s, u"326305"_s);
-        texto(u"valor"_s, u"0.0"_s);
-        voltar(bloco);
-        return;
-    }
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"contrato"_s));
-        texto(u"operadora"_s, GerarXmlQuadro::Texto(*q, u"id_operadora_ans"_s));
-        valor(u"valor"_s, *q, u"total"_s);
-        voltar(bloco);
-        NotifyObservers();
-    }
-}
-
-void TDIOPSGerarXMLQuadro::contrato()
-{
-    const QString bloco = u"contratosEstipulados"_s;
-    const QString operadora = GerarXmlQuadro::VarAplicacao(KVAppVars::IdOperadora);
-    TKVQueryPtr q = GerarXmlQuadro::Abrir(u"SELECT * FROM CONTRATO WHERE id_operadora = :pID_operadora and "
-                                          u"id_trimestre=:pid_trimestre order by Tipo_Contrato"_s,
-                                          operadora, GerarXmlQuadro::VarAplicacao(KVAppVars::IdTrimestre),
-                                          u"ler os contratos"_s);
-    m_xml->AddNode(tag(bloco));
-    if (q->Eof()) {
-        m_xml->AddNode(tag(u"contrato"_s));
-        texto(u"tipoContrato"_s, u"CES"_s);
-        texto(u"operadora"_s, operadora);
-        texto(u"quantidadeVidas"_s, u"0"_s);
-        numero(u"valor"_s, QString());
-        voltar(bloco);
-        return;
-    }
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"contrato"_s));
-        texto(u"tipoContrato"_s, GerarXmlQuadro::Texto(*q, u"tipo_contrato"_s));
-        texto(u"operadora"_s, GerarXmlQuadro::Texto(*q, u"registro_ans"_s));
-        texto(u"quantidadeVidas"_s, FormatarInteiro(q->FieldByName(u"quantidade_vida"_s)));
-        valor(u"valor"_s, *q, u"valor"_s);
-        voltar(bloco);
-        NotifyObservers();
-    }
-}
-
 void TDIOPSGerarXMLQuadro::agrupamentoContrato()
 {
     const QString bloco = u"agrupamentoContratos"_s;
@@ -708,26 +1010,10 @@ void TDIOPSGerarXMLQuadro::agrupamentoContrato()
 
 void TDIOPSGerarXMLQuadro::intercambioEventual()
 {
-    const QString bloco = u"intercambioEventual"_s;
-    static const char16_t *const passes[][2] = {{u"R", u"aReceber"}, {u"P", u"aPagar"}, {u"F", u"aFaturar"}};
-    for (const auto &p : passes) {
-        const QString tipo = QString::fromUtf16(p[0]);
-        TKVQueryPtr q = GerarXmlQuadro::Abrir(
-            u"select * from Intercambio_Eventual where id_operadora = :pid_operadora and "
-            u"id_trimestre = :pid_trimestre and tipo = :ptipo order by registroOperadora"_s,
-            m_id_Operadora, m_id_trimestre, u"ler o intercâmbio eventual"_s, {{u"ptipo"_s, tipo}});
-        for (; !q->Eof(); q->Next()) {
-            m_xml->AddNode(tag(QString::fromUtf16(p[1])));
-            valor(u"saldo"_s, *q, u"saldoIntercambio"_s);
-            texto(u"assistencia"_s, GerarXmlQuadro::Texto(*q, u"tipoCobertura"_s));
-            if (tipo != u"F"_s) {
-                texto(u"operadora"_s, GerarXmlQuadro::Texto(*q, u"registroOperadora"_s));
-                texto(u"dataVencimento"_s, GerarXmlQuadro::Data(*q, u"dataVencimento"_s));
-            }
-            voltar(bloco);
-            NotifyObservers();
-        }
-        voltar(bloco);
+    using namespace GerarXmlQuadro;
+    for (const TSecao *tipo : {&kIntercambioAReceber, &kIntercambioAPagar, &kIntercambioAFaturar}) {
+        escrever(*tipo);
+        voltar(tipo->bloco.toString());
     }
 }
 
@@ -1017,23 +1303,6 @@ void TDIOPSGerarXMLQuadro::movimentacaoPESL()
     voltar(bloco);
 }
 
-void TDIOPSGerarXMLQuadro::segregacaoCorresp()
-{
-    const QString bloco = u"eventoCorresponsabilidade"_s;
-    TKVQueryPtr q = GerarXmlQuadro::Abrir(
-        u"select * from SEGREGACAOCORRESP where id_operadora = :pid_operadora and id_trimestre = "
-        u":pid_trimestre and codigo <> -1"_s,
-        m_id_Operadora, m_id_trimestre, u"ler a segregação da corresponsabilidade"_s);
-    m_xml->AddNode(tag(bloco));
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"lancEventoCorresponsabilidade"_s));
-        texto(u"movimentacao"_s, GerarXmlQuadro::Texto(*q, u"Codigo"_s));
-        valor(u"despesasEventos"_s, *q, u"DESPESAESAVISADO"_s);
-        valor(u"despesasOutros"_s, *q, u"PEONA"_s);
-        voltar(bloco);
-    }
-}
-
 void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
 {
     TCorresponsabilidadeCedida(m_id_trimestre).VerificarSeExisteAnoMes();
@@ -1163,52 +1432,6 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
 
 // ---- capital, liability adequacy, CRC, default rate, market risk, IN 20 ----
 
-void TDIOPSGerarXMLQuadro::modeloPadraoCapital()
-{
-    TModeloPadraoCapital capital;
-    if (!capital.Exists(m_id_Operadora, m_id_trimestre))
-        capital.CriarTrimestre(m_id_Operadora, m_id_trimestre);
-    const QString bloco = u"modeloPadraoCapital"_s;
-    TKVQueryPtr q = GerarXmlQuadro::Abrir(
-        u"Select * from ModeloPadraoCapital where id_operadora = :pID_operadora and id_trimestre = "
-        u":pID_Trimestre"_s,
-        m_id_Operadora, m_id_trimestre, u"ler o modelo padrão de capital"_s);
-    m_xml->AddNode(tag(bloco));
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"lancModeloPadraoCapital"_s));
-        valor(u"contrapBenefRemissaoTemp"_s, *q, u"contrapBenefRemissaoTemp"_s);
-        valor(u"contrapBenefRemissaoVital"_s, *q, u"contrapBenefRemissaoVital"_s);
-        texto(u"benefRemissaoTemp"_s, FormatarInteiro(q->FieldByName(u"benefRemissaoTemp"_s)));
-        texto(u"benefRemissaoVital"_s, FormatarInteiro(q->FieldByName(u"benefRemissaoVital"_s)));
-        valor(u"despBenefRemissaoTemp"_s, *q, u"despBenefRemissaoTemp"_s);
-        valor(u"despBenefRemissaoVital"_s, *q, u"despBenefRemissaoVital"_s);
-        voltar(bloco);
-    }
-}
-
-void TDIOPSGerarXMLQuadro::tap()
-{
-    const QString bloco = u"testeAdequacaoPassivo"_s;
-    TKVQueryPtr q = GerarXmlQuadro::Abrir(u"Select * from TAP where id_operadora = :pID_operadora and id_trimestre = "
-                                          u":pID_Trimestre order by sequencial"_s,
-                                          m_id_Operadora, m_id_trimestre, u"ler o teste de adequação de passivo"_s);
-    m_xml->AddNode(tag(bloco));
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"lancTesteAdequacaoPassivo"_s));
-        texto(u"tipoAgregacaoContratos"_s, GerarXmlQuadro::Texto(*q, u"TipoAgregacaoContrato"_s));
-        texto(u"ajusteTabuaBiometrica"_s, GerarXmlQuadro::Texto(*q, u"AJUSTEBIOMETRICO"_s) == u"N"_s ? u"0"_s : u"1"_s);
-        valor(u"percentTxCancContratos"_s, *q, u"TAXACANCELAMENTO"_s);
-        valor(u"percentInflacaoMedica"_s, *q, u"INFLACAOESTIMADA"_s);
-        valor(u"percentReajPlanoInd"_s, *q, u"REAJUSTEESTIMADOINDIVIDUAL"_s);
-        valor(u"percentReajPlanoCol"_s, *q, u"REAJUSTEESTIMADOCOLETIVO"_s);
-        texto(u"utilizacaoFaixaEtaria"_s,
-              GerarXmlQuadro::Texto(*q, u"UTILIZAFAIXAETARIA"_s) == u"N"_s ? u"0"_s : u"1"_s);
-        texto(u"metodoInterpolacao"_s, GerarXmlQuadro::Texto(*q, u"METODOINTERPOLACAO"_s));
-        valor(u"valorEstFluxoCaixa"_s, *q, u"ESTIMATIVACONCCORENTE"_s);
-        voltar(bloco);
-    }
-}
-
 void TDIOPSGerarXMLQuadro::campos(const QString &entrada, const TKVQuery &q, int de, int ate, const QString &pai)
 {
     for (int n = de; n <= ate; ++n) {
@@ -1268,30 +1491,6 @@ void TDIOPSGerarXMLQuadro::inadimplenciaAdmbn()
     voltar(bloco);
 }
 
-void TDIOPSGerarXMLQuadro::riscoMercado()
-{
-    TKVQueryPtr q = GerarXmlQuadro::AbrirAtual(
-        u"SELECT * FROM RISCO_MERCADO WHERE id_operadora = :pID_operadora and id_trimestre = "
-        u":pID_Trimestre"_s,
-        u"ler o risco de mercado"_s);
-    if (q->Eof())
-        return;
-    const QString bloco = u"quadroRiscoMercado"_s;
-    m_xml->AddNode(tag(bloco));
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"lancQuadroRiscoMercado"_s));
-        texto(u"nrAnoReferencia"_s, m_id_trimestre.left(4));
-        texto(u"tpTrimestreReferencia"_s, m_id_trimestre.mid(5, 1));
-        texto(u"cdContaContabil"_s, GerarXmlQuadro::Texto(*q, u"conta_contabil"_s));
-        valor(u"vlValor"_s, *q, u"valor"_s);
-        texto(u"tpSinal"_s, GerarXmlQuadro::Texto(*q, u"sinal"_s) == u"+"_s ? u"P"_s : u"N"_s);
-        texto(u"vlPrazoPonderadoFluxo"_s, PrazoRiscoMercado(GerarXmlQuadro::Texto(*q, u"prazo_medio"_s)));
-        texto(u"tpIndexador"_s, IndexadorRiscoMercado(GerarXmlQuadro::Texto(*q, u"indexador"_s)));
-        voltar(bloco);
-        NotifyObservers();
-    }
-}
-
 void TDIOPSGerarXMLQuadro::in20()
 {
     if (!m_eCooperativa)
@@ -1302,56 +1501,7 @@ void TDIOPSGerarXMLQuadro::in20()
         m_id_Operadora, m_id_trimestre, u"ler a conta 1319 do balancete"_s, {{u"pConta"_s, u"1319"_s}});
     if (conta->Eof())
         return;
-    {
-        TKVQueryPtr q = GerarXmlQuadro::Abrir(
-            u"select * from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = "
-            u":pid_trimestre order by sequencia"_s,
-            m_id_Operadora, m_id_trimestre, u"ler a conta corrente do cooperado"_s);
-        if (!q->Eof()) {
-            const QString bloco = u"contaCorrenteCooperado"_s;
-            m_xml->AddNode(tag(bloco));
-            for (; !q->Eof(); q->Next()) {
-                m_xml->AddNode(tag(u"lancContaCorrenteCooperado"_s));
-                texto(u"tipoImposto"_s, GerarXmlQuadro::Texto(*q, u"tipoimposto"_s));
-                texto(u"nomeImposto"_s, GerarXmlQuadro::Texto(*q, u"nomeImposto"_s));
-                texto(u"dataCompetencia"_s, GerarXmlQuadro::Data(*q, u"dataCompetencia"_s));
-                const QString adesao = GerarXmlQuadro::Data(*q, u"dataAdesaoRefis"_s);
-                if (!adesao.isEmpty())
-                    texto(u"dataAdesaoRefis"_s, adesao);
-                const auto inteiroPositivo = [&](const QString &elemento, const QString &coluna) {
-                    if (q->FieldByName(coluna).toLongLong() > 0)
-                        texto(elemento, FormatarInteiro(q->FieldByName(coluna)));
-                };
-                inteiroPositivo(u"qtdeParcelas"_s, u"qtdeParcelas"_s);
-                valor(u"valorTotalFinanciado"_s, *q, u"valorTotalFinanciado"_s);
-                valor(u"valorTotalPago"_s, *q, u"valorTotalPago"_s);
-                valor(u"valorSaldoTrim"_s, *q, u"valorSaldoTrim"_s);
-                inteiroPositivo(u"qtdeParcelasDevidas"_s, u"qtdeParcelasDevidas"_s);
-                valor(u"valorPagoTrim"_s, *q, u"valorPagoTrim"_s);
-                inteiroPositivo(u"qtdeParcelasPagas"_s, u"qtdeParcelasPagas"_s);
-                valor(u"valorAtualMone"_s, *q, u"valorAtualMone"_s);
-                valor(u"valorSaldoFinalTrim"_s, *q, u"valorSaldoFinalTrim"_s);
-                voltar(bloco);
-            }
-        }
-    }
+    escrever(GerarXmlQuadro::kContaCorrenteCooperado);
     m_xml->LevelUpNode(FRootNode);
-    TKVQueryPtr q = GerarXmlQuadro::Abrir(
-        u"select * from Tributo_Conta where id_operadora = :pid_operadora and id_trimestre = "
-        u":pid_trimestre order by id_conta"_s,
-        m_id_Operadora, m_id_trimestre, u"ler os tributos passivos"_s);
-    if (q->Eof())
-        return;
-    const QString bloco = u"tributoPassivo"_s;
-    m_xml->AddNode(tag(bloco));
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"lancTributoPassivo"_s));
-        texto(u"codigo"_s, GerarXmlQuadro::Texto(*q, u"id_conta"_s));
-        texto(u"dataCompetencia"_s, GerarXmlQuadro::Data(*q, u"dtCompetencia"_s));
-        valor(u"valorInicial"_s, *q, u"valorInicialTrim"_s);
-        valor(u"valorPago"_s, *q, u"valorPagoTrim"_s);
-        valor(u"valorAtualMone"_s, *q, u"valorAtualMone"_s);
-        valor(u"valorSaldoFinal"_s, *q, u"valorSaldoFinalTrim"_s);
-        voltar(bloco);
-    }
+    escrever(GerarXmlQuadro::kTributoPassivo);
 }

@@ -10,8 +10,16 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+
 class TXMLGenerator;
 class TKVQuery;
+
+// The sections that are one walk over their rows, as table entries (the .cpp file).
+namespace GerarXmlQuadro {
+struct TFolha;
+struct TSecao;
+} // namespace GerarXmlQuadro
 
 // A block that cannot be written as the data stand: the generation stops and the
 // message reaches the user as an alert. Campo names what the alert is about.
@@ -66,6 +74,10 @@ private:
     void valor(const QString &elemento, const TKVQuery &q, const QString &coluna);
     void numero(const QString &elemento, const QString &valorFormatado);
     void voltar(const QString &elemento);
+    // The leaves of the list from the row, in its order.
+    void folhas(const TKVQuery &q, std::initializer_list<GerarXmlQuadro::TFolha> lista);
+    // A section of the table: its rows read, the block, one entry per row, back to the block.
+    void escrever(const GerarXmlQuadro::TSecao &secao);
     QString ano() const { return m_id_trimestre.left(4); }
 
     void balancete();
@@ -74,8 +86,6 @@ private:
     void idadeSaldo();
     void ativoVinculado();
     void coberturaAssistencial();
-    void contratoEstipulado();
-    void contrato();
     void agrupamentoContrato();
     void intercambioEventual();
     void contraprestacaoReceber();
@@ -87,17 +97,13 @@ private:
     void movimentacaoPESL();
     void mesSemMovimento(const QString &elementoMes, const QString &anoMes, const QStringList &codigos,
                          const QString &bloco);
-    void segregacaoCorresp();
     void corresponsabilidadeCedida();
     void contrapEventos2018();
-    void modeloPadraoCapital();
-    void tap();
     // The entries "CAMPO<n>" with the columns VL_CAMPO<n>, n from de to ate, under pai.
     void campos(const QString &entrada, const TKVQuery &q, int de, int ate, const QString &pai);
     void creditosDebitosCRC();
     void fundosInvestimentosCRC();
     void inadimplenciaAdmbn();
-    void riscoMercado();
     void in20();
 
     TXMLGenerator *m_xml = nullptr;
