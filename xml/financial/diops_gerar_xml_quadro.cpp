@@ -1152,6 +1152,23 @@ void TDIOPSGerarXMLQuadro::fundosComuns()
 
 // ---- PESL and co-responsibility ----
 
+TKVQueryPtr TDIOPSGerarXMLQuadro::SegregacaoPESL(const QString &operadora, const QString &trimestre,
+                                                 const QString &leitura, const QString &inclusao)
+{
+    const QString sql =
+        u"select * from Segregacao where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
+    TKVQueryPtr q = GerarXmlQuadro::Abrir(sql, operadora, trimestre, leitura);
+    if (!q->Eof())
+        return q;
+    TKVQueryPtr ins = KVData::CreateQuery(
+        u"insert into Segregacao (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias) values "
+        u"(:pid_operadora, :pid_trimestre, 0, 0)"_s);
+    ins->SetParam(u"pid_operadora"_s, operadora);
+    ins->SetParam(u"pid_trimestre"_s, trimestre);
+    ins->ExecSQL(inclusao);
+    return GerarXmlQuadro::Abrir(sql, operadora, trimestre, leitura);
+}
+
 void TDIOPSGerarXMLQuadro::segregacaoPESL()
 {
     QString contas;
@@ -1187,18 +1204,8 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
         voltar(bloco);
         return;
     }
-    const QString sqlSegregacao =
-        u"select * from Segregacao where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
-    TKVQueryPtr q = GerarXmlQuadro::Abrir(sqlSegregacao, m_id_Operadora, m_id_trimestre, u"ler a segregação da PESL"_s);
-    if (q->Eof()) {
-        TKVQueryPtr ins = KVData::CreateQuery(
-            u"insert into Segregacao (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias) values "
-            u"(:pid_operadora, :pid_trimestre, 0, 0)"_s);
-        ins->SetParam(u"pid_operadora"_s, m_id_Operadora);
-        ins->SetParam(u"pid_trimestre"_s, m_id_trimestre);
-        ins->ExecSQL(u"incluir a segregação da PESL do trimestre"_s);
-        q = GerarXmlQuadro::Abrir(sqlSegregacao, m_id_Operadora, m_id_trimestre, u"ler a segregação da PESL"_s);
-    }
+    TKVQueryPtr q = SegregacaoPESL(m_id_Operadora, m_id_trimestre, u"ler a segregação da PESL"_s,
+                                   u"incluir a segregação da PESL do trimestre"_s);
     const bool grandePorte = TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario() >= 100000;
     TXMLElement *e = m_xml->AddNode(tag(bloco));
     m_xml->AddAttributes(e, u"grandePorte"_s, grandePorte ? u"true"_s : u"false"_s);
@@ -1247,6 +1254,34 @@ void TDIOPSGerarXMLQuadro::mesSemMovimento(const QString &elementoMes, const QSt
     voltar(bloco);
 }
 
+void TDIOPSGerarXMLQuadro::movimentoMensal(const QStringList &meses, const QString &sql, const QString &purpose,
+                                           const QStringList &codigos, const QString &elementoMes, const QString &bloco,
+                                           const QString &codigoFora)
+{
+    for (const QString &mes : meses) {
+        TKVQueryPtr q = GerarXmlQuadro::Abrir(sql, m_id_Operadora, m_id_trimestre, purpose,
+                                              {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
+        if (q->Eof()) {
+            mesSemMovimento(elementoMes, mes, codigos, bloco);
+            continue;
+        }
+        m_xml->AddNode(tag(elementoMes));
+        texto(u"mes"_s, FormatarMes(mes));
+        for (; !q->Eof(); q->Next()) {
+            const QString codigo = GerarXmlQuadro::Texto(*q, u"Codigo"_s);
+            if (!codigoFora.isEmpty() && codigo == codigoFora)
+                continue;
+            m_xml->AddNode(tag(u"prePagamento"_s));
+            texto(u"movimentacao"_s, codigo);
+            valor(u"valor"_s, *q, u"Valor"_s);
+            voltar(elementoMes);
+        }
+        voltar(bloco);
+        NotifyObservers();
+    }
+    voltar(bloco);
+}
+
 void TDIOPSGerarXMLQuadro::movimentacaoPESL()
 {
     QDate dataRegistro;
@@ -1277,30 +1312,12 @@ void TDIOPSGerarXMLQuadro::movimentacaoPESL()
         }
         return;
     }
-    for (const QString &mes : meses) {
-        TKVQueryPtr q = GerarXmlQuadro::Abrir(
-            u"Select T1.*, T2.Codigo from "_s + tabela +
-                u" T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = T2.Identificador where "
-                u"T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
-                u":pAnoMovimentacaoDIOPS order by codigo"_s,
-            m_id_Operadora, m_id_trimestre, u"ler a movimentação da PESL"_s,
-            {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
-        if (q->Eof()) {
-            mesSemMovimento(elementoMes, mes, codigos, bloco);
-            continue;
-        }
-        m_xml->AddNode(tag(elementoMes));
-        texto(u"mes"_s, FormatarMes(mes));
-        for (; !q->Eof(); q->Next()) {
-            m_xml->AddNode(tag(u"prePagamento"_s));
-            texto(u"movimentacao"_s, GerarXmlQuadro::Texto(*q, u"Codigo"_s));
-            valor(u"valor"_s, *q, u"Valor"_s);
-            voltar(elementoMes);
-        }
-        voltar(bloco);
-        NotifyObservers();
-    }
-    voltar(bloco);
+    movimentoMensal(meses,
+                    u"Select T1.*, T2.Codigo from "_s + tabela +
+                        u" T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = T2.Identificador where "
+                        u"T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
+                        u":pAnoMovimentacaoDIOPS order by codigo"_s,
+                    u"ler a movimentação da PESL"_s, codigos, elementoMes, bloco);
 }
 
 void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
@@ -1333,29 +1350,7 @@ void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
     const QString bloco = u"corresponsabilidadeCedida"_s;
     const QString elementoMes = u"lancCorresponsabilidadeCedida"_s;
     m_xml->AddNode(tag(bloco));
-    for (const QString &mes : meses) {
-        TKVQueryPtr q = GerarXmlQuadro::Abrir(sql, m_id_Operadora, m_id_trimestre,
-                                              u"ler a corresponsabilidade cedida"_s,
-                                              {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
-        if (q->Eof()) {
-            mesSemMovimento(elementoMes, mes, codigos, bloco);
-            continue;
-        }
-        m_xml->AddNode(tag(elementoMes));
-        texto(u"mes"_s, FormatarMes(mes));
-        for (; !q->Eof(); q->Next()) {
-            const QString codigo = GerarXmlQuadro::Texto(*q, u"Codigo"_s);
-            if (codigo == u"79"_s)
-                continue;
-            m_xml->AddNode(tag(u"prePagamento"_s));
-            texto(u"movimentacao"_s, codigo);
-            valor(u"valor"_s, *q, u"Valor"_s);
-            voltar(elementoMes);
-        }
-        voltar(bloco);
-        NotifyObservers();
-    }
-    voltar(bloco);
+    movimentoMensal(meses, sql, u"ler a corresponsabilidade cedida"_s, codigos, elementoMes, bloco, u"79"_s);
 }
 
 void TDIOPSGerarXMLQuadro::contrapEventos2018()

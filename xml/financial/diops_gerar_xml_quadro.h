@@ -3,6 +3,7 @@
 // operator and quarter are read and their elements appended at the generator's
 // cursor. Every element name is the regulator's; amounts follow FormatarValor, whole
 // numbers FormatarInteiro, months FormatarMes.
+#include "framework/data/kv_data_query.h"
 #include "framework/files/kv_patterns.h"
 #include "framework/system/kv_exception.h"
 #include "xml/financial/quadro_diops.h"
@@ -13,7 +14,6 @@
 #include <initializer_list>
 
 class TXMLGenerator;
-class TKVQuery;
 
 // The sections that are one walk over their rows, as table entries (the .cpp file).
 namespace GerarXmlQuadro {
@@ -63,6 +63,11 @@ public:
     // The filing's text is ASCII: accents replaced by plain letters (KVString::RemoveAccents),
     // then other diacritics removed; what stays outside ASCII is left for the caller to refuse.
     static QString TextoASCII(const QString &value);
+    // The quarter's row of the claims provision segregation, stored with zeros first when
+    // the quarter has none (the filing always carries it); leitura and inclusao name the
+    // reading and the storing in their error messages.
+    static TKVQueryPtr SegregacaoPESL(const QString &operadora, const QString &trimestre, const QString &leitura,
+                                      const QString &inclusao);
     // "vlPrazoPonderadoFluxo" and "tpIndexador" of the market risk.
     static QString PrazoRiscoMercado(const QString &prazo);
     static QString IndexadorRiscoMercado(const QString &indexador);
@@ -97,6 +102,12 @@ private:
     void movimentacaoPESL();
     void mesSemMovimento(const QString &elementoMes, const QString &anoMes, const QStringList &codigos,
                          const QString &bloco);
+    // The months of a movement: each with its rows of sql (parameters pAnoMes and
+    // pAnoMovimentacaoDIOPS), one "prePagamento" per row but those of codigoFora ("" for
+    // none); a month without rows has every code at zero.
+    void movimentoMensal(const QStringList &meses, const QString &sql, const QString &purpose,
+                         const QStringList &codigos, const QString &elementoMes, const QString &bloco,
+                         const QString &codigoFora = QString());
     void corresponsabilidadeCedida();
     void contrapEventos2018();
     // The entries "CAMPO<n>" with the columns VL_CAMPO<n>, n from de to ate, under pai.
