@@ -337,6 +337,11 @@ enum class TLeitura {
     DaAplicacao,
 };
 
+struct TParametro {
+    QStringView nome;
+    QStringView valor;
+};
+
 struct TSecao {
     QStringView bloco;
     // The caller has opened the block and the cursor is on it: nothing more is written
@@ -346,6 +351,7 @@ struct TSecao {
     // "select * from <tabela> where" on the operator and quarter, "and <condicao>", "order by <ordem>".
     QStringView tabela;
     QStringView condicao = {};
+    std::initializer_list<TParametro> parametros = {}; // of the condition
     QStringView ordem = {};
     QStringView proposito = {}; // what the reading is, for its error message
     TLeitura leitura = TLeitura::DoEscritor;
@@ -520,18 +526,23 @@ const TSecao kAtivoImobiliario{
 
 // The eventual intercâmbio in three passes, one per kind; what is to be invoiced has
 // neither operator nor due date.
+const std::initializer_list<TFolha> kFolhasIntercambio = {
+    {u"saldo", u"saldoIntercambio", V::Valor},
+    {u"assistencia", u"tipoCobertura", V::Texto},
+    {u"operadora", u"registroOperadora", V::Texto},
+    {u"dataVencimento", u"dataVencimento", V::Data},
+};
+
 const TSecao kIntercambioAReceber{
     .bloco = u"intercambioEventual",
     .blocoDoChamador = true,
     .linha = u"aReceber",
     .tabela = u"Intercambio_Eventual",
-    .condicao = u"tipo = 'R'",
+    .condicao = u"tipo = :ptipo",
+    .parametros = {{u"ptipo", u"R"}},
     .ordem = u"registroOperadora",
     .proposito = u"ler o intercâmbio eventual",
-    .folhas = {{u"saldo", u"saldoIntercambio", V::Valor},
-               {u"assistencia", u"tipoCobertura", V::Texto},
-               {u"operadora", u"registroOperadora", V::Texto},
-               {u"dataVencimento", u"dataVencimento", V::Data}},
+    .folhas = kFolhasIntercambio,
     .avisarPorLinha = true,
 };
 
@@ -540,13 +551,11 @@ const TSecao kIntercambioAPagar{
     .blocoDoChamador = true,
     .linha = u"aPagar",
     .tabela = u"Intercambio_Eventual",
-    .condicao = u"tipo = 'P'",
+    .condicao = u"tipo = :ptipo",
+    .parametros = {{u"ptipo", u"P"}},
     .ordem = u"registroOperadora",
     .proposito = u"ler o intercâmbio eventual",
-    .folhas = {{u"saldo", u"saldoIntercambio", V::Valor},
-               {u"assistencia", u"tipoCobertura", V::Texto},
-               {u"operadora", u"registroOperadora", V::Texto},
-               {u"dataVencimento", u"dataVencimento", V::Data}},
+    .folhas = kFolhasIntercambio,
     .avisarPorLinha = true,
 };
 
@@ -555,7 +564,8 @@ const TSecao kIntercambioAFaturar{
     .blocoDoChamador = true,
     .linha = u"aFaturar",
     .tabela = u"Intercambio_Eventual",
-    .condicao = u"tipo = 'F'",
+    .condicao = u"tipo = :ptipo",
+    .parametros = {{u"ptipo", u"F"}},
     .ordem = u"registroOperadora",
     .proposito = u"ler o intercâmbio eventual",
     .folhas = {{u"saldo", u"saldoIntercambio", V::Valor}, {u"assistencia", u"tipoCobertura", V::Texto}},
@@ -645,7 +655,10 @@ void TDIOPSGerarXMLQuadro::escrever(const GerarXmlQuadro::TSecao &secao)
     const QString trimestre = daAplicacao ? VarAplicacao(KVAppVars::IdTrimestre) : m_id_trimestre;
     if (secao.preparar)
         secao.preparar(operadora, trimestre);
-    TKVQueryPtr q = Abrir(secao.Sql(), operadora, trimestre, secao.proposito.toString());
+    QList<QPair<QString, QVariant>> parametros;
+    for (const TParametro &p : secao.parametros)
+        parametros.append({p.nome.toString(), p.valor.toString()});
+    TKVQueryPtr q = Abrir(secao.Sql(), operadora, trimestre, secao.proposito.toString(), parametros);
     const QString bloco = secao.bloco.toString();
     const QString linha = secao.linha.toString();
     if (!secao.blocoDoChamador) {
@@ -682,33 +695,36 @@ void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
     m_xml = &xml;
     using Q = TQuadroDIOPS;
     switch (QuadroDIOPS) {
-    case Q::qdoCoberturaAssistencial: coberturaAssistencial(); break;
+    // One walk over the rows, as the table describes them.
     case Q::qdoContratoEstipulado: escrever(GerarXmlQuadro::kContratosEstipulados); break;
-    case Q::qdoSegregacaoPESL: segregacaoPESL(); break;
-    case Q::qdoLucroPrejuizo: lucroPrejuizo(); break;
-    case Q::qdoidadeSaldo: idadeSaldo(); break;
-    case Q::qdoFluxoCaixaTrimestral: fluxoCaixa(); break;
-    case Q::qdoAtivoVinculado: ativoVinculado(); break;
-    case Q::qdoBalancete: balancete(); break;
-    case Q::qdoIntercambioEventual: intercambioEventual(); break;
-    case Q::qdoIN20: in20(); break;
-    case Q::qdoMovimentacaoPESL: movimentacaoPESL(); break;
-    case Q::qdoContraprestacaoReceber: contraprestacaoReceber(); break;
-    case Q::qdoContraprestacaoRepassar: contraprestacaoRepassar(); break;
-    case Q::qdoAgrupamentoContrato: agrupamentoContrato(); break;
-    case Q::qdoFundosComuns: fundosComuns(); break;
-    case Q::qdoContraPrestacaoPecuniaria: contraprestacaoPecuniaria(); break;
+    case Q::qdoContrato: escrever(GerarXmlQuadro::kContratos); break;
     case Q::qdoSegregacaoCorresp: escrever(GerarXmlQuadro::kEventoCorresponsabilidade); break;
-    case Q::qdoCorresponsabilidadeCedida: corresponsabilidadeCedida(); break;
-    case Q::qdoContrapEventos2018: contrapEventos2018(); break;
     case Q::qdoModeloPadraoCapital: escrever(GerarXmlQuadro::kModeloPadraoCapital); break;
     case Q::qdoTAP: escrever(GerarXmlQuadro::kTesteAdequacaoPassivo); break;
+    case Q::qdoRiscoMercado: escrever(GerarXmlQuadro::kRiscoMercado); break;
+    // Logic of their own (several readings, rows skipped or repeated, computed entries),
+    // with table entries or leaf lists where they write plain rows.
+    case Q::qdoBalancete: balancete(); break;
+    case Q::qdoFluxoCaixaTrimestral: fluxoCaixa(); break;
+    case Q::qdoLucroPrejuizo: lucroPrejuizo(); break;
+    case Q::qdoidadeSaldo: idadeSaldo(); break;
+    case Q::qdoAtivoVinculado: ativoVinculado(); break;
+    case Q::qdoCoberturaAssistencial: coberturaAssistencial(); break;
+    case Q::qdoAgrupamentoContrato: agrupamentoContrato(); break;
+    case Q::qdoIntercambioEventual: intercambioEventual(); break;
+    case Q::qdoContraprestacaoReceber: contraprestacaoReceber(); break;
+    case Q::qdoContraprestacaoRepassar: contraprestacaoRepassar(); break;
+    case Q::qdoContraPrestacaoPecuniaria: contraprestacaoPecuniaria(); break;
+    case Q::qdoFundosComuns: fundosComuns(); break;
+    case Q::qdoSegregacaoPESL: segregacaoPESL(); break;
+    case Q::qdoSaldoPESL: saldoPESL(); break;
+    case Q::qdoMovimentacaoPESL: movimentacaoPESL(); break;
+    case Q::qdoCorresponsabilidadeCedida: corresponsabilidadeCedida(); break;
+    case Q::qdoContrapEventos2018: contrapEventos2018(); break;
     case Q::qdoCreditosDebitosCRC: creditosDebitosCRC(); break;
     case Q::qdoFundosInvestimentosCRC: fundosInvestimentosCRC(); break;
     case Q::qdoInadimplenciaAdmbn: inadimplenciaAdmbn(); break;
-    case Q::qdoContrato: escrever(GerarXmlQuadro::kContratos); break;
-    case Q::qdoSaldoPESL: saldoPESL(); break;
-    case Q::qdoRiscoMercado: escrever(GerarXmlQuadro::kRiscoMercado); break;
+    case Q::qdoIN20: in20(); break;
     default: break;
     }
 }
