@@ -647,6 +647,21 @@ void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q, std::initializer_list<Gerar
     }
 }
 
+void TDIOPSGerarXMLQuadro::padrao(const GerarXmlQuadro::TSecao &secao, const QString &operadora)
+{
+    using GerarXmlQuadro::TFixo;
+    m_xml->AddNode(tag(secao.linha.toString()));
+    for (const GerarXmlQuadro::TPadrao &p : secao.padrao) {
+        const QString elemento = p.elemento.toString();
+        switch (p.fixo) {
+        case TFixo::Texto: texto(elemento, p.valor.toString()); break;
+        case TFixo::Numero: numero(elemento, p.valor.toString()); break;
+        case TFixo::Operadora: texto(elemento, operadora); break;
+        }
+    }
+    voltar(secao.bloco.toString());
+}
+
 void TDIOPSGerarXMLQuadro::escrever(const GerarXmlQuadro::TSecao &secao)
 {
     using namespace GerarXmlQuadro;
@@ -666,16 +681,7 @@ void TDIOPSGerarXMLQuadro::escrever(const GerarXmlQuadro::TSecao &secao)
             return;
         m_xml->AddNode(tag(bloco));
         if (q->Eof() && secao.semLinhas == TSemLinhas::Padrao) {
-            m_xml->AddNode(tag(linha));
-            for (const TPadrao &p : secao.padrao) {
-                const QString elemento = p.elemento.toString();
-                switch (p.fixo) {
-                case TFixo::Texto: texto(elemento, p.valor.toString()); break;
-                case TFixo::Numero: numero(elemento, p.valor.toString()); break;
-                case TFixo::Operadora: texto(elemento, operadora); break;
-                }
-            }
-            voltar(bloco);
+            padrao(secao, operadora);
             return;
         }
     }

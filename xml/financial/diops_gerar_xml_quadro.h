@@ -83,6 +83,8 @@ private:
     void folhas(const TKVQuery &q, std::initializer_list<GerarXmlQuadro::TFolha> lista);
     // A section of the table: its rows read, the block, one entry per row, back to the block.
     void escrever(const GerarXmlQuadro::TSecao &secao);
+    // The one entry of the defaults that a section without rows writes, operadora the one it reads.
+    void padrao(const GerarXmlQuadro::TSecao &secao, const QString &operadora);
     QString ano() const { return m_id_trimestre.left(4); }
 
     void balancete();
