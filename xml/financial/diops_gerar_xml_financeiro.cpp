@@ -583,18 +583,9 @@ void TGeraXMLFinanceiro::gerarSegregacao()
         }
         return;
     }
-    const QString sql =
-        u"select * from Segregacao where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
-    TKVQueryPtr segregacao = linhas(sql, u"ler a segregação da provisão de eventos"_s);
-    if (segregacao->Eof()) {
-        TKVQueryPtr novo = KVData::CreateQuery(
-            u"insert into Segregacao (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias) values "
-            u"(:pid_operadora, :pid_trimestre, 0, 0)"_s);
-        novo->SetParam(u"pid_operadora"_s, m_id_Operadora);
-        novo->SetParam(u"pid_trimestre"_s, m_id_Trimestre);
-        novo->ExecSQL(u"gravar a segregação da provisão de eventos"_s);
-        segregacao = linhas(sql, u"ler a segregação da provisão de eventos"_s);
-    }
+    TKVQueryPtr segregacao = TDIOPSGerarXMLQuadro::SegregacaoPESL(m_id_Operadora, m_id_Trimestre,
+                                                                  u"ler a segregação da provisão de eventos"_s,
+                                                                  u"gravar a segregação da provisão de eventos"_s);
     const int beneficiarios = TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario();
     const QString filho =
         beneficiarios >= 100000 ? u"ans:ProvEventosSinistrosLiq30"_s : u"ans:ProvEventosSinistrosLiq60"_s;

@@ -24,11 +24,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace GerarXmlQuadro {
 
 // A null column reads as the empty text; a date as "YYYY-MM-DD". By index for the
 // loops over many rows: the name is looked up once per statement, not once per row.
-QString gxqTextoEm(const TKVQuery &q, int indice)
+QString TextoEm(const TKVQuery &q, int indice)
 {
     const QVariant value = q.FieldValue(indice);
     if (value.isNull())
@@ -38,9 +38,9 @@ QString gxqTextoEm(const TKVQuery &q, int indice)
     return value.toString();
 }
 
-QString gxqTexto(const TKVQuery &q, const QString &coluna) { return gxqTextoEm(q, q.FieldIndexOrRaise(coluna)); }
+QString Texto(const TKVQuery &q, const QString &coluna) { return TextoEm(q, q.FieldIndexOrRaise(coluna)); }
 
-QString gxqData(const TKVQuery &q, const QString &coluna)
+QString Data(const TKVQuery &q, const QString &coluna)
 {
     const QVariant value = q.FieldByName(coluna);
     if (value.isNull() || !value.toDate().isValid())
@@ -53,8 +53,8 @@ QString gxqData(const TKVQuery &q, const QString &coluna)
 // The rows of one statement on the operator and quarter (parameters pid_operadora and
 // pid_trimestre when the statement has them), open; read by the query itself when
 // direta (a long reading of texts and amounts).
-TKVQueryPtr gxqAbrir(const QString &sql, const QString &operadora, const QString &trimestre, const QString &purpose,
-                     const QList<QPair<QString, QVariant>> &outros = {}, bool direta = false)
+TKVQueryPtr Abrir(const QString &sql, const QString &operadora, const QString &trimestre, const QString &purpose,
+                  const QList<QPair<QString, QVariant>> &outros = {}, bool direta = false)
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
     q->LeituraDireta = direta;
@@ -69,36 +69,37 @@ TKVQueryPtr gxqAbrir(const QString &sql, const QString &operadora, const QString
     return q;
 }
 
-QString gxqAppVar(QLatin1StringView nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
+QString VarAplicacao(QLatin1StringView nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
 
 // The same on the current operator and quarter of the application variables, which
 // some blocks read instead of the writer's.
-TKVQueryPtr gxqAbrirAtual(const QString &sql, const QString &purpose)
+TKVQueryPtr AbrirAtual(const QString &sql, const QString &purpose)
 {
-    return gxqAbrir(sql, gxqAppVar(KVAppVars::IdOperadora), gxqAppVar(KVAppVars::IdTrimestre), purpose);
+    return Abrir(sql, VarAplicacao(KVAppVars::IdOperadora), VarAplicacao(KVAppVars::IdTrimestre), purpose);
 }
 
-bool gxqSomenteDigitos(const QString &text)
+bool SomenteDigitos(const QString &text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-} // namespace
+} // namespace GerarXmlQuadro
 
 TDIOPSGerarXMLQuadro::TDIOPSGerarXMLQuadro()
-    : m_id_Operadora(gxqAppVar(KVAppVars::IdOperadora)), m_id_trimestre(gxqAppVar(KVAppVars::IdTrimestre))
+    : m_id_Operadora(GerarXmlQuadro::VarAplicacao(KVAppVars::IdOperadora)),
+      m_id_trimestre(GerarXmlQuadro::VarAplicacao(KVAppVars::IdTrimestre))
 {
 }
 
 // ---- value rules ----
 
-namespace {
+namespace GerarXmlQuadro {
 
 // A decimal text already in the form the rounding to two places gives: an optional
 // "-", a whole part without leading zeros and at most two decimals, the last not "0"
 // ("12", "-0.5", "1234.25"; not "-0", "012", "1.50" or "1."). What the query gives of a
 // column of two decimals is nearly always so.
-bool gxqDuasCasasExatas(const QString &text)
+bool DuasCasasExatas(const QString &text)
 {
     const char16_t *c = reinterpret_cast<const char16_t *>(text.utf16());
     const char16_t *end = c + text.size();
@@ -121,12 +122,12 @@ bool gxqDuasCasasExatas(const QString &text)
     return c == end && c - casas >= 1 && c - casas <= 2 && c[-1] != u'0';
 }
 
-} // namespace
+} // namespace GerarXmlQuadro
 
 QString TDIOPSGerarXMLQuadro::FormatarValor(const QString &valor)
 {
     // The rounding would give the text itself.
-    if (gxqDuasCasasExatas(valor)) {
+    if (GerarXmlQuadro::DuasCasasExatas(valor)) {
         const qsizetype inteiros = valor.indexOf(u'.') < 0 ? valor.size() : valor.indexOf(u'.');
         const int digitos = static_cast<int>(inteiros) - (valor.startsWith(u'-') ? 1 : 0);
         if (digitos <= 13)
@@ -204,7 +205,7 @@ bool TDIOPSGerarXMLQuadro::ColunaDeCobertura(const QString &coluna)
 QString TDIOPSGerarXMLQuadro::PrazoRiscoMercado(const QString &prazo)
 {
     const QString text = KVString::Trim(prazo);
-    if (!gxqSomenteDigitos(text))
+    if (!GerarXmlQuadro::SomenteDigitos(text))
         return u"000"_s;
     return text.rightJustified(3, u'0');
 }
@@ -274,10 +275,424 @@ void TDIOPSGerarXMLQuadro::numero(const QString &elemento, const QString &valorF
 
 void TDIOPSGerarXMLQuadro::valor(const QString &elemento, const TKVQuery &q, const QString &coluna)
 {
-    numero(elemento, FormatarValor(gxqTexto(q, coluna)));
+    numero(elemento, FormatarValor(GerarXmlQuadro::Texto(q, coluna)));
 }
 
 void TDIOPSGerarXMLQuadro::voltar(const QString &elemento) { m_xml->LevelUpNode(tag(elemento)); }
+
+// ---- the sections that are one walk ----
+
+namespace GerarXmlQuadro {
+
+// How a leaf takes its value from its column of the row.
+enum class TValor {
+    Texto,             // the text (a date as YYYY-MM-DD)
+    Valor,             // an amount by FormatarValor, as a number
+    Decimal,           // the stored decimal with a point for a comma, as a number, not rounded
+    Inteiro,           // FormatarInteiro
+    InteiroSePositivo, // the same, no leaf unless above zero
+    Data,              // YYYY-MM-DD, empty for no date
+    DataSeHouver,      // the same, no leaf without a date
+    UmSeS,             // "1" for "S", else "0"
+    ZeroSeN,           // "0" for "N", else "1"
+    Sinal,             // "P" for "+", else "N"
+    Prazo,             // PrazoRiscoMercado
+    Indexador,         // IndexadorRiscoMercado
+    AnoDoTrimestre,    // no column: the year of the writer's quarter
+    NumeroDoTrimestre, // no column: the quarter's number in its year
+};
+
+struct TFolha {
+    QStringView elemento;
+    QStringView coluna;
+    TValor valor;
+};
+
+// What the one entry of a section without rows holds.
+enum class TFixo {
+    Texto,     // the text given
+    Numero,    // the number given ("" is 0.0)
+    Operadora, // the operator the section reads
+};
+
+struct TPadrao {
+    QStringView elemento;
+    QStringView valor;
+    TFixo fixo;
+};
+
+// What a section without rows writes.
+enum class TSemLinhas {
+    Bloco,  // the block, empty
+    Nada,   // not even the block
+    Padrao, // the block with one entry of the defaults
+};
+
+// Whose operator and quarter the statement reads.
+enum class TLeitura {
+    DoEscritor, // the writer's (SetID_Operadora, SetID_trimestre)
+    // The current ones of the application variables, as these sections have always read
+    // them. The generate-and-send window files the current quarter, so there both are the
+    // same; a caller that sets another quarter gets these sections of the current one.
+    DaAplicacao,
+};
+
+struct TParametro {
+    QStringView nome;
+    QStringView valor;
+};
+
+struct TSecao {
+    QStringView bloco;
+    // The caller has opened the block and the cursor is on it: nothing more is written
+    // for it here, with or without rows.
+    bool blocoDoChamador = false;
+    QStringView linha; // the element of each row
+    // "select * from <tabela> where" on the operator and quarter, "and <condicao>", "order by <ordem>".
+    QStringView tabela;
+    QStringView condicao = {};
+    std::initializer_list<TParametro> parametros = {}; // of the condition
+    QStringView ordem = {};
+    QStringView proposito = {}; // what the reading is, for its error message
+    TLeitura leitura = TLeitura::DoEscritor;
+    std::initializer_list<TFolha> folhas = {};
+    TSemLinhas semLinhas = TSemLinhas::Bloco;
+    std::initializer_list<TPadrao> padrao = {};
+    bool avisarPorLinha = false; // the observers are told of every row
+    // What the quarter must hold before it is read (rows the section completes).
+    void (*preparar)(const QString &operadora, const QString &trimestre) = nullptr;
+
+    QString Sql() const
+    {
+        QString sql = u"select * from "_s + tabela +
+                      u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
+        if (!condicao.isEmpty())
+            sql += u" and "_s + condicao;
+        if (!ordem.isEmpty())
+            sql += u" order by "_s + ordem;
+        return sql;
+    }
+};
+
+using V = TValor;
+
+const TSecao kContratosEstipulados{
+    .bloco = u"contratosEstipulados",
+    .linha = u"contrato",
+    .tabela = u"Contrato_Estipulado",
+    .ordem = u"id_operadora_ans",
+    .proposito = u"ler os contratos estipulados",
+    .folhas = {{u"operadora", u"id_operadora_ans", V::Texto}, {u"valor", u"total", V::Valor}},
+    .semLinhas = TSemLinhas::Padrao,
+    .padrao = {{u"operadora", u"326305", TFixo::Texto}, {u"valor", u"0.0", TFixo::Texto}},
+    .avisarPorLinha = true,
+};
+
+const TSecao kContratos{
+    .bloco = u"contratosEstipulados",
+    .linha = u"contrato",
+    .tabela = u"CONTRATO",
+    .ordem = u"Tipo_Contrato",
+    .proposito = u"ler os contratos",
+    .leitura = TLeitura::DaAplicacao,
+    .folhas = {{u"tipoContrato", u"tipo_contrato", V::Texto},
+               {u"operadora", u"registro_ans", V::Texto},
+               {u"quantidadeVidas", u"quantidade_vida", V::Inteiro},
+               {u"valor", u"valor", V::Valor}},
+    .semLinhas = TSemLinhas::Padrao,
+    .padrao = {{u"tipoContrato", u"CES", TFixo::Texto},
+               {u"operadora", {}, TFixo::Operadora},
+               {u"quantidadeVidas", u"0", TFixo::Texto},
+               {u"valor", {}, TFixo::Numero}},
+    .avisarPorLinha = true,
+};
+
+const TSecao kEventoCorresponsabilidade{
+    .bloco = u"eventoCorresponsabilidade",
+    .linha = u"lancEventoCorresponsabilidade",
+    .tabela = u"SEGREGACAOCORRESP",
+    .condicao = u"codigo <> -1", // the template row
+    .proposito = u"ler a segregação da corresponsabilidade",
+    .folhas = {{u"movimentacao", u"Codigo", V::Texto},
+               {u"despesasEventos", u"DESPESAESAVISADO", V::Valor},
+               {u"despesasOutros", u"PEONA", V::Valor}},
+};
+
+const TSecao kModeloPadraoCapital{
+    .bloco = u"modeloPadraoCapital",
+    .linha = u"lancModeloPadraoCapital",
+    .tabela = u"ModeloPadraoCapital",
+    .proposito = u"ler o modelo padrão de capital",
+    .folhas = {{u"contrapBenefRemissaoTemp", u"contrapBenefRemissaoTemp", V::Valor},
+               {u"contrapBenefRemissaoVital", u"contrapBenefRemissaoVital", V::Valor},
+               {u"benefRemissaoTemp", u"benefRemissaoTemp", V::Inteiro},
+               {u"benefRemissaoVital", u"benefRemissaoVital", V::Inteiro},
+               {u"despBenefRemissaoTemp", u"despBenefRemissaoTemp", V::Valor},
+               {u"despBenefRemissaoVital", u"despBenefRemissaoVital", V::Valor}},
+    // The quarter's row is created with zeros when missing.
+    .preparar =
+        [](const QString &operadora, const QString &trimestre) {
+            TModeloPadraoCapital capital;
+            if (!capital.Exists(operadora, trimestre))
+                capital.CriarTrimestre(operadora, trimestre);
+        },
+};
+
+const TSecao kTesteAdequacaoPassivo{
+    .bloco = u"testeAdequacaoPassivo",
+    .linha = u"lancTesteAdequacaoPassivo",
+    .tabela = u"TAP",
+    .ordem = u"sequencial",
+    .proposito = u"ler o teste de adequação de passivo",
+    .folhas = {{u"tipoAgregacaoContratos", u"TipoAgregacaoContrato", V::Texto},
+               {u"ajusteTabuaBiometrica", u"AJUSTEBIOMETRICO", V::ZeroSeN},
+               {u"percentTxCancContratos", u"TAXACANCELAMENTO", V::Valor},
+               {u"percentInflacaoMedica", u"INFLACAOESTIMADA", V::Valor},
+               {u"percentReajPlanoInd", u"REAJUSTEESTIMADOINDIVIDUAL", V::Valor},
+               {u"percentReajPlanoCol", u"REAJUSTEESTIMADOCOLETIVO", V::Valor},
+               {u"utilizacaoFaixaEtaria", u"UTILIZAFAIXAETARIA", V::ZeroSeN},
+               {u"metodoInterpolacao", u"METODOINTERPOLACAO", V::Texto},
+               {u"valorEstFluxoCaixa", u"ESTIMATIVACONCCORENTE", V::Valor}},
+};
+
+// Read on the application's quarter, dated by the writer's (see TLeitura).
+const TSecao kRiscoMercado{
+    .bloco = u"quadroRiscoMercado",
+    .linha = u"lancQuadroRiscoMercado",
+    .tabela = u"RISCO_MERCADO",
+    .proposito = u"ler o risco de mercado",
+    .leitura = TLeitura::DaAplicacao,
+    .folhas = {{u"nrAnoReferencia", {}, V::AnoDoTrimestre},
+               {u"tpTrimestreReferencia", {}, V::NumeroDoTrimestre},
+               {u"cdContaContabil", u"conta_contabil", V::Texto},
+               {u"vlValor", u"valor", V::Valor},
+               {u"tpSinal", u"sinal", V::Sinal},
+               {u"vlPrazoPonderadoFluxo", u"prazo_medio", V::Prazo},
+               {u"tpIndexador", u"indexador", V::Indexador}},
+    .semLinhas = TSemLinhas::Nada,
+    .avisarPorLinha = true,
+};
+
+const TSecao kContaCorrenteCooperado{
+    .bloco = u"contaCorrenteCooperado",
+    .linha = u"lancContaCorrenteCooperado",
+    .tabela = u"Tributo_Saldo",
+    .ordem = u"sequencia",
+    .proposito = u"ler a conta corrente do cooperado",
+    .folhas = {{u"tipoImposto", u"tipoimposto", V::Texto},
+               {u"nomeImposto", u"nomeImposto", V::Texto},
+               {u"dataCompetencia", u"dataCompetencia", V::Data},
+               {u"dataAdesaoRefis", u"dataAdesaoRefis", V::DataSeHouver},
+               {u"qtdeParcelas", u"qtdeParcelas", V::InteiroSePositivo},
+               {u"valorTotalFinanciado", u"valorTotalFinanciado", V::Valor},
+               {u"valorTotalPago", u"valorTotalPago", V::Valor},
+               {u"valorSaldoTrim", u"valorSaldoTrim", V::Valor},
+               {u"qtdeParcelasDevidas", u"qtdeParcelasDevidas", V::InteiroSePositivo},
+               {u"valorPagoTrim", u"valorPagoTrim", V::Valor},
+               {u"qtdeParcelasPagas", u"qtdeParcelasPagas", V::InteiroSePositivo},
+               {u"valorAtualMone", u"valorAtualMone", V::Valor},
+               {u"valorSaldoFinalTrim", u"valorSaldoFinalTrim", V::Valor}},
+    .semLinhas = TSemLinhas::Nada,
+};
+
+const TSecao kTributoPassivo{
+    .bloco = u"tributoPassivo",
+    .linha = u"lancTributoPassivo",
+    .tabela = u"Tributo_Conta",
+    .ordem = u"id_conta",
+    .proposito = u"ler os tributos passivos",
+    .folhas = {{u"codigo", u"id_conta", V::Texto},
+               {u"dataCompetencia", u"dtCompetencia", V::Data},
+               {u"valorInicial", u"valorInicialTrim", V::Valor},
+               {u"valorPago", u"valorPagoTrim", V::Valor},
+               {u"valorAtualMone", u"valorAtualMone", V::Valor},
+               {u"valorSaldoFinal", u"valorSaldoFinalTrim", V::Valor}},
+    .semLinhas = TSemLinhas::Nada,
+};
+
+const TSecao kAtivoImobiliario{
+    .bloco = u"ativoGarantidor",
+    .blocoDoChamador = true,
+    .linha = u"ativoImobiliario",
+    .tabela = u"ativo_imobiliario",
+    .ordem = u"id_rgi",
+    .proposito = u"ler os ativos imobiliários",
+    .folhas = {{u"rgi", u"id_rgi", V::Texto},
+               {u"redePropria", u"rede_propria", V::UmSeS},
+               {u"assistencial", u"Assistencial", V::UmSeS},
+               {u"valorContabil", u"valor_contabil", V::Decimal}},
+    .avisarPorLinha = true,
+};
+
+// The eventual intercâmbio in three passes, one per kind; what is to be invoiced has
+// neither operator nor due date.
+const std::initializer_list<TFolha> kFolhasIntercambio = {
+    {u"saldo", u"saldoIntercambio", V::Valor},
+    {u"assistencia", u"tipoCobertura", V::Texto},
+    {u"operadora", u"registroOperadora", V::Texto},
+    {u"dataVencimento", u"dataVencimento", V::Data},
+};
+
+const TSecao kIntercambioAReceber{
+    .bloco = u"intercambioEventual",
+    .blocoDoChamador = true,
+    .linha = u"aReceber",
+    .tabela = u"Intercambio_Eventual",
+    .condicao = u"tipo = :ptipo",
+    .parametros = {{u"ptipo", u"R"}},
+    .ordem = u"registroOperadora",
+    .proposito = u"ler o intercâmbio eventual",
+    .folhas = kFolhasIntercambio,
+    .avisarPorLinha = true,
+};
+
+const TSecao kIntercambioAPagar{
+    .bloco = u"intercambioEventual",
+    .blocoDoChamador = true,
+    .linha = u"aPagar",
+    .tabela = u"Intercambio_Eventual",
+    .condicao = u"tipo = :ptipo",
+    .parametros = {{u"ptipo", u"P"}},
+    .ordem = u"registroOperadora",
+    .proposito = u"ler o intercâmbio eventual",
+    .folhas = kFolhasIntercambio,
+    .avisarPorLinha = true,
+};
+
+const TSecao kIntercambioAFaturar{
+    .bloco = u"intercambioEventual",
+    .blocoDoChamador = true,
+    .linha = u"aFaturar",
+    .tabela = u"Intercambio_Eventual",
+    .condicao = u"tipo = :ptipo",
+    .parametros = {{u"ptipo", u"F"}},
+    .ordem = u"registroOperadora",
+    .proposito = u"ler o intercâmbio eventual",
+    .folhas = {{u"saldo", u"saldoIntercambio", V::Valor}, {u"assistencia", u"tipoCobertura", V::Texto}},
+    .avisarPorLinha = true,
+};
+
+// The columns of the ageing, after the due date of each row (idadeSaldo()).
+const std::initializer_list<TFolha> kIdadePassivo = {
+    {u"eventos", u"evento_liquidar", V::Valor},
+    {u"comercial", u"comercializacao_s_operacoes", V::Valor},
+    {u"debOper", u"debito_com_operadora", V::Valor},
+    {u"outrosDebOper", u"outros_debitos", V::Valor},
+    {u"depBenConSegRec", u"deposito_beneficiario", V::Valor},
+    {u"prestServAS", u"prestador_servico", V::Valor},
+    {u"depAquisCarre", u"Debito_Aquisicao_Carteira", V::Valor},
+    {u"outrosDebPagar", u"outros_debitos_pagar", V::Valor},
+    {u"eventossus", u"eventossus", V::Valor},
+    {u"titulosencargos", u"titulosencargos", V::Valor},
+};
+
+// Up to 2017 the credits with operators are one column; from 2018 they are pre- and
+// post-established apart.
+const std::initializer_list<TFolha> kIdadeAtivoAte2017 = {
+    {u"individualPre", u"individual_pre", V::Valor},
+    {u"individualPos", u"individual_pos", V::Valor},
+    {u"coletivoPre", u"coletivo_pre", V::Valor},
+    {u"coletivoPos", u"coletivo_pos", V::Valor},
+    {u"credAdminBenef", u"taxa_adm", V::Valor},
+    {u"partBenefES", u"participacao_beneficiario", V::Valor},
+    {u"credOper", u"credito_operadoras", V::Valor},
+    {u"outrosCredComPlano", u"outros_creditos", V::Valor},
+    {u"outrosCredSemPlano", u"outros_creditos_nao_planos", V::Valor},
+};
+
+const std::initializer_list<TFolha> kIdadeAtivo = {
+    {u"individualPre", u"individual_pre", V::Valor},
+    {u"individualPos", u"individual_pos", V::Valor},
+    {u"coletivoPre", u"coletivo_pre", V::Valor},
+    {u"coletivoPos", u"coletivo_pos", V::Valor},
+    {u"credAdminBenef", u"taxa_adm", V::Valor},
+    {u"partBenefES", u"participacao_beneficiario", V::Valor},
+    {u"credOperPre", u"credito_operadoras_pre", V::Valor},
+    {u"credOperPos", u"credito_operadoras_pos", V::Valor},
+    {u"outrosCredComPlano", u"outros_creditos", V::Valor},
+    {u"outrosCredSemPlano", u"outros_creditos_nao_planos", V::Valor},
+};
+
+} // namespace GerarXmlQuadro
+
+void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q, std::initializer_list<GerarXmlQuadro::TFolha> lista)
+{
+    using GerarXmlQuadro::Texto;
+    using V = GerarXmlQuadro::TValor;
+    for (const GerarXmlQuadro::TFolha &f : lista) {
+        const QString elemento = f.elemento.toString();
+        const QString coluna = f.coluna.toString();
+        switch (f.valor) {
+        case V::Texto: texto(elemento, Texto(q, coluna)); break;
+        case V::Valor: valor(elemento, q, coluna); break;
+        case V::Decimal: numero(elemento, Texto(q, coluna).replace(u',', u'.')); break;
+        case V::Inteiro: texto(elemento, FormatarInteiro(q.FieldByName(coluna))); break;
+        case V::InteiroSePositivo:
+            if (q.FieldByName(coluna).toLongLong() > 0)
+                texto(elemento, FormatarInteiro(q.FieldByName(coluna)));
+            break;
+        case V::Data: texto(elemento, GerarXmlQuadro::Data(q, coluna)); break;
+        case V::DataSeHouver:
+            if (const QString data = GerarXmlQuadro::Data(q, coluna); !data.isEmpty())
+                texto(elemento, data);
+            break;
+        case V::UmSeS: texto(elemento, Texto(q, coluna) == u"S"_s ? u"1"_s : u"0"_s); break;
+        case V::ZeroSeN: texto(elemento, Texto(q, coluna) == u"N"_s ? u"0"_s : u"1"_s); break;
+        case V::Sinal: texto(elemento, Texto(q, coluna) == u"+"_s ? u"P"_s : u"N"_s); break;
+        case V::Prazo: texto(elemento, PrazoRiscoMercado(Texto(q, coluna))); break;
+        case V::Indexador: texto(elemento, IndexadorRiscoMercado(Texto(q, coluna))); break;
+        case V::AnoDoTrimestre: texto(elemento, m_id_trimestre.left(4)); break;
+        case V::NumeroDoTrimestre: texto(elemento, m_id_trimestre.mid(5, 1)); break;
+        }
+    }
+}
+
+void TDIOPSGerarXMLQuadro::padrao(const GerarXmlQuadro::TSecao &secao, const QString &operadora)
+{
+    using GerarXmlQuadro::TFixo;
+    m_xml->AddNode(tag(secao.linha.toString()));
+    for (const GerarXmlQuadro::TPadrao &p : secao.padrao) {
+        const QString elemento = p.elemento.toString();
+        switch (p.fixo) {
+        case TFixo::Texto: texto(elemento, p.valor.toString()); break;
+        case TFixo::Numero: numero(elemento, p.valor.toString()); break;
+        case TFixo::Operadora: texto(elemento, operadora); break;
+        }
+    }
+    voltar(secao.bloco.toString());
+}
+
+void TDIOPSGerarXMLQuadro::escrever(const GerarXmlQuadro::TSecao &secao)
+{
+    using namespace GerarXmlQuadro;
+    const bool daAplicacao = secao.leitura == TLeitura::DaAplicacao;
+    const QString operadora = daAplicacao ? VarAplicacao(KVAppVars::IdOperadora) : m_id_Operadora;
+    const QString trimestre = daAplicacao ? VarAplicacao(KVAppVars::IdTrimestre) : m_id_trimestre;
+    if (secao.preparar)
+        secao.preparar(operadora, trimestre);
+    QList<QPair<QString, QVariant>> parametros;
+    for (const TParametro &p : secao.parametros)
+        parametros.append({p.nome.toString(), p.valor.toString()});
+    TKVQueryPtr q = Abrir(secao.Sql(), operadora, trimestre, secao.proposito.toString(), parametros);
+    const QString bloco = secao.bloco.toString();
+    const QString linha = secao.linha.toString();
+    if (!secao.blocoDoChamador) {
+        if (q->Eof() && secao.semLinhas == TSemLinhas::Nada)
+            return;
+        m_xml->AddNode(tag(bloco));
+        if (q->Eof() && secao.semLinhas == TSemLinhas::Padrao) {
+            padrao(secao, operadora);
+            return;
+        }
+    }
+    for (; !q->Eof(); q->Next()) {
+        m_xml->AddNode(tag(linha));
+        folhas(*q, secao.folhas);
+        voltar(bloco);
+        if (secao.avisarPorLinha)
+            NotifyObservers();
+    }
+}
 
 // ---- dispatch ----
 
@@ -286,40 +701,43 @@ void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
     m_xml = &xml;
     using Q = TQuadroDIOPS;
     switch (QuadroDIOPS) {
-    case Q::qdoCoberturaAssistencial: coberturaAssistencial(); break;
-    case Q::qdoContratoEstipulado: contratoEstipulado(); break;
-    case Q::qdoSegregacaoPESL: segregacaoPESL(); break;
+    // One walk over the rows, as the table describes them.
+    case Q::qdoContratoEstipulado: escrever(GerarXmlQuadro::kContratosEstipulados); break;
+    case Q::qdoContrato: escrever(GerarXmlQuadro::kContratos); break;
+    case Q::qdoSegregacaoCorresp: escrever(GerarXmlQuadro::kEventoCorresponsabilidade); break;
+    case Q::qdoModeloPadraoCapital: escrever(GerarXmlQuadro::kModeloPadraoCapital); break;
+    case Q::qdoTAP: escrever(GerarXmlQuadro::kTesteAdequacaoPassivo); break;
+    case Q::qdoRiscoMercado: escrever(GerarXmlQuadro::kRiscoMercado); break;
+    // Logic of their own (several readings, rows skipped or repeated, computed entries),
+    // with table entries or leaf lists where they write plain rows.
+    case Q::qdoBalancete: balancete(); break;
+    case Q::qdoFluxoCaixaTrimestral: fluxoCaixa(); break;
     case Q::qdoLucroPrejuizo: lucroPrejuizo(); break;
     case Q::qdoidadeSaldo: idadeSaldo(); break;
-    case Q::qdoFluxoCaixaTrimestral: fluxoCaixa(); break;
     case Q::qdoAtivoVinculado: ativoVinculado(); break;
-    case Q::qdoBalancete: balancete(); break;
+    case Q::qdoCoberturaAssistencial: coberturaAssistencial(); break;
+    case Q::qdoAgrupamentoContrato: agrupamentoContrato(); break;
     case Q::qdoIntercambioEventual: intercambioEventual(); break;
-    case Q::qdoIN20: in20(); break;
-    case Q::qdoMovimentacaoPESL: movimentacaoPESL(); break;
     case Q::qdoContraprestacaoReceber: contraprestacaoReceber(); break;
     case Q::qdoContraprestacaoRepassar: contraprestacaoRepassar(); break;
-    case Q::qdoAgrupamentoContrato: agrupamentoContrato(); break;
-    case Q::qdoFundosComuns: fundosComuns(); break;
     case Q::qdoContraPrestacaoPecuniaria: contraprestacaoPecuniaria(); break;
-    case Q::qdoSegregacaoCorresp: segregacaoCorresp(); break;
+    case Q::qdoFundosComuns: fundosComuns(); break;
+    case Q::qdoSegregacaoPESL: segregacaoPESL(); break;
+    case Q::qdoSaldoPESL: saldoPESL(); break;
+    case Q::qdoMovimentacaoPESL: movimentacaoPESL(); break;
     case Q::qdoCorresponsabilidadeCedida: corresponsabilidadeCedida(); break;
     case Q::qdoContrapEventos2018: contrapEventos2018(); break;
-    case Q::qdoModeloPadraoCapital: modeloPadraoCapital(); break;
-    case Q::qdoTAP: tap(); break;
     case Q::qdoCreditosDebitosCRC: creditosDebitosCRC(); break;
     case Q::qdoFundosInvestimentosCRC: fundosInvestimentosCRC(); break;
     case Q::qdoInadimplenciaAdmbn: inadimplenciaAdmbn(); break;
-    case Q::qdoContrato: contrato(); break;
-    case Q::qdoSaldoPESL: saldoPESL(); break;
-    case Q::qdoRiscoMercado: riscoMercado(); break;
+    case Q::qdoIN20: in20(); break;
     default: break;
     }
 }
 
 // ---- account blocks ----
 
-namespace {
+namespace GerarXmlQuadro {
 
 // One account of the trial balance as read, for the thread that writes it.
 struct TContaBalancete {
@@ -329,7 +747,7 @@ struct TContaBalancete {
 // Accounts read and not yet written at most (a few hundred kilobytes).
 constexpr qsizetype kContasEsperando = 1024;
 
-} // namespace
+} // namespace GerarXmlQuadro
 
 void TDIOPSGerarXMLQuadro::balancete()
 {
@@ -339,13 +757,12 @@ void TDIOPSGerarXMLQuadro::balancete()
     // own readings one after the other gave it. The engine reads the range of codes of
     // the groups; the first character is tested here.
     const auto &grupos = TFOLTRAXMLLib::GruposBalancete;
-    TKVQueryPtr q =
-        gxqAbrir(u"select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete where "
-                 u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
-                     TFOLTRAXMLLib::GrupoContasFaixaCondicao() + u" order by id_conta"_s,
-                 m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
-                 TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim),
-                 true);
+    TKVQueryPtr q = GerarXmlQuadro::Abrir(
+        u"select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete where "
+        u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
+            TFOLTRAXMLLib::GrupoContasFaixaCondicao() + u" order by id_conta"_s,
+        m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
+        TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim), true);
     const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
     const int saldoAnterior = q->FieldIndexOrRaise(u"saldo_anterior"_s);
     const int debito = q->FieldIndexOrRaise(u"debito"_s);
@@ -359,7 +776,7 @@ void TDIOPSGerarXMLQuadro::balancete()
     const QString tagConta = tag(u"conta"_s), tagSaldoInicial = tag(u"saldoInicial"_s), tagDebitos = tag(u"debitos"_s),
                   tagCreditos = tag(u"creditos"_s), tagSaldoFinal = tag(u"saldoFinal"_s),
                   tagDescricao = tag(u"descricao"_s), tagBalancete = tag(u"balancete"_s);
-    const auto escrever = [&](const TContaBalancete &c) {
+    const auto escrever = [&](const GerarXmlQuadro::TContaBalancete &c) {
         const qsizetype grupo = std::find_if(std::begin(grupos), std::end(grupos),
                                              [&](const auto &g) {
                                                  return !c.conta.isEmpty() && c.conta.front() >= QChar(g.Ini) &&
@@ -385,17 +802,18 @@ void TDIOPSGerarXMLQuadro::balancete()
     // out first, so that a reader of the pieces (the schema check) gets the document's
     // head from this thread.
     m_xml->Despejar();
-    TEtapaParalela<TContaBalancete> escrita(kContasEsperando, [&](std::deque<TContaBalancete> &contas) {
-        for (const TContaBalancete &c : contas)
-            escrever(c);
-    });
+    TEtapaParalela<GerarXmlQuadro::TContaBalancete> escrita(GerarXmlQuadro::kContasEsperando,
+                                                            [&](std::deque<GerarXmlQuadro::TContaBalancete> &contas) {
+                                                                for (const GerarXmlQuadro::TContaBalancete &c : contas)
+                                                                    escrever(c);
+                                                            });
     try {
         int linhas = 0;
         for (; !q->Eof(); q->Next()) {
             // Past a failure of the writing nothing more is read: its error is raised below.
-            if (!escrita.Acrescentar({gxqTextoEm(*q, idConta), gxqTextoEm(*q, saldoAnterior), gxqTextoEm(*q, debito),
-                                      gxqTextoEm(*q, credito), gxqTextoEm(*q, saldoFinal),
-                                      gxqTextoEm(*q, descricao)}))
+            if (!escrita.Acrescentar({GerarXmlQuadro::TextoEm(*q, idConta), GerarXmlQuadro::TextoEm(*q, saldoAnterior),
+                                      GerarXmlQuadro::TextoEm(*q, debito), GerarXmlQuadro::TextoEm(*q, credito),
+                                      GerarXmlQuadro::TextoEm(*q, saldoFinal), GerarXmlQuadro::TextoEm(*q, descricao)}))
                 break;
             if (++linhas % 100 == 0)
                 NotifyObservers();
@@ -411,19 +829,19 @@ void TDIOPSGerarXMLQuadro::balancete()
 
 void TDIOPSGerarXMLQuadro::fluxoCaixa()
 {
-    TKVQueryPtr q =
-        gxqAbrir(u"select T1.ID_sequencia, T1.Valor, T2.Codigo from Fluxo_Caixa T1 inner join TB_FLUXOCAIXA T2 on "
-                 u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
-                 u":pID_Trimestre and ano = :pAno order by T2.Codigo"_s,
-                 m_id_Operadora, m_id_trimestre, u"ler o fluxo de caixa do trimestre"_s, {{u"pAno"_s, u"2016"_s}});
+    TKVQueryPtr q = GerarXmlQuadro::Abrir(
+        u"select T1.ID_sequencia, T1.Valor, T2.Codigo from Fluxo_Caixa T1 inner join TB_FLUXOCAIXA T2 on "
+        u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
+        u":pID_Trimestre and ano = :pAno order by T2.Codigo"_s,
+        m_id_Operadora, m_id_trimestre, u"ler o fluxo de caixa do trimestre"_s, {{u"pAno"_s, u"2016"_s}});
     for (; !q->Eof(); q->Next()) {
-        const QString sequencia = gxqTexto(*q, u"ID_sequencia"_s);
+        const QString sequencia = GerarXmlQuadro::Texto(*q, u"ID_sequencia"_s);
         if (sequencia.mid(1, 2) == u"00"_s || sequencia == u"C"_s)
             continue;
         m_xml->AddNode(tag(u"lancamento"_s));
-        texto(u"conta"_s, gxqTexto(*q, u"Codigo"_s));
+        texto(u"conta"_s, GerarXmlQuadro::Texto(*q, u"Codigo"_s));
         // Outflows are stored negative and filed positive.
-        QString v = FormatarValor(gxqTexto(*q, u"Valor"_s));
+        QString v = FormatarValor(GerarXmlQuadro::Texto(*q, u"Valor"_s));
         if (v.startsWith(u'-'))
             v.remove(0, 1);
         numero(u"valor"_s, v);
@@ -434,16 +852,16 @@ void TDIOPSGerarXMLQuadro::fluxoCaixa()
 
 void TDIOPSGerarXMLQuadro::lucroPrejuizo()
 {
-    TKVQueryPtr q = gxqAbrir(
+    TKVQueryPtr q = GerarXmlQuadro::Abrir(
         u"select T1.Valor, T2.codigo, T2.ID_Sequencia from LUCRO_PREJUIZO T1 inner join TB_LUCRO_PREJUIZO T2 on "
         u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
         u":pID_Trimestre and ano = :pAno order by T1.id_sequencia"_s,
         m_id_Operadora, m_id_trimestre, u"ler a demonstração de lucros e prejuízos"_s, {{u"pAno"_s, u"2016"_s}});
     for (; !q->Eof(); q->Next()) {
-        if (gxqTexto(*q, u"ID_Sequencia"_s) == u"99"_s)
+        if (GerarXmlQuadro::Texto(*q, u"ID_Sequencia"_s) == u"99"_s)
             continue;
         m_xml->AddNode(tag(u"movimentacao"_s));
-        texto(u"conta"_s, gxqTexto(*q, u"codigo"_s));
+        texto(u"conta"_s, GerarXmlQuadro::Texto(*q, u"codigo"_s));
         valor(u"valor"_s, *q, u"Valor"_s);
         voltar(u"lucrosPrejuizos"_s);
         NotifyObservers();
@@ -452,39 +870,27 @@ void TDIOPSGerarXMLQuadro::lucroPrejuizo()
 
 void TDIOPSGerarXMLQuadro::idadeSaldo()
 {
+    using namespace GerarXmlQuadro;
     m_xml->AddNode(tag(u"idadeSaldo"_s));
     {
-        TKVQueryPtr q = gxqAbrir(u"select * from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
-                                 u"id_trimestre = :pid_trimestre order by dias"_s,
-                                 m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do passivo"_s);
-        static const char16_t *const colunas[][2] = {
-            {u"eventos", u"evento_liquidar"},
-            {u"comercial", u"comercializacao_s_operacoes"},
-            {u"debOper", u"debito_com_operadora"},
-            {u"outrosDebOper", u"outros_debitos"},
-            {u"depBenConSegRec", u"deposito_beneficiario"},
-            {u"prestServAS", u"prestador_servico"},
-            {u"depAquisCarre", u"Debito_Aquisicao_Carteira"},
-            {u"outrosDebPagar", u"outros_debitos_pagar"},
-            {u"eventossus", u"eventossus"},
-            {u"titulosencargos", u"titulosencargos"},
-        };
+        TKVQueryPtr q = Abrir(u"select * from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
+                              u"id_trimestre = :pid_trimestre order by dias"_s,
+                              m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do passivo"_s);
         for (; !q->Eof(); q->Next()) {
             const int dias = q->FieldByName(u"dias"_s).toInt();
             if (dias == 9999)
                 continue;
             m_xml->AddNode(tag(u"passivo"_s));
             texto(u"vencimento"_s, Vencimento(dias));
-            for (const auto &c : colunas)
-                valor(QString::fromUtf16(c[0]), *q, QString::fromUtf16(c[1]));
+            folhas(*q, kIdadePassivo);
             voltar(u"idadeSaldo"_s);
             NotifyObservers();
         }
     }
-    TKVQueryPtr q = gxqAbrir(u"select * from Idade_Saldo_Ativo_IN24 where id_operadora = :pid_operadora and "
-                             u"id_trimestre = :pid_trimestre order by dias"_s,
-                             m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do ativo"_s);
-    const bool ate2017 = m_id_trimestre < u"201801"_s;
+    TKVQueryPtr q = Abrir(u"select * from Idade_Saldo_Ativo_IN24 where id_operadora = :pid_operadora and "
+                          u"id_trimestre = :pid_trimestre order by dias"_s,
+                          m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do ativo"_s);
+    const std::initializer_list<TFolha> &colunas = m_id_trimestre < u"201801"_s ? kIdadeAtivoAte2017 : kIdadeAtivo;
     for (; !q->Eof(); q->Next()) {
         int dias = q->FieldByName(u"dias"_s).toInt();
         if (dias == 9999 || dias == 800 || dias == 801 || dias == 802 || dias == 815)
@@ -493,20 +899,7 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
             dias = 400;
         m_xml->AddNode(tag(u"ativo"_s));
         texto(u"vencimento"_s, Vencimento(dias));
-        valor(u"individualPre"_s, *q, u"individual_pre"_s);
-        valor(u"individualPos"_s, *q, u"individual_pos"_s);
-        valor(u"coletivoPre"_s, *q, u"coletivo_pre"_s);
-        valor(u"coletivoPos"_s, *q, u"coletivo_pos"_s);
-        valor(u"credAdminBenef"_s, *q, u"taxa_adm"_s);
-        valor(u"partBenefES"_s, *q, u"participacao_beneficiario"_s);
-        if (ate2017) {
-            valor(u"credOper"_s, *q, u"credito_operadoras"_s);
-        } else {
-            valor(u"credOperPre"_s, *q, u"credito_operadoras_pre"_s);
-            valor(u"credOperPos"_s, *q, u"credito_operadoras_pos"_s);
-        }
-        valor(u"outrosCredComPlano"_s, *q, u"outros_creditos"_s);
-        valor(u"outrosCredSemPlano"_s, *q, u"outros_creditos_nao_planos"_s);
+        folhas(*q, colunas);
         voltar(u"idadeSaldo"_s);
         NotifyObservers();
     }
@@ -518,30 +911,17 @@ void TDIOPSGerarXMLQuadro::ativoVinculado()
 {
     const QString bloco = u"ativoGarantidor"_s;
     voltar(bloco);
-    {
-        TKVQueryPtr q = gxqAbrir(u"select * from ativo_imobiliario where id_operadora = :pid_operadora and "
-                                 u"id_trimestre = :pid_trimestre order by id_rgi"_s,
-                                 m_id_Operadora, m_id_trimestre, u"ler os ativos imobiliários"_s);
-        for (; !q->Eof(); q->Next()) {
-            m_xml->AddNode(tag(u"ativoImobiliario"_s));
-            texto(u"rgi"_s, gxqTexto(*q, u"id_rgi"_s));
-            texto(u"redePropria"_s, gxqTexto(*q, u"rede_propria"_s) == u"S"_s ? u"1"_s : u"0"_s);
-            texto(u"assistencial"_s, gxqTexto(*q, u"Assistencial"_s) == u"S"_s ? u"1"_s : u"0"_s);
-            numero(u"valorContabil"_s, gxqTexto(*q, u"valor_contabil"_s).replace(u',', u'.'));
-            voltar(bloco);
-            NotifyObservers();
-        }
-    }
+    escrever(GerarXmlQuadro::kAtivoImobiliario);
     if (m_id_trimestre >= u"201801"_s)
         return;
     voltar(bloco);
-    TKVQueryPtr q = gxqAbrir(u"select * from ativo_investimento where id_operadora = :pid_operadora and "
-                             u"id_trimestre = :pid_trimestre order by id_tipo_custodia"_s,
-                             m_id_Operadora, m_id_trimestre, u"ler os ativos de investimento"_s);
+    TKVQueryPtr q = GerarXmlQuadro::Abrir(u"select * from ativo_investimento where id_operadora = :pid_operadora and "
+                                          u"id_trimestre = :pid_trimestre order by id_tipo_custodia"_s,
+                                          m_id_Operadora, m_id_trimestre, u"ler os ativos de investimento"_s);
     for (; !q->Eof(); q->Next()) {
-        const QString codigo = gxqTexto(*q, u"codigo_ativo"_s);
-        const QString emissao = gxqData(*q, u"data_emissao"_s);
-        const QString vencimento = gxqData(*q, u"data_vencimento"_s);
+        const QString codigo = GerarXmlQuadro::Texto(*q, u"codigo_ativo"_s);
+        const QString emissao = GerarXmlQuadro::Data(*q, u"data_emissao"_s);
+        const QString vencimento = GerarXmlQuadro::Data(*q, u"data_vencimento"_s);
         // No date is made up for the regulator: the user completes the asset first.
         if (emissao.isEmpty() || vencimento.isEmpty()) {
             const QString qual = emissao.isEmpty() ? u"de emissão"_s : u"de vencimento"_s;
@@ -550,20 +930,20 @@ void TDIOPSGerarXMLQuadro::ativoVinculado()
                 u"O ativo garantidor de investimento \"%1\" está sem a data %2. Informe a data no quadro de Ativos "
                 u"Garantidores e gere o XML novamente."_s.arg(codigo, qual));
         }
-        const QString custodia = gxqTexto(*q, u"id_tipo_custodia"_s);
+        const QString custodia = GerarXmlQuadro::Texto(*q, u"id_tipo_custodia"_s);
         TXMLElement *ativo = m_xml->AddNode(tag(u"ativoInvestimento"_s));
         m_xml->AddAttributes(ativo, u"xsi:type"_s,
-                            custodia == u"OUTROS"_s ? u"ativoInvestimentoOutros"_s : u"ativoInvestimentoCustodia"_s);
+                             custodia == u"OUTROS"_s ? u"ativoInvestimentoOutros"_s : u"ativoInvestimentoCustodia"_s);
         texto(u"codigo"_s, codigo);
         texto(u"dataEmissao"_s, emissao);
         texto(u"dataVencimento"_s, vencimento);
-        numero(u"quantidade"_s, gxqTexto(*q, u"quantidade"_s).replace(u',', u'.'));
-        numero(u"precoUnitario"_s, gxqTexto(*q, u"preco_unitario"_s).replace(u',', u'.'));
-        numero(u"valorContabil"_s, gxqTexto(*q, u"valor_contabil"_s).replace(u',', u'.'));
-        texto(u"emissor"_s, gxqTexto(*q, u"CNPJEmissor"_s).left(14));
+        numero(u"quantidade"_s, GerarXmlQuadro::Texto(*q, u"quantidade"_s).replace(u',', u'.'));
+        numero(u"precoUnitario"_s, GerarXmlQuadro::Texto(*q, u"preco_unitario"_s).replace(u',', u'.'));
+        numero(u"valorContabil"_s, GerarXmlQuadro::Texto(*q, u"valor_contabil"_s).replace(u',', u'.'));
+        texto(u"emissor"_s, GerarXmlQuadro::Texto(*q, u"CNPJEmissor"_s).left(14));
         texto(u"custodia"_s, custodia);
-        texto(u"tipo"_s, custodia == u"OUTROS"_s ? gxqTexto(*q, u"tipo"_s).toUpper()
-                                                 : gxqTexto(*q, u"ID_TIPO_BEM_INVESTIMENTO"_s));
+        texto(u"tipo"_s, custodia == u"OUTROS"_s ? GerarXmlQuadro::Texto(*q, u"tipo"_s).toUpper()
+                                                 : GerarXmlQuadro::Texto(*q, u"ID_TIPO_BEM_INVESTIMENTO"_s));
         voltar(bloco);
         NotifyObservers();
     }
@@ -572,9 +952,10 @@ void TDIOPSGerarXMLQuadro::ativoVinculado()
 void TDIOPSGerarXMLQuadro::coberturaAssistencial()
 {
     const QString bloco = u"coberturaAssistencial"_s;
-    TKVQueryPtr q = gxqAbrir(u"select * from Cobert_Assist where id_operadora = :pid_operadora and id_trimestre = "
-                             u":pid_trimestre and TotalTT <> 0 order by tipo, cobertura, plano"_s,
-                             m_id_Operadora, m_id_trimestre, u"ler a cobertura assistencial"_s);
+    TKVQueryPtr q = GerarXmlQuadro::Abrir(
+        u"select * from Cobert_Assist where id_operadora = :pid_operadora and id_trimestre = "
+        u":pid_trimestre and TotalTT <> 0 order by tipo, cobertura, plano"_s,
+        m_id_Operadora, m_id_trimestre, u"ler a cobertura assistencial"_s);
     m_xml->AddNode(tag(bloco));
     if (q->Eof()) {
         m_xml->AddNode(tag(u"lancCoberturaAssistencial"_s));
@@ -590,7 +971,7 @@ void TDIOPSGerarXMLQuadro::coberturaAssistencial()
     for (int i = 0; i < q->FieldCount(); ++i)
         colunas << q->FieldName(i).toUpper();
     for (; !q->Eof(); q->Next()) {
-        const QString plano = gxqTexto(*q, u"plano"_s);
+        const QString plano = GerarXmlQuadro::Texto(*q, u"plano"_s);
         for (int i = 0; i < colunas.size(); ++i) {
             if (!ColunaDeCobertura(colunas[i]))
                 continue;
@@ -608,63 +989,13 @@ void TDIOPSGerarXMLQuadro::coberturaAssistencial()
     }
 }
 
-void TDIOPSGerarXMLQuadro::contratoEstipulado()
-{
-    const QString bloco = u"contratosEstipulados"_s;
-    TKVQueryPtr q = gxqAbrir(u"select * from Contrato_Estipulado where id_operadora = :pid_operadora and "
-                             u"id_trimestre = :pid_trimestre order by id_operadora_ans"_s,
-                             m_id_Operadora, m_id_trimestre, u"ler os contratos estipulados"_s);
-    m_xml->AddNode(tag(bloco));
-    if (q->Eof()) {
-        m_xml->AddNode(tag(u"contrato"_s));
-        texto(u"operadora"_s, u"326305"_s);
-        texto(u"valor"_s, u"0.0"_s);
-        voltar(bloco);
-        return;
-    }
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"contrato"_s));
-        texto(u"operadora"_s, gxqTexto(*q, u"id_operadora_ans"_s));
-        valor(u"valor"_s, *q, u"total"_s);
-        voltar(bloco);
-        NotifyObservers();
-    }
-}
-
-void TDIOPSGerarXMLQuadro::contrato()
-{
-    const QString bloco = u"contratosEstipulados"_s;
-    const QString operadora = gxqAppVar(KVAppVars::IdOperadora);
-    TKVQueryPtr q = gxqAbrir(u"SELECT * FROM CONTRATO WHERE id_operadora = :pID_operadora and "
-                             u"id_trimestre=:pid_trimestre order by Tipo_Contrato"_s,
-                             operadora, gxqAppVar(KVAppVars::IdTrimestre), u"ler os contratos"_s);
-    m_xml->AddNode(tag(bloco));
-    if (q->Eof()) {
-        m_xml->AddNode(tag(u"contrato"_s));
-        texto(u"tipoContrato"_s, u"CES"_s);
-        texto(u"operadora"_s, operadora);
-        texto(u"quantidadeVidas"_s, u"0"_s);
-        numero(u"valor"_s, QString());
-        voltar(bloco);
-        return;
-    }
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"contrato"_s));
-        texto(u"tipoContrato"_s, gxqTexto(*q, u"tipo_contrato"_s));
-        texto(u"operadora"_s, gxqTexto(*q, u"registro_ans"_s));
-        texto(u"quantidadeVidas"_s, FormatarInteiro(q->FieldByName(u"quantidade_vida"_s)));
-        valor(u"valor"_s, *q, u"valor"_s);
-        voltar(bloco);
-        NotifyObservers();
-    }
-}
-
 void TDIOPSGerarXMLQuadro::agrupamentoContrato()
 {
     const QString bloco = u"agrupamentoContratos"_s;
-    TKVQueryPtr q = gxqAbrir(u"select * from QuadroAnalitico where id_operadora = :pid_operadora and id_trimestre = "
-                             u":pid_trimestre and codigo <> :pcodigo"_s,
-                             m_id_Operadora, m_id_trimestre, u"ler o agrupamento de contratos"_s, {{u"pcodigo"_s, -1}});
+    TKVQueryPtr q = GerarXmlQuadro::Abrir(
+        u"select * from QuadroAnalitico where id_operadora = :pid_operadora and id_trimestre = "
+        u":pid_trimestre and codigo <> :pcodigo"_s,
+        m_id_Operadora, m_id_trimestre, u"ler o agrupamento de contratos"_s, {{u"pcodigo"_s, -1}});
     m_xml->AddNode(tag(bloco));
     if (q->Eof()) {
         static const char16_t *const pares[][2] = {{u"PLA", u"80"}, {u"PLA", u"81"}, {u"PCE", u"80"}, {u"PCE", u"81"}};
@@ -701,25 +1032,10 @@ void TDIOPSGerarXMLQuadro::agrupamentoContrato()
 
 void TDIOPSGerarXMLQuadro::intercambioEventual()
 {
-    const QString bloco = u"intercambioEventual"_s;
-    static const char16_t *const passes[][2] = {{u"R", u"aReceber"}, {u"P", u"aPagar"}, {u"F", u"aFaturar"}};
-    for (const auto &p : passes) {
-        const QString tipo = QString::fromUtf16(p[0]);
-        TKVQueryPtr q = gxqAbrir(u"select * from Intercambio_Eventual where id_operadora = :pid_operadora and "
-                                 u"id_trimestre = :pid_trimestre and tipo = :ptipo order by registroOperadora"_s,
-                                 m_id_Operadora, m_id_trimestre, u"ler o intercâmbio eventual"_s, {{u"ptipo"_s, tipo}});
-        for (; !q->Eof(); q->Next()) {
-            m_xml->AddNode(tag(QString::fromUtf16(p[1])));
-            valor(u"saldo"_s, *q, u"saldoIntercambio"_s);
-            texto(u"assistencia"_s, gxqTexto(*q, u"tipoCobertura"_s));
-            if (tipo != u"F"_s) {
-                texto(u"operadora"_s, gxqTexto(*q, u"registroOperadora"_s));
-                texto(u"dataVencimento"_s, gxqData(*q, u"dataVencimento"_s));
-            }
-            voltar(bloco);
-            NotifyObservers();
-        }
-        voltar(bloco);
+    using namespace GerarXmlQuadro;
+    for (const TSecao *tipo : {&kIntercambioAReceber, &kIntercambioAPagar, &kIntercambioAFaturar}) {
+        escrever(*tipo);
+        voltar(tipo->bloco.toString());
     }
 }
 
@@ -727,12 +1043,13 @@ void TDIOPSGerarXMLQuadro::intercambioEventual()
 
 void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
 {
-    TKVQueryPtr cab = gxqAbrir(u"Select ReceitaProRata, CPReceberID from CPReceber where OperadoraID = :pOperadoraID "
-                               u"and TrimestreID = :pTrimestreID"_s,
-                               m_id_Operadora, m_id_trimestre, u"ler as contraprestações a receber"_s,
-                               {{u"pOperadoraID"_s, m_id_Operadora}, {u"pTrimestreID"_s, m_id_trimestre}});
+    TKVQueryPtr cab = GerarXmlQuadro::Abrir(
+        u"Select ReceitaProRata, CPReceberID from CPReceber where OperadoraID = :pOperadoraID "
+        u"and TrimestreID = :pTrimestreID"_s,
+        m_id_Operadora, m_id_trimestre, u"ler as contraprestações a receber"_s,
+        {{u"pOperadoraID"_s, m_id_Operadora}, {u"pTrimestreID"_s, m_id_trimestre}});
     const QVariant id = cab->Eof() ? QVariant(-1) : cab->FieldByName(u"CPReceberID"_s);
-    const QString proRata = cab->Eof() ? QString() : gxqTexto(*cab, u"ReceitaProRata"_s);
+    const QString proRata = cab->Eof() ? QString() : GerarXmlQuadro::Texto(*cab, u"ReceitaProRata"_s);
 
     QStringList meses;
     TCPReceberLancamentoBLL().GetSLAnoMes(meses);
@@ -743,7 +1060,7 @@ void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
     TXMLElement *elemento = m_xml->AddNode(tag(bloco));
     m_xml->AddAttributes(elemento, u"receitaProRata"_s, proRata == u"S"_s ? u"true"_s : u"false"_s);
     for (const QString &mes : meses) {
-        TKVQueryPtr q = gxqAbrir(
+        TKVQueryPtr q = GerarXmlQuadro::Abrir(
             u"Select T1.*, T2.Codigo from CPReceberLancamento T1 inner join MovimentacaoDIOPS T2 on "
             u"T1.Identificador = T2.Identificador where AnoMes = :pAnoMes and CPReceberID = :pCPReceberID order by T2.Codigo"_s,
             m_id_Operadora, m_id_trimestre, u"ler os lançamentos das contraprestações a receber"_s,
@@ -756,7 +1073,7 @@ void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
         while (!q->Eof()) {
             const QString entrada = contraprestacoes ? u"contraprestacao"_s : u"provisionado"_s;
             m_xml->AddNode(tag(entrada));
-            texto(u"movimentacao"_s, gxqTexto(*q, u"Codigo"_s));
+            texto(u"movimentacao"_s, GerarXmlQuadro::Texto(*q, u"Codigo"_s));
             valor(u"planosIndividuais"_s, *q, entrada + u"Individual"_s);
             valor(u"planosColetivos"_s, *q, entrada + u"Coletivo"_s);
             voltar(mesBloco);
@@ -779,16 +1096,17 @@ void TDIOPSGerarXMLQuadro::contraprestacaoRepassar()
     m_xml->AddNode(tag(bloco));
     QString mes = TCompetenciaMensal::GetNAnterior(TCompetenciaTrimestral::ConverterParaMensal(m_id_trimestre), 2);
     for (int i = 0; i < 3; ++i) {
-        TKVQueryPtr q = gxqAbrir(u"select T1.Valor, T2.Codigo from CPRepassar T1 inner join MovimentacaoDIOPS T2 on "
-                                 u"t1.Identificador = T2.identificador where OperadoraId = :pOperadoraID and AnoMes = "
-                                 u":pAnoMes order by T2.Codigo"_s,
-                                 m_id_Operadora, m_id_trimestre, u"ler as contraprestações a repassar"_s,
-                                 {{u"pOperadoraID"_s, m_id_Operadora}, {u"pAnoMes"_s, mes}});
+        TKVQueryPtr q = GerarXmlQuadro::Abrir(
+            u"select T1.Valor, T2.Codigo from CPRepassar T1 inner join MovimentacaoDIOPS T2 on "
+            u"t1.Identificador = T2.identificador where OperadoraId = :pOperadoraID and AnoMes = "
+            u":pAnoMes order by T2.Codigo"_s,
+            m_id_Operadora, m_id_trimestre, u"ler as contraprestações a repassar"_s,
+            {{u"pOperadoraID"_s, m_id_Operadora}, {u"pAnoMes"_s, mes}});
         m_xml->AddNode(tag(mesBloco));
         texto(u"mes"_s, FormatarMes(mes));
         for (; !q->Eof(); q->Next()) {
             m_xml->AddNode(tag(u"lancamento"_s));
-            texto(u"movimentacao"_s, gxqTexto(*q, u"Codigo"_s));
+            texto(u"movimentacao"_s, GerarXmlQuadro::Texto(*q, u"Codigo"_s));
             valor(u"valor"_s, *q, u"Valor"_s);
             voltar(mesBloco);
         }
@@ -801,9 +1119,10 @@ void TDIOPSGerarXMLQuadro::contraprestacaoRepassar()
 void TDIOPSGerarXMLQuadro::contraprestacaoPecuniaria()
 {
     const QString bloco = u"contraprestacoesPecuniarias"_s;
-    TKVQueryPtr q = gxqAbrir(u"select * from CPPERIODOCOBERTURA where id_operadora = :pid_operadora and id_trimestre = "
-                             u":pid_trimestre order by identificador"_s,
-                             m_id_Operadora, m_id_trimestre, u"ler as contraprestações por período de cobertura"_s);
+    TKVQueryPtr q = GerarXmlQuadro::Abrir(
+        u"select * from CPPERIODOCOBERTURA where id_operadora = :pid_operadora and id_trimestre = "
+        u":pid_trimestre order by identificador"_s,
+        m_id_Operadora, m_id_trimestre, u"ler as contraprestações por período de cobertura"_s);
     m_xml->AddNode(tag(bloco));
     for (const QString &plano : {u"PIF"_s, u"PCJ"_s}) {
         const QString p = plano == u"PIF"_s ? u"M"_s : u"F"_s;
@@ -830,29 +1149,47 @@ void TDIOPSGerarXMLQuadro::contraprestacaoPecuniaria()
 void TDIOPSGerarXMLQuadro::fundosComuns()
 {
     const QString bloco = u"fundosComuns"_s;
-    TKVQueryPtr q = gxqAbrir(u"select * from COMPOSICAOPFCDA where id_operadora = :pid_operadora and id_trimestre = "
-                             u":pid_trimestre"_s,
-                             m_id_Operadora, m_id_trimestre, u"ler a composição do PFCDA"_s);
+    TKVQueryPtr q = GerarXmlQuadro::Abrir(
+        u"select * from COMPOSICAOPFCDA where id_operadora = :pid_operadora and id_trimestre = "
+        u":pid_trimestre"_s,
+        m_id_Operadora, m_id_trimestre, u"ler a composição do PFCDA"_s);
     if (q->Eof()) {
         m_xml->AddNode(tag(bloco), true);
         return;
     }
     m_xml->AddNode(tag(bloco));
     for (; !q->Eof(); q->Next()) {
-        const bool fca = gxqTexto(*q, u"PartFundo"_s) == u"FCA"_s;
+        const bool fca = GerarXmlQuadro::Texto(*q, u"PartFundo"_s) == u"FCA"_s;
         TXMLElement *lanc = m_xml->AddNode(tag(u"lancFundosComuns"_s));
         m_xml->AddAttributes(lanc, u"xsi:type"_s,
-                            fca ? u"lancFundosComunsAdmOperadora"_s : u"lancFundosComunsPartOperadora"_s);
-        texto(u"partFundo"_s, gxqTexto(*q, u"partFundo"_s));
-        texto(u"programaFundo"_s, gxqTexto(*q, u"programaFundo"_s));
+                             fca ? u"lancFundosComunsAdmOperadora"_s : u"lancFundosComunsPartOperadora"_s);
+        texto(u"partFundo"_s, GerarXmlQuadro::Texto(*q, u"partFundo"_s));
+        texto(u"programaFundo"_s, GerarXmlQuadro::Texto(*q, u"programaFundo"_s));
         valor(u"saldoCredor"_s, *q, u"saldoCredor"_s);
         valor(u"saldoDevedor"_s, *q, u"saldoDevedor"_s);
-        texto(fca ? u"registroAns"_s : u"regANSCnpj"_s, gxqTexto(*q, u"Identificador"_s));
+        texto(fca ? u"registroAns"_s : u"regANSCnpj"_s, GerarXmlQuadro::Texto(*q, u"Identificador"_s));
         voltar(bloco);
     }
 }
 
 // ---- PESL and co-responsibility ----
+
+TKVQueryPtr TDIOPSGerarXMLQuadro::SegregacaoPESL(const QString &operadora, const QString &trimestre,
+                                                 const QString &leitura, const QString &inclusao)
+{
+    const QString sql =
+        u"select * from Segregacao where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
+    TKVQueryPtr q = GerarXmlQuadro::Abrir(sql, operadora, trimestre, leitura);
+    if (!q->Eof())
+        return q;
+    TKVQueryPtr ins = KVData::CreateQuery(
+        u"insert into Segregacao (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias) values "
+        u"(:pid_operadora, :pid_trimestre, 0, 0)"_s);
+    ins->SetParam(u"pid_operadora"_s, operadora);
+    ins->SetParam(u"pid_trimestre"_s, trimestre);
+    ins->ExecSQL(inclusao);
+    return GerarXmlQuadro::Abrir(sql, operadora, trimestre, leitura);
+}
 
 void TDIOPSGerarXMLQuadro::segregacaoPESL()
 {
@@ -870,10 +1207,11 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
             termos << u"id_conta = '"_s + c + u"'"_s;
         contas = u"and ("_s + termos.join(u" OR "_s) + u") and saldo_final > 0 "_s;
     }
-    TKVQueryPtr saldo = gxqAbrir(u"select * from Balancete where id_operadora = :pid_operadora and id_trimestre = "
-                                 u":pid_trimestre "_s +
-                                     contas,
-                                 m_id_Operadora, m_id_trimestre, u"ler as contas da segregação da PESL"_s);
+    TKVQueryPtr saldo = GerarXmlQuadro::Abrir(
+        u"select * from Balancete where id_operadora = :pid_operadora and id_trimestre = "
+        u":pid_trimestre "_s +
+            contas,
+        m_id_Operadora, m_id_trimestre, u"ler as contas da segregação da PESL"_s);
     const bool comCorresp = m_id_trimestre >= u"201801"_s;
     const QString bloco = u"saldoProvEventosSinistrosLiq"_s;
     if (saldo->Eof()) {
@@ -888,18 +1226,8 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
         voltar(bloco);
         return;
     }
-    const QString sqlSegregacao =
-        u"select * from Segregacao where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
-    TKVQueryPtr q = gxqAbrir(sqlSegregacao, m_id_Operadora, m_id_trimestre, u"ler a segregação da PESL"_s);
-    if (q->Eof()) {
-        TKVQueryPtr ins = KVData::CreateQuery(
-            u"insert into Segregacao (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias) values "
-            u"(:pid_operadora, :pid_trimestre, 0, 0)"_s);
-        ins->SetParam(u"pid_operadora"_s, m_id_Operadora);
-        ins->SetParam(u"pid_trimestre"_s, m_id_trimestre);
-        ins->ExecSQL(u"incluir a segregação da PESL do trimestre"_s);
-        q = gxqAbrir(sqlSegregacao, m_id_Operadora, m_id_trimestre, u"ler a segregação da PESL"_s);
-    }
+    TKVQueryPtr q = SegregacaoPESL(m_id_Operadora, m_id_trimestre, u"ler a segregação da PESL"_s,
+                                   u"incluir a segregação da PESL do trimestre"_s);
     const bool grandePorte = TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario() >= 100000;
     TXMLElement *e = m_xml->AddNode(tag(bloco));
     m_xml->AddAttributes(e, u"grandePorte"_s, grandePorte ? u"true"_s : u"false"_s);
@@ -915,17 +1243,17 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
 void TDIOPSGerarXMLQuadro::saldoPESL()
 {
     const QString bloco = u"saldoProvEventosSinistrosLiq"_s;
-    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM SALDO_PESL WHERE id_operadora = :pID_operadora and "
-                                  u"id_trimestre=:pid_trimestre order by contrato"_s,
-                                  u"ler o saldo da PESL"_s);
+    TKVQueryPtr q = GerarXmlQuadro::AbrirAtual(u"SELECT * FROM SALDO_PESL WHERE id_operadora = :pID_operadora and "
+                                               u"id_trimestre=:pid_trimestre order by contrato"_s,
+                                               u"ler o saldo da PESL"_s);
     m_xml->AddNode(tag(bloco));
     static const char16_t *const atendimentos[][2] = {
         {u"PSUS", u"valor_psus"}, {u"PCPO", u"valor_pcpo"}, {u"PCAO", u"valor_pcao"}};
     for (; !q->Eof(); q->Next()) {
         for (const auto &a : atendimentos) {
             m_xml->AddNode(tag(u"lancSaldoProvEventosSinistrosLiq"_s));
-            texto(u"contrato"_s, gxqTexto(*q, u"contrato"_s));
-            texto(u"aviso"_s, gxqTexto(*q, u"aviso"_s));
+            texto(u"contrato"_s, GerarXmlQuadro::Texto(*q, u"contrato"_s));
+            texto(u"aviso"_s, GerarXmlQuadro::Texto(*q, u"aviso"_s));
             texto(u"atendimento"_s, QString::fromUtf16(a[0]));
             valor(u"valor"_s, *q, QString::fromUtf16(a[1]));
             voltar(bloco);
@@ -944,6 +1272,34 @@ void TDIOPSGerarXMLQuadro::mesSemMovimento(const QString &elementoMes, const QSt
         texto(u"movimentacao"_s, codigo);
         numero(u"valor"_s, QString());
         voltar(elementoMes);
+    }
+    voltar(bloco);
+}
+
+void TDIOPSGerarXMLQuadro::movimentoMensal(const QStringList &meses, const QString &sql, const QString &purpose,
+                                           const QStringList &codigos, const QString &elementoMes, const QString &bloco,
+                                           const QString &codigoFora)
+{
+    for (const QString &mes : meses) {
+        TKVQueryPtr q = GerarXmlQuadro::Abrir(sql, m_id_Operadora, m_id_trimestre, purpose,
+                                              {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
+        if (q->Eof()) {
+            mesSemMovimento(elementoMes, mes, codigos, bloco);
+            continue;
+        }
+        m_xml->AddNode(tag(elementoMes));
+        texto(u"mes"_s, FormatarMes(mes));
+        for (; !q->Eof(); q->Next()) {
+            const QString codigo = GerarXmlQuadro::Texto(*q, u"Codigo"_s);
+            if (!codigoFora.isEmpty() && codigo == codigoFora)
+                continue;
+            m_xml->AddNode(tag(u"prePagamento"_s));
+            texto(u"movimentacao"_s, codigo);
+            valor(u"valor"_s, *q, u"Valor"_s);
+            voltar(elementoMes);
+        }
+        voltar(bloco);
+        NotifyObservers();
     }
     voltar(bloco);
 }
@@ -978,46 +1334,12 @@ void TDIOPSGerarXMLQuadro::movimentacaoPESL()
         }
         return;
     }
-    for (const QString &mes : meses) {
-        TKVQueryPtr q =
-            gxqAbrir(u"Select T1.*, T2.Codigo from "_s + tabela +
-                         u" T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = T2.Identificador where "
-                         u"T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
-                         u":pAnoMovimentacaoDIOPS order by codigo"_s,
-                     m_id_Operadora, m_id_trimestre, u"ler a movimentação da PESL"_s,
-                     {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
-        if (q->Eof()) {
-            mesSemMovimento(elementoMes, mes, codigos, bloco);
-            continue;
-        }
-        m_xml->AddNode(tag(elementoMes));
-        texto(u"mes"_s, FormatarMes(mes));
-        for (; !q->Eof(); q->Next()) {
-            m_xml->AddNode(tag(u"prePagamento"_s));
-            texto(u"movimentacao"_s, gxqTexto(*q, u"Codigo"_s));
-            valor(u"valor"_s, *q, u"Valor"_s);
-            voltar(elementoMes);
-        }
-        voltar(bloco);
-        NotifyObservers();
-    }
-    voltar(bloco);
-}
-
-void TDIOPSGerarXMLQuadro::segregacaoCorresp()
-{
-    const QString bloco = u"eventoCorresponsabilidade"_s;
-    TKVQueryPtr q = gxqAbrir(u"select * from SEGREGACAOCORRESP where id_operadora = :pid_operadora and id_trimestre = "
-                             u":pid_trimestre and codigo <> -1"_s,
-                             m_id_Operadora, m_id_trimestre, u"ler a segregação da corresponsabilidade"_s);
-    m_xml->AddNode(tag(bloco));
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"lancEventoCorresponsabilidade"_s));
-        texto(u"movimentacao"_s, gxqTexto(*q, u"Codigo"_s));
-        valor(u"despesasEventos"_s, *q, u"DESPESAESAVISADO"_s);
-        valor(u"despesasOutros"_s, *q, u"PEONA"_s);
-        voltar(bloco);
-    }
+    movimentoMensal(meses,
+                    u"Select T1.*, T2.Codigo from "_s + tabela +
+                        u" T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = T2.Identificador where "
+                        u"T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
+                        u":pAnoMovimentacaoDIOPS order by codigo"_s,
+                    u"ler a movimentação da PESL"_s, codigos, elementoMes, bloco);
 }
 
 void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
@@ -1050,34 +1372,13 @@ void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
     const QString bloco = u"corresponsabilidadeCedida"_s;
     const QString elementoMes = u"lancCorresponsabilidadeCedida"_s;
     m_xml->AddNode(tag(bloco));
-    for (const QString &mes : meses) {
-        TKVQueryPtr q = gxqAbrir(sql, m_id_Operadora, m_id_trimestre, u"ler a corresponsabilidade cedida"_s,
-                                 {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
-        if (q->Eof()) {
-            mesSemMovimento(elementoMes, mes, codigos, bloco);
-            continue;
-        }
-        m_xml->AddNode(tag(elementoMes));
-        texto(u"mes"_s, FormatarMes(mes));
-        for (; !q->Eof(); q->Next()) {
-            const QString codigo = gxqTexto(*q, u"Codigo"_s);
-            if (codigo == u"79"_s)
-                continue;
-            m_xml->AddNode(tag(u"prePagamento"_s));
-            texto(u"movimentacao"_s, codigo);
-            valor(u"valor"_s, *q, u"Valor"_s);
-            voltar(elementoMes);
-        }
-        voltar(bloco);
-        NotifyObservers();
-    }
-    voltar(bloco);
+    movimentoMensal(meses, sql, u"ler a corresponsabilidade cedida"_s, codigos, elementoMes, bloco, u"79"_s);
 }
 
 void TDIOPSGerarXMLQuadro::contrapEventos2018()
 {
-    const QString operadora = gxqAppVar(KVAppVars::IdOperadora);
-    const QString trimestre = gxqAppVar(KVAppVars::IdTrimestre);
+    const QString operadora = GerarXmlQuadro::VarAplicacao(KVAppVars::IdOperadora);
+    const QString trimestre = GerarXmlQuadro::VarAplicacao(KVAppVars::IdTrimestre);
     TContrapCorresp2018DAL dal;
     if (dal.TabelaEstaVazia())
         dal.CriarTrimestre(operadora, trimestre);
@@ -1099,14 +1400,15 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
                                    {u"VLPOSCRASS", u"POS", u"CRASS"}};
     const auto lancamentos = [&](const QString &tabela, const QString &inicial, const QString &final_,
                                  const Item *itens, const QString &tipo, bool semGlosas) {
-        TKVQueryPtr q = gxqAbrir(u"Select * from "_s + tabela +
-                                     u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and "
-                                     u"(Movimentacao >= :pMovimentacaoInicial and Movimentacao <= :PMovimentacaoFinal) "
-                                     u"order by conta"_s,
-                                 operadora, trimestre, u"ler a corresponsabilidade de 2018"_s,
-                                 {{u"pMovimentacaoInicial"_s, inicial}, {u"PMovimentacaoFinal"_s, final_}});
+        TKVQueryPtr q = GerarXmlQuadro::Abrir(
+            u"Select * from "_s + tabela +
+                u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and "
+                u"(Movimentacao >= :pMovimentacaoInicial and Movimentacao <= :PMovimentacaoFinal) "
+                u"order by conta"_s,
+            operadora, trimestre, u"ler a corresponsabilidade de 2018"_s,
+            {{u"pMovimentacaoInicial"_s, inicial}, {u"PMovimentacaoFinal"_s, final_}});
         for (; !q->Eof(); q->Next()) {
-            const QString movimentacao = gxqTexto(*q, u"MOVIMENTACAO"_s);
+            const QString movimentacao = GerarXmlQuadro::Texto(*q, u"MOVIMENTACAO"_s);
             for (int i = 0; i < 4; ++i) {
                 const QString campo = QString::fromUtf16(itens[i].campo);
                 // The disallowances have no pre-established considerations column.
@@ -1114,7 +1416,7 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
                     continue;
                 TXMLElement *lanc = m_xml->AddNode(tag(u"lancContraprestacaoEventoCorresp2018"_s));
                 m_xml->AddAttributes(lanc, u"xsi:type"_s, tipo);
-                texto(u"plano"_s, gxqTexto(*q, u"PLANO"_s));
+                texto(u"plano"_s, GerarXmlQuadro::Texto(*q, u"PLANO"_s));
                 texto(u"cobertura"_s, QString::fromUtf16(itens[i].cobertura));
                 texto(u"origem"_s, QString::fromUtf16(itens[i].origem));
                 texto(u"movimentacao"_s, movimentacao);
@@ -1127,13 +1429,13 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
     lancamentos(u"CONTRAPEVENTO2018"_s, u"1"_s, u"5"_s, eventos, u"lancEventoSinistroConhecido"_s, false);
 
     const auto total = [&](const QString &tabela, const QString &c1, const QString &c2) {
-        TKVQueryPtr q =
-            gxqAbrir(u"Select "_s + c1 + u", "_s + c2 + u" from "_s + tabela +
-                         u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and conta = '8'"_s,
-                     operadora, trimestre, u"ler o total da corresponsabilidade de 2018"_s);
+        TKVQueryPtr q = GerarXmlQuadro::Abrir(
+            u"Select "_s + c1 + u", "_s + c2 + u" from "_s + tabela +
+                u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and conta = '8'"_s,
+            operadora, trimestre, u"ler o total da corresponsabilidade de 2018"_s);
         if (q->Eof())
             return std::pair<QString, QString>();
-        return std::pair(FormatarValor(gxqTexto(*q, c1)), FormatarValor(gxqTexto(*q, c2)));
+        return std::pair(FormatarValor(GerarXmlQuadro::Texto(*q, c1)), FormatarValor(GerarXmlQuadro::Texto(*q, c2)));
     };
     const auto [receitaPre, receitaPos] = total(u"CONTRAPCORRESP2018"_s, u"VLPRECCPOS"_s, u"VLPOSCCPOS"_s);
     const auto [despesaPre, despesaPos] = total(u"CONTRAPEVENTO2018"_s, u"VLPRECRASS"_s, u"VLPOSCRASS"_s);
@@ -1147,51 +1449,6 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
 
 // ---- capital, liability adequacy, CRC, default rate, market risk, IN 20 ----
 
-void TDIOPSGerarXMLQuadro::modeloPadraoCapital()
-{
-    TModeloPadraoCapital capital;
-    if (!capital.Exists(m_id_Operadora, m_id_trimestre))
-        capital.CriarTrimestre(m_id_Operadora, m_id_trimestre);
-    const QString bloco = u"modeloPadraoCapital"_s;
-    TKVQueryPtr q =
-        gxqAbrir(u"Select * from ModeloPadraoCapital where id_operadora = :pID_operadora and id_trimestre = "
-                 u":pID_Trimestre"_s,
-                 m_id_Operadora, m_id_trimestre, u"ler o modelo padrão de capital"_s);
-    m_xml->AddNode(tag(bloco));
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"lancModeloPadraoCapital"_s));
-        valor(u"contrapBenefRemissaoTemp"_s, *q, u"contrapBenefRemissaoTemp"_s);
-        valor(u"contrapBenefRemissaoVital"_s, *q, u"contrapBenefRemissaoVital"_s);
-        texto(u"benefRemissaoTemp"_s, FormatarInteiro(q->FieldByName(u"benefRemissaoTemp"_s)));
-        texto(u"benefRemissaoVital"_s, FormatarInteiro(q->FieldByName(u"benefRemissaoVital"_s)));
-        valor(u"despBenefRemissaoTemp"_s, *q, u"despBenefRemissaoTemp"_s);
-        valor(u"despBenefRemissaoVital"_s, *q, u"despBenefRemissaoVital"_s);
-        voltar(bloco);
-    }
-}
-
-void TDIOPSGerarXMLQuadro::tap()
-{
-    const QString bloco = u"testeAdequacaoPassivo"_s;
-    TKVQueryPtr q = gxqAbrir(u"Select * from TAP where id_operadora = :pID_operadora and id_trimestre = "
-                             u":pID_Trimestre order by sequencial"_s,
-                             m_id_Operadora, m_id_trimestre, u"ler o teste de adequação de passivo"_s);
-    m_xml->AddNode(tag(bloco));
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"lancTesteAdequacaoPassivo"_s));
-        texto(u"tipoAgregacaoContratos"_s, gxqTexto(*q, u"TipoAgregacaoContrato"_s));
-        texto(u"ajusteTabuaBiometrica"_s, gxqTexto(*q, u"AJUSTEBIOMETRICO"_s) == u"N"_s ? u"0"_s : u"1"_s);
-        valor(u"percentTxCancContratos"_s, *q, u"TAXACANCELAMENTO"_s);
-        valor(u"percentInflacaoMedica"_s, *q, u"INFLACAOESTIMADA"_s);
-        valor(u"percentReajPlanoInd"_s, *q, u"REAJUSTEESTIMADOINDIVIDUAL"_s);
-        valor(u"percentReajPlanoCol"_s, *q, u"REAJUSTEESTIMADOCOLETIVO"_s);
-        texto(u"utilizacaoFaixaEtaria"_s, gxqTexto(*q, u"UTILIZAFAIXAETARIA"_s) == u"N"_s ? u"0"_s : u"1"_s);
-        texto(u"metodoInterpolacao"_s, gxqTexto(*q, u"METODOINTERPOLACAO"_s));
-        valor(u"valorEstFluxoCaixa"_s, *q, u"ESTIMATIVACONCCORENTE"_s);
-        voltar(bloco);
-    }
-}
-
 void TDIOPSGerarXMLQuadro::campos(const QString &entrada, const TKVQuery &q, int de, int ate, const QString &pai)
 {
     for (int n = de; n <= ate; ++n) {
@@ -1204,9 +1461,10 @@ void TDIOPSGerarXMLQuadro::campos(const QString &entrada, const TKVQuery &q, int
 
 void TDIOPSGerarXMLQuadro::creditosDebitosCRC()
 {
-    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM CREDITOS_DEBITOS_CRC WHERE id_operadora = :pID_operadora and "
-                                  u"id_trimestre = :pID_Trimestre"_s,
-                                  u"ler os créditos e débitos da CRC"_s);
+    TKVQueryPtr q = GerarXmlQuadro::AbrirAtual(
+        u"SELECT * FROM CREDITOS_DEBITOS_CRC WHERE id_operadora = :pID_operadora and "
+        u"id_trimestre = :pID_Trimestre"_s,
+        u"ler os créditos e débitos da CRC"_s);
     if (q->Eof())
         return;
     const QString bloco = u"creditosDebitosCRC"_s;
@@ -1214,7 +1472,7 @@ void TDIOPSGerarXMLQuadro::creditosDebitosCRC()
     m_xml->AddNode(tag(bloco));
     for (; !q->Eof(); q->Next()) {
         m_xml->AddNode(tag(operadora));
-        texto(u"operadora"_s, gxqTexto(*q, u"registro_ans"_s));
+        texto(u"operadora"_s, GerarXmlQuadro::Texto(*q, u"registro_ans"_s));
         campos(u"lancCreditosDebitosCRC"_s, *q, 2, 10, operadora);
         voltar(bloco);
     }
@@ -1222,9 +1480,10 @@ void TDIOPSGerarXMLQuadro::creditosDebitosCRC()
 
 void TDIOPSGerarXMLQuadro::fundosInvestimentosCRC()
 {
-    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE id_operadora = :pID_operadora and "
-                                  u"id_trimestre = :pID_Trimestre"_s,
-                                  u"ler os fundos de investimentos da CRC"_s);
+    TKVQueryPtr q = GerarXmlQuadro::AbrirAtual(
+        u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE id_operadora = :pID_operadora and "
+        u"id_trimestre = :pID_Trimestre"_s,
+        u"ler os fundos de investimentos da CRC"_s);
     if (q->Eof())
         return;
     const QString bloco = u"fundosInvestimentosCRC"_s;
@@ -1235,11 +1494,12 @@ void TDIOPSGerarXMLQuadro::fundosInvestimentosCRC()
 
 void TDIOPSGerarXMLQuadro::inadimplenciaAdmbn()
 {
-    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM INADIMPLENCIA_ADMBN WHERE id_operadora = :pID_operadora and "
-                                  u"id_trimestre=:pid_trimestre"_s,
-                                  u"ler a inadimplência da administradora de benefícios"_s);
-    const QString possui = q->Eof() ? u"0"_s : gxqTexto(*q, u"possui_metodologia"_s);
-    const QString percentual = q->Eof() ? QString() : FormatarValor(gxqTexto(*q, u"percentual_apurado"_s));
+    TKVQueryPtr q = GerarXmlQuadro::AbrirAtual(
+        u"SELECT * FROM INADIMPLENCIA_ADMBN WHERE id_operadora = :pID_operadora and "
+        u"id_trimestre=:pid_trimestre"_s,
+        u"ler a inadimplência da administradora de benefícios"_s);
+    const QString possui = q->Eof() ? u"0"_s : GerarXmlQuadro::Texto(*q, u"possui_metodologia"_s);
+    const QString percentual = q->Eof() ? QString() : FormatarValor(GerarXmlQuadro::Texto(*q, u"percentual_apurado"_s));
     const QString bloco = u"inadimplenciaADMBN"_s;
     m_xml->AddNode(tag(bloco));
     m_xml->AddNode(tag(u"lancInadimplenciaADMBN"_s));
@@ -1248,87 +1508,17 @@ void TDIOPSGerarXMLQuadro::inadimplenciaAdmbn()
     voltar(bloco);
 }
 
-void TDIOPSGerarXMLQuadro::riscoMercado()
-{
-    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM RISCO_MERCADO WHERE id_operadora = :pID_operadora and id_trimestre = "
-                                  u":pID_Trimestre"_s,
-                                  u"ler o risco de mercado"_s);
-    if (q->Eof())
-        return;
-    const QString bloco = u"quadroRiscoMercado"_s;
-    m_xml->AddNode(tag(bloco));
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"lancQuadroRiscoMercado"_s));
-        texto(u"nrAnoReferencia"_s, m_id_trimestre.left(4));
-        texto(u"tpTrimestreReferencia"_s, m_id_trimestre.mid(5, 1));
-        texto(u"cdContaContabil"_s, gxqTexto(*q, u"conta_contabil"_s));
-        valor(u"vlValor"_s, *q, u"valor"_s);
-        texto(u"tpSinal"_s, gxqTexto(*q, u"sinal"_s) == u"+"_s ? u"P"_s : u"N"_s);
-        texto(u"vlPrazoPonderadoFluxo"_s, PrazoRiscoMercado(gxqTexto(*q, u"prazo_medio"_s)));
-        texto(u"tpIndexador"_s, IndexadorRiscoMercado(gxqTexto(*q, u"indexador"_s)));
-        voltar(bloco);
-        NotifyObservers();
-    }
-}
-
 void TDIOPSGerarXMLQuadro::in20()
 {
     if (!m_eCooperativa)
         return;
-    TKVQueryPtr conta =
-        gxqAbrir(u"select saldo_final from Balancete where id_operadora = :pid_operadora and "
-                 u"id_trimestre = :pid_trimestre and id_conta = :pConta"_s,
-                 m_id_Operadora, m_id_trimestre, u"ler a conta 1319 do balancete"_s, {{u"pConta"_s, u"1319"_s}});
+    TKVQueryPtr conta = GerarXmlQuadro::Abrir(
+        u"select saldo_final from Balancete where id_operadora = :pid_operadora and "
+        u"id_trimestre = :pid_trimestre and id_conta = :pConta"_s,
+        m_id_Operadora, m_id_trimestre, u"ler a conta 1319 do balancete"_s, {{u"pConta"_s, u"1319"_s}});
     if (conta->Eof())
         return;
-    {
-        TKVQueryPtr q = gxqAbrir(u"select * from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = "
-                                 u":pid_trimestre order by sequencia"_s,
-                                 m_id_Operadora, m_id_trimestre, u"ler a conta corrente do cooperado"_s);
-        if (!q->Eof()) {
-            const QString bloco = u"contaCorrenteCooperado"_s;
-            m_xml->AddNode(tag(bloco));
-            for (; !q->Eof(); q->Next()) {
-                m_xml->AddNode(tag(u"lancContaCorrenteCooperado"_s));
-                texto(u"tipoImposto"_s, gxqTexto(*q, u"tipoimposto"_s));
-                texto(u"nomeImposto"_s, gxqTexto(*q, u"nomeImposto"_s));
-                texto(u"dataCompetencia"_s, gxqData(*q, u"dataCompetencia"_s));
-                const QString adesao = gxqData(*q, u"dataAdesaoRefis"_s);
-                if (!adesao.isEmpty())
-                    texto(u"dataAdesaoRefis"_s, adesao);
-                const auto inteiroPositivo = [&](const QString &elemento, const QString &coluna) {
-                    if (q->FieldByName(coluna).toLongLong() > 0)
-                        texto(elemento, FormatarInteiro(q->FieldByName(coluna)));
-                };
-                inteiroPositivo(u"qtdeParcelas"_s, u"qtdeParcelas"_s);
-                valor(u"valorTotalFinanciado"_s, *q, u"valorTotalFinanciado"_s);
-                valor(u"valorTotalPago"_s, *q, u"valorTotalPago"_s);
-                valor(u"valorSaldoTrim"_s, *q, u"valorSaldoTrim"_s);
-                inteiroPositivo(u"qtdeParcelasDevidas"_s, u"qtdeParcelasDevidas"_s);
-                valor(u"valorPagoTrim"_s, *q, u"valorPagoTrim"_s);
-                inteiroPositivo(u"qtdeParcelasPagas"_s, u"qtdeParcelasPagas"_s);
-                valor(u"valorAtualMone"_s, *q, u"valorAtualMone"_s);
-                valor(u"valorSaldoFinalTrim"_s, *q, u"valorSaldoFinalTrim"_s);
-                voltar(bloco);
-            }
-        }
-    }
+    escrever(GerarXmlQuadro::kContaCorrenteCooperado);
     m_xml->LevelUpNode(FRootNode);
-    TKVQueryPtr q = gxqAbrir(u"select * from Tributo_Conta where id_operadora = :pid_operadora and id_trimestre = "
-                             u":pid_trimestre order by id_conta"_s,
-                             m_id_Operadora, m_id_trimestre, u"ler os tributos passivos"_s);
-    if (q->Eof())
-        return;
-    const QString bloco = u"tributoPassivo"_s;
-    m_xml->AddNode(tag(bloco));
-    for (; !q->Eof(); q->Next()) {
-        m_xml->AddNode(tag(u"lancTributoPassivo"_s));
-        texto(u"codigo"_s, gxqTexto(*q, u"id_conta"_s));
-        texto(u"dataCompetencia"_s, gxqData(*q, u"dtCompetencia"_s));
-        valor(u"valorInicial"_s, *q, u"valorInicialTrim"_s);
-        valor(u"valorPago"_s, *q, u"valorPagoTrim"_s);
-        valor(u"valorAtualMone"_s, *q, u"valorAtualMone"_s);
-        valor(u"valorSaldoFinal"_s, *q, u"valorSaldoFinalTrim"_s);
-        voltar(bloco);
-    }
+    escrever(GerarXmlQuadro::kTributoPassivo);
 }

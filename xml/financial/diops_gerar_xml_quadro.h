@@ -3,6 +3,7 @@
 // operator and quarter are read and their elements appended at the generator's
 // cursor. Every element name is the regulator's; amounts follow FormatarValor, whole
 // numbers FormatarInteiro, months FormatarMes.
+#include "framework/data/kv_data_query.h"
 #include "framework/files/kv_patterns.h"
 #include "framework/system/kv_exception.h"
 #include "xml/financial/quadro_diops.h"
@@ -10,8 +11,15 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+
 class TXMLGenerator;
-class TKVQuery;
+
+// The sections that are one walk over their rows, as table entries (the .cpp file).
+namespace GerarXmlQuadro {
+struct TFolha;
+struct TSecao;
+} // namespace GerarXmlQuadro
 
 // A block that cannot be written as the data stand: the generation stops and the
 // message reaches the user as an alert. Campo names what the alert is about.
@@ -55,6 +63,11 @@ public:
     // The filing's text is ASCII: accents replaced by plain letters (KVString::RemoveAccents),
     // then other diacritics removed; what stays outside ASCII is left for the caller to refuse.
     static QString TextoASCII(const QString &value);
+    // The quarter's row of the claims provision segregation, stored with zeros first when
+    // the quarter has none (the filing always carries it); leitura and inclusao name the
+    // reading and the storing in their error messages.
+    static TKVQueryPtr SegregacaoPESL(const QString &operadora, const QString &trimestre, const QString &leitura,
+                                      const QString &inclusao);
     // "vlPrazoPonderadoFluxo" and "tpIndexador" of the market risk.
     static QString PrazoRiscoMercado(const QString &prazo);
     static QString IndexadorRiscoMercado(const QString &indexador);
@@ -66,6 +79,12 @@ private:
     void valor(const QString &elemento, const TKVQuery &q, const QString &coluna);
     void numero(const QString &elemento, const QString &valorFormatado);
     void voltar(const QString &elemento);
+    // The leaves of the list from the row, in its order.
+    void folhas(const TKVQuery &q, std::initializer_list<GerarXmlQuadro::TFolha> lista);
+    // A section of the table: its rows read, the block, one entry per row, back to the block.
+    void escrever(const GerarXmlQuadro::TSecao &secao);
+    // The one entry of the defaults that a section without rows writes, operadora the one it reads.
+    void padrao(const GerarXmlQuadro::TSecao &secao, const QString &operadora);
     QString ano() const { return m_id_trimestre.left(4); }
 
     void balancete();
@@ -74,8 +93,6 @@ private:
     void idadeSaldo();
     void ativoVinculado();
     void coberturaAssistencial();
-    void contratoEstipulado();
-    void contrato();
     void agrupamentoContrato();
     void intercambioEventual();
     void contraprestacaoReceber();
@@ -87,17 +104,19 @@ private:
     void movimentacaoPESL();
     void mesSemMovimento(const QString &elementoMes, const QString &anoMes, const QStringList &codigos,
                          const QString &bloco);
-    void segregacaoCorresp();
+    // The months of a movement: each with its rows of sql (parameters pAnoMes and
+    // pAnoMovimentacaoDIOPS), one "prePagamento" per row but those of codigoFora ("" for
+    // none); a month without rows has every code at zero.
+    void movimentoMensal(const QStringList &meses, const QString &sql, const QString &purpose,
+                         const QStringList &codigos, const QString &elementoMes, const QString &bloco,
+                         const QString &codigoFora = QString());
     void corresponsabilidadeCedida();
     void contrapEventos2018();
-    void modeloPadraoCapital();
-    void tap();
     // The entries "CAMPO<n>" with the columns VL_CAMPO<n>, n from de to ate, under pai.
     void campos(const QString &entrada, const TKVQuery &q, int de, int ate, const QString &pai);
     void creditosDebitosCRC();
     void fundosInvestimentosCRC();
     void inadimplenciaAdmbn();
-    void riscoMercado();
     void in20();
 
     TXMLGenerator *m_xml = nullptr;
