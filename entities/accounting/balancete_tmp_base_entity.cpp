@@ -31,19 +31,19 @@ const TKVTableDescription &TBalanceteTMPModel::Description() {
             P::Of(u"DescricaoErro"_s, K::String),
         };
         t.Fields = {
-            {u"BalanceteTMPID"_s, F::ftInteger, 0, 0, u"BalanceteTMPID"_s, 14, u"BalanceteTMPID"_s, QString(), false},
-            {u"OperadoraID"_s, F::ftString, 6, 0, u"ID#"_s, 6, u"ID#"_s, QString(), false},
-            {u"Competencia"_s, F::ftString, 6, 0, u"Competencia"_s, 11, u"Competencia"_s, QString(), false},
-            {u"Descricao"_s, F::ftString, 255, 0, u"Descricao"_s, 255, u"Descricao"_s, QString(), false},
-            {u"Conta"_s, F::ftString, 20, 0, u"Conta"_s, 20, u"Conta"_s, QString(), false},
-            {u"SaldoInicial"_s, F::ftDecimal, 15, 2, u"SaldoInicial"_s, 15, u"SaldoInicial"_s, QString(), false},
-            {u"Debito"_s, F::ftDecimal, 15, 2, u"Debito"_s, 15, u"Debito"_s, QString(), false},
-            {u"Credito"_s, F::ftDecimal, 15, 2, u"Credito"_s, 15, u"Credito"_s, QString(), false},
-            {u"SaldoFinal"_s, F::ftDecimal, 15, 2, u"SaldoFinal"_s, 15, u"SaldoFinal"_s, QString(), false},
-            {u"Linha"_s, F::ftInteger, 0, 0, u"Linha"_s, 10, u"Linha"_s, QString(), false},
-            {u"TipoAlerta"_s, F::ftString, 1, 0, u"TipoAlerta"_s, 10, u"TipoAlerta"_s, QString(), false},
-            {u"ConteudoOriginal"_s, F::ftString, 255, 0, u"ConteudoOriginal"_s, 255, u"ConteudoOriginal"_s, QString(), false},
-            {u"DescricaoErro"_s, F::ftMemo, 0, 0, u"DescricaoErro"_s, 255, u"DescricaoErro"_s, QString(), false},
+            {u"BalanceteTMPID"_s, F::ftInteger, 0, 0, u"BalanceteTMPID"_s, 14, u"BalanceteTMPID"_s},
+            {u"OperadoraID"_s, F::ftString, 6, 0, u"ID#"_s, 6, u"ID#"_s},
+            {u"Competencia"_s, F::ftString, 6, 0, u"Competencia"_s, 11, u"Competencia"_s},
+            {u"Descricao"_s, F::ftString, 255, 0, u"Descricao"_s, 255, u"Descricao"_s},
+            {u"Conta"_s, F::ftString, 20, 0, u"Conta"_s, 20, u"Conta"_s},
+            {u"SaldoInicial"_s, F::ftDecimal, 15, 2, u"SaldoInicial"_s, 15, u"SaldoInicial"_s},
+            {u"Debito"_s, F::ftDecimal, 15, 2, u"Debito"_s, 15, u"Debito"_s},
+            {u"Credito"_s, F::ftDecimal, 15, 2, u"Credito"_s, 15, u"Credito"_s},
+            {u"SaldoFinal"_s, F::ftDecimal, 15, 2, u"SaldoFinal"_s, 15, u"SaldoFinal"_s},
+            {u"Linha"_s, F::ftInteger, 0, 0, u"Linha"_s, 10, u"Linha"_s},
+            {u"TipoAlerta"_s, F::ftString, 1, 0, u"TipoAlerta"_s, 10, u"TipoAlerta"_s},
+            {u"ConteudoOriginal"_s, F::ftString, 255, 0, u"ConteudoOriginal"_s, 255, u"ConteudoOriginal"_s},
+            {u"DescricaoErro"_s, F::ftMemo, 0, 0, u"DescricaoErro"_s, 255, u"DescricaoErro"_s},
         };
         return t;
     }();

@@ -22,10 +22,10 @@ const TKVTableDescription &TDe_ParaModel::Description() {
             P::Of(u"Descricao_ANS"_s, K::String),
         };
         t.Fields = {
-            {u"Id_conta_spc"_s, F::ftString, 20, 0, u"Conta SPC"_s, 10, u"Conta SPC"_s, QString(), false},
-            {u"Id_Conta_ans"_s, F::ftString, 20, 0, u"Conta ANS"_s, 15, u"Conta ANS"_s, QString(), false},
-            {u"Descricao_SPC"_s, F::ftString, 100, 0, u"Descrição SPC"_s, 80, u"Descrição SPC"_s, QString(), false},
-            {u"Descricao_ANS"_s, F::ftString, 100, 0, u""_s, 100, u""_s, QString(), false},
+            {u"Id_conta_spc"_s, F::ftString, 20, 0, u"Conta SPC"_s, 10, u"Conta SPC"_s},
+            {u"Id_Conta_ans"_s, F::ftString, 20, 0, u"Conta ANS"_s, 15, u"Conta ANS"_s},
+            {u"Descricao_SPC"_s, F::ftString, 100, 0, u"Descrição SPC"_s, 80, u"Descrição SPC"_s},
+            {u"Descricao_ANS"_s, F::ftString, 100, 0, u""_s, 100, u""_s},
         };
         return t;
     }();

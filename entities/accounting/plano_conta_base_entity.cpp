@@ -20,8 +20,8 @@ const TKVTableDescription &TPlanoContaModel::Description() {
             P::Of(u"Descricao"_s, K::String),
         };
         t.Fields = {
-            {u"PlanoContaID"_s, F::ftString, 10, 0, u"PlanoConta_ID"_s, 13, u"PlanoConta_ID"_s, QString(), false},
-            {u"Descricao"_s, F::ftString, 20, 0, u"Descricao"_s, 20, u"Descricao"_s, QString(), false},
+            {u"PlanoContaID"_s, F::ftString, 10, 0, u"PlanoConta_ID"_s, 13, u"PlanoConta_ID"_s},
+            {u"Descricao"_s, F::ftString, 20, 0, u"Descricao"_s, 20, u"Descricao"_s},
         };
         return t;
     }();

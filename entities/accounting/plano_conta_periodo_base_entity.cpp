@@ -21,9 +21,9 @@ const TKVTableDescription &TPlanoContaPeriodoModel::Description() {
             P::Of(u"Ano"_s, K::String).InColumn(u"Periodo"_s),
         };
         t.Fields = {
-            {u"PlanoContaPeriodoID"_s, F::ftInteger, 0, 0, u"PlanoContaPeriodoID"_s, 19, u"PlanoContaPeriodoID"_s, QString(), false},
-            {u"PlanoContaID"_s, F::ftString, 10, 0, u"PlanoContaID"_s, 12, u"PlanoContaID"_s, QString(), false},
-            {u"Ano"_s, F::ftString, 4, 0, u"Periodo"_s, 7, u"Periodo"_s, QString(), false},
+            {u"PlanoContaPeriodoID"_s, F::ftInteger, 0, 0, u"PlanoContaPeriodoID"_s, 19, u"PlanoContaPeriodoID"_s},
+            {u"PlanoContaID"_s, F::ftString, 10, 0, u"PlanoContaID"_s, 12, u"PlanoContaID"_s},
+            {u"Ano"_s, F::ftString, 4, 0, u"Periodo"_s, 7, u"Periodo"_s},
         };
         return t;
     }();

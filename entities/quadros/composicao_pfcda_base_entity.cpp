@@ -24,14 +24,14 @@ const TKVTableDescription &ComposicaoPFCDATable::Description() {
             P::Of(u"SaldoDevedor"_s, K::Currency),
         };
         t.Fields = {
-            {u"ComposicaoPFCDAID"_s, F::ftInteger, 0, 0, u"ComposicaoPFCDAID"_s, 17, u"ComposicaoPFCDAID"_s, QString(), false},
-            {u"ID_Operadora"_s, F::ftString, 6, 0, u"ID_Operadora"_s, 12, u"ID_Operadora"_s, QString(), false},
-            {u"ID_Trimestre"_s, F::ftString, 6, 0, u"ID_Trimestre"_s, 12, u"ID_Trimestre"_s, QString(), false},
-            {u"Identificador"_s, F::ftString, 14, 0, u"Identificador"_s, 14, u"Identificador"_s, QString(), false},
-            {u"PartFundo"_s, F::ftString, 3, 0, u"PartFundo"_s, 9, u"PartFundo"_s, QString(), false},
-            {u"ProgramaFundo"_s, F::ftString, 255, 0, u"ProgramaFundo"_s, 255, u"ProgramaFundo"_s, QString(), false},
-            {u"SaldoCredor"_s, F::ftDecimal, 15, 2, u"SaldoCredor"_s, 15, u"SaldoCredor"_s, QString(), false},
-            {u"SaldoDevedor"_s, F::ftDecimal, 15, 2, u"SaldoDevedor"_s, 15, u"SaldoDevedor"_s, QString(), false},
+            {u"ComposicaoPFCDAID"_s, F::ftInteger, 0, 0, u"ComposicaoPFCDAID"_s, 17, u"ComposicaoPFCDAID"_s},
+            {u"ID_Operadora"_s, F::ftString, 6, 0, u"ID_Operadora"_s, 12, u"ID_Operadora"_s},
+            {u"ID_Trimestre"_s, F::ftString, 6, 0, u"ID_Trimestre"_s, 12, u"ID_Trimestre"_s},
+            {u"Identificador"_s, F::ftString, 14, 0, u"Identificador"_s, 14, u"Identificador"_s},
+            {u"PartFundo"_s, F::ftString, 3, 0, u"PartFundo"_s, 9, u"PartFundo"_s},
+            {u"ProgramaFundo"_s, F::ftString, 255, 0, u"ProgramaFundo"_s, 255, u"ProgramaFundo"_s},
+            {u"SaldoCredor"_s, F::ftDecimal, 15, 2, u"SaldoCredor"_s, 15, u"SaldoCredor"_s},
+            {u"SaldoDevedor"_s, F::ftDecimal, 15, 2, u"SaldoDevedor"_s, 15, u"SaldoDevedor"_s},
         };
         return t;
     }();

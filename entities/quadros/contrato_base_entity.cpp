@@ -25,13 +25,13 @@ const TKVTableDescription &TContratoEntity::Description() {
             P::Of(u"Valor"_s, K::Currency).InColumn(u"valor"_s),
         };
         t.Fields = {
-            {u"ContratoId"_s, F::ftBigInt, 0, 0, u"ContratoId"_s, 10, u"ContratoId"_s, QString(), false},
-            {u"IdOperadora"_s, F::ftString, 6, 0, u"IdOperadora"_s, 12, u"IdOperadora"_s, QString(), false},
-            {u"IdTrimestre"_s, F::ftString, 6, 0, u"IdTrimestre"_s, 12, u"IdTrimestre"_s, QString(), false},
-            {u"REgistroAns"_s, F::ftString, 6, 0, u"REgistroAns"_s, 12, u"REgistroAns"_s, QString(), false},
-            {u"TipoContrato"_s, F::ftString, 3, 0, u"TipoContrato"_s, 12, u"TipoContrato"_s, QString(), false},
-            {u"QuantidadeVida"_s, F::ftInteger, 0, 0, u"QuantidadeVida"_s, 14, u"QuantidadeVida"_s, QString(), false},
-            {u"Valor"_s, F::ftDecimal, 15, 2, u"Valor"_s, 15, u"Valor"_s, QString(), false},
+            {u"ContratoId"_s, F::ftBigInt, 0, 0, u"ContratoId"_s, 10, u"ContratoId"_s},
+            {u"IdOperadora"_s, F::ftString, 6, 0, u"IdOperadora"_s, 12, u"IdOperadora"_s},
+            {u"IdTrimestre"_s, F::ftString, 6, 0, u"IdTrimestre"_s, 12, u"IdTrimestre"_s},
+            {u"REgistroAns"_s, F::ftString, 6, 0, u"REgistroAns"_s, 12, u"REgistroAns"_s},
+            {u"TipoContrato"_s, F::ftString, 3, 0, u"TipoContrato"_s, 12, u"TipoContrato"_s},
+            {u"QuantidadeVida"_s, F::ftInteger, 0, 0, u"QuantidadeVida"_s, 14, u"QuantidadeVida"_s},
+            {u"Valor"_s, F::ftDecimal, 15, 2, u"Valor"_s, 15, u"Valor"_s},
         };
         return t;
     }();

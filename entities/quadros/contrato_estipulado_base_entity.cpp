@@ -23,7 +23,7 @@ const TKVTableDescription &TContrato_EstipuladoModel::Description() {
         };
         t.Fields = {
             {u"Id_operadora"_s, F::ftString, 6, 0, u""_s, 6, u""_s, u"#####-#;0; "_s, false},
-            {u"Id_trimestre"_s, F::ftString, 6, 0, u""_s, 6, u""_s, QString(), false},
+            {u"Id_trimestre"_s, F::ftString, 6, 0, u""_s, 6, u""_s},
             {u"id_operadora_ANS"_s, F::ftString, 6, 0, u"Operadora"_s, 10, u"Operadora"_s, u"#####-#;0; "_s, false},
             {u"Total"_s, F::ftDecimal, 15, 2, u"Total"_s, 15, u"Total"_s, u"###,###,###,##0.00;0; "_s, false},
         };

@@ -23,10 +23,10 @@ const TKVTableDescription &TCorresponsabilidadeModel::Description() {
             P::Of(u"Saldo"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {
-            {u"Id_operadora"_s, F::ftString, 6, 0, u"Id_operadora"_s, 12, u"Id_operadora"_s, QString(), false},
-            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), false},
-            {u"Tipo"_s, F::ftString, 1, 0, u"Tipo"_s, 4, u"Tipo"_s, QString(), false},
-            {u"id_operadora_ANS"_s, F::ftString, 6, 0, u"Operadora"_s, 10, u"Operadora"_s, QString(), false},
+            {u"Id_operadora"_s, F::ftString, 6, 0, u"Id_operadora"_s, 12, u"Id_operadora"_s},
+            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s},
+            {u"Tipo"_s, F::ftString, 1, 0, u"Tipo"_s, 4, u"Tipo"_s},
+            {u"id_operadora_ANS"_s, F::ftString, 6, 0, u"Operadora"_s, 10, u"Operadora"_s},
             {u"Saldo"_s, F::ftDecimal, 15, 2, u"Saldo"_s, 15, u"Saldo"_s, u"###,###,###,##0.00;0; "_s, false},
         };
         return t;

@@ -25,7 +25,7 @@ const TKVTableDescription &TCPReceberModel::Description() {
             {u"CPReceberID"_s, F::ftBigInt, 0, 0, u"CPReceberID"_s, 11, u"CPReceberID"_s, QString(), true},
             {u"OperadoraID"_s, F::ftString, 6, 0, u"OperadoraID"_s, 11, u"OperadoraID"_s, QString(), true},
             {u"TrimestreID"_s, F::ftString, 6, 0, u"TrimestreID"_s, 11, u"TrimestreID"_s, QString(), true},
-            {u"ReceitaProRata"_s, F::ftString, 1, 0, u"ReceitaProRata"_s, 14, u"ReceitaProRata"_s, QString(), false},
+            {u"ReceitaProRata"_s, F::ftString, 1, 0, u"ReceitaProRata"_s, 14, u"ReceitaProRata"_s},
         };
         return t;
     }();

@@ -27,13 +27,13 @@ const TKVTableDescription &TCPRepassarModel::Description() {
         };
         t.Fields = {
             {u"CPRepassarID"_s, F::ftBigInt, 0, 0, u"ContraprestacaoRepassarID"_s, 25, u"CPRepassarID"_s, QString(), true},
-            {u"OperadoraID"_s, F::ftString, 6, 0, u"OperadoraID"_s, 11, u"OperadoraID"_s, QString(), false},
-            {u"TrimestreID"_s, F::ftString, 6, 0, u"TrimestreID"_s, 11, u"TrimestreID"_s, QString(), false},
-            {u"Descricao"_s, F::ftString, 50, 0, u"Débitos de Operações de Administração de Benefícios"_s, 150, u"Descricao"_s, QString(), false},
-            {u"Identificador"_s, F::ftString, 20, 0, u"Identificador"_s, 20, u"Identificador"_s, QString(), false},
-            {u"ValorMes1"_s, F::ftDecimal, 15, 2, u"Valor1"_s, 20, u"ValorMes1"_s, QString(), false},
-            {u"ValorMes2"_s, F::ftDecimal, 15, 2, u"Valor2"_s, 20, u"ValorMes2"_s, QString(), false},
-            {u"valorMes3"_s, F::ftDecimal, 15, 2, u"valor3"_s, 20, u"valorMes3"_s, QString(), false},
+            {u"OperadoraID"_s, F::ftString, 6, 0, u"OperadoraID"_s, 11, u"OperadoraID"_s},
+            {u"TrimestreID"_s, F::ftString, 6, 0, u"TrimestreID"_s, 11, u"TrimestreID"_s},
+            {u"Descricao"_s, F::ftString, 50, 0, u"Débitos de Operações de Administração de Benefícios"_s, 150, u"Descricao"_s},
+            {u"Identificador"_s, F::ftString, 20, 0, u"Identificador"_s, 20, u"Identificador"_s},
+            {u"ValorMes1"_s, F::ftDecimal, 15, 2, u"Valor1"_s, 20, u"ValorMes1"_s},
+            {u"ValorMes2"_s, F::ftDecimal, 15, 2, u"Valor2"_s, 20, u"ValorMes2"_s},
+            {u"valorMes3"_s, F::ftDecimal, 15, 2, u"valor3"_s, 20, u"valorMes3"_s},
         };
         return t;
     }();

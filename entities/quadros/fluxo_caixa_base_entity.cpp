@@ -27,12 +27,12 @@ const TKVTableDescription &TFluxo_CaixaModel::Description() {
             P::Of(u"Valor_Mes3"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {
-            {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), false},
-            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), false},
-            {u"id_identificador"_s, F::ftString, 40, 0, u"id_identificador"_s, 40, u"id_identificador"_s, QString(), false},
-            {u"codigo"_s, F::ftString, 3, 0, u"Código"_s, 7, u"Conta"_s, QString(), false},
-            {u"id_sequencia"_s, F::ftString, 3, 0, u"id_sequencia"_s, 12, u"id_sequencia"_s, QString(), false},
-            {u"descricao"_s, F::ftString, 80, 0, u"Descrição"_s, 80, u"Descrição"_s, QString(), false},
+            {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s},
+            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s},
+            {u"id_identificador"_s, F::ftString, 40, 0, u"id_identificador"_s, 40, u"id_identificador"_s},
+            {u"codigo"_s, F::ftString, 3, 0, u"Código"_s, 7, u"Conta"_s},
+            {u"id_sequencia"_s, F::ftString, 3, 0, u"id_sequencia"_s, 12, u"id_sequencia"_s},
+            {u"descricao"_s, F::ftString, 80, 0, u"Descrição"_s, 80, u"Descrição"_s},
             {u"valor"_s, F::ftDecimal, 15, 2, u"Valor Trimestre"_s, 17, u"Valor Trimestre"_s, u"###,###,###,##0.00;0; "_s, false},
             {u"Valor_Mes1"_s, F::ftDecimal, 15, 2, u"Valor_Mes1"_s, 17, u"Valor_Mes1"_s, u"###,###,###,##0.00;0; "_s, false},
             {u"Valor_Mes2"_s, F::ftDecimal, 15, 2, u"Valor_Mes2"_s, 17, u"Valor_Mes2"_s, u"###,###,###,##0.00;0; "_s, false},

@@ -22,10 +22,10 @@ TKVTableDescription Tabela(const QString &tableName, const QString &modelClass, 
         P::Of(u"dias_descricao"_s, K::String),
     };
     t.Fields = {
-        {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), false},
-        {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), false},
-        {u"dias"_s, F::ftInteger, 0, 0, u"dias"_s, 10, u"dias"_s, QString(), false},
-        {u"dias_descricao"_s, F::ftString, 30, 0, u"Vencimento"_s, larguraVencimento, u"Vencimento"_s, QString(), false},
+        {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s},
+        {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s},
+        {u"dias"_s, F::ftInteger, 0, 0, u"dias"_s, 10, u"dias"_s},
+        {u"dias_descricao"_s, F::ftString, 30, 0, u"Vencimento"_s, larguraVencimento, u"Vencimento"_s},
     };
     for (const TColunaValor &v : valores) {
         const QString nome = QString::fromUtf16(v.nome);

@@ -26,14 +26,14 @@ const TKVTableDescription &TIntercambio_EventualModel::Description() {
             P::Of(u"ID"_s, K::Integer).ZeroDefault(),
         };
         t.Fields = {
-            {u"Id_operadora"_s, F::ftString, 6, 0, u"Registro ANS"_s, 12, u"Registro ANS"_s, QString(), false},
-            {u"Id_trimestre"_s, F::ftString, 6, 0, u"Id_trimestre"_s, 12, u"Id_trimestre"_s, QString(), false},
-            {u"Tipo"_s, F::ftString, 1, 0, u"Tipo"_s, 4, u"Tipo"_s, QString(), false},
-            {u"registroOperadora"_s, F::ftString, 6, 0, u"Registro ANS"_s, 12, u"Registro ANS"_s, QString(), false},
-            {u"dataVencimento"_s, F::ftDate, 0, 0, u"Data Vencimento"_s, 14, u"Data Vencimento"_s, QString(), false},
+            {u"Id_operadora"_s, F::ftString, 6, 0, u"Registro ANS"_s, 12, u"Registro ANS"_s},
+            {u"Id_trimestre"_s, F::ftString, 6, 0, u"Id_trimestre"_s, 12, u"Id_trimestre"_s},
+            {u"Tipo"_s, F::ftString, 1, 0, u"Tipo"_s, 4, u"Tipo"_s},
+            {u"registroOperadora"_s, F::ftString, 6, 0, u"Registro ANS"_s, 12, u"Registro ANS"_s},
+            {u"dataVencimento"_s, F::ftDate, 0, 0, u"Data Vencimento"_s, 14, u"Data Vencimento"_s},
             {u"saldoIntercambio"_s, F::ftDecimal, 15, 2, u"Saldo"_s, 15, u"Saldo"_s, u"###,###,###,##0.00;0; "_s, false},
-            {u"tipoCobertura"_s, F::ftString, 1, 0, u"Cobertura"_s, 4, u"Cobertura"_s, QString(), false},
-            {u"ID"_s, F::ftInteger, 0, 0, u"ID"_s, 8, u"ID"_s, QString(), false},
+            {u"tipoCobertura"_s, F::ftString, 1, 0, u"Cobertura"_s, 4, u"Cobertura"_s},
+            {u"ID"_s, F::ftInteger, 0, 0, u"ID"_s, 8, u"ID"_s},
         };
         return t;
     }();

@@ -25,10 +25,10 @@ const TKVTableDescription &TLucro_PrejuizoModel::Description() {
         t.Fields = {
             {u"id_operadora"_s, F::ftString, 6, 0, u"Operadora"_s, 12, u"Operadora"_s, u"#####-#;0; "_s, false},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"Trimestre"_s, 12, u"Trimestre"_s, u"####/##;0; "_s, false},
-            {u"id_identificador"_s, F::ftString, 35, 0, u"Identificador"_s, 35, u"Identificador"_s, QString(), false},
-            {u"id_sequencia"_s, F::ftString, 2, 0, u"Sequencia"_s, 2, u"Sequencia"_s, QString(), false},
-            {u"descricao"_s, F::ftString, 50, 0, u"Descrição"_s, 50, u"Descrição"_s, QString(), false},
-            {u"valor"_s, F::ftDecimal, 15, 2, u"Valor"_s, 17, u"Valor"_s, QString(), false},
+            {u"id_identificador"_s, F::ftString, 35, 0, u"Identificador"_s, 35, u"Identificador"_s},
+            {u"id_sequencia"_s, F::ftString, 2, 0, u"Sequencia"_s, 2, u"Sequencia"_s},
+            {u"descricao"_s, F::ftString, 50, 0, u"Descrição"_s, 50, u"Descrição"_s},
+            {u"valor"_s, F::ftDecimal, 15, 2, u"Valor"_s, 17, u"Valor"_s},
         };
         return t;
     }();

@@ -21,9 +21,9 @@ const TKVTableDescription &TSegregacao_BeneficiarioModel::Description() {
             P::Of(u"Qtd_Beneficiario"_s, K::Integer),
         };
         t.Fields = {
-            {u"Id_Operadora"_s, F::ftString, 6, 0, u""_s, 6, u""_s, QString(), false},
-            {u"Id_Exercicio"_s, F::ftString, 6, 0, u""_s, 6, u""_s, QString(), false},
-            {u"Qtd_Beneficiario"_s, F::ftInteger, 0, 0, u""_s, 10, u""_s, QString(), false},
+            {u"Id_Operadora"_s, F::ftString, 6, 0, u""_s, 6, u""_s},
+            {u"Id_Exercicio"_s, F::ftString, 6, 0, u""_s, 6, u""_s},
+            {u"Qtd_Beneficiario"_s, F::ftInteger, 0, 0, u""_s, 10, u""_s},
         };
         return t;
     }();

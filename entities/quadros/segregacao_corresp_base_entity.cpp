@@ -22,12 +22,12 @@ const TKVTableDescription &SegregacaoCorrespTable::Description() {
             P::Of(u"Codigo"_s, K::Integer),
         };
         t.Fields = {
-            {u"SegregacaoCorrespID"_s, F::ftInteger, 0, 0, u"SegregacaoCorrespID"_s, 19, u"SegregacaoCorrespID"_s, QString(), false},
-            {u"ID_Operadora"_s, F::ftString, 6, 0, u"ID_Operadora"_s, 12, u"ID_Operadora"_s, QString(), false},
-            {u"ID_Trimestre"_s, F::ftString, 6, 0, u"ID_Trimestre"_s, 12, u"ID_Trimestre"_s, QString(), false},
-            {u"DespesaESAvisado"_s, F::ftDecimal, 15, 2, u"DespesaESAvisado"_s, 16, u"DespesaESAvisado"_s, QString(), false},
-            {u"PEONA"_s, F::ftDecimal, 15, 2, u"PEONA"_s, 15, u"PEONA"_s, QString(), false},
-            {u"Codigo"_s, F::ftInteger, 0, 0, u"Codigo"_s, 10, u"Codigo"_s, QString(), false},
+            {u"SegregacaoCorrespID"_s, F::ftInteger, 0, 0, u"SegregacaoCorrespID"_s, 19, u"SegregacaoCorrespID"_s},
+            {u"ID_Operadora"_s, F::ftString, 6, 0, u"ID_Operadora"_s, 12, u"ID_Operadora"_s},
+            {u"ID_Trimestre"_s, F::ftString, 6, 0, u"ID_Trimestre"_s, 12, u"ID_Trimestre"_s},
+            {u"DespesaESAvisado"_s, F::ftDecimal, 15, 2, u"DespesaESAvisado"_s, 16, u"DespesaESAvisado"_s},
+            {u"PEONA"_s, F::ftDecimal, 15, 2, u"PEONA"_s, 15, u"PEONA"_s},
+            {u"Codigo"_s, F::ftInteger, 0, 0, u"Codigo"_s, 10, u"Codigo"_s},
         };
         return t;
     }();

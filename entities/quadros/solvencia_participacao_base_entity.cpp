@@ -23,9 +23,9 @@ const TKVTableDescription &TSolvencia_ParticipacaoModel::Description() {
             P::Of(u"valor"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {
-            {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), false},
-            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), false},
-            {u"tipo_empresa"_s, F::ftString, 10, 0, u"tipo_empresa"_s, 12, u"tipo_empresa"_s, QString(), false},
+            {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s},
+            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s},
+            {u"tipo_empresa"_s, F::ftString, 10, 0, u"tipo_empresa"_s, 12, u"tipo_empresa"_s},
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u"CNPJ"_s, 18, u"CNPJ"_s, u"##.###.###/####-##;0; "_s, false},
             {u"valor"_s, F::ftDecimal, 15, 2, u"Valor"_s, 15, u"Valor"_s, u"###,###,###,##0.00;0; "_s, false},
         };

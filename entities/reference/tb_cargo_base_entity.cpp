@@ -20,8 +20,8 @@ const TKVTableDescription &TTB_CargoModel::Description() {
             P::Of(u"descricao"_s, K::String).MustFill(),
         };
         t.Fields = {
-            {u"id_cargo"_s, F::ftInteger, 0, 0, u"id_cargo"_s, 10, u"id_cargo"_s, QString(), false},
-            {u"descricao"_s, F::ftString, 50, 0, u""_s, 50, u""_s, QString(), false},
+            {u"id_cargo"_s, F::ftInteger, 0, 0, u"id_cargo"_s, 10, u"id_cargo"_s},
+            {u"descricao"_s, F::ftString, 50, 0, u""_s, 50, u""_s},
         };
         return t;
     }();

@@ -24,10 +24,10 @@ const TKVTableDescription &TTB_FluxoCaixaModel::Description() {
         };
         t.Fields = {
             {u"TB_FluxoCaixaID"_s, F::ftInteger, 0, 0, u"TB_FluxoCaixa"_s, 13, u"TB_FluxoCaixaID"_s, QString(), true},
-            {u"Ano"_s, F::ftString, 4, 0, u"Ano"_s, 4, u"Ano"_s, QString(), false},
-            {u"ID_Identificador"_s, F::ftString, 40, 0, u"ID_Identificador"_s, 40, u"ID_Identificador"_s, QString(), false},
-            {u"ID_Sequencia"_s, F::ftString, 3, 0, u"ID_Sequencia"_s, 12, u"ID_Sequencia"_s, QString(), false},
-            {u"Descricao"_s, F::ftString, 80, 0, u"Descricao"_s, 80, u"Descricao"_s, QString(), false},
+            {u"Ano"_s, F::ftString, 4, 0, u"Ano"_s, 4, u"Ano"_s},
+            {u"ID_Identificador"_s, F::ftString, 40, 0, u"ID_Identificador"_s, 40, u"ID_Identificador"_s},
+            {u"ID_Sequencia"_s, F::ftString, 3, 0, u"ID_Sequencia"_s, 12, u"ID_Sequencia"_s},
+            {u"Descricao"_s, F::ftString, 80, 0, u"Descricao"_s, 80, u"Descricao"_s},
         };
         return t;
     }();

@@ -22,9 +22,9 @@ const TKVTableDescription &TTB_Lucro_PrejuizoModel::Description() {
             P::Of(u"descricao"_s, K::String).MustFill(),
         };
         t.Fields = {
-            {u"id_identificador"_s, F::ftString, 35, 0, u"id_identificador"_s, 35, u"id_identificador"_s, QString(), false},
-            {u"id_sequencia"_s, F::ftString, 2, 0, u""_s, 2, u""_s, QString(), false},
-            {u"descricao"_s, F::ftString, 50, 0, u""_s, 50, u""_s, QString(), false},
+            {u"id_identificador"_s, F::ftString, 35, 0, u"id_identificador"_s, 35, u"id_identificador"_s},
+            {u"id_sequencia"_s, F::ftString, 2, 0, u""_s, 2, u""_s},
+            {u"descricao"_s, F::ftString, 50, 0, u""_s, 50, u""_s},
         };
         return t;
     }();

@@ -21,9 +21,9 @@ const TKVTableDescription &TTB_MunicipioModel::Description() {
             P::Of(u"descricao"_s, K::String).MustFill(),
         };
         t.Fields = {
-            {u"id_municipio"_s, F::ftInteger, 0, 0, u"id_municipio"_s, 12, u"id_municipio"_s, QString(), false},
-            {u"id_uf"_s, F::ftString, 2, 0, u""_s, 2, u""_s, QString(), false},
-            {u"descricao"_s, F::ftString, 40, 0, u""_s, 40, u""_s, QString(), false},
+            {u"id_municipio"_s, F::ftInteger, 0, 0, u"id_municipio"_s, 12, u"id_municipio"_s},
+            {u"id_uf"_s, F::ftString, 2, 0, u""_s, 2, u""_s},
+            {u"descricao"_s, F::ftString, 40, 0, u""_s, 40, u""_s},
         };
         return t;
     }();

@@ -24,10 +24,10 @@ const TKVTableDescription &TTB_OperadoraModel::Description() {
         };
         t.Fields = {
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u"CNPJ"_s, 18, u"CNPJ"_s, u"##.###.###/####-##;0; "_s, false},
-            {u"Nome"_s, F::ftString, 60, 0, u"Nome"_s, 60, u"Nome"_s, QString(), false},
-            {u"Nome_Fantasia"_s, F::ftString, 60, 0, u"Nome Fantasia"_s, 30, u"Nome Fantasia"_s, QString(), false},
+            {u"Nome"_s, F::ftString, 60, 0, u"Nome"_s, 60, u"Nome"_s},
+            {u"Nome_Fantasia"_s, F::ftString, 60, 0, u"Nome Fantasia"_s, 30, u"Nome Fantasia"_s},
             {u"Id_operadora"_s, F::ftString, 6, 0, u"Registro ANS"_s, 12, u"Registro ANS"_s, u"#####-#;0; "_s, false},
-            {u"Operadora_ANS"_s, F::ftString, 1, 0, u"Operadora|ANS"_s, 13, u"Operadora|ANS"_s, QString(), false},
+            {u"Operadora_ANS"_s, F::ftString, 1, 0, u"Operadora|ANS"_s, 13, u"Operadora|ANS"_s},
         };
         return t;
     }();

@@ -20,8 +20,8 @@ const TKVTableDescription &TTB_PaisesModel::Description() {
             P::Of(u"descricao"_s, K::String).MustFill(),
         };
         t.Fields = {
-            {u"id_pais"_s, F::ftInteger, 0, 0, u"id_pais"_s, 10, u"id_pais"_s, QString(), false},
-            {u"descricao"_s, F::ftString, 60, 0, u""_s, 60, u""_s, QString(), false},
+            {u"id_pais"_s, F::ftInteger, 0, 0, u"id_pais"_s, 10, u"id_pais"_s},
+            {u"descricao"_s, F::ftString, 60, 0, u""_s, 60, u""_s},
         };
         return t;
     }();

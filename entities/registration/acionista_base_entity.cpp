@@ -21,10 +21,10 @@ const TKVTableDescription &TAcionistaModel::Description() {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u"CPF/CNPJ"_s, 18, u"cpf_cnpj"_s, QString(), true},
-            {u"tipo_pessoa"_s, F::ftString, 10, 0, u"Pessoa"_s, 15, u"Pessoa"_s, QString(), false},
-            {u"nome"_s, F::ftString, 60, 0, u"Nome"_s, 50, u"Nome"_s, QString(), false},
+            {u"tipo_pessoa"_s, F::ftString, 10, 0, u"Pessoa"_s, 15, u"Pessoa"_s},
+            {u"nome"_s, F::ftString, 60, 0, u"Nome"_s, 50, u"Nome"_s},
             {u"quantidade"_s, F::ftBigInt, 0, 0, u"Quantidade"_s, 16, u"quantidade"_s, u"###,###,###,###,##0;0; "_s, true},
-            {u"percentual"_s, F::ftDecimal, 15, 2, u"%"_s, 10, u"percentual"_s, QString(), false},
+            {u"percentual"_s, F::ftDecimal, 15, 2, u"%"_s, 10, u"percentual"_s},
         });
     return d;
 }

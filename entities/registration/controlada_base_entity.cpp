@@ -23,12 +23,12 @@ const TKVTableDescription &TControladaModel::Description() {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u"CNPJ"_s, 18, u"CNPJ"_s, u"##.###.###/####-##;0; "_s, true},
-            {u"nome"_s, F::ftString, 60, 0, u"Nome"_s, 40, u"Nome"_s, QString(), false},
-            {u"tipo_vinculo"_s, F::ftString, 12, 0, u"Tipo Vínculo"_s, 15, u"Tipo Vínculo"_s, QString(), false},
-            {u"classificacao"_s, F::ftString, 12, 0, u"Classificacao"_s, 15, u"Classificacao"_s, QString(), false},
+            {u"nome"_s, F::ftString, 60, 0, u"Nome"_s, 40, u"Nome"_s},
+            {u"tipo_vinculo"_s, F::ftString, 12, 0, u"Tipo Vínculo"_s, 15, u"Tipo Vínculo"_s},
+            {u"classificacao"_s, F::ftString, 12, 0, u"Classificacao"_s, 15, u"Classificacao"_s},
             {u"quantidade_acoes"_s, F::ftBigInt, 0, 0, u"Qtd Ações"_s, 16, u"quantidade_acoes"_s, u"###,###,###,###,##0;0; "_s, false},
             {u"total_acoes"_s, F::ftBigInt, 0, 0, u"Total Ações"_s, 18, u"total_acoes"_s, u"###,###,###,###,##0.00;0; "_s, false},
-            {u"percentual"_s, F::ftDecimal, 15, 2, u"Percentual"_s, 11, u"percentual"_s, QString(), false},
+            {u"percentual"_s, F::ftDecimal, 15, 2, u"Percentual"_s, 11, u"percentual"_s},
         });
     return d;
 }

@@ -27,11 +27,11 @@ const TKVTableDescription &TBalanceteModel::Description()
         // The monthly trial balance shares this list: it names the account column
         // conta and the opening balance saldo_inicial.
         t.Fields = {
-            {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), false},
-            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), false},
-            {u"id_conta"_s, F::ftString, 20, 0, u"Conta"_s, 16, u"Conta"_s, QString(), false},
-            {u"conta"_s, F::ftString, 20, 0, u"Conta"_s, 16, u"Conta"_s, QString(), false},
-            {u"descricao"_s, F::ftString, 100, 0, u"Descrição"_s, 55, u"Descrição"_s, QString(), false},
+            {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s},
+            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s},
+            {u"id_conta"_s, F::ftString, 20, 0, u"Conta"_s, 16, u"Conta"_s},
+            {u"conta"_s, F::ftString, 20, 0, u"Conta"_s, 16, u"Conta"_s},
+            {u"descricao"_s, F::ftString, 100, 0, u"Descrição"_s, 55, u"Descrição"_s},
             {u"saldo_anterior"_s, F::ftDecimal, 18, 2, u"Saldo Inicial"_s, 18, u"Saldo Inicial"_s, maskSaldoAnterior,
              false},
             {u"saldo_inicial"_s, F::ftDecimal, 18, 2, u"Saldo Inicial"_s, 18, u"Saldo Inicial"_s, maskValor, false},
