@@ -11,7 +11,7 @@ PACKAGES=(
   openjdk-17-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd python3-spyne python3-lxml poppler-utils
-  fonts-dejavu-core libfontconfig-dev
+  fonts-dejavu-core libfontconfig-dev clang-format
 )
 
 missing=()
