@@ -49,12 +49,36 @@ struct TKVPropertyDescription {
         p.Kind = kind;
         return p;
     }
-    TKVPropertyDescription &InColumn(const QString &column) { Column = column; return *this; }
-    TKVPropertyDescription &ModelOnly() { IsColumn = false; return *this; }
-    TKVPropertyDescription &MustFill() { Required = true; return *this; }
-    TKVPropertyDescription &NoLengthCheck() { Checked = false; return *this; }
-    TKVPropertyDescription &Labelled(const QString &label) { CheckLabel = label; return *this; }
-    TKVPropertyDescription &ZeroDefault() { ZeroByDefault = true; return *this; }
+    TKVPropertyDescription &InColumn(const QString &column)
+    {
+        Column = column;
+        return *this;
+    }
+    TKVPropertyDescription &ModelOnly()
+    {
+        IsColumn = false;
+        return *this;
+    }
+    TKVPropertyDescription &MustFill()
+    {
+        Required = true;
+        return *this;
+    }
+    TKVPropertyDescription &NoLengthCheck()
+    {
+        Checked = false;
+        return *this;
+    }
+    TKVPropertyDescription &Labelled(const QString &label)
+    {
+        CheckLabel = label;
+        return *this;
+    }
+    TKVPropertyDescription &ZeroDefault()
+    {
+        ZeroByDefault = true;
+        return *this;
+    }
 };
 
 struct TKVFieldDescription {
@@ -66,7 +90,7 @@ struct TKVFieldDescription {
     int ColumnWidth = 0;
     QString RowLabel;
     // Empty: the type's own default mask.
-    QString Mask;
+    QString Mask = {};
     bool IsRequired = false;
 };
 
