@@ -27,12 +27,16 @@ struct Fixture {
         for (int block = 0; QFileInfo(db).size() < 200LL * 1024 * 1024; ++block) {
             auto q = KVData::CreateQuery(conn);
             q->ParamCheck = false;
-            q->SQL = QStringList{QStringLiteral(
-                "EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < 50000) DO BEGIN "
-                "INSERT INTO BALANCETETMP (BALANCETETMPID, CONTA, DESCRICAO, SALDOINICIAL, DEBITO, CREDITO, SALDOFINAL) "
-                "VALUES (:i + %1, '3' || MOD(:i * 7919, 99991), 'Conta ' || :i || ' ' || UUID_TO_CHAR(GEN_UUID()), "
-                "MOD(:i * 31, 100000) / 100.0, MOD(:i * 17, 50000) / 100.0, MOD(:i * 13, 40000) / 100.0, :i / 100.0); "
-                "i = i + 1; END END").arg(block * 50000)};
+            q->SQL = QStringList{
+                QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < 50000) DO BEGIN "
+                    "INSERT INTO BALANCETETMP (BALANCETETMPID, CONTA, DESCRICAO, SALDOINICIAL, DEBITO, CREDITO, "
+                    "SALDOFINAL) "
+                    "VALUES (:i + %1, '3' || MOD(:i * 7919, 99991), 'Conta ' || :i || ' ' || UUID_TO_CHAR(GEN_UUID()), "
+                    "MOD(:i * 31, 100000) / 100.0, MOD(:i * 17, 50000) / 100.0, MOD(:i * 13, 40000) / 100.0, :i / "
+                    "100.0); "
+                    "i = i + 1; END END")
+                    .arg(block * 50000)};
             q->ExecSQL(QStringLiteral("encher o banco de testes"));
         }
         conn->Close();

@@ -38,8 +38,8 @@ const QString &sourceFile()
         if (!f.open(QIODevice::WriteOnly))
             qFatal("cannot write the source file");
         QRandomGenerator rng(7);
-        static const char *words[] = {"OPERADORA ", "BENEFICIARIO ", "CONTA ", "SALDO ", "TRIMESTRE ",
-                                      "PROVISAO ", "EVENTO ", "ATIVO ", "PASSIVO ", "RECEITA "};
+        static const char *words[] = {"OPERADORA ", "BENEFICIARIO ", "CONTA ", "SALDO ",   "TRIMESTRE ",
+                                      "PROVISAO ",  "EVENTO ",       "ATIVO ", "PASSIVO ", "RECEITA "};
         QByteArray page;
         while (f.size() < kFileSize) {
             page.clear();
@@ -106,7 +106,8 @@ void BM_GzipD(benchmark::State &state)
 
 const char *kCreate = "create table lancamento (id integer not null primary key, conta varchar(20), "
                       "descricao varchar(100), valor numeric(15,2), data date)";
-const char *kInsert = "insert into lancamento (id, conta, descricao, valor, data) values (:id, :conta, :descricao, :valor, :data)";
+const char *kInsert =
+    "insert into lancamento (id, conta, descricao, valor, data) values (:id, :conta, :descricao, :valor, :data)";
 
 QString freshDatabase(const QString &name)
 {
@@ -166,7 +167,8 @@ void BM_InsertBareQSqlQuery(benchmark::State &state)
             db.transaction();
             {
                 QSqlQuery q(db);
-                q.prepare(QStringLiteral("insert into lancamento (id, conta, descricao, valor, data) values (?, ?, ?, ?, ?)"));
+                q.prepare(QStringLiteral(
+                    "insert into lancamento (id, conta, descricao, valor, data) values (?, ?, ?, ?, ?)"));
                 for (int i = 1; i <= kRows; ++i) {
                     q.bindValue(0, i);
                     q.bindValue(1, QStringLiteral("1.2.3.4"));

@@ -95,7 +95,9 @@ static void BM_TemplateFileAttachedAndReleased(benchmark::State &state)
         t.start();
         QFile::remove(file);
         FOLTRADBTemplate::CreateDatabase(file);
-        { TZQTemporaryConnection c(file, QStringLiteral("teste")); }
+        {
+            TZQTemporaryConnection c(file, QStringLiteral("teste"));
+        }
         total += t.nsecsElapsed() / 1e9;
     }
     const double each = total / state.iterations() * 1e3;
@@ -108,7 +110,8 @@ BENCHMARK(BM_TemplateFileAttachedAndReleased)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const auto cold = std::find_if(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--sem-partida") == 0; });
+    const auto cold = std::find_if(argv + 1, argv + argc,
+                                   [](const char *a) { return std::strcmp(a, "--sem-partida") == 0; });
     const bool engineStarted = cold == argv + argc;
     if (!engineStarted) {
         std::rotate(cold, cold + 1, argv + argc);

@@ -98,11 +98,13 @@ struct Fixture {
         QByteArray plano;
         for (const QString &c : contas)
             plano += (c + QStringLiteral(";CONTA ") + c + QStringLiteral(";+\r\n")).toLatin1();
-        TPlanoContaEstruturaDAL().CriarNovo(QStringLiteral("RN390"), plano, QStringLiteral("bench"), QStringLiteral("RN390"));
+        TPlanoContaEstruturaDAL().CriarNovo(QStringLiteral("RN390"), plano, QStringLiteral("bench"),
+                                            QStringLiteral("RN390"));
         QString texto;
         for (const QString &c : contas) {
             const QString v = QString::number(analiticasSob.value(c)) + QStringLiteral(",00");
-            texto += c + QStringLiteral(";CONTA ") + c + u';' + v + u';' + v + u';' + v + u';' + v + QStringLiteral("\r\n");
+            texto += c + QStringLiteral(";CONTA ") + c + u';' + v + u';' + v + u';' + v + u';' + v +
+                     QStringLiteral("\r\n");
         }
         csv = dir.filePath(QStringLiteral("balancete.csv"));
         QFile f(csv);
@@ -227,9 +229,10 @@ void BM_ImportaBalancete50000(benchmark::State &state)
 // attachment, the engine's own collector included.
 long long recolhidasNoBanco()
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(
-        "select r.MON$RECORD_EXPUNGES from MON$TABLE_STATS t join MON$RECORD_STATS r on r.MON$STAT_ID = "
-        "t.MON$RECORD_STAT_ID join MON$DATABASE d on d.MON$STAT_ID = t.MON$STAT_ID where t.MON$TABLE_NAME = 'BALANCETETMP'"));
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral("select r.MON$RECORD_EXPUNGES from MON$TABLE_STATS t join MON$RECORD_STATS r on r.MON$STAT_ID = "
+                       "t.MON$RECORD_STAT_ID join MON$DATABASE d on d.MON$STAT_ID = t.MON$STAT_ID where "
+                       "t.MON$TABLE_NAME = 'BALANCETETMP'"));
     q->Open(QStringLiteral("ler os contadores do banco"));
     return q->Eof() ? 0LL : q->FieldValue(0).toLongLong();
 }
@@ -303,17 +306,18 @@ void imprimirImportacao(const Fixture &f, int numero, const std::vector<double> 
     TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(
         "select r.MON$RECORD_SEQ_READS, r.MON$RECORD_IDX_READS, r.MON$RECORD_INSERTS, r.MON$RECORD_DELETES, "
         "r.MON$RECORD_EXPUNGES, r.MON$BACKVERSION_READS from MON$TABLE_STATS t "
-        "join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$RECORD_STAT_ID join MON$ATTACHMENTS a on a.MON$STAT_ID = t.MON$STAT_ID "
+        "join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$RECORD_STAT_ID join MON$ATTACHMENTS a on a.MON$STAT_ID = "
+        "t.MON$STAT_ID "
         "where t.MON$TABLE_NAME = 'BALANCETETMP' and a.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
     q->Open(QStringLiteral("ler os contadores do banco"));
     const auto n = [&q](int c) { return q->Eof() ? 0LL : q->FieldValue(c).toLongLong(); };
     fprintf(stderr,
-            "importacao %2d: passo 1 %.3f s, passo 2 %.3f s, passo 3 %.3f s; BalanceteTMP: leituras %lld, pelo indice %lld, "
+            "importacao %2d: passo 1 %.3f s, passo 2 %.3f s, passo 3 %.3f s; BalanceteTMP: leituras %lld, pelo indice "
+            "%lld, "
             "insercoes %lld, exclusoes %lld, recolhidas %lld, versoes antigas lidas %lld; arquivo %lld bytes; "
             "recolhidas no banco: %lld, durante os passos 2 e 3: %lld\n",
             numero, s[0], s[1], s[2], n(0), n(1), n(2), n(3), n(4), n(5),
-            static_cast<long long>(QFileInfo(f.db).size()),
-            recolhidasNoBanco(), recolhidasDepoisDoPasso1);
+            static_cast<long long>(QFileInfo(f.db).size()), recolhidasNoBanco(), recolhidasDepoisDoPasso1);
 }
 
 // Ten imports of the same file one after the other, the work table left as each
@@ -364,8 +368,8 @@ double gravarMarcasDeNovo()
     QElapsedTimer t;
     t.start();
     TKVTransaction tx;
-    TKVQueryPtr upd = KVData::CreateQuery(QStringLiteral(
-        "update BalanceteTMP set TipoAlerta = :t, DescricaoErro = :d where BalanceteTMPID = :i"));
+    TKVQueryPtr upd = KVData::CreateQuery(
+        QStringLiteral("update BalanceteTMP set TipoAlerta = :t, DescricaoErro = :d where BalanceteTMPID = :i"));
     for (const Marca &m : marcas) {
         upd->SetParam(QStringLiteral("t"), m.tipo);
         upd->SetParam(QStringLiteral("d"), m.texto);
@@ -374,9 +378,9 @@ double gravarMarcasDeNovo()
     }
     tx.Commit();
     fprintf(stdout, "  (%zu marcas, %.1f MB de texto)\n", marcas.size(),
-            std::accumulate(marcas.begin(), marcas.end(), 0.0,
-                            [](double soma, const Marca &m) { return soma + m.texto.toString().toUtf8().size(); }) /
-                1048576.0);
+            std::accumulate(marcas.begin(), marcas.end(), 0.0, [](double soma, const Marca &m) {
+                return soma + m.texto.toString().toUtf8().size();
+            }) / 1048576.0);
     return t.nsecsElapsed() / 1e9;
 }
 
@@ -398,8 +402,8 @@ void BM_ContasDesconhecidas(benchmark::State &state)
         imprimir("passo 3 ate a gravacao (checagens, sugestoes), idem", relogioDesconhecidas.Checagens(),
                  relogioConhecidas.Checagens(), 3);
         fprintf(stdout, "%-58s %8.3f s  piso %8.3f s  razao %5.2f\n",
-                "passo 3, gravacao das marcas x update preparado delas", relogioDesconhecidas.DepoisDasChecagens(), piso,
-                relogioDesconhecidas.DepoisDasChecagens() / piso);
+                "passo 3, gravacao das marcas x update preparado delas", relogioDesconhecidas.DepoisDasChecagens(),
+                piso, relogioDesconhecidas.DepoisDasChecagens() / piso);
         fprintf(stdout, "%-58s %8.3f s  base %8.3f s  razao %5.2f\n", "passo 3 inteiro, idem (com a gravacao)",
                 desconhecidas[2], conhecidas[2], desconhecidas[2] / conhecidas[2]);
         state.SetIterationTime(desconhecidas[1] + desconhecidas[2]);

@@ -70,8 +70,10 @@ void prepararBanco(const QString &arquivo)
     opcao->Open(QStringLiteral("ler as opções"));
     const bool existe = opcao->FieldValue(0).toInt() > 0;
     opcao->Close();
-    exec(existe ? QStringLiteral("update opcao set id_operadora = '%1', id_trimestre = '%2' where opcaoid = 1").arg(kOperadora, kTrimestre)
-                : QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '%1', '%2')").arg(kOperadora, kTrimestre));
+    exec(existe ? QStringLiteral("update opcao set id_operadora = '%1', id_trimestre = '%2' where opcaoid = 1")
+                      .arg(kOperadora, kTrimestre)
+                : QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '%1', '%2')")
+                      .arg(kOperadora, kTrimestre));
     conn->Close();
 }
 
@@ -116,8 +118,8 @@ TPartida partir(const QString &programa, const QString &pasta)
     TPartida r;
     while (!saida.contains("DIOPS_PRONTO")) {
         if (t.elapsed() > 120000 || p.state() == QProcess::NotRunning)
-            throw std::runtime_error(QString(QStringLiteral("o programa não disse que estava pronto: ") + programa + u'\n' +
-                                             QString::fromLocal8Bit(saida + p.readAllStandardError()))
+            throw std::runtime_error(QString(QStringLiteral("o programa não disse que estava pronto: ") + programa +
+                                             u'\n' + QString::fromLocal8Bit(saida + p.readAllStandardError()))
                                          .toStdString());
         if (p.waitForReadyRead(50))
             saida += p.readAllStandardOutput();
@@ -153,7 +155,9 @@ int main(int argc, char **argv)
         return 2;
     }
     KVUserInterface::Install(std::make_unique<TKVScriptedUserInterface>());
-    const int rodadas = qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS") > 0 ? qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS") : 7;
+    const int rodadas = qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS") > 0
+                            ? qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS")
+                            : 7;
     // DIOPS_BENCH_PROGRAMA: another build of the program to time (a copy kept from before a change).
     const QString programa = qEnvironmentVariable("DIOPS_BENCH_PROGRAMA", QStringLiteral(DIOPS_PROGRAMA));
     const QString janela = QStringLiteral(DIOPS_JANELA_MINIMA);
@@ -188,7 +192,10 @@ int main(int argc, char **argv)
         std::printf("%-44s %9s %9s %6s %6s %12s\n", "partida", "s", "piso_s", "razao", "meta", "bibliotecas");
         const auto linha = [p](const char *nome, double s, int libs, int libsPiso, bool meta) {
             std::printf("%-44s %9.3f %9.3f %6.2f %6s %5d (%d)  %s\n", nome, s, p, s / p, meta ? "<= 1.5" : "-", libs,
-                        libsPiso, !meta ? "" : s / p <= 1.5 ? "ok" : "FORA DA META");
+                        libsPiso,
+                        !meta          ? ""
+                        : s / p <= 1.5 ? "ok"
+                                       : "FORA DA META");
         };
         linha("primeira partida ate a janela principal", mediana(primeiraJanela), ultimaPrimeira.bibliotecas,
               ultimaJanela.bibliotecas, true);

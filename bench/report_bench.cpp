@@ -17,12 +17,14 @@ const TKVReportDocument &document()
     static const TKVReportDocument doc = [] {
         TKVReportDocument d;
         d.Header.Frame = true;
-        d.Header.Lines = {{QStringLiteral("DIOPS"), QStringLiteral("BALANCETE TRIMESTRAL"), QStringLiteral("15/12/2026"), true, 9},
-                          {QStringLiteral("Registro ANS: 12345-6"), QStringLiteral("Competência: 2023T4"),
-                           QStringLiteral("Páginas [Page#] de [TotalPages#]")}};
+        d.Header.Lines = {
+            {QStringLiteral("DIOPS"), QStringLiteral("BALANCETE TRIMESTRAL"), QStringLiteral("15/12/2026"), true, 9},
+            {QStringLiteral("Registro ANS: 12345-6"), QStringLiteral("Competência: 2023T4"),
+             QStringLiteral("Páginas [Page#] de [TotalPages#]")}};
         TKVReportTable table;
         table.FontSize = 9;
-        table.Columns = {TKVReportColumn::Text(QStringLiteral("Grupo"), 1), TKVReportColumn::Text(QStringLiteral("Conta"), 2),
+        table.Columns = {TKVReportColumn::Text(QStringLiteral("Grupo"), 1),
+                         TKVReportColumn::Text(QStringLiteral("Conta"), 2),
                          TKVReportColumn::Text(QStringLiteral("Descrição"), 5, true),
                          TKVReportColumn::Number(QStringLiteral("Débito"), 2, 2, true),
                          TKVReportColumn::Number(QStringLiteral("Crédito"), 2, 2, true)};
@@ -30,8 +32,8 @@ const TKVReportDocument &document()
         table.ShowTotal = true;
         for (int i = 0; i < kRows; ++i)
             table.AddRow({QStringLiteral("G%1").arg(i / 50), QStringLiteral("%1").arg(100000 + i),
-                          QStringLiteral("Conta contábil número %1").arg(i), QStringLiteral("%1.%2").arg(i * 7).arg(i % 100),
-                          QStringLiteral("%1.05").arg(i * 3)});
+                          QStringLiteral("Conta contábil número %1").arg(i),
+                          QStringLiteral("%1.%2").arg(i * 7).arg(i % 100), QStringLiteral("%1.05").arg(i * 3)});
         d.AddPart().Items.push_back(table);
         return d;
     }();

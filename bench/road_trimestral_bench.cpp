@@ -42,17 +42,24 @@ const QString kNS = QStringLiteral("http://ans.exemplo/ws/diops/financeiro/schem
 
 // The quadro tables the validation reads besides the trial balance.
 const QStringList kQuadros = {
-    QStringLiteral("Fluxo_Caixa"),      QStringLiteral("Idade_Saldo_Ativo_IN24"), QStringLiteral("Idade_Saldo_Passivo_IN24"),
-    QStringLiteral("Lucro_Prejuizo"),   QStringLiteral("Segregacao"),             QStringLiteral("Cobert_Assist"),
-    QStringLiteral("QuadroAnalitico"),  QStringLiteral("Solvencia_Patrimonio"),   QStringLiteral("TAP"),
-    QStringLiteral("Saldo_Pesl"),       QStringLiteral("Ativo_Imobiliario"),      QStringLiteral("Ativo_Investimento"),
-    QStringLiteral("Tributo_Saldo"),    QStringLiteral("Intercambio_Eventual"),   QStringLiteral("Operadora"),
+    QStringLiteral("Fluxo_Caixa"),
+    QStringLiteral("Idade_Saldo_Ativo_IN24"),
+    QStringLiteral("Idade_Saldo_Passivo_IN24"),
+    QStringLiteral("Lucro_Prejuizo"),
+    QStringLiteral("Segregacao"),
+    QStringLiteral("Cobert_Assist"),
+    QStringLiteral("QuadroAnalitico"),
+    QStringLiteral("Solvencia_Patrimonio"),
+    QStringLiteral("TAP"),
+    QStringLiteral("Saldo_Pesl"),
+    QStringLiteral("Ativo_Imobiliario"),
+    QStringLiteral("Ativo_Investimento"),
+    QStringLiteral("Tributo_Saldo"),
+    QStringLiteral("Intercambio_Eventual"),
+    QStringLiteral("Operadora"),
 };
 
-void sql(const QString &text, const QString &purpose)
-{
-    KVData::CreateQuery(text)->ExecSQL(purpose);
-}
+void sql(const QString &text, const QString &purpose) { KVData::CreateQuery(text)->ExecSQL(purpose); }
 
 double segundos(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e9; }
 
@@ -108,10 +115,7 @@ Fixture &fixture()
     return f;
 }
 
-void apagarBalancete()
-{
-    sql(QStringLiteral("delete from Balancete"), QStringLiteral("apagar o balancete"));
-}
+void apagarBalancete() { sql(QStringLiteral("delete from Balancete"), QStringLiteral("apagar o balancete")); }
 
 double insertSimples(const Fixture &f)
 {
@@ -143,8 +147,8 @@ double importar(const Fixture &f)
     QElapsedTimer t;
     t.start();
     TZQImportaBalancete motor(kTrimestre, kOperadora, {.NomeArquivo = f.csv, .ValidarSinal = true});
-    const TResultadoImportacao r =
-        ImportaBalanceteExecucao::Executar(motor, true, [](bool continuar) { return continuar; });
+    const TResultadoImportacao r = ImportaBalanceteExecucao::Executar(motor, true,
+                                                                      [](bool continuar) { return continuar; });
     const double s = segundos(t);
     if (r != TResultadoImportacao::Concluida || motor.AlertList().Count() > 0)
         throw std::runtime_error("o balancete do benchmark não passou pelos cinco passos");

@@ -22,9 +22,9 @@ const QString &BenchFile()
             std::abort();
         QByteArray chunk;
         for (int i = 0; i < kLines; ++i) {
-            chunk += QByteArray::number(100000000 + i) + ";Descri\xE7\xE3o da conta " + QByteArray::number(i % 997)
-                     + ';' + QByteArray::number(i % 100000) + ",25;" + QByteArray::number(i % 5000) + ",00;"
-                     + QByteArray::number(i % 3000) + ",50;-" + QByteArray::number(i % 7000) + ",75\r\n";
+            chunk += QByteArray::number(100000000 + i) + ";Descri\xE7\xE3o da conta " + QByteArray::number(i % 997) +
+                     ';' + QByteArray::number(i % 100000) + ",25;" + QByteArray::number(i % 5000) + ",00;" +
+                     QByteArray::number(i % 3000) + ",50;-" + QByteArray::number(i % 7000) + ",75\r\n";
             if (chunk.size() > (1 << 20)) {
                 f.write(chunk);
                 chunk.clear();

@@ -68,11 +68,13 @@ struct Fixture {
         QByteArray plano;
         for (const QString &c : contas)
             plano += (c + QStringLiteral(";CONTA ") + c + QStringLiteral(";+\r\n")).toLatin1();
-        TPlanoContaEstruturaDAL().CriarNovo(QStringLiteral("RN418"), plano, QStringLiteral("bench"), QStringLiteral("RN418"));
+        TPlanoContaEstruturaDAL().CriarNovo(QStringLiteral("RN418"), plano, QStringLiteral("bench"),
+                                            QStringLiteral("RN418"));
 
         for (const QString &tri : {kAnterior, kTrimestre}) {
-            exec(QStringLiteral("insert into Operadora (ID_OPERADORA, ID_TRIMESTRE, NOME, ID_MODALIDADE, ID_SEGMENTACAO, "
-                                "VALIDOUBALANCETE) values ('%1', '%2', 'OPERADORA DO BENCHMARK', 'MEGRP', 'PRIMP', 'S')")
+            exec(QStringLiteral(
+                     "insert into Operadora (ID_OPERADORA, ID_TRIMESTRE, NOME, ID_MODALIDADE, ID_SEGMENTACAO, "
+                     "VALIDOUBALANCETE) values ('%1', '%2', 'OPERADORA DO BENCHMARK', 'MEGRP', 'PRIMP', 'S')")
                      .arg(kOperadora, tri));
             app->SetVar(KVAppVars::IdTrimestre, tri);
             TFOLTRACriaTrimestre(kOperadora, tri).Novo(kOperadora, tri, QStringLiteral("MEGRP"), false);
@@ -84,21 +86,25 @@ struct Fixture {
         exec(QStringLiteral("update idade_saldo_ativo_in24 set individual_pre = 1, coletivo_pre = 1, total = 2"));
         exec(QStringLiteral("update idade_saldo_passivo_in24 set evento_liquidar = 1, total_plano = 1"));
         for (int i = 1; i <= 200; ++i) {
-            exec(QStringLiteral("insert into Intercambio (IntercambioID, id_operadora, id_trimestre, tipo, saldo) values "
-                                "(%1, '%2', '%3', '%4', 1)")
+            exec(QStringLiteral(
+                     "insert into Intercambio (IntercambioID, id_operadora, id_trimestre, tipo, saldo) values "
+                     "(%1, '%2', '%3', '%4', 1)")
                      .arg(i)
                      .arg(kOperadora, kTrimestre, i % 2 ? QStringLiteral("R") : QStringLiteral("P")));
-            exec(QStringLiteral("insert into Intercambio_Eventual (id_operadora, id_trimestre, tipo, registroOperadora, "
-                                "dataVencimento, saldoIntercambio, tipoCobertura) values ('%1', '%2', '%3', '%4', "
-                                "'2018-10-10', 1, 'H')")
-                     .arg(kOperadora, kTrimestre, i % 2 ? QStringLiteral("R") : QStringLiteral("P"))
-                     .arg(100000 + i));
-            exec(QStringLiteral("insert into Corresponsabilidade (id_operadora, id_trimestre, tipo, id_operadora_ans, saldo) "
-                                "values ('%1', '%2', '%3', '%4', 1)")
+            exec(
+                QStringLiteral("insert into Intercambio_Eventual (id_operadora, id_trimestre, tipo, registroOperadora, "
+                               "dataVencimento, saldoIntercambio, tipoCobertura) values ('%1', '%2', '%3', '%4', "
+                               "'2018-10-10', 1, 'H')")
+                    .arg(kOperadora, kTrimestre, i % 2 ? QStringLiteral("R") : QStringLiteral("P"))
+                    .arg(100000 + i));
+            exec(QStringLiteral(
+                     "insert into Corresponsabilidade (id_operadora, id_trimestre, tipo, id_operadora_ans, saldo) "
+                     "values ('%1', '%2', '%3', '%4', 1)")
                      .arg(kOperadora, kTrimestre, i % 2 ? QStringLiteral("A") : QStringLiteral("T"))
                      .arg(200000 + i));
-            exec(QStringLiteral("insert into ComposicaoPFCDA (ComposicaoPFCDAID, id_operadora, id_trimestre, Identificador, "
-                                "PartFundo, ProgramaFundo, SaldoCredor) values (%1, '%2', '%3', '%4', 'FCA', 'FUNDO', 1)")
+            exec(QStringLiteral(
+                     "insert into ComposicaoPFCDA (ComposicaoPFCDAID, id_operadora, id_trimestre, Identificador, "
+                     "PartFundo, ProgramaFundo, SaldoCredor) values (%1, '%2', '%3', '%4', 'FCA', 'FUNDO', 1)")
                      .arg(i)
                      .arg(kOperadora, kTrimestre)
                      .arg(300000 + i));
@@ -140,7 +146,6 @@ struct Fixture {
     }
 };
 
-
 // Every row the validation reads, each field once, through prepared queries.
 double passoSimples(int &linhas)
 {
@@ -150,9 +155,11 @@ double passoSimples(int &linhas)
     };
     static const Leitura leituras[] = {
         {"select id_conta, descricao, saldo_anterior, debito, credito, saldo_final from balancete "
-         "where id_operadora = :o and id_trimestre = :t order by id_conta", false},
+         "where id_operadora = :o and id_trimestre = :t order by id_conta",
+         false},
         {"select id_conta, descricao, saldo_anterior, debito, credito, saldo_final from balancete "
-         "where id_operadora = :o and id_trimestre = :t order by id_conta", true},
+         "where id_operadora = :o and id_trimestre = :t order by id_conta",
+         true},
         {"select * from fluxo_caixa where id_operadora = :o and id_trimestre = :t", false},
         {"select * from lucro_prejuizo where id_operadora = :o and id_trimestre = :t", false},
         {"select * from idade_saldo_ativo_in24 where id_operadora = :o and id_trimestre = :t", false},
@@ -210,9 +217,12 @@ double mediana(std::vector<double> v)
 void BM_ValidaFinanceiro(benchmark::State &state)
 {
     QList<int> tamanhos;
-    for (const QString &t : qEnvironmentVariable("DIOPS_BENCH_CONTAS", QStringLiteral("1000")).split(u',', Qt::SkipEmptyParts))
+    for (const QString &t :
+         qEnvironmentVariable("DIOPS_BENCH_CONTAS", QStringLiteral("1000")).split(u',', Qt::SkipEmptyParts))
         tamanhos << t.trimmed().toInt();
-    const int rodadas = qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS") > 0 ? qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS") : 7;
+    const int rodadas = qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS") > 0
+                            ? qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS")
+                            : 7;
     for (auto _ : state) {
         fprintf(stdout, "%-26s %7s %7s %8s %12s %10s %6s %6s\n", "validacao financeira", "contas", "linhas", "achados",
                 "validacao_s", "leitura_s", "razao", "meta");
@@ -227,8 +237,12 @@ void BM_ValidaFinanceiro(benchmark::State &state)
             const double razao = mediana(validacao) / mediana(simples);
             const bool comMeta = quantas <= 1000;
             fprintf(stdout, "%-26s %7lld %7d %8d %12.4f %10.4f %6.2f %6s  %s (mediana de %d)\n", "",
-                    static_cast<long long>(f.contas.size()), linhas, achados, mediana(validacao), mediana(simples), razao,
-                    comMeta ? "<= 2.0" : "-", !comMeta ? "" : razao <= 2.0 ? "ok" : "FORA DA META", rodadas);
+                    static_cast<long long>(f.contas.size()), linhas, achados, mediana(validacao), mediana(simples),
+                    razao, comMeta ? "<= 2.0" : "-",
+                    !comMeta       ? ""
+                    : razao <= 2.0 ? "ok"
+                                   : "FORA DA META",
+                    rodadas);
             fflush(stdout);
             TKVDBConnection::GetInstance()->GetConnection()->Close();
         }

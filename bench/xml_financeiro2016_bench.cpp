@@ -32,7 +32,8 @@ struct TFilingFixture : TTrimestreXml {
         const QString pasta = dir.filePath(QStringLiteral("referencia"));
         QDir().mkpath(pasta + QStringLiteral("/xsd"));
         QFile::copy(Esquema(), pasta + QStringLiteral("/xsd/Diops2024.xsd"));
-        qputenv(KVNetSettings::EnvironmentName(KVReferenceFolder::FolderSetting).toLatin1().constData(), pasta.toUtf8());
+        qputenv(KVNetSettings::EnvironmentName(KVReferenceFolder::FolderSetting).toLatin1().constData(),
+                pasta.toUtf8());
     }
 };
 
@@ -97,7 +98,8 @@ double lerBalancete(const TTrimestreXml &)
     q->SetParam(QStringLiteral("pid_operadora"), kOperadora);
     q->SetParam(QStringLiteral("pid_trimestre"), kTrimestre);
     q->LeituraDireta = true;
-    for (const auto &[nome, valor] : TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim))
+    for (const auto &[nome, valor] :
+         TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim))
         q->SetParam(nome, valor);
     q->Open(QStringLiteral("ler o balancete"));
     for (; !q->Eof(); q->Next())

@@ -156,7 +156,8 @@ double insertSimples(const TImportacao &f, size_t n)
     ins->SetParam(QStringLiteral("t"), kTrimestre);
     for (size_t i = 0; i < n; ++i) {
         const TLinhaBalancete &l = f.linhas[i % f.linhas.size()];
-        ins->SetParam(QStringLiteral("c"), i < f.linhas.size() ? l.conta : QStringLiteral("9%1").arg(i, 12, 10, QLatin1Char('0')));
+        ins->SetParam(QStringLiteral("c"),
+                      i < f.linhas.size() ? l.conta : QStringLiteral("9%1").arg(i, 12, 10, QLatin1Char('0')));
         ins->SetParam(QStringLiteral("d"), l.descricao);
         ins->SetParam(QStringLiteral("si"), l.anterior);
         ins->SetParam(QStringLiteral("db"), l.debito);

@@ -40,11 +40,13 @@ QString undoOf(const QString &statement, bool *removes)
     const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
     static const RE createTable(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)"), opts);
     static const RE generator(QStringLiteral("^\\s*CREATE\\s+(?:GENERATOR|SEQUENCE)\\s+(\\w+)"), opts);
-    static const RE index(QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+(\\w+)"), opts);
+    static const RE index(QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+(\\w+)"),
+                          opts);
     static const RE trigger(QStringLiteral("^\\s*CREATE\\s+TRIGGER\\s+(\\w+)"), opts);
     static const RE addConstraint(QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+CONSTRAINT\\s+(\\w+)"), opts);
-    static const RE addColumn(
-        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(?!CONSTRAINT\\b|PRIMARY\\b|UNIQUE\\b|FOREIGN\\b|CHECK\\b)(\\w+)\\s"), opts);
+    static const RE addColumn(QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(?!CONSTRAINT\\b|PRIMARY\\b|"
+                                             "UNIQUE\\b|FOREIGN\\b|CHECK\\b)(\\w+)\\s"),
+                              opts);
     static const RE dropping(
         QStringLiteral("^\\s*(?:DROP\\s+TABLE\\b|ALTER\\s+TABLE\\s+\\w+\\s+DROP\\s+(?!CONSTRAINT\\b))"), opts);
     *removes = dropping.match(statement).hasMatch();
@@ -73,7 +75,8 @@ QString userTableEmptied(const QString &statement, bool *drops)
     static const RE del(QStringLiteral("^\\s*DELETE\\s+FROM\\s+(\\w+)"), opts);
     static const RE drop(QStringLiteral("^\\s*DROP\\s+TABLE\\s+(\\w+)\\s*$"), opts);
     static const RE reference(
-        QStringLiteral("^(TB_\\w*|PLANOCONTA\\w*|MOVIMENTACAODIOPS|RISCO_MERCADO_CONTA|\\w+_TPL|DBINFO|VERSAO|BALANCETETMP)$"),
+        QStringLiteral(
+            "^(TB_\\w*|PLANOCONTA\\w*|MOVIMENTACAODIOPS|RISCO_MERCADO_CONTA|\\w+_TPL|DBINFO|VERSAO|BALANCETETMP)$"),
         RE::CaseInsensitiveOption);
     QString table;
     if (auto m = del.match(statement); m.hasMatch()) {
@@ -90,10 +93,14 @@ QString userTableEmptied(const QString &statement, bool *drops)
 // again. Each table goes before its generator, which its trigger uses.
 void recreateMonthlyTables(TFOLTRADBUpdateContext &step)
 {
-    const char *drops[] = {"DROP TABLE valida_item",        "DROP GENERATOR gen_valida_item",
-                           "DROP TABLE valida",             "DROP TABLE balancete_mensal",
-                           "DROP GENERATOR gen_balancete_mensal", "DROP TABLE fluxo_caixa_mensal",
-                           "DROP GENERATOR gen_fluxo_caixa_mensal", "DROP TABLE competencia_mensal",
+    const char *drops[] = {"DROP TABLE valida_item",
+                           "DROP GENERATOR gen_valida_item",
+                           "DROP TABLE valida",
+                           "DROP TABLE balancete_mensal",
+                           "DROP GENERATOR gen_balancete_mensal",
+                           "DROP TABLE fluxo_caixa_mensal",
+                           "DROP GENERATOR gen_fluxo_caixa_mensal",
+                           "DROP TABLE competencia_mensal",
                            "DROP TABLE opcao_mensal"};
     for (const char *sql : drops)
         step.Command(QString::fromLatin1(sql), true);
@@ -115,13 +122,17 @@ void widenPasswordColumns(TFOLTRADBUpdateContext &step)
     step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.2")));
     // The wider columns take the protected text only after the change is committed.
     step.Commit();
-    const auto clear = [](const QVariant &v) { return !v.isNull() && !v.toString().isEmpty() && !KVSecret::IsProtected(v.toString()); };
-    const QList<QVariantList> rows =
-        step.Rows(QStringLiteral("SELECT OPCAOID, PROXYSENHA, SMTPSENHA FROM OPCAO ORDER BY OPCAOID"));
+    const auto clear = [](const QVariant &v) {
+        return !v.isNull() && !v.toString().isEmpty() && !KVSecret::IsProtected(v.toString());
+    };
+    const QList<QVariantList> rows = step.Rows(
+        QStringLiteral("SELECT OPCAOID, PROXYSENHA, SMTPSENHA FROM OPCAO ORDER BY OPCAOID"));
     for (const QVariantList &r : rows) {
         if (!clear(r[1]) && !clear(r[2]))
             continue;
-        const auto protect = [&clear](const QVariant &v) { return clear(v) ? QVariant(KVSecret::Protect(v.toString())) : v; };
+        const auto protect = [&clear](const QVariant &v) {
+            return clear(v) ? QVariant(KVSecret::Protect(v.toString())) : v;
+        };
         step.Command(QStringLiteral("UPDATE OPCAO SET PROXYSENHA = ?, SMTPSENHA = ? WHERE OPCAOID = ?"),
                      {protect(r[1]), protect(r[2]), r[0]});
         step.Pass().passwordsProtected = true;
@@ -162,18 +173,18 @@ void keyInstitutionRegister(TFOLTRADBUpdateContext &step)
 
 // 4.7.6.5: what the history of the steps leaves different from a new database. A
 // database that went through the older steps keeps the legacy version table, a
-// register without the index of the template's, the description and the NOT NULL code of the analytic table of 4.1.3.0, and cascading
-// keys of the phone tables that a new database does not have; one of a version before
-// 2.8 also lacks unique keys a new database has, keeps a year of the movement codes
-// that may be empty and the own-network mark of real estate three characters wide.
-// Each part is skipped when found done, so the step can run at every opening.
+// register without the index of the template's, the description and the NOT NULL code of the analytic table of 4.1.3.0,
+// and cascading keys of the phone tables that a new database does not have; one of a version before 2.8 also lacks
+// unique keys a new database has, keeps a year of the movement codes that may be empty and the own-network mark of real
+// estate three characters wide. Each part is skipped when found done, so the step can run at every opening.
 
 // Deletes the rows that repeat the values of the columns of another row with a higher
 // key, which keep a unique key from being made on them: the last row written stays.
 // The engine's unique keys take an empty value as equal to another empty one, unless
 // every column is empty. They are counted for the update's notice, the program's own
 // lists too.
-void removeRowsBreakingKey(TFOLTRADBUpdateContext &step, const QString &table, const QString &key, const QString &columns)
+void removeRowsBreakingKey(TFOLTRADBUpdateContext &step, const QString &table, const QString &key,
+                           const QString &columns)
 {
     // Every name here is the program's own, never input.
     QStringList same;
@@ -183,11 +194,13 @@ void removeRowsBreakingKey(TFOLTRADBUpdateContext &step, const QString &table, c
         same << QStringLiteral("o.") + column + QStringLiteral(" IS NOT DISTINCT FROM d.") + column;
         filled << QStringLiteral("d.") + column + QStringLiteral(" IS NOT NULL");
     }
-    const QString repeated = u'(' + filled.join(QStringLiteral(" OR ")) + QStringLiteral(") AND EXISTS (SELECT 1 FROM ") +
-                             table + QStringLiteral(" o WHERE ") + same.join(QStringLiteral(" AND ")) +
-                             QStringLiteral(" AND o.") + key + QStringLiteral(" > d.") + key + u')';
-    const qint64 rows =
-        step.Value(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" d WHERE ") + repeated).toLongLong();
+    const QString repeated = u'(' + filled.join(QStringLiteral(" OR ")) +
+                             QStringLiteral(") AND EXISTS (SELECT 1 FROM ") + table + QStringLiteral(" o WHERE ") +
+                             same.join(QStringLiteral(" AND ")) + QStringLiteral(" AND o.") + key +
+                             QStringLiteral(" > d.") + key + u')';
+    const qint64 rows = step.Value(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" d WHERE ") +
+                                   repeated)
+                            .toLongLong();
     if (rows == 0)
         return;
     const QString sql = QStringLiteral("DELETE FROM ") + table + QStringLiteral(" d WHERE ") + repeated;
@@ -220,8 +233,8 @@ void uniquePair(TFOLTRADBUpdateContext &step, const QString &table, const QStrin
     if (!constraint)
         step.Command(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD CONSTRAINT UQ_") + table +
                      QStringLiteral("_IDX0 UNIQUE (") + columns + u')');
-    step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX ") + index + QStringLiteral(" ON ") + table + QStringLiteral(" (") +
-                    columns + QStringLiteral(");"));
+    step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX ") + index + QStringLiteral(" ON ") + table +
+                    QStringLiteral(" (") + columns + QStringLiteral(");"));
     const QList<QVariantList> others = step.Rows(
         QStringLiteral("SELECT TRIM(i.RDB$INDEX_NAME) FROM RDB$INDICES i WHERE i.RDB$RELATION_NAME = ? AND "
                        "i.RDB$UNIQUE_FLAG = 1 AND i.RDB$INDEX_NAME <> ? AND NOT EXISTS (SELECT 1 FROM "
@@ -261,24 +274,28 @@ void narrowOwnNetworkMark(TFOLTRADBUpdateContext &step)
     }
     if (wide.isEmpty())
         throw EFOLTRADBUpdateStepError(QStringLiteral("EKVError"),
-                                       QStringLiteral("A tabela ATIVO_IMOBILIARIO não tem a coluna REDE_PROPRIA."), QString());
+                                       QStringLiteral("A tabela ATIVO_IMOBILIARIO não tem a coluna REDE_PROPRIA."),
+                                       QString());
     const int position = wide.first().value(1).toInt() + 1;
     step.Command(QStringLiteral("UPDATE ATIVO_IMOBILIARIO SET REDE_PROPRIA_LARGA = 'S' WHERE "
                                 "UPPER(TRIM(REDE_PROPRIA_LARGA)) IN ('S', 'SIM')"));
     step.Command(QStringLiteral("UPDATE ATIVO_IMOBILIARIO SET REDE_PROPRIA_LARGA = 'N' WHERE "
                                 "UPPER(TRIM(REDE_PROPRIA_LARGA)) IN ('N', 'NAO', 'NÃO')"));
     const qint64 unfit =
-        step.Value(QStringLiteral("SELECT COUNT(*) FROM ATIVO_IMOBILIARIO WHERE CHAR_LENGTH(TRIM(REDE_PROPRIA_LARGA)) > 1"))
+        step.Value(QStringLiteral(
+                       "SELECT COUNT(*) FROM ATIVO_IMOBILIARIO WHERE CHAR_LENGTH(TRIM(REDE_PROPRIA_LARGA)) > 1"))
             .toLongLong();
     if (unfit > 0)
         step.Pass().valuesClearedStep[QStringLiteral("ATIVO_IMOBILIARIO.REDE_PROPRIA")] += unfit;
     step.ScriptOnce(QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO ADD REDE_PROPRIA VARCHAR(1);\nCOMMIT;"));
-    step.Command(QStringLiteral("UPDATE ATIVO_IMOBILIARIO SET REDE_PROPRIA = IIF(CHAR_LENGTH(TRIM(REDE_PROPRIA_LARGA)) > 1, "
-                                "NULL, NULLIF(TRIM(REDE_PROPRIA_LARGA), ''))"));
+    step.Command(
+        QStringLiteral("UPDATE ATIVO_IMOBILIARIO SET REDE_PROPRIA = IIF(CHAR_LENGTH(TRIM(REDE_PROPRIA_LARGA)) > 1, "
+                       "NULL, NULLIF(TRIM(REDE_PROPRIA_LARGA), ''))"));
     step.Commit();
     step.Command(QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO DROP REDE_PROPRIA_LARGA"));
     step.Commit();
-    step.Command(QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO ALTER COLUMN REDE_PROPRIA POSITION ") + QString::number(position));
+    step.Command(QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO ALTER COLUMN REDE_PROPRIA POSITION ") +
+                 QString::number(position));
 }
 
 void reconcileWithNewDatabase(TFOLTRADBUpdateContext &step)
@@ -305,15 +322,18 @@ void reconcileWithNewDatabase(TFOLTRADBUpdateContext &step)
         }
         step.Command(QStringLiteral("ALTER TABLE MOVIMENTACAODIOPS ALTER ANO SET NOT NULL"));
     }
-    uniquePair(step, QStringLiteral("MOVIMENTACAODIOPS"), QStringLiteral("MOVIMENTACAODIOPSID"), QStringLiteral("ANO, CODIGO"));
-    uniquePair(step, QStringLiteral("CPRECEBER"), QStringLiteral("CPRECEBERID"), QStringLiteral("OPERADORAID, TRIMESTREID"));
+    uniquePair(step, QStringLiteral("MOVIMENTACAODIOPS"), QStringLiteral("MOVIMENTACAODIOPSID"),
+               QStringLiteral("ANO, CODIGO"));
+    uniquePair(step, QStringLiteral("CPRECEBER"), QStringLiteral("CPRECEBERID"),
+               QStringLiteral("OPERADORAID, TRIMESTREID"));
     uniquePair(step, QStringLiteral("TB_LUCRO_PREJUIZO"), QStringLiteral("TB_LUCRO_PREJUIZOID"),
                QStringLiteral("ID_IDENTIFICADOR, ANO"));
     uniquePair(step, QStringLiteral("CPREPASSAR"), QStringLiteral("CPREPASSARID"),
                QStringLiteral("OPERADORAID, ANOMES, IDENTIFICADOR"));
     // The key's own index a new database has beside its primary key.
     step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX CPREPASSAR_IDX1 ON CPREPASSAR (CPREPASSARID);"));
-    uniquePair(step, QStringLiteral("TB_FLUXOCAIXA"), QStringLiteral("TB_FLUXOCAIXAID"), QStringLiteral("ANO, ID_IDENTIFICADOR"));
+    uniquePair(step, QStringLiteral("TB_FLUXOCAIXA"), QStringLiteral("TB_FLUXOCAIXAID"),
+               QStringLiteral("ANO, ID_IDENTIFICADOR"));
     uniquePair(step, QStringLiteral("MOVPESLLANCAMENTO"), QStringLiteral("MOVPESLLANCAMENTOID"),
                QStringLiteral("ID_OPERADORA, ANOMES, IDENTIFICADOR"));
     narrowOwnNetworkMark(step);
@@ -330,11 +350,12 @@ void addYears2025And2026(TFOLTRADBUpdateContext &step)
 {
     for (const char *year : {"2025", "2026"}) {
         const QString ano = QString::fromLatin1(year);
-        const QVariant chart =
-            step.Value(QStringLiteral("SELECT FIRST 1 PlanoContaID FROM PlanoContaPeriodo WHERE Periodo = ?"), {ano});
+        const QVariant chart = step.Value(
+            QStringLiteral("SELECT FIRST 1 PlanoContaID FROM PlanoContaPeriodo WHERE Periodo = ?"), {ano});
         if (chart.isNull())
             step.Call(ShellDatabaseServices::InserirNovoPlanoContaPeriodo, QStringLiteral("RN472"), ano);
-        const QVariant codes = step.Value(QStringLiteral("SELECT COUNT(*) FROM MovimentacaoDIOPS WHERE Ano = ?"), {ano});
+        const QVariant codes = step.Value(QStringLiteral("SELECT COUNT(*) FROM MovimentacaoDIOPS WHERE Ano = ?"),
+                                          {ano});
         if (codes.toInt() == 0)
             step.Call(ShellDatabaseServices::IncluirDadosParaAnoMovimentacaoDIOPS, ano);
     }
@@ -378,19 +399,22 @@ bool alreadyInPlace(const QSqlDatabase &db, const QString &statement)
     using RE = QRegularExpression;
     const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
     static const RE addConstraint(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+CONSTRAINT\\s+(\\w+)\\b"), opts);
-    static const RE dropConstraint(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+DROP\\s+CONSTRAINT\\s+(\\w+)\\s*$"), opts);
+    static const RE dropConstraint(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+DROP\\s+CONSTRAINT\\s+(\\w+)\\s*$"),
+                                   opts);
     static const RE addColumn(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(\\w+)\\s"), opts);
     static const RE setNotNull(
         QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+ALTER\\s+(?:COLUMN\\s+)?(\\w+)\\s+SET\\s+NOT\\s+NULL\\s*$"), opts);
     static const RE generator(QStringLiteral("^CREATE\\s+(?:GENERATOR|SEQUENCE)\\s+(\\w+)\\s*$"), opts);
-    static const RE index(QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+(\\w+)\\s"), opts);
+    static const RE index(QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+(\\w+)\\s"),
+                          opts);
     static const RE trigger(QStringLiteral("^CREATE\\s+TRIGGER\\s+(\\w+)\\s"), opts);
     static const RE createTable(QStringLiteral("^CREATE\\s+TABLE\\s+(\\w+)\\s*\\("), opts);
     static const RE dropTable(QStringLiteral("^DROP\\s+TABLE\\s+(\\w+)\\s*$"), opts);
-    static const RE dropColumn(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+DROP\\s+(?!CONSTRAINT\\b)(\\w+)\\s*$"), opts);
+    static const RE dropColumn(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+DROP\\s+(?!CONSTRAINT\\b)(\\w+)\\s*$"),
+                               opts);
     const QString tableSql = QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?");
-    const QString columnSql =
-        QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?");
+    const QString columnSql = QStringLiteral(
+        "SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?");
     if (auto m = createTable.match(statement); m.hasMatch())
         return catalogueHas(db, tableSql, {m.captured(1)});
     if (auto m = dropTable.match(statement); m.hasMatch())
@@ -427,30 +451,24 @@ bool alreadyInPlace(const QSqlDatabase &db, const QString &statement)
 QList<TFOLTRADBUpdateStep> productSteps()
 {
     static const char *versions[] = {
-    "2.0.6.0", "2.0.7.0", "2.0.8.0", "2.0.9.0", "2.1.0.0", "2.1.1.0", "2.1.4.0", "2.1.5.0",
-    "2.1.6.0", "2.1.7.0", "2.1.8.0", "2.1.9.0", "2.2.2.0", "2.2.4.0", "2.2.5.0", "2.2.6.0",
-    "2.2.7.0", "2.2.8.0", "2.2.9.0", "2.3.1.0", "2.3.4.0", "2.3.5.0", "2.3.6.0", "2.3.7.0",
-    "2.3.8.0", "2.3.9.0", "2.4.0.0", "2.4.1.0", "2.4.2.0", "2.4.3.0", "2.4.4.0", "2.4.7.0",
-    "2.4.8.0", "2.4.9.0", "2.5.0.0", "2.6.0.0", "2.7.0.0", "2.7.1.0", "2.7.2.0", "2.7.3.0",
-    "2.7.5.0", "2.7.6.0", "2.7.7.0", "2.7.8.0", "2.7.9.0", "2.8.0.0", "2.8.1.0", "2.8.2.0",
-    "2.8.3.0", "2.8.4.0", "2.8.5.0", "2.8.6.0", "2.8.7.0", "2.8.8.0", "2.9.0.0", "3.0.0.0",
-    "3.0.1.0", "3.0.4.0", "3.0.6.0", "3.0.7.0", "3.0.8.0", "3.0.9.0", "3.1.0.0", "3.1.1.0",
-    "3.1.2.0", "3.1.3.0", "3.1.4.0", "3.1.5.0", "3.1.6.0", "3.1.7.0", "3.1.8.0", "3.1.9.0",
-    "3.3.0.0", "3.4.0.0", "3.5.0.0", "3.6.0.0", "3.6.1.0", "3.6.2.0", "3.6.3.0", "3.6.4.0",
-    "3.6.5.0", "3.6.6.0", "3.6.7.0", "3.6.8.0", "3.6.9.0", "3.7.0.0", "3.7.1.0", "3.7.2.0",
-    "3.7.3.0", "3.7.4.0", "3.7.5.0", "3.7.6.0", "3.7.7.0", "3.7.8.0", "3.7.9.0", "3.8.0.0",
-    "3.9.0.0", "4.0.0.0", "4.0.1.0", "4.0.2.0", "4.0.3.0", "4.0.4.0", "4.0.5.0", "4.0.6.0",
-    "4.0.7.0", "4.0.8.0", "4.0.9.0", "4.1.0.0", "4.1.2.0", "4.1.3.0", "4.1.4.0", "4.1.6.0",
-    "4.1.7.0", "4.1.8.0", "4.1.9.0", "4.2.0.0", "4.2.2.0", "4.2.3.0", "4.2.6.0", "4.2.7.0",
-    "4.2.8.0", "4.2.9.0", "4.3.0.0", "4.3.1.0", "4.3.2.0", "4.3.3.0", "4.3.4.0", "4.3.5.0",
-    "4.3.6.0", "4.3.7.0", "4.3.8.0", "4.4.0.0", "4.4.2.0", "4.4.3.0", "4.4.4.0", "4.4.5.0",
-    "4.4.6.0", "4.4.8.0", "4.4.9.0", "4.5.0.0", "4.6.1.0", "4.6.2.0", "4.6.3.0", "4.6.4.0",
-    "4.6.5.0", "4.6.6.0", "4.6.7.0", "4.6.8.0", "4.7.0.0", "4.7.1.0", "4.7.2.0", "4.7.3.0",
-    "4.7.3.1", "4.7.3.2", "4.7.3.3", "4.7.3.7", "4.7.3.8", "4.7.3.9", "4.7.4.1", "4.7.4.2",
-    "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0",
-    "4.7.6.0", "4.7.6.1", "4.7.6.2", "4.7.6.3", "4.7.6.4",
-    "4.7.6.5",
-    "4.7.6.6",
+        "2.0.6.0", "2.0.7.0", "2.0.8.0", "2.0.9.0", "2.1.0.0", "2.1.1.0", "2.1.4.0", "2.1.5.0", "2.1.6.0", "2.1.7.0",
+        "2.1.8.0", "2.1.9.0", "2.2.2.0", "2.2.4.0", "2.2.5.0", "2.2.6.0", "2.2.7.0", "2.2.8.0", "2.2.9.0", "2.3.1.0",
+        "2.3.4.0", "2.3.5.0", "2.3.6.0", "2.3.7.0", "2.3.8.0", "2.3.9.0", "2.4.0.0", "2.4.1.0", "2.4.2.0", "2.4.3.0",
+        "2.4.4.0", "2.4.7.0", "2.4.8.0", "2.4.9.0", "2.5.0.0", "2.6.0.0", "2.7.0.0", "2.7.1.0", "2.7.2.0", "2.7.3.0",
+        "2.7.5.0", "2.7.6.0", "2.7.7.0", "2.7.8.0", "2.7.9.0", "2.8.0.0", "2.8.1.0", "2.8.2.0", "2.8.3.0", "2.8.4.0",
+        "2.8.5.0", "2.8.6.0", "2.8.7.0", "2.8.8.0", "2.9.0.0", "3.0.0.0", "3.0.1.0", "3.0.4.0", "3.0.6.0", "3.0.7.0",
+        "3.0.8.0", "3.0.9.0", "3.1.0.0", "3.1.1.0", "3.1.2.0", "3.1.3.0", "3.1.4.0", "3.1.5.0", "3.1.6.0", "3.1.7.0",
+        "3.1.8.0", "3.1.9.0", "3.3.0.0", "3.4.0.0", "3.5.0.0", "3.6.0.0", "3.6.1.0", "3.6.2.0", "3.6.3.0", "3.6.4.0",
+        "3.6.5.0", "3.6.6.0", "3.6.7.0", "3.6.8.0", "3.6.9.0", "3.7.0.0", "3.7.1.0", "3.7.2.0", "3.7.3.0", "3.7.4.0",
+        "3.7.5.0", "3.7.6.0", "3.7.7.0", "3.7.8.0", "3.7.9.0", "3.8.0.0", "3.9.0.0", "4.0.0.0", "4.0.1.0", "4.0.2.0",
+        "4.0.3.0", "4.0.4.0", "4.0.5.0", "4.0.6.0", "4.0.7.0", "4.0.8.0", "4.0.9.0", "4.1.0.0", "4.1.2.0", "4.1.3.0",
+        "4.1.4.0", "4.1.6.0", "4.1.7.0", "4.1.8.0", "4.1.9.0", "4.2.0.0", "4.2.2.0", "4.2.3.0", "4.2.6.0", "4.2.7.0",
+        "4.2.8.0", "4.2.9.0", "4.3.0.0", "4.3.1.0", "4.3.2.0", "4.3.3.0", "4.3.4.0", "4.3.5.0", "4.3.6.0", "4.3.7.0",
+        "4.3.8.0", "4.4.0.0", "4.4.2.0", "4.4.3.0", "4.4.4.0", "4.4.5.0", "4.4.6.0", "4.4.8.0", "4.4.9.0", "4.5.0.0",
+        "4.6.1.0", "4.6.2.0", "4.6.3.0", "4.6.4.0", "4.6.5.0", "4.6.6.0", "4.6.7.0", "4.6.8.0", "4.7.0.0", "4.7.1.0",
+        "4.7.2.0", "4.7.3.0", "4.7.3.1", "4.7.3.2", "4.7.3.3", "4.7.3.7", "4.7.3.8", "4.7.3.9", "4.7.4.1", "4.7.4.2",
+        "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0", "4.7.6.0", "4.7.6.1",
+        "4.7.6.2", "4.7.6.3", "4.7.6.4", "4.7.6.5", "4.7.6.6",
     };
     const QHash<QString, TFOLTRADBUpdateAction> older = FOLTRADBUpdateSteps::Actions();
     QList<TFOLTRADBUpdateStep> steps;
@@ -659,9 +677,10 @@ QString TFOLTRADBUpdateContext::ColumnsOf(const QString &constraintOrIndex)
 {
     QStringList columns;
     const QList<QVariantList> rows = Rows(
-        QStringLiteral("SELECT TRIM(s.RDB$FIELD_NAME) FROM RDB$INDEX_SEGMENTS s WHERE s.RDB$INDEX_NAME = COALESCE("
-                       "(SELECT rc.RDB$INDEX_NAME FROM RDB$RELATION_CONSTRAINTS rc WHERE rc.RDB$CONSTRAINT_NAME = ?), ?) "
-                       "ORDER BY s.RDB$FIELD_POSITION"),
+        QStringLiteral(
+            "SELECT TRIM(s.RDB$FIELD_NAME) FROM RDB$INDEX_SEGMENTS s WHERE s.RDB$INDEX_NAME = COALESCE("
+            "(SELECT rc.RDB$INDEX_NAME FROM RDB$RELATION_CONSTRAINTS rc WHERE rc.RDB$CONSTRAINT_NAME = ?), ?) "
+            "ORDER BY s.RDB$FIELD_POSITION"),
         {constraintOrIndex.toUpper(), constraintOrIndex.toUpper()});
     for (const QVariantList &r : rows)
         columns << r.value(0).toString();
@@ -710,7 +729,9 @@ QString TFOLTRADBUpdate::TemplateObjects(const QStringList &tables)
     const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
     static const RE table(QStringLiteral("^CREATE\\s+TABLE\\s+(\\w+)\\s*\\("), opts);
     static const RE constraint(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+CONSTRAINT\\b"), opts);
-    static const RE index(QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+\\w+\\s+ON\\s+(\\w+)\\b"), opts);
+    static const RE index(
+        QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+\\w+\\s+ON\\s+(\\w+)\\b"),
+        opts);
     static const RE trigger(QStringLiteral("^CREATE\\s+TRIGGER\\s+\\w+\\s+FOR\\s+(\\w+)\\b"), opts);
     static const RE usesGenerator(QStringLiteral("GEN_ID\\s*\\(\\s*(\\w+)"), opts);
     static const RE generator(QStringLiteral("^CREATE\\s+(?:GENERATOR|SEQUENCE)\\s+(\\w+)\\s*$"), opts);
@@ -718,8 +739,8 @@ QString TFOLTRADBUpdate::TemplateObjects(const QStringList &tables)
     QSet<QString> wanted;
     for (const QString &t : tables)
         wanted.insert(t.toUpper());
-    const auto statements =
-        KVSqlScript::Split(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("template")));
+    const auto statements = KVSqlScript::Split(
+        KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("template")));
     QSet<QString> generators;
     for (const KVSqlScript::Statement &st : statements) {
         if (auto m = trigger.match(st.text); m.hasMatch() && wanted.contains(m.captured(1).toUpper())) {
@@ -779,7 +800,8 @@ qint64 attachmentOf(const QSqlDatabase &db)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")) || !q.next())
-        throw EKVError(QStringLiteral("Não foi possível ler a conexão do banco de dados.\n\n") + engineMessage(q.lastError()));
+        throw EKVError(QStringLiteral("Não foi possível ler a conexão do banco de dados.\n\n") +
+                       engineMessage(q.lastError()));
     return q.value(0).toLongLong();
 }
 
@@ -853,7 +875,8 @@ QString keepCopy(const QString &database, const QString &version)
     const QFileInfo info(database);
     const QString suffix = info.suffix().isEmpty() ? QStringLiteral("fdb") : info.suffix();
     const QString name = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("-versao-") + version +
-                         u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + u'.' + suffix;
+                         u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + u'.' +
+                         suffix;
     QFile in(database);
     QFile out(name);
     bool ok = in.open(QIODevice::ReadOnly) &&
@@ -868,8 +891,8 @@ QString keepCopy(const QString &database, const QString &version)
     if (!ok) {
         QFile::remove(name);
         throw EKVError(QStringLiteral("Não foi possível guardar uma cópia do Banco de Dados \"") + database +
-                       QStringLiteral("\" antes de atualizá-lo da versão ") + version + QStringLiteral(" em \"") + name +
-                       QStringLiteral("\". O banco de dados não foi alterado.\n\n") + cause);
+                       QStringLiteral("\" antes de atualizá-lo da versão ") + version + QStringLiteral(" em \"") +
+                       name + QStringLiteral("\". O banco de dados não foi alterado.\n\n") + cause);
     }
     return name;
 }
@@ -881,8 +904,8 @@ QString updateNotice(const QString &database, const QString &from, const QString
     const QMap<QString, qint64> &removed = pass.rowsRemoved;
     const bool passwordsProtected = pass.passwordsProtected;
     const auto lines = [](qint64 n) { return n == 1 ? QStringLiteral(" linha") : QStringLiteral(" linhas"); };
-    QString text = QStringLiteral("O Banco de Dados \"") + database + QStringLiteral("\" foi atualizado da versão ") + from +
-                   QStringLiteral(" para a versão ") + TFOLTRADBUpdate::CurrentVersion() + u'.';
+    QString text = QStringLiteral("O Banco de Dados \"") + database + QStringLiteral("\" foi atualizado da versão ") +
+                   from + QStringLiteral(" para a versão ") + TFOLTRADBUpdate::CurrentVersion() + u'.';
     if (!copy.isEmpty())
         text += QStringLiteral("\n\nUma cópia dele como estava antes da atualização foi guardada em \"") + copy +
                 QStringLiteral("\".") +
@@ -892,13 +915,15 @@ QString updateNotice(const QString &database, const QString &from, const QString
     if (!removed.isEmpty()) {
         text += QStringLiteral("\n\nA atualização removeu, como pedem as mudanças desta versão:");
         for (auto it = removed.cbegin(); it != removed.cend(); ++it)
-            text += QStringLiteral("\n- ") + it.key() + QStringLiteral(": ") + QString::number(it.value()) + lines(it.value());
+            text += QStringLiteral("\n- ") + it.key() + QStringLiteral(": ") + QString::number(it.value()) +
+                    lines(it.value());
     }
     if (!pass.valuesCleared.isEmpty()) {
         text += QStringLiteral("\n\nA atualização deixou em branco os valores que não cabem na coluna de um banco de "
                                "dados novo:");
         for (auto it = pass.valuesCleared.cbegin(); it != pass.valuesCleared.cend(); ++it)
-            text += QStringLiteral("\n- ") + it.key() + QStringLiteral(": ") + QString::number(it.value()) + lines(it.value());
+            text += QStringLiteral("\n- ") + it.key() + QStringLiteral(": ") + QString::number(it.value()) +
+                    lines(it.value());
     }
     return text;
 }
@@ -945,9 +970,11 @@ void sweepClearPasswords(const QString &database)
 bool TFOLTRADBUpdate::anyStepPending(const QSqlDatabase &connection, const QString &version) const
 {
     // Without DBINFO the pass has the register to make first.
-    if (version.isEmpty() || version == u".0" || !catalogueHas(connection, QStringLiteral("SELECT 1 FROM RDB$RELATIONS "
-                                                                                          "WHERE RDB$RELATION_NAME = ?"),
-                                                              {QStringLiteral("DBINFO")}))
+    if (version.isEmpty() || version == u".0" ||
+        !catalogueHas(connection,
+                      QStringLiteral("SELECT 1 FROM RDB$RELATIONS "
+                                     "WHERE RDB$RELATION_NAME = ?"),
+                      {QStringLiteral("DBINFO")}))
         return true;
     for (const TFOLTRADBUpdateStep &step : m_steps) {
         if (VersionBelow(version, step.version))
@@ -1088,7 +1115,8 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
                                QStringLiteral(", a da última etapa concluída; a etapa ") + step.version +
                                QStringLiteral(" será executada de novo na próxima abertura.");
                 if (!copy.isEmpty())
-                    text += QStringLiteral("\nUma cópia do banco de dados como estava antes da atualização está em \"") +
+                    text += QStringLiteral(
+                                "\nUma cópia do banco de dados como estava antes da atualização está em \"") +
                             copy + QStringLiteral("\".");
                 KVUserInterface::Current().ShowGlobalError(text + QStringLiteral("\n\n") + e.message());
                 tellWhatIsNotCarried(pass);

@@ -21,10 +21,10 @@ class TKVDBUpdate;
 // What one pass of the updater has seen, for the steps that depend on an earlier
 // step of the same pass and for the one notice of what this version does not carry.
 struct TFOLTRADBUpdatePass {
-    QStringList ran;            // versions completed in this pass, oldest first
-    QStringList chartsMissing;  // descriptions of charts of accounts not carried
+    QStringList ran;           // versions completed in this pass, oldest first
+    QStringList chartsMissing; // descriptions of charts of accounts not carried
     bool marketRiskListMissing = false;
-    bool commitRefused = false; // the engine refused a commit of the step under way
+    bool commitRefused = false;      // the engine refused a commit of the step under way
     bool passwordsProtected = false; // clear passwords of an older version were encrypted
     // What the step under way made: the statements that take it back, those since its
     // last commit apart from those already committed, and whether a committed part

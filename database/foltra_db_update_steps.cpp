@@ -61,17 +61,18 @@ void criarReferenciaCascata(Step &s, const QString &t, const QString &r, const Q
                             const QString &columnsR)
 {
     s.Command(QStringLiteral("ALTER TABLE ") + t + QStringLiteral("\n   ADD CONSTRAINT FK") + t +
-                  QStringLiteral("\n   FOREIGN KEY (") + columnsT + QStringLiteral(")\n   REFERENCES ") + r +
-                  u'(' + columnsR + QStringLiteral(")\nON UPDATE Cascade ON DELETE Cascade"),
+                  QStringLiteral("\n   FOREIGN KEY (") + columnsT + QStringLiteral(")\n   REFERENCES ") + r + u'(' +
+                  columnsR + QStringLiteral(")\nON UPDATE Cascade ON DELETE Cascade"),
               true);
 }
 
 bool primaryKeyOn(Step &s, const QString &table, const QString &column)
 {
-    return s.Value(QStringLiteral("SELECT 1 FROM RDB$RELATION_CONSTRAINTS rc JOIN RDB$INDEX_SEGMENTS seg ON "
-                                  "seg.RDB$INDEX_NAME = rc.RDB$INDEX_NAME WHERE rc.RDB$RELATION_NAME = ? AND "
-                                  "rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND seg.RDB$FIELD_NAME = ?"),
-                   {table.toUpper(), column.toUpper()})
+    return s
+        .Value(QStringLiteral("SELECT 1 FROM RDB$RELATION_CONSTRAINTS rc JOIN RDB$INDEX_SEGMENTS seg ON "
+                              "seg.RDB$INDEX_NAME = rc.RDB$INDEX_NAME WHERE rc.RDB$RELATION_NAME = ? AND "
+                              "rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND seg.RDB$FIELD_NAME = ?"),
+               {table.toUpper(), column.toUpper()})
         .isValid();
 }
 
@@ -90,16 +91,18 @@ void criarIdAutoNumerado(Step &s, const QString &c, const QString &t, bool dropF
         s.Commit();
     }
     const QString gen = QStringLiteral("GEN_") + c.toUpper();
-    s.ScriptOnce(QStringList{QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ADD ") + c + QStringLiteral(" INTEGER;"),
-                             QStringLiteral("CREATE GENERATOR ") + gen + u';', QStringLiteral("COMMIT;"),
-                             QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + c + QStringLiteral(" = GEN_ID(") +
-                                 gen + QStringLiteral(", 1) WHERE ") + c + QStringLiteral(" IS NULL;"),
-                             QStringLiteral("COMMIT;")}
-                     .join(u'\n'));
+    s.ScriptOnce(
+        QStringList{QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ADD ") + c + QStringLiteral(" INTEGER;"),
+                    QStringLiteral("CREATE GENERATOR ") + gen + u';', QStringLiteral("COMMIT;"),
+                    QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + c + QStringLiteral(" = GEN_ID(") + gen +
+                        QStringLiteral(", 1) WHERE ") + c + QStringLiteral(" IS NULL;"),
+                    QStringLiteral("COMMIT;")}
+            .join(u'\n'));
     s.Command(QStringLiteral("DROP GENERATOR ") + gen, true);
     s.ScriptOnce(QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ALTER COLUMN ") + c +
                  QStringLiteral(" SET NOT NULL;\nCOMMIT;"));
-    s.Command(QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ALTER COLUMN ") + c + QStringLiteral(" POSITION 1"));
+    s.Command(QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ALTER COLUMN ") + c +
+              QStringLiteral(" POSITION 1"));
     s.Commit();
     const QString pk = QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ADD PRIMARY KEY (") + c + u')';
     for (int attempt = 1;; ++attempt) {
@@ -254,8 +257,9 @@ void v2070(Step &s)
 
 void v2080(Step &s)
 {
-    ignored(s, {"UPDATE TB_PLANO_CONTA_IN46 SET ID_CONTA = '124219210' WHERE ID_CONTA = '12421921'",
-                "UPDATE BALANCETE SET ID_CONTA = '124219210' WHERE ID_CONTA = '12421921' AND ID_TRIMESTRE >= '201101'"});
+    ignored(s,
+            {"UPDATE TB_PLANO_CONTA_IN46 SET ID_CONTA = '124219210' WHERE ID_CONTA = '12421921'",
+             "UPDATE BALANCETE SET ID_CONTA = '124219210' WHERE ID_CONTA = '12421921' AND ID_TRIMESTRE >= '201101'"});
 }
 
 void v2090(Step &s)
@@ -272,17 +276,21 @@ void v2090(Step &s)
 void v2100(Step &s)
 {
     // Only a table still without the column is rebuilt: its rows go through the copy.
-    if (s.HasTable(QStringLiteral("TB_OPERADORA")) && !s.HasColumn(QStringLiteral("TB_OPERADORA"), QStringLiteral("OPERADORA_ANS"))) {
+    if (s.HasTable(QStringLiteral("TB_OPERADORA")) &&
+        !s.HasColumn(QStringLiteral("TB_OPERADORA"), QStringLiteral("OPERADORA_ANS"))) {
         ignored(s, {"ALTER TABLE TB_OPERADORA ADD OPERADORA_ANS VARCHAR(1)"});
         s.Commit();
         ignored(s, {"UPDATE TB_OPERADORA SET OPERADORA_ANS = 'N'",
                     "UPDATE TB_OPERADORA SET OPERADORA_ANS = 'S' WHERE TRIM(COALESCE(ID_OPERADORA, '')) <> ''"});
     }
-    if (s.HasTable(QStringLiteral("INTERCAMBIO")) && !s.HasColumn(QStringLiteral("INTERCAMBIO"), QStringLiteral("CNPJ"))) {
-        ignored(s, {"ALTER TABLE INTERCAMBIO ADD OPERADORA_ANS VARCHAR(1)", "ALTER TABLE INTERCAMBIO ADD CNPJ VARCHAR(14)"});
+    if (s.HasTable(QStringLiteral("INTERCAMBIO")) &&
+        !s.HasColumn(QStringLiteral("INTERCAMBIO"), QStringLiteral("CNPJ"))) {
+        ignored(s, {"ALTER TABLE INTERCAMBIO ADD OPERADORA_ANS VARCHAR(1)",
+                    "ALTER TABLE INTERCAMBIO ADD CNPJ VARCHAR(14)"});
         s.Commit();
-        raised(s, {"UPDATE INTERCAMBIO i SET OPERADORA_ANS = 'S', CNPJ = (SELECT FIRST 1 t.CPF_CNPJ FROM TB_OPERADORA t "
-                   "WHERE t.ID_OPERADORA = i.ID_OPERADORA_ANS)"});
+        raised(s,
+               {"UPDATE INTERCAMBIO i SET OPERADORA_ANS = 'S', CNPJ = (SELECT FIRST 1 t.CPF_CNPJ FROM TB_OPERADORA t "
+                "WHERE t.ID_OPERADORA = i.ID_OPERADORA_ANS)"});
     }
 }
 
@@ -299,7 +307,10 @@ void addOptions(Step &s, const QStringList &columns, const QString &type, const 
     }
 }
 
-void v2110(Step &s) { addOptions(s, {QStringLiteral("ENVIAR_XML_SEM_VALIDAR")}, QStringLiteral("VARCHAR(1)"), QStringLiteral("N")); }
+void v2110(Step &s)
+{
+    addOptions(s, {QStringLiteral("ENVIAR_XML_SEM_VALIDAR")}, QStringLiteral("VARCHAR(1)"), QStringLiteral("N"));
+}
 
 void v2140(Step &s)
 {
@@ -342,10 +353,11 @@ void v2170(Step &s)
 
 void v2180(Step &s)
 {
-    ignored(s, {"UPDATE TB_PLANO_CONTA_RN290 SET SINAL = '+-' WHERE ID_CONTA IN ('44', '441')",
-                "INSERT INTO TB_PLANO_CONTA_RN290 (ID_CONTA, DESCRICAO, SINAL) VALUES ('127819500', 'Adiantamentos', '+')",
-                "UPDATE TB_PLANO_CONTA_RN290 SET ID_CONTA = '1278195' WHERE ID_CONTA = '127819500'",
-                "UPDATE BALANCETE SET ID_CONTA = '1278195' WHERE ID_CONTA = '127819500' AND ID_TRIMESTRE = '201201'"});
+    ignored(s,
+            {"UPDATE TB_PLANO_CONTA_RN290 SET SINAL = '+-' WHERE ID_CONTA IN ('44', '441')",
+             "INSERT INTO TB_PLANO_CONTA_RN290 (ID_CONTA, DESCRICAO, SINAL) VALUES ('127819500', 'Adiantamentos', '+')",
+             "UPDATE TB_PLANO_CONTA_RN290 SET ID_CONTA = '1278195' WHERE ID_CONTA = '127819500'",
+             "UPDATE BALANCETE SET ID_CONTA = '1278195' WHERE ID_CONTA = '127819500' AND ID_TRIMESTRE = '201201'"});
     addOptions(s, {QStringLiteral("IMPORTAR_SEM_VALIDAR_SINAL")}, QStringLiteral("VARCHAR(1)"), QStringLiteral("N"));
     const QList<QVariantList> quarters = s.Rows(
         QStringLiteral("SELECT DISTINCT ID_OPERADORA, ID_TRIMESTRE FROM OPERADORA WHERE ID_TRIMESTRE = '201201' "
@@ -408,7 +420,10 @@ void v2260(Step &s)
                 "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_RESTANTE TYPE DOUBLE PRECISION"});
 }
 
-void v2270(Step &s) { addOptions(s, {QStringLiteral("MOSTRARNOMEAPLICATIVO")}, QStringLiteral("VARCHAR(3)"), QStringLiteral("Sim")); }
+void v2270(Step &s)
+{
+    addOptions(s, {QStringLiteral("MOSTRARNOMEAPLICATIVO")}, QStringLiteral("VARCHAR(3)"), QStringLiteral("Sim"));
+}
 
 void v2280(Step &s)
 {
@@ -471,8 +486,9 @@ void v2280(Step &s)
 
 void v2290(Step &s)
 {
-    ignored(s, {"UPDATE TB_PLANO_CONTA_RN322 SET SINAL = '-' WHERE ID_CONTA = '132419031'",
-                "UPDATE TB_PLANO_CONTA_RN322 SET SINAL = '+-' WHERE ID_CONTA LIKE '4419%' AND CHAR_LENGTH(ID_CONTA) < 9"});
+    ignored(s,
+            {"UPDATE TB_PLANO_CONTA_RN322 SET SINAL = '-' WHERE ID_CONTA = '132419031'",
+             "UPDATE TB_PLANO_CONTA_RN322 SET SINAL = '+-' WHERE ID_CONTA LIKE '4419%' AND CHAR_LENGTH(ID_CONTA) < 9"});
 }
 
 void v2310(Step &s)
@@ -525,7 +541,8 @@ void v2360(Step &s)
 
 void v2370(Step &s)
 {
-    if (s.HasTable(QStringLiteral("INTERCAMBIO_EVENTUAL")) && !s.HasColumn(QStringLiteral("INTERCAMBIO_EVENTUAL"), QStringLiteral("ID")))
+    if (s.HasTable(QStringLiteral("INTERCAMBIO_EVENTUAL")) &&
+        !s.HasColumn(QStringLiteral("INTERCAMBIO_EVENTUAL"), QStringLiteral("ID")))
         criarIdAutoNumerado(s, QStringLiteral("ID"), QStringLiteral("INTERCAMBIO_EVENTUAL"), false);
 }
 
@@ -533,7 +550,8 @@ void v2380(Step &s)
 {
     if (s.HasTable(QStringLiteral("ADMINISTRADOR")) &&
         !s.HasColumn(QStringLiteral("ADMINISTRADOR"), QStringLiteral("ADMINISTRADORID"))) {
-        ignored(s, {"ALTER TABLE ADMINISTRADOR ADD ADMINISTRADORID INTEGER", "ALTER TABLE ADMINISTRADOR ADD ESTRANGEIRO VARCHAR(1)"});
+        ignored(s, {"ALTER TABLE ADMINISTRADOR ADD ADMINISTRADORID INTEGER",
+                    "ALTER TABLE ADMINISTRADOR ADD ESTRANGEIRO VARCHAR(1)"});
         s.Commit();
         ignored(s, {"UPDATE ADMINISTRADOR SET ESTRANGEIRO = 'N'"});
     }
@@ -551,7 +569,10 @@ void v2390(Step &s)
                 "CREATE UNIQUE INDEX IDX_PLANOCONTA ON PLANOCONTAESTRUTURA (PLANOCONTAID, ID_CONTA)"});
 }
 
-void chartPeriod(Step &s, const char *chart, const char *year) { s.Call(Svc::InserirNovoPlanoContaPeriodo, u8(chart), u8(year)); }
+void chartPeriod(Step &s, const char *chart, const char *year)
+{
+    s.Call(Svc::InserirNovoPlanoContaPeriodo, u8(chart), u8(year));
+}
 
 void v2420(Step &s)
 {
@@ -564,17 +585,19 @@ void v2420(Step &s)
                       {QStringLiteral("Ajustes por efeitos econômicos")});
     for (const char *t : {"DEPENDENCIA", "REPRESENTANTE"})
         if (s.HasTable(u8(t)))
-            s.Command(QStringLiteral("ALTER TABLE ") + u8(t) + QStringLiteral(" ALTER COLUMN COMPLEMENTO_ENDERECO TYPE VARCHAR(20)"),
+            s.Command(QStringLiteral("ALTER TABLE ") + u8(t) +
+                          QStringLiteral(" ALTER COLUMN COMPLEMENTO_ENDERECO TYPE VARCHAR(20)"),
                       true);
 }
 
 void v2470(Step &s)
 {
-    ignored(s, {"CREATE TABLE A5RN209_OPCAO (ID_OPERADORA VARCHAR(6), ID_TRIMESTRE VARCHAR(6), OPCAO VARCHAR(1))",
-                "CREATE TABLE A5RN209_LCTO (ID_OPERADORA VARCHAR(6), ID_TRIMESTRE VARCHAR(6), ID_CONTA VARCHAR(20), "
-                "VALOR DECIMAL(15,2))",
-                "CREATE TABLE A5RN209_RESUMO (ID_OPERADORA VARCHAR(6), ID_TRIMESTRE VARCHAR(6), DESCRICAO VARCHAR(100), "
-                "VALOR DECIMAL(15,2))"});
+    ignored(s,
+            {"CREATE TABLE A5RN209_OPCAO (ID_OPERADORA VARCHAR(6), ID_TRIMESTRE VARCHAR(6), OPCAO VARCHAR(1))",
+             "CREATE TABLE A5RN209_LCTO (ID_OPERADORA VARCHAR(6), ID_TRIMESTRE VARCHAR(6), ID_CONTA VARCHAR(20), "
+             "VALOR DECIMAL(15,2))",
+             "CREATE TABLE A5RN209_RESUMO (ID_OPERADORA VARCHAR(6), ID_TRIMESTRE VARCHAR(6), DESCRICAO VARCHAR(100), "
+             "VALOR DECIMAL(15,2))"});
 }
 
 void v2490(Step &s)
@@ -615,9 +638,9 @@ void v2790(Step &s)
     const QString sql = QStringLiteral(
         "CREATE UNIQUE INDEX IDX_SEGREGACAO_BENEFICIARIO ON SEGREGACAO_BENEFICIARIO(ID_OPERADORA,ID_EXERCICIO)");
     // Repeated pairs would only show at the commit: look first, changing nothing.
-    const QVariant repeated = s.Value(QStringLiteral(
-        "SELECT FIRST 1 ID_OPERADORA || '/' || ID_EXERCICIO FROM SEGREGACAO_BENEFICIARIO "
-        "GROUP BY ID_OPERADORA, ID_EXERCICIO HAVING COUNT(*) > 1"));
+    const QVariant repeated = s.Value(
+        QStringLiteral("SELECT FIRST 1 ID_OPERADORA || '/' || ID_EXERCICIO FROM SEGREGACAO_BENEFICIARIO "
+                       "GROUP BY ID_OPERADORA, ID_EXERCICIO HAVING COUNT(*) > 1"));
     if (repeated.isValid())
         throw stepError(QStringLiteral("Ocorreu um erro ao tentar criar um índice único na tabela "
                                        "Segregacao_Beneficiario.\nVersão do Banco: ") +
@@ -635,18 +658,20 @@ void v2800(Step &s)
     if (!s.HasColumn(QStringLiteral("CPREPASSAR"), QStringLiteral("TRIMESTREID")) &&
         s.HasColumn(QStringLiteral("CPREPASSAR"), QStringLiteral("ANOMES")))
         return; // already in the form of 3.1.6.0
-    ignored(s, {"Drop Table CPRepassar",
-                "CREATE TABLE CPRepassar (CPRepassarID BIGINT NOT NULL, OperadoraID VARCHAR(6), TrimestreID VARCHAR(6), "
-                "Descricao VARCHAR(50), Identificador VARCHAR(20), ValorMes1 DECIMAL(15,2), ValorMes2 DECIMAL(15,2), "
-                "valorMes3 DECIMAL(15,2), CONSTRAINT CPRepassar_pkey PRIMARY KEY (CPRepassarID))",
-                "ALTER TABLE CPRepassar ADD CONSTRAINT fk_cprepassar_1 FOREIGN KEY (OperadoraID, TrimestreID) "
-                "REFERENCES Operadora(id_operadora, id_trimestre) ON UPDATE CASCADE ON DELETE CASCADE"});
-    s.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX CPRepassar_idx0 ON CPRepassar(OperadoraID,TrimestreID,Identificador);\n"
-                                "CREATE TABLE CPRepassarIdentificador (CPRepassarIdentificadorID INTEGER NOT NULL, "
-                                "Ano VARCHAR(4), Identificador VARCHAR(50), Descricao VARCHAR(200), Sequencia INTEGER, "
-                                "CONSTRAINT CPRepassarIdentificador_pkey PRIMARY KEY (CPRepassarIdentificadorID));\n"
-                                "CREATE UNIQUE INDEX CPRepassarIdentificador_idx0 ON CPRepassarIdentificador(Ano, Identificador);\n"
-                                "COMMIT;"));
+    ignored(s,
+            {"Drop Table CPRepassar",
+             "CREATE TABLE CPRepassar (CPRepassarID BIGINT NOT NULL, OperadoraID VARCHAR(6), TrimestreID VARCHAR(6), "
+             "Descricao VARCHAR(50), Identificador VARCHAR(20), ValorMes1 DECIMAL(15,2), ValorMes2 DECIMAL(15,2), "
+             "valorMes3 DECIMAL(15,2), CONSTRAINT CPRepassar_pkey PRIMARY KEY (CPRepassarID))",
+             "ALTER TABLE CPRepassar ADD CONSTRAINT fk_cprepassar_1 FOREIGN KEY (OperadoraID, TrimestreID) "
+             "REFERENCES Operadora(id_operadora, id_trimestre) ON UPDATE CASCADE ON DELETE CASCADE"});
+    s.ScriptOnce(QStringLiteral(
+        "CREATE UNIQUE INDEX CPRepassar_idx0 ON CPRepassar(OperadoraID,TrimestreID,Identificador);\n"
+        "CREATE TABLE CPRepassarIdentificador (CPRepassarIdentificadorID INTEGER NOT NULL, "
+        "Ano VARCHAR(4), Identificador VARCHAR(50), Descricao VARCHAR(200), Sequencia INTEGER, "
+        "CONSTRAINT CPRepassarIdentificador_pkey PRIMARY KEY (CPRepassarIdentificadorID));\n"
+        "CREATE UNIQUE INDEX CPRepassarIdentificador_idx0 ON CPRepassarIdentificador(Ano, Identificador);\n"
+        "COMMIT;"));
     struct Id {
         const char *id, *descricao;
     };
@@ -677,7 +702,8 @@ void v2810(Step &s)
 void v2820(Step &s)
 {
     ignored(s, {"CREATE TABLE CPReceber (CPReceberID bigint not null, OperadoraID VARCHAR(6) not null, "
-                "TrimestreID VARCHAR(6) not null, ReceitaProRata VARCHAR(1), CONSTRAINT CPReceber_pkey PRIMARY KEY (CPReceberID))",
+                "TrimestreID VARCHAR(6) not null, ReceitaProRata VARCHAR(1), CONSTRAINT CPReceber_pkey PRIMARY KEY "
+                "(CPReceberID))",
                 "ALTER TABLE CPReceber ADD CONSTRAINT fk_cpreceber_1 FOREIGN KEY (OperadoraID, TrimestreID) "
                 "REFERENCES Operadora(id_operadora, id_trimestre) ON UPDATE CASCADE ON DELETE CASCADE"});
 }
@@ -687,7 +713,8 @@ void cpReceberLancamento(Step &s)
     s.ScriptOnce(QStringLiteral(
         "CREATE TABLE CPReceberLancamento (CPReceberLancamentoID bigint not null, CPReceberID bigint not null, "
         "AnoMes VARCHAR(6), Identificador VARCHAR(50), ContraprestacaoIndividual DECIMAL(15,2), "
-        "ContraprestacaoColetivo DECIMAL(15,2), ProvisionadoIndividual DECIMAL(15,2), ProvisionadoColetivo DECIMAL(15,2), "
+        "ContraprestacaoColetivo DECIMAL(15,2), ProvisionadoIndividual DECIMAL(15,2), ProvisionadoColetivo "
+        "DECIMAL(15,2), "
         "CONSTRAINT CPReceberLancamento_pkey PRIMARY KEY (CPReceberLancamentoID));\n"
         "ALTER TABLE CPReceberLancamento ADD CONSTRAINT fk_CPReceberLancamento0 FOREIGN KEY (CPReceberID) "
         "REFERENCES CPReceber(CPReceberID) ON UPDATE CASCADE ON DELETE CASCADE;"));
@@ -703,10 +730,12 @@ void movPESLLancamento(Step &s)
 
 void v2840(Step &s)
 {
-    ignored(s, {"CREATE TABLE MovPESLIdentificador (MovPESLIdentificadorID INTEGER not null, Normativa VARCHAR(10) not null, "
-                "Identificador VARCHAR(50) not null, Descricao VARCHAR(180), Sequencia INTEGER, "
-                "CONSTRAINT MovPESLIdentificador_pkey PRIMARY KEY (MovPESLIdentificadorID))",
-                "CREATE UNIQUE INDEX MovPESLIdentificador_idx0 ON MovPESLIdentificador(Normativa, Identificador)"});
+    ignored(
+        s,
+        {"CREATE TABLE MovPESLIdentificador (MovPESLIdentificadorID INTEGER not null, Normativa VARCHAR(10) not null, "
+         "Identificador VARCHAR(50) not null, Descricao VARCHAR(180), Sequencia INTEGER, "
+         "CONSTRAINT MovPESLIdentificador_pkey PRIMARY KEY (MovPESLIdentificadorID))",
+         "CREATE UNIQUE INDEX MovPESLIdentificador_idx0 ON MovPESLIdentificador(Normativa, Identificador)"});
     movPESLLancamento(s);
 }
 
@@ -729,16 +758,19 @@ void v2880(Step &s)
 
 void v2900(Step &s)
 {
-    ignored(s, {"DROP TABLE TB_Fluxo_Caixa",
-                "CREATE TABLE TB_FluxoCaixa (TB_FluxoCaixaID INTEGER not null, Ano VARCHAR(4), ID_Identificador VARCHAR(40), "
-                "ID_Sequencia VARCHAR(3), Descricao VARCHAR(80), CONSTRAINT TB_FluxoCaixa_pkey PRIMARY KEY (TB_FluxoCaixaID))",
-                "CREATE UNIQUE INDEX TB_FluxoCaixa_idx0 ON TB_FluxoCaixa(Ano, ID_Identificador)"});
+    ignored(
+        s,
+        {"DROP TABLE TB_Fluxo_Caixa",
+         "CREATE TABLE TB_FluxoCaixa (TB_FluxoCaixaID INTEGER not null, Ano VARCHAR(4), ID_Identificador VARCHAR(40), "
+         "ID_Sequencia VARCHAR(3), Descricao VARCHAR(80), CONSTRAINT TB_FluxoCaixa_pkey PRIMARY KEY (TB_FluxoCaixaID))",
+         "CREATE UNIQUE INDEX TB_FluxoCaixa_idx0 ON TB_FluxoCaixa(Ano, ID_Identificador)"});
     s.Call(Svc::AtualizarTabelaTBFluxoCaixa);
 }
 
 void v3040(Step &s)
 {
-    ignored(s, {"CREATE TABLE MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID INTEGER NOT NULL, ANO VARCHAR(4), CODIGO INTEGER NOT NULL, "
+    ignored(s, {"CREATE TABLE MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID INTEGER NOT NULL, ANO VARCHAR(4), CODIGO INTEGER "
+                "NOT NULL, "
                 "IDENTIFICADOR VARCHAR(60), DESCRICAO VARCHAR(255))",
                 "ALTER TABLE MOVIMENTACAODIOPS ADD PRIMARY KEY (MOVIMENTACAODIOPSID)",
                 "CREATE UNIQUE INDEX IDX_MOVIMENTACAODIOPS ON MOVIMENTACAODIOPS(ANO, CODIGO)"});
@@ -766,10 +798,11 @@ void v3080(Step &s)
     if (!s.HasColumn(QStringLiteral("TB_LUCRO_PREJUIZO"), QStringLiteral("CODIGO"))) {
         ignored(s, {"DROP TABLE TB_LUCRO_PREJUIZO"});
         s.Commit();
-        s.ScriptOnce(QStringLiteral("CREATE TABLE TB_LUCRO_PREJUIZO (ID_IDENTIFICADOR VARCHAR(35), CODIGO INTEGER, "
-                                    "ANO VARCHAR(4), ID_SEQUENCIA VARCHAR(2), DESCRICAO VARCHAR(50));\n"
-                                    "CREATE UNIQUE INDEX IDX_TB_LUCRO_PREJUIZO ON TB_LUCRO_PREJUIZO(ID_IDENTIFICADOR,ANO);\n"
-                                    "COMMIT;"));
+        s.ScriptOnce(
+            QStringLiteral("CREATE TABLE TB_LUCRO_PREJUIZO (ID_IDENTIFICADOR VARCHAR(35), CODIGO INTEGER, "
+                           "ANO VARCHAR(4), ID_SEQUENCIA VARCHAR(2), DESCRICAO VARCHAR(50));\n"
+                           "CREATE UNIQUE INDEX IDX_TB_LUCRO_PREJUIZO ON TB_LUCRO_PREJUIZO(ID_IDENTIFICADOR,ANO);\n"
+                           "COMMIT;"));
     }
     // The lines are written here with the columns the table has at this version: its
     // key column only comes with 4.0.1.0.
@@ -806,13 +839,17 @@ void v3110(Step &s)
 
 void v3120(Step &s)
 {
-    static const char *renames[][2] = {{"VALOROUTRASCONS", "VALORCONSULTAOU"},   {"VALOROUTROSEXAMES", "VALOREXAMEOU"},
-                                       {"VALOROUTRASTERAPIA", "VALORTERAPIAOU"}, {"VALOROUTRASINTERN", "VALORINTERNOU"},
-                                       {"VALOROUTROSATEND", "VALORATENDIMENTOOU"}, {"VALOROUTRASDESP", "VALORDESPESASOU"},
+    static const char *renames[][2] = {{"VALOROUTRASCONS", "VALORCONSULTAOU"},
+                                       {"VALOROUTROSEXAMES", "VALOREXAMEOU"},
+                                       {"VALOROUTRASTERAPIA", "VALORTERAPIAOU"},
+                                       {"VALOROUTRASINTERN", "VALORINTERNOU"},
+                                       {"VALOROUTROSATEND", "VALORATENDIMENTOOU"},
+                                       {"VALOROUTRASDESP", "VALORDESPESASOU"},
                                        {"VALORTTOUTRAS", "TOTALOU"}};
     for (const auto &r : renames)
         if (s.HasColumn(QStringLiteral("COBERT_ASSIST"), u8(r[0])))
-            s.Command(QStringLiteral("ALTER TABLE COBERT_ASSIST ALTER COLUMN ") + u8(r[0]) + QStringLiteral(" TO ") + u8(r[1]));
+            s.Command(QStringLiteral("ALTER TABLE COBERT_ASSIST ALTER COLUMN ") + u8(r[0]) + QStringLiteral(" TO ") +
+                      u8(r[1]));
 }
 
 void v3140(Step &s)
@@ -829,11 +866,12 @@ void v3160(Step &s)
         ignored(s, {"DROP TABLE CPREPASSAR"});
         s.Commit();
     }
-    s.ScriptOnce(QStringLiteral("CREATE TABLE CPREPASSAR (CPREPASSARID BIGINT NOT NULL, OPERADORAID VARCHAR(6), "
-                                "ANOMES VARCHAR(6), IDENTIFICADOR VARCHAR(50), VALOR DECIMAL(15,2), "
-                                "CONSTRAINT CPREPASSAR_PKEY PRIMARY KEY (CPREPASSARID));\n"
-                                "CREATE UNIQUE INDEX CPREPASSAR_IDX0 ON CPREPASSAR(OPERADORAID, ANOMES, IDENTIFICADOR);\n"
-                                "COMMIT;"));
+    s.ScriptOnce(
+        QStringLiteral("CREATE TABLE CPREPASSAR (CPREPASSARID BIGINT NOT NULL, OPERADORAID VARCHAR(6), "
+                       "ANOMES VARCHAR(6), IDENTIFICADOR VARCHAR(50), VALOR DECIMAL(15,2), "
+                       "CONSTRAINT CPREPASSAR_PKEY PRIMARY KEY (CPREPASSARID));\n"
+                       "CREATE UNIQUE INDEX CPREPASSAR_IDX0 ON CPREPASSAR(OPERADORAID, ANOMES, IDENTIFICADOR);\n"
+                       "COMMIT;"));
     s.Call(Svc::RecriarEstruturaCPRepassar);
 }
 
@@ -848,19 +886,21 @@ void v3180(Step &s)
     if (s.HasColumn(QStringLiteral("ATIVO_INVESTIMENTO"), QStringLiteral("ID")) ||
         s.HasColumn(QStringLiteral("ATIVO_INVESTIMENTO"), QStringLiteral("ATIVO_INVESTIMENTOID")))
         return;
-    s.ScriptOnce(QStringLiteral("ALTER TABLE ATIVO_INVESTIMENTO ADD ID INTEGER;\n"
-                                "CREATE GENERATOR ATIVO_INVESTIMENTO_ID_GEN;\nCOMMIT;\n"
-                                "UPDATE ATIVO_INVESTIMENTO SET ID = GEN_ID(ATIVO_INVESTIMENTO_ID_GEN, 1) WHERE ID IS NULL;\n"
-                                "CREATE TRIGGER BI_ATIVO_INVESTIMENTO_ID FOR ATIVO_INVESTIMENTO ACTIVE BEFORE INSERT "
-                                "POSITION 0 AS\nBEGIN\n  IF (NEW.ID IS NULL) THEN\n    NEW.ID = "
-                                "GEN_ID(ATIVO_INVESTIMENTO_ID_GEN, 1);\nEND;"));
+    s.ScriptOnce(
+        QStringLiteral("ALTER TABLE ATIVO_INVESTIMENTO ADD ID INTEGER;\n"
+                       "CREATE GENERATOR ATIVO_INVESTIMENTO_ID_GEN;\nCOMMIT;\n"
+                       "UPDATE ATIVO_INVESTIMENTO SET ID = GEN_ID(ATIVO_INVESTIMENTO_ID_GEN, 1) WHERE ID IS NULL;\n"
+                       "CREATE TRIGGER BI_ATIVO_INVESTIMENTO_ID FOR ATIVO_INVESTIMENTO ACTIVE BEFORE INSERT "
+                       "POSITION 0 AS\nBEGIN\n  IF (NEW.ID IS NULL) THEN\n    NEW.ID = "
+                       "GEN_ID(ATIVO_INVESTIMENTO_ID_GEN, 1);\nEND;"));
 }
 
 void v3190(Step &s)
 {
-    s.ScriptOnce(QStringLiteral("CREATE TABLE MOVPESLVALIDACAO (MOVPESLVALIDACAOID INTEGER NOT NULL, OPERADORAID VARCHAR(6), "
-                                "COBERTURA VARCHAR(2), OUTRASFORMASPAGAMENTO VARCHAR(1), RESSARCIMENTOSUS VARCHAR(1), "
-                                "CONSTRAINT MOVPESLVALIDACAO_PKEY PRIMARY KEY (MOVPESLVALIDACAOID));\nCOMMIT;"));
+    s.ScriptOnce(
+        QStringLiteral("CREATE TABLE MOVPESLVALIDACAO (MOVPESLVALIDACAOID INTEGER NOT NULL, OPERADORAID VARCHAR(6), "
+                       "COBERTURA VARCHAR(2), OUTRASFORMASPAGAMENTO VARCHAR(1), RESSARCIMENTOSUS VARCHAR(1), "
+                       "CONSTRAINT MOVPESLVALIDACAO_PKEY PRIMARY KEY (MOVPESLVALIDACAOID));\nCOMMIT;"));
     if (s.Value(QStringLiteral("SELECT COUNT(*) FROM MOVPESLVALIDACAO")).toInt() == 0)
         s.Call(Svc::CriarTodosMovPESLValidacao);
 }
@@ -875,9 +915,9 @@ void v3300(Step &s)
 
 void addColumnOnce(Step &s, const char *table, const char *column, const char *type)
 {
-    s.ScriptOnce(QStringLiteral("ALTER TABLE ") + u8(table) + QStringLiteral(" ADD ") + u8(column) + u' ' + u8(type) + u';');
+    s.ScriptOnce(QStringLiteral("ALTER TABLE ") + u8(table) + QStringLiteral(" ADD ") + u8(column) + u' ' + u8(type) +
+                 u';');
 }
-
 
 void v3500(Step &s)
 {
@@ -902,14 +942,15 @@ void v3500(Step &s)
             line.Post();
         const QString value = line.FieldValue(1).toString();
         if (value != r[2].toString())
-            s.Command(QStringLiteral("UPDATE MOVPESLLANCAMENTO SET VALOR = ? WHERE MOVPESLLANCAMENTOID = ?"), {value, r[0]});
+            s.Command(QStringLiteral("UPDATE MOVPESLLANCAMENTO SET VALOR = ? WHERE MOVPESLLANCAMENTOID = ?"),
+                      {value, r[0]});
     }
 }
 
 void v3600(Step &s)
 {
-    const QList<QVariantList> months = s.Rows(QStringLiteral(
-        "SELECT DISTINCT ID_OPERADORA, ANOMES FROM MOVPESLLANCAMENTO ORDER BY ID_OPERADORA, ANOMES"));
+    const QList<QVariantList> months = s.Rows(
+        QStringLiteral("SELECT DISTINCT ID_OPERADORA, ANOMES FROM MOVPESLLANCAMENTO ORDER BY ID_OPERADORA, ANOMES"));
     if (months.isEmpty())
         return;
     const auto getValor = KVServiceRegistry::Get(Svc::GetValorMovPESL);
@@ -936,7 +977,8 @@ void v3610(Step &s)
         {"TT_CP_VENCIMENTO_MES", "Total de contraprestações recebidas no mês com vencimento dentro do mês n-0"},
         {"TT_CONST_VENC_MES", "Novas constituições referentes a provisão para perda com vencimento nesse mês n-0"}};
     for (const auto &t : texts)
-        s.Command(QStringLiteral("UPDATE MOVIMENTACAODIOPS SET DESCRICAO = ? WHERE IDENTIFICADOR = ?"), {u8(t[1]), u8(t[0])});
+        s.Command(QStringLiteral("UPDATE MOVIMENTACAODIOPS SET DESCRICAO = ? WHERE IDENTIFICADOR = ?"),
+                  {u8(t[1]), u8(t[0])});
 }
 
 void v3650(Step &s)
@@ -1008,7 +1050,8 @@ void dropIfPresent(Step &s, const QString &kind, const QString &name, const QStr
     if (kind == u"TRIGGER")
         present = s.Value(QStringLiteral("SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?"), {name}).isValid();
     else if (kind == u"GENERATOR")
-        present = s.Value(QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), {name}).isValid();
+        present =
+            s.Value(QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), {name}).isValid();
     else if (kind == u"TABLE")
         present = s.HasTable(name);
     else
@@ -1064,12 +1107,13 @@ void v4020(Step &s)
                                      "CONSTRAINT SYSSEQUENCE_PKEY PRIMARY KEY (SYSSEQUENCEID));\n") +
                       scriptAutoIncremento(QStringLiteral("SYSSEQUENCE"), QStringLiteral("SYSSEQUENCEID")));
     s.Commit();
-    s.ScriptSwallowed(QStringLiteral("CREATE TABLE SYSSEQUENCELOG (SYSSEQUENCELOGID INTEGER NOT NULL, SYSSEQUENCEID "
-                                     "INTEGER NOT NULL, NEXTVALUE BIGINT NOT NULL, CONSTRAINT SYSSEQUENCELOG_PKEY "
-                                     "PRIMARY KEY (SYSSEQUENCELOGID));\nALTER TABLE SYSSEQUENCELOG ADD CONSTRAINT "
-                                     "SYSSEQUENCELOG_fk FOREIGN KEY (SYSSEQUENCEID) REFERENCES SYSSEQUENCE(SYSSEQUENCEID) "
-                                     "ON UPDATE CASCADE ON DELETE CASCADE;\n") +
-                      scriptAutoIncremento(QStringLiteral("SYSSEQUENCELOG"), QStringLiteral("SYSSEQUENCELOGID")));
+    s.ScriptSwallowed(
+        QStringLiteral("CREATE TABLE SYSSEQUENCELOG (SYSSEQUENCELOGID INTEGER NOT NULL, SYSSEQUENCEID "
+                       "INTEGER NOT NULL, NEXTVALUE BIGINT NOT NULL, CONSTRAINT SYSSEQUENCELOG_PKEY "
+                       "PRIMARY KEY (SYSSEQUENCELOGID));\nALTER TABLE SYSSEQUENCELOG ADD CONSTRAINT "
+                       "SYSSEQUENCELOG_fk FOREIGN KEY (SYSSEQUENCEID) REFERENCES SYSSEQUENCE(SYSSEQUENCEID) "
+                       "ON UPDATE CASCADE ON DELETE CASCADE;\n") +
+        scriptAutoIncremento(QStringLiteral("SYSSEQUENCELOG"), QStringLiteral("SYSSEQUENCELOGID")));
 }
 
 void v4030(Step &s)
@@ -1095,9 +1139,9 @@ void deleteEmptyPESL(Step &s)
 
 void v4080(Step &s)
 {
-    static const char *towns[][3] = {{"150475", "PA", "Mojuí dos Campos"},  {"220672", "PI", "Nazária"},
-                                     {"422000", "SC", "Balneário Rincão"},  {"421265", "SC", "Pescaria Brava"},
-                                     {"431454", "RS", "Pinto Bandeira"},    {"500627", "MS", "Paraíso das Águas"}};
+    static const char *towns[][3] = {{"150475", "PA", "Mojuí dos Campos"}, {"220672", "PI", "Nazária"},
+                                     {"422000", "SC", "Balneário Rincão"}, {"421265", "SC", "Pescaria Brava"},
+                                     {"431454", "RS", "Pinto Bandeira"},   {"500627", "MS", "Paraíso das Águas"}};
     for (const auto &t : towns)
         if (!s.Value(QStringLiteral("SELECT 1 FROM TB_MUNICIPIO WHERE ID_MUNICIPIO = ?"), {u8(t[0]).toInt()}).isValid())
             s.Command(QStringLiteral("INSERT INTO TB_MUNICIPIO (ID_MUNICIPIO, ID_UF, DESCRICAO) VALUES (?, ?, ?)"),
@@ -1108,9 +1152,8 @@ void v4080(Step &s)
 // the step stops first, naming the repeated values, and nothing changes.
 void refuseRepeated(Step &s, const QString &table, const QString &columns, const QString &statement)
 {
-    const QVariant repeated =
-        s.Value(QStringLiteral("SELECT FIRST 1 1 FROM ") + table + QStringLiteral(" GROUP BY ") + columns +
-                QStringLiteral(" HAVING COUNT(*) > 1"));
+    const QVariant repeated = s.Value(QStringLiteral("SELECT FIRST 1 1 FROM ") + table + QStringLiteral(" GROUP BY ") +
+                                      columns + QStringLiteral(" HAVING COUNT(*) > 1"));
     if (repeated.isValid())
         throw stepError(QStringLiteral("A tabela ") + table + QStringLiteral(" tem linhas repetidas em ") + columns +
                             QStringLiteral(". Deixe uma só linha para cada valor e abra o banco de dados novamente."),
@@ -1134,12 +1177,11 @@ void v4100(Step &s)
 void copyMovementCodes(Step &s, const QString &from, const QString &to, const QString &condition)
 {
     qint64 id = s.NextId(QStringLiteral("MOVIMENTACAODIOPS"), QStringLiteral("MOVIMENTACAODIOPSID"));
-    const QList<QVariantList> rows =
-        s.Rows(QStringLiteral("SELECT CODIGO, IDENTIFICADOR, DESCRICAO FROM MOVIMENTACAODIOPS m WHERE ANO = ? ") +
-                   condition +
-                   QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MOVIMENTACAODIOPS n WHERE n.ANO = ? AND "
-                                  "n.CODIGO = m.CODIGO) ORDER BY CODIGO"),
-               {from, to});
+    const QList<QVariantList> rows = s.Rows(
+        QStringLiteral("SELECT CODIGO, IDENTIFICADOR, DESCRICAO FROM MOVIMENTACAODIOPS m WHERE ANO = ? ") + condition +
+            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MOVIMENTACAODIOPS n WHERE n.ANO = ? AND "
+                           "n.CODIGO = m.CODIGO) ORDER BY CODIGO"),
+        {from, to});
     for (const QVariantList &r : rows)
         s.Command(QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO, IDENTIFICADOR, "
                                  "DESCRICAO) VALUES (?, ?, ?, ?, ?)"),
@@ -1178,7 +1220,8 @@ void v4160(Step &s)
     static const char *codes[][3] = {{"80", "CONTRATOS_AGREGADOS", "Contratos Agregados ao Pool de Risco"},
                                      {"81", "DEMAIS_AGREGADOS", "Demais Contratos"}};
     for (const auto &c : codes)
-        if (!s.Value(QStringLiteral("SELECT 1 FROM MOVIMENTACAODIOPS WHERE ANO = '2017' AND CODIGO = ?"), {u8(c[0]).toInt()})
+        if (!s.Value(QStringLiteral("SELECT 1 FROM MOVIMENTACAODIOPS WHERE ANO = '2017' AND CODIGO = ?"),
+                     {u8(c[0]).toInt()})
                  .isValid())
             s.Command(QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO, IDENTIFICADOR, "
                                      "DESCRICAO) VALUES (?, '2017', ?, ?, ?)"),
@@ -1190,8 +1233,8 @@ void v4170(Step &s)
     copy2016Into2017(s);
     // Only the older table (Identificador and descricao, no Codigo) is reshaped.
     const QString t = QStringLiteral("QUADROANALITICO");
-    if (!s.HasTable(t) || s.HasColumn(t, QStringLiteral("CODIGO")) || !s.HasColumn(t, QStringLiteral("IDENTIFICADOR")) ||
-        !s.HasColumn(t, QStringLiteral("DESCRICAO")))
+    if (!s.HasTable(t) || s.HasColumn(t, QStringLiteral("CODIGO")) ||
+        !s.HasColumn(t, QStringLiteral("IDENTIFICADOR")) || !s.HasColumn(t, QStringLiteral("DESCRICAO")))
         return;
     s.Command(QStringLiteral("ALTER TABLE QuadroAnalitico ADD Codigo integer"));
     s.Commit();
@@ -1206,19 +1249,22 @@ void v4180(Step &s)
 {
     const QStringList accounts = words("411111099 411112099 411121099 411122099 41111109 41111209 41112109 41112209");
     const QString in = QStringLiteral("('") + accounts.join(QStringLiteral("', '")) + QStringLiteral("')");
-    if (!s.Value(QStringLiteral("SELECT FIRST 1 1 FROM PLANOCONTAESTRUTURA WHERE PLANOCONTAID = 'RN418' AND ID_CONTA IN ") + in)
+    if (!s.Value(QStringLiteral(
+                     "SELECT FIRST 1 1 FROM PLANOCONTAESTRUTURA WHERE PLANOCONTAID = 'RN418' AND ID_CONTA IN ") +
+                 in)
              .isValid())
         return;
     s.Command(QStringLiteral("DELETE FROM PLANOCONTAESTRUTURA WHERE PLANOCONTAID = 'RN418' AND ID_CONTA IN ") + in);
-    const QList<QVariantList> quarters = s.Rows(QStringLiteral(
-        "SELECT DISTINCT ID_OPERADORA, ID_TRIMESTRE FROM BALANCETE WHERE ID_TRIMESTRE >= '201701' "
-        "ORDER BY ID_OPERADORA, ID_TRIMESTRE"));
+    const QList<QVariantList> quarters = s.Rows(
+        QStringLiteral("SELECT DISTINCT ID_OPERADORA, ID_TRIMESTRE FROM BALANCETE WHERE ID_TRIMESTRE >= '201701' "
+                       "ORDER BY ID_OPERADORA, ID_TRIMESTRE"));
     if (!quarters.isEmpty())
         s.Message(QStringLiteral("O plano de contas teve uma alteração recente. Por isso é necessário que seja "
                                  "efetuado um recálculo do balancete para que o mesmo seja corrigido."),
                   QStringLiteral("Recálculo Balancete"), KVMsg::OK | KVMsg::IconInformation);
     for (const QVariantList &q : quarters) {
-        s.Command(QStringLiteral("DELETE FROM BALANCETE WHERE ID_OPERADORA = ? AND ID_TRIMESTRE = ? AND ID_CONTA IN ") + in,
+        s.Command(QStringLiteral("DELETE FROM BALANCETE WHERE ID_OPERADORA = ? AND ID_TRIMESTRE = ? AND ID_CONTA IN ") +
+                      in,
                   {q[0], q[1]});
         s.Call(Svc::RecalcularSaldo, q[0].toString(), q[1].toString());
     }
@@ -1233,16 +1279,18 @@ void v4190(Step &s)
             "ANOMES VARCHAR(6), VALOR DECIMAL(15,2), IDENTIFICADOR VARCHAR(50), "
             "CONSTRAINT MOVEVENTOINDENIZAVEL_PKEY PRIMARY KEY (MOVEVENTOINDENIZAVELID), "
             "CONSTRAINT UQ_MOVEVENTOINDENIZAVEL_IDX0 UNIQUE (ID_OPERADORA, ANOMES, IDENTIFICADOR));\n"
-            "CREATE UNIQUE INDEX MOVEVENTOINDENIZAVEL_IDX0 ON MOVEVENTOINDENIZAVEL (ID_OPERADORA, ANOMES, IDENTIFICADOR);")))
+            "CREATE UNIQUE INDEX MOVEVENTOINDENIZAVEL_IDX0 ON MOVEVENTOINDENIZAVEL (ID_OPERADORA, ANOMES, "
+            "IDENTIFICADOR);")))
         return;
     s.Call(Svc::CopiarDadosParaMovIndenizavel, QString());
 }
 
 void v4220(Step &s)
 {
-    const QString sql =
-        QStringLiteral("ALTER TABLE QuadroAnalitico add CONSTRAINT UQ_QUADROANALITICO UNIQUE(id_operadora, id_trimestre, CODIGO)");
-    if (s.Value(QStringLiteral("SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = 'UQ_QUADROANALITICO'"))
+    const QString sql = QStringLiteral(
+        "ALTER TABLE QuadroAnalitico add CONSTRAINT UQ_QUADROANALITICO UNIQUE(id_operadora, id_trimestre, CODIGO)");
+    if (s.Value(
+             QStringLiteral("SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = 'UQ_QUADROANALITICO'"))
             .isValid())
         return;
     refuseRepeated(s, QStringLiteral("QUADROANALITICO"), QStringLiteral("ID_OPERADORA, ID_TRIMESTRE, CODIGO"), sql);
@@ -1274,7 +1322,8 @@ void newRN418Accounts(Step &s, const QStringList &lines)
     qint64 id = s.NextId(QStringLiteral("PLANOCONTAESTRUTURA"), QStringLiteral("PLANOCONTAESTRUTURAID"));
     for (const QString &line : lines) {
         const QStringList f = line.split(u';');
-        if (s.Value(QStringLiteral("SELECT 1 FROM PLANOCONTAESTRUTURA WHERE PLANOCONTAID = ? AND ID_CONTA = ?"), {f[0], f[1]})
+        if (s.Value(QStringLiteral("SELECT 1 FROM PLANOCONTAESTRUTURA WHERE PLANOCONTAID = ? AND ID_CONTA = ?"),
+                    {f[0], f[1]})
                 .isValid())
             continue;
         if (s.Command(QStringLiteral("INSERT INTO PLANOCONTAESTRUTURA (PLANOCONTAESTRUTURAID, PLANOCONTAID, ID_CONTA, "
@@ -1310,12 +1359,16 @@ void newRN418Accounts(Step &s, const QStringList &lines)
 
 void v4300(Step &s)
 {
-    if (s.Value(QStringLiteral("SELECT 1 FROM PLANOCONTAPERIODO WHERE PLANOCONTAID = 'RN418' AND PERIODO = '2018'")).isValid())
+    if (s.Value(QStringLiteral("SELECT 1 FROM PLANOCONTAPERIODO WHERE PLANOCONTAID = 'RN418' AND PERIODO = '2018'"))
+            .isValid())
         return;
-    const bool idFree = !s.Value(QStringLiteral("SELECT 1 FROM PLANOCONTAPERIODO WHERE PLANOCONTAPERIODOID = 12")).isValid();
-    s.Command(QStringLiteral("insert into PlanoContaPeriodo (PlanoContaPeriodoID, PlanoContaID, Periodo) values (?, 'RN418', '2018')"),
-              QVariantList{idFree ? qint64(12)
-                                  : s.NextId(QStringLiteral("PLANOCONTAPERIODO"), QStringLiteral("PLANOCONTAPERIODOID"))});
+    const bool idFree =
+        !s.Value(QStringLiteral("SELECT 1 FROM PLANOCONTAPERIODO WHERE PLANOCONTAPERIODOID = 12")).isValid();
+    s.Command(
+        QStringLiteral(
+            "insert into PlanoContaPeriodo (PlanoContaPeriodoID, PlanoContaID, Periodo) values (?, 'RN418', '2018')"),
+        QVariantList{idFree ? qint64(12)
+                            : s.NextId(QStringLiteral("PLANOCONTAPERIODO"), QStringLiteral("PLANOCONTAPERIODOID"))});
 }
 
 void v4350(Step &s)
@@ -1334,19 +1387,21 @@ void v4360(Step &s)
 {
     if (!s.HasColumn(QStringLiteral("COMPOSICAOPFCDA"), QStringLiteral("TIPO")))
         return;
-    s.ScriptOnce(QStringLiteral("ALTER TABLE COMPOSICAOPFCDA ADD PARTFUNDO varchar(3);\n"
-                                "ALTER TABLE COMPOSICAOPFCDA ADD PROGRAMAFUNDO varchar(255);\nCOMMIT;\n"
-                                "UPDATE COMPOSICAOPFCDA SET PARTFUNDO = TIPO, PROGRAMAFUNDO = DENOMINACAO;\n"
-                                "UPDATE COMPOSICAOPFCDA SET PARTFUNDO = 'FCP' WHERE PARTFUNDO = 'OPS';\n"
-                                "UPDATE COMPOSICAOPFCDA SET PARTFUNDO = 'FCA' WHERE PARTFUNDO = 'ADM';\nCOMMIT;\n"
-                                "ALTER TABLE COMPOSICAOPFCDA DROP TIPO;\nALTER TABLE COMPOSICAOPFCDA DROP DENOMINACAO;"));
+    s.ScriptOnce(
+        QStringLiteral("ALTER TABLE COMPOSICAOPFCDA ADD PARTFUNDO varchar(3);\n"
+                       "ALTER TABLE COMPOSICAOPFCDA ADD PROGRAMAFUNDO varchar(255);\nCOMMIT;\n"
+                       "UPDATE COMPOSICAOPFCDA SET PARTFUNDO = TIPO, PROGRAMAFUNDO = DENOMINACAO;\n"
+                       "UPDATE COMPOSICAOPFCDA SET PARTFUNDO = 'FCP' WHERE PARTFUNDO = 'OPS';\n"
+                       "UPDATE COMPOSICAOPFCDA SET PARTFUNDO = 'FCA' WHERE PARTFUNDO = 'ADM';\nCOMMIT;\n"
+                       "ALTER TABLE COMPOSICAOPFCDA DROP TIPO;\nALTER TABLE COMPOSICAOPFCDA DROP DENOMINACAO;"));
 }
 
 void v4380(Step &s)
 {
-    const QVariant scale = s.Value(QStringLiteral(
-        "SELECT f.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-        "WHERE rf.RDB$RELATION_NAME = 'COBERT_ASSIST' AND rf.RDB$FIELD_NAME = 'VALORTERAPIAAC'"));
+    const QVariant scale = s.Value(
+        QStringLiteral("SELECT f.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = "
+                       "rf.RDB$FIELD_SOURCE "
+                       "WHERE rf.RDB$RELATION_NAME = 'COBERT_ASSIST' AND rf.RDB$FIELD_NAME = 'VALORTERAPIAAC'"));
     if (scale.isValid() && scale.toInt() == -2)
         return;
     s.ScriptOnce(QStringLiteral("ALTER TABLE COBERT_ASSIST DROP VALORTERAPIAAC;\nCOMMIT;\n"
@@ -1358,9 +1413,9 @@ void v4400(Step &s)
     // The old key to TRIBUTO_CONTA is found through the catalogue, whatever its name.
     for (const QString &key : s.Constraints(QStringLiteral("TRIBUTO_SALDO"), QStringLiteral("FOREIGN KEY")))
         if (key == u"FK_TRIBUTO_SALDO_1" ||
-            (key != u"FK_TRIBUTO_SALDO" &&
-             s.Constraints(QStringLiteral("TRIBUTO_SALDO"), QStringLiteral("FOREIGN KEY"), QStringLiteral("TRIBUTO_CONTA"))
-                 .contains(key)))
+            (key != u"FK_TRIBUTO_SALDO" && s.Constraints(QStringLiteral("TRIBUTO_SALDO"), QStringLiteral("FOREIGN KEY"),
+                                                         QStringLiteral("TRIBUTO_CONTA"))
+                                               .contains(key)))
             s.Command(QStringLiteral("ALTER TABLE TRIBUTO_SALDO DROP CONSTRAINT ") + key);
     s.ScriptOnce(QStringLiteral("ALTER TABLE TRIBUTO_SALDO ADD CONSTRAINT FK_TRIBUTO_SALDO FOREIGN KEY "
                                 "(ID_OPERADORA, ID_TRIMESTRE, ID_CONTA) REFERENCES TRIBUTO_CONTA "
@@ -1371,10 +1426,13 @@ void v4440(Step &s)
 {
     s.ScriptOnce(QStringLiteral(
         "CREATE TABLE TAP (TAPID BIGINT NOT NULL, ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
-        "DESCRICAO VARCHAR(150), SEQUENCIAL INTEGER NOT NULL, AJUSTEBIOMETRICO VARCHAR(1), TAXACANCELAMENTO DECIMAL(15,2), "
-        "INFLACAOESTIMADA DECIMAL(15,2), REAJUSTEESTIMADOINDIVIDUAL DECIMAL(15,2), REAJUSTEESTIMADOCOLETIVO DECIMAL(15,2), "
+        "DESCRICAO VARCHAR(150), SEQUENCIAL INTEGER NOT NULL, AJUSTEBIOMETRICO VARCHAR(1), TAXACANCELAMENTO "
+        "DECIMAL(15,2), "
+        "INFLACAOESTIMADA DECIMAL(15,2), REAJUSTEESTIMADOINDIVIDUAL DECIMAL(15,2), REAJUSTEESTIMADOCOLETIVO "
+        "DECIMAL(15,2), "
         "UTILIZAFAIXAETARIA VARCHAR(1), METODOINTERPOLACAO VARCHAR(150), ESTIMATIVACONCCORENTE DECIMAL(15,2), "
-        "CONSTRAINT TAP_PKEY PRIMARY KEY (TAPID), CONSTRAINT UQ_TAP_IDX0 UNIQUE (ID_OPERADORA, ID_TRIMESTRE, SEQUENCIAL));\n"
+        "CONSTRAINT TAP_PKEY PRIMARY KEY (TAPID), CONSTRAINT UQ_TAP_IDX0 UNIQUE (ID_OPERADORA, ID_TRIMESTRE, "
+        "SEQUENCIAL));\n"
         "CREATE UNIQUE INDEX TAP_IDX0 ON TAP (ID_OPERADORA, ID_TRIMESTRE, SEQUENCIAL);\n"
         "ALTER TABLE TAP ADD CONSTRAINT FK_TAP_1 FOREIGN KEY (ID_OPERADORA, ID_TRIMESTRE) REFERENCES OPERADORA "
         "(ID_OPERADORA, ID_TRIMESTRE) ON UPDATE CASCADE ON DELETE CASCADE;"));
@@ -1401,7 +1459,8 @@ void removeChart(Step &s, const QString &id, const QString &resource)
 
 void v4640(Step &s)
 {
-    if (s.HasTable(QStringLiteral("CPPERIODOCOBERTURA")) && !s.HasColumn(QStringLiteral("TAP"), QStringLiteral("TIPOAGREGACAOCONTRATO"))) {
+    if (s.HasTable(QStringLiteral("CPPERIODOCOBERTURA")) &&
+        !s.HasColumn(QStringLiteral("TAP"), QStringLiteral("TIPOAGREGACAOCONTRATO"))) {
         s.Command(QStringLiteral("DROP TABLE CPPERIODOCOBERTURA"));
         s.Commit();
     }
@@ -1409,7 +1468,8 @@ void v4640(Step &s)
                  QStringLiteral("\nALTER TABLE TAP ADD TIPOAGREGACAOCONTRATO VARCHAR(3);\nCOMMIT;"));
     static const char *kinds[] = {"CID", "CAD", "CEM", "CAP"};
     for (int i = 0; i < 4; ++i)
-        s.Command(QStringLiteral("UPDATE TAP SET TIPOAGREGACAOCONTRATO = ? WHERE SEQUENCIAL = ?"), {u8(kinds[i]), i + 1});
+        s.Command(QStringLiteral("UPDATE TAP SET TIPOAGREGACAOCONTRATO = ? WHERE SEQUENCIAL = ?"),
+                  {u8(kinds[i]), i + 1});
     s.ScriptOnce(TFOLTRADBUpdate::TemplateObjects({QStringLiteral("MODELOPADRAOCAPITAL")}));
 }
 
@@ -1424,36 +1484,40 @@ void v4660(Step &s)
                "('311111066', '311112036', '311112046', '311112056', '311112066')",
                "DELETE FROM PLANOCONTAESTRUTURA WHERE PLANOCONTAID = 'RN435' AND ID_CONTA = '31111203'"});
     const QString adesao = QStringLiteral("Planos Coletivos por Adesão");
-    s.Command(QStringLiteral("INSERT INTO PLANOCONTAESTRUTURA (PLANOCONTAESTRUTURAID, PLANOCONTAID, ID_CONTA, DESCRICAO, "
-                             "SINAL) VALUES (?, 'RN435', '31111203', ?, '+')"),
-              {s.NextId(QStringLiteral("PLANOCONTAESTRUTURA"), QStringLiteral("PLANOCONTAESTRUTURAID")), adesao});
+    s.Command(
+        QStringLiteral("INSERT INTO PLANOCONTAESTRUTURA (PLANOCONTAESTRUTURAID, PLANOCONTAID, ID_CONTA, DESCRICAO, "
+                       "SINAL) VALUES (?, 'RN435', '31111203', ?, '+')"),
+        {s.NextId(QStringLiteral("PLANOCONTAESTRUTURA"), QStringLiteral("PLANOCONTAESTRUTURAID")), adesao});
     for (const QVariantList &o : s.Rows(QStringLiteral(
              "SELECT DISTINCT ID_OPERADORA FROM BALANCETE WHERE ID_TRIMESTRE = '201901' ORDER BY ID_OPERADORA")))
-        s.Command(QStringLiteral("INSERT INTO BALANCETE (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA, DESCRICAO, SALDO_ANTERIOR, "
-                                 "DEBITO, CREDITO, SALDO_FINAL) VALUES (?, '201901', '31111203', ?, 0, 0, 0, 0)"),
-                  {o[0], adesao}, true);
+        s.Command(
+            QStringLiteral("INSERT INTO BALANCETE (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA, DESCRICAO, SALDO_ANTERIOR, "
+                           "DEBITO, CREDITO, SALDO_FINAL) VALUES (?, '201901', '31111203', ?, 0, 0, 0, 0)"),
+            {o[0], adesao}, true);
 }
 
 void v4670(Step &s)
 {
     s.Command(QStringLiteral("delete from operadora where id_trimestre > ?"), {QStringLiteral("201901")});
-    const QList<QVariantList> ops =
-        s.Rows(QStringLiteral("SELECT ID_OPERADORA FROM OPERADORA WHERE ID_TRIMESTRE = '201901' ORDER BY ID_OPERADORA"));
+    const QList<QVariantList> ops = s.Rows(
+        QStringLiteral("SELECT ID_OPERADORA FROM OPERADORA WHERE ID_TRIMESTRE = '201901' ORDER BY ID_OPERADORA"));
     for (const QVariantList &o : ops)
         s.Call(Svc::CriarCoberturaAssistencial, o[0].toString(), QStringLiteral("201901"));
 }
 
 void v4700(Step &s)
 {
-    ignored(s, {"DROP TABLE CONTRAPCORRESP2018", "DROP TABLE CONTRAPEVENTO2018", "DROP GENERATOR GEN_CONTRAPCORRESP2018",
-                "DROP GENERATOR GEN_CONTRAPEVENTO2018"});
+    ignored(s, {"DROP TABLE CONTRAPCORRESP2018", "DROP TABLE CONTRAPEVENTO2018",
+                "DROP GENERATOR GEN_CONTRAPCORRESP2018", "DROP GENERATOR GEN_CONTRAPEVENTO2018"});
     s.Commit();
-    s.ScriptOnce(TFOLTRADBUpdate::TemplateObjects({QStringLiteral("CONTRAPCORRESP2018"), QStringLiteral("CONTRAPEVENTO2018")}));
+    s.ScriptOnce(
+        TFOLTRADBUpdate::TemplateObjects({QStringLiteral("CONTRAPCORRESP2018"), QStringLiteral("CONTRAPEVENTO2018")}));
 }
 
 void chartYear(Step &s, const char *year)
 {
-    if (!s.Command(QStringLiteral("Insert Into PlanoContaPeriodo (PlanoContaPeriodoID, PlanoContaID, Periodo) values (?, ?, ?)"),
+    if (!s.Command(QStringLiteral(
+                       "Insert Into PlanoContaPeriodo (PlanoContaPeriodoID, PlanoContaID, Periodo) values (?, ?, ?)"),
                    {s.NextId(QStringLiteral("PLANOCONTAPERIODO"), QStringLiteral("PLANOCONTAPERIODOID")),
                     QStringLiteral("RN435"), u8(year)},
                    true))
@@ -1463,26 +1527,29 @@ void chartYear(Step &s, const char *year)
 void v4720(Step &s)
 {
     static const QRegularExpression minus(QStringLiteral("\\(-\\)"));
-    static const QRegularExpression premium(QStringLiteral("Contraprestação"), QRegularExpression::CaseInsensitiveOption);
-    for (const QVariantList &r : s.Rows(QStringLiteral("SELECT CONTRAPCORRESP2018ID, DESCRICAO FROM CONTRAPCORRESP2018 ORDER BY 1"))) {
+    static const QRegularExpression premium(QStringLiteral("Contraprestação"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (const QVariantList &r :
+         s.Rows(QStringLiteral("SELECT CONTRAPCORRESP2018ID, DESCRICAO FROM CONTRAPCORRESP2018 ORDER BY 1"))) {
         QString d = r[1].toString();
         d.replace(minus, QStringLiteral(" (+)"));
         d.replace(premium, QStringLiteral("(-)Contraprestação"));
-        s.Command(QStringLiteral("UPDATE CONTRAPCORRESP2018 SET DESCRICAO = ?, VLPRECCPRE = -VLPRECCPRE, VLPRECCPOS = "
-                                 "-VLPRECCPOS, VLPOSCCPRE = -VLPOSCCPRE, VLPOSCCPOS = -VLPOSCCPOS WHERE CONTRAPCORRESP2018ID = ?"),
+        s.Command(QStringLiteral(
+                      "UPDATE CONTRAPCORRESP2018 SET DESCRICAO = ?, VLPRECCPRE = -VLPRECCPRE, VLPRECCPOS = "
+                      "-VLPRECCPOS, VLPOSCCPRE = -VLPOSCCPRE, VLPOSCCPOS = -VLPOSCCPOS WHERE CONTRAPCORRESP2018ID = ?"),
                   {r[1].isNull() ? QVariant() : QVariant(d), r[0]});
     }
 }
 
 void v4733(Step &s)
 {
-    ignored(s, {"DROP TABLE CREDITOS_DEBITOS_CRC", "DROP TABLE CREDITOS_DEBITOS_CRC_TPL", "DROP TABLE FUNDOS_INVESTIMENTOS_CRC",
-                "DROP TABLE FUNDOS_INVESTIMENTOS_CRC_TPL", "DROP GENERATOR GEN_CREDITOS_DEBITOS_CRC",
-                "DROP GENERATOR GEN_FUNDOS_INVESTIMENTOS_CRC"});
+    ignored(s, {"DROP TABLE CREDITOS_DEBITOS_CRC", "DROP TABLE CREDITOS_DEBITOS_CRC_TPL",
+                "DROP TABLE FUNDOS_INVESTIMENTOS_CRC", "DROP TABLE FUNDOS_INVESTIMENTOS_CRC_TPL",
+                "DROP GENERATOR GEN_CREDITOS_DEBITOS_CRC", "DROP GENERATOR GEN_FUNDOS_INVESTIMENTOS_CRC"});
     s.Commit();
-    s.ScriptOnce(TFOLTRADBUpdate::TemplateObjects({QStringLiteral("CREDITOS_DEBITOS_CRC"), QStringLiteral("CREDITOS_DEBITOS_CRC_TPL"),
-                                                   QStringLiteral("FUNDOS_INVESTIMENTOS_CRC"),
-                                                   QStringLiteral("FUNDOS_INVESTIMENTOS_CRC_TPL")}) +
+    s.ScriptOnce(TFOLTRADBUpdate::TemplateObjects(
+                     {QStringLiteral("CREDITOS_DEBITOS_CRC"), QStringLiteral("CREDITOS_DEBITOS_CRC_TPL"),
+                      QStringLiteral("FUNDOS_INVESTIMENTOS_CRC"), QStringLiteral("FUNDOS_INVESTIMENTOS_CRC_TPL")}) +
                  QStringLiteral("\nCOMMIT;"));
     s.Command(QStringLiteral("DELETE FROM CREDITOS_DEBITOS_CRC_TPL"));
     s.Command(QStringLiteral("DELETE FROM FUNDOS_INVESTIMENTOS_CRC_TPL"));
@@ -1505,8 +1572,9 @@ void recreateFromTemplate(Step &s, const QString &table)
 
 void v4743(Step &s)
 {
-    const QVariant sign = s.Value(QStringLiteral("SELECT sinal FROM planocontaestrutura WHERE PlanoContaID = ? and id_conta = ?"),
-                                  {QStringLiteral("RN472"), QStringLiteral("41412")});
+    const QVariant sign = s.Value(
+        QStringLiteral("SELECT sinal FROM planocontaestrutura WHERE PlanoContaID = ? and id_conta = ?"),
+        {QStringLiteral("RN472"), QStringLiteral("41412")});
     if (sign.isValid() && sign.toString() != u"+-")
         carregarPlanoConta(s, QStringLiteral("RN472"), QStringLiteral("RN-472"), QStringLiteral("PLANO_RN472"),
                            QStringLiteral("2022"));
@@ -1534,8 +1602,9 @@ void v4747(Step &s)
         kept = s.Rows(QStringLiteral("SELECT CONTA, DESCRICAO, PERCENTUAL FROM RISCO_MERCADO_CONTA ORDER BY CONTA"));
     ignored(s, {"DROP TABLE RISCO_MERCADO", "DROP TABLE RISCO_MERCADO_CONTA", "DROP GENERATOR GEN_RISCO_MERCADO"});
     s.Commit();
-    s.ScriptOnce(TFOLTRADBUpdate::TemplateObjects({QStringLiteral("RISCO_MERCADO_CONTA"), QStringLiteral("RISCO_MERCADO")}) +
-                 QStringLiteral("\nCOMMIT;"));
+    s.ScriptOnce(
+        TFOLTRADBUpdate::TemplateObjects({QStringLiteral("RISCO_MERCADO_CONTA"), QStringLiteral("RISCO_MERCADO")}) +
+        QStringLiteral("\nCOMMIT;"));
     const QString insert = QStringLiteral(
         "INSERT INTO RISCO_MERCADO_CONTA(CONTA, DESCRICAO, PERCENTUAL) VALUES(?, ?, ?)");
     if (!found) {
@@ -1576,12 +1645,14 @@ void v4750(Step &s)
         pairs << QStringLiteral("A%1 %2").arg(i, 2, 10, QLatin1Char('0')).arg(100 + i);
     for (int i = 0; i <= 10; ++i)
         pairs << QStringLiteral("B%1 %2").arg(i, 2, 10, QLatin1Char('0')).arg(200 + i);
-    pairs << QStringLiteral("C00 300") << QStringLiteral("C01 301") << QStringLiteral("C02 302") << QStringLiteral("C03 303")
-          << QStringLiteral("C06 304") << QStringLiteral("C07 305") << QStringLiteral("C08 306") << QStringLiteral("C09 307")
-          << QStringLiteral("C11 308") << QStringLiteral("T00 400");
+    pairs << QStringLiteral("C00 300") << QStringLiteral("C01 301") << QStringLiteral("C02 302")
+          << QStringLiteral("C03 303") << QStringLiteral("C06 304") << QStringLiteral("C07 305")
+          << QStringLiteral("C08 306") << QStringLiteral("C09 307") << QStringLiteral("C11 308")
+          << QStringLiteral("T00 400");
     for (const QString &p : pairs) {
         const QStringList f = p.split(u' ');
-        if (!s.Command(QStringLiteral("UPDATE fluxo_caixa SET codigo = ? WHERE id_sequencia = ?"), {f[1], f[0]}, true)) {
+        if (!s.Command(QStringLiteral("UPDATE fluxo_caixa SET codigo = ? WHERE id_sequencia = ?"), {f[1], f[0]},
+                       true)) {
             s.Message(QStringLiteral("Erro: ") + s.LastError(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconStop);
             break;
         }
@@ -1664,14 +1735,18 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
         {QStringLiteral("2.3.8.0"), v2380},
         {QStringLiteral("2.3.9.0"), v2390},
         {QStringLiteral("2.4.0.0"), [](Step &s) { chartPeriod(s, "RN322", "2014"); }},
-        {QStringLiteral("2.4.1.0"), [](Step &s) { addOptions(s, {QStringLiteral("GERATAGPESL")}, QStringLiteral("VARCHAR(1)"), {}); }},
+        {QStringLiteral("2.4.1.0"),
+         [](Step &s) { addOptions(s, {QStringLiteral("GERATAGPESL")}, QStringLiteral("VARCHAR(1)"), {}); }},
         {QStringLiteral("2.4.2.0"), v2420},
-        {QStringLiteral("2.4.3.0"), [](Step &s) { addOptions(s, {QStringLiteral("GERATAGCOBERTURA")}, QStringLiteral("VARCHAR(1)"), {}); }},
-        {QStringLiteral("2.4.4.0"), [](Step &s) { addOptions(s, {QStringLiteral("GERATAGCOBERTURA")}, QStringLiteral("VARCHAR(1)"), {}); }},
+        {QStringLiteral("2.4.3.0"),
+         [](Step &s) { addOptions(s, {QStringLiteral("GERATAGCOBERTURA")}, QStringLiteral("VARCHAR(1)"), {}); }},
+        {QStringLiteral("2.4.4.0"),
+         [](Step &s) { addOptions(s, {QStringLiteral("GERATAGCOBERTURA")}, QStringLiteral("VARCHAR(1)"), {}); }},
         {QStringLiteral("2.4.7.0"), v2470},
         {QStringLiteral("2.4.8.0"), [](Step &s) { chartPeriod(s, "RN322", "2015"); }},
         {QStringLiteral("2.4.9.0"), v2490},
-        {QStringLiteral("2.5.0.0"), [](Step &s) { addOptions(s, {QStringLiteral("PASTAIMPORTABALANCETE")}, QStringLiteral("VARCHAR(255)"), {}); }},
+        {QStringLiteral("2.5.0.0"),
+         [](Step &s) { addOptions(s, {QStringLiteral("PASTAIMPORTABALANCETE")}, QStringLiteral("VARCHAR(255)"), {}); }},
         {QStringLiteral("2.6.0.0"),
          [](Step &s) {
              addOptions(s, {QStringLiteral("OPCAOMUNICIPIO")}, QStringLiteral("VARCHAR(1)"), QStringLiteral("O"));
@@ -1686,12 +1761,11 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
          sql({"CREATE INDEX IDX_PLANOCONTAESTRUTURA ON PLANOCONTAESTRUTURA(PLANOCONTAID,ID_CONTA)",
               "CREATE INDEX IDX_BALANCETETMP ON BALANCETETMP(CONTA,COMPETENCIA)"},
              true)},
-        {QStringLiteral("2.7.7.0"),
-         sql({"ALTER TABLE ACIONISTA ALTER COLUMN QUANTIDADE TYPE BIGINT",
-              "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_TOTAL TYPE BIGINT",
-              "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_USADAS TYPE BIGINT",
-              "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_RESTANTE TYPE BIGINT"},
-             true)},
+        {QStringLiteral("2.7.7.0"), sql({"ALTER TABLE ACIONISTA ALTER COLUMN QUANTIDADE TYPE BIGINT",
+                                         "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_TOTAL TYPE BIGINT",
+                                         "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_USADAS TYPE BIGINT",
+                                         "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_RESTANTE TYPE BIGINT"},
+                                        true)},
         {QStringLiteral("2.7.8.0"),
          [](Step &s) {
              if (!s.Pass().ran.contains(QStringLiteral("2.7.5.0")))
@@ -1703,29 +1777,33 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
         {QStringLiteral("2.8.2.0"), v2820},
         {QStringLiteral("2.8.3.0"), cpReceberLancamento},
         {QStringLiteral("2.8.4.0"), v2840},
-        {QStringLiteral("2.8.5.0"),
-         sql({"ALTER TABLE ATIVO_IMOBILIARIO ADD ASSISTENCIAL VARCHAR(1)", "ALTER TABLE ATIVO_INVESTIMENTO ADD EMISSOR VARCHAR(20)"},
-             true)},
+        {QStringLiteral("2.8.5.0"), sql({"ALTER TABLE ATIVO_IMOBILIARIO ADD ASSISTENCIAL VARCHAR(1)",
+                                         "ALTER TABLE ATIVO_INVESTIMENTO ADD EMISSOR VARCHAR(20)"},
+                                        true)},
         {QStringLiteral("2.8.6.0"), sql({"ALTER TABLE OPERADORA ADD DTREGISTRO DATE"}, true)},
         {QStringLiteral("2.8.7.0"), v2870},
         {QStringLiteral("2.8.8.0"), v2880},
         {QStringLiteral("2.9.0.0"), v2900},
         {QStringLiteral("3.0.0.0"), service(Svc::AtualizarSequencia2016FluxoCaixa)},
-        {QStringLiteral("3.0.1.0"),
-         sql({"ALTER TABLE COBERT_ASSIST ADD ValorOutrasCons DECIMAL(15,2)", "ALTER TABLE COBERT_ASSIST ADD ValorOutrosExames DECIMAL(15,2)",
-              "ALTER TABLE COBERT_ASSIST ADD ValorOutrasTerapia DECIMAL(15,2)", "ALTER TABLE COBERT_ASSIST ADD ValorOutrasIntern DECIMAL(15,2)",
-              "ALTER TABLE COBERT_ASSIST ADD ValorOutrosAtend DECIMAL(15,2)", "ALTER TABLE COBERT_ASSIST ADD ValorOutrasDesp DECIMAL(15,2)",
-              "ALTER TABLE COBERT_ASSIST ADD ValorTTOutras DECIMAL(15,2)"},
-             true)},
+        {QStringLiteral("3.0.1.0"), sql({"ALTER TABLE COBERT_ASSIST ADD ValorOutrasCons DECIMAL(15,2)",
+                                         "ALTER TABLE COBERT_ASSIST ADD ValorOutrosExames DECIMAL(15,2)",
+                                         "ALTER TABLE COBERT_ASSIST ADD ValorOutrasTerapia DECIMAL(15,2)",
+                                         "ALTER TABLE COBERT_ASSIST ADD ValorOutrasIntern DECIMAL(15,2)",
+                                         "ALTER TABLE COBERT_ASSIST ADD ValorOutrosAtend DECIMAL(15,2)",
+                                         "ALTER TABLE COBERT_ASSIST ADD ValorOutrasDesp DECIMAL(15,2)",
+                                         "ALTER TABLE COBERT_ASSIST ADD ValorTTOutras DECIMAL(15,2)"},
+                                        true)},
         {QStringLiteral("3.0.4.0"), v3040},
         {QStringLiteral("3.0.6.0"), sql({"Delete from MovPESLLancamento", "DROP TABLE MovPESLIdentificador"}, true)},
         {QStringLiteral("3.0.7.0"), v3070},
         {QStringLiteral("3.0.8.0"), v3080},
-        {QStringLiteral("3.0.9.0"), [](Step &s) { addColumnOnce(s, "ATIVO_INVESTIMENTO", "TIPOCUSTODIA", "Varchar(1)"); }},
+        {QStringLiteral("3.0.9.0"),
+         [](Step &s) { addColumnOnce(s, "ATIVO_INVESTIMENTO", "TIPOCUSTODIA", "Varchar(1)"); }},
         {QStringLiteral("3.1.0.0"), v3100},
         {QStringLiteral("3.1.1.0"), v3110},
         {QStringLiteral("3.1.2.0"), v3120},
-        {QStringLiteral("3.1.3.0"), [](Step &s) { s.ScriptOnce(QStringLiteral("ALTER TABLE ATIVO_INVESTIMENTO DROP TIPOCUSTODIA;")); }},
+        {QStringLiteral("3.1.3.0"),
+         [](Step &s) { s.ScriptOnce(QStringLiteral("ALTER TABLE ATIVO_INVESTIMENTO DROP TIPOCUSTODIA;")); }},
         {QStringLiteral("3.1.4.0"), v3140},
         {QStringLiteral("3.1.5.0"), service(Svc::RecriarEstruturaCPReceber)},
         {QStringLiteral("3.1.6.0"), v3160},
@@ -1747,20 +1825,22 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
          sql({"DELETE FROM CPRECEBER c WHERE (SELECT COUNT(*) FROM CPRECEBER d WHERE d.OPERADORAID = c.OPERADORAID AND "
               "d.TRIMESTREID = c.TRIMESTREID) > 1"},
              false)},
-        {QStringLiteral("3.6.9.0"), [](Step &s) { addColumnOnce(s, "MOVPESLVALIDACAO", "OUTRASRECCOP", "varchar(1)"); }},
+        {QStringLiteral("3.6.9.0"),
+         [](Step &s) { addColumnOnce(s, "MOVPESLVALIDACAO", "OUTRASRECCOP", "varchar(1)"); }},
         {QStringLiteral("3.7.0.0"),
          sql({"DELETE FROM COBERT_ASSIST WHERE ID_TRIMESTRE >= '201601' AND ID_CONTA NOT IN ('41111101', '41111102', "
               "'41111103', '41111104', '41111105', '41111106')"},
              false)},
         {QStringLiteral("3.7.1.0"), service(Svc::VerificarEstruturaMovPESL)},
-        {QStringLiteral("3.7.2.0"),
-         sql({"CREATE UNIQUE INDEX IDX_MOVIMENTACAODIOPS ON MOVIMENTACAODIOPS(ANO,CODIGO)",
-              "CREATE UNIQUE INDEX IDX_CPRECEBER ON CPRECEBER(OPERADORAID,TRIMESTREID)"},
-             true)},
+        {QStringLiteral("3.7.2.0"), sql({"CREATE UNIQUE INDEX IDX_MOVIMENTACAODIOPS ON MOVIMENTACAODIOPS(ANO,CODIGO)",
+                                         "CREATE UNIQUE INDEX IDX_CPRECEBER ON CPRECEBER(OPERADORAID,TRIMESTREID)"},
+                                        true)},
         {QStringLiteral("3.7.3.0"), sql({"ALTER TABLE ATIVO_INVESTIMENTO ADD VINCULADO varchar(1)"}, true)},
         {QStringLiteral("3.7.4.0"), v3740},
-        {QStringLiteral("3.7.5.0"), sql({"ALTER TABLE OPCAO ALTER COLUMN NOME_ARQUIVO_BALANCETE TYPE VARCHAR(255)"}, false)},
-        {QStringLiteral("3.7.6.0"), [](Step &s) { addColumnOnce(s, "ATIVO_INVESTIMENTO", "CNPJEMISSOR", "VARCHAR(14)"); }},
+        {QStringLiteral("3.7.5.0"),
+         sql({"ALTER TABLE OPCAO ALTER COLUMN NOME_ARQUIVO_BALANCETE TYPE VARCHAR(255)"}, false)},
+        {QStringLiteral("3.7.6.0"),
+         [](Step &s) { addColumnOnce(s, "ATIVO_INVESTIMENTO", "CNPJEMISSOR", "VARCHAR(14)"); }},
         {QStringLiteral("3.7.7.0"), v3770},
         {QStringLiteral("3.7.8.0"), service(Svc::VerificarEstruturaMovPESL)},
         {QStringLiteral("3.7.9.0"), v3790},
@@ -1771,7 +1851,8 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
         {QStringLiteral("4.0.2.0"), v4020},
         {QStringLiteral("4.0.3.0"), v4030},
         {QStringLiteral("4.0.4.0"), sql({"Delete from opcao where opcaoID <> 1"}, false)},
-        {QStringLiteral("4.0.5.0"), [](Step &s) { s.ScriptOnce(QStringLiteral("ALTER TABLE OPCAO DROP PASTAIMPORTABALANCETE;")); }},
+        {QStringLiteral("4.0.5.0"),
+         [](Step &s) { s.ScriptOnce(QStringLiteral("ALTER TABLE OPCAO DROP PASTAIMPORTABALANCETE;")); }},
         {QStringLiteral("4.0.6.0"),
          [](Step &s) {
              swallowed(s, [&] {
@@ -1802,30 +1883,40 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
         {QStringLiteral("4.2.3.0"), v4230},
         {QStringLiteral("4.2.6.0"),
          [](Step &s) {
-             newRN418Accounts(s, {QStringLiteral("RN418;46611;MULTAS ADMINISTRATIVAS;+-"),
-                                  QStringLiteral("RN418;31161201;COBERTURA ASSISTENCIAL COM PREÇO PRÉ-ESTABELECIDO;+")});
+             newRN418Accounts(s,
+                              {QStringLiteral("RN418;46611;MULTAS ADMINISTRATIVAS;+-"),
+                               QStringLiteral("RN418;31161201;COBERTURA ASSISTENCIAL COM PREÇO PRÉ-ESTABELECIDO;+")});
          }},
         {QStringLiteral("4.2.7.0"),
-         [](Step &s) { newRN418Accounts(s, {QStringLiteral("RN418;31162201;COBERTURA ASSISTENCIAL COM PREÇO PÓS-ESTABELECIDO;+-")}); }},
-        {QStringLiteral("4.2.8.0"), [](Step &s) { addColumnOnce(s, "OPERADORA", "BLOQUEAR_ENVIO_FINANCEIRO", "VARCHAR(1)"); }},
+         [](Step &s) {
+             newRN418Accounts(s,
+                              {QStringLiteral("RN418;31162201;COBERTURA ASSISTENCIAL COM PREÇO PÓS-ESTABELECIDO;+-")});
+         }},
+        {QStringLiteral("4.2.8.0"),
+         [](Step &s) { addColumnOnce(s, "OPERADORA", "BLOQUEAR_ENVIO_FINANCEIRO", "VARCHAR(1)"); }},
         {QStringLiteral("4.2.9.0"),
          [](Step &s) {
              addColumns(s, "COBERT_ASSIST", {"VALORCONSULTAAC", "VALOREXAMEAC"}, "DECIMAL(15,2)");
              addColumns(s, "COBERT_ASSIST", {"VALORTERAPIAAC"}, "DECIMAL(15,1)");
-             addColumns(s, "COBERT_ASSIST", {"VALORINTERNAC", "VALORATENDIMENTOAC", "VALORDESPESASAC", "TOTALAC"}, "DECIMAL(15,2)");
+             addColumns(s, "COBERT_ASSIST", {"VALORINTERNAC", "VALORATENDIMENTOAC", "VALORDESPESASAC", "TOTALAC"},
+                        "DECIMAL(15,2)");
          }},
         {QStringLiteral("4.3.0.0"), v4300},
         {QStringLiteral("4.3.1.0"),
          [](Step &s) { copyMovementCodes(s, QStringLiteral("2017"), QStringLiteral("2018"), QString()); }},
         {QStringLiteral("4.3.2.0"),
-         [](Step &s) { addColumns(s, "SEGREGACAO", {"VALOR_ATE_30DIASCA", "VALOR_MAIS_30DIASCA"}, "DECIMAL(15,2)"); }},
+         [](Step &s) {
+             addColumns(s, "SEGREGACAO", {"VALOR_ATE_30DIASCA", "VALOR_MAIS_30DIASCA"}, "DECIMAL(15,2)");
+         }},
         {QStringLiteral("4.3.3.0"),
          [](Step &s) {
              s.ScriptOnce(QStringLiteral(
                  "CREATE TABLE SEGREGACAOCORRESP (SEGREGACAOCORRESPID INTEGER NOT NULL, ID_OPERADORA VARCHAR(6), "
-                 "ID_TRIMESTRE VARCHAR(6), IDENTIFICADOR VARCHAR(2), DESPESAESAVISADO DECIMAL(15,2), PEONA DECIMAL(15,2), "
+                 "ID_TRIMESTRE VARCHAR(6), IDENTIFICADOR VARCHAR(2), DESPESAESAVISADO DECIMAL(15,2), PEONA "
+                 "DECIMAL(15,2), "
                  "PRIMARY KEY (SEGREGACAOCORRESPID));\n"
-                 "ALTER TABLE SEGREGACAOCORRESP ADD CONSTRAINT FK_SEGREGACAOCORRESP FOREIGN KEY (ID_OPERADORA, ID_TRIMESTRE) "
+                 "ALTER TABLE SEGREGACAOCORRESP ADD CONSTRAINT FK_SEGREGACAOCORRESP FOREIGN KEY (ID_OPERADORA, "
+                 "ID_TRIMESTRE) "
                  "REFERENCES OPERADORA (ID_OPERADORA, ID_TRIMESTRE) ON UPDATE CASCADE ON DELETE CASCADE;"));
          }},
         {QStringLiteral("4.3.4.0"),
@@ -1835,13 +1926,17 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
                  "ID_TRIMESTRE VARCHAR(6) NOT NULL, DENOMINACAO VARCHAR(255), SALDOCREDOR DECIMAL(15,2), "
                  "SALDODEVEDOR DECIMAL(15,2), TIPO VARCHAR(3) NOT NULL, IDENTIFICADOR VARCHAR(14) NOT NULL, "
                  "PRIMARY KEY (COMPOSICAOPFCDAID));\n"
-                 "ALTER TABLE COMPOSICAOPFCDA ADD CONSTRAINT FK_COMPOSICAOPFCDA FOREIGN KEY (ID_OPERADORA, ID_TRIMESTRE) "
+                 "ALTER TABLE COMPOSICAOPFCDA ADD CONSTRAINT FK_COMPOSICAOPFCDA FOREIGN KEY (ID_OPERADORA, "
+                 "ID_TRIMESTRE) "
                  "REFERENCES OPERADORA (ID_OPERADORA, ID_TRIMESTRE) ON UPDATE CASCADE ON DELETE CASCADE;"));
          }},
         {QStringLiteral("4.3.5.0"), v4350},
         {QStringLiteral("4.3.6.0"), v4360},
         {QStringLiteral("4.3.7.0"),
-         [](Step &s) { addColumns(s, "IDADE_SALDO_ATIVO_IN24", {"CREDITO_OPERADORAS_PRE", "CREDITO_OPERADORAS_POS"}, "DECIMAL(15,2)"); }},
+         [](Step &s) {
+             addColumns(s, "IDADE_SALDO_ATIVO_IN24", {"CREDITO_OPERADORAS_PRE", "CREDITO_OPERADORAS_POS"},
+                        "DECIMAL(15,2)");
+         }},
         {QStringLiteral("4.3.8.0"), v4380},
         {QStringLiteral("4.4.0.0"), v4400},
         {QStringLiteral("4.4.2.0"), [](Step &s) { s.ScriptOnce(QStringLiteral("drop table CPPrecuniaria;")); }},
@@ -1851,11 +1946,13 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
         {QStringLiteral("4.4.5.0"),
          [](Step &s) {
              addColumns(s, "COBERT_ASSIST",
-                        {"VALORCONSULTACC", "VALOREXAMECC", "VALORINTERNCC", "VALORATENDIMENTOCC", "VALORDESPESASCC", "TOTALCC"},
+                        {"VALORCONSULTACC", "VALOREXAMECC", "VALORINTERNCC", "VALORATENDIMENTOCC", "VALORDESPESASCC",
+                         "TOTALCC"},
                         "DECIMAL(15,2)");
          }},
         {QStringLiteral("4.4.6.0"), movementYear("2019")},
-        {QStringLiteral("4.4.8.0"), [](Step &s) { addColumns(s, "COBERT_ASSIST", {"VALORTERAPIACC"}, "DECIMAL(15, 2)"); }},
+        {QStringLiteral("4.4.8.0"),
+         [](Step &s) { addColumns(s, "COBERT_ASSIST", {"VALORTERAPIACC"}, "DECIMAL(15, 2)"); }},
         {QStringLiteral("4.4.9.0"),
          [](Step &s) {
              addColumns(s, "COBERT_ASSIST",
@@ -1864,7 +1961,8 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
                         "DECIMAL(15,2)");
          }},
         {QStringLiteral("4.5.0.0"), [](Step &s) { removeChart(s, QStringLiteral("RNXXX"), QString()); }},
-        {QStringLiteral("4.6.1.0"), [](Step &s) { removeChart(s, QStringLiteral("RN435"), QStringLiteral("PLANO_RN435")); }},
+        {QStringLiteral("4.6.1.0"),
+         [](Step &s) { removeChart(s, QStringLiteral("RN435"), QStringLiteral("PLANO_RN435")); }},
         {QStringLiteral("4.6.2.0"),
          [](Step &s) {
              removeChart(s, QStringLiteral("RN435"), QStringLiteral("PLANO_RN435"));
@@ -1872,7 +1970,9 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
                                 QStringLiteral("2019"));
          }},
         {QStringLiteral("4.6.3.0"),
-         [](Step &s) { addColumns(s, "QUADROANALITICO", {"VLADESAOCCEDIDA", "VLEMPRESARIALCCEDIDA"}, "DECIMAL(15,2)"); }},
+         [](Step &s) {
+             addColumns(s, "QUADROANALITICO", {"VLADESAOCCEDIDA", "VLEMPRESARIALCCEDIDA"}, "DECIMAL(15,2)");
+         }},
         {QStringLiteral("4.6.4.0"), v4640},
         {QStringLiteral("4.6.5.0"),
          [](Step &s) { s.ScriptOnce(TFOLTRADBUpdate::TemplateObjects({QStringLiteral("CORRESPCEDIDA")})); }},

@@ -73,15 +73,16 @@ bool Gravar(const QString &typedVersion)
     const QStringList repetidos = PassosRepetidos(version, atual);
     if (!repetidos.isEmpty()) {
         const QStringList apagam = PassosQueApagamDados(version, atual);
-        QString text = QStringLiteral("A versão informada (%1) é menor que a versão registrada no banco de dados (%2).\n\n"
-                                      "Na próxima abertura do banco de dados serão executadas novamente as etapas de "
-                                      "atualização %3.\n\n")
+        QString text = QStringLiteral(
+                           "A versão informada (%1) é menor que a versão registrada no banco de dados (%2).\n\n"
+                           "Na próxima abertura do banco de dados serão executadas novamente as etapas de "
+                           "atualização %3.\n\n")
                            .arg(version, atual, repetidos.join(QStringLiteral(", ")));
         if (apagam.isEmpty())
             text += QStringLiteral("Nenhuma dessas etapas exclui dados.\n\n");
         else
-            text += QStringLiteral("ATENÇÃO: as seguintes etapas excluem dados:\n- ") + apagam.join(QStringLiteral("\n- ")) +
-                    QStringLiteral("\n\n");
+            text += QStringLiteral("ATENÇÃO: as seguintes etapas excluem dados:\n- ") +
+                    apagam.join(QStringLiteral("\n- ")) + QStringLiteral("\n\n");
         text += QStringLiteral("Deseja gravar a versão %1?").arg(version);
         if (ui.MessageBox(text, kCaption, KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2) != KVMsg::IdYes)
             return false;

@@ -42,7 +42,10 @@ QString checkCode(const TReferenceList &list, const QString &code, const QString
     if (!list.integerCode) {
         if (code.size() > list.codeLength)
             throw lineError(fileName, line,
-                            QStringLiteral("o código %1 tem %2 dígitos e o máximo é %3").arg(code).arg(code.size()).arg(list.codeLength));
+                            QStringLiteral("o código %1 tem %2 dígitos e o máximo é %3")
+                                .arg(code)
+                                .arg(code.size())
+                                .arg(list.codeLength));
         return code;
     }
     bool ok = false;
@@ -84,7 +87,8 @@ int rowCount(QSqlDatabase &db, const TReferenceList &list)
     if (list.reservedCode >= 0)
         q.addBindValue(list.reservedCode);
     if (!q.exec() || !q.next())
-        throw EKVError(QStringLiteral("Não foi possível contar as linhas da tabela %1: %2").arg(list.table, engineText(q.lastError())));
+        throw EKVError(QStringLiteral("Não foi possível contar as linhas da tabela %1: %2")
+                           .arg(list.table, engineText(q.lastError())));
     return q.value(0).toInt();
 }
 
@@ -99,7 +103,8 @@ void insertRows(QSqlDatabase &db, const TReferenceList &list, const QList<TRow> 
                                  withPercentage ? QStringLiteral(", ") + list.percentageColumn : QString(),
                                  withPercentage ? QStringLiteral(", ?") : QString());
     if (!q.prepare(sql))
-        throw EKVError(QStringLiteral("Não foi possível preparar a gravação da tabela %1: %2").arg(list.table, engineText(q.lastError())));
+        throw EKVError(QStringLiteral("Não foi possível preparar a gravação da tabela %1: %2")
+                           .arg(list.table, engineText(q.lastError())));
     for (const TRow &row : rows) {
         q.bindValue(0, list.integerCode ? QVariant(row.code.toInt()) : QVariant(row.code));
         q.bindValue(1, row.description);
@@ -136,11 +141,13 @@ void writeInTransaction(QSqlDatabase &db, const TReferenceList &list, const std:
         return;
     }
     if (!db.transaction())
-        throw EKVError(QStringLiteral("Não foi possível começar a gravação da tabela %1: %2").arg(list.table, engineText(db.lastError())));
+        throw EKVError(QStringLiteral("Não foi possível começar a gravação da tabela %1: %2")
+                           .arg(list.table, engineText(db.lastError())));
     try {
         write();
         if (!db.commit())
-            throw EKVError(QStringLiteral("Não foi possível gravar a tabela %1: %2").arg(list.table, engineText(db.lastError())));
+            throw EKVError(
+                QStringLiteral("Não foi possível gravar a tabela %1: %2").arg(list.table, engineText(db.lastError())));
     } catch (...) {
         db.rollback();
         throw;
@@ -166,21 +173,21 @@ QString refusalKey(const TLoadResult &r)
 const QList<TReferenceList> &Lists()
 {
     static const QList<TReferenceList> lists{
-        {QStringLiteral("TB_CARGO"), QStringLiteral("TB_CARGO.csv"), QStringLiteral("cargos"), QStringLiteral("ID_CARGO"),
-         QStringLiteral("DESCRICAO"), true, 0, 50, QString(), -1,
+        {QStringLiteral("TB_CARGO"), QStringLiteral("TB_CARGO.csv"), QStringLiteral("cargos"),
+         QStringLiteral("ID_CARGO"), QStringLiteral("DESCRICAO"), true, 0, 50, QString(), -1,
          QStringLiteral("a tabela de cargos da ANS para o DIOPS (os cargos de administradores e representantes)"),
          QStringLiteral("um cargo")},
-        {QStringLiteral("TB_PAISES"), QStringLiteral("TB_PAISES.csv"), QStringLiteral("países"), QStringLiteral("ID_PAIS"),
-         QStringLiteral("DESCRICAO"), true, 0, 60, QString(), -1, QStringLiteral("a tabela de países da ANS para o DIOPS"),
-         QStringLiteral("um país")},
+        {QStringLiteral("TB_PAISES"), QStringLiteral("TB_PAISES.csv"), QStringLiteral("países"),
+         QStringLiteral("ID_PAIS"), QStringLiteral("DESCRICAO"), true, 0, 60, QString(), -1,
+         QStringLiteral("a tabela de países da ANS para o DIOPS"), QStringLiteral("um país")},
         {QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"), QStringLiteral("TB_TIPO_BEM_INVESTIMENTO.csv"),
          QStringLiteral("tipos de bem de investimento"), QStringLiteral("ID_TIPO_BEM_INVESTIMENTO"),
          QStringLiteral("DESCRICAO"), true, 0, 50, QString(), 0,
          QStringLiteral("a tabela de tipos de bem de investimento da ANS para os ativos garantidores do DIOPS"),
          QStringLiteral("um tipo")},
         {QStringLiteral("RISCO_MERCADO_CONTA"), QStringLiteral("RISCO_MERCADO_CONTA.csv"),
-         QStringLiteral("contas de risco de mercado"), QStringLiteral("CONTA"), QStringLiteral("DESCRICAO"), false, 9, 120,
-         QStringLiteral("PERCENTUAL"), -1,
+         QStringLiteral("contas de risco de mercado"), QStringLiteral("CONTA"), QStringLiteral("DESCRICAO"), false, 9,
+         120, QStringLiteral("PERCENTUAL"), -1,
          QStringLiteral("a lista de contas da ANS para o quadro do risco de mercado do capital baseado em riscos "
                         "(Risco de Mercado - ALM), com o fator de risco de cada conta"),
          QStringLiteral("uma conta")},
@@ -204,7 +211,9 @@ QList<TRow> Read(const TReferenceList &list, const QByteArray &bytes, const QStr
     const QString header = list.percentageColumn.isEmpty() ? QStringLiteral("código;descrição")
                                                            : QStringLiteral("conta;descrição;percentual");
     if (text.lines.isEmpty() && text.invalidUtf8Line == 0)
-        throw lineError(fileName, 1, QStringLiteral("o arquivo está vazio; a primeira linha deve ser o cabeçalho \"%1\"").arg(header));
+        throw lineError(
+            fileName, 1,
+            QStringLiteral("o arquivo está vazio; a primeira linha deve ser o cabeçalho \"%1\"").arg(header));
 
     QList<TRow> rows;
     QHash<QString, int> seen;
@@ -218,17 +227,21 @@ QList<TRow> Read(const TReferenceList &list, const QByteArray &bytes, const QStr
         if (!headerSeen) {
             // A data line in its place means the header is missing: it is not passed over.
             if (isNumber(parts.first().trimmed()))
-                throw lineError(fileName, number, QStringLiteral("a primeira linha deve ser o cabeçalho \"%1\"").arg(header));
+                throw lineError(fileName, number,
+                                QStringLiteral("a primeira linha deve ser o cabeçalho \"%1\"").arg(header));
             headerSeen = true;
             continue;
         }
         if (parts.size() != fields)
             throw lineError(fileName, number,
-                            QStringLiteral("a linha deve ter %1 campos separados por \";\" e tem %2").arg(fields).arg(parts.size()));
+                            QStringLiteral("a linha deve ter %1 campos separados por \";\" e tem %2")
+                                .arg(fields)
+                                .arg(parts.size()));
         TRow row;
         row.code = checkCode(list, parts[0].trimmed(), fileName, number);
         if (const auto it = seen.constFind(row.code); it != seen.constEnd())
-            throw lineError(fileName, number, QStringLiteral("o código %1 já aparece na linha %2").arg(row.code).arg(it.value()));
+            throw lineError(fileName, number,
+                            QStringLiteral("o código %1 já aparece na linha %2").arg(row.code).arg(it.value()));
         seen.insert(row.code, number);
         row.description = parts[1].trimmed();
         if (row.description.isEmpty())
@@ -427,11 +440,13 @@ void GuardarCodigoSemLista(const QString &table, const QString &code)
     if (!number)
         throw EKVError(QStringLiteral("O código \"%1\" não pode ser guardado na lista de %2 (%3): %4.")
                            .arg(trimmed, list.caption, list.table,
-                                list.integerCode ? QStringLiteral("o código deve ser um número inteiro")
-                                                 : QStringLiteral("o código deve ter de 1 a %1 dígitos").arg(list.codeLength)));
+                                list.integerCode
+                                    ? QStringLiteral("o código deve ser um número inteiro")
+                                    : QStringLiteral("o código deve ter de 1 a %1 dígitos").arg(list.codeLength)));
     // Table and column names come from the fixed descriptions above, never from input.
-    TKVQueryPtr found = KVData::CreateQuery(QStringLiteral("SELECT COUNT(*) FROM ") + list.table + QStringLiteral(" WHERE ") +
-                                            list.codeColumn + QStringLiteral(" = :pCodigo"));
+    TKVQueryPtr found = KVData::CreateQuery(QStringLiteral("SELECT COUNT(*) FROM ") + list.table +
+                                            QStringLiteral(" WHERE ") + list.codeColumn +
+                                            QStringLiteral(" = :pCodigo"));
     found->SetParam(QStringLiteral("pCodigo"), value);
     found->Open(QStringLiteral("procurar o código %1 na tabela %2").arg(trimmed, list.table));
     if (found->FieldValue(0).toInt() > 0)

@@ -11,18 +11,18 @@
 namespace FOLTRAReferenceLists {
 
 struct TReferenceList {
-    QString table;             // "TB_CARGO"
-    QString fileName;          // "TB_CARGO.csv" in the reference folder
-    QString caption;           // "Cargos", for messages
+    QString table;    // "TB_CARGO"
+    QString fileName; // "TB_CARGO.csv" in the reference folder
+    QString caption;  // "Cargos", for messages
     QString codeColumn;
     QString descriptionColumn;
-    bool integerCode;          // INTEGER column; otherwise text of digits up to codeLength
+    bool integerCode; // INTEGER column; otherwise text of digits up to codeLength
     int codeLength;
-    int descriptionLength;     // the column's length
-    QString percentageColumn;  // a third field, DECIMAL(8,6); empty when the list has none
-    int reservedCode;          // the row every database already has (-1: none)
-    QString origin;            // what the file is: the regulator's table it comes from
-    QString item;              // what one line of the file stands for ("um cargo")
+    int descriptionLength;    // the column's length
+    QString percentageColumn; // a third field, DECIMAL(8,6); empty when the list has none
+    int reservedCode;         // the row every database already has (-1: none)
+    QString origin;           // what the file is: the regulator's table it comes from
+    QString item;             // what one line of the file stands for ("um cargo")
 };
 
 // TB_CARGO, TB_PAISES, TB_TIPO_BEM_INVESTIMENTO, RISCO_MERCADO_CONTA.
@@ -47,9 +47,9 @@ enum class TLoadOutcome { Loaded, TableHasRows, FileMissing, Refused };
 struct TLoadResult {
     QString table;
     TLoadOutcome outcome = TLoadOutcome::FileMissing;
-    int rows = 0;     // rows inserted
-    QString file;     // full name of the file read; empty when missing
-    QString message;  // why a file was refused
+    int rows = 0;    // rows inserted
+    QString file;    // full name of the file read; empty when missing
+    QString message; // why a file was refused
 };
 
 // Loads the list's file of folder into db when the table has no rows (besides the

@@ -51,8 +51,8 @@ QByteArray sha256Of(const QString &path, bool *ok)
 // A plain file name: no folder part, not "." or "..".
 bool isPlainName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           name != u"." && name != u".." && !name.contains(QChar(0));
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != u"." &&
+           name != u".." && !name.contains(QChar(0));
 }
 
 // Puts back the application variable APIHost however the decision ends.
@@ -100,7 +100,10 @@ bool IsNewer(const QString &running, const QString &latest, bool *ok)
 
 QString Channel(bool preRelease) { return preRelease ? QStringLiteral("B") : QStringLiteral("R"); }
 
-QString ChannelPath(bool preRelease) { return preRelease ? QStringLiteral("/app/testing") : QStringLiteral("/app/production"); }
+QString ChannelPath(bool preRelease)
+{
+    return preRelease ? QStringLiteral("/app/testing") : QStringLiteral("/app/production");
+}
 
 QString IdAplicativo(const QString &originalFileName, const QString &executableFileName)
 {
@@ -119,7 +122,8 @@ QString DescriptionURL(const QString &server, bool preRelease, const QString &id
     QString base = KVString::Trim(server);
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    return base + ChannelPath(preRelease) + QLatin1Char('/') + idAplicativo + QLatin1Char('/') + InfFileName(idAplicativo);
+    return base + ChannelPath(preRelease) + QLatin1Char('/') + idAplicativo + QLatin1Char('/') +
+           InfFileName(idAplicativo);
 }
 
 bool AutoUpdateEnabled()
@@ -331,8 +335,9 @@ void TKVAppUpdater::Download(const QString &descriptionURL, const TKVProxyServer
             const QByteArray digest = sha256Of(path, &ok);
             if (!ok || QString::fromLatin1(digest) != f.sha256) {
                 QFile::remove(path);
-                falha(QStringLiteral("o arquivo \"%1\" não corresponde ao resumo publicado na descrição da atualização.")
-                          .arg(f.target));
+                falha(
+                    QStringLiteral("o arquivo \"%1\" não corresponde ao resumo publicado na descrição da atualização.")
+                        .arg(f.target));
             }
             m_downloaded << path;
         }
@@ -375,13 +380,15 @@ void TKVAppUpdater::Install(const QString &programFolder)
         bool ok = QFile::copy(m_downloaded[i], s.staged);
         if (ok) {
             QFile::Permissions perms = s.hadTarget ? QFile::permissions(s.target)
-                                                   : (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+                                                   : (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                      QFile::ReadOther);
             ok = QFile::setPermissions(s.staged, perms);
         }
         bool read = false;
         if (!ok || QString::fromLatin1(sha256Of(s.staged, &read)) != f.sha256 || !read) {
             cleanStaged();
-            throw EKVError(QStringLiteral("Não foi possível preparar o arquivo \"%1\" na pasta do programa.").arg(s.target));
+            throw EKVError(
+                QStringLiteral("Não foi possível preparar o arquivo \"%1\" na pasta do programa.").arg(s.target));
         }
     }
 
@@ -389,7 +396,8 @@ void TKVAppUpdater::Install(const QString &programFolder)
     QString error;
     for (TStep &s : steps) {
         QFile::remove(s.backup);
-        if (s.hadTarget && ::link(QFile::encodeName(s.target).constData(), QFile::encodeName(s.backup).constData()) != 0) {
+        if (s.hadTarget &&
+            ::link(QFile::encodeName(s.target).constData(), QFile::encodeName(s.backup).constData()) != 0) {
             error = QStringLiteral("não foi possível guardar a versão anterior de \"%1\".").arg(s.target);
             break;
         }

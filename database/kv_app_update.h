@@ -15,9 +15,9 @@ class TKVProxyServerStruct;
 namespace KVAppUpdate {
 
 // Installation settings (environment DIOPS_UPDATE_... or the ini file).
-inline const char *const ServerSetting = "Update/Server";              // https://host[:port] of the update server
+inline const char *const ServerSetting = "Update/Server";                 // https://host[:port] of the update server
 inline const char *const DescriptionURLSetting = "Update/DescriptionURL"; // used when the program has no version
-inline const char *const PasswordSetting = "Update/Password";          // the update server's password, if any
+inline const char *const PasswordSetting = "Update/Password";             // the update server's password, if any
 
 // Texts of the update windows.
 inline const char *const TextoNovaVersao = "Uma  nova versão está disponível";

@@ -79,7 +79,8 @@ void TKVBackup::removeLeftovers(const QString &database)
         tags << QFileInfo(prefix).fileName();
 
     QFileInfoList previous, work;
-    const QFileInfoList entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                       QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         if (name.startsWith(previousTag))
@@ -92,7 +93,8 @@ void TKVBackup::removeLeftovers(const QString &database)
     if (!db.exists()) {
         auto newest = previous.end();
         for (auto it = previous.begin(); it != previous.end(); ++it)
-            if (it->isFile() && it->size() > 0 && (newest == previous.end() || newest->lastModified() < it->lastModified()))
+            if (it->isFile() && it->size() > 0 &&
+                (newest == previous.end() || newest->lastModified() < it->lastModified()))
                 newest = it;
         if (newest != previous.end() && TKVDatabaseFile::RenameOver(newest->absoluteFilePath(), db.absoluteFilePath()))
             previous.erase(newest);
@@ -111,21 +113,21 @@ qint64 TKVBackup::LimiteRestauracao(const QString &database, QString *tooLarge)
     if (!ok || ceilingMB <= 0)
         ceilingMB = DefaultMaxRestoreSizeMB;
     const qint64 ceiling = ceilingMB > std::numeric_limits<qint64>::max() / kMB ? std::numeric_limits<qint64>::max()
-                                                                                 : ceilingMB * kMB;
+                                                                                : ceilingMB * kMB;
     const QString folder = QFileInfo(database).absolutePath();
     const QStorageInfo storage(folder);
     const qint64 available = storage.isValid() ? storage.bytesAvailable() : -1;
     const qint64 room = available < 0 ? ceiling : std::max<qint64>(0, available - kFreeSpaceMargin);
     if (tooLarge) {
         if (room < ceiling)
-            *tooLarge = QStringLiteral("O banco de dados do backup não cabe no espaço livre da pasta ") + quoted(folder) +
-                        QStringLiteral(" (") + QString::number(available / kMB) +
+            *tooLarge = QStringLiteral("O banco de dados do backup não cabe no espaço livre da pasta ") +
+                        quoted(folder) + QStringLiteral(" (") + QString::number(available / kMB) +
                         QStringLiteral(" MB disponíveis). Libere espaço no disco e tente novamente.");
         else
             *tooLarge = QStringLiteral("O banco de dados do backup passa de ") + QString::number(ceilingMB) +
                         QStringLiteral(" MB, o tamanho máximo permitido para a restauração nesta instalação "
-                                       "(configuração ") + quoted(QString::fromLatin1(MaxRestoreSizeSetting)) +
-                        QStringLiteral(").");
+                                       "(configuração ") +
+                        quoted(QString::fromLatin1(MaxRestoreSizeSetting)) + QStringLiteral(").");
     }
     return std::min(room, ceiling);
 }
@@ -260,7 +262,8 @@ bool TKVBackup::Restore()
         return EKVError(QStringLiteral("Não foi possível descompactar o arquivo ") + quoted(source) +
                         QStringLiteral(".\r\n") + cause);
     };
-    const QString refused = QStringLiteral("Não foi possível restaurar o backup ") + quoted(source) + QStringLiteral(".");
+    const QString refused = QStringLiteral("Não foi possível restaurar o backup ") + quoted(source) +
+                            QStringLiteral(".");
 
     // Taken while this copy still has the file open (see Backup).
     const TKVDatabaseWorkLock lock(target);

@@ -137,7 +137,8 @@ TKVFBEFix::TReconnect::~TReconnect()
 QString TKVFBEFix::prepare(const QString &tool, const QString &toolFile, const QString &databaseName)
 {
     if (!TKVFile::Exists(tool))
-        throw EKVError(QStringLiteral("Não é possível efetuar essa operação pois você nao possui o arquivo ") + toolFile);
+        throw EKVError(QStringLiteral("Não é possível efetuar essa operação pois você nao possui o arquivo ") +
+                       toolFile);
     if (!m_work.isValid())
         throw EKVError(QStringLiteral("Não foi possível criar a pasta temporária da manutenção."));
     QFile::remove(LogFileName());
@@ -170,8 +171,9 @@ bool TKVFBEFix::Backup(const QString &bancoOrigem, const QString &bancoDestino)
     const QString origem = QFileInfo(bancoOrigem.trimmed()).absoluteFilePath();
     const QString pasta = QFileInfo(origem).absolutePath();
     return run(GBakPath(),
-               {QStringLiteral("-g"), QStringLiteral("-b"), QStringLiteral("-z"), QStringLiteral("-l"), QStringLiteral("-v"),
-                fbeFixRelative(pasta, origem), fbeFixRelative(pasta, QFileInfo(bancoDestino.trimmed()).absoluteFilePath())},
+               {QStringLiteral("-g"), QStringLiteral("-b"), QStringLiteral("-z"), QStringLiteral("-l"),
+                QStringLiteral("-v"), fbeFixRelative(pasta, origem),
+                fbeFixRelative(pasta, QFileInfo(bancoDestino.trimmed()).absoluteFilePath())},
                pasta) == 0;
 }
 
@@ -197,8 +199,9 @@ bool TKVFBEFix::Compactar(const QString &databaseName)
     // A short name inside the folder: the folder's own name already carries the database's.
     const QString rebuilt = beside.filePath(QStringLiteral("compactado.") + QFileInfo(database).suffix());
     const QString pasta = QFileInfo(database).absolutePath();
-    QStringList restore{QStringLiteral("-c"), QStringLiteral("-z"), QStringLiteral("-v"), QStringLiteral("-rep"),
-                        QStringLiteral("-p"), QStringLiteral("4096"), intermediate, fbeFixRelative(pasta, rebuilt)};
+    QStringList restore{QStringLiteral("-c"),   QStringLiteral("-z"),          QStringLiteral("-v"),
+                        QStringLiteral("-rep"), QStringLiteral("-p"),          QStringLiteral("4096"),
+                        intermediate,           fbeFixRelative(pasta, rebuilt)};
     restore << kFixFss;
     if (run(GBakPath(), restore, pasta) != 0)
         return false;
@@ -223,7 +226,8 @@ bool TKVFBEFix::Validar(const QString &databaseName)
     const QString pasta = QFileInfo(database).absolutePath();
     // -no_update: a damaged file is reported, never changed.
     if (run(GFixPath(),
-            {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-n"), fbeFixRelative(pasta, database)}, pasta) != 0)
+            {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-n"), fbeFixRelative(pasta, database)},
+            pasta) != 0)
         return false;
     return !ValidacaoTemErros(GetLog());
 }
@@ -277,7 +281,8 @@ QString TKVFBEFix::Motivo() const
         return QStringLiteral("O banco de dados está em uso por outro programa.");
     if (log.contains(QLatin1String("is not a valid database")) || log.contains(QLatin1String("wrong ods")))
         return QStringLiteral("O arquivo não é um banco de dados válido.");
-    if (log.contains(QLatin1String("o banco reconstruído não abre")) || log.contains(QLatin1String("o banco reparado não abre")))
+    if (log.contains(QLatin1String("o banco reconstruído não abre")) ||
+        log.contains(QLatin1String("o banco reparado não abre")))
         return QStringLiteral("O banco de dados refeito pela ferramenta não abre; o banco de dados atual foi mantido.");
     return QStringLiteral("A ferramenta do banco de dados terminou com erro; o banco de dados atual foi mantido. "
                           "Veja as mensagens de acompanhamento.");
@@ -289,6 +294,7 @@ QString TKVFBEFix::GetLog() const
     if (!log.exists())
         return QString();
     if (!log.open(QIODevice::ReadOnly))
-        throw EKVError(QStringLiteral("Ocorreu um erro ao tentar ler o arquivo de log.\r\n\r\n") + KVFileError::Texto(log));
+        throw EKVError(QStringLiteral("Ocorreu um erro ao tentar ler o arquivo de log.\r\n\r\n") +
+                       KVFileError::Texto(log));
     return QString::fromUtf8(log.readAll());
 }

@@ -64,9 +64,15 @@ QString TKVDatabaseFile::PrefixoAnterior(const QString &database) { return dbFil
 QString TKVDatabaseFile::PrefixoCompactacao(const QString &database) { return dbFileTag(database, ".compactando-"); }
 QString TKVDatabaseFile::PrefixoReparacao(const QString &database) { return dbFileTag(database, ".reparando-"); }
 
-bool TKVDatabaseFile::IsProductDatabase(const QString &fileName, QString *reason) { return checkFile(fileName, reason, true); }
+bool TKVDatabaseFile::IsProductDatabase(const QString &fileName, QString *reason)
+{
+    return checkFile(fileName, reason, true);
+}
 
-bool TKVDatabaseFile::OpensAsDatabase(const QString &fileName, QString *reason) { return checkFile(fileName, reason, false); }
+bool TKVDatabaseFile::OpensAsDatabase(const QString &fileName, QString *reason)
+{
+    return checkFile(fileName, reason, false);
+}
 
 bool TKVDatabaseFile::checkFile(const QString &fileName, QString *reason, bool requireProduct)
 {
@@ -183,8 +189,9 @@ QStringList TKVDatabaseFile::OtherAttachments(const QString &database)
         // default), only this process can have it open, and this process knows its own
         // connections; otherwise nothing can be told, and that is said.
         if (TKVDataEngine::SharesFilesWithOtherProcesses())
-            throw EKVError(QStringLiteral("Não foi possível verificar se outro programa está com o banco de dados aberto.\r\n") +
-                           e.message());
+            throw EKVError(
+                QStringLiteral("Não foi possível verificar se outro programa está com o banco de dados aberto.\r\n") +
+                e.message());
         for (int i = registry->ConnectedTo(database, id).size(); i > 0; --i)
             others << QStringLiteral("esta cópia do programa");
     }
@@ -205,7 +212,8 @@ void TKVDatabaseFile::ReplaceDatabaseFile(const QString &newFile, const QString 
     QString previous;
     if (TKVFile::Exists(target)) {
         if (!dbFileCopyMode(target, newFile))
-            throw EKVError(failText + QStringLiteral("\r\nNão foi possível dar ao novo arquivo as permissões do atual."));
+            throw EKVError(failText +
+                           QStringLiteral("\r\nNão foi possível dar ao novo arquivo as permissões do atual."));
         previous = dbFileSideName(PrefixoAnterior(target));
         if (previous.isEmpty() || !RenameOver(target, previous))
             throw EKVError(failText);

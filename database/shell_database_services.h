@@ -50,8 +50,8 @@ inline constexpr TKVServiceKey<void()> VerificarEstruturaMovPESL{
 inline constexpr TKVServiceKey<TKVCurrency(const QString &AnoMes, const QString &Identificador)> GetValorMovPESL{
     "TMovPESLLancamentoDAL.GetValor"};
 // TMovPESLLancamentoDAL::GetTotalAnoMes(AnoMes, CodigoIni, CodigoFim).
-inline constexpr TKVServiceKey<TKVCurrency(const QString &AnoMes, int CodigoIni, int CodigoFim)>
-    GetTotalAnoMesMovPESL{"TMovPESLLancamentoDAL.GetTotalAnoMes"};
+inline constexpr TKVServiceKey<TKVCurrency(const QString &AnoMes, int CodigoIni, int CodigoFim)> GetTotalAnoMesMovPESL{
+    "TMovPESLLancamentoDAL.GetTotalAnoMes"};
 // TMovPESLLancamentoDAL::Salvar(AnoMes, Identificador, Valor).
 inline constexpr TKVServiceKey<void(const QString &AnoMes, const QString &Identificador, const TKVCurrency &Valor)>
     SalvarMovPESL{"TMovPESLLancamentoDAL.Salvar"};

@@ -50,8 +50,7 @@ int VerificarBackupAutomatico() { return TZQBackupLib().VerificarDTBackupAutomat
 QString TZQBackupLib::GetOperadoraID() const
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    return app->HasVar(KVAppVars::IdOperadora) ? app->GetVar(KVAppVars::IdOperadora).toString()
-                                                       : QString();
+    return app->HasVar(KVAppVars::IdOperadora) ? app->GetVar(KVAppVars::IdOperadora).toString() : QString();
 }
 
 bool TZQBackupLib::VerificarDTBackupAutomatico() const
@@ -67,7 +66,8 @@ bool TZQBackupLib::VerificarDTBackupAutomatico() const
             return true;
         return QDateTime::currentDateTime() >= due.startOfDay();
     } catch (const EKVError &e) {
-        throw EKVError(QStringLiteral("Ocorreu um erro ao tentar acessar a tabela BackupConfig.\r\n\r\n") + e.message());
+        throw EKVError(QStringLiteral("Ocorreu um erro ao tentar acessar a tabela BackupConfig.\r\n\r\n") +
+                       e.message());
     }
 }
 
@@ -82,7 +82,8 @@ bool TZQBackupLib::SalvarDadosBackup(const QString &pasta) const
         folder += QLatin1Char('/');
     const QDateTime now = QDateTime::currentDateTime();
     exec(QStringLiteral("UPDATE BACKUPCONFIG SET PASTA = :pPasta, DATAULTIMOBACKUP = :pData, "
-                        "HORAULTIMOBACKUP = :pHora") + kWhere,
+                        "HORAULTIMOBACKUP = :pHora") +
+             kWhere,
          operadora,
          {{QStringLiteral("pPasta"), folder},
           {QStringLiteral("pData"), now.date()},
@@ -119,7 +120,8 @@ void TZQBackupLib::SetQtdDiasBackup(int qtdDias) const
 {
     const QDate today = QDate::currentDate();
     exec(QStringLiteral("UPDATE BACKUPCONFIG SET DIASBACKUP = :pDias, DATASTART = :pStart, "
-                        "DATAPREVISTA = :pPrevista") + kWhere,
+                        "DATAPREVISTA = :pPrevista") +
+             kWhere,
          GetOperadoraID(),
          {{QStringLiteral("pDias"), qtdDias},
           {QStringLiteral("pStart"), today},
@@ -134,7 +136,8 @@ void TZQBackupLib::SetBackupAutomatico(bool backupAutomatico) const
              QStringLiteral("gravar o backup automático"));
     else
         exec(QStringLiteral("UPDATE BACKUPCONFIG SET BACKUPAUTOMATICO = 'N', DIASBACKUP = 0, "
-                            "DATASTART = :pStart, DATAPREVISTA = :pPrevista") + kWhere,
+                            "DATASTART = :pStart, DATAPREVISTA = :pPrevista") +
+                 kWhere,
              GetOperadoraID(), {{QStringLiteral("pStart"), nullDate()}, {QStringLiteral("pPrevista"), nullDate()}},
              QStringLiteral("gravar o backup automático"));
 }
@@ -149,8 +152,8 @@ void TZQBackupLib::AtualizarDataBase() const
     const int dias = qry->FieldByName(QStringLiteral("DIASBACKUP")).toInt();
     // A cleared due date has nothing to advance from: the schedule restarts today.
     const QDate base = due.isValid() ? due : QDate::currentDate();
-    exec(QStringLiteral("UPDATE BACKUPCONFIG SET DATASTART = :pStart, DATAPREVISTA = :pPrevista") + kWhere,
-         operadora, {{QStringLiteral("pStart"), base}, {QStringLiteral("pPrevista"), base.addDays(dias)}},
+    exec(QStringLiteral("UPDATE BACKUPCONFIG SET DATASTART = :pStart, DATAPREVISTA = :pPrevista") + kWhere, operadora,
+         {{QStringLiteral("pStart"), base}, {QStringLiteral("pPrevista"), base.addDays(dias)}},
          QStringLiteral("avançar a agenda do backup"));
 }
 
@@ -185,7 +188,8 @@ TZQBackupConfig TZQBackupLib::LerConfig(bool criar) const
 void TZQBackupLib::GravarConfig(const TZQBackupConfig &config) const
 {
     exec(QStringLiteral("UPDATE BACKUPCONFIG SET BACKUPAUTOMATICO = :pAutomatico, DIASBACKUP = :pDias, "
-                        "DATASTART = :pStart, DATAPREVISTA = :pPrevista, PASTA = :pPasta") + kWhere,
+                        "DATASTART = :pStart, DATAPREVISTA = :pPrevista, PASTA = :pPasta") +
+             kWhere,
          GetOperadoraID(),
          {{QStringLiteral("pAutomatico"), config.BackupAutomatico},
           {QStringLiteral("pDias"), config.DiasBackup},

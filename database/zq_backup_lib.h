@@ -79,5 +79,4 @@ public:
     // Folder proposed for backups when the operator has none stored: the user's
     // documents folder (the program folder may not be writable), with a trailing "/".
     static QString DefaultFolder();
-
 };

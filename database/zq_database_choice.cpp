@@ -13,7 +13,10 @@
 namespace ZQDatabaseChoice {
 
 namespace {
-QString quotedPath(const QString &name) { return QStringLiteral("\"") + QDir::toNativeSeparators(name) + QStringLiteral("\""); }
+QString quotedPath(const QString &name)
+{
+    return QStringLiteral("\"") + QDir::toNativeSeparators(name) + QStringLiteral("\"");
+}
 
 QString resolved(const QString &name)
 {
@@ -55,8 +58,9 @@ QString ReplaceQuestion(const QString &chosen)
 
 QString CheckExisting(const QString &chosen)
 {
-    const QString head = QStringLiteral("O arquivo ") + quotedPath(chosen) + QStringLiteral(" não pode ser aberto como banco de dados do ") +
-                         TZQAppInfo().AppName() + QStringLiteral(".");
+    const QString head = QStringLiteral("O arquivo ") + quotedPath(chosen) +
+                         QStringLiteral(" não pode ser aberto como banco de dados do ") + TZQAppInfo().AppName() +
+                         QStringLiteral(".");
     if (!QFileInfo(chosen).isFile())
         return head + QStringLiteral("\r\nO arquivo não foi encontrado.");
     QString reason;
@@ -71,7 +75,8 @@ QString CheckExisting(const QString &chosen)
     // Said only when there is one: at the start no database is open yet.
     TKVConnection *atual = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default"));
     return head + QStringLiteral("\r\n") + reason.trimmed() +
-           (atual && atual->Connected() ? QStringLiteral("\r\n\r\nO banco de dados atual continua aberto.") : QString());
+           (atual && atual->Connected() ? QStringLiteral("\r\n\r\nO banco de dados atual continua aberto.")
+                                        : QString());
 }
 
 bool InUseByAnotherCopy(const QString &file)
@@ -95,17 +100,18 @@ bool InUseByAnotherCopy(const QString &file)
 
 QString InUseNotice(const QString &file)
 {
-    return QStringLiteral("O banco de dados ") + quotedPath(file) + QStringLiteral(" está em uso pela outra cópia do ") +
-           TZQAppInfo().AppName() + QStringLiteral(" em execução e não pode ser usado por esta.");
+    return QStringLiteral("O banco de dados ") + quotedPath(file) +
+           QStringLiteral(" está em uso pela outra cópia do ") + TZQAppInfo().AppName() +
+           QStringLiteral(" em execução e não pode ser usado por esta.");
 }
 
 QString InUseText(const QString &file)
 {
     return InUseNotice(file) + QStringLiteral("\r\n\r\n"
                                               "Deseja abrir outro arquivo de banco de dados?\r\n\r\n"
-                                                   "Sim: abrir outro arquivo.\r\n"
-                                                   "Não: criar um banco de dados novo.\r\n"
-                                                   "Cancelar: continuar sem banco de dados.");
+                                              "Sim: abrir outro arquivo.\r\n"
+                                              "Não: criar um banco de dados novo.\r\n"
+                                              "Cancelar: continuar sem banco de dados.");
 }
 
 } // namespace ZQDatabaseChoice

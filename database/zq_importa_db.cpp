@@ -23,7 +23,7 @@ struct TZQImportaDB::Table {
     bool skip = false;
     bool keyReady = false;
     qint64 next = 0;
-    qint64 lastKey = 0; // the largest key this run wrote, 0 when none
+    qint64 lastKey = 0;              // the largest key this run wrote, 0 when none
     QHash<QString, QVariant> keyMap; // source key -> target key, for the pair being copied
 };
 
@@ -103,23 +103,42 @@ void TZQImportaDB::LimparOperadoraCompetencia() { m_pairs.clear(); }
 
 QStringList TZQImportaDB::TabelasNaoImportar()
 {
-    return {QStringLiteral("BALANCO_PATRIMONIAL"), QStringLiteral("CPRECEBERIDENTIFICADOR"), QStringLiteral("DE_PARA"),
-            QStringLiteral("CALCULO_ATUARIAL"), QStringLiteral("CAPITAL_MINIMO"), QStringLiteral("DEMONSTRACAO_CONTABIL"),
-            QStringLiteral("DEMONSTRACAO_RESULTADO"), QStringLiteral("DMPL"), QStringLiteral("INDICADOR_FINANCEIRO"),
-            QStringLiteral("PEONA"), QStringLiteral("PESSOA"), QStringLiteral("TESTE"), QStringLiteral("DFC"),
-            QStringLiteral("TMP_BALANCETE"), QStringLiteral("TMP_BALANCETEIN36"), QStringLiteral("A5RN209_LCTO"),
-            QStringLiteral("A5RN209_OPCAO"), QStringLiteral("A5RN209_RESUMO"), QStringLiteral("PLANOCONTA"),
-            QStringLiteral("PLANOCONTAESTRUTURA"), QStringLiteral("PLANOCONTAPERIODO"), QStringLiteral("CONSULTA1"),
-            QStringLiteral("BACKUPCONFIG"), QStringLiteral("BALANCETETMP"), QStringLiteral("DBINFO"),
-            QStringLiteral("VERSAO"), QStringLiteral("OPCAO")};
+    return {QStringLiteral("BALANCO_PATRIMONIAL"),
+            QStringLiteral("CPRECEBERIDENTIFICADOR"),
+            QStringLiteral("DE_PARA"),
+            QStringLiteral("CALCULO_ATUARIAL"),
+            QStringLiteral("CAPITAL_MINIMO"),
+            QStringLiteral("DEMONSTRACAO_CONTABIL"),
+            QStringLiteral("DEMONSTRACAO_RESULTADO"),
+            QStringLiteral("DMPL"),
+            QStringLiteral("INDICADOR_FINANCEIRO"),
+            QStringLiteral("PEONA"),
+            QStringLiteral("PESSOA"),
+            QStringLiteral("TESTE"),
+            QStringLiteral("DFC"),
+            QStringLiteral("TMP_BALANCETE"),
+            QStringLiteral("TMP_BALANCETEIN36"),
+            QStringLiteral("A5RN209_LCTO"),
+            QStringLiteral("A5RN209_OPCAO"),
+            QStringLiteral("A5RN209_RESUMO"),
+            QStringLiteral("PLANOCONTA"),
+            QStringLiteral("PLANOCONTAESTRUTURA"),
+            QStringLiteral("PLANOCONTAPERIODO"),
+            QStringLiteral("CONSULTA1"),
+            QStringLiteral("BACKUPCONFIG"),
+            QStringLiteral("BALANCETETMP"),
+            QStringLiteral("DBINFO"),
+            QStringLiteral("VERSAO"),
+            QStringLiteral("OPCAO")};
 }
 
 QList<TZQImportaDB::Par> TZQImportaDB::ListarOperadorasCompetencias(const QString &fileName)
 {
     ConnectionGuard guard;
     TKVConnection *conn = openFile(fileName, QStringLiteral("aux"), guard);
-    auto qry = select(conn, QStringLiteral("SELECT ID_OPERADORA, ID_TRIMESTRE, NOME, CPF_CNPJ FROM OPERADORA "
-                                           "ORDER BY ID_OPERADORA, ID_TRIMESTRE"),
+    auto qry = select(conn,
+                      QStringLiteral("SELECT ID_OPERADORA, ID_TRIMESTRE, NOME, CPF_CNPJ FROM OPERADORA "
+                                     "ORDER BY ID_OPERADORA, ID_TRIMESTRE"),
                       {}, QStringLiteral("ler as operadoras do banco de dados"));
     QList<Par> pairs;
     for (; !qry->Eof(); qry->Next())
@@ -159,11 +178,13 @@ void TZQImportaDB::loadCatalogue()
     }
 
     QHash<QString, QHash<QString, int>> integerCols; // table -> integer column -> type
-    auto cols = select(m_target, QStringLiteral(
-        "SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SCALE, 0), "
-        "CASE WHEN F.RDB$COMPUTED_BLR IS NULL THEN 0 ELSE 1 END "
-        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-        "ORDER BY RF.RDB$RELATION_NAME, RF.RDB$FIELD_POSITION"));
+    auto cols = select(
+        m_target,
+        QStringLiteral("SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, "
+                       "COALESCE(F.RDB$FIELD_SCALE, 0), "
+                       "CASE WHEN F.RDB$COMPUTED_BLR IS NULL THEN 0 ELSE 1 END "
+                       "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                       "ORDER BY RF.RDB$RELATION_NAME, RF.RDB$FIELD_POSITION"));
     for (; !cols->Eof(); cols->Next()) {
         Table *t = m_byName.value(cols->FieldValue(0).toString().toUpper());
         if (!t || cols->FieldValue(4).toInt() != 0)
@@ -176,23 +197,25 @@ void TZQImportaDB::loadCatalogue()
     }
 
     QHash<QString, QStringList> pk;
-    auto keys = select(m_target, QStringLiteral(
-        "SELECT TRIM(RC.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS RC "
-        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
-        "WHERE RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY 1, S.RDB$FIELD_POSITION"));
+    auto keys = select(
+        m_target,
+        QStringLiteral("SELECT TRIM(RC.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS RC "
+                       "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+                       "WHERE RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY 1, S.RDB$FIELD_POSITION"));
     for (; !keys->Eof(); keys->Next())
         pk[keys->FieldValue(0).toString().toUpper()] << keys->FieldValue(1).toString().toUpper();
 
-    auto fks = select(m_target, QStringLiteral(
-        "SELECT TRIM(RC.RDB$CONSTRAINT_NAME), TRIM(RC.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME), "
-        "TRIM(P.RDB$RELATION_NAME), TRIM(PS.RDB$FIELD_NAME) "
-        "FROM RDB$RELATION_CONSTRAINTS RC "
-        "JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONSTRAINT_NAME = RC.RDB$CONSTRAINT_NAME "
-        "JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME = R.RDB$CONST_NAME_UQ "
-        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
-        "JOIN RDB$INDEX_SEGMENTS PS ON PS.RDB$INDEX_NAME = P.RDB$INDEX_NAME "
-        "AND PS.RDB$FIELD_POSITION = S.RDB$FIELD_POSITION "
-        "WHERE RC.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' ORDER BY 1, S.RDB$FIELD_POSITION"));
+    auto fks = select(
+        m_target,
+        QStringLiteral("SELECT TRIM(RC.RDB$CONSTRAINT_NAME), TRIM(RC.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME), "
+                       "TRIM(P.RDB$RELATION_NAME), TRIM(PS.RDB$FIELD_NAME) "
+                       "FROM RDB$RELATION_CONSTRAINTS RC "
+                       "JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONSTRAINT_NAME = RC.RDB$CONSTRAINT_NAME "
+                       "JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME = R.RDB$CONST_NAME_UQ "
+                       "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+                       "JOIN RDB$INDEX_SEGMENTS PS ON PS.RDB$INDEX_NAME = P.RDB$INDEX_NAME "
+                       "AND PS.RDB$FIELD_POSITION = S.RDB$FIELD_POSITION "
+                       "WHERE RC.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' ORDER BY 1, S.RDB$FIELD_POSITION"));
     QString lastConstraint;
     for (; !fks->Eof(); fks->Next()) {
         Table *t = m_byName.value(fks->FieldValue(1).toString().toUpper());
@@ -207,10 +230,12 @@ void TZQImportaDB::loadCatalogue()
         t->fks.last().parentCols << fks->FieldValue(4).toString().toUpper();
     }
 
-    auto gens = select(m_target, QStringLiteral(
-        "SELECT TRIM(T.RDB$RELATION_NAME), TRIM(D.RDB$DEPENDED_ON_NAME) FROM RDB$TRIGGERS T "
-        "JOIN RDB$DEPENDENCIES D ON D.RDB$DEPENDENT_NAME = T.RDB$TRIGGER_NAME "
-        "WHERE D.RDB$DEPENDED_ON_TYPE = 14 AND T.RDB$TRIGGER_TYPE = 1 AND COALESCE(T.RDB$SYSTEM_FLAG, 0) = 0"));
+    auto gens = select(
+        m_target,
+        QStringLiteral(
+            "SELECT TRIM(T.RDB$RELATION_NAME), TRIM(D.RDB$DEPENDED_ON_NAME) FROM RDB$TRIGGERS T "
+            "JOIN RDB$DEPENDENCIES D ON D.RDB$DEPENDENT_NAME = T.RDB$TRIGGER_NAME "
+            "WHERE D.RDB$DEPENDED_ON_TYPE = 14 AND T.RDB$TRIGGER_TYPE = 1 AND COALESCE(T.RDB$SYSTEM_FLAG, 0) = 0"));
     QHash<QString, QString> generatorOf;
     for (; !gens->Eof(); gens->Next())
         generatorOf.insert(gens->FieldValue(0).toString().toUpper(), gens->FieldValue(1).toString().toUpper());
@@ -243,7 +268,8 @@ void TZQImportaDB::loadCatalogue()
             return true;
         };
         Table *next = nullptr;
-        if (!placed.contains(kOperadora) && m_byName.contains(kOperadora) && pending.contains(m_byName.value(kOperadora)))
+        if (!placed.contains(kOperadora) && m_byName.contains(kOperadora) &&
+            pending.contains(m_byName.value(kOperadora)))
             next = m_byName.value(kOperadora);
         for (int i = 0; !next && i < pending.size(); ++i)
             if (ready(pending.at(i)))
@@ -268,10 +294,10 @@ qint64 TZQImportaDB::nextKey(Table &t)
         t.next = (qry->Eof() || qry->FieldValue(0).isNull() ? 0 : qry->FieldValue(0).toLongLong()) + 1;
         if (!t.generator.isEmpty()) {
             // Above what the generator has handed out too; GEN_ID with step 0 moves nothing.
-            const qint64 current =
-                select(m_target, QStringLiteral("SELECT GEN_ID(") + t.generator + QStringLiteral(", 0) FROM RDB$DATABASE"))
-                    ->FieldValue(0)
-                    .toLongLong();
+            const qint64 current = select(m_target, QStringLiteral("SELECT GEN_ID(") + t.generator +
+                                                        QStringLiteral(", 0) FROM RDB$DATABASE"))
+                                       ->FieldValue(0)
+                                       .toLongLong();
             t.next = std::max(t.next, current + 1);
         }
         t.keyReady = true;
@@ -288,15 +314,16 @@ void TZQImportaDB::advanceGenerators()
     for (const auto &t : m_tables) {
         if (t->generator.isEmpty() || t->lastKey == 0)
             continue;
-        const qint64 current =
-            select(m_target, QStringLiteral("SELECT GEN_ID(") + t->generator + QStringLiteral(", 0) FROM RDB$DATABASE"))
-                ->FieldValue(0)
-                .toLongLong();
+        const qint64 current = select(m_target, QStringLiteral("SELECT GEN_ID(") + t->generator +
+                                                    QStringLiteral(", 0) FROM RDB$DATABASE"))
+                                   ->FieldValue(0)
+                                   .toLongLong();
         if (current >= t->lastKey)
             continue;
         try {
             select(m_target,
-                   QStringLiteral("SELECT GEN_ID(") + t->generator + QStringLiteral(", CAST(:pPasso AS BIGINT)) FROM RDB$DATABASE"),
+                   QStringLiteral("SELECT GEN_ID(") + t->generator +
+                       QStringLiteral(", CAST(:pPasso AS BIGINT)) FROM RDB$DATABASE"),
                    {{QStringLiteral("pPasso"), t->lastKey - current}});
         } catch (const EKVError &e) {
             throw EKVError(QStringLiteral("Ocorreu um erro ao tentar Salvar o ID para a tabela ") + t->name +
@@ -316,16 +343,18 @@ void TZQImportaDB::copyRows(Table &t, const QString &where, const QMap<QString, 
     for (int i = 0; i < src->FieldCount(); ++i) {
         const QString f = src->FieldName(i).toUpper();
         if (!t.columns.contains(f))
-            throw EKVError(QStringLiteral("A tabela ") + t.name + QStringLiteral(" do banco a ser importado tem a coluna ") +
-                           f + QStringLiteral(", que o banco de dados aberto não tem."));
+            throw EKVError(QStringLiteral("A tabela ") + t.name +
+                           QStringLiteral(" do banco a ser importado tem a coluna ") + f +
+                           QStringLiteral(", que o banco de dados aberto não tem."));
         fields << f;
     }
     QStringList names;
     for (int i = 0; i < fields.size(); ++i)
         names << QStringLiteral(":p") + QString::number(i);
     auto ins = KVData::CreateQuery(m_target);
-    ins->SQL = QStringList{QStringLiteral("INSERT INTO ") + t.name + QStringLiteral(" (") + fields.join(QStringLiteral(", ")) +
-                           QStringLiteral(") VALUES (") + names.join(QStringLiteral(", ")) + QStringLiteral(")")};
+    ins->SQL = QStringList{QStringLiteral("INSERT INTO ") + t.name + QStringLiteral(" (") +
+                           fields.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                           names.join(QStringLiteral(", ")) + QStringLiteral(")")};
     // Column -> parent table whose keys this import renumbers.
     QHash<QString, Table *> follows;
     for (const auto &fk : t.fks) {
@@ -375,12 +404,13 @@ void TZQImportaDB::mergeBeneficiarios(const TZQImportaOPCP &pair)
         return;
     auto qry = KVData::CreateQuery(m_target);
     if (targetHas(*t, where, params)) {
-        qry->SQL = QStringList{QStringLiteral("UPDATE SEGREGACAO_BENEFICIARIO SET QTD_BENEFICIARIO = :pQtd_Beneficiario") +
-                               where};
+        qry->SQL = QStringList{
+            QStringLiteral("UPDATE SEGREGACAO_BENEFICIARIO SET QTD_BENEFICIARIO = :pQtd_Beneficiario") + where};
     } else {
-        qry->SQL = QStringList{QStringLiteral(
-            "INSERT INTO SEGREGACAO_BENEFICIARIO (SEGREGACAO_BENEFICIARIOID, ID_OPERADORA, ID_EXERCICIO, QTD_BENEFICIARIO) "
-            "VALUES (:pSegregacao_BeneficiarioID, :pID_Operadora, :pID_Exercicio, :pQtd_Beneficiario)")};
+        qry->SQL = QStringList{
+            QStringLiteral("INSERT INTO SEGREGACAO_BENEFICIARIO (SEGREGACAO_BENEFICIARIOID, ID_OPERADORA, "
+                           "ID_EXERCICIO, QTD_BENEFICIARIO) "
+                           "VALUES (:pSegregacao_BeneficiarioID, :pID_Operadora, :pID_Exercicio, :pQtd_Beneficiario)")};
         qry->SetParam(QStringLiteral("pSegregacao_BeneficiarioID"), nextKey(*t));
     }
     for (auto it = params.begin(); it != params.end(); ++it)
@@ -416,9 +446,10 @@ void TZQImportaDB::deletePair(const TZQImportaOPCP &pair)
                         continue;
                     for (const auto &fk : c->fks)
                         if (fk.parent == t->name && fk.cols.size() == 1 && fk.parentCols.first() == t->keyCol)
-                            exec(QStringLiteral("DELETE FROM ") + c->name + QStringLiteral(" WHERE ") + fk.cols.first() +
-                                     QStringLiteral(" IN (SELECT ") + t->keyCol + QStringLiteral(" FROM ") + t->name +
-                                     QStringLiteral(" WHERE ") + pairWhere + QStringLiteral(")"),
+                            exec(QStringLiteral("DELETE FROM ") + c->name + QStringLiteral(" WHERE ") +
+                                     fk.cols.first() + QStringLiteral(" IN (SELECT ") + t->keyCol +
+                                     QStringLiteral(" FROM ") + t->name + QStringLiteral(" WHERE ") + pairWhere +
+                                     QStringLiteral(")"),
                                  pq, c->name);
                 }
             exec(QStringLiteral("DELETE FROM ") + t->name + QStringLiteral(" WHERE ") + pairWhere, pq, t->name);
@@ -451,8 +482,8 @@ void TZQImportaDB::copyPair(const TZQImportaOPCP &pair)
         if (t.name == kBeneficiario) {
             mergeBeneficiarios(pair);
         } else if (!t.opCol.isEmpty() && !t.qCol.isEmpty()) {
-            const QString where = QStringLiteral(" WHERE ") + t.opCol + QStringLiteral(" = :pOperadoraID AND ") + t.qCol +
-                                  QStringLiteral(" = :pTrimestreID");
+            const QString where = QStringLiteral(" WHERE ") + t.opCol + QStringLiteral(" = :pOperadoraID AND ") +
+                                  t.qCol + QStringLiteral(" = :pTrimestreID");
             if (!targetHas(t, where, pq))
                 copyRows(t, where, pq);
         } else if (!t.opCol.isEmpty() && !t.monthCol.isEmpty()) {
@@ -510,10 +541,10 @@ bool TZQImportaDB::Importar()
         const TZQImportaOPCP &pair = m_pairs.at(i);
         SubjectInfo().GlobalPosition = i;
         NotifyObservers();
-        const bool exists = targetHas(*m_byName.value(kOperadora),
-                                      QStringLiteral(" WHERE ID_OPERADORA = :pOperadoraID AND ID_TRIMESTRE = :pTrimestreID"),
-                                      {{QStringLiteral("pOperadoraID"), pair.OperadoraID},
-                                       {QStringLiteral("pTrimestreID"), pair.Competencia}});
+        const bool exists = targetHas(
+            *m_byName.value(kOperadora),
+            QStringLiteral(" WHERE ID_OPERADORA = :pOperadoraID AND ID_TRIMESTRE = :pTrimestreID"),
+            {{QStringLiteral("pOperadoraID"), pair.OperadoraID}, {QStringLiteral("pTrimestreID"), pair.Competencia}});
         if (exists && !SubstituirOperadoCompetencia)
             continue;
         if (exists)

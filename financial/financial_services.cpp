@@ -29,7 +29,10 @@ public:
             m_anterior = app->GetVar(KVAppVars::IdTrimestre);
         app->SetVar(KVAppVars::IdTrimestre, trimestre);
     }
-    ~TTrimestreDoServico() { TKVApplication::GetInstance()->SetVar(KVAppVars::IdTrimestre, m_anterior.value_or(QVariant())); }
+    ~TTrimestreDoServico()
+    {
+        TKVApplication::GetInstance()->SetVar(KVAppVars::IdTrimestre, m_anterior.value_or(QVariant()));
+    }
     TTrimestreDoServico(const TTrimestreDoServico &) = delete;
     TTrimestreDoServico &operator=(const TTrimestreDoServico &) = delete;
 
@@ -54,12 +57,14 @@ void Register()
     KVServiceRegistry::Register(TSaldoPeslDAOCriarTemplate, [](const QString &operadora, const QString &trimestre) {
         TSaldoPeslDAO().CriarTemplate(operadora, trimestre);
     });
-    KVServiceRegistry::Register(TModeloPadraoCapitalCriarTrimestre, [](const QString &operadora, const QString &trimestre) {
-        TModeloPadraoCapital().CriarTrimestre(operadora, trimestre);
-    });
-    KVServiceRegistry::Register(SegregacaoCorrespCreateTemplate, [](const QString &operadora, const QString &trimestre) {
-        TSegregacaoCorresp().CreateTemplate(operadora, trimestre);
-    });
+    KVServiceRegistry::Register(TModeloPadraoCapitalCriarTrimestre,
+                                [](const QString &operadora, const QString &trimestre) {
+                                    TModeloPadraoCapital().CriarTrimestre(operadora, trimestre);
+                                });
+    KVServiceRegistry::Register(SegregacaoCorrespCreateTemplate,
+                                [](const QString &operadora, const QString &trimestre) {
+                                    TSegregacaoCorresp().CreateTemplate(operadora, trimestre);
+                                });
     KVServiceRegistry::Register(CorresponsabilidadeCedidaVerificarSeExisteAnoMes, [](const QString &trimestre) {
         const TTrimestreDoServico atual(trimestre);
         TCorresponsabilidadeCedida(trimestre).VerificarSeExisteAnoMes();

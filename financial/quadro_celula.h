@@ -25,6 +25,7 @@ int Gravar(const TLinha &linha, const QString &coluna, const TKVCurrency &valor,
 bool TemTrimestre(const QString &tabela, const QString &operadora, const QString &trimestre, const QString &purpose);
 // Deletes every row of the operator's quarter from the table; raises EKVError with
 // purpose when the engine refuses the statement.
-void ExcluirTrimestre(const QString &tabela, const QString &operadora, const QString &trimestre, const QString &purpose);
+void ExcluirTrimestre(const QString &tabela, const QString &operadora, const QString &trimestre,
+                      const QString &purpose);
 
 } // namespace QuadroCelula

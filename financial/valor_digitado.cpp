@@ -21,7 +21,8 @@ QString comoDecimal(const QString &texto)
     if (!m.hasMatch() || m.capturedLength(2) + m.capturedLength(3) == 0)
         return QString();
     const QString inteiro = m.captured(2).remove(u'.');
-    return m.captured(1) + (inteiro.isEmpty() ? u"0"_s : inteiro) + u'.' + (m.capturedLength(3) ? m.captured(3) : u"0"_s);
+    return m.captured(1) + (inteiro.isEmpty() ? u"0"_s : inteiro) + u'.' +
+           (m.capturedLength(3) ? m.captured(3) : u"0"_s);
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 namespace PeriodsFinancialServices {
 
 // Appends the coverage-period rows of the quarter.
-inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> CPPeriodoCoberturaCreateTrimestre{
-    "TCPPeriodoCobertura.CreateTrimestre"};
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)>
+    CPPeriodoCoberturaCreateTrimestre{"TCPPeriodoCobertura.CreateTrimestre"};
 // Appends the four TAP rows of the quarter.
 inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> TAPCreateTrimestre{
     "TTAP.CreateTrimestre"};
@@ -19,11 +19,11 @@ inline constexpr TKVServiceKey<void(const QString &operadora, const QString &tri
 inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> SaldoPeslCriarTemplate{
     "TSaldoPeslDAO.CriarTemplate"};
 // The quarter's capital-model row (nothing before 201901 or when it exists).
-inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> ModeloPadraoCapitalCriarTrimestre{
-    "TModeloPadraoCapital.CriarTrimestre"};
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)>
+    ModeloPadraoCapitalCriarTrimestre{"TModeloPadraoCapital.CriarTrimestre"};
 // Replaces the quarter's SegregacaoCorresp rows by the three template rows.
-inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> SegregacaoCorrespCreateTemplate{
-    "TSegregacaoCorresp.CreateTemplate"};
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)>
+    SegregacaoCorrespCreateTemplate{"TSegregacaoCorresp.CreateTemplate"};
 // The ceded co-responsibility rows of the quarter's months that have none; the operator
 // is the application variable id_operadora.
 inline constexpr TKVServiceKey<void(const QString &trimestre)> CorresponsabilidadeCedidaVerificarSeExisteAnoMes{

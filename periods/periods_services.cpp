@@ -16,9 +16,9 @@ void Register()
 {
     KVServiceRegistry::Register(ShellDatabaseServices::RecriarBalancete,
                                 [](const QString &trimestre) { TBalanceteDAL().Recriar(trimestre); });
-    KVServiceRegistry::Register(ShellDatabaseServices::RecalcularSaldo, [](const QString &operadora, const QString &trimestre) {
-        TFOLTRAUI::RecalcularSaldo(operadora, trimestre);
-    });
+    KVServiceRegistry::Register(
+        ShellDatabaseServices::RecalcularSaldo,
+        [](const QString &operadora, const QString &trimestre) { TFOLTRAUI::RecalcularSaldo(operadora, trimestre); });
     KVServiceRegistry::Register(ShellDatabaseServices::ExcluirContaSemMovimento,
                                 [](const QString &operadora, const QString &trimestre, bool mostrarProgresso) {
                                     TFOLTRAUI::ExcluirContaSemMovimento(operadora, trimestre, mostrarProgresso);
@@ -45,10 +45,10 @@ void Register()
 
     // Quarter creation, for the new-period dialog, and two of its steps on a stored
     // quarter (the coverage repair, the updater), each all or nothing.
-    KVServiceRegistry::Register(NovoTrimestre, [](const QString &operadora, const QString &trimestre,
-                                                                 const QString &modalidade, bool copiar) {
-        TFOLTRACriaTrimestre(operadora, trimestre).Novo(operadora, trimestre, modalidade, copiar);
-    });
+    KVServiceRegistry::Register(
+        NovoTrimestre, [](const QString &operadora, const QString &trimestre, const QString &modalidade, bool copiar) {
+            TFOLTRACriaTrimestre(operadora, trimestre).Novo(operadora, trimestre, modalidade, copiar);
+        });
     KVServiceRegistry::Register(EntitiesServices::CriarCoberturaAssistencial,
                                 [](const QString &operadora, const QString &trimestre) {
                                     TKVTransaction tx;

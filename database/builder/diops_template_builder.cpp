@@ -297,8 +297,7 @@ int loadList(Database &db, const QString &table, const QString &path, const KeyC
                               .arg(path)
                               .arg(n + 1)
                               .arg(fields.size())
-                              .arg(header.size())
-                              );
+                              .arg(header.size()));
         QList<QByteArray> values;
         if (numbered)
             values << QByteArray::number(count + 1);
@@ -331,7 +330,8 @@ int run(const QString &schemaPath, const QStringList &resourceFolders, const QSt
             try {
                 db.execute(st.text);
             } catch (const Failure &e) {
-                throw Failure(QStringLiteral("%1:%2: %3").arg(schemaPath).arg(st.line).arg(QString::fromUtf8(e.what())));
+                throw Failure(
+                    QStringLiteral("%1:%2: %3").arg(schemaPath).arg(st.line).arg(QString::fromUtf8(e.what())));
             }
             db.commit();
         }
@@ -341,14 +341,14 @@ int run(const QString &schemaPath, const QStringList &resourceFolders, const QSt
         for (const QStringList &r : db.select(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
                                                              "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
             keys.insert(r[0], KeyColumn());
-        for (const QStringList &r : db.select(QStringLiteral(
-                 "SELECT TRIM(rc.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME), f.RDB$FIELD_TYPE "
-                 "FROM RDB$RELATION_CONSTRAINTS rc "
-                 "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
-                 "JOIN RDB$RELATION_FIELDS rf ON rf.RDB$RELATION_NAME = rc.RDB$RELATION_NAME "
-                 " AND rf.RDB$FIELD_NAME = s.RDB$FIELD_NAME "
-                 "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-                 "WHERE rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))) {
+        for (const QStringList &r :
+             db.select(QStringLiteral("SELECT TRIM(rc.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME), f.RDB$FIELD_TYPE "
+                                      "FROM RDB$RELATION_CONSTRAINTS rc "
+                                      "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
+                                      "JOIN RDB$RELATION_FIELDS rf ON rf.RDB$RELATION_NAME = rc.RDB$RELATION_NAME "
+                                      " AND rf.RDB$FIELD_NAME = s.RDB$FIELD_NAME "
+                                      "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                                      "WHERE rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))) {
             KeyColumn &k = keys[r[0]];
             k.name = r[1];
             k.integer = r[2] == u"7" || r[2] == u"8" || r[2] == u"16";

@@ -14,8 +14,8 @@ bool TBalanceteTMPDAL::ContaExists(const QString &conta, const QString &trimestr
 
 void TBalanceteTMPDAL::DeleteErrosEAlertas(const QString &trimestre, const QString &operadoraID)
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(
-        "Delete from BalanceteTMP where operadoraID = :pOperadoraID and Competencia = :pCompetencia and TipoAlerta <> '' "));
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("Delete from BalanceteTMP where operadoraID = :pOperadoraID and "
+                                                       "Competencia = :pCompetencia and TipoAlerta <> '' "));
     q->SetParam(QStringLiteral("pOperadoraID"), operadoraID);
     q->SetParam(QStringLiteral("pCompetencia"), trimestre);
     q->ExecSQL(QStringLiteral("apagar os erros e alertas do balancete importado"));

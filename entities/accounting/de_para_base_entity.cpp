@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TDe_ParaModel::TDe_ParaModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TDe_ParaModel::Description() {
+const TKVTableDescription &TDe_ParaModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

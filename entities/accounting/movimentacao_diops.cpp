@@ -58,8 +58,9 @@ void inserir(TKVQuery &ins, qint64 id, const QString &ano, const QString &entry)
 
 TKVQueryPtr insertQuery()
 {
-    return KVData::CreateQuery(u"insert into MovimentacaoDIOPS (MovimentacaoDIOPSID, Ano, Codigo, Identificador, Descricao) "
-                               "values (:pMovimentacaoDIOPSID, :pAno, :pCodigo, :pIdentificador, :pDescricao)"_s);
+    return KVData::CreateQuery(
+        u"insert into MovimentacaoDIOPS (MovimentacaoDIOPSID, Ano, Codigo, Identificador, Descricao) "
+        "values (:pMovimentacaoDIOPSID, :pAno, :pCodigo, :pIdentificador, :pDescricao)"_s);
 }
 
 } // namespace
@@ -90,7 +91,8 @@ void TMovimentacaoDIOPS::IncluirDadosParaAno(const QString &ano)
 
 QString TMovimentacaoDIOPS::GetIdentificador(int codigo, const QString &ano)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"Select Identificador from MovimentacaoDIOPS where Codigo = :pCodigo and ano = :pAno"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"Select Identificador from MovimentacaoDIOPS where Codigo = :pCodigo and ano = :pAno"_s);
     q->SetParam(u"pCodigo"_s, codigo);
     q->SetParam(u"pAno"_s, ano);
     q->Open(u"ler o identificador do código de movimentação"_s);

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TPlanoContaModel::TPlanoContaModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TPlanoContaModel::Description() {
+const TKVTableDescription &TPlanoContaModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

@@ -7,13 +7,15 @@ using namespace Qt::StringLiterals;
 void TPlanoContaDAL::InserirNovo(const QString &PlanoContaID, const QString &Descricao)
 {
     {
-        TKVQueryPtr q = KVData::CreateQuery(u"select PlanoContaID from PlanoConta where PlanoContaID = :pPlanoContaID"_s);
+        TKVQueryPtr q = KVData::CreateQuery(
+            u"select PlanoContaID from PlanoConta where PlanoContaID = :pPlanoContaID"_s);
         q->SetParam(u"pPlanoContaID"_s, PlanoContaID);
         q->Open(u"procurar o plano de contas "_s + PlanoContaID);
         if (!q->Eof())
             return;
     }
-    TKVQueryPtr q = KVData::CreateQuery(u"Insert into PlanoConta (PlanoContaID, Descricao) values (:pPlanoContaID, :pDescricao)"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"Insert into PlanoConta (PlanoContaID, Descricao) values (:pPlanoContaID, :pDescricao)"_s);
     q->SetParam(u"pPlanoContaID"_s, PlanoContaID);
     q->SetParam(u"pDescricao"_s, Descricao);
     q->ExecSQL(u"incluir o plano de contas "_s + PlanoContaID);

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TPlanoContaEstruturaModel::TPlanoContaEstruturaModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TPlanoContaEstruturaModel::Description() {
+const TKVTableDescription &TPlanoContaEstruturaModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -23,7 +24,8 @@ const TKVTableDescription &TPlanoContaEstruturaModel::Description() {
             P::Of(u"Sinal"_s, K::String),
         };
         t.Fields = {
-            {u"PlanoContaEstruturaID"_s, F::ftInteger, 0, 0, u"PlanoContaEstruturaID"_s, 21, u"PlanoContaEstruturaID"_s},
+            {u"PlanoContaEstruturaID"_s, F::ftInteger, 0, 0, u"PlanoContaEstruturaID"_s, 21,
+             u"PlanoContaEstruturaID"_s},
             {u"PlanoContaID"_s, F::ftString, 10, 0, u"PlanoContaID"_s, 12, u"PlanoContaID"_s},
             {u"id_conta"_s, F::ftString, 20, 0, u"id_conta"_s, 20, u"id_conta"_s},
             {u"Descricao"_s, F::ftString, 120, 0, u"Descricao"_s, 120, u"Descricao"_s},

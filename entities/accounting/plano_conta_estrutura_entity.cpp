@@ -47,11 +47,13 @@ QList<TContaPlano> readChart(const QByteArray &bytes, const QString &origem)
             continue;
         const QStringList fields = line.split(QLatin1Char(';'));
         if (fields.size() != 3)
-            throw damaged(origem, number, QStringLiteral("a linha deve ter 3 campos separados por \";\" e tem %1").arg(fields.size()));
+            throw damaged(origem, number,
+                          QStringLiteral("a linha deve ter 3 campos separados por \";\" e tem %1").arg(fields.size()));
         TContaPlano a;
         a.conta = KVString::Trim(fields[0]).left(20);
         if (a.conta.isEmpty() || !KVValidDigits::AllDigits(a.conta))
-            throw damaged(origem, number, QStringLiteral("o código da conta \"%1\" deve ter somente dígitos").arg(fields[0]));
+            throw damaged(origem, number,
+                          QStringLiteral("o código da conta \"%1\" deve ter somente dígitos").arg(fields[0]));
         if (seen.contains(a.conta))
             throw damaged(origem, number, QStringLiteral("a conta %1 aparece mais de uma vez").arg(a.conta));
         seen.insert(a.conta);
@@ -101,7 +103,8 @@ bool TPlanoContaEstruturaDAL::ContaExists(const QString &planoContaID, const QSt
 
 void TPlanoContaEstruturaDAL::DeletarPlanoContaEstrutura(const QString &planoContaID)
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("delete from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"));
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral("delete from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"));
     q->SetParam(QStringLiteral("pPlanoContaID"), planoContaID);
     q->ExecSQL(QStringLiteral("apagar as contas do plano de contas"));
 }
@@ -115,7 +118,10 @@ QString TPlanoContaEstruturaDAL::TituloProgresso(const QString &descricaoPlano)
     return QStringLiteral("Criando Plano de Contas ") + caption;
 }
 
-QString TPlanoContaEstruturaDAL::ArquivoPlano(const QString &nomeRecurso) { return nomeRecurso + QStringLiteral(".txt"); }
+QString TPlanoContaEstruturaDAL::ArquivoPlano(const QString &nomeRecurso)
+{
+    return nomeRecurso + QStringLiteral(".txt");
+}
 
 namespace {
 QString planoNaoInstalado(const QString &nomeRecurso, const QString &descricaoPlano)
@@ -153,7 +159,8 @@ QString TPlanoContaEstruturaDAL::InstalarSeVazio(const QString &planoContaID, IO
     const QString id = KVString::Trim(planoContaID);
     if (id.isEmpty() || TemContas(id))
         return QString();
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select Descricao from PlanoConta where PlanoContaID = :pPlanoContaID"));
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral("select Descricao from PlanoConta where PlanoContaID = :pPlanoContaID"));
     q->SetParam(QStringLiteral("pPlanoContaID"), id);
     q->Open(QStringLiteral("ler a descrição do plano de contas"));
     const QString lida = q->Eof() ? QString() : KVString::Trim(q->FieldValue(0).toString());
@@ -207,7 +214,8 @@ void TPlanoContaEstruturaDAL::CriarNovo(const QString &planoContaID, const QByte
     DeletarPlanoContaEstrutura(planoContaID);
     TKVQueryPtr ins = KVData::CreateQuery();
     ins->SQL = QStringList{
-        QStringLiteral("insert into PlanoContaEstrutura (PlanoContaEstruturaID, PlanoContaID, ID_Conta, Descricao, Sinal)"),
+        QStringLiteral(
+            "insert into PlanoContaEstrutura (PlanoContaEstruturaID, PlanoContaID, ID_Conta, Descricao, Sinal)"),
         QStringLiteral("values (:pPlanoContaEstruturaID, :pPlanoContaID, :pID_Conta, :pDescricao,:pSinal)")};
     for (int i = 0; i < accounts.size(); ++i) {
         const TContaPlano &a = accounts[i];

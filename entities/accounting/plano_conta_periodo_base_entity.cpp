@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TPlanoContaPeriodoModel::TPlanoContaPeriodoModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TPlanoContaPeriodoModel::Description() {
+const TKVTableDescription &TPlanoContaPeriodoModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

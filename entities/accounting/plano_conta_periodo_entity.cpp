@@ -50,6 +50,6 @@ bool TPlanoContaPeriodoDAL::AlemDaVersao(const QString &Periodo)
 
 QString TPlanoContaPeriodoDAL::MensagemAtualizarPrograma()
 {
-    return u"Esta versão do programa traz os anos até %1; para um ano posterior é necessário atualizar o programa."_s.arg(
-        UltimoAnoDaVersao);
+    return u"Esta versão do programa traz os anos até %1; para um ano posterior é necessário atualizar o programa."_s
+        .arg(UltimoAnoDaVersao);
 }

@@ -16,7 +16,8 @@ TKVCurrency FromVariant(const QVariant &value, int decimals)
     if (value.isNull() || !value.isValid())
         return TKVCurrency();
     const int type = value.typeId();
-    if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt || type == QMetaType::ULongLong)
+    if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
+        type == QMetaType::ULongLong)
         return TKVCurrency::FromInteger(value.toLongLong());
     const bool text = type == QMetaType::QString || type == QMetaType::QByteArray;
     // A double goes by its shortest text, the decimal it stands for.
@@ -44,10 +45,7 @@ QString ToText(const TKVCurrency &value)
     return text;
 }
 
-QVariant ToParam(const TKVCurrency &value, int decimals)
-{
-    return value.ToDecimalText(decimals);
-}
+QVariant ToParam(const TKVCurrency &value, int decimals) { return value.ToDecimalText(decimals); }
 
 TKVCurrency DoTrimestre(const QString &table, const QString &column, const QList<QPair<QString, QString>> &textos,
                         const QString &action)

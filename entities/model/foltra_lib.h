@@ -13,7 +13,9 @@ class TKVReportDocument;
 class TUFRegiao {
 public:
     TUFRegiao(const QString &id_uf, int total_atuacao, int total_municipio)
-        : id_uf(id_uf), total_atuacao(total_atuacao), total_municipio(total_municipio) {}
+        : id_uf(id_uf), total_atuacao(total_atuacao), total_municipio(total_municipio)
+    {
+    }
     QString id_uf;
     // How many of the state's municipalities the operator acts in.
     int total_atuacao = 0;

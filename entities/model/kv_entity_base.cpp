@@ -6,11 +6,7 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/validation/kv_valid.h"
 
-TKVTableModel::TKVTableModel(const TKVTableDescription &description)
-    : m_description(&description)
-{
-    Clear();
-}
+TKVTableModel::TKVTableModel(const TKVTableDescription &description) : m_description(&description) { Clear(); }
 
 TKVTableModel::TKVTableModel(const TKVTableModel &other)
     : TKVEntityModel(), m_description(other.m_description), m_values(other.m_values)
@@ -28,28 +24,33 @@ TKVTableModel &TKVTableModel::operator=(const TKVTableModel &other)
 QVariant TKVTableModel::EmptyValue(TKVPropertyKind kind)
 {
     switch (kind) {
-    case TKVPropertyKind::String: return QVariant(QString(""));
-    case TKVPropertyKind::Integer: return QVariant(0);
-    case TKVPropertyKind::Double: return QVariant(0.0);
-    case TKVPropertyKind::Boolean: return QVariant(false);
-    case TKVPropertyKind::Date: return QVariant(QDate());
-    case TKVPropertyKind::Currency: return QVariant(QStringLiteral("0"));
+    case TKVPropertyKind::String:
+        return QVariant(QString(""));
+    case TKVPropertyKind::Integer:
+        return QVariant(0);
+    case TKVPropertyKind::Double:
+        return QVariant(0.0);
+    case TKVPropertyKind::Boolean:
+        return QVariant(false);
+    case TKVPropertyKind::Date:
+        return QVariant(QDate());
+    case TKVPropertyKind::Currency:
+        return QVariant(QStringLiteral("0"));
     }
     return QVariant();
 }
 
-bool TKVTableModel::IsEmptyDate(const QDate &date)
-{
-    return !date.isValid() || date == QDate(1899, 12, 30);
-}
+bool TKVTableModel::IsEmptyDate(const QDate &date) { return !date.isValid() || date == QDate(1899, 12, 30); }
 
 QVariant TKVTableModel::Convert(TKVPropertyKind kind, const QVariant &v)
 {
     if (v.isNull() || !v.isValid())
         return EmptyValue(kind);
     switch (kind) {
-    case TKVPropertyKind::String: return QVariant(v.toString());
-    case TKVPropertyKind::Integer: return QVariant(v.toInt());
+    case TKVPropertyKind::String:
+        return QVariant(v.toString());
+    case TKVPropertyKind::Integer:
+        return QVariant(v.toInt());
     case TKVPropertyKind::Double: {
         // Exact decimal text from the engine ("1234.50") or a number.
         bool ok = false;
@@ -78,22 +79,15 @@ int TKVTableModel::indexOrRaise(const QString &name) const
 {
     const int i = m_description->PropertyIndex(name);
     if (i < 0)
-        throw EKVError(QStringLiteral("A classe %1 não tem a propriedade %2.")
-                           .arg(m_description->ModelClass.isEmpty() ? m_description->TableName
-                                                                   : m_description->ModelClass,
-                                name));
+        throw EKVError(
+            QStringLiteral("A classe %1 não tem a propriedade %2.")
+                .arg(m_description->ModelClass.isEmpty() ? m_description->TableName : m_description->ModelClass, name));
     return i;
 }
 
-QVariant TKVTableModel::Value(const QString &name) const
-{
-    return m_values[static_cast<size_t>(indexOrRaise(name))];
-}
+QVariant TKVTableModel::Value(const QString &name) const { return m_values[static_cast<size_t>(indexOrRaise(name))]; }
 
-void TKVTableModel::SetValue(const QString &name, const QVariant &value)
-{
-    SetValueAt(indexOrRaise(name), value);
-}
+void TKVTableModel::SetValue(const QString &name, const QVariant &value) { SetValueAt(indexOrRaise(name), value); }
 
 void TKVTableModel::SetValue(const QString &name, const TKVCurrency &value)
 {
@@ -104,21 +98,15 @@ double TKVTableModel::AsDouble(const QString &name) const
 {
     const int i = indexOrRaise(name);
     if (m_description->Properties.at(static_cast<size_t>(i)).Kind == TKVPropertyKind::Currency)
-        throw EKVError(QStringLiteral("A propriedade %1 da classe %2 é um valor exato: leia-a com AsCurrency.")
-                           .arg(name, m_description->ModelClass.isEmpty() ? m_description->TableName
-                                                                          : m_description->ModelClass));
+        throw EKVError(
+            QStringLiteral("A propriedade %1 da classe %2 é um valor exato: leia-a com AsCurrency.")
+                .arg(name, m_description->ModelClass.isEmpty() ? m_description->TableName : m_description->ModelClass));
     return m_values[static_cast<size_t>(i)].toDouble();
 }
 
-TKVCurrency TKVTableModel::AsCurrency(const QString &name) const
-{
-    return KVEntityAmount::FromVariant(Value(name), 4);
-}
+TKVCurrency TKVTableModel::AsCurrency(const QString &name) const { return KVEntityAmount::FromVariant(Value(name), 4); }
 
-bool TKVTableModel::HasProperty(const QString &name) const
-{
-    return m_description->PropertyIndex(name) >= 0;
-}
+bool TKVTableModel::HasProperty(const QString &name) const { return m_description->PropertyIndex(name) >= 0; }
 
 void TKVTableModel::SetValueAt(int index, const QVariant &value)
 {
@@ -173,7 +161,9 @@ void TKVTableModel::SetValuesToDataset(TKVDataSet &dataset) const
         case TKVPropertyKind::Date:
             dataset.SetFieldValue(f, IsEmptyDate(v.toDate()) ? QVariant() : v);
             break;
-        default: dataset.SetFieldValue(f, v); break;
+        default:
+            dataset.SetFieldValue(f, v);
+            break;
         }
     }
 }
@@ -181,12 +171,18 @@ void TKVTableModel::SetValuesToDataset(TKVDataSet &dataset) const
 QString TKVTableModel::KindName(TKVPropertyKind kind)
 {
     switch (kind) {
-    case TKVPropertyKind::String: return QStringLiteral("string");
-    case TKVPropertyKind::Integer: return QStringLiteral("integer");
-    case TKVPropertyKind::Double: return QStringLiteral("double");
-    case TKVPropertyKind::Boolean: return QStringLiteral("boolean");
-    case TKVPropertyKind::Date: return QStringLiteral("tdate");
-    case TKVPropertyKind::Currency: return QStringLiteral("currency");
+    case TKVPropertyKind::String:
+        return QStringLiteral("string");
+    case TKVPropertyKind::Integer:
+        return QStringLiteral("integer");
+    case TKVPropertyKind::Double:
+        return QStringLiteral("double");
+    case TKVPropertyKind::Boolean:
+        return QStringLiteral("boolean");
+    case TKVPropertyKind::Date:
+        return QStringLiteral("tdate");
+    case TKVPropertyKind::Currency:
+        return QStringLiteral("currency");
     }
     return QString();
 }
@@ -225,10 +221,7 @@ void TKVTableModel::BuildFieldList()
 
 namespace KVEntityChecks {
 
-QString RequiredText(const QString &label)
-{
-    return QStringLiteral("O campo \"%1\" deve ser preenchido.").arg(label);
-}
+QString RequiredText(const QString &label) { return QStringLiteral("O campo \"%1\" deve ser preenchido.").arg(label); }
 
 QString LengthText(const QString &label, int length)
 {
@@ -252,8 +245,8 @@ bool IsValid(const TKVTableModel &model, TKVAlertList &alerts)
             else if (prop.Kind == TKVPropertyKind::Date && TKVTableModel::IsEmptyDate(value.toDate()))
                 alerts.AddAlert(RequiredText(label));
         }
-        if (prop.Checked && prop.Kind == TKVPropertyKind::String && field.FieldType == TKVFieldKind::ftString
-            && value.toString().length() > field.Length)
+        if (prop.Checked && prop.Kind == TKVPropertyKind::String && field.FieldType == TKVFieldKind::ftString &&
+            value.toString().length() > field.Length)
             alerts.AddAlert(LengthText(label, field.Length));
     }
     return alerts.Count() == before;

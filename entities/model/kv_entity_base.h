@@ -96,23 +96,28 @@ public:
     virtual bool Insert(TModel &model) { return KVEntityMananger::Insert(model); }
     virtual bool Update(TModel &model) { return KVEntityMananger::Update(model); }
     virtual bool InsertOrUpdate(TModel &model) { return KVEntityMananger::InsertOrUpdate(model); }
-    virtual bool Delete(const QVariant &key) {
+    virtual bool Delete(const QVariant &key)
+    {
         TModel temp;
         return KVEntityMananger::Delete(temp, key);
     }
-    virtual bool DeleteAll() {
+    virtual bool DeleteAll()
+    {
         TModel temp;
         return KVEntityMananger::DeleteAll(temp);
     }
-    virtual bool IsEmpty() {
+    virtual bool IsEmpty()
+    {
         TModel temp;
         return KVEntityMananger::IsEmpty(temp);
     }
-    virtual int RecordCount() {
+    virtual int RecordCount()
+    {
         TModel temp;
         return KVEntityMananger::RecordCount(temp);
     }
-    virtual bool Exists(const QVariant &key) {
+    virtual bool Exists(const QVariant &key)
+    {
         TModel temp;
         return KVEntityMananger::Exists(temp, key);
     }
@@ -137,7 +142,8 @@ public:
     virtual ~TKVBaseBLL() = default;
     virtual void GetDefaultValues(TModel &model) { KVEntityChecks::SetDefaultValues(model); }
     // Clears the alert list, then adds the generated alerts; true when none was added.
-    virtual bool IsValid(TModel &model, bool isInserting) {
+    virtual bool IsValid(TModel &model, bool isInserting)
+    {
         Q_UNUSED(isInserting);
         m_alerts.Clear();
         return KVEntityChecks::IsValid(model, m_alerts);

@@ -35,22 +35,27 @@ struct TStatement {
     // The literal only shows a failed statement; the engine gets the bound value.
     static QString literal(TKVPropertyKind kind, const QVariant &value)
     {
-        const QVariant v = kind == TKVPropertyKind::Date && TKVTableModel::IsEmptyDate(value.toDate()) ? QVariant() : value;
+        const QVariant v = kind == TKVPropertyKind::Date && TKVTableModel::IsEmptyDate(value.toDate()) ? QVariant()
+                                                                                                       : value;
         return TEntityProperties::VariantToString(TKVTableModel::KindName(kind), v);
     }
     static QVariant bindValue(TKVPropertyKind kind, const QVariant &value)
     {
         switch (kind) {
-        case TKVPropertyKind::Boolean: return QVariant(value.toBool() ? QStringLiteral("S") : QStringLiteral("N"));
+        case TKVPropertyKind::Boolean:
+            return QVariant(value.toBool() ? QStringLiteral("S") : QStringLiteral("N"));
         case TKVPropertyKind::Date: {
             const QDate d = value.toDate();
             return TKVTableModel::IsEmptyDate(d) ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(d);
         }
-        case TKVPropertyKind::Integer: return QVariant(value.toInt());
-        case TKVPropertyKind::Double: return QVariant(value.toDouble());
+        case TKVPropertyKind::Integer:
+            return QVariant(value.toInt());
+        case TKVPropertyKind::Double:
+            return QVariant(value.toDouble());
         case TKVPropertyKind::Currency:
             return KVEntityAmount::ToParam(KVEntityAmount::FromVariant(value, 4), KVAmountColumnDecimals);
-        case TKVPropertyKind::String: return QVariant(value.toString());
+        case TKVPropertyKind::String:
+            return QVariant(value.toString());
         }
         return value;
     }
@@ -107,7 +112,8 @@ void requireKey(const TKVTableModel &m, const QString &method)
 {
     const TKVTableDescription &d = desc(m);
     if (d.KeyNames.isEmpty())
-        throw EKVError(QStringLiteral("Erro no método %1. Não foi definido o nome do campo de Chave Primária.").arg(method));
+        throw EKVError(
+            QStringLiteral("Erro no método %1. Não foi definido o nome do campo de Chave Primária.").arg(method));
     if (!d.KeyIdentifiesRow)
         throw EKVError(QStringLiteral("Erro no método %1. A chave da tabela %2 não identifica um único registro.")
                            .arg(method, d.TableName));
@@ -137,7 +143,8 @@ void addModelWhere(TStatement &st, const TKVTableModel &m, const QString &keywor
     for (int k = 0; k < keys.size(); ++k) {
         int idx = -1;
         const TKVPropertyDescription &p = keyProperty(d, keys[k], &idx);
-        const QString prefix = (k == 0 ? keyword + QLatin1Char(' ') : QStringLiteral("AND ")) + p.ColumnName() + QStringLiteral(" = ");
+        const QString prefix = (k == 0 ? keyword + QLatin1Char(' ') : QStringLiteral("AND ")) + p.ColumnName() +
+                               QStringLiteral(" = ");
         st.addValue(prefix, p.Kind, m.ValueAt(idx));
     }
 }
@@ -149,8 +156,9 @@ const TKVPropertyDescription &singleKey(const TKVTableModel &m, const QString &m
     const TKVTableDescription &d = desc(m);
     const QStringList keys = d.RowKey();
     if (keys.size() != 1)
-        throw EKVError(QStringLiteral("Erro no método %1. A tabela %2 tem chave composta (%3): informe o registro completo.")
-                           .arg(method, d.TableName, keys.join(QStringLiteral(", "))));
+        throw EKVError(
+            QStringLiteral("Erro no método %1. A tabela %2 tem chave composta (%3): informe o registro completo.")
+                .arg(method, d.TableName, keys.join(QStringLiteral(", "))));
     return keyProperty(d, keys.first(), nullptr);
 }
 
@@ -175,10 +183,7 @@ int countRows(const QString &table, const QString &sql, const TStatement *where)
 
 namespace KVEntityMananger {
 
-std::unique_ptr<TEntityProperties> GetEntityProperties(const TKVTableModel &obj)
-{
-    return obj.GetEntityProperties();
-}
+std::unique_ptr<TEntityProperties> GetEntityProperties(const TKVTableModel &obj) { return obj.GetEntityProperties(); }
 
 bool ExecuteSQLList(const QStringList &lines)
 {
@@ -186,10 +191,7 @@ bool ExecuteSQLList(const QStringList &lines)
     return true;
 }
 
-bool ExecuteSQL(const QString &sql)
-{
-    return ExecuteSQLList(QStringList{sql});
-}
+bool ExecuteSQL(const QString &sql) { return ExecuteSQLList(QStringList{sql}); }
 
 QString GetTableName(const TKVTableModel &model) { return desc(model).TableName; }
 QString GetKeyName(const TKVTableModel &model) { return desc(model).KeyName(); }
@@ -217,7 +219,8 @@ bool Insert(const TKVTableModel &model)
     TStatement st;
     st.addFixed(QStringLiteral("INSERT INTO ") + d.TableName + QStringLiteral("("));
     for (int n = 0; n < kept.size(); ++n)
-        st.addFixed((n == 0 ? QString() : QStringLiteral(", ")) + d.Properties[static_cast<size_t>(kept[n])].ColumnName());
+        st.addFixed((n == 0 ? QString() : QStringLiteral(", ")) +
+                    d.Properties[static_cast<size_t>(kept[n])].ColumnName());
     st.addFixed(QStringLiteral(")"));
     st.addFixed(QStringLiteral("VALUES("));
     for (int n = 0; n < kept.size(); ++n) {
@@ -254,8 +257,8 @@ bool InsertOrUpdate(const TKVTableModel &model)
     TStatement where;
     addModelWhere(where, model, QStringLiteral("WHERE"));
     const TKVTableDescription &d = desc(model);
-    const int found =
-        countRows(d.TableName, QStringLiteral("SELECT COUNT(*) AS QtdRegistros FROM ") + d.TableName, &where);
+    const int found = countRows(d.TableName, QStringLiteral("SELECT COUNT(*) AS QtdRegistros FROM ") + d.TableName,
+                                &where);
     return found > 0 ? Update(model) : Insert(model);
 }
 
@@ -263,8 +266,8 @@ bool Delete(const TKVTableModel &model, const QVariant &keyValue)
 {
     const TKVPropertyDescription &key = singleKey(model, QStringLiteral("Delete"));
     TStatement st;
-    st.addValue(QStringLiteral("DELETE FROM ") + desc(model).TableName + QStringLiteral(" where ") + key.ColumnName()
-                    + QStringLiteral(" = "),
+    st.addValue(QStringLiteral("DELETE FROM ") + desc(model).TableName + QStringLiteral(" where ") + key.ColumnName() +
+                    QStringLiteral(" = "),
                 key.Kind, TKVTableModel::Convert(key.Kind, keyValue));
     execute(st, QStringLiteral("excluir o registro de ") + desc(model).TableName);
     return true;
@@ -281,15 +284,12 @@ int RecordCount(const TKVTableModel &model)
 {
     const TKVTableDescription &d = desc(model);
     const QString counted = d.KeyNames.isEmpty() ? QStringLiteral("*") : keyColumn(d, d.KeyName());
-    return countRows(d.TableName,
-                     QStringLiteral("SELECT Count(") + counted + QStringLiteral(") as QtdRegistros from ") + d.TableName,
-                     nullptr);
+    return countRows(
+        d.TableName,
+        QStringLiteral("SELECT Count(") + counted + QStringLiteral(") as QtdRegistros from ") + d.TableName, nullptr);
 }
 
-bool IsEmpty(const TKVTableModel &model)
-{
-    return RecordCount(model) <= 0;
-}
+bool IsEmpty(const TKVTableModel &model) { return RecordCount(model) <= 0; }
 
 bool Exists(const TKVTableModel &model, const QVariant &keyValue)
 {
@@ -298,10 +298,9 @@ bool Exists(const TKVTableModel &model, const QVariant &keyValue)
     where.addValue(QStringLiteral("WHERE ") + key.ColumnName() + QStringLiteral(" = "), key.Kind,
                    TKVTableModel::Convert(key.Kind, keyValue));
     return countRows(desc(model).TableName,
-                     QStringLiteral("SELECT COUNT(") + key.ColumnName() + QStringLiteral(") AS QtdRegistros FROM ")
-                         + desc(model).TableName,
-                     &where)
-        > 0;
+                     QStringLiteral("SELECT COUNT(") + key.ColumnName() + QStringLiteral(") AS QtdRegistros FROM ") +
+                         desc(model).TableName,
+                     &where) > 0;
 }
 
 namespace {

@@ -52,7 +52,8 @@
 
 namespace KVEntityRegistry {
 
-const std::vector<const TKVTableDescription *> &All() {
+const std::vector<const TKVTableDescription *> &All()
+{
     static const std::vector<const TKVTableDescription *> all = {
         &TAcionistaModel::Description(),
         &TAcionista_TotalModel::Description(),

@@ -11,7 +11,8 @@ namespace TZQLib {
 
 qint64 GetSYSSequence(const QString &tabela, const QString &fieldName)
 {
-    const QString field = KVString::Trim(fieldName).isEmpty() ? KVString::Trim(tabela) + QStringLiteral("ID") : fieldName;
+    const QString field = KVString::Trim(fieldName).isEmpty() ? KVString::Trim(tabela) + QStringLiteral("ID")
+                                                              : fieldName;
     TKVGenerator generator;
     return generator.SYSSequence(tabela, field);
 }
@@ -46,8 +47,8 @@ bool ConfigurarSMTP(TKVClientSmtp &clientSMTP)
     clientSMTP.Port = porta;
     clientSMTP.EnableSSL = KVString::Equals(tipo, QStringLiteral("SSL"));
     clientSMTP.EnableStartTLS = KVString::Equals(tipo, QStringLiteral("TLS"));
-    return !KVString::Trim(usuario).isEmpty() && !KVString::Trim(servidor).isEmpty() && porta != 0
-        && !KVString::Trim(senha).isEmpty();
+    return !KVString::Trim(usuario).isEmpty() && !KVString::Trim(servidor).isEmpty() && porta != 0 &&
+           !KVString::Trim(senha).isEmpty();
 }
 
 void UpdateBackupConfigDadosDefault(TKVConnection *conn, const QString &operadoraID)
@@ -60,7 +61,8 @@ void UpdateBackupConfigDadosDefault(TKVConnection *conn, const QString &operador
     }
     TKVQueryPtr ins = KVData::CreateQuery(conn);
     ins->SQL = QStringList{
-        QStringLiteral("Insert into BACKUPCONFIG (OperadoraID,BACKUPAUTOMATICO,DIASBACKUP, DATASTART,DATAPREVISTA , PASTA)"),
+        QStringLiteral(
+            "Insert into BACKUPCONFIG (OperadoraID,BACKUPAUTOMATICO,DIASBACKUP, DATASTART,DATAPREVISTA , PASTA)"),
         QStringLiteral("Values(:pOperadoraID,:pBACKUPAUTOMATICO,:pDIASBACKUP,:pDATASTART,:pDATAPREVISTA ,:pPASTA )")};
     const QDate today = QDate::currentDate();
     ins->SetParam(QStringLiteral("pOperadoraID"),

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TAtivo_ImobiliarioModel::TAtivo_ImobiliarioModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TAtivo_ImobiliarioModel::Description() {
+const TKVTableDescription &TAtivo_ImobiliarioModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -48,8 +49,10 @@ const TKVTableDescription &TAtivo_ImobiliarioModel::Description() {
             {u"data_venda"_s, F::ftDate, 0, 0, u"Data Venda"_s, 16, u"data_venda"_s},
             {u"data_avaliacao"_s, F::ftDate, 0, 0, u"Data Avaliação"_s, 16, u"data_avaliacao"_s},
             {u"rede_propria"_s, F::ftString, 1, 0, u"Rede Própria"_s, 13, u"rede_propria"_s},
-            {u"preco_unitario"_s, F::ftDecimal, 15, 2, u"Preço Unitário"_s, 15, u"preco_unitario"_s, u"###,###,###,##0.00;0; "_s, false},
-            {u"valor_contabil"_s, F::ftDecimal, 15, 2, u"Valor Contábil"_s, 16, u"valor_contabil"_s, u"###,###,###,##0.00;0; "_s, false},
+            {u"preco_unitario"_s, F::ftDecimal, 15, 2, u"Preço Unitário"_s, 15, u"preco_unitario"_s,
+             u"###,###,###,##0.00;0; "_s, false},
+            {u"valor_contabil"_s, F::ftDecimal, 15, 2, u"Valor Contábil"_s, 16, u"valor_contabil"_s,
+             u"###,###,###,##0.00;0; "_s, false},
             {u"endereco"_s, F::ftString, 60, 0, u"endereco"_s, 60, u"endereco"_s},
             {u"numero"_s, F::ftInteger, 0, 0, u"numero"_s, 10, u"numero"_s},
             {u"complemento_endereco"_s, F::ftString, 60, 0, u"complemento_endereco"_s, 60, u"complemento_endereco"_s},

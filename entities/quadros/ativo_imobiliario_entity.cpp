@@ -31,7 +31,8 @@ bool TAtivo_ImobiliarioBLL::IsValid(TAtivo_ImobiliarioModel &model, bool isInser
     if (KVString::Trim(rgi).isEmpty())
         m_alerts.AddError(u"O RGI não foi informado."_s);
     else if (!KVString::IsNumeric(rgi))
-        m_alerts.AddError(u"O RGI deve ser um código numérico."_s + KVEnvironment::NewLine() + u"Valor Informado: "_s + rgi);
+        m_alerts.AddError(u"O RGI deve ser um código numérico."_s + KVEnvironment::NewLine() + u"Valor Informado: "_s +
+                          rgi);
 
     const QString redePropria = KVString::ToUpper(model.AsString(u"rede_propria"_s).left(1));
     if (redePropria != u"S"_s && redePropria != u"N"_s)
@@ -75,14 +76,14 @@ bool TAtivo_ImobiliarioBLL::IsValid(TAtivo_ImobiliarioModel &model, bool isInser
             m_alerts.AddError(u"A Data de Aquisição deve ser informada."_s);
         } else {
             if (temAvaliacao && aquisicao > avaliacao)
-                m_alerts.AddError(u"A Data de Avaliação ("_s + textoAvaliacao + u") não pode ser menor que a Data de Aquisição ("_s +
-                                 textoAquisicao + u")."_s);
+                m_alerts.AddError(u"A Data de Avaliação ("_s + textoAvaliacao +
+                                  u") não pode ser menor que a Data de Aquisição ("_s + textoAquisicao + u")."_s);
             if (temVenda && temAvaliacao && venda < avaliacao)
-                m_alerts.AddError(u"A Data de Venda ("_s + textoVenda + u") não pode ser menor do que a Data de Avaliação ("_s +
-                                 textoAvaliacao + u")."_s);
+                m_alerts.AddError(u"A Data de Venda ("_s + textoVenda +
+                                  u") não pode ser menor do que a Data de Avaliação ("_s + textoAvaliacao + u")."_s);
             if (temVenda && aquisicao > venda)
-                m_alerts.AddError(u"A Data da Venda ("_s + textoVenda + u") "_s + u"não pode ser menor do que a Data de Aquisição ("_s +
-                                 textoAquisicao + u")."_s);
+                m_alerts.AddError(u"A Data da Venda ("_s + textoVenda + u") "_s +
+                                  u"não pode ser menor do que a Data de Aquisição ("_s + textoAquisicao + u")."_s);
         }
     }
     return m_alerts.Count() == 0;

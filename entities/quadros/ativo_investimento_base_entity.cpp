@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TAtivo_InvestimentoModel::TAtivo_InvestimentoModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TAtivo_InvestimentoModel::Description() {
+const TKVTableDescription &TAtivo_InvestimentoModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -44,12 +45,15 @@ const TKVTableDescription &TAtivo_InvestimentoModel::Description() {
             {u"tipo"_s, F::ftString, 20, 0, u"Tipo Outros"_s, 15, u"Tipo Outros"_s},
             {u"id_tipo_bem_investimento"_s, F::ftInteger, 0, 0, u"Tipo Bem"_s, 10, u"id_tipo_bem_investimento"_s},
             {u"quantidade"_s, F::ftDecimal, 15, 2, u"Quantidade"_s, 15, u"quantidade"_s},
-            {u"preco_unitario"_s, F::ftDecimal, 15, 2, u"Preço Unitário"_s, 15, u"preco_unitario"_s, u"###,###,###,##0.00;0; "_s, false},
-            {u"valor_contabil"_s, F::ftDecimal, 15, 2, u"Valor Contábil"_s, 15, u"valor_contabil"_s, u"###,###,###,##0.00;0; "_s, false},
+            {u"preco_unitario"_s, F::ftDecimal, 15, 2, u"Preço Unitário"_s, 15, u"preco_unitario"_s,
+             u"###,###,###,##0.00;0; "_s, false},
+            {u"valor_contabil"_s, F::ftDecimal, 15, 2, u"Valor Contábil"_s, 15, u"valor_contabil"_s,
+             u"###,###,###,##0.00;0; "_s, false},
             {u"tipo_ativo"_s, F::ftString, 10, 0, u"tipo_ativo"_s, 10, u"tipo_ativo"_s},
             {u"Emissor"_s, F::ftString, 20, 0, u"Emissor"_s, 20, u"Nome Emissor"_s},
             {u"TipoCustodia"_s, F::ftString, 1, 0, u"TipoCustodia"_s, 12, u"TipoCustodia"_s},
-            {u"CNPJEmissor"_s, F::ftString, 14, 0, u"CNPJ Emissor"_s, 20, u"CNPJ Emissor"_s, u"##.###.###/####-##;0; "_s, false},
+            {u"CNPJEmissor"_s, F::ftString, 14, 0, u"CNPJ Emissor"_s, 20, u"CNPJ Emissor"_s,
+             u"##.###.###/####-##;0; "_s, false},
         };
         return t;
     }();

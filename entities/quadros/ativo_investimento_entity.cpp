@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 void TAtivo_InvestimentoDAL::ExcluirTodos(const QString &OperadoraID, const QString &TrimestreID)
 {
-    TKVQueryPtr q =
-        KVData::CreateQuery(u"DELETE FROM Ativo_Investimento WHERE id_operadora=:pid_operadora AND id_trimestre=:pid_trimestre"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"DELETE FROM Ativo_Investimento WHERE id_operadora=:pid_operadora AND id_trimestre=:pid_trimestre"_s);
     q->SetParam(u"pid_operadora"_s, OperadoraID);
     q->SetParam(u"pid_trimestre"_s, TrimestreID);
     try {
@@ -30,7 +30,8 @@ bool TAtivo_InvestimentoDAL::JaExiste(const TAtivo_InvestimentoModel &Model)
     // longer than its column simply match nothing.
     TKVQueryPtr q = KVData::CreateQuery(
         u"select ID_Operadora from Ativo_Investimento where ID_operadora = cast(:pID_Operadora as varchar(100)) "
-        "and ID_Trimestre = cast(:pID_Trimestre as varchar(100)) and codigo_ativo = cast(:pCodigoAtivo as varchar(1000)) "
+        "and ID_Trimestre = cast(:pID_Trimestre as varchar(100)) and codigo_ativo = cast(:pCodigoAtivo as "
+        "varchar(1000)) "
         "and ID_Tipo_Custodia = cast(:pID_Tipo_Custodia as varchar(100)) and Ativo_InvestimentoID <> :pAtivo_InvestimentoID"_s);
     q->SetParam(u"pID_Operadora"_s, Model.AsString(u"id_operadora"_s));
     q->SetParam(u"pID_Trimestre"_s, Model.AsString(u"id_trimestre"_s));
@@ -58,10 +59,11 @@ bool TAtivo_InvestimentoBLL::ValidarValorCalculado(const TKVCurrency &valor, con
     const TKVCurrency calculado = valorCalculado.RoundTo(2);
     if (contabil.IsZero() || contabil == calculado)
         return true;
-    m_alerts.AddWarning(u"O valor calculado R$"_s + calculado.ToString(2, true) +
-                       u" (Quant. x Preço unitário) é diferente do valor contábil R$"_s + contabil.ToString(2, true) +
-                       u" (conta 1221). Verifique se a infomação está correta (devido a arredondamentos é possível diferença "
-                       "de centavos entre os valores)."_s);
+    m_alerts.AddWarning(
+        u"O valor calculado R$"_s + calculado.ToString(2, true) +
+        u" (Quant. x Preço unitário) é diferente do valor contábil R$"_s + contabil.ToString(2, true) +
+        u" (conta 1221). Verifique se a infomação está correta (devido a arredondamentos é possível diferença "
+        "de centavos entre os valores)."_s);
     return false;
 }
 
@@ -104,19 +106,22 @@ bool TAtivo_InvestimentoBLL::IsValid(TAtivo_InvestimentoModel &Model, bool isIns
         m_alerts.AddError(u"O Código do Ativo não foi informado."_s);
     } else {
         if (!ValidaCodigoAtivo(codigo))
-            m_alerts.AddError(u"O campo \"Código Ativo Investimento\" contém caracteres Inválidos. Os valores permitidos são letras "
-                             "de A..Z, e números de 0..9.Os símblos  \"_\" (underline) e \".\" (ponto) também são permitidos. "
-                             "Atenção: Não pode conter espaços em branco.Valor inválido informado: "_s +
-                             codigo);
+            m_alerts.AddError(
+                u"O campo \"Código Ativo Investimento\" contém caracteres Inválidos. Os valores permitidos são letras "
+                "de A..Z, e números de 0..9.Os símblos  \"_\" (underline) e \".\" (ponto) também são permitidos. "
+                "Atenção: Não pode conter espaços em branco.Valor inválido informado: "_s +
+                codigo);
         if (trimestre >= u"201601"_s && codigo.size() > 20)
-            m_alerts.AddError(u"O tamanho máximo permitido para o campo \"Código Ativo Investimento\" é de 20 caracteres. "_s +
-                             KVEnvironment::NewLine() + u"Valor Informado: "_s + codigo);
+            m_alerts.AddError(
+                u"O tamanho máximo permitido para o campo \"Código Ativo Investimento\" é de 20 caracteres. "_s +
+                KVEnvironment::NewLine() + u"Valor Informado: "_s + codigo);
     }
     if (!ValidaCodigoAtivo(tipo))
-        m_alerts.AddError(u"O campo \"Tipo Outros\" contém caracteres Inválidos. Os valores permitidos são letras de A..Z, e números "
-                         "de 0..9. Os símblos  \"_\" (underline) e \".\" (ponto) também são permitidos.Atenção: Não pode conter "
-                         "espaços em branco. Valor inválido informado: "_s +
-                         tipo);
+        m_alerts.AddError(
+            u"O campo \"Tipo Outros\" contém caracteres Inválidos. Os valores permitidos são letras de A..Z, e números "
+            "de 0..9. Os símblos  \"_\" (underline) e \".\" (ponto) também são permitidos.Atenção: Não pode conter "
+            "espaços em branco. Valor inválido informado: "_s +
+            tipo);
     if (diaDe(vencimento) < diaDe(emissao))
         m_alerts.AddError(u"A data de Emissão está maior que a Data de Vencimento."_s);
     if (custodia != u"OUTROS"_s && tipoBem == 0)

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TCobert_AssistModel::TCobert_AssistModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TCobert_AssistModel::Description() {
+const TKVTableDescription &TCobert_AssistModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -125,7 +126,8 @@ const TKVTableDescription &TCobert_AssistModel::Description() {
             {u"ValorInternOU"_s, F::ftDecimal, 15, 2, u"ValorOutraIntern"_s, 20, u"ValorInternOU"_s},
             {u"ValorAtendimentoOU"_s, F::ftDecimal, 15, 2, u"ValorOutrosAtend"_s, 20, u"ValorAtendimentoOU"_s},
             {u"ValorDespesasOU"_s, F::ftDecimal, 15, 2, u"ValorOutrasDesp"_s, 20, u"ValorDespesasOU"_s},
-            {u"TotalOU"_s, F::ftDecimal, 15, 2, u"Total Outras"_s, 15, u"TotalOU"_s, u"###,###,###,##0.00;0; "_s, false},
+            {u"TotalOU"_s, F::ftDecimal, 15, 2, u"Total Outras"_s, 15, u"TotalOU"_s, u"###,###,###,##0.00;0; "_s,
+             false},
         };
         return t;
     }();

@@ -14,7 +14,10 @@ namespace {
 
 QString currentQuarter() { return TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString(); }
 
-TKVCurrency amount(const TKVMemTable &ds, const QString &field) { return KVEntityAmount::FromVariant(ds.FieldByName(field)); }
+TKVCurrency amount(const TKVMemTable &ds, const QString &field)
+{
+    return KVEntityAmount::FromVariant(ds.FieldByName(field));
+}
 
 bool isFloat(const TKVMemTable &ds, int index)
 {
@@ -33,8 +36,8 @@ void setAmount(TKVMemTable &ds, const QString &field, const TKVCurrency &value)
 
 const QStringList &medicalCareTypes()
 {
-    static const QStringList types = {QStringLiteral("valorConsulta"), QStringLiteral("valorExame"),
-                                      QStringLiteral("valorTerapia"),  QStringLiteral("valorIntern"),
+    static const QStringList types = {QStringLiteral("valorConsulta"),    QStringLiteral("valorExame"),
+                                      QStringLiteral("valorTerapia"),     QStringLiteral("valorIntern"),
                                       QStringLiteral("valorAtendimento"), QStringLiteral("valorDespesas")};
     return types;
 }
@@ -70,7 +73,8 @@ void TCobert_AssistDAL::CalcularTotaisCoberturaAssistencial(TKVMemTable &DataSet
         }
     }
 
-    QStringList modes = {QStringLiteral("RP"), QStringLiteral("RC"), QStringLiteral("RE"), QStringLiteral("IE"), QStringLiteral("TT")};
+    QStringList modes = {QStringLiteral("RP"), QStringLiteral("RC"), QStringLiteral("RE"), QStringLiteral("IE"),
+                         QStringLiteral("TT")};
     if (from2018)
         modes << QStringLiteral("AC");
     if (from2019)
@@ -130,7 +134,8 @@ double TCobert_AssistDAL::GetTotalCampo(const QString &nomeCampo)
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     const QString column = nomeCampo.trimmed();
     if (!identifier.match(column).hasMatch() || !KVData::ExistField(nullptr, QStringLiteral("Cobert_Assist"), column))
-        throw EKVError(QStringLiteral("O campo \"") + nomeCampo + QStringLiteral("\" não existe na tabela Cobert_Assist."));
+        throw EKVError(QStringLiteral("O campo \"") + nomeCampo +
+                       QStringLiteral("\" não existe na tabela Cobert_Assist."));
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << QStringLiteral("select sum(") + column + QStringLiteral(") as total from cobert_assist where ")
            << QStringLiteral("id_operadora = :pid_operadora and id_trimestre = :pid_trimestre");
@@ -148,8 +153,9 @@ void TCobert_AssistDAL::CorrigirErro()
     const QString trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
     int rows = 0;
     {
-        TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(
-            "select count(id_conta) as qtd_registros from cobert_assist where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"));
+        TKVQueryPtr q = KVData::CreateQuery(
+            QStringLiteral("select count(id_conta) as qtd_registros from cobert_assist where id_operadora = "
+                           ":pid_operadora and id_trimestre = :pid_trimestre"));
         TZQLib::AtribuiOperadoraTrimestre(*q);
         q->Open(QStringLiteral("contar as linhas da cobertura assistencial"));
         rows = q->Eof() ? 0 : q->FieldByName(QStringLiteral("qtd_registros")).toInt();

@@ -10,17 +10,25 @@ using namespace Qt::StringLiterals;
 TKVCurrency TComposicaoPFCDADAL::total(const QString &column, const QString &PartFundo)
 {
     // column is one of the two balance columns named by the callers below.
-    TKVQueryPtr q = KVData::CreateQuery(u"select sum("_s + column + u") as total from ComposicaoPFCDA where \n"
-                                        "ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre and PartFundo = :pPartFundo "_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select sum("_s + column +
+        u") as total from ComposicaoPFCDA where \n"
+        "ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre and PartFundo = :pPartFundo "_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"pPartFundo"_s, PartFundo);
     q->Open(u"somar os saldos da composição da PFCDA"_s);
     return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldByName(u"Total"_s));
 }
 
-TKVCurrency TComposicaoPFCDADAL::GetTotalSaldoCredor(const QString &PartFundo) { return total(u"SaldoCredor"_s, PartFundo); }
+TKVCurrency TComposicaoPFCDADAL::GetTotalSaldoCredor(const QString &PartFundo)
+{
+    return total(u"SaldoCredor"_s, PartFundo);
+}
 
-TKVCurrency TComposicaoPFCDADAL::GetTotalSaldoDevedor(const QString &PartFundo) { return total(u"SaldoDevedor"_s, PartFundo); }
+TKVCurrency TComposicaoPFCDADAL::GetTotalSaldoDevedor(const QString &PartFundo)
+{
+    return total(u"SaldoDevedor"_s, PartFundo);
+}
 
 bool TComposicaoPFCDADAL::LancamentoZerado(int ComposicaoPFCDAID)
 {

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TContratoEntity::TContratoEntity() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TContratoEntity::Description() {
+const TKVTableDescription &TContratoEntity::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

@@ -7,4 +7,3 @@ public:
     TContratoEntity();
     static const TKVTableDescription &Description();
 };
-

@@ -41,8 +41,8 @@ std::unique_ptr<TContratoEntity> TContratoDAO::GetById(qint64 id)
 void TContratoDAO::Insert(const TContratoEntity &Entity)
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"INSERT INTO Contrato("_s << u"id_operadora,"_s << u"id_trimestre,"_s << u"registro_ans,"_s << u"tipo_contrato,"_s
-           << u"quantidade_vida,"_s << u"valor)"_s
+    q->SQL << u"INSERT INTO Contrato("_s << u"id_operadora,"_s << u"id_trimestre,"_s << u"registro_ans,"_s
+           << u"tipo_contrato,"_s << u"quantidade_vida,"_s << u"valor)"_s
            << u"VALUES(:pid_operadora, :pid_trimestre, :pregistro_ans, :ptipo_contrato, :pquantidade_vida, :pvalor)"_s;
     bindColunas(*q, Entity);
     q->ExecSQL(u"incluir o contrato"_s);
@@ -53,7 +53,8 @@ void TContratoDAO::Update(const TContratoEntity &Entity)
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << u"UPDATE Contrato SET"_s << u"id_operadora = :pid_operadora,"_s << u"id_trimestre = :pid_trimestre,"_s
            << u"registro_ans = :pregistro_ans,"_s << u"tipo_contrato = :ptipo_contrato,"_s
-           << u"quantidade_vida = :pquantidade_vida,"_s << u"valor = :pvalor"_s << u"WHERE contrato_id = :pcontrato_id"_s;
+           << u"quantidade_vida = :pquantidade_vida,"_s << u"valor = :pvalor"_s
+           << u"WHERE contrato_id = :pcontrato_id"_s;
     bindColunas(*q, Entity);
     q->SetParam(u"pcontrato_id"_s, Entity.Value(u"ContratoId"_s).toLongLong());
     q->ExecSQL(u"alterar o contrato"_s);

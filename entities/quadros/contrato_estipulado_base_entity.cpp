@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TContrato_EstipuladoModel::TContrato_EstipuladoModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TContrato_EstipuladoModel::Description() {
+const TKVTableDescription &TContrato_EstipuladoModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

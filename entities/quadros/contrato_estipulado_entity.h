@@ -11,9 +11,13 @@ public:
 
 class TContrato_EstipuladoBLL : public TContrato_EstipuladoBaseBLL {
 public:
-    void GetDefaultValues(TContrato_EstipuladoModel &model) override { TContrato_EstipuladoBaseBLL::GetDefaultValues(model); }
+    void GetDefaultValues(TContrato_EstipuladoModel &model) override
+    {
+        TContrato_EstipuladoBaseBLL::GetDefaultValues(model);
+    }
     // The contract's rules; replaces the generated checks and adds to the list as it is.
     bool IsValid(TContrato_EstipuladoModel &model, bool isInserting) override;
 };
 
-using TContrato_Estipulado = TKVEntityFacade<TContrato_EstipuladoModel, TContrato_EstipuladoDAL, TContrato_EstipuladoBLL>;
+using TContrato_Estipulado =
+    TKVEntityFacade<TContrato_EstipuladoModel, TContrato_EstipuladoDAL, TContrato_EstipuladoBLL>;

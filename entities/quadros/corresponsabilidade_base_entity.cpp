@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TCorresponsabilidadeModel::TCorresponsabilidadeModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TCorresponsabilidadeModel::Description() {
+const TKVTableDescription &TCorresponsabilidadeModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -16,10 +17,8 @@ const TKVTableDescription &TCorresponsabilidadeModel::Description() {
         t.Generator = TIDGenerator::None;
         t.NewerFieldForm = false;
         t.Properties = {
-            P::Of(u"Id_operadora"_s, K::String).MustFill(),
-            P::Of(u"id_trimestre"_s, K::String).MustFill(),
-            P::Of(u"Tipo"_s, K::String).MustFill(),
-            P::Of(u"id_operadora_ANS"_s, K::String).MustFill(),
+            P::Of(u"Id_operadora"_s, K::String).MustFill(), P::Of(u"id_trimestre"_s, K::String).MustFill(),
+            P::Of(u"Tipo"_s, K::String).MustFill(),         P::Of(u"id_operadora_ANS"_s, K::String).MustFill(),
             P::Of(u"Saldo"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {

@@ -15,6 +15,5 @@ TKVCurrency TCorresponsabilidadeDAL::GetSaldotCorresponsabilidade(const QString 
 bool TCorresponsabilidadeBLL::IsValid(TCorresponsabilidadeModel &model, bool isInserting)
 {
     Q_UNUSED(isInserting);
-    return ApontamentoOperadora::ValidarComValor(model, u"Saldo"_s, u"O Valor do Saldo não foi informado."_s,
-                                                 m_alerts);
+    return ApontamentoOperadora::ValidarComValor(model, u"Saldo"_s, u"O Valor do Saldo não foi informado."_s, m_alerts);
 }

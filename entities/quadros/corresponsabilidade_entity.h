@@ -12,9 +12,13 @@ public:
 
 class TCorresponsabilidadeBLL : public TCorresponsabilidadeBaseBLL {
 public:
-    void GetDefaultValues(TCorresponsabilidadeModel &model) override { TCorresponsabilidadeBaseBLL::GetDefaultValues(model); }
+    void GetDefaultValues(TCorresponsabilidadeModel &model) override
+    {
+        TCorresponsabilidadeBaseBLL::GetDefaultValues(model);
+    }
     // The balance's rules; replaces the generated checks and adds to the list as it is.
     bool IsValid(TCorresponsabilidadeModel &model, bool isInserting) override;
 };
 
-using TCorresponsabilidade = TKVEntityFacade<TCorresponsabilidadeModel, TCorresponsabilidadeDAL, TCorresponsabilidadeBLL>;
+using TCorresponsabilidade =
+    TKVEntityFacade<TCorresponsabilidadeModel, TCorresponsabilidadeDAL, TCorresponsabilidadeBLL>;

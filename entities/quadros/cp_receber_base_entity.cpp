@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TCPReceberModel::TCPReceberModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TCPReceberModel::Description() {
+const TKVTableDescription &TCPReceberModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Codes 0 to 28 except 7 of the 2016 layout, the only one that has this quadro.
-const QString kCodigosReceber = u"codigo in (0,1,2,3,4,5,6,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28)"_s;
+const QString kCodigosReceber =
+    u"codigo in (0,1,2,3,4,5,6,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28)"_s;
 
 } // namespace
 
@@ -27,8 +28,8 @@ int TCPReceberDAL::CriarEstrutura(const QString &OperadoraID, const QString &Tri
         header.Model().SetValue(u"TrimestreID"_s, TrimestreID);
         header.DAL().Insert(header.Model());
     }
-    TKVQueryPtr cat = KVData::CreateQuery(QStringList{u"Select Identificador from MovimentacaoDIOPS where Ano = :pAno and"_s,
-                                                      kCodigosReceber, u"order by codigo"_s}
+    TKVQueryPtr cat = KVData::CreateQuery(QStringList{
+        u"Select Identificador from MovimentacaoDIOPS where Ano = :pAno and"_s, kCodigosReceber, u"order by codigo"_s}
                                               .join(u'\n'));
     cat->SetParam(u"pAno"_s, u"2016"_s);
     cat->Open(u"ler os identificadores das contraprestações a receber"_s);
@@ -53,7 +54,8 @@ int TCPReceberDAL::CriarEstrutura(const QString &OperadoraID, const QString &Tri
 
 bool TCPReceberDAL::JaEstaCadastrada(const QString &OperadoraID, const QString &TrimestreID)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"Select * from CPReceber where OperadoraID = :pOperadoraID and  TrimestreID = :pTrimestreID"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"Select * from CPReceber where OperadoraID = :pOperadoraID and  TrimestreID = :pTrimestreID"_s);
     q->SetParam(u"pOperadoraID"_s, OperadoraID);
     q->SetParam(u"pTrimestreID"_s, TrimestreID);
     q->Open(u"procurar as contraprestações a receber do trimestre"_s);
@@ -80,7 +82,8 @@ QString TCPReceberDAL::GetReceitaProRata()
     return q->Eof() ? QString() : q->FieldValue(0).toString();
 }
 
-void TCPReceberDAL::SalvarReceitaProRata(const QString &ReceitaProRata, const QString &OperadoraID, const QString &Trimestre)
+void TCPReceberDAL::SalvarReceitaProRata(const QString &ReceitaProRata, const QString &OperadoraID,
+                                         const QString &Trimestre)
 {
     TKVQueryPtr q = KVData::CreateQuery(u"update CPReceber set ReceitaProRata = :pReceitaProRata\n"
                                         "where OperadoraID = :pOperadoraID and  TrimestreID = :pTrimestreID"_s);
@@ -92,8 +95,9 @@ void TCPReceberDAL::SalvarReceitaProRata(const QString &ReceitaProRata, const QS
 
 void TCPReceberDAL::Salvar(const QString &OperadoraID, const QString &TrimestreID, const QString &ReceitaProRata)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"insert into CPReceber (CPReceberID, OperadoraID, TrimestreID, ReceitaProRata) values\n"
-                                        "(:pCPReceberID, :pOperadoraID, :pTrimestreID, :pReceitaProRata)"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"insert into CPReceber (CPReceberID, OperadoraID, TrimestreID, ReceitaProRata) values\n"
+        "(:pCPReceberID, :pOperadoraID, :pTrimestreID, :pReceitaProRata)"_s);
     q->SetParam(u"pCPReceberID"_s, KVData::GetNextId(u"CPReceber"_s, u"CPReceberID"_s));
     q->SetParam(u"pOperadoraID"_s, OperadoraID);
     q->SetParam(u"pTrimestreID"_s, TrimestreID);
@@ -104,9 +108,9 @@ void TCPReceberDAL::Salvar(const QString &OperadoraID, const QString &TrimestreI
 void TCPReceberDAL::RecriarEstruturaTodosTrimestres()
 {
     TKVTransaction tx;
-    TKVQueryPtr quarters = KVData::CreateQuery(
-        u"select id_operadora, id_trimestre from operadora where id_trimestre >= :pTrimestreID and id_trimestre <= :pUltimo "
-        "order by id_operadora, id_trimestre"_s);
+    TKVQueryPtr quarters = KVData::CreateQuery(u"select id_operadora, id_trimestre from operadora where id_trimestre "
+                                               u">= :pTrimestreID and id_trimestre <= :pUltimo "
+                                               "order by id_operadora, id_trimestre"_s);
     quarters->SetParam(u"pTrimestreID"_s, u"201601"_s);
     quarters->SetParam(u"pUltimo"_s, u"201604"_s);
     quarters->Open(u"listar os trimestres de 2016"_s);
@@ -119,7 +123,8 @@ void TCPReceberDAL::RecriarEstruturaTodosTrimestres()
     TKVQueryPtr lines = KVData::CreateQuery(
         u"Select AnoMes, Identificador, ContraprestacaoIndividual, ContraprestacaoColetivo, ProvisionadoIndividual, "
         "ProvisionadoColetivo from CPReceberLancamento where CPReceberID = :pCPReceberID"_s);
-    TKVQueryPtr del = KVData::CreateQuery(u"Delete From CPReceber where OperadoraID = :pOperadoraID and TrimestreID = :pTrimestreID"_s);
+    TKVQueryPtr del = KVData::CreateQuery(
+        u"Delete From CPReceber where OperadoraID = :pOperadoraID and TrimestreID = :pTrimestreID"_s);
     TKVQueryPtr putBack = KVData::CreateQuery(
         u"update CPReceberLancamento set ContraprestacaoIndividual = :pCI, ContraprestacaoColetivo = :pCC, "
         "ProvisionadoIndividual = :pPI, ProvisionadoColetivo = :pPC "

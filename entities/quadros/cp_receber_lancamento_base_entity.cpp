@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TCPReceberLancamentoModel::TCPReceberLancamentoModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TCPReceberLancamentoModel::Description() {
+const TKVTableDescription &TCPReceberLancamentoModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -26,13 +27,16 @@ const TKVTableDescription &TCPReceberLancamentoModel::Description() {
             P::Of(u"ProvisionadoColetivo"_s, K::Currency),
         };
         t.Fields = {
-            {u"CPReceberLancamentoID"_s, F::ftBigInt, 0, 0, u"CPReceberLancamentoID"_s, 21, u"CPReceberLancamentoID"_s, QString(), true},
+            {u"CPReceberLancamentoID"_s, F::ftBigInt, 0, 0, u"CPReceberLancamentoID"_s, 21, u"CPReceberLancamentoID"_s,
+             QString(), true},
             {u"CPReceberID"_s, F::ftBigInt, 0, 0, u"CPReceberID"_s, 11, u"CPReceberID"_s, QString(), true},
             {u"AnoMes"_s, F::ftString, 6, 0, u"AnoMes"_s, 6, u"AnoMes"_s},
             {u"Identificador"_s, F::ftString, 50, 0, u"Identificador"_s, 50, u"Identificador"_s},
-            {u"ContraprestacaoIndividual"_s, F::ftDecimal, 15, 2, u"CpIndividualMes1"_s, 20, u"ContraprestacaoIndividual"_s},
+            {u"ContraprestacaoIndividual"_s, F::ftDecimal, 15, 2, u"CpIndividualMes1"_s, 20,
+             u"ContraprestacaoIndividual"_s},
             {u"ContraprestacaoColetivo"_s, F::ftDecimal, 15, 2, u"CpColetivoMes1"_s, 20, u"ContraprestacaoColetivo"_s},
-            {u"ProvisionadoIndividual"_s, F::ftDecimal, 15, 2, u"ProvIndividualMes1"_s, 20, u"ProvisionadoIndividual"_s},
+            {u"ProvisionadoIndividual"_s, F::ftDecimal, 15, 2, u"ProvIndividualMes1"_s, 20,
+             u"ProvisionadoIndividual"_s},
             {u"ProvisionadoColetivo"_s, F::ftDecimal, 15, 2, u"ProvColetivoMes3"_s, 20, u"ProvisionadoColetivo"_s},
         };
         return t;

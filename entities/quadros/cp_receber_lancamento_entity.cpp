@@ -23,8 +23,9 @@ void TCPReceberLancamentoDAL::ZerarQuadro(const QString &ID_operadora, const QSt
         return;
     const QVariant id = q->FieldValue(0);
     q->Close();
-    q->SQL = QStringList{u"Update CPReceberLancamento set CONTRAPRESTACAOINDIVIDUAL = 0, CONTRAPRESTACAOCOLETIVO = 0,"_s,
-                         u"PROVISIONADOINDIVIDUAL = 0,    PROVISIONADOCOLETIVO = 0"_s, u"where CPReceberID = :pCPReceberID"_s};
+    q->SQL = QStringList{
+        u"Update CPReceberLancamento set CONTRAPRESTACAOINDIVIDUAL = 0, CONTRAPRESTACAOCOLETIVO = 0,"_s,
+        u"PROVISIONADOINDIVIDUAL = 0,    PROVISIONADOCOLETIVO = 0"_s, u"where CPReceberID = :pCPReceberID"_s};
     q->SetParam(u"pCPReceberID"_s, id);
     q->ExecSQL(u"zerar o quadro de contraprestações a receber"_s);
 }
@@ -37,7 +38,8 @@ TKVQueryPtr TCPReceberLancamentoDAL::GetDataSetTemplate(const QString &ID_operad
         u"inner join MovimentacaoDIOPS   t2 on"_s,
         u"t1.IDENTIFICADOR = t2.identificador and t2.Ano = :pAno where t1.CPReceberID = ("_s,
         u"select CPReceberID from CPReceber where OperadoraID = :pOperadoraID and TrimestreID = :pTrimestreID)"_s,
-        u"order by t2.codigo"_s}.join(u'\n'));
+        u"order by t2.codigo"_s}
+                                            .join(u'\n'));
     q->SetParam(u"pAno"_s, u"2016"_s);
     q->SetParam(u"pOperadoraID"_s, ID_operadora);
     q->SetParam(u"pTrimestreID"_s, ID_Trimestre);
@@ -45,7 +47,8 @@ TKVQueryPtr TCPReceberLancamentoDAL::GetDataSetTemplate(const QString &ID_operad
     return q;
 }
 
-TKVCurrency TCPReceberLancamentoDAL::GetValorCampo(const QString &AnoMes, const QString &Identificador, const QString &nomecampo)
+TKVCurrency TCPReceberLancamentoDAL::GetValorCampo(const QString &AnoMes, const QString &Identificador,
+                                                   const QString &nomecampo)
 {
     const QString column = QuadroValor::ColunaPermitida(nomecampo, ColunasValor(), u"CPReceberLancamento"_s);
     TKVQueryPtr q = KVData::CreateQuery(

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TCPRepassarModel::TCPRepassarModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TCPRepassarModel::Description() {
+const TKVTableDescription &TCPRepassarModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -26,10 +27,12 @@ const TKVTableDescription &TCPRepassarModel::Description() {
             P::Of(u"valorMes3"_s, K::Currency).ModelOnly(),
         };
         t.Fields = {
-            {u"CPRepassarID"_s, F::ftBigInt, 0, 0, u"ContraprestacaoRepassarID"_s, 25, u"CPRepassarID"_s, QString(), true},
+            {u"CPRepassarID"_s, F::ftBigInt, 0, 0, u"ContraprestacaoRepassarID"_s, 25, u"CPRepassarID"_s, QString(),
+             true},
             {u"OperadoraID"_s, F::ftString, 6, 0, u"OperadoraID"_s, 11, u"OperadoraID"_s},
             {u"TrimestreID"_s, F::ftString, 6, 0, u"TrimestreID"_s, 11, u"TrimestreID"_s},
-            {u"Descricao"_s, F::ftString, 50, 0, u"Débitos de Operações de Administração de Benefícios"_s, 150, u"Descricao"_s},
+            {u"Descricao"_s, F::ftString, 50, 0, u"Débitos de Operações de Administração de Benefícios"_s, 150,
+             u"Descricao"_s},
             {u"Identificador"_s, F::ftString, 20, 0, u"Identificador"_s, 20, u"Identificador"_s},
             {u"ValorMes1"_s, F::ftDecimal, 15, 2, u"Valor1"_s, 20, u"ValorMes1"_s},
             {u"ValorMes2"_s, F::ftDecimal, 15, 2, u"Valor2"_s, 20, u"ValorMes2"_s},

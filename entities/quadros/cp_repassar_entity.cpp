@@ -20,8 +20,9 @@ void TCPRepassarDAL::CriarEstrutura(const QString &OperadoraID, const QString &T
         faixas << cat->FieldByName(u"Identificador"_s).toString();
 
     qint64 id = KVData::GetNextId(u"CPRepassar"_s, u"CPRepassarID"_s);
-    TKVQueryPtr ins = KVData::CreateQuery(u"insert into CPRepassar (CPRepassarID, OperadoraID, AnoMes, Identificador, Valor) "
-                                          "values (:pCPRepassarID, :pOperadoraID, :pAnoMes, :pIdentificador, null)"_s);
+    TKVQueryPtr ins = KVData::CreateQuery(
+        u"insert into CPRepassar (CPRepassarID, OperadoraID, AnoMes, Identificador, Valor) "
+        "values (:pCPRepassarID, :pOperadoraID, :pAnoMes, :pIdentificador, null)"_s);
     for (const QString &mes : meses) {
         DeletarAnoMes(OperadoraID, mes);
         for (const QString &faixa : faixas) {
@@ -37,7 +38,8 @@ void TCPRepassarDAL::CriarEstrutura(const QString &OperadoraID, const QString &T
 
 void TCPRepassarDAL::DeletarAnoMes(const QString &OperadoraID, const QString &AnoMes)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"delete from CPRepassar where OperadoraID = :pOperadoraID and AnoMes = :pAnoMes"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"delete from CPRepassar where OperadoraID = :pOperadoraID and AnoMes = :pAnoMes"_s);
     q->SetParam(u"pOperadoraID"_s, OperadoraID);
     q->SetParam(u"pAnoMes"_s, AnoMes);
     q->ExecSQL(u"excluir as contraprestações a repassar do mês"_s);

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TFluxo_CaixaModel::TFluxo_CaixaModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TFluxo_CaixaModel::Description() {
+const TKVTableDescription &TFluxo_CaixaModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -33,10 +34,14 @@ const TKVTableDescription &TFluxo_CaixaModel::Description() {
             {u"codigo"_s, F::ftString, 3, 0, u"Código"_s, 7, u"Conta"_s},
             {u"id_sequencia"_s, F::ftString, 3, 0, u"id_sequencia"_s, 12, u"id_sequencia"_s},
             {u"descricao"_s, F::ftString, 80, 0, u"Descrição"_s, 80, u"Descrição"_s},
-            {u"valor"_s, F::ftDecimal, 15, 2, u"Valor Trimestre"_s, 17, u"Valor Trimestre"_s, u"###,###,###,##0.00;0; "_s, false},
-            {u"Valor_Mes1"_s, F::ftDecimal, 15, 2, u"Valor_Mes1"_s, 17, u"Valor_Mes1"_s, u"###,###,###,##0.00;0; "_s, false},
-            {u"Valor_Mes2"_s, F::ftDecimal, 15, 2, u"Valor_Mes2"_s, 17, u"Valor_Mes2"_s, u"###,###,###,##0.00;0; "_s, false},
-            {u"Valor_Mes3"_s, F::ftDecimal, 15, 2, u"Valor_Mes3"_s, 17, u"Valor_Mes3"_s, u"###,###,###,##0.00;0; "_s, false},
+            {u"valor"_s, F::ftDecimal, 15, 2, u"Valor Trimestre"_s, 17, u"Valor Trimestre"_s,
+             u"###,###,###,##0.00;0; "_s, false},
+            {u"Valor_Mes1"_s, F::ftDecimal, 15, 2, u"Valor_Mes1"_s, 17, u"Valor_Mes1"_s, u"###,###,###,##0.00;0; "_s,
+             false},
+            {u"Valor_Mes2"_s, F::ftDecimal, 15, 2, u"Valor_Mes2"_s, 17, u"Valor_Mes2"_s, u"###,###,###,##0.00;0; "_s,
+             false},
+            {u"Valor_Mes3"_s, F::ftDecimal, 15, 2, u"Valor_Mes3"_s, 17, u"Valor_Mes3"_s, u"###,###,###,##0.00;0; "_s,
+             false},
         };
         return t;
     }();

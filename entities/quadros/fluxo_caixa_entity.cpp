@@ -32,11 +32,13 @@ void recalculate(const QString &operadora, const QString &trimestre, const QStri
     TKVTransaction transaction;
     TKVQueryPtr upd = KVData::CreateQuery();
     upd->SQL << QStringLiteral("update fluxo_caixa set ") + sets.join(QStringLiteral(", ")) +
-                    QStringLiteral(" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_sequencia = :pid_sequencia");
+                    QStringLiteral(" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "
+                                   "id_sequencia = :pid_sequencia");
     bindQuarter(*upd, operadora, trimestre);
     TKVQueryPtr sum = KVData::CreateQuery();
     sum->SQL << QStringLiteral("select ") + sums.join(QStringLiteral(", ")) +
-                    QStringLiteral(" from Fluxo_Caixa where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre")
+                    QStringLiteral(
+                        " from Fluxo_Caixa where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre")
              << rangeLine();
     bindQuarter(*sum, operadora, trimestre);
 
@@ -48,7 +50,8 @@ void recalculate(const QString &operadora, const QString &trimestre, const QStri
         if (!sum->Eof()) {
             upd->SetParam(QStringLiteral("pid_sequencia"), QString(QString(section) + QStringLiteral("00")));
             for (int i = 0; i < columns.size(); ++i) {
-                const TKVCurrency total = KVEntityAmount::FromVariant(sum->FieldByName(QStringLiteral("total_") + columns[i]));
+                const TKVCurrency total = KVEntityAmount::FromVariant(
+                    sum->FieldByName(QStringLiteral("total_") + columns[i]));
                 upd->SetParam(QStringLiteral("p") + columns[i], amountParam(total));
                 running[static_cast<size_t>(i)] += total;
             }
@@ -72,14 +75,16 @@ void TFluxo_CaixaDAL::RecalcularTotais(const QString &OperadoraID, const QString
 
 void TFluxo_CaixaDAL::RecalcularTotaisMensais(const QString &OperadoraID, const QString &Trimestre)
 {
-    recalculate(OperadoraID, Trimestre, {QStringLiteral("valor_mes1"), QStringLiteral("valor_mes2"), QStringLiteral("valor_mes3")});
+    recalculate(OperadoraID, Trimestre,
+                {QStringLiteral("valor_mes1"), QStringLiteral("valor_mes2"), QStringLiteral("valor_mes3")});
 }
 
 bool TFluxo_CaixaDAL::GetSomaTotalDosMensal()
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << QStringLiteral("select sum(valor_mes1) as Valor1, sum(valor_mes2) as Valor2, sum(valor_mes3) as Valor3  from fluxo_caixa "
-                             "where (id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)");
+    q->SQL << QStringLiteral(
+        "select sum(valor_mes1) as Valor1, sum(valor_mes2) as Valor2, sum(valor_mes3) as Valor3  from fluxo_caixa "
+        "where (id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)");
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(QStringLiteral("somar os valores mensais do fluxo de caixa"));
     if (q->Eof())
@@ -99,13 +104,15 @@ void TFluxo_CaixaDAL::carregarFluxocaixaETrocarSinal(const QString &id_operadora
     std::vector<Row> changed;
     {
         TKVQueryPtr q = KVData::CreateQuery();
-        q->SQL << QStringLiteral("select id_identificador, descricao, valor from Fluxo_Caixa "
-                                 "where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by id_sequencia");
+        q->SQL << QStringLiteral(
+            "select id_identificador, descricao, valor from Fluxo_Caixa "
+            "where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by id_sequencia");
         bindQuarter(*q, id_operadora, Trimestre);
         TFluxo_CaixaBLL bll;
         for (q->Open(QStringLiteral("ler o fluxo de caixa")); !q->Eof(); q->Next()) {
             const TKVCurrency before = KVEntityAmount::FromVariant(q->FieldByName(QStringLiteral("valor")));
-            const TKVCurrency after = bll.TrocarSinalPelaDescricao(q->FieldByName(QStringLiteral("descricao")).toString(), before);
+            const TKVCurrency after = bll.TrocarSinalPelaDescricao(
+                q->FieldByName(QStringLiteral("descricao")).toString(), before);
             if (after != before)
                 changed.push_back({q->FieldByName(QStringLiteral("id_identificador")).toString(), after});
         }
@@ -129,7 +136,8 @@ void TFluxo_CaixaDAL::AtualizarSequencia2016()
 {
     QHash<QString, QString> sequences;
     {
-        TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("Select ID_Identificador, ID_Sequencia from TB_FluxoCaixa where Ano = :pAno"));
+        TKVQueryPtr q = KVData::CreateQuery(
+            QStringLiteral("Select ID_Identificador, ID_Sequencia from TB_FluxoCaixa where Ano = :pAno"));
         q->SetParam(QStringLiteral("pAno"), QStringLiteral("2016"));
         for (q->Open(QStringLiteral("ler as linhas do fluxo de caixa de 2016")); !q->Eof(); q->Next())
             sequences.insert(q->FieldByName(QStringLiteral("ID_Identificador")).toString(),
@@ -140,8 +148,9 @@ void TFluxo_CaixaDAL::AtualizarSequencia2016()
     };
     std::vector<Row> rows;
     {
-        TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(
-            "Select ID_Operadora, ID_trimestre, ID_Identificador, ID_Sequencia from Fluxo_Caixa where ID_trimestre >= :pID_trimestre"));
+        TKVQueryPtr q = KVData::CreateQuery(
+            QStringLiteral("Select ID_Operadora, ID_trimestre, ID_Identificador, ID_Sequencia from Fluxo_Caixa where "
+                           "ID_trimestre >= :pID_trimestre"));
         q->SetParam(QStringLiteral("pID_trimestre"), QStringLiteral("201601"));
         for (q->Open(QStringLiteral("ler o fluxo de caixa dos trimestres de 2016 em diante")); !q->Eof(); q->Next()) {
             const auto found = sequences.constFind(q->FieldByName(QStringLiteral("ID_Identificador")).toString());
@@ -153,8 +162,9 @@ void TFluxo_CaixaDAL::AtualizarSequencia2016()
     }
     TKVTransaction transaction;
     TKVQueryPtr upd = KVData::CreateQuery();
-    upd->SQL << QStringLiteral("update Fluxo_Caixa set ID_Sequencia = :pID_Sequencia where ID_Operadora = :pid_operadora "
-                               "and ID_trimestre = :pid_trimestre and ID_Identificador = :pid_identificador");
+    upd->SQL << QStringLiteral(
+        "update Fluxo_Caixa set ID_Sequencia = :pID_Sequencia where ID_Operadora = :pid_operadora "
+        "and ID_trimestre = :pid_trimestre and ID_Identificador = :pid_identificador");
     for (const Row &r : rows) {
         bindQuarter(*upd, r.operadora, r.trimestre);
         upd->SetParam(QStringLiteral("pid_identificador"), r.identificador);
@@ -193,7 +203,8 @@ void TFluxo_CaixaBLL::TotalizarPelosMensais()
     TKVTransaction transaction;
     TKVQueryPtr upd = KVData::CreateQuery();
     upd->SQL << QStringLiteral("update fluxo_caixa set valor = :ptotal")
-             << QStringLiteral("where (id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre) and (id_identificador = :pid_identificador)");
+             << QStringLiteral("where (id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre) and "
+                               "(id_identificador = :pid_identificador)");
     TZQLib::AtribuiOperadoraTrimestre(*upd);
     for (const Row &r : rows) {
         upd->SetParam(QStringLiteral("pid_identificador"), r.identificador);

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TIntercambioModel::TIntercambioModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TIntercambioModel::Description() {
+const TKVTableDescription &TIntercambioModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

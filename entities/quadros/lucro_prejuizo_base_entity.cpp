@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TLucro_PrejuizoModel::TLucro_PrejuizoModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TLucro_PrejuizoModel::Description() {
+const TKVTableDescription &TLucro_PrejuizoModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

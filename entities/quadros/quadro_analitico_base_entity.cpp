@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TQuadroAnaliticoModel::TQuadroAnaliticoModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TQuadroAnaliticoModel::Description() {
+const TKVTableDescription &TQuadroAnaliticoModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -32,12 +33,18 @@ const TKVTableDescription &TQuadroAnaliticoModel::Description() {
             {u"QuadroAnaliticoID"_s, F::ftInteger, 0, 0, u"ID#"_s, 6, u"ID#"_s, u"#####-#;0; "_s, true},
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, u"#####-#;0; "_s, true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, u"####/##;0; "_s, true},
-            {u"VLAdesaoContraprestacao"_s, F::ftDecimal, 15, 2, u"Contraprestação Emitida"_s, 18, u"Contraprestação Emitida"_s, u"###,###,###,##0.00;0; "_s, true},
-            {u"VLAdesaoCCedida"_s, F::ftDecimal, 15, 2, u"Corresponsabilidade Cedida"_s, 18, u"Corresponsabilidade Cedida"_s, u"###,###,###,##0.00;0; "_s, true},
-            {u"VLAdesaoEvento"_s, F::ftDecimal, 15, 2, u"Eventos/Sinistros Conhecidos"_s, 18, u"Eventos/Sinistros Conhecidos"_s, u"###,###,###,##0.00;0; "_s, true},
-            {u"VLEmpresarialContraprestacao"_s, F::ftDecimal, 15, 2, u"Contraprestação Emitida"_s, 18, u"Contraprestação Emitida"_s, u"###,###,###,##0.00;0; "_s, true},
-            {u"VLEmpresarialCCedida"_s, F::ftDecimal, 15, 2, u"Corresponsabilidade Cedida"_s, 18, u"Corresponsabilidade Cedida"_s, u"###,###,###,##0.00;0; "_s, true},
-            {u"VLEmpresarialEvento"_s, F::ftDecimal, 15, 2, u"Eventos/Sinistros Conhecidos"_s, 18, u"Eventos/Sinistros Conhecidos"_s, u"###,###,###,##0.00;0; "_s, true},
+            {u"VLAdesaoContraprestacao"_s, F::ftDecimal, 15, 2, u"Contraprestação Emitida"_s, 18,
+             u"Contraprestação Emitida"_s, u"###,###,###,##0.00;0; "_s, true},
+            {u"VLAdesaoCCedida"_s, F::ftDecimal, 15, 2, u"Corresponsabilidade Cedida"_s, 18,
+             u"Corresponsabilidade Cedida"_s, u"###,###,###,##0.00;0; "_s, true},
+            {u"VLAdesaoEvento"_s, F::ftDecimal, 15, 2, u"Eventos/Sinistros Conhecidos"_s, 18,
+             u"Eventos/Sinistros Conhecidos"_s, u"###,###,###,##0.00;0; "_s, true},
+            {u"VLEmpresarialContraprestacao"_s, F::ftDecimal, 15, 2, u"Contraprestação Emitida"_s, 18,
+             u"Contraprestação Emitida"_s, u"###,###,###,##0.00;0; "_s, true},
+            {u"VLEmpresarialCCedida"_s, F::ftDecimal, 15, 2, u"Corresponsabilidade Cedida"_s, 18,
+             u"Corresponsabilidade Cedida"_s, u"###,###,###,##0.00;0; "_s, true},
+            {u"VLEmpresarialEvento"_s, F::ftDecimal, 15, 2, u"Eventos/Sinistros Conhecidos"_s, 18,
+             u"Eventos/Sinistros Conhecidos"_s, u"###,###,###,##0.00;0; "_s, true},
         };
         return t;
     }();

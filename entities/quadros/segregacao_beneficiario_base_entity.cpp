@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TSegregacao_BeneficiarioModel::TSegregacao_BeneficiarioModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TSegregacao_BeneficiarioModel::Description() {
+const TKVTableDescription &TSegregacao_BeneficiarioModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

@@ -13,7 +13,8 @@ constexpr int kGrandePorte = 100000;
 void inserir(const QString &operadora, const QString &exercicio, const QVariant &qtd)
 {
     TKVQueryPtr q = KVData::CreateQuery(
-        u"insert into segregacao_beneficiario(segregacao_beneficiarioid, id_operadora, id_exercicio, qtd_beneficiario)\n"
+        u"insert into segregacao_beneficiario(segregacao_beneficiarioid, id_operadora, id_exercicio, "
+        u"qtd_beneficiario)\n"
         "values(:psegregacao_beneficiarioid, :pid_operadora, :pid_exercicio, :pqtd_beneficiario)"_s);
     q->SetParam(u"psegregacao_beneficiarioid"_s, TKVGenerator().SYSSequence(u"segregacao_beneficiario"_s));
     q->SetParam(u"pid_operadora"_s, operadora);
@@ -44,7 +45,10 @@ int TSegregacao_BeneficiarioDAL::ObterQTDBeneficiario()
     return q->Eof() ? 0 : q->FieldValue(0).toInt();
 }
 
-int TSegregacao_BeneficiarioDAL::ObterSegregacaoDias(int qtdBeneficiario) { return qtdBeneficiario < kGrandePorte ? 60 : 30; }
+int TSegregacao_BeneficiarioDAL::ObterSegregacaoDias(int qtdBeneficiario)
+{
+    return qtdBeneficiario < kGrandePorte ? 60 : 30;
+}
 
 void TSegregacao_BeneficiarioDAL::SalvarQtdBeneficiario(int qtdBeneficiario)
 {
@@ -63,11 +67,11 @@ void TSegregacao_BeneficiarioDAL::SalvarQtdBeneficiario(int qtdBeneficiario)
 void TSegregacao_BeneficiarioDAL::DeletarDuplicados()
 {
     TKVTransaction tx;
-    TKVQueryPtr groups =
-        KVData::CreateQuery(QStringList{u"Select ID_operadora, ID_Exercicio from segregacao_beneficiario "_s,
-                                        u"group by ID_operadora, ID_Exercicio "_s, u"having count(ID_operadora) > 1 "_s}
-                                .join(u'\n'),
-                            true, u"procurar as quantidades de beneficiários repetidas"_s);
+    TKVQueryPtr groups = KVData::CreateQuery(
+        QStringList{u"Select ID_operadora, ID_Exercicio from segregacao_beneficiario "_s,
+                    u"group by ID_operadora, ID_Exercicio "_s, u"having count(ID_operadora) > 1 "_s}
+            .join(u'\n'),
+        true, u"procurar as quantidades de beneficiários repetidas"_s);
     QList<QPair<QVariant, QVariant>> list;
     for (; !groups->Eof(); groups->Next())
         list.append({groups->FieldValue(0), groups->FieldValue(1)});

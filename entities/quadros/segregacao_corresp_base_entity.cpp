@@ -2,7 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-const TKVTableDescription &SegregacaoCorrespTable::Description() {
+const TKVTableDescription &SegregacaoCorrespTable::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

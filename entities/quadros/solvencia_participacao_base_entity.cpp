@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TSolvencia_ParticipacaoModel::TSolvencia_ParticipacaoModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TSolvencia_ParticipacaoModel::Description() {
+const TKVTableDescription &TSolvencia_ParticipacaoModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -16,10 +17,8 @@ const TKVTableDescription &TSolvencia_ParticipacaoModel::Description() {
         t.Generator = TIDGenerator::None;
         t.NewerFieldForm = false;
         t.Properties = {
-            P::Of(u"id_operadora"_s, K::String).MustFill(),
-            P::Of(u"id_trimestre"_s, K::String).MustFill(),
-            P::Of(u"tipo_empresa"_s, K::String).MustFill(),
-            P::Of(u"cpf_cnpj"_s, K::String).MustFill(),
+            P::Of(u"id_operadora"_s, K::String).MustFill(), P::Of(u"id_trimestre"_s, K::String).MustFill(),
+            P::Of(u"tipo_empresa"_s, K::String).MustFill(), P::Of(u"cpf_cnpj"_s, K::String).MustFill(),
             P::Of(u"valor"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {

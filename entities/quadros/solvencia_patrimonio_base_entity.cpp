@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TSolvencia_PatrimonioModel::TSolvencia_PatrimonioModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TSolvencia_PatrimonioModel::Description() {
+const TKVTableDescription &TSolvencia_PatrimonioModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -16,12 +17,9 @@ const TKVTableDescription &TSolvencia_PatrimonioModel::Description() {
         t.Generator = TIDGenerator::None;
         t.NewerFieldForm = false;
         t.Properties = {
-            P::Of(u"id_operadora"_s, K::String),
-            P::Of(u"id_trimestre"_s, K::String),
-            P::Of(u"tipo_empresa"_s, K::String),
-            P::Of(u"id_identificador"_s, K::String),
-            P::Of(u"id_sequencia"_s, K::String),
-            P::Of(u"descricao"_s, K::String),
+            P::Of(u"id_operadora"_s, K::String), P::Of(u"id_trimestre"_s, K::String),
+            P::Of(u"tipo_empresa"_s, K::String), P::Of(u"id_identificador"_s, K::String),
+            P::Of(u"id_sequencia"_s, K::String), P::Of(u"descricao"_s, K::String),
             P::Of(u"valor"_s, K::Currency),
         };
         t.Fields = {

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TTributo_ContaModel::TTributo_ContaModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TTributo_ContaModel::Description() {
+const TKVTableDescription &TTributo_ContaModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -30,10 +31,14 @@ const TKVTableDescription &TTributo_ContaModel::Description() {
             {u"Id_trimestre"_s, F::ftString, 6, 0, u"Id_trimestre"_s, 12, u"Id_trimestre"_s},
             {u"Id_Conta"_s, F::ftString, 20, 0, u"Conta Contábil|Passivo"_s, 20, u"Conta Contábil|Passivo"_s},
             {u"dtCompetencia"_s, F::ftDate, 0, 0, u"Período de|Competência"_s, 15, u"Período de|Competência"_s},
-            {u"valorInicialTrim"_s, F::ftDecimal, 14, 2, u"Valor Início|Trimestre"_s, 15, u"Valor Início|Trimestre"_s, u"###,###,###,##0.00;0; "_s, false},
-            {u"valorPagoTrim"_s, F::ftDecimal, 14, 2, u"Total Pago no|Trimestre"_s, 15, u"Total Pago no|Trimestre"_s, u"###,###,###,##0.00;0; "_s, false},
-            {u"valorAtualMone"_s, F::ftDecimal, 14, 2, u"Atualização|Monetária"_s, 15, u"Atualização|Monetária"_s, u"###,###,###,##0.00;0; "_s, false},
-            {u"valorSaldoFinalTrim"_s, F::ftDecimal, 14, 2, u"Saldo Final|Trimestre"_s, 15, u"Saldo Final|Trimestre"_s, u"###,###,###,##0.00;0; "_s, false},
+            {u"valorInicialTrim"_s, F::ftDecimal, 14, 2, u"Valor Início|Trimestre"_s, 15, u"Valor Início|Trimestre"_s,
+             u"###,###,###,##0.00;0; "_s, false},
+            {u"valorPagoTrim"_s, F::ftDecimal, 14, 2, u"Total Pago no|Trimestre"_s, 15, u"Total Pago no|Trimestre"_s,
+             u"###,###,###,##0.00;0; "_s, false},
+            {u"valorAtualMone"_s, F::ftDecimal, 14, 2, u"Atualização|Monetária"_s, 15, u"Atualização|Monetária"_s,
+             u"###,###,###,##0.00;0; "_s, false},
+            {u"valorSaldoFinalTrim"_s, F::ftDecimal, 14, 2, u"Saldo Final|Trimestre"_s, 15, u"Saldo Final|Trimestre"_s,
+             u"###,###,###,##0.00;0; "_s, false},
         };
         return t;
     }();

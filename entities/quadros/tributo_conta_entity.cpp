@@ -73,7 +73,7 @@ bool TTributo_ContaBLL::IsValid(TTributo_ContaModel &model, bool isInserting)
         const QDate fim = TZQVigenciaTrimestralBase::GetDataFinalTrimestre(trimestreCorrente());
         if (competencia > fim)
             m_alerts.AddError(u"O Período de Competência não pode ser maior que a final do Trimestre ("_s +
-                             KVDate::ToString(KVDate::FromQDate(fim)) + u")"_s);
+                              KVDate::ToString(KVDate::FromQDate(fim)) + u")"_s);
     }
     for (const char16_t *campo : {u"valorSaldoFinalTrim", u"valorInicialTrim", u"valorPagoTrim", u"valorAtualMone"}) {
         if (model.AsCurrency(QString::fromUtf16(campo)) < TKVCurrency()) {

@@ -10,10 +10,7 @@
 namespace TFOLTRAPesquisa {
 
 namespace {
-QString appVar(QLatin1StringView name)
-{
-    return TKVApplication::GetInstance()->GetVar(name).toString();
-}
+QString appVar(QLatin1StringView name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
 
 TFOLTRAPesquisaDef Simples(const QString &caption, const QString &table, const QString &key, const QString &keyLabel,
                            const QString &keyWidth = QString())
@@ -24,7 +21,8 @@ TFOLTRAPesquisaDef Simples(const QString &caption, const QString &table, const Q
     def.SQL = QStringLiteral("select * from ") + table + QStringLiteral(" order by descricao");
     def.KeyField = key;
     def.DefaultSearchField = QStringLiteral("descricao");
-    def.Columns = {key + QLatin1Char(';') + keyLabel + (keyWidth.isEmpty() ? QString() : QStringLiteral(";;") + keyWidth),
+    def.Columns = {key + QLatin1Char(';') + keyLabel +
+                       (keyWidth.isEmpty() ? QString() : QStringLiteral(";;") + keyWidth),
                    QStringLiteral("descricao;Descrição")};
     return def;
 }
@@ -34,10 +32,12 @@ TFOLTRAPesquisaDef Contas(const QString &caption, const QString &condicao, const
     TFOLTRAPesquisaDef def;
     def.Caption = caption;
     TPlanoContaPeriodoDAL periodo;
-    def.SQL = QStringLiteral("select id_conta, descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID") +
+    def.SQL = QStringLiteral(
+                  "select id_conta, descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID") +
               (condicao.isEmpty() ? QString() : QStringLiteral(" and ") + condicao) +
               QStringLiteral(" order by id_conta");
-    def.Params.insert(QStringLiteral("pPlanoContaID"), periodo.GetPlanoContaIDFromPeriodo(appVar(KVAppVars::IdTrimestre)));
+    def.Params.insert(QStringLiteral("pPlanoContaID"),
+                      periodo.GetPlanoContaIDFromPeriodo(appVar(KVAppVars::IdTrimestre)));
     def.KeyField = QStringLiteral("id_conta");
     def.DefaultSearchField = QStringLiteral("descricao");
     def.Columns = {QStringLiteral("id_conta;") + keyLabel, QStringLiteral("descricao;Descrição")};
@@ -70,8 +70,9 @@ TFOLTRAPesquisaDef DefOperadora()
 {
     TFOLTRAPesquisaDef def;
     def.Caption = QStringLiteral("Operadora");
-    def.SQL = QStringLiteral("SELECT Operadora.id_operadora, Operadora.nome, Operadora.cpf_cnpj FROM Operadora "
-                             "GROUP BY Operadora.id_operadora, Operadora.nome, Operadora.cpf_cnpj  ORDER BY Operadora.nome");
+    def.SQL = QStringLiteral(
+        "SELECT Operadora.id_operadora, Operadora.nome, Operadora.cpf_cnpj FROM Operadora "
+        "GROUP BY Operadora.id_operadora, Operadora.nome, Operadora.cpf_cnpj  ORDER BY Operadora.nome");
     def.KeyField = QStringLiteral("id_operadora");
     def.DefaultSearchField = QStringLiteral("nome");
     def.Columns = {QStringLiteral("id_operadora;Código;#####-#;10"), QStringLiteral("nome;Nome"),
@@ -83,8 +84,9 @@ TFOLTRAPesquisaDef DefCompetenciaMensal()
 {
     TFOLTRAPesquisaDef def;
     def.Caption = QStringLiteral("Operadoras");
-    def.SQL = QStringLiteral("SELECT registro_ans, nome, cnpj FROM competencia_mensal GROUP BY registro_ans, nome, cnpj  "
-                             "ORDER BY nome");
+    def.SQL = QStringLiteral(
+        "SELECT registro_ans, nome, cnpj FROM competencia_mensal GROUP BY registro_ans, nome, cnpj  "
+        "ORDER BY nome");
     def.KeyField = QStringLiteral("registro_ans");
     def.DefaultSearchField = QStringLiteral("nome");
     def.Columns = {QStringLiteral("registro_ans;Registro;#####-#;10"), QStringLiteral("nome;Nome"),
@@ -101,7 +103,8 @@ TFOLTRAPesquisaDef DefOperadoraANS()
     def.KeyField = QStringLiteral("id_operadora");
     def.DefaultSearchField = QStringLiteral("nome");
     def.Columns = {QStringLiteral("id_operadora;Código;#####-#;10"), QStringLiteral("nome;Nome"),
-                   QStringLiteral("nome_fantasia;Nome Fantasia"), QStringLiteral("cpf_cnpj;CNPJ;##.###.###/####-##;20")};
+                   QStringLiteral("nome_fantasia;Nome Fantasia"),
+                   QStringLiteral("cpf_cnpj;CNPJ;##.###.###/####-##;20")};
     return def;
 }
 
@@ -126,10 +129,7 @@ TFOLTRAPesquisaDef DefPais()
     return def;
 }
 
-TFOLTRAPesquisaDef DefContaBalancete()
-{
-    return Contas(QStringLiteral("Contas"), QString(), QStringLiteral("Código"));
-}
+TFOLTRAPesquisaDef DefContaBalancete() { return Contas(QStringLiteral("Contas"), QString(), QStringLiteral("Código")); }
 
 TFOLTRAPesquisaDef DefContaTributo()
 {
@@ -162,7 +162,8 @@ TFOLTRAPesquisaDef DefTipoBemImobiliario()
 
 TFOLTRAPesquisaDef DefTipoBemInvestimento()
 {
-    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Tipos de Bem Investimento"), QStringLiteral("tb_tipo_bem_Investimento"),
+    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Tipos de Bem Investimento"),
+                                     QStringLiteral("tb_tipo_bem_Investimento"),
                                      QStringLiteral("id_tipo_bem_investimento"), QStringLiteral("Código"));
     // Neither the row 0 nor a code kept without a description while the list was missing is a type to pick.
     def.SQL = QStringLiteral("select * from tb_tipo_bem_Investimento where descricao <> '' order by descricao");

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TTB_CargoModel::TTB_CargoModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TTB_CargoModel::Description() {
+const TKVTableDescription &TTB_CargoModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TTB_FluxoCaixaModel::TTB_FluxoCaixaModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TTB_FluxoCaixaModel::Description() {
+const TKVTableDescription &TTB_FluxoCaixaModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -16,10 +17,8 @@ const TKVTableDescription &TTB_FluxoCaixaModel::Description() {
         t.Generator = TIDGenerator::IdentityOrSequence;
         t.NewerFieldForm = true;
         t.Properties = {
-            P::Of(u"TB_FluxoCaixaID"_s, K::Integer),
-            P::Of(u"Ano"_s, K::String),
-            P::Of(u"ID_Identificador"_s, K::String),
-            P::Of(u"ID_Sequencia"_s, K::String),
+            P::Of(u"TB_FluxoCaixaID"_s, K::Integer), P::Of(u"Ano"_s, K::String),
+            P::Of(u"ID_Identificador"_s, K::String), P::Of(u"ID_Sequencia"_s, K::String),
             P::Of(u"Descricao"_s, K::String),
         };
         t.Fields = {

@@ -29,11 +29,15 @@ void TTB_FluxoCaixaDAL::insertLines(bool withCode)
     qint64 id = KVData::GetNextId(QStringLiteral("TB_FluxoCaixa"), QStringLiteral("TB_FluxoCaixaID"));
     TKVQueryPtr ins = KVData::CreateQuery();
     if (withCode)
-        ins->SQL << QStringLiteral("Insert into TB_FluxoCaixa (TB_FluxoCaixaID, Ano, ID_Identificador, ID_Sequencia, Descricao, codigo)")
-                 << QStringLiteral("values (:pTB_FluxoCaixaID, :pAno, :pID_Identificador, :pID_Sequencia, :pDescricao, :pCodigo)");
+        ins->SQL << QStringLiteral("Insert into TB_FluxoCaixa (TB_FluxoCaixaID, Ano, ID_Identificador, ID_Sequencia, "
+                                   "Descricao, codigo)")
+                 << QStringLiteral(
+                        "values (:pTB_FluxoCaixaID, :pAno, :pID_Identificador, :pID_Sequencia, :pDescricao, :pCodigo)");
     else
-        ins->SQL << QStringLiteral("Insert into TB_FluxoCaixa (TB_FluxoCaixaID, Ano, ID_Identificador, ID_Sequencia, Descricao)")
-                 << QStringLiteral("values (:pTB_FluxoCaixaID, :pAno, :pID_Identificador, :pID_Sequencia, :pDescricao)");
+        ins->SQL << QStringLiteral(
+                        "Insert into TB_FluxoCaixa (TB_FluxoCaixaID, Ano, ID_Identificador, ID_Sequencia, Descricao)")
+                 << QStringLiteral(
+                        "values (:pTB_FluxoCaixaID, :pAno, :pID_Identificador, :pID_Sequencia, :pDescricao)");
     for (const QString &line : std::as_const(lines)) {
         QStringList f;
         KVString::Split(line, f, u';');

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TTB_Lucro_PrejuizoModel::TTB_Lucro_PrejuizoModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TTB_Lucro_PrejuizoModel::Description() {
+const TKVTableDescription &TTB_Lucro_PrejuizoModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

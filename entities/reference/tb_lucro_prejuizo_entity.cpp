@@ -21,7 +21,8 @@ void TTB_Lucro_PrejuizoDAL::AtualizarTabela()
     // The id column is required; a rebuilt table is numbered in list order.
     qint64 id = KVData::GetNextId(QStringLiteral("TB_Lucro_Prejuizo"), QStringLiteral("TB_Lucro_PrejuizoID"));
     TKVQueryPtr ins = KVData::CreateQuery();
-    ins->SQL << QStringLiteral("insert into TB_Lucro_Prejuizo (TB_Lucro_PrejuizoID, Codigo, ID_Sequencia, ID_Identificador, Descricao, Ano)")
+    ins->SQL << QStringLiteral("insert into TB_Lucro_Prejuizo (TB_Lucro_PrejuizoID, Codigo, ID_Sequencia, "
+                               "ID_Identificador, Descricao, Ano)")
              << QStringLiteral("values (:pID, :pCodigo, :pID_Sequencia, :pID_Identificador, :pDescricao, :pAno)");
     for (const QString &line : std::as_const(lines)) {
         QStringList f;
@@ -39,6 +40,7 @@ void TTB_Lucro_PrejuizoDAL::AtualizarTabela()
 
 QString TTB_Lucro_PrejuizoDAL::GetCodigoFromIdentificador(const QString &Identificador)
 {
-    return KVLayoutCodeList::CodigoDoIdentificador(QStringLiteral("TB_Lucro_Prejuizo"), Identificador,
-                                                   QStringLiteral("ler o código do identificador de lucros e prejuízos"));
+    return KVLayoutCodeList::CodigoDoIdentificador(
+        QStringLiteral("TB_Lucro_Prejuizo"), Identificador,
+        QStringLiteral("ler o código do identificador de lucros e prejuízos"));
 }

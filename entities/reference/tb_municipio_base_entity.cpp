@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TTB_MunicipioModel::TTB_MunicipioModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TTB_MunicipioModel::Description() {
+const TKVTableDescription &TTB_MunicipioModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

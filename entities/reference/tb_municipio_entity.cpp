@@ -15,7 +15,8 @@ bool TTB_MunicipioDAL::ExistisMunicipio(int municipioID)
 
 TKVQueryPtr TTB_MunicipioDAL::lerMunicipio(int municipioID, const QString &action)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select Descricao, ID_UF from TB_Municipio where ID_Municipio = :pID_Municipio"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select Descricao, ID_UF from TB_Municipio where ID_Municipio = :pID_Municipio"_s);
     q->SetParam(u"pID_Municipio"_s, municipioID);
     q->Open(action);
     return q;

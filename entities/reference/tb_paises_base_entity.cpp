@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TTB_PaisesModel::TTB_PaisesModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TTB_PaisesModel::Description() {
+const TKVTableDescription &TTB_PaisesModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TTB_Tipo_Bem_ImobiliarioModel::TTB_Tipo_Bem_ImobiliarioModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TTB_Tipo_Bem_ImobiliarioModel::Description() {
+const TKVTableDescription &TTB_Tipo_Bem_ImobiliarioModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -20,7 +21,8 @@ const TKVTableDescription &TTB_Tipo_Bem_ImobiliarioModel::Description() {
             P::Of(u"descricao"_s, K::String),
         };
         t.Fields = {
-            {u"id_tipo_bem_imobiliario"_s, F::ftInteger, 0, 0, u"id_tipo_bem_imobiliario"_s, 23, u"id_tipo_bem_imobiliario"_s},
+            {u"id_tipo_bem_imobiliario"_s, F::ftInteger, 0, 0, u"id_tipo_bem_imobiliario"_s, 23,
+             u"id_tipo_bem_imobiliario"_s},
             {u"descricao"_s, F::ftString, 50, 0, u"descricao"_s, 50, u"descricao"_s},
         };
         return t;

@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TTB_Tipo_Bem_InvestimentoModel::TTB_Tipo_Bem_InvestimentoModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TTB_Tipo_Bem_InvestimentoModel::Description() {
+const TKVTableDescription &TTB_Tipo_Bem_InvestimentoModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -20,7 +21,8 @@ const TKVTableDescription &TTB_Tipo_Bem_InvestimentoModel::Description() {
             P::Of(u"descricao"_s, K::String),
         };
         t.Fields = {
-            {u"id_tipo_bem_investimento"_s, F::ftInteger, 0, 0, u"id_tipo_bem_investimento"_s, 24, u"id_tipo_bem_investimento"_s},
+            {u"id_tipo_bem_investimento"_s, F::ftInteger, 0, 0, u"id_tipo_bem_investimento"_s, 24,
+             u"id_tipo_bem_investimento"_s},
             {u"descricao"_s, F::ftString, 50, 0, u"descricao"_s, 50, u"descricao"_s},
         };
         return t;

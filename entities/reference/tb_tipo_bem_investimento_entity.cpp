@@ -5,10 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-bool TTB_Tipo_Bem_InvestimentoDAL::ExistsID(int ID_Tipo_Bem_Investimento)
-{
-    return Exists(ID_Tipo_Bem_Investimento);
-}
+bool TTB_Tipo_Bem_InvestimentoDAL::ExistsID(int ID_Tipo_Bem_Investimento) { return Exists(ID_Tipo_Bem_Investimento); }
 
 QString TTB_Tipo_Bem_InvestimentoDAL::GetDescricao(int ID_Tipo_Bem_Investimento)
 {

@@ -5,7 +5,8 @@ using namespace Qt::StringLiterals;
 
 TAcionistaModel::TAcionistaModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TAcionistaModel::Description() {
+const TKVTableDescription &TAcionistaModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -23,7 +24,8 @@ const TKVTableDescription &TAcionistaModel::Description() {
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u"CPF/CNPJ"_s, 18, u"cpf_cnpj"_s, QString(), true},
             {u"tipo_pessoa"_s, F::ftString, 10, 0, u"Pessoa"_s, 15, u"Pessoa"_s},
             {u"nome"_s, F::ftString, 60, 0, u"Nome"_s, 50, u"Nome"_s},
-            {u"quantidade"_s, F::ftBigInt, 0, 0, u"Quantidade"_s, 16, u"quantidade"_s, u"###,###,###,###,##0;0; "_s, true},
+            {u"quantidade"_s, F::ftBigInt, 0, 0, u"Quantidade"_s, 16, u"quantidade"_s, u"###,###,###,###,##0;0; "_s,
+             true},
             {u"percentual"_s, F::ftDecimal, 15, 2, u"%"_s, 10, u"percentual"_s},
         });
     return d;

@@ -16,9 +16,8 @@ using namespace Qt::StringLiterals;
 // its column simply match nothing instead of failing in the engine.
 QString TAcionistaDAL::GetNome(const QString &CPF_CNPJ)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"select nome from acionista where cpf_cnpj = cast(:pcpf_cnpj as varchar(100))"
-        u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+    TKVQueryPtr q = KVData::CreateQuery(u"select nome from acionista where cpf_cnpj = cast(:pcpf_cnpj as varchar(100))"
+                                        u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"pcpf_cnpj"_s, CPF_CNPJ);
     q->Open(u"ler o nome do acionista"_s);
@@ -41,10 +40,7 @@ double TAcionistaDAL::GetQuantidadeAnterior(const QString &CPF_CNPJ)
 namespace {
 
 // "###,###,###,###0": whole number, thousands grouped by the user's settings.
-QString quantidadeTexto(double value)
-{
-    return QLocale().toString(static_cast<qlonglong>(std::llround(value)));
-}
+QString quantidadeTexto(double value) { return QLocale().toString(static_cast<qlonglong>(std::llround(value))); }
 
 } // namespace
 
@@ -76,18 +72,19 @@ bool TAcionistaBLL::IsValid(TAcionistaModel &model, bool isInserting)
     {
         TAcionista_Total total;
         total.DAL().GetAcionistaTotal(total.Model());
-        if (total.Model().AsString(u"Pulverizado"_s) == u"Sim"_s && model.AsCurrency(u"percentual"_s) > TKVCurrency::FromInteger(5))
+        if (total.Model().AsString(u"Pulverizado"_s) == u"Sim"_s &&
+            model.AsCurrency(u"percentual"_s) > TKVCurrency::FromInteger(5))
             m_alerts.AddError(u"Para pulverizado, quotista não pode ter mais que 5%."_s);
         // The quantity this shareholder already holds goes back to the remaining ones.
         TAcionistaDAL dal;
         const double disponivel = total.Model().AsDouble(u"quotas_restante"_s) + dal.GetQuantidadeAnterior(cpfCnpj);
         if (disponivel < quantidade)
             m_alerts.AddError(u"A quantidade de cotas que você lançou é maior que as Restantes ("_s +
-                             quantidadeTexto(disponivel) + u")"_s);
+                              quantidadeTexto(disponivel) + u")"_s);
     }
 
     if (juridica && cpfCnpj == TKVApplication::GetInstance()->GetVar(KVAppVars::CnpjOperadora).toString())
         m_alerts.AddError(u"A ANS não aceita lançamentos com o CNPJ da própria operadora (Ações em tesouraria). "
-                         u"A orientação é que deve-se lançar com o CPF(s) dos sócio(s)."_s);
+                          u"A orientação é que deve-se lançar com o CPF(s) dos sócio(s)."_s);
     return m_alerts.Count() == 0;
 }

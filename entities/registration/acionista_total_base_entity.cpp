@@ -5,7 +5,8 @@ using namespace Qt::StringLiterals;
 
 TAcionista_TotalModel::TAcionista_TotalModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TAcionista_TotalModel::Description() {
+const TKVTableDescription &TAcionista_TotalModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -26,9 +27,12 @@ const TKVTableDescription &TAcionista_TotalModel::Description() {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"Pulverizado"_s, F::ftString, 3, 0, u"Pulverizado"_s, 11, u"Pulverizado"_s},
-            {u"quotas_total"_s, F::ftBigInt, 0, 0, u"quotas_total"_s, 12, u"quotas_total"_s, u"###,###,###,###,##0;0; "_s, false},
-            {u"quotas_usadas"_s, F::ftBigInt, 0, 0, u"quotas_usadas"_s, 13, u"quotas_usadas"_s, u"###,###,###,###,##0;0; "_s, false},
-            {u"quotas_restante"_s, F::ftBigInt, 0, 0, u"quotas_restante"_s, 15, u"quotas_restante"_s, u"###,###,###,###,##0;0; "_s, false},
+            {u"quotas_total"_s, F::ftBigInt, 0, 0, u"quotas_total"_s, 12, u"quotas_total"_s,
+             u"###,###,###,###,##0;0; "_s, false},
+            {u"quotas_usadas"_s, F::ftBigInt, 0, 0, u"quotas_usadas"_s, 13, u"quotas_usadas"_s,
+             u"###,###,###,###,##0;0; "_s, false},
+            {u"quotas_restante"_s, F::ftBigInt, 0, 0, u"quotas_restante"_s, 15, u"quotas_restante"_s,
+             u"###,###,###,###,##0;0; "_s, false},
             {u"percentual_usado"_s, F::ftDecimal, 15, 2, u"percentual_usado"_s, 20, u"percentual_usado"_s},
             {u"data_final_mandato"_s, F::ftDate, 0, 0, u"data_final_mandato"_s, 18, u"data_final_mandato"_s},
             {u"Responsavel_Tecnico"_s, F::ftString, 255, 0, u"Responsavel_Tecnico"_s, 255, u"Responsavel_Tecnico"_s},

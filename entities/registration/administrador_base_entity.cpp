@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TAdministradorModel::TAdministradorModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TAdministradorModel::Description() {
+const TKVTableDescription &TAdministradorModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

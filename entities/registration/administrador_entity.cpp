@@ -40,10 +40,7 @@ QString TAdministradorDAL::GetNomePorCPFCPNJ_Tipo(const TAdministradorModel &mod
         model, u"procurar administrador do mesmo tipo"_s);
 }
 
-void TAdministradorBLL::GetDefaultValues(TAdministradorModel &model)
-{
-    TAdministradorBaseBLL::GetDefaultValues(model);
-}
+void TAdministradorBLL::GetDefaultValues(TAdministradorModel &model) { TAdministradorBaseBLL::GetDefaultValues(model); }
 
 bool TAdministradorBLL::ValidarCRMCRO(const QString &registro) const
 {
@@ -71,8 +68,8 @@ bool TAdministradorBLL::IsValid(TAdministradorModel &model, bool isInserting)
         TAdministradorDAL dal;
         const QString mesmoCargo = dal.GetNomePorCPFCNPJ_IDCargo(model);
         if (!mesmoCargo.isEmpty())
-            m_alerts.AddError(u"Já existe um administrador com este CPF e Cargo. Nome: "_s + mesmoCargo + u" Cargo: "_s +
-                             QString::number(cargo));
+            m_alerts.AddError(u"Já existe um administrador com este CPF e Cargo. Nome: "_s + mesmoCargo +
+                              u" Cargo: "_s + QString::number(cargo));
         const QString mesmoTipo = dal.GetNomePorCPFCPNJ_Tipo(model);
         if (!mesmoTipo.isEmpty())
             m_alerts.AddError(u"Já existe um Administrador com este Tipo:"_s + tipo + u" Nome: "_s + mesmoTipo);
@@ -100,9 +97,10 @@ bool TAdministradorBLL::IsValid(TAdministradorModel &model, bool isInserting)
     } else {
         if (fim < inicio)
             m_alerts.AddError(u"Data Início ("_s + inicioTexto + u") Mandato maior que Data Final ("_s + fimTexto +
-                             u") Mandato"_s);
+                              u") Mandato"_s);
         if (inicio < KVDate::EncodeDate(1900, 1, 1))
-            m_alerts.AddError(u"Data Início  Mandato ("_s + inicioTexto + u") menor que 1900 ("_s + inicioTexto + u")"_s);
+            m_alerts.AddError(u"Data Início  Mandato ("_s + inicioTexto + u") menor que 1900 ("_s + inicioTexto +
+                              u")"_s);
     }
 
     if (responsavel == u"Sim"_s) {

@@ -5,7 +5,8 @@ using namespace Qt::StringLiterals;
 
 TControladaModel::TControladaModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TControladaModel::Description() {
+const TKVTableDescription &TControladaModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -26,8 +27,10 @@ const TKVTableDescription &TControladaModel::Description() {
             {u"nome"_s, F::ftString, 60, 0, u"Nome"_s, 40, u"Nome"_s},
             {u"tipo_vinculo"_s, F::ftString, 12, 0, u"Tipo Vínculo"_s, 15, u"Tipo Vínculo"_s},
             {u"classificacao"_s, F::ftString, 12, 0, u"Classificacao"_s, 15, u"Classificacao"_s},
-            {u"quantidade_acoes"_s, F::ftBigInt, 0, 0, u"Qtd Ações"_s, 16, u"quantidade_acoes"_s, u"###,###,###,###,##0;0; "_s, false},
-            {u"total_acoes"_s, F::ftBigInt, 0, 0, u"Total Ações"_s, 18, u"total_acoes"_s, u"###,###,###,###,##0.00;0; "_s, false},
+            {u"quantidade_acoes"_s, F::ftBigInt, 0, 0, u"Qtd Ações"_s, 16, u"quantidade_acoes"_s,
+             u"###,###,###,###,##0;0; "_s, false},
+            {u"total_acoes"_s, F::ftBigInt, 0, 0, u"Total Ações"_s, 18, u"total_acoes"_s,
+             u"###,###,###,###,##0.00;0; "_s, false},
             {u"percentual"_s, F::ftDecimal, 15, 2, u"Percentual"_s, 11, u"percentual"_s},
         });
     return d;

@@ -17,19 +17,15 @@ using namespace Qt::StringLiterals;
 // column simply match nothing instead of failing in the engine.
 QString TControladaDAL::GetNomeControlada(const QString &CNPJ)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"select nome from Controlada where cpf_cnpj = cast(:pcpf_cnpj as varchar(100))"
-        u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+    TKVQueryPtr q = KVData::CreateQuery(u"select nome from Controlada where cpf_cnpj = cast(:pcpf_cnpj as varchar(100))"
+                                        u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
     q->SetParam(u"pcpf_cnpj"_s, CNPJ);
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler o nome da controlada"_s);
     return q->Eof() ? QString() : q->FieldByName(u"nome"_s).toString();
 }
 
-void TControladaBLL::GetDefaultValues(TControladaModel &model)
-{
-    TControladaBaseBLL::GetDefaultValues(model);
-}
+void TControladaBLL::GetDefaultValues(TControladaModel &model) { TControladaBaseBLL::GetDefaultValues(model); }
 
 bool TControladaBLL::ValidarNome(const QString &nome) const
 {
@@ -66,7 +62,7 @@ bool TControladaBLL::IsValid(TControladaModel &model, bool isInserting)
     const QString cnpjOperadora = TKVApplication::GetInstance()->GetVar(KVAppVars::CnpjOperadora).toString();
     if (cnpj == cnpjOperadora)
         m_alerts.AddError(u"O CNPJ da controlada não pode ser o mesmo da Operadora,  CNPJ: "_s +
-                         KVString::ApplyEditMask(cnpjOperadora, u"##.###.###/####-##;0; "_s));
+                          KVString::ApplyEditMask(cnpjOperadora, u"##.###.###/####-##;0; "_s));
     Require(KVValid::ValidNameStNome60(model.AsString(u"nome"_s), u"Razão Social"_s));
     Require(KVValid::ValidCNPJ(cnpj, true));
     if (!(quantidade > 0))

@@ -5,7 +5,8 @@ using namespace Qt::StringLiterals;
 
 TDependenciaModel::TDependenciaModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TDependenciaModel::Description() {
+const TKVTableDescription &TDependenciaModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

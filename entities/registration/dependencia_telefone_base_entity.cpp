@@ -5,7 +5,8 @@ using namespace Qt::StringLiterals;
 
 TDependencia_TelefoneModel::TDependencia_TelefoneModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TDependencia_TelefoneModel::Description() {
+const TKVTableDescription &TDependencia_TelefoneModel::Description()
+{
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVTelefoneTable::Describe(
         u"Dependencia_Telefone"_s, u"TDependencia_TelefoneModel"_s, u"Dependencia_TelefoneID"_s,

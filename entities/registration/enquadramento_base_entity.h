@@ -9,7 +9,9 @@ class TEnquadramentoModel {
 public:
     TEnquadramentoModel() = default;
     TEnquadramentoModel(const QString &ModalidadeID, const QString &SegmentacaoID)
-        : ModalidadeID(ModalidadeID), SegmentacaoID(SegmentacaoID) {}
+        : ModalidadeID(ModalidadeID), SegmentacaoID(SegmentacaoID)
+    {
+    }
 
     QString ModalidadeID;
     QString SegmentacaoID;

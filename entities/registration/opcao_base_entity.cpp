@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 TOpcaoModel::TOpcaoModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TOpcaoModel::Description() {
+const TKVTableDescription &TOpcaoModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -89,15 +90,18 @@ const TKVTableDescription &TOpcaoModel::Description() {
         t.Fields = {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s},
-            {u"nome_arquivo_balancete"_s, F::ftString, 100, 0, u"nome_arquivo_balancete"_s, 100, u"nome_arquivo_balancete"_s},
+            {u"nome_arquivo_balancete"_s, F::ftString, 100, 0, u"nome_arquivo_balancete"_s, 100,
+             u"nome_arquivo_balancete"_s},
             {u"pasta_xml_recibo"_s, F::ftString, 100, 0, u"pasta_xml_recibo"_s, 100, u"pasta_xml_recibo"_s},
             {u"UtilizarProxy"_s, F::ftString, 1, 0, u"utilizar_proxy"_s, 14, u"UtilizarProxy"_s},
             {u"ProxySenha"_s, F::ftString, 50, 0, u"senha_proxy"_s, 50, u"ProxySenha"_s},
             {u"ProxyServidor"_s, F::ftString, 50, 0, u"endereco_proxy"_s, 50, u"ProxyServidor"_s},
             {u"ProxyPorta"_s, F::ftInteger, 0, 0, u"porta_proxy"_s, 11, u"ProxyPorta"_s},
             {u"ProxyUsuario"_s, F::ftString, 50, 0, u"usuario_proxy"_s, 50, u"ProxyUsuario"_s},
-            {u"enviar_xml_sem_validar"_s, F::ftString, 1, 0, u"enviar_xml_sem_validar"_s, 22, u"enviar_xml_sem_validar"_s},
-            {u"importar_sem_validar_sinal"_s, F::ftString, 1, 0, u"importar_sem_validar_sinal"_s, 26, u"importar_sem_validar_sinal"_s},
+            {u"enviar_xml_sem_validar"_s, F::ftString, 1, 0, u"enviar_xml_sem_validar"_s, 22,
+             u"enviar_xml_sem_validar"_s},
+            {u"importar_sem_validar_sinal"_s, F::ftString, 1, 0, u"importar_sem_validar_sinal"_s, 26,
+             u"importar_sem_validar_sinal"_s},
             {u"D9_0"_s, F::ftString, 1, 0, u"D9_0"_s, 4, u"D9_0"_s},
             {u"D9_1"_s, F::ftString, 1, 0, u"D9_1"_s, 4, u"D9_1"_s},
             {u"D9_2"_s, F::ftString, 1, 0, u"D9_2"_s, 4, u"D9_2"_s},

@@ -53,8 +53,8 @@ void removeClearPasswords()
         TKVTransaction transaction;
         TKVQueryPtr rows = KVData::CreateQuery(QStringLiteral("select OpcaoID, ProxySenha, SMTPSenha from opcao"), true,
                                                QStringLiteral("ler as senhas das opções"));
-        TKVQueryPtr update = KVData::CreateQuery(
-            QStringLiteral("update opcao set ProxySenha = :pProxySenha, SMTPSenha = :pSMTPSenha where OpcaoID = :pOpcaoID"));
+        TKVQueryPtr update = KVData::CreateQuery(QStringLiteral(
+            "update opcao set ProxySenha = :pProxySenha, SMTPSenha = :pSMTPSenha where OpcaoID = :pOpcaoID"));
         for (; !rows->Eof(); rows->Next()) {
             if (!isClear(rows->FieldValue(1)) && !isClear(rows->FieldValue(2)))
                 continue;
@@ -107,7 +107,8 @@ QString firstValue(TKVQuery &q, const QString &defaultValue)
 
 void updateCurrent(const QString &assignment, const QString &param, const QVariant &value)
 {
-    TKVQueryPtr q = currentRow(assignment + QStringLiteral(" where id_operadora = :pID_Operadora\n and id_trimestre = :pID_Trimestre"));
+    TKVQueryPtr q = currentRow(
+        assignment + QStringLiteral(" where id_operadora = :pID_Operadora\n and id_trimestre = :pID_Trimestre"));
     q->SetParam(param, value);
     q->ExecSQL(QStringLiteral("gravar as opções"));
 }
@@ -160,7 +161,8 @@ bool TOpcaoDAL::RN322NaoValidar7oDig()
 
 bool TOpcaoDAL::RetornaValidarSinal()
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("Select importar_sem_validar_sinal from Opcao Where OpcaoID = 1"));
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral("Select importar_sem_validar_sinal from Opcao Where OpcaoID = 1"));
     return KVString::ToBoolean(firstValue(*q, QString()));
 }
 
@@ -194,8 +196,8 @@ QString TOpcaoDAL::GetPastaImportaXML()
 
 bool TOpcaoDAL::GetAtivo(TOpcaoModel &model)
 {
-    TKVQueryPtr q = currentRow(QStringLiteral(
-        "Select * from opcao where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"));
+    TKVQueryPtr q = currentRow(
+        QStringLiteral("Select * from opcao where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"));
     q->Open(QStringLiteral("ler as opções do trimestre"));
     if (q->Eof())
         return false;
@@ -205,20 +207,20 @@ bool TOpcaoDAL::GetAtivo(TOpcaoModel &model)
 
 void TOpcaoDAL::SetCalcMovPESLAuto(const QString &calcMovPESLAuto)
 {
-    updateCurrent(QStringLiteral("update opcao set CalcMovPESLAuto = :pCalcMovPESLAuto"), QStringLiteral("pCalcMovPESLAuto"),
-                  calcMovPESLAuto);
+    updateCurrent(QStringLiteral("update opcao set CalcMovPESLAuto = :pCalcMovPESLAuto"),
+                  QStringLiteral("pCalcMovPESLAuto"), calcMovPESLAuto);
 }
 
 void TOpcaoDAL::SalvarBalanceteZeroEsq(bool balanceteZeroEsq)
 {
-    updateCurrent(QStringLiteral("update opcao set BalanceteZeroEsq = :pBalanceteZeroEsq"), QStringLiteral("pBalanceteZeroEsq"),
-                  KVBoolean::ToString(balanceteZeroEsq));
+    updateCurrent(QStringLiteral("update opcao set BalanceteZeroEsq = :pBalanceteZeroEsq"),
+                  QStringLiteral("pBalanceteZeroEsq"), KVBoolean::ToString(balanceteZeroEsq));
 }
 
 void TOpcaoDAL::SalvarPastaImportaXML(const QString &pasta)
 {
-    updateCurrent(QStringLiteral("update opcao set PastaImportaXML = :pPastaImportaXML"), QStringLiteral("pPastaImportaXML"),
-                  pasta);
+    updateCurrent(QStringLiteral("update opcao set PastaImportaXML = :pPastaImportaXML"),
+                  QStringLiteral("pPastaImportaXML"), pasta);
 }
 
 void TOpcaoDAL::SalvarPastaRecibo(const QString &pasta)
@@ -262,8 +264,8 @@ void TOpcaoDAL::ConfigurarProxy(TKVProxyServerStruct &proxy)
 void TOpcaoDAL::CorrigirTabela()
 {
     TKVTransaction transaction;
-    TKVQueryPtr first =
-        KVData::CreateQuery(QStringLiteral("select first 1 * from opcao"), true, QStringLiteral("ler as opções"));
+    TKVQueryPtr first = KVData::CreateQuery(QStringLiteral("select first 1 * from opcao"), true,
+                                            QStringLiteral("ler as opções"));
     QStringList columns;
     QList<QVariant> values;
     const bool found = !first->Eof();
@@ -271,7 +273,8 @@ void TOpcaoDAL::CorrigirTabela()
         // Column names come from the table itself, never from input.
         for (int i = 0; i < first->FieldCount(); ++i) {
             columns << first->FieldName(i);
-            values << (KVString::Equals(first->FieldName(i), QStringLiteral("OpcaoID")) ? QVariant(1) : first->FieldValue(i));
+            values << (KVString::Equals(first->FieldName(i), QStringLiteral("OpcaoID")) ? QVariant(1)
+                                                                                        : first->FieldValue(i));
         }
     }
     first->Close();
@@ -281,7 +284,8 @@ void TOpcaoDAL::CorrigirTabela()
         for (int i = 0; i < columns.size(); ++i)
             params << QStringLiteral(":p%1").arg(i);
         TKVQueryPtr ins = KVData::CreateQuery();
-        ins->SQL = QStringList{QStringLiteral("insert into opcao (") + columns.join(QStringLiteral(", ")) + QStringLiteral(")"),
+        ins->SQL = QStringList{QStringLiteral("insert into opcao (") + columns.join(QStringLiteral(", ")) +
+                                   QStringLiteral(")"),
                                QStringLiteral("values (") + params.join(QStringLiteral(", ")) + QStringLiteral(")")};
         for (int i = 0; i < values.size(); ++i)
             ins->SetParam(QStringLiteral("p%1").arg(i), values[i]);
@@ -305,7 +309,7 @@ bool TOpcaoBLL::IsValid(TOpcaoModel &model, bool isInserting)
         }
         if (f >= 0 && clear.length() > d.Fields[static_cast<size_t>(f)].Length)
             m_alerts.AddAlert(KVEntityChecks::LengthText(d.Fields[static_cast<size_t>(f)].RowLabel,
-                                                        d.Fields[static_cast<size_t>(f)].Length));
+                                                         d.Fields[static_cast<size_t>(f)].Length));
     }
     return generated && m_alerts.Count() == before;
 }

@@ -5,7 +5,8 @@ using namespace Qt::StringLiterals;
 
 TOperadoraModel::TOperadoraModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TOperadoraModel::Description() {
+const TKVTableDescription &TOperadoraModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
@@ -60,11 +61,16 @@ const TKVTableDescription &TOperadoraModel::Description() {
             {u"id_municipio"_s, F::ftInteger, 0, 0, u"id_municipio"_s, 12, u"id_municipio"_s},
             {u"cep"_s, F::ftString, 8, 0, u"cep"_s, 8, u"cep"_s},
             {u"id_uf"_s, F::ftString, 2, 0, u"id_uf"_s, 5, u"id_uf"_s},
-            {u"endereco_correspondencia"_s, F::ftString, 80, 0, u"endereco_correspondencia"_s, 80, u"endereco_correspondencia"_s},
-            {u"bairro_correspondencia"_s, F::ftString, 20, 0, u"bairro_correspondencia"_s, 22, u"bairro_correspondencia"_s},
-            {u"numero_correspondencia"_s, F::ftInteger, 0, 0, u"numero_correspondencia"_s, 22, u"numero_correspondencia"_s},
-            {u"complemento_correspondencia"_s, F::ftString, 15, 0, u"complemento_correspondencia"_s, 27, u"complemento_correspondencia"_s},
-            {u"id_municipio_correspondencia"_s, F::ftInteger, 0, 0, u"id_municipio_correspondencia"_s, 28, u"id_municipio_correspondencia"_s},
+            {u"endereco_correspondencia"_s, F::ftString, 80, 0, u"endereco_correspondencia"_s, 80,
+             u"endereco_correspondencia"_s},
+            {u"bairro_correspondencia"_s, F::ftString, 20, 0, u"bairro_correspondencia"_s, 22,
+             u"bairro_correspondencia"_s},
+            {u"numero_correspondencia"_s, F::ftInteger, 0, 0, u"numero_correspondencia"_s, 22,
+             u"numero_correspondencia"_s},
+            {u"complemento_correspondencia"_s, F::ftString, 15, 0, u"complemento_correspondencia"_s, 27,
+             u"complemento_correspondencia"_s},
+            {u"id_municipio_correspondencia"_s, F::ftInteger, 0, 0, u"id_municipio_correspondencia"_s, 28,
+             u"id_municipio_correspondencia"_s},
             {u"cep_correspondencia"_s, F::ftString, 8, 0, u"cep_correspondencia"_s, 19, u"cep_correspondencia"_s},
             {u"id_uf_correspondencia"_s, F::ftString, 2, 0, u"id_uf_correspondencia"_s, 21, u"id_uf_correspondencia"_s},
             {u"id_regiao"_s, F::ftInteger, 0, 0, u"id_regiao"_s, 10, u"id_regiao"_s},

@@ -62,7 +62,8 @@ std::unique_ptr<TOperadoraModel> TOperadoraDAL::GetByRegistroANSTrimestre(const 
                                                                           const QString &Trimestre)
 {
     auto model = std::make_unique<TOperadoraModel>();
-    TKVQueryPtr q = KVData::CreateQuery(u"select * from operadora where ID_Operadora = :pOperadoraId and id_trimestre = :ptrimestre"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select * from operadora where ID_Operadora = :pOperadoraId and id_trimestre = :ptrimestre"_s);
     q->SetParam(u"pOperadoraId"_s, registroAns);
     q->SetParam(u"ptrimestre"_s, Trimestre);
     q->Open(u"ler a operadora do trimestre"_s);
@@ -78,8 +79,9 @@ void TOperadoraDAL::SalvarOrigemEDigitoBalancete(const QString &OperadoraID, con
                                                  const QString &OrigemBalancete, const QString &DigitoBalancete)
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL = QStringList{u"update operadora set origem_balancete = :porigem_balancete, digito_balancete = :pdigito_balancete"_s,
-                         u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s};
+    q->SQL = QStringList{
+        u"update operadora set origem_balancete = :porigem_balancete, digito_balancete = :pdigito_balancete"_s,
+        u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s};
     q->SetParam(u"porigem_balancete"_s, OrigemBalancete);
     q->SetParam(u"pdigito_balancete"_s, DigitoBalancete);
     q->SetParam(u"pid_operadora"_s, OperadoraID);
@@ -149,8 +151,9 @@ bool TOperadoraDAL::ExisteOperadoraCompetencia(const QString &OperadoraID, const
 bool TOperadoraDAL::Controlar_SPC(const TOperadoraModel &Model) const
 {
     const QString segmentacao = Model.AsString(u"id_segmentacao"_s);
-    return Model.AsString(u"id_trimestre"_s) <= u"200904"_s && upperIs(Model.AsString(u"id_modalidade"_s), u"AUTOG"_s) &&
-           !upperIs(segmentacao, u"NPATR"_s) && !KVString::Empty(segmentacao);
+    return Model.AsString(u"id_trimestre"_s) <= u"200904"_s &&
+           upperIs(Model.AsString(u"id_modalidade"_s), u"AUTOG"_s) && !upperIs(segmentacao, u"NPATR"_s) &&
+           !KVString::Empty(segmentacao);
 }
 
 bool TOperadoraDAL::EAutogestao(const QString &OperadoraID, const QString &Trimestre)
@@ -283,7 +286,10 @@ QDate TOperadoraDAL::GetDataRegistroCorrespCedida()
 
 void TOperadoraDAL::SalvarDataRegistro(const QDate &data) { salvarData(u"DTRegistro"_s, data); }
 
-void TOperadoraDAL::SalvarDataRegistroCorrespCedida(const QDate &data) { salvarData(u"DTRegistroCorrespCedida"_s, data); }
+void TOperadoraDAL::SalvarDataRegistroCorrespCedida(const QDate &data)
+{
+    salvarData(u"DTRegistroCorrespCedida"_s, data);
+}
 
 QString TOperadoraDAL::GetCNPJ()
 {
@@ -298,8 +304,8 @@ QString TOperadoraDAL::GetRazaoSocial()
 bool TOperadoraDAL::Excluir(const QString &ID_Operadora, const QString &ID_Trimestre)
 {
     TKVQueryPtr q = operadoraQuery(
-        u"delete from operadora where id_operadora = :pID_operadora and id_trimestre = :pID_trimestre"_s,
-        ID_Operadora, ID_Trimestre);
+        u"delete from operadora where id_operadora = :pID_operadora and id_trimestre = :pID_trimestre"_s, ID_Operadora,
+        ID_Trimestre);
     q->ExecSQL(u"excluir a operadora do trimestre"_s);
     return true;
 }
@@ -318,8 +324,8 @@ void TOperadoraDAL::InserirOperadora(const TOperadoraModel &Model, const QString
     for (const QString &column : {u"nome"_s, u"nome_fantasia"_s, u"cpf_cnpj"_s, u"id_modalidade"_s,
                                   u"id_natureza_juridica"_s, u"id_segmentacao"_s, u"usar_de_para"_s})
         q->SetParam(column, Model.AsString(column));
-    for (const QString &column : {u"Email"_s, u"Endereco"_s, u"Numero"_s, u"Complemento"_s, u"Bairro"_s, u"CEP"_s,
-                                  u"id_uf"_s}) {
+    for (const QString &column :
+         {u"Email"_s, u"Endereco"_s, u"Numero"_s, u"Complemento"_s, u"Bairro"_s, u"CEP"_s, u"id_uf"_s}) {
         const QString value = Model.AsString(column);
         q->SetParam(column, value.isEmpty() ? QVariant() : QVariant(value));
     }
@@ -330,8 +336,8 @@ void TOperadoraDAL::InserirOperadora(const TOperadoraModel &Model, const QString
 
 bool TOperadoraDAL::GetXMLFinanceiroBloqueado(const QString &ID_Operadora, const QString &ID_Trimestre)
 {
-    const QVariant bloqueio =
-        readColumn(u"Bloquear_envio_financeiro"_s, ID_Operadora, ID_Trimestre, u"ler o bloqueio do envio financeiro"_s);
+    const QVariant bloqueio = readColumn(u"Bloquear_envio_financeiro"_s, ID_Operadora, ID_Trimestre,
+                                         u"ler o bloqueio do envio financeiro"_s);
     return KVString::ToBoolean(bloqueio.toString());
 }
 
@@ -375,10 +381,10 @@ bool TOperadoraBLL::IsValid(TOperadoraModel &Model, bool isInserting)
         Require(KVValid::ValidCNPJ(Model.AsString(u"cpf_cnpj"_s), false));
         if (TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(idTrimestre).isEmpty())
             m_alerts.AddError(u"Não existe Plano de Contas definido para o trimestre "_s + idTrimestre +
-                             u". Este trimestre não pode ser criado."_s +
-                             (TPlanoContaPeriodoDAL::AlemDaVersao(idTrimestre)
-                                  ? u" "_s + TPlanoContaPeriodoDAL::MensagemAtualizarPrograma()
-                                  : QString()));
+                              u". Este trimestre não pode ser criado."_s +
+                              (TPlanoContaPeriodoDAL::AlemDaVersao(idTrimestre)
+                                   ? u" "_s + TPlanoContaPeriodoDAL::MensagemAtualizarPrograma()
+                                   : QString()));
         if (TOperadoraDAL().ExisteOperadoraCompetencia(idOperadora, idTrimestre))
             m_alerts.AddError(u"A Operadora e o Trimestre Informado já Existem !"_s);
     } else {
@@ -410,7 +416,8 @@ bool TOperadoraBLL::IsValid(TOperadoraModel &Model, bool isInserting)
     if (blank(u"id_segmentacao"_s))
         m_alerts.AddError(u"A Segmentação não foi informada."_s);
     {
-        const TEnquadramentoModel enquadramento(Model.AsString(u"id_modalidade"_s), Model.AsString(u"id_segmentacao"_s));
+        const TEnquadramentoModel enquadramento(Model.AsString(u"id_modalidade"_s),
+                                                Model.AsString(u"id_segmentacao"_s));
         TEnquadramentoBLL regra;
         if (!regra.IsValid(enquadramento))
             m_alerts.AddError(regra.GetAlertList().ToStringMessage());

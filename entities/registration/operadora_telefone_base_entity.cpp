@@ -5,7 +5,8 @@ using namespace Qt::StringLiterals;
 
 TOperadora_TelefoneModel::TOperadora_TelefoneModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TOperadora_TelefoneModel::Description() {
+const TKVTableDescription &TOperadora_TelefoneModel::Description()
+{
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVTelefoneTable::Describe(
         u"Operadora_Telefone"_s, u"TOperadora_TelefoneModel"_s, u"Operadora_TelefoneID"_s,

@@ -64,9 +64,9 @@ void Salvar(const QString &tableName, const QString &idColumn, TKVDataSet &telef
     TKVTransaction tx;
     excluir(tableName, cpfCnpj);
     TKVQueryPtr ins = KVData::CreateQuery(
-        u"insert into "_s + tableName + u" ("_s + idColumn
-        + u", id_operadora, id_trimestre, cpf_cnpj, tipo, ddd, ddi, numero, ramal)"
-          u" values (:pid, :pid_operadora, :pid_trimestre, :pcpf_cnpj, :ptipo, :pddd, :pddi, :pnumero, :pramal)"_s);
+        u"insert into "_s + tableName + u" ("_s + idColumn +
+        u", id_operadora, id_trimestre, cpf_cnpj, tipo, ddd, ddi, numero, ramal)"
+        u" values (:pid, :pid_operadora, :pid_trimestre, :pcpf_cnpj, :ptipo, :pddd, :pddi, :pnumero, :pramal)"_s);
     for (telefone.First(); !telefone.Eof(); telefone.Next()) {
         ins->SetParam(u"pid"_s, KVData::GetNextId(tableName.toUpper(), idColumn.toUpper()));
         ins->SetParam(u"pid_operadora"_s, idOperadora);

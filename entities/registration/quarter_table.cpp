@@ -6,7 +6,8 @@ namespace KVQuarterTable {
 
 TKVTableDescription Describe(const QString &tableName, const QString &modelClass, const QStringList &ownKeys,
                              bool newerFieldForm, std::vector<TKVPropertyDescription> otherProperties,
-                             std::vector<TKVFieldDescription> fields) {
+                             std::vector<TKVFieldDescription> fields)
+{
     TKVTableDescription t;
     t.TableName = tableName;
     t.ModelClass = modelClass;

@@ -5,7 +5,8 @@ using namespace Qt::StringLiterals;
 
 TRepresentanteModel::TRepresentanteModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TRepresentanteModel::Description() {
+const TKVTableDescription &TRepresentanteModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

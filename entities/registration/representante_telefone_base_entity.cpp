@@ -5,7 +5,8 @@ using namespace Qt::StringLiterals;
 
 TRepresentante_TelefoneModel::TRepresentante_TelefoneModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TRepresentante_TelefoneModel::Description() {
+const TKVTableDescription &TRepresentante_TelefoneModel::Description()
+{
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVTelefoneTable::Describe(
         u"Representante_Telefone"_s, u"TRepresentante_TelefoneModel"_s, u"Representante_TelefoneID"_s, QStringList(),

@@ -5,7 +5,8 @@ using namespace Qt::StringLiterals;
 
 TResponsavelModel::TResponsavelModel() : TKVTableModel(Description()) {}
 
-const TKVTableDescription &TResponsavelModel::Description() {
+const TKVTableDescription &TResponsavelModel::Description()
+{
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;

@@ -31,10 +31,7 @@ QString TResponsavelDAL::GetNomeResponsavelTipo(const TResponsavelModel &model)
                                     model, u"procurar responsável do mesmo tipo"_s);
 }
 
-void TResponsavelBLL::GetDefaultValues(TResponsavelModel &model)
-{
-    TResponsavelBaseBLL::GetDefaultValues(model);
-}
+void TResponsavelBLL::GetDefaultValues(TResponsavelModel &model) { TResponsavelBaseBLL::GetDefaultValues(model); }
 
 bool TResponsavelBLL::IsValid(TResponsavelModel &model, bool isInserting)
 {
@@ -64,8 +61,8 @@ bool TResponsavelBLL::IsValid(TResponsavelModel &model, bool isInserting)
     } else if (!KVValid::ValidStringFromArray(
                    registro, u"-/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\\abcdefghijklmnopqrstuvwxyz"_s)) {
         auto alert = std::make_unique<TKVAlert>(
-            KVValid::GetErrors() + u" para o campo \"Registro\". Caracteres validos: [0-9 A-Z a-z \\ / -]\r\nRegistro: "_s +
-            registro);
+            KVValid::GetErrors() +
+            u" para o campo \"Registro\". Caracteres validos: [0-9 A-Z a-z \\ / -]\r\nRegistro: "_s + registro);
         alert->Content = registro;
         m_alerts.AddAlert(std::move(alert));
     }

@@ -117,14 +117,14 @@ TIdadeSaldoLayout in09()
     l.pagar = grade(TIdadeSaldoLado::Pagar, l.geracao);
     l.pagar.titulo = u" Contas a Pagar (Passivo)"_s;
     colunasSimples(l.pagar, l.geracao,
-                   {u"dias_descricao"_s, u"evento_liquidar"_s, u"debito_com_operadora"_s, u"comercializacao_s_operacoes"_s,
-                    u"outros_debitos"_s});
+                   {u"dias_descricao"_s, u"evento_liquidar"_s, u"debito_com_operadora"_s,
+                    u"comercializacao_s_operacoes"_s, u"outros_debitos"_s});
     regras(l.pagar, {}, {u"TOTAL"_s});
     l.receber = grade(TIdadeSaldoLado::Receber, l.geracao);
     l.receber.titulo = u" Contas a Receber (Ativo)"_s;
     colunasSimples(l.receber, l.geracao,
-                   {u"dias_descricao"_s, u"plano_individual"_s, u"plano_coletivo_pre"_s, u"plano_coletivo_pos"_s, u"taxa_adm"_s,
-                    u"creditos_de_operadoras"_s, u"outros_creditos"_s});
+                   {u"dias_descricao"_s, u"plano_individual"_s, u"plano_coletivo_pre"_s, u"plano_coletivo_pos"_s,
+                    u"taxa_adm"_s, u"creditos_de_operadoras"_s, u"outros_creditos"_s});
     regras(l.receber, {}, {u"TOTAL"_s});
     return l;
 }
@@ -167,9 +167,9 @@ TIdadeSaldoLayout in24(const QString &trimestre)
     TIdadeSaldoLayout l = familiaIN24(trimestre);
     TIdadeSaldoGrade &p = l.pagar;
     const auto r = [&](const char16_t *campo) { return rotulo(p, l.geracao, QString::fromUtf16(campo)); };
-    const QStringList ordemPagar{u"dias_descricao"_s,  u"evento_liquidar"_s,   u"comercializacao_s_operacoes"_s,
-                                 u"debito_com_operadora"_s, u"outros_debitos"_s,   u"total_plano"_s,
-                                 u"prestador_servico"_s, u"outros_debitos_pagar"_s, u"total_nao_plano"_s};
+    const QStringList ordemPagar{u"dias_descricao"_s,       u"evento_liquidar"_s,      u"comercializacao_s_operacoes"_s,
+                                 u"debito_com_operadora"_s, u"outros_debitos"_s,       u"total_plano"_s,
+                                 u"prestador_servico"_s,    u"outros_debitos_pagar"_s, u"total_nao_plano"_s};
     colunasComBandas(p, l.geracao, 30,
                      {{r(u"dias_descricao"), -1, u"dias_descricao"_s},
                       {u"Débitos de Operações com Planos de Saúde"_s, -1, {}},
@@ -183,10 +183,10 @@ TIdadeSaldoLayout in24(const QString &trimestre)
                       {r(u"outros_debitos_pagar"), 7, u"outros_debitos_pagar"_s},
                       {r(u"total_nao_plano"), 7, u"total_nao_plano"_s}},
                      ordemPagar, ordemPagar);
-    const QStringList ordemReceber{u"dias_descricao"_s,        u"individual_pre"_s,     u"individual_pos"_s,
-                                   u"coletivo_pre"_s,          u"coletivo_pos"_s,       u"convenio_receber"_s,
-                                   u"taxa_adm"_s,              u"participacao_beneficiario"_s, u"credito_operadoras"_s,
-                                   u"outros_creditos"_s,       u"total"_s,              u"outros_creditos_nao_planos"_s};
+    const QStringList ordemReceber{
+        u"dias_descricao"_s,     u"individual_pre"_s,   u"individual_pos"_s, u"coletivo_pre"_s,
+        u"coletivo_pos"_s,       u"convenio_receber"_s, u"taxa_adm"_s,       u"participacao_beneficiario"_s,
+        u"credito_operadoras"_s, u"outros_creditos"_s,  u"total"_s,          u"outros_creditos_nao_planos"_s};
     colunasComBandas(l.receber, l.geracao, 40, bandaPorColuna(l.receber, l.geracao, ordemReceber), ordemReceber,
                      ordemReceber);
     regrasIN24(l);
@@ -196,19 +196,20 @@ TIdadeSaldoLayout in24(const QString &trimestre)
 // The bands of the payables of IN 36, where the plan total stands between the groups.
 std::vector<TBandaDef> bandasPagarIN36()
 {
-    return {{linhas({u"Vencimento", u"Financeiro"}), -1, u"dias_descricao"_s},
-            {u"Débitos de Operações com Planos de Saúde"_s, -1, {}},
-            {u"Total"_s, -1, u"total_plano"_s},
-            {u"Outros Débitos Não Relacionados com Planos de Saúde"_s, -1, {}},
-            {linhas({u"Eventos/Sinistros", u" a Liquidar", u"(Prestador)"}), 1, u"evento_liquidar"_s},
-            {linhas({u"Comercialização sobre", u"Operações"}), 1, u"comercializacao_s_operacoes"_s},
-            {linhas({u"Débitos com", u"Operadoras"}), 1, u"debito_com_operadora"_s},
-            {linhas({u"Outros Débitos", u"Operações", u"com planos"}), 1, u"outros_debitos"_s},
-            {linhas({u"Depósitos de", u"Beneficiários-Contraprest", u"Seguros Recebidos"}), 1, u"deposito_beneficiario"_s},
-            {linhas({u"Prestadores", u"Serviço", u"Assist Sáude"}), 3, u"prestador_servico"_s},
-            {linhas({u"Débitos com", u"Aquisição de", u"Carteira"}), 3, u"debito_aquisicao_carteira"_s},
-            {linhas({u"Outros Débitos", u"Pagar"}), 3, u"outros_debitos_pagar"_s},
-            {u"Total"_s, 3, u"total_nao_plano"_s}};
+    return {
+        {linhas({u"Vencimento", u"Financeiro"}), -1, u"dias_descricao"_s},
+        {u"Débitos de Operações com Planos de Saúde"_s, -1, {}},
+        {u"Total"_s, -1, u"total_plano"_s},
+        {u"Outros Débitos Não Relacionados com Planos de Saúde"_s, -1, {}},
+        {linhas({u"Eventos/Sinistros", u" a Liquidar", u"(Prestador)"}), 1, u"evento_liquidar"_s},
+        {linhas({u"Comercialização sobre", u"Operações"}), 1, u"comercializacao_s_operacoes"_s},
+        {linhas({u"Débitos com", u"Operadoras"}), 1, u"debito_com_operadora"_s},
+        {linhas({u"Outros Débitos", u"Operações", u"com planos"}), 1, u"outros_debitos"_s},
+        {linhas({u"Depósitos de", u"Beneficiários-Contraprest", u"Seguros Recebidos"}), 1, u"deposito_beneficiario"_s},
+        {linhas({u"Prestadores", u"Serviço", u"Assist Sáude"}), 3, u"prestador_servico"_s},
+        {linhas({u"Débitos com", u"Aquisição de", u"Carteira"}), 3, u"debito_aquisicao_carteira"_s},
+        {linhas({u"Outros Débitos", u"Pagar"}), 3, u"outros_debitos_pagar"_s},
+        {u"Total"_s, 3, u"total_nao_plano"_s}};
 }
 
 QString captionTaxaAdm() { return linhas({u"Créditos de ", u"Operações de", u"Administração de", u"Benefícios"}); }
@@ -218,17 +219,17 @@ QString captionPos() { return linhas({u"Preço Pós- ", u" estabelecido"}); }
 TIdadeSaldoLayout in36(const QString &trimestre)
 {
     TIdadeSaldoLayout l = familiaIN24(trimestre);
-    const QStringList ordemPagar{u"dias_descricao"_s,       u"evento_liquidar"_s,      u"comercializacao_s_operacoes"_s,
-                                 u"debito_com_operadora"_s, u"outros_debitos"_s,       u"deposito_beneficiario"_s,
-                                 u"total_plano"_s,          u"prestador_servico"_s,    u"debito_aquisicao_carteira"_s,
+    const QStringList ordemPagar{u"dias_descricao"_s,       u"evento_liquidar"_s,   u"comercializacao_s_operacoes"_s,
+                                 u"debito_com_operadora"_s, u"outros_debitos"_s,    u"deposito_beneficiario"_s,
+                                 u"total_plano"_s,          u"prestador_servico"_s, u"debito_aquisicao_carteira"_s,
                                  u"outros_debitos_pagar"_s, u"total_nao_plano"_s};
     colunasComBandas(l.pagar, l.geracao, 45, bandasPagarIN36(), ordemPagar, ordemPagar);
     centralizar(l.pagar, totaisPagar());
 
-    const QStringList ordemReceber{u"dias_descricao"_s,  u"individual_pre"_s,  u"individual_pos"_s,
-                                   u"coletivo_pre"_s,    u"coletivo_pos"_s,    u"convenio_receber"_s,
-                                   u"taxa_adm"_s,        u"participacao_beneficiario"_s, u"credito_operadoras"_s,
-                                   u"outros_creditos"_s, u"total"_s,           u"outros_creditos_nao_planos"_s};
+    const QStringList ordemReceber{
+        u"dias_descricao"_s,     u"individual_pre"_s,   u"individual_pos"_s, u"coletivo_pre"_s,
+        u"coletivo_pos"_s,       u"convenio_receber"_s, u"taxa_adm"_s,       u"participacao_beneficiario"_s,
+        u"credito_operadoras"_s, u"outros_creditos"_s,  u"total"_s,          u"outros_creditos_nao_planos"_s};
     QStringList mostrar = ordemReceber;
     if (trimestre >= u"201201"_s)
         mostrar.removeAll(u"convenio_receber"_s);
@@ -257,43 +258,59 @@ TIdadeSaldoLayout in36(const QString &trimestre)
 TIdadeSaldoLayout rn290(const QString &trimestre)
 {
     TIdadeSaldoLayout l = familiaIN24(trimestre);
-    const QStringList ordemPagar{u"dias_descricao"_s,       u"eventossus"_s,        u"evento_liquidar"_s,
-                                 u"comercializacao_s_operacoes"_s, u"debito_com_operadora"_s, u"outros_debitos"_s,
-                                 u"titulosencargos"_s,      u"deposito_beneficiario"_s, u"total_plano"_s,
-                                 u"prestador_servico"_s,    u"debito_aquisicao_carteira"_s, u"outros_debitos_pagar"_s,
+    const QStringList ordemPagar{u"dias_descricao"_s,
+                                 u"eventossus"_s,
+                                 u"evento_liquidar"_s,
+                                 u"comercializacao_s_operacoes"_s,
+                                 u"debito_com_operadora"_s,
+                                 u"outros_debitos"_s,
+                                 u"titulosencargos"_s,
+                                 u"deposito_beneficiario"_s,
+                                 u"total_plano"_s,
+                                 u"prestador_servico"_s,
+                                 u"debito_aquisicao_carteira"_s,
+                                 u"outros_debitos_pagar"_s,
                                  u"total_nao_plano"_s};
     QStringList mostrarPagar = ordemPagar;
     if (trimestre >= u"201001"_s && trimestre < u"201301"_s) {
         mostrarPagar.removeAll(u"eventossus"_s);
         mostrarPagar.removeAll(u"titulosencargos"_s);
     }
-    colunasComBandas(l.pagar, l.geracao, 45,
-                     {{linhas({u"Vencimento", u"Financeiro"}), -1, u"dias_descricao"_s},
-                      {u"Débitos de Operações com Planos de Saúde"_s, -1, {}},
-                      {u"Outros Débitos Não Relacionados com Planos de Saúde"_s, -1, {}},
-                      {linhas({u"Eventos/", u"Sinistros a Liquidar", u" (SUS)"}), 1, u"eventossus"_s},
-                      {linhas({u"Eventos/Sinistros", u" a Liquidar", u"(Prestador)"}), 1, u"evento_liquidar"_s},
-                      {linhas({u"Comercialização sobre", u"Operações"}), 1, u"comercializacao_s_operacoes"_s},
-                      {linhas({u"Débitos com", u"Operadoras"}), 1, u"debito_com_operadora"_s},
-                      {linhas({u"Outros Débitos", u"Operações", u"com planos"}), 1, u"outros_debitos"_s},
-                      {linhas({u"Tributos e", u"Encargos a", u"Recolher"}), 1, u"titulosencargos"_s},
-                      {linhas({u"Depósitos de", u"Beneficiários-Contraprest", u"Seguros Recebidos"}), 1,
-                       u"deposito_beneficiario"_s},
-                      {u"Total"_s, 1, u"total_plano"_s},
-                      {linhas({u"Prestadores", u"Serviço", u"Assist Sáude"}), 2, u"prestador_servico"_s},
-                      {linhas({u"Débitos com", u"Aquisição de", u"Carteira"}), 2, u"debito_aquisicao_carteira"_s},
-                      {linhas({u"Outros Débitos", u"Pagar"}), 2, u"outros_debitos_pagar"_s},
-                      {u"Total"_s, 2, u"total_nao_plano"_s}},
-                     ordemPagar, mostrarPagar);
+    colunasComBandas(
+        l.pagar, l.geracao, 45,
+        {{linhas({u"Vencimento", u"Financeiro"}), -1, u"dias_descricao"_s},
+         {u"Débitos de Operações com Planos de Saúde"_s, -1, {}},
+         {u"Outros Débitos Não Relacionados com Planos de Saúde"_s, -1, {}},
+         {linhas({u"Eventos/", u"Sinistros a Liquidar", u" (SUS)"}), 1, u"eventossus"_s},
+         {linhas({u"Eventos/Sinistros", u" a Liquidar", u"(Prestador)"}), 1, u"evento_liquidar"_s},
+         {linhas({u"Comercialização sobre", u"Operações"}), 1, u"comercializacao_s_operacoes"_s},
+         {linhas({u"Débitos com", u"Operadoras"}), 1, u"debito_com_operadora"_s},
+         {linhas({u"Outros Débitos", u"Operações", u"com planos"}), 1, u"outros_debitos"_s},
+         {linhas({u"Tributos e", u"Encargos a", u"Recolher"}), 1, u"titulosencargos"_s},
+         {linhas({u"Depósitos de", u"Beneficiários-Contraprest", u"Seguros Recebidos"}), 1, u"deposito_beneficiario"_s},
+         {u"Total"_s, 1, u"total_plano"_s},
+         {linhas({u"Prestadores", u"Serviço", u"Assist Sáude"}), 2, u"prestador_servico"_s},
+         {linhas({u"Débitos com", u"Aquisição de", u"Carteira"}), 2, u"debito_aquisicao_carteira"_s},
+         {linhas({u"Outros Débitos", u"Pagar"}), 2, u"outros_debitos_pagar"_s},
+         {u"Total"_s, 2, u"total_nao_plano"_s}},
+        ordemPagar, mostrarPagar);
     centralizar(l.pagar, totaisPagar());
 
     // Before 201801 the credits with other operators are one column, placed directly in
     // the band "Créditos Operadora"; from 201801 its two sub-bands hold pre and post.
     const bool separados = trimestre >= u"201801"_s;
-    const QStringList ordemReceber{u"dias_descricao"_s,         u"individual_pre"_s,  u"individual_pos"_s,
-                                   u"coletivo_pre"_s,           u"coletivo_pos"_s,    u"taxa_adm"_s,
-                                   u"participacao_beneficiario"_s, u"credito_operadoras"_s, u"credito_operadoras_pre"_s,
-                                   u"credito_operadoras_pos"_s, u"outros_creditos"_s, u"total"_s,
+    const QStringList ordemReceber{u"dias_descricao"_s,
+                                   u"individual_pre"_s,
+                                   u"individual_pos"_s,
+                                   u"coletivo_pre"_s,
+                                   u"coletivo_pos"_s,
+                                   u"taxa_adm"_s,
+                                   u"participacao_beneficiario"_s,
+                                   u"credito_operadoras"_s,
+                                   u"credito_operadoras_pre"_s,
+                                   u"credito_operadoras_pos"_s,
+                                   u"outros_creditos"_s,
+                                   u"total"_s,
                                    u"outros_creditos_nao_planos"_s};
     QStringList mostrar = ordemReceber;
     if (separados) {
@@ -321,9 +338,10 @@ TIdadeSaldoLayout rn290(const QString &trimestre)
     colunasComBandas(l.receber, l.geracao, 40, bandas, ordemReceber, mostrar);
     regrasIN24(l);
     l.comAbas = true;
-    l.informativo = u"O usuário poderá demonstrar a composição dos saldos de contas a pagar e a receber, por vencimento "
-                    u"financeiro. Os valores são lançados em Reais(R$) e correspondem ao saldo das contas apuradas no "
-                    u"trimestre ativo"_s;
+    l.informativo =
+        u"O usuário poderá demonstrar a composição dos saldos de contas a pagar e a receber, por vencimento "
+        u"financeiro. Os valores são lançados em Reais(R$) e correspondem ao saldo das contas apuradas no "
+        u"trimestre ativo"_s;
     return l;
 }
 
@@ -355,10 +373,18 @@ TIdadeSaldoLayout DaVersao(TIdadeSaldoVersao versao, const QString &trimestre)
 {
     TIdadeSaldoLayout l;
     switch (versao) {
-    case TIdadeSaldoVersao::IN09: l = in09(); break;
-    case TIdadeSaldoVersao::IN24: l = in24(trimestre); break;
-    case TIdadeSaldoVersao::IN36: l = in36(trimestre); break;
-    case TIdadeSaldoVersao::RN290: l = rn290(trimestre); break;
+    case TIdadeSaldoVersao::IN09:
+        l = in09();
+        break;
+    case TIdadeSaldoVersao::IN24:
+        l = in24(trimestre);
+        break;
+    case TIdadeSaldoVersao::IN36:
+        l = in36(trimestre);
+        break;
+    case TIdadeSaldoVersao::RN290:
+        l = rn290(trimestre);
+        break;
     }
     l.versao = versao;
     if (l.comAbas) {

@@ -21,9 +21,9 @@ struct TIdadeSaldoBanda {
 
 struct TIdadeSaldoColuna {
     QString campo;
-    QString caption;  // header text of a plain grid ('\n' between lines)
-    int banda = -1;   // band of a banded grid
-    int largura = 0;  // in characters, from the table's description
+    QString caption; // header text of a plain grid ('\n' between lines)
+    int banda = -1;  // band of a banded grid
+    int largura = 0; // in characters, from the table's description
     bool centralizada = false;
 };
 
@@ -56,11 +56,14 @@ struct TIdadeSaldoLayout {
     TIdadeSaldoVersao versao = TIdadeSaldoVersao::IN09;
     TIdadeSaldoGeracao geracao = TIdadeSaldoGeracao::IN09;
     bool comAbas = false; // a page with tabs "A Pagar" and "A Receber" instead of one panel
-    QString informativo; // the information line at the bottom (empty: none)
+    QString informativo;  // the information line at the bottom (empty: none)
     TIdadeSaldoGrade pagar;
     TIdadeSaldoGrade receber;
 
-    const TIdadeSaldoGrade &Grade(TIdadeSaldoLado lado) const { return lado == TIdadeSaldoLado::Pagar ? pagar : receber; }
+    const TIdadeSaldoGrade &Grade(TIdadeSaldoLado lado) const
+    {
+        return lado == TIdadeSaldoLado::Pagar ? pagar : receber;
+    }
 };
 
 namespace IdadeSaldoLayout {

@@ -22,8 +22,9 @@ const QString &tabelaReceber()
 void atualizarFaixa(const QStringList &atribuicoes, const QString &operadora, const QString &trimestre, int de, int ate)
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"update "_s + tabelaReceber() + u" set "_s + atribuicoes.join(u", "_s)
-           << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and dias between :pdias_inicial and :pdias_final"_s;
+    q->SQL
+        << u"update "_s + tabelaReceber() + u" set "_s + atribuicoes.join(u", "_s)
+        << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and dias between :pdias_inicial and :pdias_final"_s;
     TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
     q->SetParam(u"pdias_inicial"_s, de);
     q->SetParam(u"pdias_final"_s, ate);
@@ -42,10 +43,10 @@ void recalcularReceber(TIdadeSaldoVersao versao, const QString &operadora, const
 {
     // The deduction rows take no beneficiaries' participation nor credits; the
     // present-value adjustment takes none of the plan columns.
-    atualizarFaixa(zerar({u"participacao_beneficiario"_s, u"credito_operadoras"_s, u"outros_creditos"_s}), operadora, trimestre,
-                   801, 802);
-    atualizarFaixa(zerar({u"individual_pre"_s, u"individual_pos"_s, u"coletivo_pre"_s, u"coletivo_pos"_s, u"convenio_receber"_s,
-                          u"taxa_adm"_s}),
+    atualizarFaixa(zerar({u"participacao_beneficiario"_s, u"credito_operadoras"_s, u"outros_creditos"_s}), operadora,
+                   trimestre, 801, 802);
+    atualizarFaixa(zerar({u"individual_pre"_s, u"individual_pos"_s, u"coletivo_pre"_s, u"coletivo_pos"_s,
+                          u"convenio_receber"_s, u"taxa_adm"_s}),
                    operadora, trimestre, 815, 815);
     QStringList sinal;
     for (const QString &c : ColunasDeducao(versao))
@@ -59,9 +60,15 @@ void recalcularReceber(TIdadeSaldoVersao versao, const QString &operadora, const
 
 QStringList ColunasTotalReceber(TIdadeSaldoVersao versao)
 {
-    QStringList c{u"individual_pre"_s,           u"individual_pos"_s,    u"coletivo_pre"_s,
-                  u"coletivo_pos"_s,             u"convenio_receber"_s,  u"taxa_adm"_s,
-                  u"participacao_beneficiario"_s, u"credito_operadoras"_s, u"outros_creditos"_s};
+    QStringList c{u"individual_pre"_s,
+                  u"individual_pos"_s,
+                  u"coletivo_pre"_s,
+                  u"coletivo_pos"_s,
+                  u"convenio_receber"_s,
+                  u"taxa_adm"_s,
+                  u"participacao_beneficiario"_s,
+                  u"credito_operadoras"_s,
+                  u"outros_creditos"_s};
     if (versao == TIdadeSaldoVersao::RN290)
         c << u"credito_operadoras_pre"_s << u"credito_operadoras_pos"_s;
     return c;
@@ -79,9 +86,9 @@ void Recalcular(TIdadeSaldoVersao versao, TIdadeSaldoLado lado, const QString &o
     TKVTransaction transaction;
     if (versao == TIdadeSaldoVersao::IN09) {
         IdadeSaldoSoma::SomarFaixa(IdadeSaldoTabelas::NomeTabela(TIdadeSaldoGeracao::IN09, lado),
-                                   IdadeSaldoTabelas::ColunasValor(TIdadeSaldoGeracao::IN09, lado), {operadora, trimestre},
-                                   IdadeSaldoTabelas::DiasInicial, IdadeSaldoTabelas::DiasUltimoVencimento,
-                                   IdadeSaldoTabelas::DiasSaldo);
+                                   IdadeSaldoTabelas::ColunasValor(TIdadeSaldoGeracao::IN09, lado),
+                                   {operadora, trimestre}, IdadeSaldoTabelas::DiasInicial,
+                                   IdadeSaldoTabelas::DiasUltimoVencimento, IdadeSaldoTabelas::DiasSaldo);
     } else if (lado == TIdadeSaldoLado::Receber) {
         recalcularReceber(versao, operadora, trimestre);
     } else {

@@ -23,7 +23,8 @@ bool GeracaoDoTrimestre(const QString &trimestre, TIdadeSaldoGeracao &geracao)
 const TKVTableDescription &Tabela(TIdadeSaldoGeracao geracao, TIdadeSaldoLado lado)
 {
     if (geracao == TIdadeSaldoGeracao::IN09)
-        return lado == TIdadeSaldoLado::Pagar ? TIdade_Saldo_PassivoModel::Description() : TIdade_Saldo_AtivoModel::Description();
+        return lado == TIdadeSaldoLado::Pagar ? TIdade_Saldo_PassivoModel::Description()
+                                              : TIdade_Saldo_AtivoModel::Description();
     return lado == TIdadeSaldoLado::Pagar ? TIdade_Saldo_Passivo_IN24Model::Description()
                                           : TIdade_Saldo_Ativo_IN24Model::Description();
 }
@@ -41,8 +42,8 @@ QStringList ColunasValor(TIdadeSaldoGeracao geracao, TIdadeSaldoLado lado)
 
 QStringList ColunasTotalPlano()
 {
-    return {u"evento_liquidar"_s,       u"eventossus"_s,     u"comercializacao_S_operacoes"_s, u"debito_com_operadora"_s,
-            u"outros_debitos"_s,        u"titulosencargos"_s, u"deposito_beneficiario"_s};
+    return {u"evento_liquidar"_s, u"eventossus"_s,      u"comercializacao_S_operacoes"_s, u"debito_com_operadora"_s,
+            u"outros_debitos"_s,  u"titulosencargos"_s, u"deposito_beneficiario"_s};
 }
 
 QStringList ColunasTotalNaoPlano()

@@ -20,15 +20,19 @@ const char *const kColunasModeloPadraoCapital[] = {
 const QStringList &TModeloPadraoCapital::Itens()
 {
     static const QStringList itens{
-        u"1;Soma das contraprestações dos últimos doze meses dos beneficiários da remissão, não remidos, em contratos com "
+        u"1;Soma das contraprestações dos últimos doze meses dos beneficiários da remissão, não remidos, em contratos "
+        u"com "
         u"remissão TEMPORÁRIA"_s,
-        u"2;Soma das contraprestações dos últimos doze meses dos beneficiários da remissão, não remidos, em contratos ccom "
+        u"2;Soma das contraprestações dos últimos doze meses dos beneficiários da remissão, não remidos, em contratos "
+        u"ccom "
         u"remissão VITALÍCIA"_s,
         u"3;Número de Beneficiários remidos de contratos com remissão TEMPORÁRIA"_s,
         u"4;Número de Beneficiários remidos de contratos com remissão VITALÍCIA"_s,
-        u"5;Soma dos valores das expectativas de despesa de assistência a saúde de beneficiários remidos, em contratos com "
+        u"5;Soma dos valores das expectativas de despesa de assistência a saúde de beneficiários remidos, em contratos "
+        u"com "
         u"remissão TEMPORÁRIA, nos doze meses subsequentes"_s,
-        u"6;Soma dos valores das expectativas de despesa de assistência a saúde de beneficiários remidos, em contratos com "
+        u"6;Soma dos valores das expectativas de despesa de assistência a saúde de beneficiários remidos, em contratos "
+        u"com "
         u"remissão VITALÍCIA, nos doze meses subsequentes"_s,
     };
     return itens;
@@ -50,7 +54,8 @@ void TModeloPadraoCapital::CriarTrimestre(const QString &ID_Operadora, const QSt
         TKVQueryPtr q = KVData::CreateQuery();
         q->SQL << u"insert into ModeloPadraoCapital(ModeloPadraoCapitalID, Id_operadora, Id_Trimestre)"_s
                << u" values(:PModeloPadraoCapitalID, :pId_Operadora, :pId_trimestre)"_s;
-        q->SetParam(u"PModeloPadraoCapitalID"_s, KVData::GetNextId(u"ModeloPadraoCapital"_s, u"ModeloPadraoCapitalID"_s));
+        q->SetParam(u"PModeloPadraoCapitalID"_s,
+                    KVData::GetNextId(u"ModeloPadraoCapital"_s, u"ModeloPadraoCapitalID"_s));
         TZQLib::AtribuiOperadoraTrimestre(*q, ID_Operadora, ID_Trimestre);
         q->ExecSQL(u"criar o quadro Modelo Padrão de Capital do trimestre"_s);
     }
@@ -72,7 +77,8 @@ void TModeloPadraoCapital::CarregarTBTemp(TKVMemTable &tbTemp)
     tbTemp.Open();
 
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"select * from ModeloPadraoCapital WHERE id_operadora = :pid_operadora and id_trimestre = :pId_trimestre"_s;
+    q->SQL
+        << u"select * from ModeloPadraoCapital WHERE id_operadora = :pid_operadora and id_trimestre = :pId_trimestre"_s;
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler o quadro Modelo Padrão de Capital do trimestre"_s);
     const bool temLinha = !q->Eof();

@@ -22,7 +22,10 @@ void TModeloPadraoCapitalQuadro::Carregar()
     m_itens = std::move(itens);
 }
 
-bool TModeloPadraoCapitalQuadro::PodeEditar(const QString &coluna) { return coluna.compare(u"valor"_s, Qt::CaseInsensitive) == 0; }
+bool TModeloPadraoCapitalQuadro::PodeEditar(const QString &coluna)
+{
+    return coluna.compare(u"valor"_s, Qt::CaseInsensitive) == 0;
+}
 
 TQuadroAparencia TModeloPadraoCapitalQuadro::Aparencia(int linha, const QString &coluna) const
 {

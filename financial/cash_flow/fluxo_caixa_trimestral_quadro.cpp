@@ -79,9 +79,10 @@ void TFluxoCaixaTrimestralQuadro::GravarValor(const QString &identificador, cons
     const TKVCurrency valor = TFluxo_CaixaBLL::TrocarSinalPelaDescricao(linha.descricao, ValorDigitado::Ler(digitado));
 
     TKVTransaction transaction;
-    if (QuadroCelula::Gravar({u"fluxo_caixa"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador}, u"valor"_s,
-                             valor, u"gravar o valor do fluxo de caixa trimestral"_s) != 1)
-        throw EKVError(u"A linha \"%1\" do Fluxo de Caixa Trimestral não existe mais neste trimestre."_s.arg(linha.descricao));
+    if (QuadroCelula::Gravar({u"fluxo_caixa"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador},
+                             u"valor"_s, valor, u"gravar o valor do fluxo de caixa trimestral"_s) != 1)
+        throw EKVError(
+            u"A linha \"%1\" do Fluxo de Caixa Trimestral não existe mais neste trimestre."_s.arg(linha.descricao));
     TFluxo_CaixaDAL().RecalcularTotais(m_operadora, m_trimestre);
     transaction.Commit();
     Carregar();

@@ -15,18 +15,20 @@ namespace ContratoEstipuladoQuadro {
 QList<TContratoEstipuladoLinha> Carregar()
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"SELECT Contrato_Estipulado.Id_Operadora,"_s << u"Contrato_Estipulado.Id_Trimestre,"_s
-           << u"Contrato_Estipulado.id_operadora_ans,"_s << u"Contrato_Estipulado.contrato_estipuladoID,"_s
-           << u"TB_Operadora.Nome,"_s << u"TB_Operadora.cpf_cnpj,"_s << u"Contrato_Estipulado.Total"_s
-           << u"FROM Contrato_Estipulado LEFT JOIN TB_Operadora ON Contrato_Estipulado.id_operadora_ans = TB_Operadora.Id_operadora"_s
-           << u"where Contrato_Estipulado.id_operadora = :pid_operadora and Contrato_Estipulado.id_trimestre = :pid_trimestre"_s
-           << u"ORDER BY Contrato_Estipulado.id_operadora_ans"_s;
+    q->SQL
+        << u"SELECT Contrato_Estipulado.Id_Operadora,"_s << u"Contrato_Estipulado.Id_Trimestre,"_s
+        << u"Contrato_Estipulado.id_operadora_ans,"_s << u"Contrato_Estipulado.contrato_estipuladoID,"_s
+        << u"TB_Operadora.Nome,"_s << u"TB_Operadora.cpf_cnpj,"_s << u"Contrato_Estipulado.Total"_s
+        << u"FROM Contrato_Estipulado LEFT JOIN TB_Operadora ON Contrato_Estipulado.id_operadora_ans = TB_Operadora.Id_operadora"_s
+        << u"where Contrato_Estipulado.id_operadora = :pid_operadora and Contrato_Estipulado.id_trimestre = :pid_trimestre"_s
+        << u"ORDER BY Contrato_Estipulado.id_operadora_ans"_s;
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler os contratos estipulados do trimestre"_s);
     QList<TContratoEstipuladoLinha> linhas;
     for (; !q->Eof(); q->Next())
-        linhas.append({q->FieldByName(u"contrato_estipuladoID"_s).toLongLong(), q->FieldByName(u"id_operadora_ans"_s).toString(),
-                       q->FieldByName(u"Nome"_s).toString(), q->FieldByName(u"cpf_cnpj"_s).toString(),
+        linhas.append({q->FieldByName(u"contrato_estipuladoID"_s).toLongLong(),
+                       q->FieldByName(u"id_operadora_ans"_s).toString(), q->FieldByName(u"Nome"_s).toString(),
+                       q->FieldByName(u"cpf_cnpj"_s).toString(),
                        KVEntityAmount::FromVariant(q->FieldByName(u"Total"_s))});
     return linhas;
 }
@@ -96,7 +98,8 @@ QStringList Validar(bool Novo, const QString &OperadoraANS, const TKVCurrency &T
 void Salvar(bool Novo, qint64 ID, const QString &OperadoraANS, const TKVCurrency &Total)
 {
     TKVQueryPtr q = KVData::CreateQuery(
-        Novo ? u"insert into Contrato_Estipulado (Contrato_EstipuladoID, id_operadora, id_trimestre, id_operadora_ans, Total) "
+        Novo ? u"insert into Contrato_Estipulado (Contrato_EstipuladoID, id_operadora, id_trimestre, id_operadora_ans, "
+               u"Total) "
                "values (:pID, :pid_operadora, :pid_trimestre, :pid_operadora_ans, :pTotal)"_s
              : u"update Contrato_Estipulado set Total = :pTotal where Contrato_EstipuladoID = :pID "
                "and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);

@@ -27,7 +27,8 @@ QList<TContratoLinha> Carregar(const QString &TipoContrato)
     for (; !q->Eof(); q->Next())
         linhas.append({q->FieldByName(u"contrato_id"_s).toLongLong(), q->FieldByName(u"registro_ans"_s).toString(),
                        q->FieldByName(u"Nome"_s).toString(), q->FieldByName(u"cpf_cnpj"_s).toString(),
-                       q->FieldByName(u"quantidade_vida"_s).toInt(), KVEntityAmount::FromVariant(q->FieldByName(u"valor"_s))});
+                       q->FieldByName(u"quantidade_vida"_s).toInt(),
+                       KVEntityAmount::FromVariant(q->FieldByName(u"valor"_s))});
     return linhas;
 }
 
@@ -40,8 +41,7 @@ QString PerguntaExcluir(const TContratoEntity &Contrato)
 {
     return u"Deseja excluir o contrato ?\n\nOperadora: %1\nTrimestre: %2\nQtd Vidas: %3\nValor: %4"_s.arg(
         Contrato.AsString(u"IdOperadora"_s), Contrato.AsString(u"IdTrimestre"_s),
-        QString::number(Contrato.AsInteger(u"QuantidadeVida"_s)),
-        Contrato.AsCurrency(u"Valor"_s).ToString(2));
+        QString::number(Contrato.AsInteger(u"QuantidadeVida"_s)), Contrato.AsCurrency(u"Valor"_s).ToString(2));
 }
 
 QStringList Validar(bool Novo, const TContratoEntity &Contrato)

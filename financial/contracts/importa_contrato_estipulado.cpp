@@ -63,8 +63,9 @@ void TImportaContratoEstipulado::lerLinha(int numero, const QString &linha)
             mensagens << u"O valor informado é inválido. Informado: "_s + valorTexto;
         if (mensagens.isEmpty()) {
             const bool porRegistro = codigo.size() == 6;
-            TKVQueryPtr q = KVData::CreateQuery(porRegistro ? u"select * from tb_operadora where id_operadora = :pid_operadora"_s
-                                                            : u"select * from tb_operadora where cpf_cnpj = :pcnpj"_s);
+            TKVQueryPtr q = KVData::CreateQuery(
+                porRegistro ? u"select * from tb_operadora where id_operadora = :pid_operadora"_s
+                            : u"select * from tb_operadora where cpf_cnpj = :pcnpj"_s);
             q->SetParam(porRegistro ? u"pid_operadora"_s : u"pcnpj"_s, codigo);
             q->Open(u"consultar a operadora do contrato estipulado"_s);
             if (q->Eof()) {
@@ -137,9 +138,9 @@ void TImportaContratoEstipulado::salvar() const
     TZQLib::AtribuiOperadoraTrimestre(*del);
     del->ExecSQL(u"excluir os contratos estipulados do trimestre"_s);
     qint64 id = TZQLib::GetSYSSequence(u"Contrato_Estipulado"_s);
-    TKVQueryPtr ins = KVData::CreateQuery(
-        u"insert into contrato_Estipulado (Contrato_EstipuladoID, id_operadora, id_trimestre, id_operadora_ans, Total) values ("
-        ":pID, :pId_Operadora, :pid_trimestre, :pID_operadora_ans, :pTotal)"_s);
+    TKVQueryPtr ins = KVData::CreateQuery(u"insert into contrato_Estipulado (Contrato_EstipuladoID, id_operadora, "
+                                          u"id_trimestre, id_operadora_ans, Total) values ("
+                                          ":pID, :pId_Operadora, :pid_trimestre, :pID_operadora_ans, :pTotal)"_s);
     for (const TLinhaAceita &l : m_tbTemp) {
         TZQLib::AtribuiOperadoraTrimestre(*ins);
         ins->SetParam(u"pID"_s, id++);

@@ -53,23 +53,22 @@ TKVQueryPtr consulta2018(const QString &sql, const QString &operadora, const QSt
 
 const TContrap2018Tabela &TContrap2018Tabela::Contraprestacoes()
 {
-    static const TContrap2018Tabela tabela{u"CONTRAPCORRESP2018"_s,
-                                           {u"VLPRECCPRE"_s, u"VLPRECCPOS"_s, u"VLPOSCCPRE"_s, u"VLPOSCCPOS"_s},
-                                           modelo2018({u"0;(-)Contraprestação Cedida"_s,
-                                                       u"1;  (+) Recuperação por Coparticipação"_s,
-                                                       u"2;  (+) Glosas"_s})};
+    static const TContrap2018Tabela tabela{
+        u"CONTRAPCORRESP2018"_s,
+        {u"VLPRECCPRE"_s, u"VLPRECCPOS"_s, u"VLPOSCCPRE"_s, u"VLPOSCCPOS"_s},
+        modelo2018(
+            {u"0;(-)Contraprestação Cedida"_s, u"1;  (+) Recuperação por Coparticipação"_s, u"2;  (+) Glosas"_s})};
     return tabela;
 }
 
 const TContrap2018Tabela &TContrap2018Tabela::Eventos()
 {
-    static const TContrap2018Tabela tabela{u"CONTRAPEVENTO2018"_s,
-                                           {u"VLPRECRPRO"_s, u"VLPRECRASS"_s, u"VLPOSCRPRO"_s, u"VLPOSCRASS"_s},
-                                           modelo2018({u"3;  Despesa com Eventos/Sinistros"_s,
-                                                       u"2;  (-) Glosas"_s,
-                                                       u"1;  (-) Recuperação por Coparticipação"_s,
-                                                       u"4;  Despesas com Eventos/Sinistros - Judicial"_s,
-                                                       u"5;  (-) Outras Recuperações"_s})};
+    static const TContrap2018Tabela tabela{
+        u"CONTRAPEVENTO2018"_s,
+        {u"VLPRECRPRO"_s, u"VLPRECRASS"_s, u"VLPOSCRPRO"_s, u"VLPOSCRASS"_s},
+        modelo2018({u"3;  Despesa com Eventos/Sinistros"_s, u"2;  (-) Glosas"_s,
+                    u"1;  (-) Recuperação por Coparticipação"_s, u"4;  Despesas com Eventos/Sinistros - Judicial"_s,
+                    u"5;  (-) Outras Recuperações"_s})};
     return tabela;
 }
 
@@ -81,11 +80,11 @@ void TContrapCorresp2018DAL::CriarTrimestre(const QString &Operadora, const QStr
                          u" where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s,
                      Operadora, Trimestre)
             ->ExecSQL(u"excluir as linhas de %1 do trimestre"_s.arg(tabela->Nome));
-        TKVQueryPtr ins = KVData::CreateQuery(u"insert into "_s + tabela->Nome +
-                                              u"(id_operadora, id_trimestre, conta, plano, movimentacao, descricao, "_s +
-                                              tabela->Colunas.join(u", "_s) +
-                                              u") values (:pID_Operadora, :pID_Trimestre, :pConta, :pPlano, "_s
-                                              u":pMovimentacao, :pDescricao, 0, 0, 0, 0)"_s);
+        TKVQueryPtr ins = KVData::CreateQuery(
+            u"insert into "_s + tabela->Nome +
+            u"(id_operadora, id_trimestre, conta, plano, movimentacao, descricao, "_s + tabela->Colunas.join(u", "_s) +
+            u") values (:pID_Operadora, :pID_Trimestre, :pConta, :pPlano, "_s
+            u":pMovimentacao, :pDescricao, 0, 0, 0, 0)"_s);
         for (const QString &linha : tabela->Modelo) {
             const QStringList campos = linha.split(u';');
             TZQLib::AtribuiOperadoraTrimestre(*ins, Operadora, Trimestre);
@@ -117,9 +116,10 @@ TKVCurrency TContrapCorresp2018DAL::GetTotal(const QString &tipo)
     const QString t = tipo.toUpper();
     if (t != u"PRE"_s && t != u"POS"_s)
         return {};
-    TKVQueryPtr q = consulta2018(u"select VLPRECCPOS, VLPOSCCPOS from CONTRAPCORRESP2018 where ID_Operadora = :pID_Operadora"_s
-                                 u" and ID_Trimestre = :pID_Trimestre and conta = '8'"_s,
-                                 QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+    TKVQueryPtr q = consulta2018(
+        u"select VLPRECCPOS, VLPOSCCPOS from CONTRAPCORRESP2018 where ID_Operadora = :pID_Operadora"_s
+        u" and ID_Trimestre = :pID_Trimestre and conta = '8'"_s,
+        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
     q->Open(u"ler o valor contabilizado da contraprestação de corresponsabilidade de 2018"_s);
     if (q->Eof())
         return {};
@@ -194,8 +194,8 @@ void TContrapCorresp2018DAL::RecalcularTotais(const TContrap2018Tabela &tabela, 
     const std::array<TKVCurrency, 4> contabilizado = {TKVCurrency(), total[0] + total[1], TKVCurrency(),
                                                       total[2] + total[3]};
     for (int i = 0; i < 4; ++i) {
-        QuadroCelula::Gravar({tabela.Nome, Operadora, Trimestre, u"conta"_s, u"7"_s}, tabela.Colunas[i], total[size_t(i)],
-                             finalidade);
+        QuadroCelula::Gravar({tabela.Nome, Operadora, Trimestre, u"conta"_s, u"7"_s}, tabela.Colunas[i],
+                             total[size_t(i)], finalidade);
         QuadroCelula::Gravar({tabela.Nome, Operadora, Trimestre, u"conta"_s, u"8"_s}, tabela.Colunas[i],
                              contabilizado[size_t(i)], finalidade);
     }
@@ -217,15 +217,18 @@ void TContrapCorresp2018DAL::Abrir()
 QList<TContrap2018Linha> TContrapCorresp2018DAL::Linhas(const TContrap2018Tabela &tabela, const QString &Operadora,
                                                         const QString &Trimestre)
 {
-    TKVQueryPtr q = consulta2018(u"select conta, plano, movimentacao, descricao, "_s + tabela.Colunas.join(u", "_s) +
-                                     u" from "_s + tabela.Nome +
-                                     u" where id_operadora = :pID_Operadora and id_trimestre = :pID_Trimestre order by conta"_s,
-                                 Operadora, Trimestre);
+    TKVQueryPtr q = consulta2018(
+        u"select conta, plano, movimentacao, descricao, "_s + tabela.Colunas.join(u", "_s) + u" from "_s + tabela.Nome +
+            u" where id_operadora = :pID_Operadora and id_trimestre = :pID_Trimestre order by conta"_s,
+        Operadora, Trimestre);
     q->Open(u"ler as linhas de %1"_s.arg(tabela.Nome));
     QList<TContrap2018Linha> linhas;
     for (; !q->Eof(); q->Next()) {
-        TContrap2018Linha l{q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString(),
-                            q->FieldValue(3).toString(), {}};
+        TContrap2018Linha l{q->FieldValue(0).toString(),
+                            q->FieldValue(1).toString(),
+                            q->FieldValue(2).toString(),
+                            q->FieldValue(3).toString(),
+                            {}};
         for (int i = 0; i < 4; ++i)
             l.Valores[size_t(i)] = QuadroValor::FromField(q->FieldValue(4 + i));
         linhas.append(l);

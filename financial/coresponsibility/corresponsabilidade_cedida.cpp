@@ -42,7 +42,8 @@ void postarSeEditando(TKVMemTable &ds)
 } // namespace
 
 TCorresponsabilidadeCedida::TCorresponsabilidadeCedida(const QString &TrimestreID)
-    : m_trimestreID(KVString::Trim(TrimestreID).isEmpty() ? u"201601"_s : TZQCompetenciaBase::ExcluirBarra(TrimestreID)),
+    : m_trimestreID(KVString::Trim(TrimestreID).isEmpty() ? u"201601"_s
+                                                          : TZQCompetenciaBase::ExcluirBarra(TrimestreID)),
       FNomeTabela(kTabelaCorrespCedida)
 {
 }
@@ -64,18 +65,27 @@ QString TCorresponsabilidadeCedida::DescricaoGrupo(int Codigo, const QString &Tr
 {
     if (TrimestreID >= u"201901"_s) {
         switch (Codigo) {
-        case 33: return u"Total de contraprestações de corresponsabilidade cedida em preço pós-estabelecido"_s;
-        case 47: return u"Total de baixa por glosa reconhecidas no mês (-)"_s;
-        case 65: return u"Total de outras recuperações reconhecidas no mês"_s;
-        default: break;
+        case 33:
+            return u"Total de contraprestações de corresponsabilidade cedida em preço pós-estabelecido"_s;
+        case 47:
+            return u"Total de baixa por glosa reconhecidas no mês (-)"_s;
+        case 65:
+            return u"Total de outras recuperações reconhecidas no mês"_s;
+        default:
+            break;
         }
     } else {
         switch (Codigo) {
-        case 29: return u"Total pago no mês (-) (Preestabelecido) (Valor de evento bruto)"_s;
-        case 33: return u"Total dos novos avisos reconhecidos no mês (+) (Preestabelecido)"_s;
-        case 47: return u"Total de baixa por glosa reconhecidas no mês (-) (Preestabelecido)"_s;
-        case 65: return u"Total de outras recuperações reconhecidas no mês (Preestabelecido)"_s;
-        default: break;
+        case 29:
+            return u"Total pago no mês (-) (Preestabelecido) (Valor de evento bruto)"_s;
+        case 33:
+            return u"Total dos novos avisos reconhecidos no mês (+) (Preestabelecido)"_s;
+        case 47:
+            return u"Total de baixa por glosa reconhecidas no mês (-) (Preestabelecido)"_s;
+        case 65:
+            return u"Total de outras recuperações reconhecidas no mês (Preestabelecido)"_s;
+        default:
+            break;
         }
     }
     return u"Código %1 não tem descrição para totalizador"_s.arg(Codigo);
@@ -103,15 +113,17 @@ void TCorresponsabilidadeCedida::VerificarSeExisteAnoMes()
     const QString operadora = QuadroValor::OperadoraAtual();
     QSet<QString> mesesComLinhas;
     {
-        TKVQueryPtr q = KVData::CreateQuery(u"select distinct AnoMes from CorrespCedida where ID_Operadora = :pID_Operadora"_s);
+        TKVQueryPtr q = KVData::CreateQuery(
+            u"select distinct AnoMes from CorrespCedida where ID_Operadora = :pID_Operadora"_s);
         q->SetParam(u"pID_Operadora"_s, operadora);
         q->Open(u"ler os meses da corresponsabilidade cedida"_s);
         for (; !q->Eof(); q->Next())
             mesesComLinhas.insert(q->FieldValue(0).toString());
     }
     TKVTransaction transaction;
-    TKVQueryPtr ins = KVData::CreateQuery(u"insert into CorrespCedida (CorrespCedidaID, ID_Operadora, AnoMes, Identificador) "_s
-                                          u"values (:pID, :pID_Operadora, :pAnoMes, :pIdentificador)"_s);
+    TKVQueryPtr ins = KVData::CreateQuery(
+        u"insert into CorrespCedida (CorrespCedidaID, ID_Operadora, AnoMes, Identificador) "_s
+        u"values (:pID, :pID_Operadora, :pAnoMes, :pIdentificador)"_s);
     qint64 id = KVData::GetNextId(kTabelaCorrespCedida, u"CorrespCedidaID"_s);
     for (const QString &mes : std::as_const(FslMeses)) {
         if (mesesComLinhas.contains(mes))
@@ -128,7 +140,10 @@ void TCorresponsabilidadeCedida::VerificarSeExisteAnoMes()
     transaction.Commit();
 }
 
-void TCorresponsabilidadeCedida::MontarGrid() { m_grid = TCorresponsabilidadeCedidaGrid::PorMes(FslMeses, 650, u"valor"_s); }
+void TCorresponsabilidadeCedida::MontarGrid()
+{
+    m_grid = TCorresponsabilidadeCedidaGrid::PorMes(FslMeses, 650, u"valor"_s);
+}
 
 int TCorresponsabilidadeCedida::GetIndexColumn(const QString &ColumnName) const
 {
@@ -148,13 +163,15 @@ void TCorresponsabilidadeCedida::CarregarTemplateDoAno()
     if (!ds.Active())
         ds.Open();
     const QString ano = AnoLayout(m_trimestreID);
-    TKVQueryPtr q = KVData::CreateQuery(u"Select Codigo, Identificador, descricao from MovimentacaoDIOPS where ano = :pAno and "_s +
-                                        (ano < u"2022"_s ? u"(codigo = 0 or (codigo > 28 and codigo < 79))"_s
-                                                         : u"(codigo = 0 or (codigo >= 33 and codigo <= 46))"_s) +
-                                        u" order by codigo"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"Select Codigo, Identificador, descricao from MovimentacaoDIOPS where ano = :pAno and "_s +
+        (ano < u"2022"_s ? u"(codigo = 0 or (codigo > 28 and codigo < 79))"_s
+                         : u"(codigo = 0 or (codigo >= 33 and codigo <= 46))"_s) +
+        u" order by codigo"_s);
     q->SetParam(u"pAno"_s, ano);
     q->Open(u"ler o catálogo de movimentações de %1"_s.arg(ano));
-    const QList<int> quebras = m_trimestreID < u"201701"_s ? QList<int>{60, 61, 62, 63, 78} : QList<int>{61, 62, 63, 78};
+    const QList<int> quebras = m_trimestreID < u"201701"_s ? QList<int>{60, 61, 62, 63, 78}
+                                                           : QList<int>{61, 62, 63, 78};
     int grupo = 0;
     for (; !q->Eof(); q->Next()) {
         const int codigo = q->FieldValue(0).toInt();
@@ -190,7 +207,8 @@ void TCorresponsabilidadeCedida::CarregarDados()
             if (achado == armazenados.cend())
                 continue;
             ds.Edit();
-            ds.SetFieldByName(campo, achado->isNull() ? QVariant() : QVariant(QuadroValor::FromField(*achado).ToDouble()));
+            ds.SetFieldByName(campo,
+                              achado->isNull() ? QVariant() : QVariant(QuadroValor::FromField(*achado).ToDouble()));
             ds.Post();
         }
     }
@@ -242,8 +260,9 @@ int TCorresponsabilidadeCedida::SalvarDados()
             if (achada == chaves.cend())
                 continue;
             const QVariant celula = ds.FieldByName(campo);
-            upd->SetParam(u"pValor"_s,
-                          celula.isNull() ? QVariant() : QVariant(KVEntityAmount::FromVariant(celula).ToDecimalText(2)));
+            upd->SetParam(u"pValor"_s, celula.isNull()
+                                           ? QVariant()
+                                           : QVariant(KVEntityAmount::FromVariant(celula).ToDecimalText(2)));
             upd->SetParam(u"pID"_s, achada.value());
             upd->ExecSQL(u"gravar a linha %1 do mês %2 da corresponsabilidade cedida"_s.arg(achada.key(), anoMes));
         }

@@ -38,7 +38,8 @@ QString TCorresponsabilidadeCedidaDAL::IdentificadorBase(const QString &Identifi
     return tipo;
 }
 
-TKVCurrency TCorresponsabilidadeCedidaDAL::GetTotalQuadro(const QString &Identificador, const QStringList &slCompetencia)
+TKVCurrency TCorresponsabilidadeCedidaDAL::GetTotalQuadro(const QString &Identificador,
+                                                          const QStringList &slCompetencia)
 {
     if (slCompetencia.isEmpty())
         return {};
@@ -49,10 +50,10 @@ TKVCurrency TCorresponsabilidadeCedidaDAL::GetTotalQuadro(const QString &Identif
     QStringList identificadores;
     for (int i = 0; i <= 13; ++i)
         identificadores << u":pIdentificador%1"_s.arg(i);
-    TKVQueryPtr q = KVData::CreateQuery(u"SELECT SUM(valor) as Total FROM CorrespCedida WHERE ID_OPERADORA = :pid_operadora"_s
-                                        u" AND AnoMes in ("_s +
-                                        meses.join(u", "_s) + u") AND IDENTIFICADOR in ("_s +
-                                        identificadores.join(u", "_s) + u")"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"SELECT SUM(valor) as Total FROM CorrespCedida WHERE ID_OPERADORA = :pid_operadora"_s
+        u" AND AnoMes in ("_s +
+        meses.join(u", "_s) + u") AND IDENTIFICADOR in ("_s + identificadores.join(u", "_s) + u")"_s);
     q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
     for (qsizetype i = 0; i < slCompetencia.size(); ++i)
         q->SetParam(u"pMes%1"_s.arg(i), slCompetencia[i]);

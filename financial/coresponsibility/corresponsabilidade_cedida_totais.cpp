@@ -9,7 +9,10 @@ namespace CorrespCedidaTotais {
 
 namespace {
 
-bool reiniciaSomaCedida(int codigo) { return codigo == 0 || (codigo >= 61 && codigo <= 64) || codigo == 79 || codigo == 99; }
+bool reiniciaSomaCedida(int codigo)
+{
+    return codigo == 0 || (codigo >= 61 && codigo <= 64) || codigo == 79 || codigo == 99;
+}
 
 QString mesAnterior(const QString &anoMes, int meses)
 {

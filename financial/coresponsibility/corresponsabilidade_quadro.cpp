@@ -15,11 +15,13 @@ namespace CorresponsabilidadeQuadro {
 QList<TLancamentoCorresponsabilidade> Carregar(const QString &Tipo)
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"SELECT Corresponsabilidade.Id_operadora_ANS, TB_Operadora.nome, TB_Operadora.cpf_cnpj, Corresponsabilidade.Saldo"_s
-           << u"FROM Corresponsabilidade INNER JOIN TB_Operadora ON Corresponsabilidade.Id_operadora_ANS = TB_Operadora.id_operadora"_s
-           << u"WHERE (Corresponsabilidade.Id_operadora = :pid_operadora) AND (Corresponsabilidade.Id_trimestre = :pid_trimestre) "
-              "AND (Corresponsabilidade.Tipo = :ptipo)"_s
-           << u"ORDER BY Corresponsabilidade.id_operadora_ans"_s;
+    q->SQL
+        << u"SELECT Corresponsabilidade.Id_operadora_ANS, TB_Operadora.nome, TB_Operadora.cpf_cnpj, Corresponsabilidade.Saldo"_s
+        << u"FROM Corresponsabilidade INNER JOIN TB_Operadora ON Corresponsabilidade.Id_operadora_ANS = TB_Operadora.id_operadora"_s
+        << u"WHERE (Corresponsabilidade.Id_operadora = :pid_operadora) AND (Corresponsabilidade.Id_trimestre = "
+           u":pid_trimestre) "
+           "AND (Corresponsabilidade.Tipo = :ptipo)"_s
+        << u"ORDER BY Corresponsabilidade.id_operadora_ans"_s;
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"ptipo"_s, Tipo);
     q->Open(u"ler a corresponsabilidade do trimestre"_s);
@@ -32,8 +34,8 @@ QList<TLancamentoCorresponsabilidade> Carregar(const QString &Tipo)
 
 bool TemLancamentos()
 {
-    return QuadroCelula::TemTrimestre(u"Corresponsabilidade"_s, QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual(),
-                                      u"contar a corresponsabilidade do trimestre"_s);
+    return QuadroCelula::TemTrimestre(u"Corresponsabilidade"_s, QuadroValor::OperadoraAtual(),
+                                      QuadroValor::TrimestreAtual(), u"contar a corresponsabilidade do trimestre"_s);
 }
 
 void Excluir(const QString &OperadoraANS, const QString &Tipo)
@@ -103,7 +105,8 @@ QStringList Validar(bool Novo, const QString &Tipo, const QString &OperadoraANS,
     QStringList alertas;
     TKVCurrency existente;
     if (Novo && !OperadoraANS.trimmed().isEmpty() && existeLancamentoCorresp(OperadoraANS, Tipo, existente))
-        alertas << u"Já existe um Lançamento para esta operadora: %1 Saldo: %2"_s.arg(OperadoraANS, existente.ToString(2));
+        alertas << u"Já existe um Lançamento para esta operadora: %1 Saldo: %2"_s.arg(OperadoraANS,
+                                                                                      existente.ToString(2));
     TCorresponsabilidade entidade;
     TCorresponsabilidadeModel &model = entidade.Model();
     model.SetValue(u"Tipo"_s, Tipo);

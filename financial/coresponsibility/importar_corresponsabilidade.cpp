@@ -35,10 +35,7 @@ TImportarCorresponsabilidade::TImportarCorresponsabilidade(const TImportarCorres
 {
 }
 
-TKVCurrency TImportarCorresponsabilidade::NormalizarSaldo(const QString &Texto)
-{
-    return KVString::ToCurrency(Texto);
-}
+TKVCurrency TImportarCorresponsabilidade::NormalizarSaldo(const QString &Texto) { return KVString::ToCurrency(Texto); }
 
 QString TImportarCorresponsabilidade::VerificarArquivo(const QString &NomeArquivo)
 {
@@ -69,9 +66,12 @@ QStringList TImportarCorresponsabilidade::LerArquivo(const QString &NomeArquivo)
 bool TImportarCorresponsabilidade::tipoEscolhido(const QString &Tipo) const
 {
     switch (m_opcoes.Conteudo) {
-    case TConteudoCorresponsabilidade::Assumida: return Tipo == u"A"_s;
-    case TConteudoCorresponsabilidade::Transferida: return Tipo == u"T"_s;
-    case TConteudoCorresponsabilidade::Todos: break;
+    case TConteudoCorresponsabilidade::Assumida:
+        return Tipo == u"A"_s;
+    case TConteudoCorresponsabilidade::Transferida:
+        return Tipo == u"T"_s;
+    case TConteudoCorresponsabilidade::Todos:
+        break;
     }
     return true;
 }
@@ -117,18 +117,21 @@ void TImportarCorresponsabilidade::lerLinha(int Indice, const QString &Texto)
             anterior->Saldo += saldo;
             return;
         }
-        linha.Erro << u"Código em duplicidade, já consta na linha \"%1\", corrija ou habilite a opção de somar automático."_s
-                          .arg(anterior->Linha);
+        linha.Erro
+            << u"Código em duplicidade, já consta na linha \"%1\", corrija ou habilite a opção de somar automático."_s
+                   .arg(anterior->Linha);
     }
 
     const bool porRegistro = codigo.size() == 6;
-    TKVQueryPtr q = KVData::CreateQuery(porRegistro ? u"select * from tb_operadora where id_operadora = :pid_operadora"_s
-                                                    : u"select * from tb_operadora where cpf_cnpj = :pcnpj"_s);
+    TKVQueryPtr q = KVData::CreateQuery(porRegistro
+                                            ? u"select * from tb_operadora where id_operadora = :pid_operadora"_s
+                                            : u"select * from tb_operadora where cpf_cnpj = :pcnpj"_s);
     q->SetParam(porRegistro ? u"pid_operadora"_s : u"pcnpj"_s, codigo);
     q->Open(u"consultar a instituição da corresponsabilidade"_s);
     if (!q->Eof()) {
         if (q->FieldByName(u"operadora_ans"_s).toString().trimmed().toUpper() == u"N"_s)
-            linha.Erro << u"A Corresponsabilidade só pode ser feita entre Operadoras, esta Instituição está cadastrada como não operadora."_s;
+            linha.Erro
+                << u"A Corresponsabilidade só pode ser feita entre Operadoras, esta Instituição está cadastrada como não operadora."_s;
         linha.Id_operadora = q->FieldByName(u"id_operadora"_s).toString();
         linha.cnpj = q->FieldByName(u"cpf_cnpj"_s).toString();
         linha.Nome = q->FieldByName(u"nome"_s).toString();
@@ -167,7 +170,8 @@ void TImportarCorresponsabilidade::Concluir(const TProgresso &Progresso) const
         throw EKVError(ArquivoImportado::MensagemComErros());
     TKVTransaction transaction;
     TKVQueryPtr del = KVData::CreateQuery();
-    del->SQL << u"delete from Corresponsabilidade where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
+    del->SQL
+        << u"delete from Corresponsabilidade where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
     if (m_opcoes.Conteudo != TConteudoCorresponsabilidade::Todos) {
         del->SQL << u" and tipo = :ptipo"_s;
         del->SetParam(u"ptipo"_s, m_opcoes.Conteudo == TConteudoCorresponsabilidade::Assumida ? u"A"_s : u"T"_s);

@@ -68,8 +68,7 @@ QList<TSegregacaoCorresp::TLinha> TSegregacaoCorresp::Carregar(const QString &ID
 void TSegregacaoCorresp::Gravar(const QString &ID_Operadora, const QString &ID_Trimestre, int Codigo,
                                 const QString &Coluna, const TKVCurrency &Valor)
 {
-    const QString coluna =
-        QuadroValor::ColunaPermitida(Coluna, {u"DespesaESAvisado"_s, u"PEONA"_s}, kTabelaSegregacao);
+    const QString coluna = QuadroValor::ColunaPermitida(Coluna, {u"DespesaESAvisado"_s, u"PEONA"_s}, kTabelaSegregacao);
     if (!Editavel(Codigo))
         throw EKVError(u"A linha %1 da segregação de corresponsabilidade não pode ser alterada."_s.arg(Codigo));
     TKVTransaction transaction;

@@ -39,6 +39,9 @@ public:
     void Gravar(const QString &ID_Operadora, const QString &ID_Trimestre, int Codigo, const QString &Coluna,
                 const TKVCurrency &Valor);
 
-    static bool Editavel(int Codigo) { return Codigo == CodigoBeneficiarioOperadora || Codigo == CodigoCorresponsabilidade; }
+    static bool Editavel(int Codigo)
+    {
+        return Codigo == CodigoBeneficiarioOperadora || Codigo == CodigoCorresponsabilidade;
+    }
     static QString DescricaoTotal();
 };

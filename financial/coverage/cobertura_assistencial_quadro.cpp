@@ -17,10 +17,7 @@ const QStringList &colunasTexto()
     return colunas;
 }
 
-bool ehTexto(const QString &coluna)
-{
-    return colunasTexto().contains(coluna, Qt::CaseInsensitive);
-}
+bool ehTexto(const QString &coluna) { return colunasTexto().contains(coluna, Qt::CaseInsensitive); }
 
 bool ehValor(const TKVMemTable &t, int i)
 {
@@ -116,7 +113,8 @@ void Gravar(TKVMemTable &Tabela)
     for (int i = 0; i < campos.size(); ++i) {
         const QVariant v = Tabela.FieldByName(campos[i]);
         q->SetParam(u"p"_s + QString::number(i),
-                    v.isNull() ? QVariant() : QVariant(TKVCurrency::FromDouble(v.toDouble()).RoundTo(2).ToDecimalText(2)));
+                    v.isNull() ? QVariant()
+                               : QVariant(TKVCurrency::FromDouble(v.toDouble()).RoundTo(2).ToDecimalText(2)));
     }
     q->SetParam(u"pid_operadora"_s, Tabela.FieldByName(u"id_operadora"_s));
     q->SetParam(u"pid_trimestre"_s, Tabela.FieldByName(u"id_trimestre"_s));
@@ -127,9 +125,10 @@ void Gravar(TKVMemTable &Tabela)
 
 QString TextoCabecalho(const TKVMemTable &Tabela)
 {
-    const QString preco =
-        Tabela.FieldByName(u"cobertura"_s).toString() == u"1"_s ? u"Preestabelecido"_s : u"Pós Estabelecido"_s;
-    QString texto = u"Cobertura Assistencial com Preço "_s + preco + u" - "_s + Tabela.FieldByName(u"descricao"_s).toString() +
+    const QString preco = Tabela.FieldByName(u"cobertura"_s).toString() == u"1"_s ? u"Preestabelecido"_s
+                                                                                  : u"Pós Estabelecido"_s;
+    QString texto = u"Cobertura Assistencial com Preço "_s + preco + u" - "_s +
+                    Tabela.FieldByName(u"descricao"_s).toString() +
                     u"<br>O total geral faz cruzamento com o somatório das seguintes contas: <FONT color=%COR%>"_s +
                     Tabela.FieldByName(u"id_conta"_s).toString() + u"</FONT>"_s;
     return texto.replace(u"%COR%"_s, u"\"#0000FF\""_s);

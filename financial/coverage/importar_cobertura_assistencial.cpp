@@ -19,10 +19,7 @@ namespace {
 
 // The amount of a field in cents: a text that is no number (for instance with a
 // thousands separator) counts as 0.
-qint64 centavosCobertura(const QString &campo)
-{
-    return std::llround(KVString::ToFloat(campo.trimmed(), 2) * 100.0);
-}
+qint64 centavosCobertura(const QString &campo) { return std::llround(KVString::ToFloat(campo.trimmed(), 2) * 100.0); }
 
 } // namespace
 
@@ -35,7 +32,8 @@ TImportarCoberturaAssistencial::TImportarCoberturaAssistencial(const QString &ID
     q->SetParam(u"pID_Trimestre"_s, m_id_Trimestre);
     q->Open(u"ler as contas da cobertura assistencial"_s);
     for (; !q->Eof(); q->Next())
-        m_dadosConta.insert(q->FieldByName(u"ID_Conta"_s).toString().trimmed(), q->FieldByName(u"Tipo"_s).toString().trimmed());
+        m_dadosConta.insert(q->FieldByName(u"ID_Conta"_s).toString().trimmed(),
+                            q->FieldByName(u"Tipo"_s).toString().trimmed());
 }
 
 TImportarCoberturaAssistencial::~TImportarCoberturaAssistencial() = default;
@@ -64,7 +62,8 @@ void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &linha)
     const int n = static_cast<int>(campos.size());
     if (n != 8 && n != 3) {
         rejeitar(numero, linha,
-                 u"Layout do arquivo para linha está incorreto deveria ter 8 ou 3 campos, está com: "_s + QString::number(n));
+                 u"Layout do arquivo para linha está incorreto deveria ter 8 ou 3 campos, está com: "_s +
+                     QString::number(n));
         return;
     }
     const QString conta = campos.at(0).trimmed();
@@ -75,12 +74,13 @@ void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &linha)
     const QString codigo = campos.at(1).trimmed();
     const QString modo = Modo(codigo, m_id_Trimestre);
     if (modo.isEmpty()) {
-        rejeitar(numero, linha,
-                 u"Tipo inválido : "_s + codigo +
-                     (m_id_Trimestre <= u"201804"_s
-                          ? u". Tipos aceitos RP-Rede própria, RC-Rede Contradata, RE-Reembolso ou IE-Intercambio eventual "_s
-                          : u". Tipos aceitos RP-Rede própria, RC-Rede Contradata, RE-Reembolso, IE-Intercambio eventual ou "
-                            "CC-Corresponsabilidade Cedida"_s));
+        rejeitar(
+            numero, linha,
+            u"Tipo inválido : "_s + codigo +
+                (m_id_Trimestre <= u"201804"_s
+                     ? u". Tipos aceitos RP-Rede própria, RC-Rede Contradata, RE-Reembolso ou IE-Intercambio eventual "_s
+                     : u". Tipos aceitos RP-Rede própria, RC-Rede Contradata, RE-Reembolso, IE-Intercambio eventual ou "
+                       "CC-Corresponsabilidade Cedida"_s));
         return;
     }
     QString contaTrimestre = conta;
@@ -93,10 +93,12 @@ void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &linha)
     }
     const bool medica = tipo.value() != u"O"_s;
     if (medica && n != 8) {
-        rejeitar(numero, linha,
-                 u"A conta "_s + conta +
-                     u" é de assistência médico-hospitalar e a linha deve ter 8 campos (conta, tipo e os seis valores), "
-                     "está com: "_s + QString::number(n));
+        rejeitar(
+            numero, linha,
+            u"A conta "_s + conta +
+                u" é de assistência médico-hospitalar e a linha deve ter 8 campos (conta, tipo e os seis valores), "
+                "está com: "_s +
+                QString::number(n));
         return;
     }
     QMap<QString, qint64> &somas = m_somas[contaTrimestre];
@@ -151,7 +153,8 @@ void TImportarCoberturaAssistencial::gravar() const
         const auto somas = m_somas.constFind(tabela.FieldByName(u"id_conta"_s).toString().trimmed());
         if (somas != m_somas.cend())
             for (auto it = somas->cbegin(); it != somas->cend(); ++it)
-                tabela.SetFieldByName(it.key(), TKVCurrency::FromRaw(it.value() * (TKVCurrency::Scale / 100)).ToDouble());
+                tabela.SetFieldByName(it.key(),
+                                      TKVCurrency::FromRaw(it.value() * (TKVCurrency::Scale / 100)).ToDouble());
         dal.CalcularTotaisCoberturaAssistencial(tabela);
         CoberturaAssistencialQuadro::Gravar(tabela);
     }

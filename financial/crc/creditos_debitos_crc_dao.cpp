@@ -7,7 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-bool TCreditosDebitosCRCDAO::Exists(const QString &id_operadora, const QString &id_trimestre, const QString &registro_ans)
+bool TCreditosDebitosCRCDAO::Exists(const QString &id_operadora, const QString &id_trimestre,
+                                    const QString &registro_ans)
 {
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << u"SELECT registro_ans from CREDITOS_DEBITOS_CRC WHERE"_s << u"ID_OPERADORA = :pId_Operadora and"_s
@@ -27,10 +28,11 @@ void TCreditosDebitosCRCDAO::DeleteForTrimestre(const QString &OperadoraId, cons
 void TCreditosDebitosCRCDAO::Save(const TCreditosDebitosCRCEntity &Entity)
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"INSERT INTO CREDITOS_DEBITOS_CRC(ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, NOME, VL_CAMPO2, VL_CAMPO3,"_s
-           << u" VL_CAMPO4, VL_CAMPO5, VL_CAMPO6, VL_CAMPO7, VL_CAMPO8, VL_CAMPO9, VL_CAMPO10)"_s
-           << u" VALUES(:pId_operadora, :pId_Trimestre, :pRegistro_ANS, :pNome, :pVL_CAMPO2, :pVL_CAMPO3, :pVL_CAMPO4,"_s
-           << u" :pVL_CAMPO5, :pVL_CAMPO6, :pVL_CAMPO7, :pVL_CAMPO8, :pVL_CAMPO9, :pVL_CAMPO10)"_s;
+    q->SQL
+        << u"INSERT INTO CREDITOS_DEBITOS_CRC(ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, NOME, VL_CAMPO2, VL_CAMPO3,"_s
+        << u" VL_CAMPO4, VL_CAMPO5, VL_CAMPO6, VL_CAMPO7, VL_CAMPO8, VL_CAMPO9, VL_CAMPO10)"_s
+        << u" VALUES(:pId_operadora, :pId_Trimestre, :pRegistro_ANS, :pNome, :pVL_CAMPO2, :pVL_CAMPO3, :pVL_CAMPO4,"_s
+        << u" :pVL_CAMPO5, :pVL_CAMPO6, :pVL_CAMPO7, :pVL_CAMPO8, :pVL_CAMPO9, :pVL_CAMPO10)"_s;
     TZQLib::AtribuiOperadoraTrimestre(*q, Entity.ID_OPERADORA, Entity.ID_TRIMESTRE);
     q->SetParam(u"pRegistro_ANS"_s, Entity.REGISTRO_ANS);
     q->SetParam(u"pNome"_s, Entity.NOME);

@@ -50,15 +50,15 @@ namespace CreditosDebitosCRCQuadro {
 
 QList<TLinhaCreditosDebitosCRC> Carregar()
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"SELECT CREDITOS_DEBITOS_CRC_ID, REGISTRO_ANS, NOME FROM CREDITOS_DEBITOS_CRC WHERE ID_OPERADORA = :pid_operadora "
-        "AND ID_TRIMESTRE = :pid_trimestre ORDER BY REGISTRO_ANS"_s);
+    TKVQueryPtr q = KVData::CreateQuery(u"SELECT CREDITOS_DEBITOS_CRC_ID, REGISTRO_ANS, NOME FROM CREDITOS_DEBITOS_CRC "
+                                        u"WHERE ID_OPERADORA = :pid_operadora "
+                                        "AND ID_TRIMESTRE = :pid_trimestre ORDER BY REGISTRO_ANS"_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler os créditos e débitos CRC do trimestre"_s);
     QList<TLinhaCreditosDebitosCRC> linhas;
     for (; !q->Eof(); q->Next())
-        linhas.append({q->FieldByName(u"CREDITOS_DEBITOS_CRC_ID"_s).toInt(), q->FieldByName(u"REGISTRO_ANS"_s).toString(),
-                       q->FieldByName(u"NOME"_s).toString()});
+        linhas.append({q->FieldByName(u"CREDITOS_DEBITOS_CRC_ID"_s).toInt(),
+                       q->FieldByName(u"REGISTRO_ANS"_s).toString(), q->FieldByName(u"NOME"_s).toString()});
     return linhas;
 }
 
@@ -89,7 +89,10 @@ QString NomeDaOperadora(const QString &RegistroANS)
     return nome.trimmed().isEmpty() ? u"?"_s : nome;
 }
 
-QString RegistroComMascara(const QString &RegistroANS) { return KVString::FormatMask(RegistroANS, TFormatMask::fmRegistroANS); }
+QString RegistroComMascara(const QString &RegistroANS)
+{
+    return KVString::FormatMask(RegistroANS, TFormatMask::fmRegistroANS);
+}
 
 int Localizar(const QList<TLinhaCreditosDebitosCRC> &Linhas, bool porNome, const QString &Texto)
 {
@@ -120,7 +123,10 @@ TKVCurrency TCamposCRC::Valor(int linha) const
     return QuadroValor::FromField(m_campos.FieldByName(u"Valor"_s));
 }
 
-bool TCamposCRC::PodeEditar(int, const QString &campo) const { return campo.compare(u"Valor"_s, Qt::CaseInsensitive) == 0; }
+bool TCamposCRC::PodeEditar(int, const QString &campo) const
+{
+    return campo.compare(u"Valor"_s, Qt::CaseInsensitive) == 0;
+}
 
 TQuadroAparencia TCamposCRC::Aparencia(int linha, const QString &campo) const
 {
@@ -145,9 +151,10 @@ void TCreditosDebitosCRCEdicao::Carregar(int Id)
     Nome.clear();
     TKVQueryPtr row;
     if (Id >= 0) {
-        row = KVData::CreateQuery(u"SELECT ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, NOME, VL_CAMPO2, VL_CAMPO3, VL_CAMPO4, "
-                                  "VL_CAMPO5, VL_CAMPO6, VL_CAMPO7, VL_CAMPO8, VL_CAMPO9, VL_CAMPO10 FROM CREDITOS_DEBITOS_CRC "
-                                  "WHERE CREDITOS_DEBITOS_CRC_ID = :pID"_s);
+        row = KVData::CreateQuery(
+            u"SELECT ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, NOME, VL_CAMPO2, VL_CAMPO3, VL_CAMPO4, "
+            "VL_CAMPO5, VL_CAMPO6, VL_CAMPO7, VL_CAMPO8, VL_CAMPO9, VL_CAMPO10 FROM CREDITOS_DEBITOS_CRC "
+            "WHERE CREDITOS_DEBITOS_CRC_ID = :pID"_s);
         row->SetParam(u"pID"_s, Id);
         row->Open(u"ler o lançamento de créditos e débitos CRC"_s);
         if (row->Eof())
@@ -191,8 +198,10 @@ TCreditosDebitosCRCEdicao::TResultado TCreditosDebitosCRCEdicao::Validar() const
     if (Nome.trimmed().isEmpty())
         return {u"O nome da Operadora não foi preenchido."_s, TFoco::Nome};
     if (registro == QuadroValor::OperadoraAtual())
-        return {u"Não é possível fazer lançamentos para a própria operadora ("_s + RegistroComMascara(registro), TFoco::Grade};
-    if (Novo() && TCreditosDebitosCRCDAO().Exists(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual(), registro))
+        return {u"Não é possível fazer lançamentos para a própria operadora ("_s + RegistroComMascara(registro),
+                TFoco::Grade};
+    if (Novo() &&
+        TCreditosDebitosCRCDAO().Exists(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual(), registro))
         return {u"Já existe um apontamento para esta operadora: "_s + RegistroComMascara(registro), TFoco::Registro};
     bool algum = false, negativoProibido = false;
     for (int i = 0; i < m_campos.RecordCount(); ++i) {
@@ -246,8 +255,9 @@ void TCreditosDebitosCRCEdicao::Salvar()
 void TFundosInvestimentosCRCQuadro::Carregar()
 {
     const QString operadora = QuadroValor::OperadoraAtual(), trimestre = QuadroValor::TrimestreAtual();
-    TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE ID_OPERADORA = :PId_operadora and "
-                                        "ID_TRIMESTRE = :PId_Trimestre"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE ID_OPERADORA = :PId_operadora and "
+        "ID_TRIMESTRE = :PId_Trimestre"_s);
     TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
     q->Open(u"ler os fundos de investimentos CRC do trimestre"_s);
     if (q->Eof()) {
@@ -265,8 +275,9 @@ void TFundosInvestimentosCRCQuadro::GravarValor(int linha, const QString &Texto)
     vaiPara(linha);
     const QString coluna = QuadroValor::ColunaPermitida(u"VL_"_s + m_campos.FieldByName(u"Campo"_s).toString(),
                                                         crcColunasFundos(), u"FUNDOS_INVESTIMENTOS_CRC"_s);
-    TKVQueryPtr q = KVData::CreateQuery(u"UPDATE FUNDOS_INVESTIMENTOS_CRC SET "_s + coluna +
-                                        u" = :pValor WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"UPDATE FUNDOS_INVESTIMENTOS_CRC SET "_s + coluna +
+        u" = :pValor WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s);
     q->SetParam(u"pValor"_s, valor.ToDecimalText(2));
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->ExecSQL(u"gravar os fundos de investimentos CRC do trimestre"_s);

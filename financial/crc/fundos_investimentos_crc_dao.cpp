@@ -20,7 +20,8 @@ void TFundosInvestimentosCRCDAO::CreateTempTable(TKVMemTable &tbTemp)
     TKVQueryPtr tpl = KVData::CreateQuery(u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC_TPL ORDER BY SEQUENCIA"_s, true,
                                           u"ler os campos dos fundos de investimentos CRC"_s);
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s;
+    q->SQL
+        << u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s;
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler os fundos de investimentos CRC do trimestre"_s);
     const bool temLinha = !q->Eof();
@@ -49,9 +50,10 @@ void TFundosInvestimentosCRCDAO::DeleteForTrimestre(const QString &OperadoraId, 
 void TFundosInvestimentosCRCDAO::Save(const TFundosInvestimentosCRCEntity &Entity)
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"INSERT INTO FUNDOS_INVESTIMENTOS_CRC(ID_OPERADORA, ID_TRIMESTRE, VL_CAMPO1, VL_CAMPO2, VL_CAMPO3, VL_CAMPO4,"_s
-           << u" VL_CAMPO5) VALUES(:PId_operadora, :PId_Trimestre, :pVL_CAMPO1, :pVL_CAMPO2, :pVL_CAMPO3, :pVL_CAMPO4,"_s
-           << u" :pVL_CAMPO5)"_s;
+    q->SQL
+        << u"INSERT INTO FUNDOS_INVESTIMENTOS_CRC(ID_OPERADORA, ID_TRIMESTRE, VL_CAMPO1, VL_CAMPO2, VL_CAMPO3, VL_CAMPO4,"_s
+        << u" VL_CAMPO5) VALUES(:PId_operadora, :PId_Trimestre, :pVL_CAMPO1, :pVL_CAMPO2, :pVL_CAMPO3, :pVL_CAMPO4,"_s
+        << u" :pVL_CAMPO5)"_s;
     TZQLib::AtribuiOperadoraTrimestre(*q, Entity.ID_OPERADORA, Entity.ID_TRIMESTRE);
     const TKVCurrency *valores[] = {&Entity.VL_CAMPO1, &Entity.VL_CAMPO2, &Entity.VL_CAMPO3, &Entity.VL_CAMPO4,
                                     &Entity.VL_CAMPO5};

@@ -83,8 +83,8 @@ void TImportaCreditosDebitosCRC::lerLinha(const QStringList &valores, const QStr
 {
     if (valores.size() < kCrcCampos) {
         m_zqImportaErro->AddError(numero, linha,
-                                 u"Linha com quantidade inválida de campos: "_s + QString::number(valores.size()) +
-                                     u" deveria ser 10"_s);
+                                  u"Linha com quantidade inválida de campos: "_s + QString::number(valores.size()) +
+                                      u" deveria ser 10"_s);
         return;
     }
     const QString registro = NormalizarRegistro(valores.at(0));

@@ -25,8 +25,9 @@ void TInadimplenciaAdmbnDAO::Insert(const TInadimplenciaAdmbnModel &model)
 {
     try {
         TKVQueryPtr q = KVData::CreateQuery();
-        q->SQL << u"INSERT INTO INADIMPLENCIA_ADMBN (ID_OPERADORA, ID_TRIMESTRE, POSSUI_METODOLOGIA, PERCENTUAL_APURADO)"_s
-               << u"VALUES(:pId_operadora, :pId_Trimestre, :pPOSSUI_METODOLOGIA, :pPERCENTUAL_APURADO)"_s;
+        q->SQL
+            << u"INSERT INTO INADIMPLENCIA_ADMBN (ID_OPERADORA, ID_TRIMESTRE, POSSUI_METODOLOGIA, PERCENTUAL_APURADO)"_s
+            << u"VALUES(:pId_operadora, :pId_Trimestre, :pPOSSUI_METODOLOGIA, :pPERCENTUAL_APURADO)"_s;
         TZQLib::AtribuiOperadoraTrimestre(*q, model.Id_operadora, model.Id_trimestre);
         q->SetParam(u"pPOSSUI_METODOLOGIA"_s, model.Possui_metodologia);
         q->SetParam(u"pPERCENTUAL_APURADO"_s, model.Percentual_apurado.RoundTo(2).ToDecimalText(2));
@@ -42,7 +43,8 @@ bool TInadimplenciaAdmbnDAO::ExistsOperadoraTrimestre(const QString &OperadoraId
                                       u"verificar o percentual de inadimplência do trimestre"_s);
 }
 
-bool TInadimplenciaAdmbnDAO::Load(const QString &OperadoraId, const QString &TrimestreId, TInadimplenciaAdmbnModel &model)
+bool TInadimplenciaAdmbnDAO::Load(const QString &OperadoraId, const QString &TrimestreId,
+                                  TInadimplenciaAdmbnModel &model)
 {
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM inadimplencia_admbn WHERE id_operadora = :pid_operadora and "
                                         "id_trimestre = :pid_trimestre order by inadimplencia_admbn_id"_s);

@@ -12,8 +12,9 @@ using namespace Qt::StringLiterals;
 
 const QStringList &TAgrupamentoContratoQuadro::Colunas()
 {
-    static const QStringList colunas{u"VLADESAOCONTRAPRESTACAO"_s,      u"VLADESAOCCEDIDA"_s,      u"VLADESAOEVENTO"_s,
-                                     u"VLEMPRESARIALCONTRAPRESTACAO"_s, u"VLEMPRESARIALCCEDIDA"_s, u"VLEMPRESARIALEVENTO"_s};
+    static const QStringList colunas{u"VLADESAOCONTRAPRESTACAO"_s, u"VLADESAOCCEDIDA"_s,
+                                     u"VLADESAOEVENTO"_s,          u"VLEMPRESARIALCONTRAPRESTACAO"_s,
+                                     u"VLEMPRESARIALCCEDIDA"_s,    u"VLEMPRESARIALEVENTO"_s};
     return colunas;
 }
 
@@ -85,7 +86,8 @@ void TAgrupamentoContratoQuadro::GravarValor(int linha, const QString &coluna, c
     linhas[size_t(linha)].Valores[size_t(indice)] = valor;
 
     TKVTransaction tx;
-    TKVQueryPtr q = KVData::CreateQuery(u"update QuadroAnalitico set "_s + nome + u" = :pValor where QuadroAnaliticoID = :pID"_s);
+    TKVQueryPtr q = KVData::CreateQuery(u"update QuadroAnalitico set "_s + nome +
+                                        u" = :pValor where QuadroAnaliticoID = :pID"_s);
     q->SetParam(u"pValor"_s, valor.ToDecimalText(2));
     q->SetParam(u"pID"_s, linhas[size_t(linha)].Id);
     q->ExecSQL(u"gravar o agrupamento de contratos"_s);

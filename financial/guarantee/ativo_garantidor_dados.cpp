@@ -20,15 +20,31 @@ namespace AtivoGarantidorDados {
 namespace {
 
 // The columns the dialogs write; fixed here, never taken from input.
-const QStringList kColunasImobiliario = {
-    u"id_rgi"_s,       u"id_tipo_bem_imobiliario"_s, u"nome_cartorio"_s, u"area_imovel"_s, u"data_aquisicao"_s,
-    u"data_venda"_s,   u"data_avaliacao"_s,          u"rede_propria"_s,  u"preco_unitario"_s, u"valor_contabil"_s,
-    u"endereco"_s,     u"numero"_s,                  u"complemento_endereco"_s, u"bairro"_s, u"cep"_s,
-    u"id_municipio"_s, u"tipo_ativo"_s,              u"assistencial"_s};
-const QStringList kColunasInvestimento = {
-    u"codigo_ativo"_s, u"id_tipo_custodia"_s, u"data_emissao"_s, u"data_vencimento"_s, u"tipo"_s,
-    u"id_tipo_bem_investimento"_s, u"quantidade"_s, u"preco_unitario"_s, u"valor_contabil"_s, u"tipo_ativo"_s,
-    u"emissor"_s, u"vinculado"_s, u"cnpjemissor"_s};
+const QStringList kColunasImobiliario = {u"id_rgi"_s,
+                                         u"id_tipo_bem_imobiliario"_s,
+                                         u"nome_cartorio"_s,
+                                         u"area_imovel"_s,
+                                         u"data_aquisicao"_s,
+                                         u"data_venda"_s,
+                                         u"data_avaliacao"_s,
+                                         u"rede_propria"_s,
+                                         u"preco_unitario"_s,
+                                         u"valor_contabil"_s,
+                                         u"endereco"_s,
+                                         u"numero"_s,
+                                         u"complemento_endereco"_s,
+                                         u"bairro"_s,
+                                         u"cep"_s,
+                                         u"id_municipio"_s,
+                                         u"tipo_ativo"_s,
+                                         u"assistencial"_s};
+const QStringList kColunasInvestimento = {u"codigo_ativo"_s,   u"id_tipo_custodia"_s,
+                                          u"data_emissao"_s,   u"data_vencimento"_s,
+                                          u"tipo"_s,           u"id_tipo_bem_investimento"_s,
+                                          u"quantidade"_s,     u"preco_unitario"_s,
+                                          u"valor_contabil"_s, u"tipo_ativo"_s,
+                                          u"emissor"_s,        u"vinculado"_s,
+                                          u"cnpjemissor"_s};
 
 QString operadoraAtual() { return TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString(); }
 QString trimestreAtual() { return TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString(); }
@@ -154,10 +170,11 @@ QList<TAtivoRegistro> Imobiliarios()
 
 QList<TAtivoRegistro> Investimentos(bool PorCustodia)
 {
-    return ler(u"select * from ativo_investimento where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
-               "order by codigo_ativo"_s +
-                   (PorCustodia ? u", id_tipo_custodia"_s : QString()),
-               u"ler os ativos de investimento do trimestre"_s);
+    return ler(
+        u"select * from ativo_investimento where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
+        "order by codigo_ativo"_s +
+            (PorCustodia ? u", id_tipo_custodia"_s : QString()),
+        u"ler os ativos de investimento do trimestre"_s);
 }
 
 namespace {
@@ -167,7 +184,10 @@ const QString kChaveInvestimento = u"investimento:"_s;
 
 QString ChaveImobiliario(const QString &Rgi) { return kChaveImobiliario + Rgi; }
 
-QString ChaveInvestimento(qint64 AtivoInvestimentoID) { return kChaveInvestimento + QString::number(AtivoInvestimentoID); }
+QString ChaveInvestimento(qint64 AtivoInvestimentoID)
+{
+    return kChaveInvestimento + QString::number(AtivoInvestimentoID);
+}
 
 TChaveAtivo LerChave(const QString &Chave)
 {
@@ -181,15 +201,9 @@ TChaveAtivo LerChave(const QString &Chave)
     return chave;
 }
 
-TAtivoRegistro NovoImobiliario()
-{
-    return {{u"rede_propria"_s, u"N"_s}, {u"tipo_ativo"_s, u"Próprio"_s}};
-}
+TAtivoRegistro NovoImobiliario() { return {{u"rede_propria"_s, u"N"_s}, {u"tipo_ativo"_s, u"Próprio"_s}}; }
 
-TAtivoRegistro NovoInvestimento()
-{
-    return {{u"tipo_ativo"_s, u"Próprio"_s}};
-}
+TAtivoRegistro NovoInvestimento() { return {{u"tipo_ativo"_s, u"Próprio"_s}}; }
 
 void ValidarImobiliario(const TAtivoRegistro &Registro, TKVAlertList &Alertas)
 {
@@ -228,10 +242,12 @@ void SalvarImobiliario(TAtivoRegistro &Registro, const QString &RgiOriginal)
     }
     const bool novo = RgiOriginal.isEmpty();
     TKVQueryPtr q = KVData::CreateQuery(
-        novo ? QString(u"insert into ativo_imobiliario (id_operadora, id_trimestre, "_s + colunas.join(u", "_s) +
-                           u") values (:pid_operadora, :pid_trimestre, "_s + valores.join(u", "_s) + u")"_s)
-             : QString(u"update ativo_imobiliario set "_s + atribuicoes.join(u", "_s) +
-                   u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_rgi = :prgi_original"_s));
+        novo
+            ? QString(u"insert into ativo_imobiliario (id_operadora, id_trimestre, "_s + colunas.join(u", "_s) +
+                      u") values (:pid_operadora, :pid_trimestre, "_s + valores.join(u", "_s) + u")"_s)
+            : QString(
+                  u"update ativo_imobiliario set "_s + atribuicoes.join(u", "_s) +
+                  u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_rgi = :prgi_original"_s));
     TZQLib::AtribuiOperadoraTrimestre(*q);
     for (const QString &c : kColunasImobiliario)
         q->SetParam(u"p_"_s + c, parametro(Registro, c));
@@ -252,13 +268,15 @@ void SalvarInvestimento(TAtivoRegistro &Registro)
     TKVTransaction transacao;
     guardarTipoSemLista(Registro);
     const bool novo = Registro.value(u"ativo_investimentoid"_s).toLongLong() == 0;
-    const qint64 id = novo ? TZQLib::GetSYSSequence(u"Ativo_Investimento"_s) : Registro.value(u"ativo_investimentoid"_s).toLongLong();
+    const qint64 id = novo ? TZQLib::GetSYSSequence(u"Ativo_Investimento"_s)
+                           : Registro.value(u"ativo_investimentoid"_s).toLongLong();
     TKVQueryPtr q = KVData::CreateQuery(
         novo ? QString(u"insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, "_s +
-                           colunas.join(u", "_s) + u") values (:pid, :pid_operadora, :pid_trimestre, "_s +
-                           valores.join(u", "_s) + u")"_s)
-             : QString(u"update ativo_investimento set id_operadora = :pid_operadora, id_trimestre = :pid_trimestre, "_s +
-                       atribuicoes.join(u", "_s) + u" where ativo_investimentoid = :pid"_s));
+                       colunas.join(u", "_s) + u") values (:pid, :pid_operadora, :pid_trimestre, "_s +
+                       valores.join(u", "_s) + u")"_s)
+             : QString(
+                   u"update ativo_investimento set id_operadora = :pid_operadora, id_trimestre = :pid_trimestre, "_s +
+                   atribuicoes.join(u", "_s) + u" where ativo_investimentoid = :pid"_s));
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"pid"_s, id);
     for (const QString &c : kColunasInvestimento)
@@ -292,7 +310,8 @@ void ExcluirInvestimento(qint64 AtivoInvestimentoID)
 QString PerguntaExcluirImobiliario(const TAtivoRegistro &Registro, bool ComEndereco)
 {
     const QString nl = KVEnvironment::NewLine();
-    QString texto = u"Deseja excluir o Ativo Imobiliario ?"_s + nl + nl + u"RGI: "_s + Registro.value(u"id_rgi"_s).toString();
+    QString texto = u"Deseja excluir o Ativo Imobiliario ?"_s + nl + nl + u"RGI: "_s +
+                    Registro.value(u"id_rgi"_s).toString();
     if (ComEndereco)
         texto += nl + u"Endereço: "_s + Registro.value(u"endereco"_s).toString();
     return texto;

@@ -37,9 +37,15 @@ constexpr int kColunasPlanilha = 13;
 QString variavelApp(const QString &nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
 
 // A text field, or null when empty.
-QVariant textoOuNulo(const QString &texto) { return texto.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(texto); }
+QVariant textoOuNulo(const QString &texto)
+{
+    return texto.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(texto);
+}
 
-QVariant dataOuNula(const QDate &data) { return data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate)); }
+QVariant dataOuNula(const QDate &data)
+{
+    return data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate));
+}
 
 QString primeiraLetraMaiuscula(const QString &texto) { return KVString::ToUpper(texto.left(1)); }
 
@@ -101,8 +107,8 @@ void TAtivoGarantidorImporta::RecusarValor(const QString &Campo, const QString &
         break;
     case TValorLido::TSituacao::Ambiguo:
         Recusas.append({Campo, u"O %1 informado é ambíguo: em \"%2\" o ponto pode ser separador de milhar ou vírgula "
-                               "decimal. Informe o valor com os centavos (por exemplo 1.500,00 ou 1,50)."_s
-                                   .arg(Campo, KVString::Trim(Texto))});
+                               "decimal. Informe o valor com os centavos (por exemplo 1.500,00 ou 1,50)."_s.arg(
+                                   Campo, KVString::Trim(Texto))});
         break;
     case TValorLido::TSituacao::Vazio:
     case TValorLido::TSituacao::Lido:
@@ -121,10 +127,7 @@ QDate TAtivoGarantidorImporta::Data(const QString &Texto)
     return d == 0 ? QDate() : KVDate::ToQDate(d);
 }
 
-int TAtivoGarantidorImporta::TipoBem(const QString &Texto)
-{
-    return KVString::ToInteger(QString(Texto).remove(u'.'));
-}
+int TAtivoGarantidorImporta::TipoBem(const QString &Texto) { return KVString::ToInteger(QString(Texto).remove(u'.')); }
 
 void TAtivoGarantidorImporta::ExcluirDadosTrimestre(const QString &Tabela)
 {
@@ -198,8 +201,7 @@ QString TAtivoGarantidorImporta::RecusaQuadro(TTipoAtivo Tipo)
         return QString();
     return u"A ANS retirou o preenchimento do quadro de Ativos Garantidores de Investimento a partir do trimestre "
            "2018/01: o trimestre %1/%2 não tem esse quadro, e nenhum ativo de investimento é importado nele. Nesse "
-           "trimestre são importados apenas os Ativos Imobiliários."_s
-        .arg(trimestre.left(4), trimestre.mid(4));
+           "trimestre são importados apenas os Ativos Imobiliários."_s.arg(trimestre.left(4), trimestre.mid(4));
 }
 
 bool TAtivoGarantidorImporta::Execute(const QString &NomeArquivo, TTipoArquivo TipoArquivo)
@@ -214,9 +216,14 @@ bool TAtivoGarantidorImporta::Execute(const QString &NomeArquivo, TTipoArquivo T
     m_avisoTipos.clear();
     bool carregou = false;
     switch (TipoArquivo) {
-    case TTipoArquivo::tpArqCSV: carregou = CarregarArquivoTexto(NomeArquivo); break;
-    case TTipoArquivo::tpArqExcel: carregou = CarregarArquivoExcel(NomeArquivo); break;
-    default: return false;
+    case TTipoArquivo::tpArqCSV:
+        carregou = CarregarArquivoTexto(NomeArquivo);
+        break;
+    case TTipoArquivo::tpArqExcel:
+        carregou = CarregarArquivoExcel(NomeArquivo);
+        break;
+    default:
+        return false;
     }
     if (!carregou || m_fileContent.isEmpty())
         return carregou;
@@ -291,7 +298,9 @@ QStringList TAtivoGarantidorImporta::Campos(int Indice, int Minimo) const
     QStringList campos;
     KVString::Split(m_fileContent.at(Indice), campos, u';');
     if (campos.size() < Minimo)
-        throw EKVError(u"A linha %1 do arquivo tem %2 campo(s); o layout pede %3."_s.arg(Indice + 1).arg(campos.size()).arg(Minimo));
+        throw EKVError(u"A linha %1 do arquivo tem %2 campo(s); o layout pede %3."_s.arg(Indice + 1)
+                           .arg(campos.size())
+                           .arg(Minimo));
     return campos;
 }
 
@@ -309,7 +318,8 @@ bool TAtivoGarantidorImporta::ValidarDados()
     return m_alertList.Count() == 0;
 }
 
-void TAtivoGarantidorImporta::AdicionarAlertas(const TKVAlertList &Alertas, const QList<QPair<QString, QString>> &Recusas)
+void TAtivoGarantidorImporta::AdicionarAlertas(const TKVAlertList &Alertas,
+                                               const QList<QPair<QString, QString>> &Recusas)
 {
     const auto recusado = [&Recusas](const QString &texto) {
         for (const auto &[campo, mensagem] : Recusas)
@@ -420,7 +430,8 @@ void TAtivoGarantidorImporta::SalvarImobiliario()
     SubjectInfo().VarText = u"Salvando Dados..."_s;
     ExcluirDadosTrimestre(u"Ativo_Imobiliario"_s);
     TKVQueryPtr ins = KVData::CreateQuery(
-        u"insert into Ativo_Imobiliario (id_operadora, id_trimestre, ID_RGI, Rede_Propria, Assistencial, Valor_contabil) "
+        u"insert into Ativo_Imobiliario (id_operadora, id_trimestre, ID_RGI, Rede_Propria, Assistencial, "
+        u"Valor_contabil) "
         "values (:pid_operadora, :pid_trimestre, :pid_rgi, :prede_propria, :passistencial, :pvalor_contabil)"_s);
     int contador = 0;
     for (int i = 0; i < m_fileContent.size(); ++i) {
@@ -441,9 +452,12 @@ void TAtivoGarantidorImporta::SalvarInvestimento()
     NotifyObservers();
     ExcluirDadosTrimestre(u"Ativo_Investimento"_s);
     TKVQueryPtr ins = KVData::CreateQuery(
-        u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, ID_Tipo_Custodia, Codigo_Ativo, "
-        "Data_Emissao, Data_Vencimento, tipo, ID_Tipo_Bem_Investimento, preco_unitario, quantidade, Valor_Contabil, Emissor, "
-        "CNPJEmissor, Vinculado) values (:pid, :pid_operadora, :pid_trimestre, :pcustodia, :pcodigo, :pemissao, :pvencimento, "
+        u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, ID_Tipo_Custodia, "
+        u"Codigo_Ativo, "
+        "Data_Emissao, Data_Vencimento, tipo, ID_Tipo_Bem_Investimento, preco_unitario, quantidade, Valor_Contabil, "
+        "Emissor, "
+        "CNPJEmissor, Vinculado) values (:pid, :pid_operadora, :pid_trimestre, :pcustodia, :pcodigo, :pemissao, "
+        ":pvencimento, "
         ":ptipo, :ptipo_bem, :ppreco, :pquantidade, :pvalor, :pemissor, :pcnpj, :pvinculado)"_s);
     int contador = 0;
     bool guardouTipos = false;
@@ -456,9 +470,11 @@ void TAtivoGarantidorImporta::SalvarInvestimento()
         ins->SetParam(u"pemissao"_s, dataOuNula(Data(c.at(2))));
         ins->SetParam(u"pvencimento"_s, dataOuNula(Data(c.at(3))));
         ins->SetParam(u"ptipo"_s, textoOuNulo(c.at(4)));
-        ins->SetParam(u"ptipo_bem"_s, c.at(5).isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(TipoBem(c.at(5))));
+        ins->SetParam(u"ptipo_bem"_s,
+                      c.at(5).isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(TipoBem(c.at(5))));
         if (!m_avisoTipos.isEmpty() && !c.at(5).isEmpty() && TipoBem(c.at(5)) > 0) {
-            FOLTRAReferenceLists::GuardarCodigoSemLista(u"TB_TIPO_BEM_INVESTIMENTO"_s, QString::number(TipoBem(c.at(5))));
+            FOLTRAReferenceLists::GuardarCodigoSemLista(u"TB_TIPO_BEM_INVESTIMENTO"_s,
+                                                        QString::number(TipoBem(c.at(5))));
             guardouTipos = true;
         }
         ins->SetParam(u"ppreco"_s, Numero(c.at(6)).ToDecimalText(2));

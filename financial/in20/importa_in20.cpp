@@ -82,8 +82,8 @@ bool TImportaIN20::Importar(const QString &NomeArquivo)
         try {
             lerLinha(arquivo.values, linha, numero);
         } catch (const std::exception &e) {
-            throw EKVError(u"Ocorreu um erro durante a leitura do arquivo."_s + kIn20Quebra + NomeArquivo + kIn20Quebra +
-                           QString::number(numero) + kIn20Quebra + QString::fromUtf8(e.what()));
+            throw EKVError(u"Ocorreu um erro durante a leitura do arquivo."_s + kIn20Quebra + NomeArquivo +
+                           kIn20Quebra + QString::number(numero) + kIn20Quebra + QString::fromUtf8(e.what()));
         }
     }
     arquivo.Close();
@@ -137,10 +137,10 @@ bool TImportaIN20::camposConferem(QStringList &values, const TTextFieldDef &defs
 
 void TImportaIN20::lerConta(QStringList values, const QString &linha, int numero)
 {
-    static const std::unique_ptr<TTextFieldDef> defs =
-        in20Definicoes({u"Tipo Registro"_s, u"Conta Contábil"_s, u"Período de Competência"_s, u"Valor Início Trimestre"_s,
-                        u"Total pago Trimestre"_s, u"Atualização Monetária"_s, u"Saldo Final Trimestre"_s},
-                       {1});
+    static const std::unique_ptr<TTextFieldDef> defs = in20Definicoes(
+        {u"Tipo Registro"_s, u"Conta Contábil"_s, u"Período de Competência"_s, u"Valor Início Trimestre"_s,
+         u"Total pago Trimestre"_s, u"Atualização Monetária"_s, u"Saldo Final Trimestre"_s},
+        {1});
     if (!camposConferem(values, *defs, linha, numero))
         return;
     TTributo_Conta conta;
@@ -169,13 +169,12 @@ void TImportaIN20::lerConta(QStringList values, const QString &linha, int numero
 
 void TImportaIN20::lerSaldo(QStringList values, const QString &linha, int numero)
 {
-    static const std::unique_ptr<TTextFieldDef> defs =
-        in20Definicoes({u"Tipo Registro"_s, u"Conta Contábil"_s, u"Tipo Imposto"_s, u"nomeImposto"_s,
-                        u"Período Competência"_s, u"Data Adesão REFIS"_s, u"Num Total Parcelas"_s,
-                        u"Valor Total Financiado"_s, u"Valor Total Pago"_s, u"qtdeParcelasDevidas"_s,
-                        u"Qtd Parcelas Pagas Trimestre"_s, u"Saldo Início Trimestre"_s, u"Valor Pago Trimestre"_s,
-                        u"Atualização Monetária"_s, u"Saldo Final Trimestre"_s},
-                       {1, 6, 9, 10});
+    static const std::unique_ptr<TTextFieldDef> defs = in20Definicoes(
+        {u"Tipo Registro"_s, u"Conta Contábil"_s, u"Tipo Imposto"_s, u"nomeImposto"_s, u"Período Competência"_s,
+         u"Data Adesão REFIS"_s, u"Num Total Parcelas"_s, u"Valor Total Financiado"_s, u"Valor Total Pago"_s,
+         u"qtdeParcelasDevidas"_s, u"Qtd Parcelas Pagas Trimestre"_s, u"Saldo Início Trimestre"_s,
+         u"Valor Pago Trimestre"_s, u"Atualização Monetária"_s, u"Saldo Final Trimestre"_s},
+        {1, 6, 9, 10});
     if (!camposConferem(values, *defs, linha, numero))
         return;
     TTributo_Saldo saldo;

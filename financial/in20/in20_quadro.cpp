@@ -33,7 +33,8 @@ std::vector<TContaLinha> Contas()
     TKVQueryPtr q = iqQuadro(
         u"select t.ID_Operadora, t.ID_Trimestre, t.ID_Conta, t.DTCOMPETENCIA, t.VALORINICIALTRIM, t.VALORPAGOTRIM, "
         "t.VALORATUALMONE, t.VALORSALDOFINALTRIM, p.descricao as conta from Tributo_Conta t "
-        "left join PlanoContaEstrutura p on t.id_conta = p.Id_conta and p.PLANOCONTAID = cast(:pPlanoContaID as varchar(100)) "
+        "left join PlanoContaEstrutura p on t.id_conta = p.Id_conta and p.PLANOCONTAID = cast(:pPlanoContaID as "
+        "varchar(100)) "
         "where t.id_operadora = :pid_operadora and t.id_trimestre = :pid_trimestre order by t.id_conta"_s);
     q->SetParam(u"pPlanoContaID"_s, iqPlano());
     q->Open(u"ler as contas da IN 20"_s);
@@ -45,8 +46,9 @@ std::vector<TContaLinha> Contas()
 
 QString DescricaoConta(const QString &conta)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select descricao from PlanoContaEstrutura where PlanoContaID = "
-                                        "cast(:pPlanoContaID as varchar(100)) and id_conta = cast(:pid_conta as varchar(100))"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select descricao from PlanoContaEstrutura where PlanoContaID = "
+        "cast(:pPlanoContaID as varchar(100)) and id_conta = cast(:pid_conta as varchar(100))"_s);
     q->SetParam(u"pPlanoContaID"_s, iqPlano());
     q->SetParam(u"pid_conta"_s, conta.trimmed());
     q->Open(u"ler a descrição da conta"_s);
@@ -55,8 +57,9 @@ QString DescricaoConta(const QString &conta)
 
 bool ContaJaExiste(const QString &conta)
 {
-    TKVQueryPtr q = iqQuadro(u"select id_conta from Tributo_Conta where id_conta = cast(:pid_conta as varchar(100)) and "
-                             "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+    TKVQueryPtr q = iqQuadro(
+        u"select id_conta from Tributo_Conta where id_conta = cast(:pid_conta as varchar(100)) and "
+        "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
     q->SetParam(u"pid_conta"_s, conta.trimmed());
     q->Open(u"consultar a conta da IN 20"_s);
     return !q->Eof();
@@ -76,8 +79,9 @@ std::vector<TTributo_SaldoModel> Saldos(const QString &conta)
 
 std::optional<TSaldosBalancete> SaldosDoBalancete(const QString &conta)
 {
-    TKVQueryPtr q = iqQuadro(u"select saldo_anterior, debito, credito, saldo_final from balancete where id_operadora = "
-                             ":pid_operadora and id_trimestre = :pid_trimestre and id_conta = cast(:pid_conta as varchar(100))"_s);
+    TKVQueryPtr q = iqQuadro(
+        u"select saldo_anterior, debito, credito, saldo_final from balancete where id_operadora = "
+        ":pid_operadora and id_trimestre = :pid_trimestre and id_conta = cast(:pid_conta as varchar(100))"_s);
     q->SetParam(u"pid_conta"_s, conta.trimmed());
     q->Open(u"ler os saldos do balancete"_s);
     if (q->Eof())
@@ -156,9 +160,10 @@ std::vector<TTributo_SaldoModel> SaldosDoTrimestre()
 
 QList<QPair<QString, QString>> ContasVinculaveis()
 {
-    TKVQueryPtr q = iqQuadro(u"select distinct t1.ID_Conta, t2.descricao from tributo_conta t1 inner join "
-                             "PlanoContaEstrutura t2 on t1.id_conta = t2.Id_conta where t1.id_operadora = :pid_operadora "
-                             "and t1.id_trimestre = :pid_trimestre order by 1, 2"_s);
+    TKVQueryPtr q = iqQuadro(
+        u"select distinct t1.ID_Conta, t2.descricao from tributo_conta t1 inner join "
+        "PlanoContaEstrutura t2 on t1.id_conta = t2.Id_conta where t1.id_operadora = :pid_operadora "
+        "and t1.id_trimestre = :pid_trimestre order by 1, 2"_s);
     q->Open(u"ler as contas da IN 20"_s);
     QList<QPair<QString, QString>> out;
     for (; !q->Eof(); q->Next())

@@ -19,9 +19,9 @@ TKVQueryPtr TributoSaldo::ConsultaDoTrimestre(const QString &sql)
 const QList<TributoSaldo::TipoImposto> &TributoSaldo::TiposImposto()
 {
     static const QList<TipoImposto> tipos = {{u"DIF"_s, u"Imposto Federal"_s},
-                                            {u"DIE"_s, u"Imposto Estadual"_s},
-                                            {u"DIM"_s, u"Imposto Municipal"_s},
-                                            {u"DOT"_s, u"Outros Tributos"_s}};
+                                             {u"DIE"_s, u"Imposto Estadual"_s},
+                                             {u"DIM"_s, u"Imposto Municipal"_s},
+                                             {u"DOT"_s, u"Outros Tributos"_s}};
     return tipos;
 }
 
@@ -29,16 +29,18 @@ QDate TributoSaldo::DataVazia() { return QDate(1899, 12, 30); }
 
 void TTributo_SaldoDAL::ExcluirContaTributo(const QString &Conta)
 {
-    TKVQueryPtr q = TributoSaldo::ConsultaDoTrimestre(u"delete from tributo_saldo where id_operadora = :pid_operadora and "
-                             "id_trimestre = :pid_trimestre and id_conta = cast(:pid_conta as varchar(100))"_s);
+    TKVQueryPtr q = TributoSaldo::ConsultaDoTrimestre(
+        u"delete from tributo_saldo where id_operadora = :pid_operadora and "
+        "id_trimestre = :pid_trimestre and id_conta = cast(:pid_conta as varchar(100))"_s);
     q->SetParam(u"pid_conta"_s, Conta);
     q->ExecSQL(u"excluir a discriminação da conta"_s);
 }
 
 int TTributo_SaldoDAL::GetSequencia(const QString &ID_Conta)
 {
-    TKVQueryPtr q = TributoSaldo::ConsultaDoTrimestre(u"select max(sequencia) as ultima from tributo_saldo where id_operadora = :pid_operadora "
-                             "and id_trimestre = :pid_trimestre and id_conta = cast(:pid_conta as varchar(100))"_s);
+    TKVQueryPtr q = TributoSaldo::ConsultaDoTrimestre(
+        u"select max(sequencia) as ultima from tributo_saldo where id_operadora = :pid_operadora "
+        "and id_trimestre = :pid_trimestre and id_conta = cast(:pid_conta as varchar(100))"_s);
     q->SetParam(u"pid_conta"_s, ID_Conta);
     q->Open(u"consultar a sequência da discriminação"_s);
     return (q->Eof() ? 0 : q->FieldValue(0).toInt()) + 1;
@@ -51,17 +53,18 @@ void TTributo_SaldoDAL::Inserir(const TTributo_SaldoModel &model)
 
 void TTributo_SaldoDAL::LimparTabela()
 {
-    TributoSaldo::ConsultaDoTrimestre(u"delete from tributo_saldo where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s)
+    TributoSaldo::ConsultaDoTrimestre(
+        u"delete from tributo_saldo where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s)
         ->ExecSQL(u"excluir a discriminação do trimestre"_s);
 }
 
 void TTributo_SaldoDAL::InserirComSequencia(const TTributo_SaldoModel &model, int sequencia, const QVariant &emptyRefis)
 {
     static const QStringList colunas = {
-        u"Id_operadora"_s,   u"Id_trimestre"_s,         u"Id_Conta"_s,       u"Sequencia"_s,
-        u"tipoImposto"_s,    u"nomeImposto"_s,          u"dataCompetencia"_s, u"dataAdesaoRefis"_s,
-        u"qtdeParcelas"_s,   u"valorTotalFinanciado"_s, u"valorTotalPago"_s, u"valorSaldoTrim"_s,
-        u"qtdeParcelasDevidas"_s, u"valorPagoTrim"_s,   u"qtdeParcelasPagas"_s, u"valorAtualMone"_s,
+        u"Id_operadora"_s,        u"Id_trimestre"_s,         u"Id_Conta"_s,          u"Sequencia"_s,
+        u"tipoImposto"_s,         u"nomeImposto"_s,          u"dataCompetencia"_s,   u"dataAdesaoRefis"_s,
+        u"qtdeParcelas"_s,        u"valorTotalFinanciado"_s, u"valorTotalPago"_s,    u"valorSaldoTrim"_s,
+        u"qtdeParcelasDevidas"_s, u"valorPagoTrim"_s,        u"qtdeParcelasPagas"_s, u"valorAtualMone"_s,
         u"valorSaldoFinalTrim"_s};
     QStringList params;
     for (const QString &c : colunas)
@@ -105,7 +108,7 @@ bool TTributo_SaldoBLL::IsValid(TTributo_SaldoModel &model, bool isInserting)
         const QDate fim = TZQVigenciaTrimestralBase::GetDataFinalTrimestre(QuadroValor::TrimestreAtual());
         if (competencia > fim)
             m_alerts.AddError(u"O Período de Competência não pode ser maior que a final do Trimestre ("_s +
-                             KVDate::ToString(KVDate::FromQDate(fim)) + u")"_s);
+                              KVDate::ToString(KVDate::FromQDate(fim)) + u")"_s);
     }
     const int parcelas = model.AsInteger(u"qtdeParcelas"_s);
     if (model.AsInteger(u"qtdeParcelasDevidas"_s) > parcelas)

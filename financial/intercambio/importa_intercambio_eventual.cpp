@@ -55,8 +55,8 @@ bool TImportaIntercambioEventual::Importar(const QString &NomeArquivo)
             }
             arquivo.Close();
         } catch (const std::exception &e) {
-            throw EKVError(u"Ocorreu um erro durante a leitura do arquivo.\n\r"_s + NomeArquivo + u"\nLinha: "_s
-                           + QString::number(arquivo.GetCurrentLineNumber()) + u"\n"_s + QString::fromUtf8(e.what()));
+            throw EKVError(u"Ocorreu um erro durante a leitura do arquivo.\n\r"_s + NomeArquivo + u"\nLinha: "_s +
+                           QString::number(arquivo.GetCurrentLineNumber()) + u"\n"_s + QString::fromUtf8(e.what()));
         }
     }
     if (m_qtdErros == 0)
@@ -71,9 +71,10 @@ void TImportaIntercambioEventual::validar(int numero, const QString &linha, cons
     r.Linha = numero;
     r.Linha_Arquivo = linha;
     if (campos.size() != 5) {
-        r.Erro << u"Linha "_s + QString::number(numero) + u": o layout da linha está incorreto, deve possuir 5 campos."
-                                                          u" Campos encontrados: "_s
-                      + QString::number(campos.size());
+        r.Erro << u"Linha "_s + QString::number(numero) +
+                      u": o layout da linha está incorreto, deve possuir 5 campos."
+                      u" Campos encontrados: "_s +
+                      QString::number(campos.size());
         adicionar(r);
         return;
     }
@@ -83,8 +84,8 @@ void TImportaIntercambioEventual::validar(int numero, const QString &linha, cons
     if (codigo.size() != 6 && codigo.size() != 14)
         r.Erro << u"Código da Operadora tem que ter 6 (se código) ou 14 (se CNPJ) digitos. Informado "_s + codigo;
     else if (codigo.size() == 6 && !TZQLib::RegistroANSValidar(codigo))
-        r.Erro << u"O registro ANS informado é inválido. Informado "_s
-                      + KVString::ApplyEditMask(codigo, u"#####-#;1; "_s);
+        r.Erro << u"O registro ANS informado é inválido. Informado "_s +
+                      KVString::ApplyEditMask(codigo, u"#####-#;1; "_s);
     else if (codigo.size() == 14 && !KVValid::ValidCNPJ(codigo, true))
         r.Erro << u"O CNPJ informado é inválido. Informado "_s + KVString::FormatMask(codigo, TFormatMask::fmCNPJ);
     const QString cobertura = campos.at(1);
@@ -101,8 +102,8 @@ void TImportaIntercambioEventual::validar(int numero, const QString &linha, cons
         r.Erro << u"A data informada é inválida. "_s + campos.at(3);
     const QString tipo = KVString::ToUpper(KVString::Trim(campos.at(4)));
     if (tipo != u"AR"_s && tipo != u"AP"_s)
-        r.Erro << u"O tipo do Intercâmbio deve ser AR (A Receber) ou AP (A Pagar). Informado: "_s
-                      + KVString::ToUpper(campos.at(4));
+        r.Erro << u"O tipo do Intercâmbio deve ser AR (A Receber) ou AP (A Pagar). Informado: "_s +
+                      KVString::ToUpper(campos.at(4));
 
     if (codigo.size() > 6)
         r.cnpj = codigo;
@@ -117,8 +118,8 @@ void TImportaIntercambioEventual::validar(int numero, const QString &linha, cons
             registro.DAL().LoadByOperadoraID(registro.Model(), codigo);
         else
             registro.DAL().LoadByCNPJ(registro.Model(), codigo);
-        if (KVString::Empty(registro.Model().AsString(u"cpf_cnpj"_s))
-            && KVString::Empty(registro.Model().AsString(u"Id_operadora"_s))) {
+        if (KVString::Empty(registro.Model().AsString(u"cpf_cnpj"_s)) &&
+            KVString::Empty(registro.Model().AsString(u"Id_operadora"_s))) {
             r.Erro << u"Instituição não está cadastrada para Intercâmbio."_s;
         } else {
             r.Id_operadora = registro.Model().AsString(u"Id_operadora"_s);
@@ -129,16 +130,16 @@ void TImportaIntercambioEventual::validar(int numero, const QString &linha, cons
         }
     }
     for (TIntercambioLinhaImportada &anterior : m_vTable) {
-        if (anterior.Id_operadora != r.Id_operadora || anterior.Tipo != r.Tipo
-            || anterior.DataVencimento != r.DataVencimento)
+        if (anterior.Id_operadora != r.Id_operadora || anterior.Tipo != r.Tipo ||
+            anterior.DataVencimento != r.DataVencimento)
             continue;
         if (TotalizarAutomatico) {
             anterior.Saldo += r.Saldo;
             if (r.Erro.isEmpty())
                 return;
         } else {
-            r.Erro << u"Lançamento em duplicidade, já consta na linha \""_s + QString::number(anterior.Linha)
-                          + u"\", corrija ou habilite a opção de somar automático."_s;
+            r.Erro << u"Lançamento em duplicidade, já consta na linha \""_s + QString::number(anterior.Linha) +
+                          u"\", corrija ou habilite a opção de somar automático."_s;
         }
         break;
     }
@@ -193,7 +194,7 @@ void TImportaIntercambioEventual::gravar()
         }
         transacao.Commit();
     } catch (const std::exception &e) {
-        throw EKVError(u"Ocorreu um erro durante a gravação do arquivo. \nLinha: "_s + QString::number(linha) + u"\n"_s
-                       + QString::fromUtf8(e.what()));
+        throw EKVError(u"Ocorreu um erro durante a gravação do arquivo. \nLinha: "_s + QString::number(linha) +
+                       u"\n"_s + QString::fromUtf8(e.what()));
     }
 }

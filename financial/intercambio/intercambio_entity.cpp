@@ -10,10 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString saldoIntercambioTexto(const TIntercambioModel &model)
-{
-    return Intercambio::Saldo(model).ToDecimalText(2);
-}
+QString saldoIntercambioTexto(const TIntercambioModel &model) { return Intercambio::Saldo(model).ToDecimalText(2); }
 
 } // namespace
 
@@ -101,11 +98,12 @@ namespace Intercambio {
 TRotulos Rotulos(const QString &trimestre)
 {
     TRotulos r;
-    r.Instrucao = u"Para preenchimento deste quadro, deve ser observado o DIGRAFOGRAMA de função e funcionamento "
-                  u"contábil, que esta relacionado no anexo da IN 36 - Capítulo IV, item 18 para operadoras exceto "
-                  u"cooperativas e item 19 exclusivo para cooperativas. (páginas 855 a 860). Relacionar, por "
-                  u"operadora, o saldo a receber/pagar, na data-base. Se a operadora/não operadora não estiver "
-                  u"cadastrada, utilize a opção \"Informações Gerenciais / Cadastro OPS e Não OPS\" para cadastra-la."_s;
+    r.Instrucao =
+        u"Para preenchimento deste quadro, deve ser observado o DIGRAFOGRAMA de função e funcionamento "
+        u"contábil, que esta relacionado no anexo da IN 36 - Capítulo IV, item 18 para operadoras exceto "
+        u"cooperativas e item 19 exclusivo para cooperativas. (páginas 855 a 860). Relacionar, por "
+        u"operadora, o saldo a receber/pagar, na data-base. Se a operadora/não operadora não estiver "
+        u"cadastrada, utilize a opção \"Informações Gerenciais / Cadastro OPS e Não OPS\" para cadastra-la."_s;
     // Each later rule overwrites the earlier one; the text is rebuilt every time, so
     // the order in which quarters are opened does not matter.
     if (trimestre >= u"201001"_s) {
@@ -125,20 +123,17 @@ TRotulos Rotulos(const QString &trimestre)
     return r;
 }
 
-TKVCurrency Saldo(const TIntercambioModel &model)
-{
-    return model.AsCurrency(u"Saldo"_s).RoundTo(2);
-}
+TKVCurrency Saldo(const TIntercambioModel &model) { return model.AsCurrency(u"Saldo"_s).RoundTo(2); }
 
 void Validar(const TIntercambioModel &model, bool inserindo, TKVAlertList &alertas)
 {
     if (inserindo) {
         TIntercambio existente;
         if (existente.DAL().LoadIntercambio(existente.Model(), model.AsString(u"Tipo"_s), model.AsString(u"cnpj"_s)))
-            alertas.AddError(u"Já existe um Lançamento para este CNPJ. Operadora: "_s
-                             + existente.Model().AsString(u"Id_operadora_ANS"_s) + u"CNPJ: "_s
-                             + KVString::FormatMask(existente.Model().AsString(u"cnpj"_s), TFormatMask::fmCNPJ)
-                             + u" Saldo: "_s + Saldo(existente.Model()).ToString(2));
+            alertas.AddError(u"Já existe um Lançamento para este CNPJ. Operadora: "_s +
+                             existente.Model().AsString(u"Id_operadora_ANS"_s) + u"CNPJ: "_s +
+                             KVString::FormatMask(existente.Model().AsString(u"cnpj"_s), TFormatMask::fmCNPJ) +
+                             u" Saldo: "_s + Saldo(existente.Model()).ToString(2));
     }
     // A row whose CNPJ has no register row is neither listed nor printed: refuse it.
     if (KVString::Empty(model.AsString(u"cnpj"_s)))

@@ -27,8 +27,9 @@ void chaveLancamento(TKVQuery &q, const TIntercambio_EventualModel &model)
 }
 
 const QString kEventualTrimestre = u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
-const QString kEventualChave = u" and registrooperadora = cast(:pregistro as varchar(100)) and datavencimento = :pvencimento"
-                       u" and tipo = :ptipo"_s;
+const QString kEventualChave =
+    u" and registrooperadora = cast(:pregistro as varchar(100)) and datavencimento = :pvencimento"
+    u" and tipo = :ptipo"_s;
 
 } // namespace
 
@@ -56,8 +57,8 @@ TKVCurrency TIntercambio_EventualDAL::GetSaldoIntercambio(const TIntercambio_Eve
 
 bool TIntercambio_EventualDAL::JaExisteLancamentoAFaturar(const QString &TipoCobertura)
 {
-    TKVQueryPtr q = consultaEventual(u"count(*) from intercambio_eventual"_s + kEventualTrimestre
-                                     + u" and tipo = 'F' and tipocobertura = :pcobertura"_s);
+    TKVQueryPtr q = consultaEventual(u"count(*) from intercambio_eventual"_s + kEventualTrimestre +
+                                     u" and tipo = 'F' and tipocobertura = :pcobertura"_s);
     q->SetParam(u"pcobertura"_s, TipoCobertura);
     q->Open(u"procurar o lançamento a faturar"_s);
     return q->FieldValue(0).toInt() > 0;
@@ -65,8 +66,8 @@ bool TIntercambio_EventualDAL::JaExisteLancamentoAFaturar(const QString &TipoCob
 
 TKVCurrency TIntercambio_EventualDAL::GetTotalAFaturar(const QString &TipoCobertura)
 {
-    TKVQueryPtr q = consultaEventual(u"sum(saldointercambio) from intercambio_eventual"_s + kEventualTrimestre
-                                     + u" and tipo = 'F' and tipocobertura <> :pcobertura"_s);
+    TKVQueryPtr q = consultaEventual(u"sum(saldointercambio) from intercambio_eventual"_s + kEventualTrimestre +
+                                     u" and tipo = 'F' and tipocobertura <> :pcobertura"_s);
     q->SetParam(u"pcobertura"_s, TipoCobertura);
     q->Open(u"somar os lançamentos a faturar"_s);
     return QuadroValor::FromField(q->FieldValue(0));
@@ -74,8 +75,8 @@ TKVCurrency TIntercambio_EventualDAL::GetTotalAFaturar(const QString &TipoCobert
 
 TKVCurrency TIntercambio_EventualDAL::GetTotalAReceber()
 {
-    TKVQueryPtr q = consultaEventual(u"sum(saldointercambio) from intercambio_eventual"_s + kEventualTrimestre
-                                     + u" and tipo = 'R'"_s);
+    TKVQueryPtr q = consultaEventual(u"sum(saldointercambio) from intercambio_eventual"_s + kEventualTrimestre +
+                                     u" and tipo = 'R'"_s);
     q->Open(u"somar os lançamentos a receber"_s);
     return QuadroValor::FromField(q->FieldValue(0));
 }
@@ -90,8 +91,9 @@ void TIntercambio_EventualDAL::Gravar(const TIntercambio_EventualModel &model, b
                   u" :ptipo, :pregistro, :pvencimento, :psaldo, :pcobertura)"_s;
     } else {
         q->SQL << u"update intercambio_eventual set datavencimento = :pvencimento, saldointercambio = :psaldo,"
-                  u" tipocobertura = :pcobertura"_s + kEventualTrimestre
-                      + u" and tipo = :ptipo and registrooperadora = :pregistro and datavencimento = :peditado"_s;
+                  u" tipocobertura = :pcobertura"_s +
+                      kEventualTrimestre +
+                      u" and tipo = :ptipo and registrooperadora = :pregistro and datavencimento = :peditado"_s;
         q->SetParam(u"peditado"_s, vencimentoEditado);
     }
     TZQLib::AtribuiOperadoraTrimestre(*q);
@@ -115,8 +117,8 @@ bool TIntercambio_EventualDAL::GravarAFaturar(const QString &TipoCobertura, cons
         q->SetParam(u"pcobertura"_s, TipoCobertura);
         q->SetParam(u"pid"_s, KVData::GetNextId(u"Intercambio_Eventual"_s, u"ID"_s));
     } else {
-        q->SQL << u"update intercambio_eventual set saldointercambio = :psaldo"_s + kEventualTrimestre
-                      + u" and tipo = 'F' and id = :pid"_s;
+        q->SQL << u"update intercambio_eventual set saldointercambio = :psaldo"_s + kEventualTrimestre +
+                      u" and tipo = 'F' and id = :pid"_s;
         q->SetParam(u"pid"_s, id);
     }
     TZQLib::AtribuiOperadoraTrimestre(*q);
@@ -128,9 +130,9 @@ bool TIntercambio_EventualDAL::GravarAFaturar(const QString &TipoCobertura, cons
 void TIntercambio_EventualDAL::Excluir(const QString &Tipo, const QString &registroOperadora,
                                        const QDate &dataVencimento)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"delete from intercambio_eventual"_s + kEventualTrimestre
-                                        + u" and tipo = :ptipo and registrooperadora = :pregistro"
-                                          u" and datavencimento = :pvencimento"_s);
+    TKVQueryPtr q = KVData::CreateQuery(u"delete from intercambio_eventual"_s + kEventualTrimestre +
+                                        u" and tipo = :ptipo and registrooperadora = :pregistro"
+                                        u" and datavencimento = :pvencimento"_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"ptipo"_s, Tipo);
     q->SetParam(u"pregistro"_s, registroOperadora);
@@ -143,7 +145,8 @@ TKVQueryPtr TIntercambio_EventualDAL::Lista(const QString &Tipo)
     TKVQueryPtr q = KVData::CreateQuery(
         u"select intercambio_eventual.*, tb_operadora.nome as nome from intercambio_eventual"
         u" left join tb_operadora on intercambio_eventual.registrooperadora = tb_operadora.id_operadora"
-        u" where intercambio_eventual.id_operadora = :pid_operadora and intercambio_eventual.id_trimestre = :pid_trimestre"
+        u" where intercambio_eventual.id_operadora = :pid_operadora and intercambio_eventual.id_trimestre = "
+        u":pid_trimestre"
         u" and intercambio_eventual.tipo = :ptipo order by tb_operadora.nome, intercambio_eventual.datavencimento"_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"ptipo"_s, Tipo);
@@ -182,10 +185,10 @@ bool TIntercambio_EventualBLL::IsValid(TIntercambio_EventualModel &model, bool i
         if (Editando) {
             const TKVCurrency outro = dal.GetSaldoIntercambio(model, VencimentoEditado);
             if (outro > TKVCurrency())
-                m_alerts.AddError(u"Já existe um Lançamento para este registro de Operadora. Operadora: "_s
-                                 + model.AsString(u"registroOperadora"_s) + u" Data Vencimento: "_s
-                                 + model.AsDate(u"dataVencimento"_s).toString(u"dd/MM/yyyy"_s) + u" Saldo: "_s
-                                 + outro.ToString(2));
+                m_alerts.AddError(u"Já existe um Lançamento para este registro de Operadora. Operadora: "_s +
+                                  model.AsString(u"registroOperadora"_s) + u" Data Vencimento: "_s +
+                                  model.AsDate(u"dataVencimento"_s).toString(u"dd/MM/yyyy"_s) + u" Saldo: "_s +
+                                  outro.ToString(2));
         }
         const QString registro = KVString::Trim(model.AsString(u"registroOperadora"_s));
         KVValid::ClearErrors();
@@ -213,8 +216,7 @@ namespace IntercambioEventual {
 
 QString ContasReceber(const QString &trimestre)
 {
-    return trimestre >= u"201701"_s ? u"124119021 + 124119022 + 124129021 + 124129022"_s
-                                    : u"124119022 + 124129022"_s;
+    return trimestre >= u"201701"_s ? u"124119021 + 124119022 + 124129021 + 124129022"_s : u"124119022 + 124129022"_s;
 }
 
 QString ContasPagar() { return u"211119033 + 211129033"_s; }

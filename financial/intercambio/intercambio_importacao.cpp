@@ -12,15 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-TKVCurrency TIntercambioImportacao::Valor_Decimal(const QString &texto)
-{
-    return KVString::ToCurrency(texto);
-}
+TKVCurrency TIntercambioImportacao::Valor_Decimal(const QString &texto) { return KVString::ToCurrency(texto); }
 
-QString TIntercambioImportacao::Decodificar(const QByteArray &bytes)
-{
-    return KVTextCodec::Decode(bytes);
-}
+QString TIntercambioImportacao::Decodificar(const QByteArray &bytes) { return KVTextCodec::Decode(bytes); }
 
 int TIntercambioImportacao::QtdErros() const
 {
@@ -82,8 +76,8 @@ void TIntercambioImportacao::lerLinha(int numero, QString linha)
         m_linhas.push_back(r);
         return;
     }
-    if ((Conteudo == TIntercambioConteudo::SomenteAReceber && tipo == u"AP"_s)
-        || (Conteudo == TIntercambioConteudo::SomenteAPagar && tipo == u"AR"_s))
+    if ((Conteudo == TIntercambioConteudo::SomenteAReceber && tipo == u"AP"_s) ||
+        (Conteudo == TIntercambioConteudo::SomenteAPagar && tipo == u"AR"_s))
         return;
 
     const bool porRegistro = codigo.size() == 6;
@@ -94,8 +88,8 @@ void TIntercambioImportacao::lerLinha(int numero, QString linha)
             anterior.Saldo += Valor_Decimal(campo(2));
             return;
         }
-        r.Erro << u"Código em duplicidade, já consta na linha \""_s + QString::number(anterior.Linha)
-                      + u"\", corrija ou habilite a opção de somar automático."_s;
+        r.Erro << u"Código em duplicidade, já consta na linha \""_s + QString::number(anterior.Linha) +
+                      u"\", corrija ou habilite a opção de somar automático."_s;
         break;
     }
 

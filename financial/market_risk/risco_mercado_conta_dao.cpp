@@ -29,8 +29,8 @@ bool TRiscoMercadoContaDAO::LoadByConta(TRiscoMercadoContaEntity &Entity)
 
 QList<TRiscoMercadoContaEntity> TRiscoMercadoContaDAO::Listar()
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM RISCO_MERCADO_CONTA WHERE DESCRICAO <> ''\nORDER BY CONTA"_s, true,
-                                        u"ler as contas do risco de mercado"_s);
+    TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM RISCO_MERCADO_CONTA WHERE DESCRICAO <> ''\nORDER BY CONTA"_s,
+                                        true, u"ler as contas do risco de mercado"_s);
     QList<TRiscoMercadoContaEntity> contas;
     for (; !q->Eof(); q->Next())
         contas.append(contaLida(*q));

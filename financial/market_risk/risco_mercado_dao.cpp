@@ -45,8 +45,9 @@ void TRiscoMercadoDAO::Insert(const TRiscoMercadoEntity &Entity)
 {
     try {
         TKVQueryPtr q = KVData::CreateQuery();
-        q->SQL << u"INSERT INTO RISCO_MERCADO(Id_operadora, id_Trimestre, Conta_Contabil, Valor, Sinal, Prazo_Medio, Indexador)"_s
-               << u"VALUES(:pId_Operadora, :pId_Trimestre, :pConta_Contabil, :pValor, :pSinal, :pPrazo_Medio, :pIndexador)"_s;
+        q->SQL
+            << u"INSERT INTO RISCO_MERCADO(Id_operadora, id_Trimestre, Conta_Contabil, Valor, Sinal, Prazo_Medio, Indexador)"_s
+            << u"VALUES(:pId_Operadora, :pId_Trimestre, :pConta_Contabil, :pValor, :pSinal, :pPrazo_Medio, :pIndexador)"_s;
         riscoParametros(*q, Entity);
         q->ExecSQL(u"incluir a linha do risco de mercado"_s);
     } catch (const EKVError &e) {
@@ -58,10 +59,10 @@ void TRiscoMercadoDAO::Update(const TRiscoMercadoEntity &Entity)
 {
     try {
         TKVQueryPtr q = KVData::CreateQuery();
-        q->SQL << u"UPDATE RISCO_MERCADO SET"_s << u"Id_operadora = :pId_operadora,"_s << u"id_Trimestre = :pId_Trimestre,"_s
-               << u"Conta_Contabil = :pConta_Contabil,"_s << u"Valor = :pValor,"_s << u"Sinal = :pSinal,"_s
-               << u"Prazo_Medio = :pPrazo_Medio,"_s << u"Indexador = :pIndexador"_s
-               << u"WHERE Risco_mercado_ID = :pRisco_Mercado_Id"_s;
+        q->SQL << u"UPDATE RISCO_MERCADO SET"_s << u"Id_operadora = :pId_operadora,"_s
+               << u"id_Trimestre = :pId_Trimestre,"_s << u"Conta_Contabil = :pConta_Contabil,"_s
+               << u"Valor = :pValor,"_s << u"Sinal = :pSinal,"_s << u"Prazo_Medio = :pPrazo_Medio,"_s
+               << u"Indexador = :pIndexador"_s << u"WHERE Risco_mercado_ID = :pRisco_Mercado_Id"_s;
         riscoParametros(*q, Entity);
         q->SetParam(u"pRisco_Mercado_Id"_s, Entity.Risco_Mercado_Id);
         q->ExecSQL(u"gravar a linha do risco de mercado"_s);
@@ -105,15 +106,17 @@ namespace RiscoMercado {
 QList<TLinhaRiscoMercado> Carregar()
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"SELECT Risco_Mercado.*, Risco_Mercado_Conta.Descricao, Risco_Mercado_Conta.Percentual FROM RISCO_MERCADO "
-              "LEFT JOIN RISCO_MERCADO_CONTA ON RISCO_MERCADO.Conta_Contabil = Risco_Mercado_Conta.Conta"_s
-           << u"WHERE"_s << u"ID_OPERADORA = :pid_operadora AND"_s << u"ID_TRIMESTRE = :pid_trimestre"_s
-           << u"ORDER BY CONTA_CONTABIL, RISCO_MERCADO_ID"_s;
+    q->SQL
+        << u"SELECT Risco_Mercado.*, Risco_Mercado_Conta.Descricao, Risco_Mercado_Conta.Percentual FROM RISCO_MERCADO "
+           "LEFT JOIN RISCO_MERCADO_CONTA ON RISCO_MERCADO.Conta_Contabil = Risco_Mercado_Conta.Conta"_s
+        << u"WHERE"_s << u"ID_OPERADORA = :pid_operadora AND"_s << u"ID_TRIMESTRE = :pid_trimestre"_s
+        << u"ORDER BY CONTA_CONTABIL, RISCO_MERCADO_ID"_s;
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler o risco de mercado do trimestre"_s);
     QList<TLinhaRiscoMercado> linhas;
     for (; !q->Eof(); q->Next())
-        linhas.append({*riscoLer(*q), q->FieldByName(u"DESCRICAO"_s).toString(), q->FieldByName(u"PERCENTUAL"_s).toString()});
+        linhas.append(
+            {*riscoLer(*q), q->FieldByName(u"DESCRICAO"_s).toString(), q->FieldByName(u"PERCENTUAL"_s).toString()});
     return linhas;
 }
 

@@ -41,9 +41,10 @@ TMovimentacaoPESLQuadro::TMovimentacaoPESLQuadro(const QString &trimestre)
 
 QString TMovimentacaoPESLQuadro::CaptionDescricao() const
 {
-    return m_trimestre <= u"201604"_s ? u"Obs. Para as OPS que apropriam os impostos retidos pelo crédito haverá diferença "
-                                       u"entre Saldo Inicial e Final do quadro x balancete."_s
-                                     : u"Descrição"_s;
+    return m_trimestre <= u"201604"_s
+               ? u"Obs. Para as OPS que apropriam os impostos retidos pelo crédito haverá diferença "
+                 u"entre Saldo Inicial e Final do quadro x balancete."_s
+               : u"Descrição"_s;
 }
 
 QString TMovimentacaoPESLQuadro::RecusaDataInicio(const QDate &data, const QString &trimestre)
@@ -203,7 +204,8 @@ void TMovimentacaoPESLQuadro::CalcularTotais()
     };
     std::vector<Linha> linhas;
     for (m_tabela.First(); !m_tabela.Eof(); m_tabela.Next())
-        linhas.push_back({m_tabela.FieldByName(kMovCodigo).toInt(), m_tabela.FieldByName(kMovIdentificador).toString()});
+        linhas.push_back(
+            {m_tabela.FieldByName(kMovCodigo).toInt(), m_tabela.FieldByName(kMovIdentificador).toString()});
     for (int mes = static_cast<int>(Meses().size()); mes >= 1; --mes) {
         const QString campo = campoDoMes(mes);
         std::vector<TKVCurrency> valores;

@@ -53,7 +53,8 @@ bool TSaldoPeslDAO::ExisteTemplate(const QString &operadoraId, const QString &tr
 void TSaldoPeslDAO::ExcluirTemplate(const QString &operadoraId, const QString &trimestre)
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"DELETE FROM SALDO_PESL"_s << u" WHERE id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
+    q->SQL << u"DELETE FROM SALDO_PESL"_s
+           << u" WHERE id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
     TZQLib::AtribuiOperadoraTrimestre(*q, operadoraId, trimestre);
     q->ExecSQL(u"excluir as linhas da segregação PESL do trimestre"_s);
 }

@@ -23,7 +23,8 @@ QStringList TSaldoPeslQuadro::ColunasValor() { return {u"VALOR_PSUS"_s, u"VALOR_
 void TSaldoPeslQuadro::Carregar()
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"SELECT * FROM SALDO_PESL"_s << u" WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre"_s
+    q->SQL << u"SELECT * FROM SALDO_PESL"_s
+           << u" WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre"_s
            << u" AND contrato = :pcontrato"_s << u" ORDER BY  SEQUENCIA"_s;
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"pcontrato"_s, m_contrato);
@@ -56,7 +57,8 @@ TQuadroAparencia TSaldoPeslQuadro::Aparencia(int linha, const QString &coluna) c
 {
     TQuadroAparencia a;
     a.entrada = PodeEditar(coluna);
-    a.negativo = a.entrada && linha >= 0 && linha < int(m_linhas.size()) && valor(m_linhas[size_t(linha)], coluna) < TKVCurrency();
+    a.negativo = a.entrada && linha >= 0 && linha < int(m_linhas.size()) &&
+                 valor(m_linhas[size_t(linha)], coluna) < TKVCurrency();
     return a;
 }
 

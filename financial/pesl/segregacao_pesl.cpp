@@ -12,10 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void bindSegregacao(TKVQuery &q)
-{
-    TZQLib::AtribuiOperadoraTrimestre(q);
-}
+void bindSegregacao(TKVQuery &q) { TZQLib::AtribuiOperadoraTrimestre(q); }
 
 int lerQtdBeneficiario(const QString &texto)
 {
@@ -52,16 +49,25 @@ void TSegregacaoPESL::Carregar()
     m_qtd = std::max(0, TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario());
 }
 
-bool TSegregacaoPESL::ComCorresponsabilidade() const { return QuadroValor::TrimestreAtual() >= PrimeiroTrimestreCorresp(); }
+bool TSegregacaoPESL::ComCorresponsabilidade() const
+{
+    return QuadroValor::TrimestreAtual() >= PrimeiroTrimestreCorresp();
+}
 
-int TSegregacaoPESL::DiasDe(int qtdBeneficiario) { return TSegregacao_BeneficiarioDAL::ObterSegregacaoDias(qtdBeneficiario); }
+int TSegregacaoPESL::DiasDe(int qtdBeneficiario)
+{
+    return TSegregacao_BeneficiarioDAL::ObterSegregacaoDias(qtdBeneficiario);
+}
 
 QString TSegregacaoPESL::ExercicioAnterior() const
 {
     return TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(QuadroValor::TrimestreAtual());
 }
 
-QString TSegregacaoPESL::RotuloQuantidade() const { return u"Quantidade de Beneficiários em 31/12/"_s + ExercicioAnterior(); }
+QString TSegregacaoPESL::RotuloQuantidade() const
+{
+    return u"Quantidade de Beneficiários em 31/12/"_s + ExercicioAnterior();
+}
 
 QString TSegregacaoPESL::RotuloAte(int dias)
 {

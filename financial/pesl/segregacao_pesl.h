@@ -10,10 +10,10 @@
 class TSegregacaoPESL {
 public:
     struct TValores {
-        TKVCurrency ate;      // Valor_Ate_30dias
-        TKVCurrency mais;     // Valor_Mais_30dias
-        TKVCurrency ateCA;    // Valor_Ate_30diasCA
-        TKVCurrency maisCA;   // Valor_Mais_30diasCA
+        TKVCurrency ate;    // Valor_Ate_30dias
+        TKVCurrency mais;   // Valor_Mais_30dias
+        TKVCurrency ateCA;  // Valor_Ate_30diasCA
+        TKVCurrency maisCA; // Valor_Mais_30diasCA
     };
 
     // The first quarter with the assumed co-responsibility portfolio.
@@ -48,7 +48,8 @@ public:
     // rounded to the cent, in one transaction, then reads them again. A text that is
     // no count or no amount raises and changes nothing. The co-responsibility values
     // are stored only from 201801.
-    void Salvar(const QString &qtd, const QString &ate, const QString &mais, const QString &ateCA, const QString &maisCA);
+    void Salvar(const QString &qtd, const QString &ate, const QString &mais, const QString &ateCA,
+                const QString &maisCA);
 
 private:
     TValores m_valores;

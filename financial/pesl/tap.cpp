@@ -27,11 +27,12 @@ void TTAP::CreateTrimestre(const QString &ID_Operadora, const QString &ID_Trimes
     TKVTransaction transaction;
     qint64 id = KVData::GetNextId(u"TAP"_s, u"TAPID"_s);
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"insert into TAP (TAPID, ID_Operadora, ID_Trimestre, Sequencial, Descricao, TipoAgregacaoContrato,"_s
-           << u" AjusteBiometrico, UtilizaFaixaEtaria, TaxaCancelamento, InflacaoEstimada, ReajusteEstimadoIndividual,"_s
-           << u" ReajusteEstimadoColetivo, EstimativaConcCorente, MetodoInterpolacao)"_s
-           << u" values (:pTAPID, :pID_Operadora, :pID_Trimestre, :pSequencial, :pDescricao, :pTipo,"_s
-           << u" 'N', 'N', 0, 0, 0, 0, 0, '')"_s;
+    q->SQL
+        << u"insert into TAP (TAPID, ID_Operadora, ID_Trimestre, Sequencial, Descricao, TipoAgregacaoContrato,"_s
+        << u" AjusteBiometrico, UtilizaFaixaEtaria, TaxaCancelamento, InflacaoEstimada, ReajusteEstimadoIndividual,"_s
+        << u" ReajusteEstimadoColetivo, EstimativaConcCorente, MetodoInterpolacao)"_s
+        << u" values (:pTAPID, :pID_Operadora, :pID_Trimestre, :pSequencial, :pDescricao, :pTipo,"_s
+        << u" 'N', 'N', 0, 0, 0, 0, 0, '')"_s;
     TZQLib::AtribuiOperadoraTrimestre(*q, ID_Operadora, ID_Trimestre);
     for (const TTapAgregacao &a : kTapAgregacoes) {
         q->SetParam(u"pTAPID"_s, id++);

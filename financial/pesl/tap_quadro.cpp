@@ -14,8 +14,8 @@ QStringList TTapQuadro::ColunasSimNao() { return {u"AJUSTEBIOMETRICO"_s, u"UTILI
 
 QStringList TTapQuadro::ColunasValor()
 {
-    return {u"TAXACANCELAMENTO"_s, u"INFLACAOESTIMADA"_s, u"REAJUSTEESTIMADOINDIVIDUAL"_s, u"REAJUSTEESTIMADOCOLETIVO"_s,
-            u"ESTIMATIVACONCCORENTE"_s};
+    return {u"TAXACANCELAMENTO"_s, u"INFLACAOESTIMADA"_s, u"REAJUSTEESTIMADOINDIVIDUAL"_s,
+            u"REAJUSTEESTIMADOCOLETIVO"_s, u"ESTIMATIVACONCCORENTE"_s};
 }
 
 void TTapQuadro::Carregar()
@@ -48,7 +48,8 @@ void TTapQuadro::Carregar()
 bool TTapQuadro::PodeEditar(const QString &coluna)
 {
     const QString c = coluna.toUpper();
-    return c != u"DESCRICAO"_s && (ColunasTexto().contains(c) || ColunasSimNao().contains(c) || ColunasValor().contains(c));
+    return c != u"DESCRICAO"_s &&
+           (ColunasTexto().contains(c) || ColunasSimNao().contains(c) || ColunasValor().contains(c));
 }
 
 TQuadroAparencia TTapQuadro::Aparencia(int linha, const QString &coluna) const
@@ -83,7 +84,8 @@ void TTapQuadro::Gravar(qint64 id, const QString &coluna, const QString &digitad
         valor = texto;
     }
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"update TAP set "_s + QuadroValor::ColunaPermitida(c, ColunasTexto() + ColunasSimNao() + ColunasValor(), u"TAP"_s) +
+    q->SQL << u"update TAP set "_s +
+                  QuadroValor::ColunaPermitida(c, ColunasTexto() + ColunasSimNao() + ColunasValor(), u"TAP"_s) +
                   u" = :pvalor where TAPID = :pTAPID"_s;
     q->SetParam(u"pvalor"_s, valor);
     q->SetParam(u"pTAPID"_s, id);

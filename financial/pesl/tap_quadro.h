@@ -18,9 +18,9 @@ struct TTapLinha {
 
 class TTapQuadro {
 public:
-    static QStringList ColunasTexto();   // DESCRICAO, TIPOAGREGACAOCONTRATO, METODOINTERPOLACAO
-    static QStringList ColunasSimNao();  // AJUSTEBIOMETRICO, UTILIZAFAIXAETARIA
-    static QStringList ColunasValor();   // the four percentages and ESTIMATIVACONCCORENTE
+    static QStringList ColunasTexto();  // DESCRICAO, TIPOAGREGACAOCONTRATO, METODOINTERPOLACAO
+    static QStringList ColunasSimNao(); // AJUSTEBIOMETRICO, UTILIZAFAIXAETARIA
+    static QStringList ColunasValor();  // the four percentages and ESTIMATIVACONCCORENTE
 
     // Creates the four rows when the quarter has none, then reads them.
     void Carregar();

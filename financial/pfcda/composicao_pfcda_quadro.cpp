@@ -24,9 +24,10 @@ QList<TComposicaoPFCDALinha> Carregar(const QString &PartFundo)
     q->Open(u"ler a composição do programa ou fundo"_s);
     QList<TComposicaoPFCDALinha> linhas;
     for (; !q->Eof(); q->Next())
-        linhas.append({q->FieldByName(u"ComposicaoPFCDAID"_s).toInt(), q->FieldByName(u"Identificador"_s).toString().trimmed(),
-                       q->FieldByName(u"ProgramaFundo"_s).toString(), QuadroValor::FromField(q->FieldByName(u"SaldoCredor"_s)),
-                       QuadroValor::FromField(q->FieldByName(u"SaldoDevedor"_s))});
+        linhas.append(
+            {q->FieldByName(u"ComposicaoPFCDAID"_s).toInt(), q->FieldByName(u"Identificador"_s).toString().trimmed(),
+             q->FieldByName(u"ProgramaFundo"_s).toString(), QuadroValor::FromField(q->FieldByName(u"SaldoCredor"_s)),
+             QuadroValor::FromField(q->FieldByName(u"SaldoDevedor"_s))});
     return linhas;
 }
 
@@ -42,7 +43,8 @@ QString IdentificadorFormatado(const QString &Identificador)
 
 QString TituloIdentificador(const QString &PartFundo)
 {
-    return PartFundo == u"FCA"_s ? u"Registro ANS das OPS\nParticipanteS"_s : u"CNPJ ou nº Registro ANS\nda Administradora"_s;
+    return PartFundo == u"FCA"_s ? u"Registro ANS das OPS\nParticipanteS"_s
+                                 : u"CNPJ ou nº Registro ANS\nda Administradora"_s;
 }
 
 QString TituloSaldoCredor(const QString &PartFundo, const QString &Trimestre)
@@ -117,7 +119,8 @@ void Salvar(const QString &PartFundo, const TComposicaoPFCDALinha &Linha)
                "SaldoCredor = :pSaldoCredor, SaldoDevedor = :pSaldoDevedor where ComposicaoPFCDAID = :pID "
                "and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"pID"_s, novo ? KVData::GetNextId(u"ComposicaoPFCDA"_s, u"ComposicaoPFCDAID"_s) : Linha.ComposicaoPFCDAID);
+    q->SetParam(u"pID"_s,
+                novo ? KVData::GetNextId(u"ComposicaoPFCDA"_s, u"ComposicaoPFCDAID"_s) : Linha.ComposicaoPFCDAID);
     if (novo)
         q->SetParam(u"pPartFundo"_s, PartFundo);
     q->SetParam(u"pIdentificador"_s, Linha.Identificador);

@@ -74,11 +74,11 @@ struct TMesGravado {
 std::vector<TMesGravado> LerMesesGravados()
 {
     const QStringList &colunas = TCPReceberLancamentoDAL::ColunasValor();
-    TKVQueryPtr q = KVData::CreateQuery(u"select T1.CPReceberLancamentoID, T1.CPReceberID, T1.AnoMes, T2.Codigo, T1."_s +
-                                        colunas.join(u", T1."_s) +
-                                        u" from CPReceberLancamento T1 inner join MovimentacaoDIOPS T2"
-                                        " on T1.Identificador = T2.Identificador where T2.Ano = :pAno"
-                                        " order by T1.CPReceberID, T1.AnoMes, T2.Codigo"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select T1.CPReceberLancamentoID, T1.CPReceberID, T1.AnoMes, T2.Codigo, T1."_s + colunas.join(u", T1."_s) +
+        u" from CPReceberLancamento T1 inner join MovimentacaoDIOPS T2"
+        " on T1.Identificador = T2.Identificador where T2.Ano = :pAno"
+        " order by T1.CPReceberID, T1.AnoMes, T2.Codigo"_s);
     q->SetParam(u"pAno"_s, u"2016"_s);
     q->Open(u"ler os lançamentos das contraprestações a receber"_s);
     std::vector<TMesGravado> meses;
@@ -116,7 +116,8 @@ void AplicarNasLinhasGravadas(Regra regra)
             if (mes.linhas[r].valores == antes[r].valores)
                 continue;
             for (int c = 0; c < colunas.size(); ++c)
-                upd->SetParam(u"pValor"_s + QString::number(c), PremiosTabela::Celula(mes.linhas[r].valores[static_cast<size_t>(c)]));
+                upd->SetParam(u"pValor"_s + QString::number(c),
+                              PremiosTabela::Celula(mes.linhas[r].valores[static_cast<size_t>(c)]));
             upd->SetParam(u"pID"_s, mes.ids[r]);
             upd->ExecSQL(u"gravar os lançamentos das contraprestações a receber"_s);
         }
@@ -126,7 +127,10 @@ void AplicarNasLinhasGravadas(Regra regra)
 
 } // namespace
 
-bool TContraprestacaoReceber::Subtotal(int codigo) { return codigo == 0 || codigo == 8 || codigo == 16 || codigo == 20; }
+bool TContraprestacaoReceber::Subtotal(int codigo)
+{
+    return codigo == 0 || codigo == 8 || codigo == 16 || codigo == 20;
+}
 
 void TContraprestacaoReceber::CalcularLinhas(std::vector<TCPReceberValores> &linhas)
 {
@@ -155,7 +159,8 @@ void TContraprestacaoReceber::ConfigurarSinalLinhas(std::vector<TCPReceberValore
         for (TValor &v : l.valores) {
             if (!v)
                 continue;
-            if ((SempreNaoNegativo(l.codigo) && *v < TKVCurrency()) || (SempreNaoPositivo(l.codigo) && *v > TKVCurrency()))
+            if ((SempreNaoNegativo(l.codigo) && *v < TKVCurrency()) ||
+                (SempreNaoPositivo(l.codigo) && *v > TKVCurrency()))
                 v = -*v;
         }
 }

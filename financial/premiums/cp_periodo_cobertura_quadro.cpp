@@ -31,7 +31,8 @@ const QStringList &TCPPeriodoCoberturaQuadro::Colunas()
 
 bool TCPPeriodoCoberturaQuadro::Bloqueada(const QString &identificador, const QString &coluna)
 {
-    static const QStringList bloqueadas{u"MValorEmitido"_s, u"MValorRecebido"_s, u"FValorEmitido"_s, u"FValorRecebido"_s};
+    static const QStringList bloqueadas{u"MValorEmitido"_s, u"MValorRecebido"_s, u"FValorEmitido"_s,
+                                        u"FValorRecebido"_s};
     return identificador == kMesesAnteriores && bloqueadas.contains(coluna, Qt::CaseInsensitive);
 }
 
@@ -108,10 +109,11 @@ void TCPPeriodoCoberturaQuadro::GravarValor(int linha, const QString &coluna, co
     const TKVCurrency valor = ValorDigitado::Ler(texto);
     const TCPPeriodoCoberturaLinha &l = m_linhas[static_cast<size_t>(linha)];
     const QString campo = Colunas()[IndiceColunaCobertura(coluna)];
-    if (QuadroCelula::Gravar({u"CPPeriodoCobertura"_s, m_operadora, m_trimestre, u"CPPeriodoCoberturaID"_s, l.id}, campo,
-                             valor, u"gravar a contraprestação por período de cobertura"_s) != 1)
-        throw EKVError(u"A linha \"%1\" das contraprestações por período de cobertura não existe mais neste trimestre."_s.arg(
-            l.descricao));
+    if (QuadroCelula::Gravar({u"CPPeriodoCobertura"_s, m_operadora, m_trimestre, u"CPPeriodoCoberturaID"_s, l.id},
+                             campo, valor, u"gravar a contraprestação por período de cobertura"_s) != 1)
+        throw EKVError(
+            u"A linha \"%1\" das contraprestações por período de cobertura não existe mais neste trimestre."_s.arg(
+                l.descricao));
     Carregar();
 }
 

@@ -51,7 +51,10 @@ const QStringList &TCPReceberQuadro::ColunasValor()
     return colunas;
 }
 
-QString TCPReceberQuadro::Campo(const QString &colunaValor, int mes) { return colunaValor + u"Mes"_s + QString::number(mes); }
+QString TCPReceberQuadro::Campo(const QString &colunaValor, int mes)
+{
+    return colunaValor + u"Mes"_s + QString::number(mes);
+}
 
 void TCPReceberQuadro::irPara(int linha) const { PremiosTabela::IrPara(m_tabela, linha); }
 
@@ -80,9 +83,10 @@ void TCPReceberQuadro::Carregar()
         }
     }
     m_cpReceberID = TCPReceberDAL().GetCPReceberID(m_operadora, m_trimestre);
-    TKVQueryPtr q = KVData::CreateQuery(u"Select T1.*, T2.Descricao from CPReceberLancamento T1 inner Join "
-                                        "MovimentacaoDIOPS T2 on T1.identificador = T2.identificador and T2.Ano = :pAno "
-                                        "where CPReceberID = :pCPReceberID and AnoMes = :pAnoMes order by T2.codigo"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"Select T1.*, T2.Descricao from CPReceberLancamento T1 inner Join "
+        "MovimentacaoDIOPS T2 on T1.identificador = T2.identificador and T2.Ano = :pAno "
+        "where CPReceberID = :pCPReceberID and AnoMes = :pAnoMes order by T2.codigo"_s);
     q->SetParam(u"pAno"_s, u"2016"_s);
     q->SetParam(u"pCPReceberID"_s, m_cpReceberID);
     for (int mes = 1; mes <= 3; ++mes) {
@@ -94,7 +98,8 @@ void TCPReceberQuadro::Carregar()
                     continue;
                 m_tabela.Edit();
                 for (const QString &c : ColunasValor())
-                    m_tabela.SetFieldByName(Campo(c, mes), PremiosTabela::Celula(PremiosTabela::Valor(q->FieldByName(c))));
+                    m_tabela.SetFieldByName(Campo(c, mes),
+                                            PremiosTabela::Celula(PremiosTabela::Valor(q->FieldByName(c))));
                 m_tabela.Post();
                 break;
             }
@@ -218,7 +223,8 @@ void TCPReceberQuadro::salvar()
             if (identificador == kSeparadorReceber)
                 continue;
             for (const QString &c : ColunasValor())
-                upd->SetParam(u"p"_s + c, PremiosTabela::Celula(PremiosTabela::Valor(m_tabela.FieldByName(Campo(c, mes)))));
+                upd->SetParam(u"p"_s + c,
+                              PremiosTabela::Celula(PremiosTabela::Valor(m_tabela.FieldByName(Campo(c, mes)))));
             upd->SetParam(u"pIdentificador"_s, identificador);
             upd->ExecSQL(u"gravar os lançamentos das contraprestações a receber"_s);
         }

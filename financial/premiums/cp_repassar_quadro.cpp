@@ -9,12 +9,14 @@ using namespace Qt::StringLiterals;
 namespace {
 bool CampoDeMes(const QString &campo)
 {
-    return campo.compare(u"valorMes1"_s, Qt::CaseInsensitive) == 0 || campo.compare(u"valorMes2"_s, Qt::CaseInsensitive) == 0 ||
+    return campo.compare(u"valorMes1"_s, Qt::CaseInsensitive) == 0 ||
+           campo.compare(u"valorMes2"_s, Qt::CaseInsensitive) == 0 ||
            campo.compare(u"valorMes3"_s, Qt::CaseInsensitive) == 0;
 }
 } // namespace
 
-TCPRepassarQuadro::TCPRepassarQuadro(const QString &operadora, const QString &trimestre) : m_servico(operadora, trimestre)
+TCPRepassarQuadro::TCPRepassarQuadro(const QString &operadora, const QString &trimestre)
+    : m_servico(operadora, trimestre)
 {
     TCPRepassar::CriarCampos(m_tabela);
     m_tabela.Open();

@@ -18,7 +18,10 @@ std::optional<TKVCurrency> Valor(const QVariant &celula)
     return QuadroValor::FromField(celula);
 }
 
-QVariant Celula(const std::optional<TKVCurrency> &valor) { return valor ? QVariant(valor->ToDecimalText(2)) : QVariant(); }
+QVariant Celula(const std::optional<TKVCurrency> &valor)
+{
+    return valor ? QVariant(valor->ToDecimalText(2)) : QVariant();
+}
 
 std::optional<TKVCurrency> ValorDaLinha(TKVMemTable &tabela, int linha, const QString &campo)
 {

@@ -8,7 +8,6 @@
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
-
 using namespace Qt::StringLiterals;
 
 TLucroPrejuizoQuadro::TLucroPrejuizoQuadro(const QString &operadora, const QString &trimestre)
@@ -66,7 +65,8 @@ void TLucroPrejuizoQuadro::GravarValor(const QString &identificador, const QStri
     TKVTransaction transaction;
     if (QuadroCelula::Gravar({u"lucro_prejuizo"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador},
                              u"valor"_s, valor, u"gravar o valor de lucros ou prejuízos"_s) != 1)
-        throw EKVError(u"A linha \"%1\" de Lucros ou Prejuízos não existe mais neste trimestre."_s.arg(linha.descricao));
+        throw EKVError(
+            u"A linha \"%1\" de Lucros ou Prejuízos não existe mais neste trimestre."_s.arg(linha.descricao));
     TLucro_PrejuizoDAL().Recalcular(m_operadora, m_trimestre);
     transaction.Commit();
     Carregar();

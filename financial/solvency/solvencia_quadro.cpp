@@ -9,7 +9,6 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,15 +36,13 @@ QString TSolvenciaQuadro::ChaveParticipacao(const QString &tipoEmpresa, const QS
     return tipoEmpresa.trimmed() + u'|' + cpfCnpj.trimmed();
 }
 
-bool TSolvenciaQuadro::TrimestreComSeguradora(const QString &trimestre)
-{
-    return trimestre <= u"200904"_s;
-}
+bool TSolvenciaQuadro::TrimestreComSeguradora(const QString &trimestre) { return trimestre <= u"200904"_s; }
 
-TKVCurrency TSolvenciaQuadro::ValorComSinal(TSolvenciaEmpresa empresa, const QString &identificador, const TKVCurrency &valor)
+TKVCurrency TSolvenciaQuadro::ValorComSinal(TSolvenciaEmpresa empresa, const QString &identificador,
+                                            const TKVCurrency &valor)
 {
-    const bool podeSerNegativo =
-        empresa == TSolvenciaEmpresa::Operadora && identificador.compare(u"AEE_OPER"_s, Qt::CaseInsensitive) == 0;
+    const bool podeSerNegativo = empresa == TSolvenciaEmpresa::Operadora &&
+                                 identificador.compare(u"AEE_OPER"_s, Qt::CaseInsensitive) == 0;
     if (valor < TKVCurrency() && !podeSerNegativo)
         return -valor;
     return valor;
@@ -135,13 +132,14 @@ void TSolvenciaQuadro::ValidarParticipacao(const QString &cpfCnpj, const TKVCurr
     model.SetValue(u"valor"_s, valor);
     TKVAlertList &lista = participacao.BLL().GetAlertList();
     if (nova && participacao.DAL().ExisteSolvenciaParticipacao(model))
-        lista.AddError(u"Já existe uma Participação com este CNPJ("_s + KVString::FormatMask(cpfCnpj, TFormatMask::fmCNPJ) +
-                       u")."_s);
+        lista.AddError(u"Já existe uma Participação com este CNPJ("_s +
+                       KVString::FormatMask(cpfCnpj, TFormatMask::fmCNPJ) + u")."_s);
     participacao.BLL().IsValid(model, nova);
     alertas.AddAlertList(&lista);
 }
 
-bool TSolvenciaQuadro::GravarParticipacao(const QString &cpfCnpj, const TKVCurrency &valor, bool nova, TKVAlertList &alertas)
+bool TSolvenciaQuadro::GravarParticipacao(const QString &cpfCnpj, const TKVCurrency &valor, bool nova,
+                                          TKVAlertList &alertas)
 {
     ValidarParticipacao(cpfCnpj, valor, nova, alertas);
     if (alertas.Count() > 0)
@@ -164,8 +162,9 @@ bool TSolvenciaQuadro::GravarParticipacao(const QString &cpfCnpj, const TKVCurre
 void TSolvenciaQuadro::ExcluirParticipacao(const QString &cpfCnpj)
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"delete from solvencia_participacao where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
-              u"and cpf_cnpj = :pcpf_cnpj and tipo_empresa = :ptipo_empresa"_s;
+    q->SQL
+        << u"delete from solvencia_participacao where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
+           u"and cpf_cnpj = :pcpf_cnpj and tipo_empresa = :ptipo_empresa"_s;
     bindSolvencia(*q, m_operadora, m_trimestre, m_empresa);
     q->SetParam(u"pcpf_cnpj"_s, cpfCnpj);
     q->ExecSQL(u"excluir a participação da solvência"_s);

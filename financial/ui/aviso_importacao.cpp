@@ -7,6 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace AvisoImportacao {
 
-void ArquivoComErros() { KVWindows::MessageBox(ArquivoImportado::MensagemComErros(), u"Atenção"_s, KVMsg::IconWarning); }
+void ArquivoComErros()
+{
+    KVWindows::MessageBox(ArquivoImportado::MensagemComErros(), u"Atenção"_s, KVMsg::IconWarning);
+}
 
 } // namespace AvisoImportacao

@@ -51,8 +51,10 @@ void registrarImagens()
     const struct {
         const char *name;
         QStyle::StandardPixmap pixmap;
-    } imagens[] = {{"KV_CLEARALL16", QStyle::SP_DialogResetButton}, {"KV_PRINT16", QStyle::SP_FileDialogDetailedView},
-                   {"FOLTRA_APAGAR16", QStyle::SP_ArrowUp},          {"FOLTRA_ARECEBER16", QStyle::SP_ArrowDown},
+    } imagens[] = {{"KV_CLEARALL16", QStyle::SP_DialogResetButton},
+                   {"KV_PRINT16", QStyle::SP_FileDialogDetailedView},
+                   {"FOLTRA_APAGAR16", QStyle::SP_ArrowUp},
+                   {"FOLTRA_ARECEBER16", QStyle::SP_ArrowDown},
                    {"KV_FASTINFO16", QStyle::SP_MessageBoxInformation}};
     for (const auto &img : imagens) {
         const QString name = QString::fromLatin1(img.name);

@@ -5,7 +5,6 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_grid_view.h"
 
-
 using namespace Qt::StringLiterals;
 
 TFrmQuadroView::TFrmQuadroView(QWidget *parent) : TKVfrmForm(parent)

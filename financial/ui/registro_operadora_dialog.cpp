@@ -17,7 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
-TRegistroOperadoraDialog::TRegistroOperadoraDialog(const QString &NomeRegistro, const TRotulos &Rotulos, QWidget *parent)
+TRegistroOperadoraDialog::TRegistroOperadoraDialog(const QString &NomeRegistro, const TRotulos &Rotulos,
+                                                   QWidget *parent)
     : TLinhaEditDialog(parent)
 {
     m_form = new QFormLayout(ClientArea());
@@ -41,10 +42,7 @@ TRegistroOperadoraDialog::TRegistroOperadoraDialog(const QString &NomeRegistro, 
     connect(m_btnPesquisar, &QToolButton::clicked, this, &TRegistroOperadoraDialog::btnPesquisarClick);
 }
 
-QString TRegistroOperadoraDialog::RegistroDigitado() const
-{
-    return m_registro->text().trimmed();
-}
+QString TRegistroOperadoraDialog::RegistroDigitado() const { return m_registro->text().trimmed(); }
 
 void TRegistroOperadoraDialog::MostrarContraparte(const QString &Nome, const QString &CNPJ)
 {

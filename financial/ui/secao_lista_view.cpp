@@ -48,7 +48,9 @@ QAction *TSecaoListaView::Acao(const QString &nome, const QString &texto, const 
 TAcoesCadastro TSecaoListaView::AcoesCadastro(const TTrabalhosCadastro &trabalhos)
 {
     const auto acao = [this](const std::function<void()> &trabalho, const QString &nome, const QString &texto,
-                             const QString &imagem) { return trabalho ? Acao(nome, texto, imagem, trabalho) : nullptr; };
+                             const QString &imagem) {
+        return trabalho ? Acao(nome, texto, imagem, trabalho) : nullptr;
+    };
     TAcoesCadastro acoes;
     acoes.Incluir = acao(trabalhos.Incluir, u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
     acoes.Editar = acao(trabalhos.Editar, u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);

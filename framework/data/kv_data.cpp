@@ -20,10 +20,7 @@ bool isPlainIdentifier(const QString &name)
     return re.match(name).hasMatch();
 }
 
-TKVConnection *orDefault(TKVConnection *conn)
-{
-    return conn ? conn : TKVDBConnection::GetInstance()->GetConnection();
-}
+TKVConnection *orDefault(TKVConnection *conn) { return conn ? conn : TKVDBConnection::GetInstance()->GetConnection(); }
 
 } // namespace
 
@@ -150,11 +147,14 @@ void SetValuesToDataset(const QObject *obj, TKVDataSet &dataset)
             break;
         case KVObject::PropertyKind::String:
         case KVObject::PropertyKind::Integer:
-        case KVObject::PropertyKind::Double: dataset.SetFieldValue(index, v); break;
+        case KVObject::PropertyKind::Double:
+            dataset.SetFieldValue(index, v);
+            break;
         case KVObject::PropertyKind::Date:
             dataset.SetFieldValue(index, v.toDate().isValid() ? v : QVariant());
             break;
-        case KVObject::PropertyKind::Other: break;
+        case KVObject::PropertyKind::Other:
+            break;
         }
     }
 }
@@ -169,10 +169,18 @@ void GetValuesFromDataset(const TKVDataSet &dataset, QObject *obj)
             continue;
         const QVariant v = dataset.FieldValue(index);
         switch (KVObject::KindOf(p)) {
-        case KVObject::PropertyKind::Boolean: p.write(obj, KVString::ToBoolean(v.toString())); break;
-        case KVObject::PropertyKind::String: p.write(obj, v.isNull() ? QString() : v.toString()); break;
-        case KVObject::PropertyKind::Integer: p.write(obj, KVObject::ToInteger(v, p.name())); break;
-        case KVObject::PropertyKind::Double: p.write(obj, KVObject::ToDouble(v, p.name())); break;
+        case KVObject::PropertyKind::Boolean:
+            p.write(obj, KVString::ToBoolean(v.toString()));
+            break;
+        case KVObject::PropertyKind::String:
+            p.write(obj, v.isNull() ? QString() : v.toString());
+            break;
+        case KVObject::PropertyKind::Integer:
+            p.write(obj, KVObject::ToInteger(v, p.name()));
+            break;
+        case KVObject::PropertyKind::Double:
+            p.write(obj, KVObject::ToDouble(v, p.name()));
+            break;
         case KVObject::PropertyKind::Date: {
             QDate d;
             if (v.metaType().id() == QMetaType::QDate)
@@ -184,7 +192,8 @@ void GetValuesFromDataset(const TKVDataSet &dataset, QObject *obj)
             p.write(obj, d);
             break;
         }
-        case KVObject::PropertyKind::Other: break;
+        case KVObject::PropertyKind::Other:
+            break;
         }
     }
 }

@@ -29,7 +29,8 @@ QString KVData::EngineStatusText(const ISC_STATUS *status)
 TKVConnection::TKVConnection(const QString &connectionID) : m_id(connectionID)
 {
     static QAtomicInt serial;
-    m_qtName = QStringLiteral("diops:") + connectionID + QLatin1Char(':') + QString::number(serial.fetchAndAddRelaxed(1));
+    m_qtName = QStringLiteral("diops:") + connectionID + QLatin1Char(':') +
+               QString::number(serial.fetchAndAddRelaxed(1));
 }
 
 TKVConnection::~TKVConnection() { Close(); }
@@ -211,14 +212,22 @@ TKVDBConnection *TKVDBConnection::GetInstance()
 QString TKVDBConnection::ProviderName(TKVDataDriver driver)
 {
     switch (driver) {
-    case ddAccess: return QStringLiteral("Access");
-    case ddPostgreSQL: return QStringLiteral("PostgreSQL");
-    case ddMSSQL: return QStringLiteral("SQL Server");
-    case ddFirebird: return QStringLiteral("InterBase");
-    case ddMySQL: return QStringLiteral("MySQL");
-    case ddOracle: return QStringLiteral("Oracle");
-    case ddDB2: return QStringLiteral("DB2");
-    case ddSQLite: return QStringLiteral("SQLite");
+    case ddAccess:
+        return QStringLiteral("Access");
+    case ddPostgreSQL:
+        return QStringLiteral("PostgreSQL");
+    case ddMSSQL:
+        return QStringLiteral("SQL Server");
+    case ddFirebird:
+        return QStringLiteral("InterBase");
+    case ddMySQL:
+        return QStringLiteral("MySQL");
+    case ddOracle:
+        return QStringLiteral("Oracle");
+    case ddDB2:
+        return QStringLiteral("DB2");
+    case ddSQLite:
+        return QStringLiteral("SQLite");
     }
     return QString();
 }
@@ -294,7 +303,8 @@ TKVTransaction::TKVTransaction(TKVConnection *connection)
     if (m_conn->m_txDepth == 0) {
         QSqlDatabase db = m_conn->Handle();
         if (!db.transaction())
-            throw EKVError(KVData::ErrorText(QStringLiteral("iniciar a transação"), KVData::EngineMessage(db.lastError())));
+            throw EKVError(
+                KVData::ErrorText(QStringLiteral("iniciar a transação"), KVData::EngineMessage(db.lastError())));
         m_outer = true;
         m_conn->m_rollbackOnly = false;
         ++m_conn->m_generation;
@@ -448,7 +458,8 @@ QString KVData::ErrorText(const QString &purpose, const QString &engineMessage)
     const bool said = fault == TKVEngineFault::DiskFull || fault == TKVEngineFault::ReadOnly ||
                       fault == TKVEngineFault::ReadError;
     return QStringLiteral("Não foi possível ") + what + QStringLiteral(".\r\n") +
-           (said ? EngineFaultText(fault) + QStringLiteral("\r\n") : QString()) + QStringLiteral("\r\n") + engineMessage;
+           (said ? EngineFaultText(fault) + QStringLiteral("\r\n") : QString()) + QStringLiteral("\r\n") +
+           engineMessage;
 }
 
 QString KVData::EngineMessage(const QSqlError &error, TKVEngineText form)
@@ -456,14 +467,16 @@ QString KVData::EngineMessage(const QSqlError &error, TKVEngineText form)
     const QString db = error.databaseText().trimmed();
     const QString driver = error.driverText().trimmed();
     switch (form) {
-    case TKVEngineText::DatabaseOrDriver: return db.isEmpty() ? driver : db;
+    case TKVEngineText::DatabaseOrDriver:
+        return db.isEmpty() ? driver : db;
     case TKVEngineText::DriverAndDatabase:
         if (db.isEmpty())
             return driver;
         if (driver.isEmpty())
             return db;
         return driver + u'\n' + db;
-    case TKVEngineText::DatabaseOnly: return db;
+    case TKVEngineText::DatabaseOnly:
+        return db;
     }
     return db;
 }

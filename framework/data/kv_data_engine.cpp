@@ -47,10 +47,7 @@ QString &adminPassword()
     return value;
 }
 
-QString engineFile()
-{
-    return QDir(TKVDataEngine::EngineFolder()).filePath(QStringLiteral("libEngine12.so"));
-}
+QString engineFile() { return QDir(TKVDataEngine::EngineFolder()).filePath(QStringLiteral("libEngine12.so")); }
 
 // The ICU library the engine loads when it opens its first database, by the name it
 // asks for ("libicuuc.so.72"). Loaded here it stays loaded, and the engine's own load
@@ -130,8 +127,7 @@ bool warmEngineOnScratchDatabase(const std::function<QByteArray()> &scratchDatab
 }
 
 // The administrator is read by the caller, so that the thread reads no setting.
-void startEngine(const std::function<QByteArray()> &scratchDatabase, const QByteArray &user,
-                 const QByteArray &password)
+void startEngine(const std::function<QByteArray()> &scratchDatabase, const QByteArray &user, const QByteArray &password)
 {
     static std::once_flag started;
     std::call_once(started, [&] {

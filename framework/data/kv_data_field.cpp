@@ -28,14 +28,21 @@ void TKVField::Assign(const TKVField &source) { KVObject::CopyObject(&source, th
 TKVDataType TKVField::GetTFieldType() const
 {
     switch (FieldType) {
-    case ftString: return TKVDataType::String;
-    case ftInteger: return TKVDataType::Integer;
+    case ftString:
+        return TKVDataType::String;
+    case ftInteger:
+        return TKVDataType::Integer;
     case ftDecimal:
-    case ftFloat: return TKVDataType::Float;
-    case ftDate: return TKVDataType::Date;
-    case ftBoolean: return TKVDataType::Boolean;
-    case ftMemo: return TKVDataType::WideMemo;
-    default: return TKVDataType::Unknown;
+    case ftFloat:
+        return TKVDataType::Float;
+    case ftDate:
+        return TKVDataType::Date;
+    case ftBoolean:
+        return TKVDataType::Boolean;
+    case ftMemo:
+        return TKVDataType::WideMemo;
+    default:
+        return TKVDataType::Unknown;
     }
 }
 

@@ -8,13 +8,35 @@
 #include <vector>
 
 enum TKVFieldType : int {
-    ftString, ftByte, ftSmallInt, ftInteger, ftDecimal, ftFloat, ftDateTime, ftDate, ftTime,
-    ftBoolean, ftMemo, ftImage, ftBlob, ftBigInt, ftUnknown
+    ftString,
+    ftByte,
+    ftSmallInt,
+    ftInteger,
+    ftDecimal,
+    ftFloat,
+    ftDateTime,
+    ftDate,
+    ftTime,
+    ftBoolean,
+    ftMemo,
+    ftImage,
+    ftBlob,
+    ftBigInt,
+    ftUnknown
 };
 
 enum TKVControlType : int {
-    ctCalcEdit, ctCheckBox, ctTimeEdit, ctDateEdit, ctDateTimeEdit, ctImageEdit, ctMemoEdit,
-    ctTextEdit, ctMaskEdit, ctEditSearch, ctCombobox
+    ctCalcEdit,
+    ctCheckBox,
+    ctTimeEdit,
+    ctDateEdit,
+    ctDateTimeEdit,
+    ctImageEdit,
+    ctMemoEdit,
+    ctTextEdit,
+    ctMaskEdit,
+    ctEditSearch,
+    ctCombobox
 };
 
 // Column types of in-memory tables and result sets.

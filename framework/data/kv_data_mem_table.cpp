@@ -171,7 +171,8 @@ bool TKVMemTable::FieldReadOnly(int index) const
 void TKVMemTable::SetIndexFieldNames(const QString &names)
 {
     std::vector<int> fields;
-    const QStringList parts = QString(names).replace(QLatin1Char(';'), QLatin1Char(',')).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList parts =
+        QString(names).replace(QLatin1Char(';'), QLatin1Char(',')).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         const int index = FieldIndex(part.trimmed());
         if (index < 0)
@@ -181,8 +182,9 @@ void TKVMemTable::SetIndexFieldNames(const QString &names)
     m_indexNames = names;
     m_indexFields = std::move(fields);
     if (!m_indexFields.empty())
-        std::stable_sort(m_rows.begin(), m_rows.end(),
-                         [this](const std::vector<QVariant> &a, const std::vector<QVariant> &b) { return keyLess(a, b); });
+        std::stable_sort(
+            m_rows.begin(), m_rows.end(),
+            [this](const std::vector<QVariant> &a, const std::vector<QVariant> &b) { return keyLess(a, b); });
     if (Active() && m_state == TKVDataSetState::Browse)
         First();
 }
@@ -210,8 +212,9 @@ bool TKVMemTable::keyLess(const std::vector<QVariant> &a, const std::vector<QVar
 
 size_t TKVMemTable::insertPosition(const std::vector<QVariant> &row) const
 {
-    const auto it = std::upper_bound(m_rows.begin(), m_rows.end(), row,
-                                     [this](const std::vector<QVariant> &a, const std::vector<QVariant> &b) { return keyLess(a, b); });
+    const auto it = std::upper_bound(
+        m_rows.begin(), m_rows.end(), row,
+        [this](const std::vector<QVariant> &a, const std::vector<QVariant> &b) { return keyLess(a, b); });
     return static_cast<size_t>(it - m_rows.begin());
 }
 

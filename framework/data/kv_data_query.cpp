@@ -233,7 +233,8 @@ struct TKVQuery::TLeituraDireta {
             // A VARCHAR comes as its length (a short) and its bytes.
             column.sqldata = reinterpret_cast<char *>(at);
             column.sqlind = &direta->nulls[std::size_t(i)];
-            at += (sizeof(short) + std::size_t(column.sqllen) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+            at += (sizeof(short) + std::size_t(column.sqllen) + sizeof(std::max_align_t) - 1) /
+                  sizeof(std::max_align_t);
         }
         return direta;
     }
@@ -280,7 +281,9 @@ struct TKVQuery::TLeituraDireta {
             value = v;
             break;
         }
-        default: std::memcpy(&value, data, sizeof value); break;
+        default:
+            std::memcpy(&value, data, sizeof value);
+            break;
         }
         return exactDecimalText(value, -column.sqlscale);
     }
@@ -496,7 +499,8 @@ QVariant TKVQuery::FieldValue(int index) const
     if (m_direta)
         return m_direta->Value(index);
     const QVariant value = m_query.value(index);
-    const int scale = static_cast<size_t>(index) < m_fieldScales.size() ? m_fieldScales[static_cast<size_t>(index)] : -1;
+    const int scale = static_cast<size_t>(index) < m_fieldScales.size() ? m_fieldScales[static_cast<size_t>(index)]
+                                                                        : -1;
     if (scale < 0 || value.isNull() || value.typeId() != QMetaType::QString)
         return value;
     QString exact;
@@ -562,7 +566,8 @@ bool roundPlainDecimalText(const QString &text, int decimals, QString &result)
     const char16_t *rest = fractionBegin + kept;
     bool up = false;
     if (rest != fractionEnd && *rest >= u'5') {
-        const bool beyondHalf = *rest > u'5' || std::any_of(rest + 1, fractionEnd, [](char16_t x) { return x != u'0'; });
+        const bool beyondHalf = *rest > u'5' ||
+                                std::any_of(rest + 1, fractionEnd, [](char16_t x) { return x != u'0'; });
         const bool lastOdd = keep > 0 && (out[keep - 1] - u'0') % 2 != 0;
         up = beyondHalf || lastOdd;
     }
@@ -613,7 +618,8 @@ bool KVData::RoundDecimalText(const QString &text, int decimals, QString &result
         return true;
     // Sign, ASCII digits with an optional point, optional exponent, blanks around: the
     // exponent is applied to the point and the plain form rounded.
-    static const QRegularExpression pattern(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]{1,3}))?$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]{1,3}))?$"));
     const QRegularExpressionMatch m = pattern.match(text.trimmed());
     if (!m.hasMatch() || decimals < 0 || m.capturedLength(2) + m.capturedLength(3) == 0)
         return false;

@@ -42,7 +42,10 @@ std::map<QString, TLockEntry> &lockEntries()
     return *entries;
 }
 
-QString lockQuoted(const QString &name) { return QStringLiteral("\"") + QDir::toNativeSeparators(name) + QStringLiteral("\""); }
+QString lockQuoted(const QString &name)
+{
+    return QStringLiteral("\"") + QDir::toNativeSeparators(name) + QStringLiteral("\"");
+}
 
 QString lockDatabasePath(const QString &database)
 {
@@ -82,7 +85,8 @@ TLockConflict lockConflict(int fd, short type)
 // removed and made anew meanwhile would otherwise leave two holders apart.
 bool lockStillNamed(int fd, const QString &lockFile)
 {
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     return ::fstat(fd, &a) == 0 && ::stat(QFile::encodeName(lockFile).constData(), &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }
@@ -102,7 +106,8 @@ QString lockMaintenanceText(const QString &database, qint64 pid)
 
 QString lockOpenText(const QString &database, qint64 pid)
 {
-    return QStringLiteral("O banco de dados ") + lockQuoted(database) + QStringLiteral(" está aberto na ") + lockOtherCopy(pid) +
+    return QStringLiteral("O banco de dados ") + lockQuoted(database) + QStringLiteral(" está aberto na ") +
+           lockOtherCopy(pid) +
            QStringLiteral(". Feche o banco de dados nessa cópia do programa, ou encerre-a, e tente novamente.");
 }
 
@@ -235,7 +240,8 @@ TKVDatabaseWorkLock::TKVDatabaseWorkLock(const QString &database) : m_database(l
         m_holder = KVDatabaseLock::THolder::MaintenanceHere;
         m_holderPid = ::getpid();
         m_reason = QStringLiteral("O banco de dados ") + lockQuoted(m_database) +
-                   QStringLiteral(" está sendo restaurado, compactado, reparado ou copiado para um backup por esta cópia do ") +
+                   QStringLiteral(
+                       " está sendo restaurado, compactado, reparado ou copiado para um backup por esta cópia do ") +
                    TZQAppInfo().AppName() + QStringLiteral(". Aguarde o fim dessa operação e tente novamente.");
         return;
     }
@@ -269,7 +275,7 @@ TKVDatabaseWorkLock::TKVDatabaseWorkLock(const QString &database) : m_database(l
             m_holder = c.type == F_WRLCK ? KVDatabaseLock::THolder::MaintenanceElsewhere
                                          : KVDatabaseLock::THolder::OpenElsewhere;
             giveUp(m_holder == KVDatabaseLock::THolder::MaintenanceElsewhere ? lockMaintenanceText(m_database, c.pid)
-                                                                              : lockOpenText(m_database, c.pid));
+                                                                             : lockOpenText(m_database, c.pid));
             return;
         }
         if (lockStillNamed(e.fd, lockFile)) {

@@ -168,7 +168,8 @@ bool TKVDBUpdate::ExecuteScript(const QString &script, bool errorIgnore)
     QSqlDatabase db = Connection();
     const auto statements = KVSqlScript::Split(script);
     if (!db.transaction())
-        throw EKVError(QStringLiteral("Erro ao tentar executar o script.\n\n") + engineFailure(engineMessage(db.lastError())));
+        throw EKVError(QStringLiteral("Erro ao tentar executar o script.\n\n") +
+                       engineFailure(engineMessage(db.lastError())));
     for (const KVSqlScript::Statement &st : statements) {
         QSqlQuery q(db);
         if (!q.exec(st.text)) {
@@ -203,7 +204,8 @@ bool TKVDBUpdate::ExecuteCommand(const QString &command, bool errorIgnore)
     if (q.exec(command))
         return true;
     if (!errorIgnore)
-        throw EKVError(QStringLiteral("Erro ao tentar executar o comando SQL.\n\n") + engineFailure(engineMessage(q.lastError())));
+        throw EKVError(QStringLiteral("Erro ao tentar executar o comando SQL.\n\n") +
+                       engineFailure(engineMessage(q.lastError())));
     return false;
 }
 

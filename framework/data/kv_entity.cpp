@@ -44,12 +44,24 @@ void TEntityProperties::Fill(const QObject *model)
         const QMetaProperty p = m->property(i);
         QString kind;
         switch (KVObject::KindOf(p)) {
-        case KVObject::PropertyKind::Boolean: kind = QStringLiteral("boolean"); break;
-        case KVObject::PropertyKind::String: kind = QStringLiteral("string"); break;
-        case KVObject::PropertyKind::Integer: kind = QStringLiteral("integer"); break;
-        case KVObject::PropertyKind::Double: kind = QStringLiteral("double"); break;
-        case KVObject::PropertyKind::Date: kind = QStringLiteral("tdate"); break;
-        case KVObject::PropertyKind::Other: kind = QString::fromLatin1(p.metaType().name()).toLower(); break;
+        case KVObject::PropertyKind::Boolean:
+            kind = QStringLiteral("boolean");
+            break;
+        case KVObject::PropertyKind::String:
+            kind = QStringLiteral("string");
+            break;
+        case KVObject::PropertyKind::Integer:
+            kind = QStringLiteral("integer");
+            break;
+        case KVObject::PropertyKind::Double:
+            kind = QStringLiteral("double");
+            break;
+        case KVObject::PropertyKind::Date:
+            kind = QStringLiteral("tdate");
+            break;
+        case KVObject::PropertyKind::Other:
+            kind = QString::fromLatin1(p.metaType().name()).toLower();
+            break;
         }
         Add(QString::fromLatin1(p.name()), kind, p.read(model));
     }
@@ -79,7 +91,8 @@ QString TEntityProperties::VariantToString(const QString &kind, const QVariant &
 {
     const QString k = kind.toLower();
     if (k == QLatin1String("boolean")) {
-        const bool b = value.metaType().id() == QMetaType::QString ? KVString::ToBoolean(value.toString()) : value.toBool();
+        const bool b = value.metaType().id() == QMetaType::QString ? KVString::ToBoolean(value.toString())
+                                                                   : value.toBool();
         return b ? QStringLiteral("'S'") : QStringLiteral("'N'");
     }
     if (k == QLatin1String("string")) {
@@ -104,8 +117,12 @@ QString TEntityProperties::VariantToString(const QString &kind, const QVariant &
         if (value.isNull())
             return QStringLiteral("null");
         switch (value.metaType().id()) {
-        case QMetaType::QDate: d = value.toDate(); break;
-        case QMetaType::QDateTime: d = value.toDateTime().date(); break;
+        case QMetaType::QDate:
+            d = value.toDate();
+            break;
+        case QMetaType::QDateTime:
+            d = value.toDateTime().date();
+            break;
         case QMetaType::Double:
             if (KVDate::Empty(value.toDouble()))
                 return QStringLiteral("null");

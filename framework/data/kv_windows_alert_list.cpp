@@ -25,10 +25,7 @@ void TKVAlertList::AddAlert(const QString &text, const QString &moviment)
     AddAlert(std::make_unique<TKVAlert>(TAlertType::atError, text, moviment));
 }
 
-void TKVAlertList::AddError(const QString &text, const QString &moviment)
-{
-    AddAlert(text, moviment);
-}
+void TKVAlertList::AddError(const QString &text, const QString &moviment) { AddAlert(text, moviment); }
 
 void TKVAlertList::AddWarning(const QString &text, const QString &moviment)
 {

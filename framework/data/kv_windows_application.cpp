@@ -56,10 +56,7 @@ void TKVApplication::SetProductName(const QString &value)
         m_productName = kCompanyWord + QLatin1Char(' ') + value;
 }
 
-void TKVApplication::SetProductKey(const QString &value)
-{
-    m_productKey = value.toLower();
-}
+void TKVApplication::SetProductKey(const QString &value) { m_productKey = value.toLower(); }
 
 const TVariable *TKVApplication::find(const QString &varName) const
 {
@@ -69,10 +66,7 @@ const TVariable *TKVApplication::find(const QString &varName) const
     return nullptr;
 }
 
-bool TKVApplication::HasVar(const QString &varName) const
-{
-    return find(varName) != nullptr;
-}
+bool TKVApplication::HasVar(const QString &varName) const { return find(varName) != nullptr; }
 
 QVariant TKVApplication::GetVar(const QString &varName) const
 {

@@ -19,8 +19,7 @@ void TZQAppDBInfo::LoadExtension()
     m_bkExtensionList << m_bkDefaultExtension;
 }
 
-void TZQAppDBInfo::AddConnection(TKVDBConnection *registry, const QString &databaseName,
-                                 const QString &connectionID)
+void TZQAppDBInfo::AddConnection(TKVDBConnection *registry, const QString &databaseName, const QString &connectionID)
 {
     CheckEngine();
     TKVDatabaseServerStruct server;

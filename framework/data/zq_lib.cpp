@@ -9,10 +9,7 @@
 
 #include <QRegularExpression>
 
-void TOPCP::ConstruirOperadoraCompetenciaID()
-{
-    OperadoraCompetenciaID = OperadoraID + Competencia + TipoCompetencia;
-}
+void TOPCP::ConstruirOperadoraCompetenciaID() { OperadoraCompetenciaID = OperadoraID + Competencia + TipoCompetencia; }
 
 void TOPCP::LoadFromOperadoraCompetenciaID(const QString &operadoraCompetenciaID)
 {
@@ -41,10 +38,7 @@ QString RegistroANSComDV(const QString &registroANS)
     return base + QString::number(dv);
 }
 
-QString DVRegistroANS(const QString &registroANS)
-{
-    return RegistroANSComDV(registroANS).mid(5, 1);
-}
+QString DVRegistroANS(const QString &registroANS) { return RegistroANSComDV(registroANS).mid(5, 1); }
 
 bool RegistroANSValidar(const QString &registroANS)
 {
@@ -92,10 +86,7 @@ namespace {
 QString quarterOf(const QDate &d) { return QStringLiteral("0%1").arg((d.month() - 1) / 3 + 1); }
 } // namespace
 
-QString RetornarTrimestre(const QDate &data)
-{
-    return QString::number(data.year()) + quarterOf(data);
-}
+QString RetornarTrimestre(const QDate &data) { return QString::number(data.year()) + quarterOf(data); }
 
 QString DataParaCompetenciaTrimestral(const QDate &data)
 {
@@ -125,10 +116,7 @@ TZQAppKey GetAppkey(const QString &projectKey)
     return KVString::Equals(key, own) ? TZQAppKey::Foltra : TZQAppKey::Nenhum;
 }
 
-QString GetCNPJ()
-{
-    return KVNetSettings::Value(CNPJSetting);
-}
+QString GetCNPJ() { return KVNetSettings::Value(CNPJSetting); }
 
 TZQFiltroGrid ConfigurarFiltroGrid(const QString &filterText, const QString &rootOperator)
 {

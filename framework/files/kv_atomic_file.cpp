@@ -94,7 +94,8 @@ bool TKVAtomicFile::Commit()
     if (m_fd < 0)
         return fail(m_error ? m_error : EBADF);
     struct stat replaced {};
-    if (::stat(QFile::encodeName(m_target).constData(), &replaced) == 0 && ::fchmod(m_fd, replaced.st_mode & 07777) != 0)
+    if (::stat(QFile::encodeName(m_target).constData(), &replaced) == 0 &&
+        ::fchmod(m_fd, replaced.st_mode & 07777) != 0)
         return fail(errno);
     if (::fsync(m_fd) != 0)
         return fail(errno);

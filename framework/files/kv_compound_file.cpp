@@ -19,10 +19,7 @@ quint16 U16(const QByteArray &b, qsizetype at)
     return static_cast<quint16>(static_cast<uchar>(b[at]) | (static_cast<uchar>(b[at + 1]) << 8));
 }
 
-quint32 U32(const QByteArray &b, qsizetype at)
-{
-    return U16(b, at) | (static_cast<quint32>(U16(b, at + 2)) << 16);
-}
+quint32 U32(const QByteArray &b, qsizetype at) { return U16(b, at) | (static_cast<quint32>(U16(b, at + 2)) << 16); }
 
 } // namespace
 
@@ -43,7 +40,8 @@ TKVCompoundFile::TKVCompoundFile(const QByteArray &data) : m_data(data)
     // continuation (DIFAT) sectors list, as many as the header counts.
     const quint32 fatCount = U32(data, 0x2C);
     if (fatCount == 0 || fatCount > m_sectorCount)
-        TKVSpreadsheetFault::Damaged(QStringLiteral("Número de setores da tabela de alocação inválido: %1.").arg(fatCount));
+        TKVSpreadsheetFault::Damaged(
+            QStringLiteral("Número de setores da tabela de alocação inválido: %1.").arg(fatCount));
     QList<quint32> fatSectors;
     std::vector<bool> listed(m_sectorCount, false);
     auto list = [&](quint32 s) {
@@ -89,10 +87,7 @@ TKVCompoundFile::TKVCompoundFile(const QByteArray &data) : m_data(data)
         TKVSpreadsheetFault::Damaged(QStringLiteral("Diretório do arquivo composto inválido."));
 }
 
-bool TKVCompoundFile::HasStream(const QStringList &names) const
-{
-    return Find(names) != nullptr;
-}
+bool TKVCompoundFile::HasStream(const QStringList &names) const { return Find(names) != nullptr; }
 
 QByteArray TKVCompoundFile::Stream(const QStringList &names) const
 {

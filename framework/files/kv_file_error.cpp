@@ -11,7 +11,10 @@
 
 namespace {
 
-QString fileErrorQuoted(const QString &name) { return QStringLiteral("\"") + QDir::toNativeSeparators(name) + QStringLiteral("\""); }
+QString fileErrorQuoted(const QString &name)
+{
+    return QStringLiteral("\"") + QDir::toNativeSeparators(name) + QStringLiteral("\"");
+}
 
 QString fileErrorFolder(const QString &fileName)
 {
@@ -77,12 +80,14 @@ QString Frase(int err, const QString &fileName)
     case ENOTDIR:
         return QStringLiteral("O arquivo ") + fileErrorQuoted(fileName) + QStringLiteral(" ou a sua pasta não existe.");
     case EISDIR:
-        return QStringLiteral("O nome ") + fileErrorQuoted(fileName) + QStringLiteral(" é de uma pasta, não de um arquivo.");
+        return QStringLiteral("O nome ") + fileErrorQuoted(fileName) +
+               QStringLiteral(" é de uma pasta, não de um arquivo.");
     case EFBIG:
         return QStringLiteral("O arquivo ") + fileErrorQuoted(fileName) +
                QStringLiteral(" passou do tamanho máximo que o sistema permite gravar.");
     case EIO:
-        return QStringLiteral("Erro de leitura ou gravação no disco da pasta ") + fileErrorQuoted(folder) + QStringLiteral(".");
+        return QStringLiteral("Erro de leitura ou gravação no disco da pasta ") + fileErrorQuoted(folder) +
+               QStringLiteral(".");
     case ENOMEM:
         return QStringLiteral("Não há memória suficiente para acessar o arquivo ") + fileErrorQuoted(fileName) +
                QStringLiteral(".");

@@ -60,9 +60,15 @@ QString zMessage(const z_stream &zs, int rc)
     case Z_DATA_ERROR:
         cause = QStringLiteral("O conteúdo não está no formato compactado esperado ou está danificado.");
         break;
-    case Z_MEM_ERROR: cause = QStringLiteral("Não há memória suficiente para a compactação."); break;
-    case Z_BUF_ERROR: cause = QStringLiteral("O arquivo compactado está incompleto."); break;
-    default: cause = QStringLiteral("Erro de compactação ") + QString::number(rc) + QLatin1Char('.'); break;
+    case Z_MEM_ERROR:
+        cause = QStringLiteral("Não há memória suficiente para a compactação.");
+        break;
+    case Z_BUF_ERROR:
+        cause = QStringLiteral("O arquivo compactado está incompleto.");
+        break;
+    default:
+        cause = QStringLiteral("Erro de compactação ") + QString::number(rc) + QLatin1Char('.');
+        break;
     }
     return zs.msg ? cause + QStringLiteral("\r\n") + QString::fromLatin1(zs.msg) : cause;
 }
@@ -108,8 +114,8 @@ private:
 // A write to the target failed: the target is named, with the cause.
 [[noreturn]] void writeFailed(const TKVAtomicFile &out)
 {
-    throw EKVError(QStringLiteral("Não foi possível gravar o arquivo ") + quoted(out.Target()) + QStringLiteral(".\r\n") +
-                   out.ErrorText());
+    throw EKVError(QStringLiteral("Não foi possível gravar o arquivo ") + quoted(out.Target()) +
+                   QStringLiteral(".\r\n") + out.ErrorText());
 }
 
 // Expands the one zlib stream of file, handing each expanded block to sink. Raises what
@@ -424,7 +430,8 @@ QStringList GetFiles(const QString &path, const QString &searchPattern)
 {
     QStringList out;
     const QDir dir(path);
-    for (const QFileInfo &fi : dir.entryInfoList({searchPattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+    for (const QFileInfo &fi :
+         dir.entryInfoList({searchPattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
         out << fi.absoluteFilePath();
     return out;
 }
@@ -563,7 +570,8 @@ QString GetTempFileName(const QString &sPath, const QString &sPrefix, const QStr
     if (!ext.isEmpty() && !ext.startsWith(QLatin1Char('.')))
         ext.prepend(QLatin1Char('.'));
     const QString prefix = sPrefix.trimmed().isEmpty() ? QString() : sPrefix + sPrefix.left(3);
-    QTemporaryFile f(QDir(sPath.isEmpty() ? QDir::tempPath() : sPath).filePath(prefix + QStringLiteral("XXXXXX") + ext));
+    QTemporaryFile f(
+        QDir(sPath.isEmpty() ? QDir::tempPath() : sPath).filePath(prefix + QStringLiteral("XXXXXX") + ext));
     f.setAutoRemove(false);
     if (!f.open())
         return QString();
@@ -596,7 +604,8 @@ QString SideFileName(const QString &file, const QString &suffix, int reserve, co
         return QDir(folder).filePath(prefix + name + suffix);
     const QString digest =
         QLatin1Char('~') +
-        QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(name), QCryptographicHash::Sha1).toHex().left(10));
+        QString::fromLatin1(
+            QCryptographicHash::hash(QFile::encodeName(name), QCryptographicHash::Sha1).toHex().left(10));
     const int room = limit - reserve - bytes(prefix) - bytes(digest) - bytes(suffix);
     QString cut;
     for (qsizetype i = 0; i < name.size(); ++i) {

@@ -79,7 +79,8 @@ TReferenceLines DecodeLines(const QByteArray &bytes, bool utf8WithoutMark)
 
 QString MissingFileText(const QString &fileName, const QString &folder)
 {
-    return QStringLiteral("o arquivo %1 não foi encontrado na pasta %2").arg(fileName, QDir::toNativeSeparators(folder));
+    return QStringLiteral("o arquivo %1 não foi encontrado na pasta %2")
+        .arg(fileName, QDir::toNativeSeparators(folder));
 }
 
 QString FolderHint()
@@ -116,8 +117,9 @@ QString SchemaTargetNamespace(const QString &schemaFileName)
     while (!xml.atEnd() && !xml.isStartElement())
         xml.readNext();
     if (!xml.isStartElement())
-        throw EKVError(QStringLiteral("O esquema %1 não pôde ser lido: %2.")
-                           .arg(path, xml.hasError() ? xml.errorString() : QStringLiteral("o arquivo não tem elementos")));
+        throw EKVError(
+            QStringLiteral("O esquema %1 não pôde ser lido: %2.")
+                .arg(path, xml.hasError() ? xml.errorString() : QStringLiteral("o arquivo não tem elementos")));
     if (xml.name() != u"schema" || xml.namespaceUri() != kSchemaNamespace)
         throw EKVError(QStringLiteral("O arquivo %1 não é um esquema XML (xs:schema).").arg(path));
     const QString target = xml.attributes().value(QStringLiteral("targetNamespace")).toString().trimmed();

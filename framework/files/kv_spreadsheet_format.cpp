@@ -1,9 +1,6 @@
 #include "framework/files/kv_spreadsheet_format.h"
 
-void TKVSpreadsheetFault::Raise(TKind kind, const QString &detail)
-{
-    throw TKVSpreadsheetFault{kind, detail};
-}
+void TKVSpreadsheetFault::Raise(TKind kind, const QString &detail) { throw TKVSpreadsheetFault{kind, detail}; }
 
 namespace KVSheetCells {
 
@@ -61,8 +58,8 @@ bool FormatShowsDate(const QString &format)
         } else if (c == QLatin1Char('[')) {
             const qsizetype end = format.indexOf(QLatin1Char(']'), i);
             const QString inside = format.mid(i + 1, end < 0 ? -1 : end - i - 1).toLower();
-            if (!inside.isEmpty() && (inside.at(0) == QLatin1Char('h') || inside.at(0) == QLatin1Char('m')
-                                      || inside.at(0) == QLatin1Char('s')))
+            if (!inside.isEmpty() && (inside.at(0) == QLatin1Char('h') || inside.at(0) == QLatin1Char('m') ||
+                                      inside.at(0) == QLatin1Char('s')))
                 return true; // elapsed time
             if (end < 0)
                 return false;
@@ -74,10 +71,7 @@ bool FormatShowsDate(const QString &format)
     return false;
 }
 
-bool BuiltInDateFormat(int format)
-{
-    return (format >= 14 && format <= 22) || (format >= 45 && format <= 47);
-}
+bool BuiltInDateFormat(int format) { return (format >= 14 && format <= 22) || (format >= 45 && format <= 47); }
 
 } // namespace KVSheetCells
 

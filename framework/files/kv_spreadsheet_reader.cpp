@@ -29,18 +29,18 @@ const QString kCellNewLine = QStringLiteral("\r\n");
     case TKind::NotAWorkbook:
         NotAWorkbook(fileName);
     case TKind::Encrypted:
-        throw EKVError(QStringLiteral("A planilha está protegida por senha e não pode ser lida: ") + fileName
-                       + kCellNewLine + QStringLiteral("Remova a senha da planilha e tente novamente."));
+        throw EKVError(QStringLiteral("A planilha está protegida por senha e não pode ser lida: ") + fileName +
+                       kCellNewLine + QStringLiteral("Remova a senha da planilha e tente novamente."));
     case TKind::NoSheet:
         throw EKVError(QStringLiteral("A planilha não contém nenhuma aba: ") + fileName);
     case TKind::TooLarge:
-        throw EKVError(QStringLiteral("A planilha é grande demais para ser lida: ") + fileName + kCellNewLine
-                       + fault.Detail);
+        throw EKVError(QStringLiteral("A planilha é grande demais para ser lida: ") + fileName + kCellNewLine +
+                       fault.Detail);
     case TKind::Damaged:
         break;
     }
-    throw EKVError(QStringLiteral("A planilha está danificada e não pode ser lida: ") + fileName + kCellNewLine
-                   + fault.Detail);
+    throw EKVError(QStringLiteral("A planilha está danificada e não pode ser lida: ") + fileName + kCellNewLine +
+                   fault.Detail);
 }
 
 } // namespace
@@ -72,8 +72,8 @@ QList<TKVSheetRow> ReadFirstSheet(const QString &fileName)
         NotAWorkbook(fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EKVError(QStringLiteral("Não foi possível abrir a planilha: ") + fileName + kCellNewLine
-                       + KVFileError::Texto(file));
+        throw EKVError(QStringLiteral("Não foi possível abrir a planilha: ") + fileName + kCellNewLine +
+                       KVFileError::Texto(file));
     const QByteArray head = file.peek(8);
     try {
         if (head.startsWith("PK\x03\x04"))

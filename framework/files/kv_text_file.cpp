@@ -187,8 +187,8 @@ bool TKVTextFile::Open()
     }
     if (!ok) {
         KVUserInterface::Current().MessageBox(
-            QStringLiteral("Não foi possível abrir o arquivo. Verifique se ele não está aberto.") + kNewLine
-                + kNewLine + QStringLiteral("Arquivo: ") + FileName + kNewLine + failure,
+            QStringLiteral("Não foi possível abrir o arquivo. Verifique se ele não está aberto.") + kNewLine +
+                kNewLine + QStringLiteral("Arquivo: ") + FileName + kNewLine + failure,
             QStringLiteral("Não foi possível abrir o arquivo"), KVMsg::OK | KVMsg::IconWarning);
         return false;
     }
@@ -205,8 +205,8 @@ void TKVTextFile::RequireReading(const char *operation) const
     if (!m_file.isOpen())
         throw EKVError(QStringLiteral("O arquivo não está aberto (%1): %2").arg(QLatin1String(operation), FileName));
     if (!m_reading)
-        throw EKVError(QStringLiteral("O arquivo não está aberto para leitura (%1): %2")
-                           .arg(QLatin1String(operation), FileName));
+        throw EKVError(
+            QStringLiteral("O arquivo não está aberto para leitura (%1): %2").arg(QLatin1String(operation), FileName));
 }
 
 bool TKVTextFile::FillBuffer()
@@ -340,15 +340,15 @@ bool TKVTextFile::Validate(QStringList &values, const TTextFieldDef &fieldDefs)
                 values[i] = value;
             if (!KVString::IsNumeric(value))
                 add(TAlertType::atError, def,
-                    campo + def.FieldName + QStringLiteral(" deve conter somente números de 0 a 9.") + kNewLine
-                        + QStringLiteral("Valor informado: ") + value,
+                    campo + def.FieldName + QStringLiteral(" deve conter somente números de 0 a 9.") + kNewLine +
+                        QStringLiteral("Valor informado: ") + value,
                     value);
             break;
         case TTextFieldType::ftDecimal: {
             if (!DigitsApartFromMarks(value))
                 add(TAlertType::atError, def,
-                    campo + def.FieldName + QStringLiteral(" deve conter somente números de 0 a 9") + kNewLine
-                        + QStringLiteral("Valor informado:  ") + value,
+                    campo + def.FieldName + QStringLiteral(" deve conter somente números de 0 a 9") + kNewLine +
+                        QStringLiteral("Valor informado:  ") + value,
                     value);
             else if (present && !IsNormalisedDecimal(value))
                 values[i] = KVString::CorrigirDecimal(value);
@@ -357,23 +357,23 @@ bool TKVTextFile::Validate(QStringList &values, const TTextFieldDef &fieldDefs)
         case TTextFieldType::ftDate:
             if (!KVValid::ValidDate(value, true))
                 add(TAlertType::atError, def,
-                    campo + def.FieldName + QStringLiteral(" não contém uma data válida.") + kNewLine
-                        + QStringLiteral("Valor informado: ") + value,
+                    campo + def.FieldName + QStringLiteral(" não contém uma data válida.") + kNewLine +
+                        QStringLiteral("Valor informado: ") + value,
                     value);
             break;
         case TTextFieldType::ftString:
             if (def.OnlyNumeric && !KVString::IsNumeric(value)) {
                 add(TAlertType::atError, def,
-                    campo + def.FieldName + QStringLiteral(" deve conter apenas caracteres alfanuméricos.") + kNewLine
-                        + QStringLiteral("Informado: ") + value,
+                    campo + def.FieldName + QStringLiteral(" deve conter apenas caracteres alfanuméricos.") + kNewLine +
+                        QStringLiteral("Informado: ") + value,
                     value);
             } else if (value.size() > def.FieldLen && def.TruncateIfExceedLength) {
                 const QString cut = value.left(qMax(def.FieldLen, 0));
                 add(TAlertType::atWarning, def,
-                    QStringLiteral("O valor informado para o campo  ") + def.FieldName
-                        + QStringLiteral(" contém um tamanho maior que o permitido. Portanto será considerado "
-                                         "somente até o tamanho máximo permitido.")
-                        + kNewLine + QStringLiteral("Informado: ") + value + QStringLiteral("    considerado: ") + cut,
+                    QStringLiteral("O valor informado para o campo  ") + def.FieldName +
+                        QStringLiteral(" contém um tamanho maior que o permitido. Portanto será considerado "
+                                       "somente até o tamanho máximo permitido.") +
+                        kNewLine + QStringLiteral("Informado: ") + value + QStringLiteral("    considerado: ") + cut,
                     value);
                 if (present)
                     values[i] = cut;

@@ -144,14 +144,22 @@ double RkValue(quint32 rk)
 QString ErrorCode(int code)
 {
     switch (code) {
-    case 0x00: return QStringLiteral("#NULL!");
-    case 0x07: return QStringLiteral("#DIV/0!");
-    case 0x0F: return QStringLiteral("#VALUE!");
-    case 0x17: return QStringLiteral("#REF!");
-    case 0x1D: return QStringLiteral("#NAME?");
-    case 0x24: return QStringLiteral("#NUM!");
-    case 0x2A: return QStringLiteral("#N/A");
-    default: return QStringLiteral("#ERRO");
+    case 0x00:
+        return QStringLiteral("#NULL!");
+    case 0x07:
+        return QStringLiteral("#DIV/0!");
+    case 0x0F:
+        return QStringLiteral("#VALUE!");
+    case 0x17:
+        return QStringLiteral("#REF!");
+    case 0x1D:
+        return QStringLiteral("#NAME?");
+    case 0x24:
+        return QStringLiteral("#NUM!");
+    case 0x2A:
+        return QStringLiteral("#N/A");
+    default:
+        return QStringLiteral("#ERRO");
     }
 }
 
@@ -208,7 +216,8 @@ void TKVXlsReader::ReadGlobals()
     BiffCursor bof(record.data, record.continuations);
     const quint16 version = bof.U16();
     if (version != 0x0600 && version != 0x0500)
-        TKVSpreadsheetFault::Damaged(QStringLiteral("Versão %1 do formato .xls desconhecida.").arg(version, 4, 16, QLatin1Char('0')));
+        TKVSpreadsheetFault::Damaged(
+            QStringLiteral("Versão %1 do formato .xls desconhecida.").arg(version, 4, 16, QLatin1Char('0')));
     m_biff8 = version == 0x0600;
 
     while (NextRecord(record) && record.type != kEof) {
@@ -375,5 +384,6 @@ bool TKVXlsReader::IsDateFormat(int xf) const
         return false;
     const int format = m_xfFormats.at(xf);
     const auto custom = m_formats.constFind(format);
-    return custom != m_formats.cend() ? KVSheetCells::FormatShowsDate(*custom) : KVSheetCells::BuiltInDateFormat(format);
+    return custom != m_formats.cend() ? KVSheetCells::FormatShowsDate(*custom)
+                                      : KVSheetCells::BuiltInDateFormat(format);
 }

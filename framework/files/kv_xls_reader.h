@@ -41,8 +41,8 @@ private:
     bool m_date1904 = false;
     qint64 m_firstSheet = -1;
     QStringList m_shared;
-    QList<int> m_xfFormats;       // number format of each cell format, in order
-    QHash<int, QString> m_formats; // number formats the workbook defines
+    QList<int> m_xfFormats;                  // number format of each cell format, in order
+    QHash<int, QString> m_formats;           // number formats the workbook defines
     QPair<int, int> m_pendingString{-1, -1}; // a text formula waiting for its STRING record
     TKVSheetRows m_rows;
 };

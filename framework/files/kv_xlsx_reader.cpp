@@ -147,7 +147,8 @@ bool DateTextToSerial(const QString &text, double &serial)
 TKVXlsxReader::TKVXlsxReader(const QString &fileName) : m_zip(fileName)
 {
     if (!m_zip.open(QuaZip::mdUnzip))
-        TKVSpreadsheetFault::Damaged(QStringLiteral("Estrutura compactada inválida (erro %1).").arg(m_zip.getZipError()));
+        TKVSpreadsheetFault::Damaged(
+            QStringLiteral("Estrutura compactada inválida (erro %1).").arg(m_zip.getZipError()));
 }
 
 QList<TKVSheetRow> TKVXlsxReader::ReadFirstSheet()
@@ -176,20 +177,23 @@ QByteArray TKVXlsxReader::Entry(const QString &entry)
         return QByteArray();
     QuaZipFileInfo64 info;
     if (!m_zip.getCurrentFileInfo(&info))
-        TKVSpreadsheetFault::Damaged(QStringLiteral("Não foi possível ler %1 (erro %2).").arg(entry).arg(m_zip.getZipError()));
+        TKVSpreadsheetFault::Damaged(
+            QStringLiteral("Não foi possível ler %1 (erro %2).").arg(entry).arg(m_zip.getZipError()));
     if (info.uncompressedSize > static_cast<quint64>(kMaxEntrySize))
         TKVSpreadsheetFault::Raise(TKVSpreadsheetFault::TKind::TooLarge,
                                    QStringLiteral("%1 tem %2 bytes.").arg(entry).arg(info.uncompressedSize));
     QuaZipFile file(&m_zip);
     if (!file.open(QIODevice::ReadOnly))
-        TKVSpreadsheetFault::Damaged(QStringLiteral("Não foi possível ler %1 (erro %2).").arg(entry).arg(file.getZipError()));
+        TKVSpreadsheetFault::Damaged(
+            QStringLiteral("Não foi possível ler %1 (erro %2).").arg(entry).arg(file.getZipError()));
     QByteArray content;
     content.reserve(static_cast<qsizetype>(qMin<quint64>(info.uncompressedSize, 1024 * 1024)));
     char chunk[65536];
     for (;;) {
         const qint64 n = file.read(chunk, sizeof chunk);
         if (n < 0 || file.getZipError() != UNZ_OK)
-            TKVSpreadsheetFault::Damaged(QStringLiteral("Dados compactados corrompidos em %1 (erro %2).").arg(entry).arg(file.getZipError()));
+            TKVSpreadsheetFault::Damaged(
+                QStringLiteral("Dados compactados corrompidos em %1 (erro %2).").arg(entry).arg(file.getZipError()));
         if (n == 0)
             break;
         content.append(chunk, n);
@@ -198,11 +202,13 @@ QByteArray TKVXlsxReader::Entry(const QString &entry)
     }
     file.close();
     if (file.getZipError() != UNZ_OK || static_cast<quint64>(content.size()) != info.uncompressedSize)
-        TKVSpreadsheetFault::Damaged(QStringLiteral("Dados compactados corrompidos em %1 (erro %2).").arg(entry).arg(file.getZipError()));
+        TKVSpreadsheetFault::Damaged(
+            QStringLiteral("Dados compactados corrompidos em %1 (erro %2).").arg(entry).arg(file.getZipError()));
     return content;
 }
 
-template <typename Handler> void TKVXlsxReader::Parse(const QString &entry, Handler handler)
+template <typename Handler>
+void TKVXlsxReader::Parse(const QString &entry, Handler handler)
 {
     QXmlStreamReader xml(Entry(entry));
     handler(xml);

@@ -29,7 +29,8 @@ private:
     // The whole content of an entry, its size and checksum checked.
     QByteArray Entry(const QString &entry);
     // Parses a present entry with handler(xml); raises when the XML is broken.
-    template <typename Handler> void Parse(const QString &entry, Handler handler);
+    template <typename Handler>
+    void Parse(const QString &entry, Handler handler);
 
     Relationships ReadRelationships(const QString &relsEntry, const QString &baseFolder);
     QString WorkbookEntry();

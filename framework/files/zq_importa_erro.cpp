@@ -9,10 +9,7 @@ TZQImportaErro::TZQImportaErro()
     m_dataset.Open();
 }
 
-TZQImportaErro::~TZQImportaErro()
-{
-    m_dataset.Close();
-}
+TZQImportaErro::~TZQImportaErro() { m_dataset.Close(); }
 
 void TZQImportaErro::AddError(int LinhaNumero, const QString &LinhaConteudo, const QString &Mensagem)
 {
@@ -24,10 +21,7 @@ void TZQImportaErro::AddError(const QString &LinhaConteudo, const QString &Mensa
     AddLine(0, LinhaConteudo, Mensagem, taErro);
 }
 
-void TZQImportaErro::AddError(const QString &Mensagem)
-{
-    AddLine(0, QString(), Mensagem, taErro);
-}
+void TZQImportaErro::AddError(const QString &Mensagem) { AddLine(0, QString(), Mensagem, taErro); }
 
 void TZQImportaErro::AddAlert(int LinhaNumero, const QString &LinhaConteudo, const QString &Mensagem)
 {
@@ -39,10 +33,7 @@ void TZQImportaErro::AddAlert(const QString &LinhaConteudo, const QString &Mensa
     AddLine(0, LinhaConteudo, Mensagem, taAviso);
 }
 
-void TZQImportaErro::AddAlert(const QString &Mensagem)
-{
-    AddLine(0, QString(), Mensagem, taAviso);
-}
+void TZQImportaErro::AddAlert(const QString &Mensagem) { AddLine(0, QString(), Mensagem, taAviso); }
 
 QString TZQImportaErro::DisplayLabel(const QString &fieldName)
 {

@@ -35,15 +35,19 @@ QMap<int, QString> LoadURL()
     urls[102] = address(http, RegulatorSite,
                         QStringLiteral("/images/stories/Plano_de_saude_e_Operadoras/Area_da_Operadora/DIOPS/"
                                        "20171130_controle_de_versao.pdf"));
-    urls[103] = address(http, RegulatorSite,
-                        QStringLiteral("/index.php/planos-de-saude-e-operadoras/espaco-da-operadora/"
-                                       "central-de-atendimento-a-operadoras-e-prestadores/index.php"),
-                        QStringLiteral("option=com_centraldeatendimento&view=operadora&resposta=405&historico=12622057"));
-    urls[104] = address(https, HelpWiki, QStringLiteral("/wiki/spaces/FOLTRA/pages/44269570/Importa+o+das+Depend+ncias"));
-    urls[105] = address(https, HelpWiki,
-                        QStringLiteral("/wiki/spaces/FOLTRA/pages/492125/Importa+o+do+Balancete+Trimestral+.txt+ou+csv."));
-    urls[106] = address(https, HelpWiki,
-                        QStringLiteral("/wiki/spaces/FOLTRA/pages/34439176/Importa+o+do+Balancete+Trimestral+.xls+ou+.xlsx"));
+    urls[103] = address(
+        http, RegulatorSite,
+        QStringLiteral("/index.php/planos-de-saude-e-operadoras/espaco-da-operadora/"
+                       "central-de-atendimento-a-operadoras-e-prestadores/index.php"),
+        QStringLiteral("option=com_centraldeatendimento&view=operadora&resposta=405&historico=12622057"));
+    urls[104] = address(https, HelpWiki,
+                        QStringLiteral("/wiki/spaces/FOLTRA/pages/44269570/Importa+o+das+Depend+ncias"));
+    urls[105] = address(
+        https, HelpWiki,
+        QStringLiteral("/wiki/spaces/FOLTRA/pages/492125/Importa+o+do+Balancete+Trimestral+.txt+ou+csv."));
+    urls[106] = address(
+        https, HelpWiki,
+        QStringLiteral("/wiki/spaces/FOLTRA/pages/34439176/Importa+o+do+Balancete+Trimestral+.xls+ou+.xlsx"));
     urls[107] = address(https, HelpWiki, QStringLiteral("/wiki/spaces/FOLTRA/pages/5275650"));
     urls[110] = address(https, HelpWiki,
                         QStringLiteral("/wiki/spaces/FOLTRA/pages/18808835/"
@@ -57,7 +61,8 @@ QMap<int, QString> LoadURL()
     } viewPages[] = {{112, "3735569"}, {113, "492131"}, {114, "492135"},
                      {115, "492133"},  {116, "492127"}, {117, "492129"}};
     for (const auto &p : viewPages)
-        urls[p.key] = address(https, HelpWiki, QStringLiteral("/wiki/pages/viewpage.action?pageId=") + QLatin1String(p.page));
+        urls[p.key] = address(https, HelpWiki,
+                              QStringLiteral("/wiki/pages/viewpage.action?pageId=") + QLatin1String(p.page));
 
     const QString financialNamespace = address(http, RegulatorSite, QStringLiteral("/ws/diops/financeiro/schema"));
     urls[118] = address(http, RegulatorSite, QStringLiteral("/padroes/diops/2016/schemas/Diops2016.xsd"));
@@ -70,17 +75,20 @@ QMap<int, QString> LoadURL()
     urls[133] = address(http, RegulatorSite, QStringLiteral("/padroes/diops/2021/schemas/Diops2021.xsd"));
     urls[135] = address(http, RegulatorSite, QStringLiteral("/padroes/diops/2022/schemas/Diops2022.xsd"));
     urls[137] = address(http, RegulatorSite, QStringLiteral("/padroes/diops/2023/schemas/Diops2023.xsd"));
-    urls[126] = address(http, RegulatorSite,
-                        QStringLiteral("/aplicativos-diops/financeiro/diops-xml-2018/diops-xml-2018-quadros-de-detalhamento"));
+    urls[126] = address(
+        http, RegulatorSite,
+        QStringLiteral("/aplicativos-diops/financeiro/diops-xml-2018/diops-xml-2018-quadros-de-detalhamento"));
     urls[127] = address(http, RegulatorSite, QStringLiteral("/component/legislacao/"),
                         QStringLiteral("view=legislacao&task=TextoLei&format=raw&id=MzM1Mw=="));
     urls[128] = address(https, RegulatorIdentity, QStringLiteral("/ans-idp/"));
-    urls[129] = address(http, RegulatorSite,
-                        QStringLiteral("/aans/noticias-ans/consumidor/"
-                                       "1793-ans-define-regras-de-reajuste-para-planos-coletivos-com-menos-de-30-beneficiarios"));
-    urls[130] = address(http, RegulatorSite,
-                        QStringLiteral("/planos-de-saude-e-operadoras/espaco-da-operadora/compromissos-e-interacoes-com-ans/"
-                                       "solicitacoes-e-consultas/senha-txt"));
+    urls[129] = address(
+        http, RegulatorSite,
+        QStringLiteral("/aans/noticias-ans/consumidor/"
+                       "1793-ans-define-regras-de-reajuste-para-planos-coletivos-com-menos-de-30-beneficiarios"));
+    urls[130] = address(
+        http, RegulatorSite,
+        QStringLiteral("/planos-de-saude-e-operadoras/espaco-da-operadora/compromissos-e-interacoes-com-ans/"
+                       "solicitacoes-e-consultas/senha-txt"));
     urls[600] = QString();
     return urls;
 }
@@ -88,15 +96,23 @@ QMap<int, QString> LoadURL()
 QString SchemaFileOfNamespace(int key)
 {
     switch (key) {
-    case 119: return QStringLiteral("Diops2016.xsd");
-    case 121: return QStringLiteral("Diops2017.xsd");
+    case 119:
+        return QStringLiteral("Diops2016.xsd");
+    case 121:
+        return QStringLiteral("Diops2017.xsd");
     case 123:
-    case 125: return QStringLiteral("Diops2018.xsd");
-    case 132: return QStringLiteral("Diops2019.xsd");
-    case 134: return QStringLiteral("Diops2021.xsd");
-    case 136: return QStringLiteral("Diops2022.xsd");
-    case 138: return QStringLiteral("Diops2023.xsd");
-    default: return QString();
+    case 125:
+        return QStringLiteral("Diops2018.xsd");
+    case 132:
+        return QStringLiteral("Diops2019.xsd");
+    case 134:
+        return QStringLiteral("Diops2021.xsd");
+    case 136:
+        return QStringLiteral("Diops2022.xsd");
+    case 138:
+        return QStringLiteral("Diops2023.xsd");
+    default:
+        return QString();
     }
 }
 

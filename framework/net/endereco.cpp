@@ -50,16 +50,26 @@ std::unique_ptr<TEnderecoStruct> TEndereco::GetCEP(const QString &CEP)
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString name = it.key().toLower();
         const QJsonValue v = it.value();
-        if (name == QLatin1String("cepid")) address->CEPID = intOf(v);
-        else if (name == QLatin1String("cep")) address->CEP = KVNetJson::ScalarText(v);
-        else if (name == QLatin1String("uf")) address->UF = KVNetJson::ScalarText(v);
-        else if (name == QLatin1String("ufid")) address->UFID = intOf(v);
-        else if (name == QLatin1String("cidade")) address->Cidade = KVNetJson::ScalarText(v);
-        else if (name == QLatin1String("bairro")) address->Bairro = KVNetJson::ScalarText(v);
-        else if (name == QLatin1String("logradouro")) address->Logradouro = KVNetJson::ScalarText(v);
-        else if (name == QLatin1String("municipioid")) address->MunicipioID = intOf(v);
-        else if (name == QLatin1String("municipio")) address->Municipio = KVNetJson::ScalarText(v);
-        else if (name == QLatin1String("ddd")) address->DDD = KVNetJson::ScalarText(v);
+        if (name == QLatin1String("cepid"))
+            address->CEPID = intOf(v);
+        else if (name == QLatin1String("cep"))
+            address->CEP = KVNetJson::ScalarText(v);
+        else if (name == QLatin1String("uf"))
+            address->UF = KVNetJson::ScalarText(v);
+        else if (name == QLatin1String("ufid"))
+            address->UFID = intOf(v);
+        else if (name == QLatin1String("cidade"))
+            address->Cidade = KVNetJson::ScalarText(v);
+        else if (name == QLatin1String("bairro"))
+            address->Bairro = KVNetJson::ScalarText(v);
+        else if (name == QLatin1String("logradouro"))
+            address->Logradouro = KVNetJson::ScalarText(v);
+        else if (name == QLatin1String("municipioid"))
+            address->MunicipioID = intOf(v);
+        else if (name == QLatin1String("municipio"))
+            address->Municipio = KVNetJson::ScalarText(v);
+        else if (name == QLatin1String("ddd"))
+            address->DDD = KVNetJson::ScalarText(v);
     }
     m_hasError = false;
     return address;

@@ -13,8 +13,8 @@
 namespace {
 const QString kContentType = QStringLiteral("application/json; charset=utf-8");
 
-const QString kMsgCredenciais =
-    QStringLiteral("Credenciais de Autenticação inválidas.\r\n\r\nVerifique seu usuário e senha e tente novamente !");
+const QString kMsgCredenciais = QStringLiteral(
+    "Credenciais de Autenticação inválidas.\r\n\r\nVerifique seu usuário e senha e tente novamente !");
 const QString kMsgBloqueio = QStringLiteral(
     "Várias tentativas de acesso com Credenciais de Autenticação inválidas.\r\n\r\n"
     "Verifique seu usuário e senha, AGUARDE 2 minutos, e tente novamente.");
@@ -22,10 +22,7 @@ const QString kMsgSemTLS = QStringLiteral(
     "As credenciais de acesso ao servidor da API só podem ser enviadas por conexão segura (https). "
     "Verifique o endereço do servidor nas configurações.");
 
-QString paramValueText(const QVariant &value)
-{
-    return value.isNull() ? QString() : value.toString();
-}
+QString paramValueText(const QVariant &value) { return value.isNull() ? QString() : value.toString(); }
 
 // Empties the parameters when the call ends, however it ends.
 struct TParamsReset {
@@ -66,7 +63,7 @@ void TKVAPIServerClient::SetAddress(const QString &address)
 }
 
 QString TKVAPIServerClient::BuildContent(const QString &method, const QMap<QString, QVariant> &params,
-                                        const QStringList &order)
+                                         const QStringList &order)
 {
     QString body = QStringLiteral("{\"method\":") + KVNetJson::QuoteAscii(method) + QStringLiteral(",\"params\":");
     if (params.isEmpty())
@@ -146,7 +143,8 @@ void TKVAPIServerClient::Execute()
         if (KVString::Trim(Server).isEmpty())
             throw EKVError(QStringLiteral("O endereço do servidor da API não está configurado."));
         const QString scheme = Protocol == enHTTPS ? QStringLiteral("https") : QStringLiteral("http");
-        m_request.URI = (QStringLiteral("%1://%2:%3/apis/").arg(scheme, Server).arg(Port) + m_request.ResourceName).toLower();
+        m_request.URI =
+            (QStringLiteral("%1://%2:%3/apis/").arg(scheme, Server).arg(Port) + m_request.ResourceName).toLower();
 
         m_request.Content = BuildContent(m_request.Method, m_request.Params, m_request.ParamsOrder);
         m_request.ContentStream = m_request.Content.toLatin1(); // the writer leaves only ASCII
@@ -211,7 +209,8 @@ void TKVAPIServerClient::Execute()
         if (status == 401)
             throw EKVError(kMsgCredenciais);
         if (status >= 400)
-            throw EKVError(QStringLiteral("Erro: ") + QString::number(status) + QLatin1Char('\n') + m_response.m_result);
+            throw EKVError(QStringLiteral("Erro: ") + QString::number(status) + QLatin1Char('\n') +
+                           m_response.m_result);
     } catch (const EKVError &) {
         if (status == 403)
             throw EKVError(kMsgBloqueio);
@@ -232,9 +231,6 @@ int MessageBox(const TKVAPIServerResponseError &ResponseError)
                                                  KVMsg::OK | KVMsg::IconStop);
 }
 
-QString GetMsgTituloErroComunicacao()
-{
-    return QStringLiteral("Erro ao tentar acessar o API");
-}
+QString GetMsgTituloErroComunicacao() { return QStringLiteral("Erro ao tentar acessar o API"); }
 
 } // namespace TKVHttpClientUI

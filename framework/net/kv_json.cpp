@@ -87,10 +87,7 @@ void fillFromArray(const QJsonArray &records, TKVMemTable &table)
 
 } // namespace
 
-bool ValidateJSON(const QString &StringJSON)
-{
-    return KVNetJson::Parse(StringJSON);
-}
+bool ValidateJSON(const QString &StringJSON) { return KVNetJson::Parse(StringJSON); }
 
 std::optional<QJsonValue> JSONStringToJSONValue(const QString &StringJSON)
 {

@@ -91,10 +91,7 @@ TTransfer::~TTransfer()
     curl_slist_free_all(m_headerList);
 }
 
-void TTransfer::SetURL(const QString &url)
-{
-    curl_easy_setopt(m_curl, CURLOPT_URL, url.toUtf8().constData());
-}
+void TTransfer::SetURL(const QString &url) { curl_easy_setopt(m_curl, CURLOPT_URL, url.toUtf8().constData()); }
 
 void TTransfer::SetHeaders(const QStringList &lines)
 {
@@ -239,8 +236,8 @@ bool TTransfer::Perform()
     m_code = code;
     if (code == CURLE_OK)
         return true;
-    const QString libraryText =
-        m_errorBuffer[0] != '\0' ? QString::fromUtf8(m_errorBuffer).trimmed() : QString::fromUtf8(curl_easy_strerror(code));
+    const QString libraryText = m_errorBuffer[0] != '\0' ? QString::fromUtf8(m_errorBuffer).trimmed()
+                                                         : QString::fromUtf8(curl_easy_strerror(code));
     // The overall time-out is the deadline's remaining time, which the library may
     // count out a little before the deadline itself reads as expired.
     const bool prazo = !m_deadline.isForever() &&
@@ -289,8 +286,8 @@ size_t TTransfer::onHeader(char *data, size_t size, size_t count, void *self)
         // A new response (after a redirect or an interim answer) replaces the headers.
         t->m_headers.clear();
     } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
-        t->m_headers.append({QString::fromLatin1(line.left(colon)).trimmed(),
-                             QString::fromUtf8(line.mid(colon + 1)).trimmed()});
+        t->m_headers.append(
+            {QString::fromLatin1(line.left(colon)).trimmed(), QString::fromUtf8(line.mid(colon + 1)).trimmed()});
     }
     return size * count;
 }

@@ -34,7 +34,8 @@ struct TEstado {
     QString erro;
 };
 
-template <typename F> F simbolo(const TKVSharedLibrary &b, const char *nome)
+template <typename F>
+F simbolo(const TKVSharedLibrary &b, const char *nome)
 {
     return reinterpret_cast<F>(b.Symbol(nome));
 }

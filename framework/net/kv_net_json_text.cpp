@@ -76,14 +76,30 @@ QString QuoteAscii(const QString &text)
     out += QLatin1Char('"');
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case 0x08: out += QLatin1String("\\b"); break;
-        case 0x09: out += QLatin1String("\\t"); break;
-        case 0x0A: out += QLatin1String("\\n"); break;
-        case 0x0C: out += QLatin1String("\\f"); break;
-        case 0x0D: out += QLatin1String("\\r"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '/': out += QLatin1String("\\/"); break;
-        case '\\': out += QLatin1String("\\\\"); break;
+        case 0x08:
+            out += QLatin1String("\\b");
+            break;
+        case 0x09:
+            out += QLatin1String("\\t");
+            break;
+        case 0x0A:
+            out += QLatin1String("\\n");
+            break;
+        case 0x0C:
+            out += QLatin1String("\\f");
+            break;
+        case 0x0D:
+            out += QLatin1String("\\r");
+            break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '/':
+            out += QLatin1String("\\/");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
         default:
             if (c.unicode() < 32 || c.unicode() > 127)
                 out += QLatin1String("\\u") +
@@ -142,8 +158,7 @@ bool Parse(const QString &text, QJsonValue *value)
     // QJsonDocument reads objects and arrays only: a one-element array around the
     // text reads any single value, and a second element or stray text fails.
     QJsonParseError error;
-    const QJsonDocument doc =
-        QJsonDocument::fromJson(QByteArray("[") + text.toUtf8() + QByteArray("\n]"), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[") + text.toUtf8() + QByteArray("\n]"), &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
         return false;
     if (value)

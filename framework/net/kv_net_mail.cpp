@@ -122,8 +122,7 @@ TKVClientSmtp::TEnvelope TKVClientSmtp::Compose(const TKVMailMessage &m, const Q
     }
 
     TEnvelope envelope;
-    const QString senderName =
-        KVString::Trim(m.From.DisplayName).isEmpty() ? Credentials.UserName : m.From.DisplayName;
+    const QString senderName = KVString::Trim(m.From.DisplayName).isEmpty() ? Credentials.UserName : m.From.DisplayName;
     envelope.sender = checkedAddress(KVString::Trim(m.From.Address).isEmpty() ? Credentials.UserName : m.From.Address);
     const QStringList to = addressesOf(m.To);
     const QStringList cc = addressesOf(m.CC);
@@ -148,9 +147,15 @@ TKVClientSmtp::TEnvelope TKVClientSmtp::Compose(const TKVMailMessage &m, const Q
     d += "Message-ID: <" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + "." +
          QByteArray::number(date.toMSecsSinceEpoch()) + "@kelvora>" + kCRLF;
     switch (m.Priority) {
-    case mpyHigh: d += "X-Priority: 1" + kCRLF + "Importance: high" + kCRLF; break;
-    case mpyLow: d += "X-Priority: 5" + kCRLF + "Importance: low" + kCRLF; break;
-    case mpyNormal: d += "X-Priority: 3" + kCRLF + "Importance: normal" + kCRLF; break;
+    case mpyHigh:
+        d += "X-Priority: 1" + kCRLF + "Importance: high" + kCRLF;
+        break;
+    case mpyLow:
+        d += "X-Priority: 5" + kCRLF + "Importance: low" + kCRLF;
+        break;
+    case mpyNormal:
+        d += "X-Priority: 3" + kCRLF + "Importance: normal" + kCRLF;
+        break;
     }
     d += "MIME-Version: 1.0" + kCRLF;
     d += "Content-Type: multipart/mixed; charset=UTF-8; boundary=\"" + boundary + "\"" + kCRLF;
@@ -158,7 +163,9 @@ TKVClientSmtp::TEnvelope TKVClientSmtp::Compose(const TKVMailMessage &m, const Q
     d += "This is a multi-part message in MIME format." + kCRLF;
 
     d += "--" + boundary + kCRLF;
-    d += (m.IsBodyHtml ? QByteArray("Content-Type: text/html; CharSet=UTF-8") : QByteArray("Content-Type: text/plain; CharSet=UTF-8")) + kCRLF;
+    d += (m.IsBodyHtml ? QByteArray("Content-Type: text/html; CharSet=UTF-8")
+                       : QByteArray("Content-Type: text/plain; CharSet=UTF-8")) +
+         kCRLF;
     d += "Content-Transfer-Encoding: base64" + kCRLF + kCRLF;
     d += base64Lines(m.Body.toUtf8());
 
@@ -202,7 +209,8 @@ bool TKVClientSmtp::Send(const TKVMailMessage &messageMail)
         curl_easy_setopt(transfer.handle(), CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     if (!user.isEmpty()) {
         curl_easy_setopt(transfer.handle(), CURLOPT_USERNAME, user.toUtf8().constData());
-        curl_easy_setopt(transfer.handle(), CURLOPT_PASSWORD, KVString::Trim(Credentials.Password).toUtf8().constData());
+        curl_easy_setopt(transfer.handle(), CURLOPT_PASSWORD,
+                         KVString::Trim(Credentials.Password).toUtf8().constData());
     }
     if (UseProxy) {
         transfer.SetProxy(Proxy.Host, Proxy.Port, Proxy.Credentials.UserName, Proxy.Credentials.Password);

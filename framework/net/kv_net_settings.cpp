@@ -45,12 +45,13 @@ TSite Site(const char *name)
         return site;
     // A host name or address, an optional port, an optional path; nothing else
     // (no other scheme, no query, no blanks).
-    static const QRegularExpression address(
-        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*(:[0-9]{1,5})?"
-                       "(/[A-Za-z0-9._~%/-]*)?$"));
+    static const QRegularExpression address(QStringLiteral(
+        "^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*(:[0-9]{1,5})?"
+        "(/[A-Za-z0-9._~%/-]*)?$"));
     if (!address.match(host).hasMatch()) {
-        site.Error = QStringLiteral("A configuração %1 (ou a variável de ambiente %2) não é um endereço válido: \"%3\". "
-                                    "Informe o nome do servidor, com ou sem \"https://\", por exemplo www.exemplo.gov.br.")
+        site.Error = QStringLiteral(
+                         "A configuração %1 (ou a variável de ambiente %2) não é um endereço válido: \"%3\". "
+                         "Informe o nome do servidor, com ou sem \"https://\", por exemplo www.exemplo.gov.br.")
                          .arg(QString::fromLatin1(name), EnvironmentName(name), raw);
         return site;
     }

@@ -8,20 +8,20 @@
 namespace KVNetSettings {
 
 // Setting names (ini section and key).
-inline const char *const APIServerAddress = "APIServer/Address";   // host[:port] of the API server
+inline const char *const APIServerAddress = "APIServer/Address"; // host[:port] of the API server
 inline const char *const APIServerUser = "APIServer/User";
 inline const char *const APIServerPassword = "APIServer/Password";
-inline const char *const CompanySite = "Links/CompanySite";        // each a host name, no scheme
+inline const char *const CompanySite = "Links/CompanySite"; // each a host name, no scheme
 inline const char *const ProductSite = "Links/ProductSite";
 inline const char *const HelpWiki = "Links/HelpWiki";
 inline const char *const RegulatorSite = "Links/RegulatorSite";
 inline const char *const RegulatorIdentity = "Links/RegulatorIdentity";
 inline const char *const RemoteToolFileName = "RemoteSupport/FileName";
-inline const char *const RemoteToolURL = "RemoteSupport/URL";          // https address of the tool
-inline const char *const RemoteToolPublisher = "RemoteSupport/Publisher"; // name shown in messages
+inline const char *const RemoteToolURL = "RemoteSupport/URL";                   // https address of the tool
+inline const char *const RemoteToolPublisher = "RemoteSupport/Publisher";       // name shown in messages
 inline const char *const RemoteToolPublisherKey = "RemoteSupport/PublisherKey"; // PEM public key file
-inline const char *const RemoteToolSHA256 = "RemoteSupport/SHA256";    // published digest, hex
-inline const char *const SupportMailbox = "Support/Mailbox";       // receives test messages, error reports, backups
+inline const char *const RemoteToolSHA256 = "RemoteSupport/SHA256";             // published digest, hex
+inline const char *const SupportMailbox = "Support/Mailbox"; // receives test messages, error reports, backups
 
 // The environment variable DIOPS_<SECTION>_<KEY> (upper case) when set, else the
 // key of the program's ini file, else the empty text.

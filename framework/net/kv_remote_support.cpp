@@ -20,10 +20,7 @@
 namespace KVRemoteSupport {
 
 namespace {
-QString setting(const char *name)
-{
-    return KVString::Trim(KVNetSettings::Value(name));
-}
+QString setting(const char *name) { return KVString::Trim(KVNetSettings::Value(name)); }
 
 QString publisher()
 {
@@ -54,9 +51,9 @@ bool verifySignature(const QByteArray &data, const QByteArray &signature, const 
     const int id = EVP_PKEY_id(key);
     const EVP_MD *md = (id == EVP_PKEY_ED25519 || id == EVP_PKEY_ED448) ? nullptr : EVP_sha256();
     const bool ok = ctx && EVP_DigestVerifyInit(ctx, nullptr, md, nullptr, key) == 1 &&
-                    EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char *>(signature.constData()),
-                                     size_t(signature.size()), reinterpret_cast<const unsigned char *>(data.constData()),
-                                     size_t(data.size())) == 1;
+                    EVP_DigestVerify(
+                        ctx, reinterpret_cast<const unsigned char *>(signature.constData()), size_t(signature.size()),
+                        reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size())) == 1;
     EVP_MD_CTX_free(ctx);
     EVP_PKEY_free(key);
     return ok;
@@ -71,17 +68,15 @@ QString DefaultToolPath()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QFileInfo(name).fileName());
 }
 
-bool DownloadConfigured()
-{
-    return !setting(KVNetSettings::RemoteToolURL).isEmpty();
-}
+bool DownloadConfigured() { return !setting(KVNetSettings::RemoteToolURL).isEmpty(); }
 
 void CheckTool(const QString &path)
 {
     const QString digest = setting(KVNetSettings::RemoteToolSHA256).toLower();
     const QString keyFile = setting(KVNetSettings::RemoteToolPublisherKey);
     if (digest.isEmpty() && keyFile.isEmpty())
-        refuse(path, QStringLiteral("a verificação da assinatura do aplicativo não está configurada nesta instalação."));
+        refuse(path,
+               QStringLiteral("a verificação da assinatura do aplicativo não está configurada nesta instalação."));
     bool ok = false;
     const QByteArray data = readAll(path, &ok);
     if (!ok)

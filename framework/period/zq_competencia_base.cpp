@@ -3,10 +3,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_numeric.h"
 
-QString TZQCompetenciaBase::GetAno(const QString &Competencia)
-{
-    return Competencia.left(4);
-}
+QString TZQCompetenciaBase::GetAno(const QString &Competencia) { return Competencia.left(4); }
 
 QString TZQCompetenciaBase::GetAnoAnterior(const QString &Competencia)
 {
@@ -43,15 +40,9 @@ int TZQCompetenciaBase::ToInt(const QString &text)
     return text.toInt();
 }
 
-int TZQCompetenciaBase::YearOf(const QString &competencia)
-{
-    return ToInt(competencia.left(4));
-}
+int TZQCompetenciaBase::YearOf(const QString &competencia) { return ToInt(competencia.left(4)); }
 
-int TZQCompetenciaBase::PartOf(const QString &competencia)
-{
-    return ToInt(competencia.mid(4, 2));
-}
+int TZQCompetenciaBase::PartOf(const QString &competencia) { return ToInt(competencia.mid(4, 2)); }
 
 QString TZQCompetenciaBase::Compose(int year, int part)
 {
@@ -111,8 +102,8 @@ int TZQCompetenciaBase::CountSteps(const QString &inicial, const QString &final,
     return count;
 }
 
-QStringList TZQCompetenciaBase::BuildList(const QString &inicial, const QString &final, int lastPart,
-                                          bool incluiBarra, QStringList *ignore, bool ignoreWithoutSlash)
+QStringList TZQCompetenciaBase::BuildList(const QString &inicial, const QString &final, int lastPart, bool incluiBarra,
+                                          QStringList *ignore, bool ignoreWithoutSlash)
 {
     QStringList result;
     const QString start = ExcluirBarra(inicial);

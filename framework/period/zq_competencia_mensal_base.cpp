@@ -9,20 +9,11 @@ const char *const kMonthNames[kMonths] = {"Janeiro", "Fevereiro", "Março",    "
                                           "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
 } // namespace
 
-QString TZQVigenciaMensalBase::GetMes(const QString &Competencia)
-{
-    return Competencia.mid(4, 2);
-}
+QString TZQVigenciaMensalBase::GetMes(const QString &Competencia) { return Competencia.mid(4, 2); }
 
-QString TZQVigenciaMensalBase::GetAnterior(const QString &Competencia)
-{
-    return StepBack(Competencia, kMonths);
-}
+QString TZQVigenciaMensalBase::GetAnterior(const QString &Competencia) { return StepBack(Competencia, kMonths); }
 
-QString TZQVigenciaMensalBase::GetProximo(const QString &Competencia)
-{
-    return StepForward(Competencia, kMonths);
-}
+QString TZQVigenciaMensalBase::GetProximo(const QString &Competencia) { return StepForward(Competencia, kMonths); }
 
 QString TZQVigenciaMensalBase::GetPrimeiroDoAnoAnterior(const QString &Competencia)
 {
@@ -81,9 +72,9 @@ QStringList TZQVigenciaMensalBase::GetLista(const QString &CompetenciaInicial, c
     if (CompetenciaInicial > CompetenciaFinal) {
         const QString nl = QStringLiteral("\r\n");
         throw EKVError(QStringLiteral("Competência Inicial maior que Competência final informada no método "
-                                      "TCompetenciaMensalBase.GetLista().")
-                       + nl + nl + QStringLiteral("Competência Inicial: ") + MostrarFormatado(CompetenciaInicial)
-                       + nl + QStringLiteral("Competência Final: ") + MostrarFormatado(CompetenciaFinal));
+                                      "TCompetenciaMensalBase.GetLista().") +
+                       nl + nl + QStringLiteral("Competência Inicial: ") + MostrarFormatado(CompetenciaInicial) + nl +
+                       QStringLiteral("Competência Final: ") + MostrarFormatado(CompetenciaFinal));
     }
     return BuildList(CompetenciaInicial, CompetenciaFinal, kMonths, incluiBarra, CompetenciasParaIgnorar, true);
 }
@@ -93,8 +84,7 @@ QStringList TZQVigenciaMensalBase::GetListaNProximas(const QString &CompetenciaI
     return GetLista(CompetenciaInicial, GetNProximo(CompetenciaInicial, QtdCompetenciasAvancar));
 }
 
-QStringList TZQVigenciaMensalBase::GetListaNAnteriores(const QString &CompetenciaInicial,
-                                                       int QtdCompetenciasRegredir)
+QStringList TZQVigenciaMensalBase::GetListaNAnteriores(const QString &CompetenciaInicial, int QtdCompetenciasRegredir)
 {
     return GetLista(GetNAnterior(CompetenciaInicial, QtdCompetenciasRegredir), CompetenciaInicial);
 }

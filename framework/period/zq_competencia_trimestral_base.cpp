@@ -18,15 +18,9 @@ int QuarterNumber(const QString &competencia)
 }
 } // namespace
 
-QString TZQVigenciaTrimestralBase::GetTrimestre(const QString &Competencia)
-{
-    return Competencia.mid(4, 2);
-}
+QString TZQVigenciaTrimestralBase::GetTrimestre(const QString &Competencia) { return Competencia.mid(4, 2); }
 
-QString TZQVigenciaTrimestralBase::GetAnterior(const QString &Competencia)
-{
-    return StepBack(Competencia, kQuarters);
-}
+QString TZQVigenciaTrimestralBase::GetAnterior(const QString &Competencia) { return StepBack(Competencia, kQuarters); }
 
 QString TZQVigenciaTrimestralBase::GetProximo(const QString &Competencia)
 {
@@ -107,8 +101,7 @@ QStringList TZQVigenciaTrimestralBase::GetLista(const QString &CompetenciaInicia
     return BuildList(CompetenciaInicial, CompetenciaFinal, kQuarters, incluiBarra, CompetenciasParaIgnorar, false);
 }
 
-QStringList TZQVigenciaTrimestralBase::GetListaNProximas(const QString &CompetenciaInicial,
-                                                         int QtdCompetenciasAvancar)
+QStringList TZQVigenciaTrimestralBase::GetListaNProximas(const QString &CompetenciaInicial, int QtdCompetenciasAvancar)
 {
     return GetLista(CompetenciaInicial, GetNProximo(CompetenciaInicial, QtdCompetenciasAvancar));
 }

@@ -5,8 +5,8 @@
 
 #include <QDateTime>
 
-TKVReportDocument KVReportAlertList::Build(const TKVAlertList &list, const QString &reportTitle, const QDateTime &printed,
-                                           const TPictures *pictures)
+TKVReportDocument KVReportAlertList::Build(const TKVAlertList &list, const QString &reportTitle,
+                                           const QDateTime &printed, const TPictures *pictures)
 {
     const TKVApplication *app = TKVApplication::GetInstance();
     TKVReportDocument doc;
@@ -20,7 +20,8 @@ TKVReportDocument KVReportAlertList::Build(const TKVAlertList &list, const QStri
     };
     doc.Header.Lines[1].Bold = true;
     TKVReportTable table;
-    table.Columns = {TKVReportColumn::Text(QStringLiteral("Tipo"), 1), TKVReportColumn::Text(QStringLiteral("Descrição do Erro"), 9, true)};
+    table.Columns = {TKVReportColumn::Text(QStringLiteral("Tipo"), 1),
+                     TKVReportColumn::Text(QStringLiteral("Descrição do Erro"), 9, true)};
     if (pictures)
         table.Columns.insert(table.Columns.begin(), TKVReportColumn::Picture(QString(), 0.3, 9));
     qint64 errors = 0, warnings = 0;

@@ -7,10 +7,7 @@ namespace {
 
 // Edges are compared in hundredths of a point, so that sums of widths that
 // differ only by rounding meet at one edge.
-qint64 edgeKey(double points)
-{
-    return qRound64(points * 100);
-}
+qint64 edgeKey(double points) { return qRound64(points * 100); }
 
 void addEdges(const TKVReportBand &band, std::set<qint64> &edges)
 {

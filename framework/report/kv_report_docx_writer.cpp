@@ -11,12 +11,10 @@ namespace {
 constexpr double kTwipsPerPoint = 20.0;
 
 const QString kWordNs = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
-const QString kDocxContentTypePrefix = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.");
+const QString kDocxContentTypePrefix = QStringLiteral(
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.");
 
-QString twips(double points)
-{
-    return QString::number(qRound(points * kTwipsPerPoint));
-}
+QString twips(double points) { return QString::number(qRound(points * kTwipsPerPoint)); }
 
 // One run of text in the band's font size; line breaks of the text become breaks.
 void writeRun(QXmlStreamWriter &w, const QString &text, bool bold, double fontSize)
@@ -70,8 +68,9 @@ void writeTextWithFields(QXmlStreamWriter &w, const QString &text, bool bold, do
         if (m.capturedStart() > pos)
             writeRun(w, text.mid(pos, m.capturedStart() - pos), bold, size);
         w.writeStartElement(QStringLiteral("w:fldSimple"));
-        w.writeAttribute(QStringLiteral("w:instr"), m.captured(1) == QLatin1String("TotalPages#") ? QStringLiteral("NUMPAGES")
-                                                                                                   : QStringLiteral("PAGE"));
+        w.writeAttribute(QStringLiteral("w:instr"), m.captured(1) == QLatin1String("TotalPages#")
+                                                        ? QStringLiteral("NUMPAGES")
+                                                        : QStringLiteral("PAGE"));
         writeRun(w, QStringLiteral("1"), bold, size);
         w.writeEndElement();
         pos = m.capturedEnd();
@@ -305,9 +304,10 @@ void TKVDocxDocumentWriter::Save(const QString &path)
         m_finished = true;
     }
     TKVOpenXmlPackage package;
-    package.AddRelationships(QString(),
-                             {{QStringLiteral("rId1"), QStringLiteral("officeDocument"), QStringLiteral("word/document.xml")}});
-    package.AddPart(QStringLiteral("word/document.xml"), kDocxContentTypePrefix + QStringLiteral("document.main+xml"), m_body);
+    package.AddRelationships(
+        QString(), {{QStringLiteral("rId1"), QStringLiteral("officeDocument"), QStringLiteral("word/document.xml")}});
+    package.AddPart(QStringLiteral("word/document.xml"), kDocxContentTypePrefix + QStringLiteral("document.main+xml"),
+                    m_body);
     std::vector<TKVOpenXmlRelationship> relationships;
     if (!m_header.IsEmpty()) {
         package.AddPart(QStringLiteral("word/header1.xml"), kDocxContentTypePrefix + QStringLiteral("header+xml"),

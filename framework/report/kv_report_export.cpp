@@ -76,11 +76,11 @@ void KVReportExport::SaveHtml(const TKVReportDocument &document, const QString &
         printed = true;
         if (!block.IsTable) {
             const TKVReportCell &c = first.Cells.front();
-            const QString tag = first.Kind == TKVReportBandKind::Title ? QStringLiteral("h1")
+            const QString tag = first.Kind == TKVReportBandKind::Title         ? QStringLiteral("h1")
                                 : first.Kind == TKVReportBandKind::PartCaption ? QStringLiteral("h2")
                                                                                : QStringLiteral("p");
-            html += QLatin1Char('<') + tag + QStringLiteral(" style=\"text-align:") + QLatin1String(htmlAlign(c.Align)) +
-                    (first.Bold ? QStringLiteral(";font-weight:bold") : QString()) +
+            html += QLatin1Char('<') + tag + QStringLiteral(" style=\"text-align:") +
+                    QLatin1String(htmlAlign(c.Align)) + (first.Bold ? QStringLiteral(";font-weight:bold") : QString()) +
                     (first.Shade.isValid() ? QStringLiteral(";background:") + first.Shade.name() : QString()) +
                     QStringLiteral("\">") + htmlText(c.Text) + QStringLiteral("</") + tag + QStringLiteral(">\n");
             continue;
@@ -93,7 +93,8 @@ void KVReportExport::SaveHtml(const TKVReportDocument &document, const QString &
         html += QStringLiteral(">\n<colgroup>");
         for (size_t g = 1; g < block.Grid.size(); ++g)
             html += QStringLiteral("<col style=\"width:") +
-                    QString::number((block.Grid[g] - block.Grid[g - 1]) * 100.0 / total, 'f', 2) + QStringLiteral("%\">");
+                    QString::number((block.Grid[g] - block.Grid[g - 1]) * 100.0 / total, 'f', 2) +
+                    QStringLiteral("%\">");
         html += QStringLiteral("</colgroup>\n");
         for (size_t k = block.First; k < block.First + block.Count; ++k) {
             const TKVReportBand &band = bands[k];

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kBandGap = 4.0;   // between the page header/footer and the body
+constexpr double kBandGap = 4.0; // between the page header/footer and the body
 constexpr double kDetailIndent = 14.0;
 const QColor kCaptionShade(225, 225, 225);
 const QColor kGroupShade(240, 240, 240);
@@ -16,15 +16,24 @@ const QColor kGroupShade(240, 240, 240);
 QString kindName(TKVReportBandKind kind)
 {
     switch (kind) {
-    case TKVReportBandKind::Title: return QStringLiteral("title");
-    case TKVReportBandKind::PartCaption: return QStringLiteral("part");
-    case TKVReportBandKind::Text: return QStringLiteral("text");
-    case TKVReportBandKind::Fields: return QStringLiteral("fields");
-    case TKVReportBandKind::Captions: return QStringLiteral("captions");
-    case TKVReportBandKind::Row: return QStringLiteral("row");
-    case TKVReportBandKind::GroupHeader: return QStringLiteral("group-header");
-    case TKVReportBandKind::GroupFooter: return QStringLiteral("group-footer");
-    case TKVReportBandKind::Total: return QStringLiteral("total");
+    case TKVReportBandKind::Title:
+        return QStringLiteral("title");
+    case TKVReportBandKind::PartCaption:
+        return QStringLiteral("part");
+    case TKVReportBandKind::Text:
+        return QStringLiteral("text");
+    case TKVReportBandKind::Fields:
+        return QStringLiteral("fields");
+    case TKVReportBandKind::Captions:
+        return QStringLiteral("captions");
+    case TKVReportBandKind::Row:
+        return QStringLiteral("row");
+    case TKVReportBandKind::GroupHeader:
+        return QStringLiteral("group-header");
+    case TKVReportBandKind::GroupFooter:
+        return QStringLiteral("group-footer");
+    case TKVReportBandKind::Total:
+        return QStringLiteral("total");
     }
     return QString();
 }
@@ -149,8 +158,8 @@ private:
     }
 
     TKVReportBand sumBand(const TKVReportTable &table, const std::vector<double> &widths, double indent,
-                          TKVReportBandKind kind, const QString &caption,
-                          const std::vector<TKVCurrency> &sums, int tableIndex)
+                          TKVReportBandKind kind, const QString &caption, const std::vector<TKVCurrency> &sums,
+                          int tableIndex)
     {
         TKVReportBand band;
         band.Kind = kind;
@@ -243,9 +252,8 @@ private:
             captions.CaptionOf = tableIndex;
             for (size_t c = 0; c < n; ++c) {
                 const TKVReportColumn &col = table.Columns[c];
-                captions.Cells.push_back(cell(col.Caption, widths[c], col.Align == TKVReportAlign::Right
-                                                                         ? TKVReportAlign::Right
-                                                                         : col.Align,
+                captions.Cells.push_back(cell(col.Caption, widths[c],
+                                              col.Align == TKVReportAlign::Right ? TKVReportAlign::Right : col.Align,
                                               true));
                 captions.Cells.back().Bold = true;
             }
@@ -286,7 +294,8 @@ private:
                     header.Indent = indent;
                     header.KeepWithNext = true;
                     header.Table = tableIndex;
-                    header.Cells.push_back(cell(table.GroupHeader.arg(key), m_width - indent, TKVReportAlign::Left, false));
+                    header.Cells.push_back(
+                        cell(table.GroupHeader.arg(key), m_width - indent, TKVReportAlign::Left, false));
                     header.Cells.back().Bold = true;
                     push(std::move(header));
                 }
@@ -370,7 +379,8 @@ double pageLineHeight(const TKVReportPageLine &line)
 {
     double h = 0;
     for (const QString &t : {line.Left, line.Center, line.Right})
-        h = std::max(h, KVReportFont::TextHeight(t.isEmpty() ? QStringLiteral(" ") : t, line.FontSize, line.Bold, 1e6, false));
+        h = std::max(
+            h, KVReportFont::TextHeight(t.isEmpty() ? QStringLiteral(" ") : t, line.FontSize, line.Bold, 1e6, false));
     return h + 1.0;
 }
 
@@ -384,8 +394,8 @@ double pageBandHeight(const TKVReportPageBand &band)
     return h;
 }
 
-void placePageBand(TKVReportPageContent &page, const TKVReportPageBand &band, const QRectF &area, int number,
-                   int total, const QString &kind)
+void placePageBand(TKVReportPageContent &page, const TKVReportPageBand &band, const QRectF &area, int number, int total,
+                   const QString &kind)
 {
     if (band.IsEmpty())
         return;
@@ -400,15 +410,16 @@ void placePageBand(TKVReportPageContent &page, const TKVReportPageBand &band, co
     for (const TKVReportPageLine &line : band.Lines) {
         const double h = pageLineHeight(line);
         const std::pair<QString, TKVReportAlign> parts[] = {{line.Left, TKVReportAlign::Left},
-                                                             {line.Center, TKVReportAlign::Center},
-                                                             {line.Right, TKVReportAlign::Right}};
+                                                            {line.Center, TKVReportAlign::Center},
+                                                            {line.Right, TKVReportAlign::Right}};
         QStringList lineTexts;
         for (const auto &[text, align] : parts) {
             if (text.isEmpty())
                 continue;
             TKVReportBox box;
             // The painter insets text by the padding; the box grows by it so the line keeps its full height.
-            box.Rect = QRectF(area.left(), y - KVReportCellPadding::Y, area.width(), h + 2 * KVReportCellPadding::Y).adjusted(KVReportCellPadding::X, 0, -KVReportCellPadding::X, 0);
+            box.Rect = QRectF(area.left(), y - KVReportCellPadding::Y, area.width(), h + 2 * KVReportCellPadding::Y)
+                           .adjusted(KVReportCellPadding::X, 0, -KVReportCellPadding::X, 0);
             box.Text = replaceTokens(text, number, total);
             box.Align = align;
             box.Bold = line.Bold;
@@ -529,7 +540,8 @@ double bandHeight(const TKVReportBand &band)
 {
     double h = 0;
     for (const TKVReportCell &c : band.Cells) {
-        h = std::max(h, KVReportFont::TextHeight(c.Text, band.FontSize, c.Bold || band.Bold, c.Width - 2 * KVReportCellPadding::X, c.Wrap));
+        h = std::max(h, KVReportFont::TextHeight(c.Text, band.FontSize, c.Bold || band.Bold,
+                                                 c.Width - 2 * KVReportCellPadding::X, c.Wrap));
         if (!c.Picture.isNull())
             h = std::max(h, std::min(c.PictureSize, c.Width - 2 * KVReportCellPadding::X));
     }
@@ -647,7 +659,8 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
                       QStringLiteral("header"));
         page.Boxes.reserve(page.Boxes.size() + body.size() + 16);
         page.Boxes.insert(page.Boxes.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
-        page.Bands.insert(page.Bands.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+        page.Bands.insert(page.Bands.end(), std::make_move_iterator(texts.begin()),
+                          std::make_move_iterator(texts.end()));
         placePageBand(page, document.Footer, QRectF(paint.left(), paint.bottom() - footerH, paint.width(), footerH),
                       p + 1, total, QStringLiteral("footer"));
     }

@@ -19,7 +19,7 @@ enum class TKVReportBandKind {
     PartCaption,
     Text,
     Fields,
-    Captions,    // column captions of a table (one band per caption line set)
+    Captions, // column captions of a table (one band per caption line set)
     Row,
     GroupHeader,
     GroupFooter,
@@ -34,8 +34,8 @@ struct TKVReportCell {
     double Width = 0; // points
     bool Wrap = false;
     bool Bold = false;
-    QImage Picture;          // drawn instead of text
-    double PictureSize = 0;  // points, the picture's largest side; above 0 in a picture column
+    QImage Picture;         // drawn instead of text
+    double PictureSize = 0; // points, the picture's largest side; above 0 in a picture column
 };
 
 struct TKVReportBand {
@@ -49,8 +49,8 @@ struct TKVReportBand {
     double Indent = 0;      // points (detail tables)
     bool PageBreakBefore = false;
     bool KeepWithNext = false;
-    int Table = -1;         // index of the table this band belongs to (for repeating captions and exports)
-    int CaptionOf = -1;     // for caption bands: the table they head
+    int Table = -1;           // index of the table this band belongs to (for repeating captions and exports)
+    int CaptionOf = -1;       // for caption bands: the table they head
     QString BandText() const; // the cells' texts joined by " | " (a picture cell has none)
 };
 
@@ -75,7 +75,8 @@ struct TKVReportBox {
 };
 
 struct TKVReportPageText {
-    QString Kind; // "header", "footer", "title", "part", "text", "fields", "captions", "row", "group-header", "group-footer", "total"
+    QString Kind; // "header", "footer", "title", "part", "text", "fields", "captions", "row", "group-header",
+                  // "group-footer", "total"
     QString Text;
 };
 

@@ -39,7 +39,8 @@ bool TKVReportLib::SaveToFile(const TKVReportDocument &report, const QString &fi
     else if (type == QLatin1String("DOC"))
         KVReportExport::SaveDocx(report, fileName);
     else
-        throw EKVError(QStringLiteral("Tipo de arquivo de relatório desconhecido: \"") + fileTypeSTR + QStringLiteral("\"."));
+        throw EKVError(QStringLiteral("Tipo de arquivo de relatório desconhecido: \"") + fileTypeSTR +
+                       QStringLiteral("\"."));
     return true;
 }
 

@@ -129,10 +129,7 @@ bool KVReportFormat::ToCurrency(const QVariant &value, TKVCurrency &amount)
     return TKVCurrency::TryParseDecimal(text, amount) || TKVCurrency::TryParse(text, amount);
 }
 
-QString KVReportFormat::FormatInteger(qint64 value)
-{
-    return TKVCurrency::FromInteger(value).ToString(0);
-}
+QString KVReportFormat::FormatInteger(qint64 value) { return TKVCurrency::FromInteger(value).ToString(0); }
 
 QString KVReportFormat::FormatValue(const TKVReportColumn &column, const QVariant &value)
 {

@@ -35,7 +35,7 @@ struct TKVReportColumn {
     int Decimals = 2;
     QString DateFormat = QStringLiteral("dd/MM/yyyy");
     bool WordWrap = false;
-    bool Sum = false; // summed in the group footers and the table total
+    bool Sum = false;        // summed in the group footers and the table total
     double PictureSize = 12; // points, for Picture columns
     // Builder helpers: TKVReportColumn::Text("Conta", 2), TKVReportColumn::Number("Valor", 3).
     static TKVReportColumn Text(const QString &caption, double width, bool wordWrap = false);
@@ -66,7 +66,7 @@ struct TKVReportAmount {
 struct TKVReportRow {
     QVariantList Values; // one per column; numbers as integers, exact decimal text or double; pictures as QImage
     bool Bold = false;
-    QColor Shade;        // background; invalid = none
+    QColor Shade; // background; invalid = none
     bool Visible = true;
     std::shared_ptr<TKVReportTable> Detail; // printed under the row when it has visible rows
 };
@@ -80,7 +80,7 @@ struct TKVReportTable {
     std::function<void(TKVReportRow &)> RowRule;
     // Grouping: a new group starts where the formatted value of GroupColumn changes.
     int GroupColumn = -1;
-    QString GroupHeader = QStringLiteral("%1");     // %1 = the group's value
+    QString GroupHeader = QStringLiteral("%1"); // %1 = the group's value
     QString GroupFooter = QStringLiteral("Total %1");
     bool ShowTotal = false;
     QString TotalCaption = QStringLiteral("Total Geral");
@@ -120,15 +120,15 @@ struct TKVReportFields {
     int PerLine = 2;
     double LabelShare = 0.35; // part of each pair's width taken by the label
     double FontSize = 8;
-    bool Frame = false;       // a box around every label and value
+    bool Frame = false; // a box around every label and value
 };
 
 using TKVReportItem = std::variant<TKVReportText, TKVReportFields, TKVReportTable>;
 
 enum class TKVReportNewPage {
     Never,
-    Always,     // unless nothing has been printed on the current page yet
-    AfterRows,  // only when the parts before printed at least one data row
+    Always,    // unless nothing has been printed on the current page yet
+    AfterRows, // only when the parts before printed at least one data row
 };
 
 struct TKVReportPart {

@@ -32,7 +32,8 @@ void TKVOpenXmlPackage::AddPart(const QString &name, const QString &contentType,
     m_parts.push_back({name, contentType, data});
 }
 
-void TKVOpenXmlPackage::AddRelationships(const QString &source, const std::vector<TKVOpenXmlRelationship> &relationships)
+void TKVOpenXmlPackage::AddRelationships(const QString &source,
+                                         const std::vector<TKVOpenXmlRelationship> &relationships)
 {
     QByteArray out;
     QXmlStreamWriter w(&out);
@@ -43,7 +44,8 @@ void TKVOpenXmlPackage::AddRelationships(const QString &source, const std::vecto
         w.writeEmptyElement(QStringLiteral("Relationship"));
         w.writeAttribute(QStringLiteral("Id"), r.Id);
         w.writeAttribute(QStringLiteral("Type"),
-                         QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/") + r.Kind);
+                         QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/") +
+                             r.Kind);
         w.writeAttribute(QStringLiteral("Target"), r.Target);
     }
     w.writeEndElement();

@@ -189,10 +189,12 @@ void TKVXlsxStyles::writeCellFormats(QXmlStreamWriter &w, const std::vector<QStr
     w.writeAttribute(QStringLiteral("count"), QString::number(1 + m_styles.size()));
     writeDefaultFormat(w, true);
     for (const TKVXlsxCellStyle &s : m_styles) {
-        const int fill =
-            s.Shade.isValid() ? 2 + int(std::find(colors.begin(), colors.end(), s.Shade.name()) - colors.begin()) : 0;
+        const int fill = s.Shade.isValid()
+                             ? 2 + int(std::find(colors.begin(), colors.end(), s.Shade.name()) - colors.begin())
+                             : 0;
         w.writeStartElement(QStringLiteral("xf"));
-        w.writeAttribute(QStringLiteral("numFmtId"), QString::number(s.Decimals >= 0 ? 164 + std::clamp(s.Decimals, 0, 4) : 0));
+        w.writeAttribute(QStringLiteral("numFmtId"),
+                         QString::number(s.Decimals >= 0 ? 164 + std::clamp(s.Decimals, 0, 4) : 0));
         w.writeAttribute(QStringLiteral("fontId"), s.Bold ? QStringLiteral("1") : QStringLiteral("0"));
         w.writeAttribute(QStringLiteral("fillId"), QString::number(fill));
         w.writeAttribute(QStringLiteral("borderId"), s.Border ? QStringLiteral("1") : QStringLiteral("0"));
@@ -307,10 +309,7 @@ void TKVXlsxWorkbookWriter::addBand(const TKVReportBand &band, const TKVReportBl
     endRow();
 }
 
-void TKVXlsxWorkbookWriter::beginRow(int lines)
-{
-    m_rowLines = lines;
-}
+void TKVXlsxWorkbookWriter::beginRow(int lines) { m_rowLines = lines; }
 
 // The row element is written with its first cell, so a band without cells
 // leaves no empty row element behind.
@@ -362,7 +361,8 @@ void TKVXlsxWorkbookWriter::numberCell(int col, qint64 units, int style)
 QByteArray TKVXlsxWorkbookWriter::worksheet() const
 {
     QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                     "<worksheet xmlns=\"" + kSpreadsheetNs.toUtf8() + "\">";
+                     "<worksheet xmlns=\"" +
+                     kSpreadsheetNs.toUtf8() + "\">";
     if (!m_widths.empty()) {
         out += "<cols>";
         for (const auto &[c, width] : m_widths)
@@ -396,16 +396,20 @@ void TKVXlsxWorkbookWriter::Save(const QString &path) const
         w.writeEndDocument();
     }
     TKVOpenXmlPackage package;
-    package.AddRelationships(QString(), {{QStringLiteral("rId1"), QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml")}});
-    package.AddPart(QStringLiteral("xl/workbook.xml"), kXlsxContentTypePrefix + QStringLiteral("sheet.main+xml"), workbook);
-    package.AddRelationships(QStringLiteral("xl/workbook.xml"),
-                             {{QStringLiteral("rId1"), QStringLiteral("worksheet"), QStringLiteral("worksheets/sheet1.xml")},
-                              {QStringLiteral("rId2"), QStringLiteral("styles"), QStringLiteral("styles.xml")},
-                              {QStringLiteral("rId3"), QStringLiteral("sharedStrings"), QStringLiteral("sharedStrings.xml")}});
-    package.AddPart(QStringLiteral("xl/worksheets/sheet1.xml"), kXlsxContentTypePrefix + QStringLiteral("worksheet+xml"),
-                    worksheet());
-    package.AddPart(QStringLiteral("xl/styles.xml"), kXlsxContentTypePrefix + QStringLiteral("styles+xml"), m_styles.Xml());
-    package.AddPart(QStringLiteral("xl/sharedStrings.xml"), kXlsxContentTypePrefix + QStringLiteral("sharedStrings+xml"),
-                    m_strings.Xml());
+    package.AddRelationships(
+        QString(), {{QStringLiteral("rId1"), QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml")}});
+    package.AddPart(QStringLiteral("xl/workbook.xml"), kXlsxContentTypePrefix + QStringLiteral("sheet.main+xml"),
+                    workbook);
+    package.AddRelationships(
+        QStringLiteral("xl/workbook.xml"),
+        {{QStringLiteral("rId1"), QStringLiteral("worksheet"), QStringLiteral("worksheets/sheet1.xml")},
+         {QStringLiteral("rId2"), QStringLiteral("styles"), QStringLiteral("styles.xml")},
+         {QStringLiteral("rId3"), QStringLiteral("sharedStrings"), QStringLiteral("sharedStrings.xml")}});
+    package.AddPart(QStringLiteral("xl/worksheets/sheet1.xml"),
+                    kXlsxContentTypePrefix + QStringLiteral("worksheet+xml"), worksheet());
+    package.AddPart(QStringLiteral("xl/styles.xml"), kXlsxContentTypePrefix + QStringLiteral("styles+xml"),
+                    m_styles.Xml());
+    package.AddPart(QStringLiteral("xl/sharedStrings.xml"),
+                    kXlsxContentTypePrefix + QStringLiteral("sharedStrings+xml"), m_strings.Xml());
     package.Save(path);
 }

@@ -39,10 +39,7 @@ QString Decode(const char *data, qsizetype size)
     return result;
 }
 
-QString Decode(const QByteArray &bytes)
-{
-    return Decode(bytes.constData(), bytes.size());
-}
+QString Decode(const QByteArray &bytes) { return Decode(bytes.constData(), bytes.size()); }
 
 QByteArray Encode(const QString &text)
 {

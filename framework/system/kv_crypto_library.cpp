@@ -48,7 +48,8 @@ struct TEstado {
     QString erro;
 };
 
-template <typename F> void simbolo(const TKVSharedLibrary &b, F &destino, const char *nome, bool &todas)
+template <typename F>
+void simbolo(const TKVSharedLibrary &b, F &destino, const char *nome, bool &todas)
 {
     destino = reinterpret_cast<F>(b.Symbol(nome));
     todas = todas && destino;
@@ -106,9 +107,10 @@ bool LibraryLoaded() { return estado().carregada; }
 
 QString MissingText(const QString &loaderMessage)
 {
-    QString texto = QStringLiteral("A biblioteca de criptografia (libcrypto) não pôde ser carregada, e sem ela o programa "
-                                   "não cifra nem decifra senhas nem confere assinaturas digitais. Instale o pacote da "
-                                   "biblioteca OpenSSL (libssl3) e tente de novo.");
+    QString texto = QStringLiteral(
+        "A biblioteca de criptografia (libcrypto) não pôde ser carregada, e sem ela o programa "
+        "não cifra nem decifra senhas nem confere assinaturas digitais. Instale o pacote da "
+        "biblioteca OpenSSL (libssl3) e tente de novo.");
     if (!loaderMessage.trimmed().isEmpty())
         texto += QStringLiteral(" Detalhe: ") + loaderMessage.trimmed();
     return texto;
@@ -253,7 +255,8 @@ int EVP_DigestVerifyInit(EVP_MD_CTX *ctx, EVP_PKEY_CTX **pctx, const EVP_MD *typ
     return f && ctx ? f->digestVerifyInit(ctx, pctx, type, e, pkey) : 0;
 }
 
-int EVP_DigestVerify(EVP_MD_CTX *ctx, const unsigned char *sigret, size_t siglen, const unsigned char *tbs, size_t tbslen)
+int EVP_DigestVerify(EVP_MD_CTX *ctx, const unsigned char *sigret, size_t siglen, const unsigned char *tbs,
+                     size_t tbslen)
 {
     const auto *f = funcoes();
     return f && ctx ? f->digestVerify(ctx, sigret, siglen, tbs, tbslen) : 0;

@@ -38,7 +38,8 @@ struct CipherCtx {
 
 EKVError keyError(const QString &what)
 {
-    return EKVError(QStringLiteral("Não foi possível %1 a chave de senhas desta instalação (%2).").arg(what, KVSecret::KeyFile()));
+    return EKVError(
+        QStringLiteral("Não foi possível %1 a chave de senhas desta instalação (%2).").arg(what, KVSecret::KeyFile()));
 }
 
 // The key's folder is the user's alone; one of another user is left as it is (the key
@@ -130,7 +131,8 @@ QString KeyFile()
 {
     if (!keyFileOverride().isEmpty())
         return keyFileOverride();
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("senhas.key"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("senhas.key"));
 }
 
 void SetKeyFile(const QString &fileName) { keyFileOverride() = fileName; }
@@ -155,9 +157,9 @@ QString Protect(const QString &clearText)
     int total = 0;
     const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
     const auto *n = reinterpret_cast<const unsigned char *>(nonce.constData());
-    bool ok = c.ctx && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, n) == 1
-        && EVP_EncryptUpdate(c.ctx, reinterpret_cast<unsigned char *>(cipher.data()), &len,
-                             reinterpret_cast<const unsigned char *>(plain.constData()), int(plain.size())) == 1;
+    bool ok = c.ctx && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, n) == 1 &&
+              EVP_EncryptUpdate(c.ctx, reinterpret_cast<unsigned char *>(cipher.data()), &len,
+                                reinterpret_cast<const unsigned char *>(plain.constData()), int(plain.size())) == 1;
     total = len;
     ok = ok && EVP_EncryptFinal_ex(c.ctx, reinterpret_cast<unsigned char *>(cipher.data()) + total, &len) == 1;
     ok = ok && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) == 1;
@@ -185,12 +187,12 @@ QString Unprotect(const QString &storedText)
     int len = 0;
     const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
     const auto *n = reinterpret_cast<const unsigned char *>(nonce.constData());
-    bool ok = c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, n) == 1
-        && EVP_DecryptUpdate(c.ctx, reinterpret_cast<unsigned char *>(plain.data()), &len,
-                             reinterpret_cast<const unsigned char *>(cipher.constData()), int(cipher.size())) == 1;
+    bool ok = c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, n) == 1 &&
+              EVP_DecryptUpdate(c.ctx, reinterpret_cast<unsigned char *>(plain.data()), &len,
+                                reinterpret_cast<const unsigned char *>(cipher.constData()), int(cipher.size())) == 1;
     const int total = len;
-    ok = ok && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1
-        && EVP_DecryptFinal_ex(c.ctx, reinterpret_cast<unsigned char *>(plain.data()) + total, &len) == 1;
+    ok = ok && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1 &&
+         EVP_DecryptFinal_ex(c.ctx, reinterpret_cast<unsigned char *>(plain.data()) + total, &len) == 1;
     if (!ok)
         throw decryptError();
     return QString::fromUtf8(plain.left(total + len));

@@ -58,13 +58,15 @@ public:
             throw EKVError(NotFoundMessage(key.Name()));
         if (auto fn = std::any_cast<std::function<Signature>>(&it->second))
             return *fn;
-        throw EKVError(QStringLiteral("O serviço \"") + key.Name() + QStringLiteral("\" foi registrado com outra assinatura."));
+        throw EKVError(QStringLiteral("O serviço \"") + key.Name() +
+                       QStringLiteral("\" foi registrado com outra assinatura."));
     }
 
     // The message of a service that this program does not have.
     static QString NotFoundMessage(const QString &name)
     {
-        return QStringLiteral("O serviço \"") + name + QStringLiteral("\" não está disponível nesta versão do programa.");
+        return QStringLiteral("O serviço \"") + name +
+               QStringLiteral("\" não está disponível nesta versão do programa.");
     }
 
 private:

@@ -62,7 +62,8 @@ void stopWatch(int grace)
         return;
     KVEnvironment::PedirEncerramento();
     if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(grace);
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());

@@ -12,14 +12,8 @@ bool MatchStr(const QString &valueStr, const QStringList &arrayString)
                        [&](const QString &s) { return KVString::Equals(s, valueStr); });
 }
 
-bool MatchInteger(int valueInt, const QList<int> &arrayInteger)
-{
-    return arrayInteger.contains(valueInt);
-}
+bool MatchInteger(int valueInt, const QList<int> &arrayInteger) { return arrayInteger.contains(valueInt); }
 
-QString GetMessage(const QStringList &arrayString)
-{
-    return arrayString.join(QStringLiteral(", "));
-}
+QString GetMessage(const QStringList &arrayString) { return arrayString.join(QStringLiteral(", ")); }
 
 } // namespace KVArray

@@ -38,8 +38,8 @@ bool toBoolean(const QVariant &test)
         break;
     }
     const QString typeName = test.isValid() ? QString::fromLatin1(test.typeName()) : QStringLiteral("Empty");
-    throw EKVError(QStringLiteral("Não foi possível converter o valor do tipo (") + typeName
-                   + QStringLiteral(") para o tipo (Boolean)"));
+    throw EKVError(QStringLiteral("Não foi possível converter o valor do tipo (") + typeName +
+                   QStringLiteral(") para o tipo (Boolean)"));
 }
 
 } // namespace
@@ -49,9 +49,6 @@ QVariant IIF(const QVariant &test, const QVariant &valueTrue, const QVariant &va
     return toBoolean(test) ? valueTrue : valueFalse;
 }
 
-QString ToString(bool value)
-{
-    return value ? QStringLiteral("S") : QStringLiteral("N");
-}
+QString ToString(bool value) { return value ? QStringLiteral("S") : QStringLiteral("N"); }
 
 } // namespace KVBoolean

@@ -8,10 +8,7 @@
 
 namespace {
 
-[[noreturn]] void overflow()
-{
-    throw EKVError(QStringLiteral("Valor fora do intervalo permitido."));
-}
+[[noreturn]] void overflow() { throw EKVError(QStringLiteral("Valor fora do intervalo permitido.")); }
 
 qint64 checkedAdd(qint64 a, qint64 b)
 {
@@ -91,10 +88,7 @@ bool parseWith(const QRegularExpression &pattern, const QString &text, QChar gro
 
 } // namespace
 
-TKVCurrency TKVCurrency::FromInteger(qint64 value)
-{
-    return TKVCurrency(checkedMul(value, Scale));
-}
+TKVCurrency TKVCurrency::FromInteger(qint64 value) { return TKVCurrency(checkedMul(value, Scale)); }
 
 TKVCurrency TKVCurrency::FromDouble(double value)
 {
@@ -106,8 +100,7 @@ TKVCurrency TKVCurrency::FromDouble(double value)
 
 bool TKVCurrency::TryParse(const QString &text, TKVCurrency &result)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^([+-]?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d*))?$"));
+    static const QRegularExpression pattern(QStringLiteral("^([+-]?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d*))?$"));
     const QString t = text.trimmed();
     if (t.isEmpty() || t == QLatin1String(",") || t == QLatin1String("-") || t == QLatin1String("+"))
         return false;
@@ -167,7 +160,8 @@ QString plainText(qint64 units, int decimals, QChar decimalMark, QChar groupMark
     }
     QString result = (negative && magnitude != 0 ? QStringLiteral("-") : QString()) + integer;
     if (decimals > 0) {
-        const QString fraction = QStringLiteral("%1").arg(magnitude % quint64(TKVCurrency::Scale), 4, 10, QLatin1Char('0'));
+        const QString fraction = QStringLiteral("%1").arg(magnitude % quint64(TKVCurrency::Scale), 4, 10,
+                                                          QLatin1Char('0'));
         result += decimalMark + fraction.left(decimals);
     }
     return result;
@@ -207,10 +201,7 @@ TKVCurrency TKVCurrency::operator-(const TKVCurrency &other) const
     return TKVCurrency(r);
 }
 
-TKVCurrency TKVCurrency::operator*(qint64 factor) const
-{
-    return TKVCurrency(checkedMul(m_units, factor));
-}
+TKVCurrency TKVCurrency::operator*(qint64 factor) const { return TKVCurrency(checkedMul(m_units, factor)); }
 
 TKVCurrency &TKVCurrency::operator+=(const TKVCurrency &other)
 {

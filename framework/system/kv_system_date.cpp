@@ -16,15 +16,9 @@ const QDate &epoch()
 }
 
 // The day count; negative values keep their day in the integer part.
-qint64 dayNumber(TDateTime value)
-{
-    return static_cast<qint64>(std::trunc(value));
-}
+qint64 dayNumber(TDateTime value) { return static_cast<qint64>(std::trunc(value)); }
 
-QDate datePart(TDateTime value)
-{
-    return epoch().addDays(dayNumber(value));
-}
+QDate datePart(TDateTime value) { return epoch().addDays(dayNumber(value)); }
 
 bool readNumber(const QString &text, int &value)
 {
@@ -39,35 +33,17 @@ bool readNumber(const QString &text, int &value)
 
 } // namespace
 
-TDateTime CurrentDate()
-{
-    return FromQDateTime(QDateTime::currentDateTime());
-}
+TDateTime CurrentDate() { return FromQDateTime(QDateTime::currentDateTime()); }
 
-int Day(TDateTime dData)
-{
-    return datePart(dData).day();
-}
+int Day(TDateTime dData) { return datePart(dData).day(); }
 
-int Month(TDateTime dData)
-{
-    return datePart(dData).month();
-}
+int Month(TDateTime dData) { return datePart(dData).month(); }
 
-int Year(TDateTime dData)
-{
-    return datePart(dData).year();
-}
+int Year(TDateTime dData) { return datePart(dData).year(); }
 
-bool Empty(TDateTime dData)
-{
-    return dayNumber(dData) == 0;
-}
+bool Empty(TDateTime dData) { return dayNumber(dData) == 0; }
 
-bool Equals(TDateTime dateA, TDateTime dateB)
-{
-    return dayNumber(dateA) == dayNumber(dateB);
-}
+bool Equals(TDateTime dateA, TDateTime dateB) { return dayNumber(dateA) == dayNumber(dateB); }
 
 QString ToString(TDateTime value)
 {
@@ -88,8 +64,8 @@ QString ToXMLDate(TDateTime dData)
 TDateTime XMLDateToDate(const QString &xmlDate)
 {
     int day = 0, month = 0, year = 0;
-    if (xmlDate.size() == 10 && readNumber(xmlDate.mid(8, 2), day) && readNumber(xmlDate.mid(5, 2), month)
-        && readNumber(xmlDate.mid(0, 4), year)) {
+    if (xmlDate.size() == 10 && readNumber(xmlDate.mid(8, 2), day) && readNumber(xmlDate.mid(5, 2), month) &&
+        readNumber(xmlDate.mid(0, 4), year)) {
         const QDate d(year, month, day);
         if (d.isValid())
             return FromQDate(d);
@@ -128,10 +104,7 @@ QDateTime ToQDateTime(TDateTime value)
     return QDateTime(datePart(value), KVTime::ToQTime(value));
 }
 
-TDateTime EncodeDate(int year, int month, int day)
-{
-    return FromQDate(QDate(year, month, day));
-}
+TDateTime EncodeDate(int year, int month, int day) { return FromQDate(QDate(year, month, day)); }
 
 bool TryParseShortDate(const QString &text, QDate &date)
 {

@@ -43,10 +43,7 @@ QString GetDataDirectory()
 
 QString GetTargetPlatform() { return sizeof(void *) == 8 ? QStringLiteral("64-bit") : QStringLiteral("32-bit"); }
 
-QString NewLine(int count)
-{
-    return count <= 0 ? QString() : QStringLiteral("\r\n").repeated(count);
-}
+QString NewLine(int count) { return count <= 0 ? QString() : QStringLiteral("\r\n").repeated(count); }
 
 QString GetWinUserName()
 {
@@ -136,7 +133,8 @@ bool Extract(const QString &resourceName, const QString &fileName)
             return true;
         reason = KVFileError::Texto(out);
     }
-    throw EKVError(QStringLiteral("Não foi possível extrair o recurso ") + resourceName + QStringLiteral("\r\n") + reason);
+    throw EKVError(QStringLiteral("Não foi possível extrair o recurso ") + resourceName + QStringLiteral("\r\n") +
+                   reason);
 }
 
 } // namespace KVResource

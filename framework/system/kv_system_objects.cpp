@@ -14,18 +14,24 @@ namespace KVObject {
 PropertyKind KindOf(const QMetaProperty &property)
 {
     switch (property.metaType().id()) {
-    case QMetaType::Bool: return PropertyKind::Boolean;
-    case QMetaType::QString: return PropertyKind::String;
+    case QMetaType::Bool:
+        return PropertyKind::Boolean;
+    case QMetaType::QString:
+        return PropertyKind::String;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::UChar:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong: return PropertyKind::Integer;
-    case QMetaType::Double: return PropertyKind::Double;
-    case QMetaType::QDate: return PropertyKind::Date;
-    default: return PropertyKind::Other;
+    case QMetaType::ULongLong:
+        return PropertyKind::Integer;
+    case QMetaType::Double:
+        return PropertyKind::Double;
+    case QMetaType::QDate:
+        return PropertyKind::Date;
+    default:
+        return PropertyKind::Other;
     }
 }
 
@@ -34,8 +40,8 @@ namespace {
 [[noreturn]] void conversionError(const QVariant &value, const char *propertyName, const char *kind)
 {
     throw EKVError(QStringLiteral("Não foi possível converter o valor \"") + value.toString() +
-                   QStringLiteral("\" da propriedade ") + QString::fromLatin1(propertyName) +
-                   QStringLiteral(" para ") + QString::fromLatin1(kind) + QLatin1Char('.'));
+                   QStringLiteral("\" da propriedade ") + QString::fromLatin1(propertyName) + QStringLiteral(" para ") +
+                   QString::fromLatin1(kind) + QLatin1Char('.'));
 }
 
 bool isEmptyDate(const QVariant &v)
@@ -52,9 +58,12 @@ bool isEmptyDate(const QVariant &v)
 QDate toDate(const QVariant &v, const char *propertyName)
 {
     switch (v.metaType().id()) {
-    case QMetaType::QDate: return v.toDate();
-    case QMetaType::QDateTime: return v.toDateTime().date();
-    case QMetaType::Double: return KVDate::ToQDate(v.toDouble());
+    case QMetaType::QDate:
+        return v.toDate();
+    case QMetaType::QDateTime:
+        return v.toDateTime().date();
+    case QMetaType::Double:
+        return KVDate::ToQDate(v.toDouble());
     case QMetaType::QString: {
         QDate d;
         if (KVString::Trim(v.toString()).isEmpty())
@@ -66,7 +75,8 @@ QDate toDate(const QVariant &v, const char *propertyName)
             return d;
         break;
     }
-    default: break;
+    default:
+        break;
     }
     conversionError(v, propertyName, "data");
 }
@@ -98,7 +108,7 @@ QVariant ToDouble(const QVariant &value, const char *propertyName)
         return QVariant(0.0);
     bool ok = false;
     const double d = value.metaType().id() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
-                                                                  : value.toDouble(&ok);
+                                                                 : value.toDouble(&ok);
     if (!ok)
         conversionError(value, propertyName, "número");
     return QVariant(d);
@@ -130,14 +140,19 @@ void CopyObject(const QObject *objSource, QObject *objTarget)
                 out = v.metaType().id() == QMetaType::QDate ? KVDate::ToString(KVDate::FromQDate(v.toDate()))
                                                             : v.toString();
                 break;
-            case PropertyKind::Integer: out = ToInteger(v, p.name()); break;
-            case PropertyKind::Double: out = ToDouble(v, p.name()); break;
+            case PropertyKind::Integer:
+                out = ToInteger(v, p.name());
+                break;
+            case PropertyKind::Double:
+                out = ToDouble(v, p.name());
+                break;
             case PropertyKind::Date:
                 if (isEmptyDate(v) || (v.metaType().id() == QMetaType::Double && KVDate::Empty(v.toDouble())))
                     continue;
                 out = toDate(v, p.name());
                 break;
-            case PropertyKind::Other: continue;
+            case PropertyKind::Other:
+                continue;
             }
             q.write(objTarget, out);
         }

@@ -13,8 +13,7 @@ namespace {
 // settings read it: optional sign, digits, fraction, exponent; blanks around.
 bool parseDecimal(const QString &value, double &result)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)([eE][+-]?\\d+)?$"));
     const QString text = Trim(value);
     if (!pattern.match(text).hasMatch())
         return false;
@@ -47,20 +46,11 @@ QString Trim(const QString &value)
     return value.mid(begin, end - begin);
 }
 
-int Length(const QString &value)
-{
-    return static_cast<int>(value.size());
-}
+int Length(const QString &value) { return static_cast<int>(value.size()); }
 
-bool Empty(const QString &value)
-{
-    return Trim(value).isEmpty();
-}
+bool Empty(const QString &value) { return Trim(value).isEmpty(); }
 
-bool Equals(const QString &a, const QString &b)
-{
-    return Trim(a).toUpper() == Trim(b).toUpper();
-}
+bool Equals(const QString &a, const QString &b) { return Trim(a).toUpper() == Trim(b).toUpper(); }
 
 bool Startswith(const QString &text, const QString &searchValue)
 {
@@ -81,15 +71,9 @@ QString Replace(const QString &sourceString, const QString &oldValue, const QStr
     return result;
 }
 
-QString ToUpper(const QString &value)
-{
-    return value.toUpper();
-}
+QString ToUpper(const QString &value) { return value.toUpper(); }
 
-QString ToLower(const QString &value)
-{
-    return value.toLower();
-}
+QString ToLower(const QString &value) { return value.toLower(); }
 
 void Split(const QString &value, QStringList &sl, QChar delimiter)
 {
@@ -167,10 +151,7 @@ QString Replicate(const QString &value, int count)
     return value.repeated(count).left(count);
 }
 
-QString Space(int count)
-{
-    return Replicate(QStringLiteral(" "), count);
-}
+QString Space(int count) { return Replicate(QStringLiteral(" "), count); }
 
 QString PadLeft(const QString &value, int width, const QString &sChar)
 {
@@ -178,10 +159,7 @@ QString PadLeft(const QString &value, int width, const QString &sChar)
     return text + Replicate(sChar, width - static_cast<int>(text.size()));
 }
 
-QString QuotedStr(const QString &value, const QString &delimiter)
-{
-    return delimiter + Trim(value) + delimiter;
-}
+QString QuotedStr(const QString &value, const QString &delimiter) { return delimiter + Trim(value) + delimiter; }
 
 QString Substring(const QString &value, int startPos, int count)
 {
@@ -247,7 +225,9 @@ QString RetornaNumerico(const QString &value)
 QString RemoveAccents(const QString &value)
 {
     // à â ê ô û ã õ á é í ó ú ç ü, the same in upper case, then the ordinal signs.
-    static const QString from = QString::fromUtf16(u"\u00E0\u00E2\u00EA\u00F4\u00FB\u00E3\u00F5\u00E1\u00E9\u00ED\u00F3\u00FA\u00E7\u00FC\u00C0\u00C2\u00CA\u00D4\u00DB\u00C3\u00D5\u00C1\u00C9\u00CD\u00D3\u00DA\u00C7\u00DC\u00BA\u00AA");
+    static const QString from = QString::fromUtf16(
+        u"\u00E0\u00E2\u00EA\u00F4\u00FB\u00E3\u00F5\u00E1\u00E9\u00ED\u00F3\u00FA\u00E7\u00FC\u00C0\u00C2\u00CA\u00D4"
+        u"\u00DB\u00C3\u00D5\u00C1\u00C9\u00CD\u00D3\u00DA\u00C7\u00DC\u00BA\u00AA");
     static const QString to = QStringLiteral("aaeouaoaeioucuAAEOUAOAEIOUCU..");
     QString result = value;
     for (QChar &c : result) {
@@ -349,10 +329,7 @@ QString FormatMask(const QString &value, TFormatMask formatMask)
     return ApplyEditMask(value, FormatMaskText(formatMask));
 }
 
-QString GetMessage(const QStringList &sl)
-{
-    return sl.join(QStringLiteral(", "));
-}
+QString GetMessage(const QStringList &sl) { return sl.join(QStringLiteral(", ")); }
 
 bool ToBoolean(const QString &value)
 {
@@ -382,8 +359,8 @@ TDateTime ToDate(const QString &value)
     QString text = value;
     if (text.contains(QLatin1Char('-'))) {
         text.remove(QLatin1Char('-'));
-        text = Substring(text, 7, 2) + QLatin1Char('/') + Substring(text, 5, 2) + QLatin1Char('/')
-             + Substring(text, 1, 4);
+        text = Substring(text, 7, 2) + QLatin1Char('/') + Substring(text, 5, 2) + QLatin1Char('/') +
+               Substring(text, 1, 4);
     }
     QDate date;
     if (!KVDate::TryParseShortDate(Trim(text), date))

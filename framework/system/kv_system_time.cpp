@@ -14,9 +14,6 @@ QTime ToQTime(TDateTime value)
     return QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
 }
 
-QString ToString(TDateTime value)
-{
-    return ToQTime(value).toString(QStringLiteral("HH:mm:ss"));
-}
+QString ToString(TDateTime value) { return ToQTime(value).toString(QStringLiteral("HH:mm:ss")); }
 
 } // namespace KVTime

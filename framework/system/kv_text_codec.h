@@ -30,8 +30,8 @@ public:
 private:
     bool m_error = false;
     bool m_nonAscii = false;
-    int m_pending = 0;         // continuation bytes still expected
-    uchar m_low = 0x80;        // bounds of the next continuation byte
+    int m_pending = 0;  // continuation bytes still expected
+    uchar m_low = 0x80; // bounds of the next continuation byte
     uchar m_high = 0xBF;
 };
 

@@ -29,10 +29,7 @@ int defaultButton(int flags)
 } // namespace
 
 namespace KVUserInterface {
-IKVUserInterface &Current()
-{
-    return *slot();
-}
+IKVUserInterface &Current() { return *slot(); }
 
 std::unique_ptr<IKVUserInterface> Install(std::unique_ptr<IKVUserInterface> impl)
 {
@@ -53,8 +50,8 @@ int TKVScriptedUserInterface::MessageBox(const QString &text, const QString &cap
     return nextAnswer(defaultButton(flags));
 }
 
-int TKVScriptedUserInterface::AlertBox(const TKVAlertList &list, const QString &reportTitle,
-                                       const QString &caption, const QString &msgHeader, bool showErrorCode)
+int TKVScriptedUserInterface::AlertBox(const TKVAlertList &list, const QString &reportTitle, const QString &caption,
+                                       const QString &msgHeader, bool showErrorCode)
 {
     m_shown.push_back({QStringLiteral("alert"), list.ToStringMessage(), caption, 0});
     const int answer = nextAnswer(KVMsg::IdOK);
@@ -66,7 +63,8 @@ int TKVScriptedUserInterface::AlertBox(const TKVAlertList &list, const QString &
 
 void TKVScriptedUserInterface::ShowGlobalError(const QString &text)
 {
-    m_shown.push_back({QStringLiteral("error"), KVException::TextoParaUsuario(text), QStringLiteral("Ocorreu um Problema"), 0});
+    m_shown.push_back(
+        {QStringLiteral("error"), KVException::TextoParaUsuario(text), QStringLiteral("Ocorreu um Problema"), 0});
 }
 
 QString TKVScriptedUserInterface::OpenDialog(const QString &, const QString &, const QString &, const QString &,
@@ -76,8 +74,7 @@ QString TKVScriptedUserInterface::OpenDialog(const QString &, const QString &, c
 }
 
 QString TKVScriptedUserInterface::SaveDialog(const QString &filter, const QString &defaultExt,
-                                             const QString &initialDir, const QString &title,
-                                             const QString &fileName)
+                                             const QString &initialDir, const QString &title, const QString &fileName)
 {
     return OpenDialog(filter, defaultExt, initialDir, title, fileName);
 }

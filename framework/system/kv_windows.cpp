@@ -9,10 +9,7 @@
 
 namespace KVWindows {
 
-int MessageBox(const QString &text, const QString &caption)
-{
-    return MessageBox(text, caption, KVMsg::IconWarning);
-}
+int MessageBox(const QString &text, const QString &caption) { return MessageBox(text, caption, KVMsg::IconWarning); }
 
 int MessageBox(const QString &text, const QString &caption, int flags)
 {
@@ -48,8 +45,7 @@ int AlertBox(const TKVAlertList &alertList, const QString &reportTitle, const QS
 int AlertBox(const TKVAlertList &alertList, const QString &reportTitle, const QString &caption,
              const QString &msgHeader, bool showErrorCode)
 {
-    const int result =
-        KVUserInterface::Current().AlertBox(alertList, reportTitle, caption, msgHeader, showErrorCode);
+    const int result = KVUserInterface::Current().AlertBox(alertList, reportTitle, caption, msgHeader, showErrorCode);
     // Errors block: whatever the implementation answers, OK never passes an error.
     if (result == KVMsg::IdOK && alertList.HasError())
         return KVMsg::IdCancel;
@@ -93,14 +89,11 @@ QString OpenDialog(const QString &filter, const QString &defaultExt, const QStri
                    const QString &fileName)
 {
     const QString dir = initialDir.isEmpty() ? QCoreApplication::applicationDirPath() : initialDir;
-    return KVUserInterface::Current().OpenDialog(filter, defaultExt.isEmpty() ? QStringLiteral("*.*") : defaultExt,
-                                                 dir, title.isEmpty() ? QStringLiteral("Abrir") : title, fileName);
+    return KVUserInterface::Current().OpenDialog(filter, defaultExt.isEmpty() ? QStringLiteral("*.*") : defaultExt, dir,
+                                                 title.isEmpty() ? QStringLiteral("Abrir") : title, fileName);
 }
 
-QString OpenDialog()
-{
-    return OpenDialog(QString(), QString(), QString(), QString(), QString());
-}
+QString OpenDialog() { return OpenDialog(QString(), QString(), QString(), QString(), QString()); }
 
 QString ValidNameFile(const QString &fileName)
 {

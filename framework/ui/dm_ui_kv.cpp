@@ -63,8 +63,8 @@ const std::vector<Skin> &skins()
          QColor(255, 213, 120), Qt::black, QColor(190, 220, 184), false},
         {"Coffee", QColor(221, 208, 188), QColor(236, 227, 212), Qt::white, QColor(245, 239, 230),
          QColor(214, 180, 120), Qt::black, QColor(205, 188, 163), false},
-        {"Seven", QColor(233, 239, 247), QColor(243, 246, 251), Qt::white, QColor(245, 248, 252),
-         QColor(204, 232, 255), Qt::black, QColor(222, 231, 243), false},
+        {"Seven", QColor(233, 239, 247), QColor(243, 246, 251), Qt::white, QColor(245, 248, 252), QColor(204, 232, 255),
+         Qt::black, QColor(222, 231, 243), false},
     };
     return list;
 }
@@ -104,9 +104,12 @@ QPalette paletteOf(const Skin &s)
 void keepReadable(QPalette &p)
 {
     const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
-        {QPalette::WindowText, QPalette::Window},        {QPalette::Text, QPalette::Base},
-        {QPalette::ButtonText, QPalette::Button},        {QPalette::HighlightedText, QPalette::Highlight},
-        {QPalette::ToolTipText, QPalette::ToolTipBase},   {QPalette::Link, QPalette::Window},
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},
+        {QPalette::HighlightedText, QPalette::Highlight},
+        {QPalette::ToolTipText, QPalette::ToolTipBase},
+        {QPalette::Link, QPalette::Window},
         {QPalette::Link, QPalette::Base},
     };
     for (const auto &[fore, back] : pairs)
@@ -115,10 +118,7 @@ void keepReadable(QPalette &p)
                 p.setColor(group, fore, TKVColors::Readable(p.color(group, fore), p.color(group, back)));
 }
 
-QColor headerText(const Skin &s)
-{
-    return TKVColors::TextOn(s.header);
-}
+QColor headerText(const Skin &s) { return TKVColors::TextOn(s.header); }
 
 QString styleSheetOf(const Skin &s)
 {
@@ -130,10 +130,7 @@ QString styleSheetOf(const Skin &s)
 }
 } // namespace
 
-TdmUIKV *TdmUIKV::Instance()
-{
-    return g_instance;
-}
+TdmUIKV *TdmUIKV::Instance() { return g_instance; }
 
 TdmUIKV *TdmUIKV::Create()
 {
@@ -174,10 +171,7 @@ QStringList TdmUIKV::SkinNames()
     return out;
 }
 
-bool TdmUIKV::IsKnownSkin(const QString &skinName)
-{
-    return findSkin(skinName) != nullptr;
-}
+bool TdmUIKV::IsKnownSkin(const QString &skinName) { return findSkin(skinName) != nullptr; }
 
 void TdmUIKV::SetSkinName(const QString &skinName)
 {
@@ -238,7 +232,8 @@ bool TdmUIKV::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Polish) {
         auto *view = qobject_cast<QAbstractItemView *>(watched);
-        if (view && view->itemDelegate() && view->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+        if (view && view->itemDelegate() &&
+            view->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
             view->setItemDelegate(new ReadableCellDelegate(view));
         return false;
     }

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <memory>
 
-
 class TdmUIKV : public QObject {
     Q_OBJECT
 public:

@@ -8,7 +8,8 @@
 
 TFrmProcessando *TFrmProcessando::FrmProcessando = nullptr;
 
-TFrmProcessando::TFrmProcessando(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TFrmProcessando::TFrmProcessando(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Processando"));
     setFixedSize(537, 100);

@@ -6,8 +6,8 @@ class QPushButton;
 class QWidget;
 
 struct TKVLinhaBotoes {
-    QWidget *linha = nullptr;   // the whole row
-    QWidget *direita = nullptr; // the buttons' panel ("pnRight"), where dialogs add theirs
+    QWidget *linha = nullptr;        // the whole row
+    QWidget *direita = nullptr;      // the buttons' panel ("pnRight"), where dialogs add theirs
     QPushButton *ok = nullptr;       // "btnOK"
     QPushButton *cancelar = nullptr; // "btnCancel"
 };

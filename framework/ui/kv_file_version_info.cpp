@@ -42,7 +42,8 @@ bool TKVFileVersionInfo::PreReleaseBuild()
 TKVFileVersionInfo::TKVFileVersionInfo(const QString &sAppNamePath)
 {
     readFileType(sAppNamePath);
-    if (QFileInfo(sAppNamePath).absoluteFilePath() == QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath())
+    if (QFileInfo(sAppNamePath).absoluteFilePath() ==
+        QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath())
         *this = TKVFileVersionInfo();
 }
 
@@ -67,20 +68,27 @@ void TKVFileVersionInfo::SetFlags(unsigned flags, unsigned mask)
 
 QString TKVFileVersionInfo::FileFunctionOf(unsigned fileType, unsigned subType)
 {
-    static const char *drivers[] = {"Unknown Driver",  "Printer Driver", "Keyboard Driver",   "Language Driver",
-                                    "Display Driver",  "Mouse Driver",   "Network Driver",    "System Driver",
-                                    "InstallableDriver", "Sound Driver", "Communications Driver"};
+    static const char *drivers[] = {"Unknown Driver",    "Printer Driver", "Keyboard Driver",      "Language Driver",
+                                    "Display Driver",    "Mouse Driver",   "Network Driver",       "System Driver",
+                                    "InstallableDriver", "Sound Driver",   "Communications Driver"};
     static const char *fonts[] = {"Unknown Font", "Raster Font", "Vector Font", "Truetype Font"};
     switch (fileType) {
-    case 0: return QStringLiteral("Unknown");
-    case 1: return QStringLiteral("Application");
-    case 2: return QStringLiteral("DLL");
-    case 3: return subType <= 10 ? QLatin1String(drivers[subType]) : QString();
-    case 4: return subType <= 3 ? QLatin1String(fonts[subType]) : QString();
+    case 0:
+        return QStringLiteral("Unknown");
+    case 1:
+        return QStringLiteral("Application");
+    case 2:
+        return QStringLiteral("DLL");
+    case 3:
+        return subType <= 10 ? QLatin1String(drivers[subType]) : QString();
+    case 4:
+        return subType <= 3 ? QLatin1String(fonts[subType]) : QString();
     case 5:
         return QStringLiteral("Virtual Defice Identifier = ") +
                QStringLiteral("%1").arg(subType, 8, 16, QLatin1Char('0')).toUpper();
-    case 7: return QStringLiteral("Static-link Library");
-    default: return QString();
+    case 7:
+        return QStringLiteral("Static-link Library");
+    default:
+        return QString();
     }
 }

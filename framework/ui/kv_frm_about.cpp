@@ -21,10 +21,7 @@ std::function<void()> &supportHandler()
 }
 } // namespace
 
-void TKVfrmAbout::SetSupportHandler(std::function<void()> handler)
-{
-    supportHandler() = std::move(handler);
-}
+void TKVfrmAbout::SetSupportHandler(std::function<void()> handler) { supportHandler() = std::move(handler); }
 
 QString TKVfrmAbout::ProductLine(const QString &productName, const QString &version, const QString &platform)
 {
@@ -94,10 +91,7 @@ TKVfrmAbout::TKVfrmAbout(TKVApplication *app, QWidget *parent) : TKVfrmForm(pare
     resize(460, 200);
 }
 
-void TKVfrmAbout::btnOkClick()
-{
-    done(KVModalResult::mrOk);
-}
+void TKVfrmAbout::btnOkClick() { done(KVModalResult::mrOk); }
 
 void TKVfrmAbout::btnInfoClick()
 {

@@ -113,8 +113,7 @@ TKVFrmAlertList::TKVFrmAlertList(QWidget *parent) : TKVfrmForm(parent)
     m_cxGridAlertListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cxGridAlertListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_cxGridAlertListView->setShowGrid(false);
-    m_cxGridAlertListView->setStyleSheet(
-        QStringLiteral("QTableView::item { border-bottom: 1px solid #d8d8d8; }"));
+    m_cxGridAlertListView->setStyleSheet(QStringLiteral("QTableView::item { border-bottom: 1px solid #d8d8d8; }"));
     m_cxGridAlertListView->verticalHeader()->setVisible(false);
     m_cxGridAlertListView->verticalHeader()->setDefaultSectionSize(36);
     m_cxGridAlertListView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -185,10 +184,7 @@ TKVFrmAlertList::TKVFrmAlertList(QWidget *parent) : TKVfrmForm(parent)
 
 TKVFrmAlertList::~TKVFrmAlertList() = default;
 
-void TKVFrmAlertList::SetMsgHeader(const QString &msgHeader)
-{
-    m_lblAviso->setText(msgHeader);
-}
+void TKVFrmAlertList::SetMsgHeader(const QString &msgHeader) { m_lblAviso->setText(msgHeader); }
 
 void TKVFrmAlertList::fill()
 {
@@ -240,10 +236,7 @@ void TKVFrmAlertList::alContinuarExecute()
     done(KVModalResult::mrOk);
 }
 
-void TKVFrmAlertList::alCancelarExecute()
-{
-    done(KVModalResult::mrCancel);
-}
+void TKVFrmAlertList::alCancelarExecute() { done(KVModalResult::mrCancel); }
 
 void TKVFrmAlertList::alImprimirExecute()
 {

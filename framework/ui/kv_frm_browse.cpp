@@ -17,10 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QIcon icon(const char *name)
-{
-    return KVRes::LoadIcon(QLatin1String(name));
-}
+QIcon icon(const char *name) { return KVRes::LoadIcon(QLatin1String(name)); }
 } // namespace
 
 TKVFrmBrowse::TKVFrmBrowse(QWidget *parent) : TKVfrmForm(parent)
@@ -136,10 +133,7 @@ bool TKVFrmBrowse::FormKeyPress(QKeyEvent *event)
     return TKVfrmForm::FormKeyPress(event);
 }
 
-std::unique_ptr<TKVMemTable> TKVFrmBrowse::TakeResult()
-{
-    return std::move(m_result);
-}
+std::unique_ptr<TKVMemTable> TKVFrmBrowse::TakeResult() { return std::move(m_result); }
 
 namespace KVWindows {
 bool ShowBrowse(TKVBrowse &browse, std::unique_ptr<TKVMemTable> &dataSet)

@@ -32,12 +32,6 @@ void TKVfrmDialog::OcultarBotoes()
     m_btnCancel->setVisible(false);
 }
 
-void TKVfrmDialog::btnOKClick()
-{
-    done(KVModalResult::mrOk);
-}
+void TKVfrmDialog::btnOKClick() { done(KVModalResult::mrOk); }
 
-void TKVfrmDialog::btnCancelClick()
-{
-    done(KVModalResult::mrCancel);
-}
+void TKVfrmDialog::btnCancelClick() { done(KVModalResult::mrCancel); }

@@ -71,10 +71,7 @@ void TKVfrmDialogWH::SetTextHeader(const QString &text)
     AjustarCabecalho();
 }
 
-QString TKVfrmDialogWH::TextHeader() const
-{
-    return m_headerLines.join(QStringLiteral("\n"));
-}
+QString TKVfrmDialogWH::TextHeader() const { return m_headerLines.join(QStringLiteral("\n")); }
 
 void TKVfrmDialogWH::SetImageHeader(const QString &imageName)
 {
@@ -119,12 +116,6 @@ bool TKVfrmDialogWH::eventFilter(QObject *watched, QEvent *event)
     return TKVfrmForm::eventFilter(watched, event);
 }
 
-void TKVfrmDialogWH::btnOKClick()
-{
-    done(KVModalResult::mrOk);
-}
+void TKVfrmDialogWH::btnOKClick() { done(KVModalResult::mrOk); }
 
-void TKVfrmDialogWH::btnCancelClick()
-{
-    done(KVModalResult::mrCancel);
-}
+void TKVfrmDialogWH::btnCancelClick() { done(KVModalResult::mrCancel); }

@@ -35,15 +35,9 @@ void TKVfrmForm::watchKeysOf(QWidget *widget)
 
 bool TKVfrmForm::SelecionarLinha(const QString &) { return false; }
 
-void TKVfrmForm::reject()
-{
-    done(KVModalResult::mrCancel);
-}
+void TKVfrmForm::reject() { done(KVModalResult::mrCancel); }
 
-void TKVfrmForm::CenterForm()
-{
-    KVWindows::PlaceCentred(this, nullptr);
-}
+void TKVfrmForm::CenterForm() { KVWindows::PlaceCentred(this, nullptr); }
 
 void TKVfrmForm::showEvent(QShowEvent *event)
 {

@@ -17,8 +17,8 @@ TKVFrmGlobalError::TKVFrmGlobalError(QWidget *parent) : TKVfrmDialogWH(parent)
     auto *l = new QVBoxLayout(ClientArea());
     l->setContentsMargins(10, 8, 10, 4);
     m_cxLabel1 = new QLabel(QStringLiteral("Se você estava no meio de alguma operação, as informações nas quais você "
-                                         "estava trabalhando podem ter sido perdidas."),
-                          ClientArea());
+                                           "estava trabalhando podem ter sido perdidas."),
+                            ClientArea());
     m_cxLabel1->setObjectName(QStringLiteral("cxLabel1"));
     m_cxLabel1->setWordWrap(true);
     m_cxLabel2 = new QLabel(QStringLiteral("Informe este problema à %NOMEEMPRESA%"), ClientArea());
@@ -26,9 +26,10 @@ TKVFrmGlobalError::TKVFrmGlobalError(QWidget *parent) : TKVfrmDialogWH(parent)
     QFont bold = m_cxLabel2->font();
     bold.setBold(true);
     m_cxLabel2->setFont(bold);
-    m_cxLabel3 = new QLabel(QStringLiteral("Criamos um relatório de erros que você pode nos enviar para ajudar a "
-                                         "melhorar o %NOMEAPLICATIVO%. Esse relatório será considerado confidencial."),
-                          ClientArea());
+    m_cxLabel3 = new QLabel(
+        QStringLiteral("Criamos um relatório de erros que você pode nos enviar para ajudar a "
+                       "melhorar o %NOMEAPLICATIVO%. Esse relatório será considerado confidencial."),
+        ClientArea());
     m_cxLabel3->setObjectName(QStringLiteral("cxLabel3"));
     m_cxLabel3->setWordWrap(true);
     m_memoError = new QPlainTextEdit(ClientArea());
@@ -37,7 +38,8 @@ TKVFrmGlobalError::TKVFrmGlobalError(QWidget *parent) : TKVfrmDialogWH(parent)
     m_memoError->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memoError->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     auto *linkRow = new QHBoxLayout();
-    m_lblLinkDescricao = new QLabel(QStringLiteral("Para ver os dados contidos neste relatório de erros,"), ClientArea());
+    m_lblLinkDescricao = new QLabel(QStringLiteral("Para ver os dados contidos neste relatório de erros,"),
+                                    ClientArea());
     m_lblLinkDescricao->setObjectName(QStringLiteral("lblLinkDescricao"));
     m_lblLink = new QLabel(QStringLiteral("<a href=\"#\" style=\"color: blue;\">clique aqui.</a>"), ClientArea());
     m_lblLink->setObjectName(QStringLiteral("lblLink"));

@@ -6,10 +6,7 @@
 #include <QApplication>
 #include <QShowEvent>
 
-TKVFrmMain::TKVFrmMain(QWidget *parent) : QMainWindow(parent)
-{
-    setWindowState(windowState() | Qt::WindowMaximized);
-}
+TKVFrmMain::TKVFrmMain(QWidget *parent) : QMainWindow(parent) { setWindowState(windowState() | Qt::WindowMaximized); }
 
 QString TKVFrmMain::MainCaption(const QString &title, const QString &version, bool preRelease)
 {
@@ -22,8 +19,8 @@ QString TKVFrmMain::MainCaption(const QString &title, const QString &version, bo
 void TKVFrmMain::showEvent(QShowEvent *event)
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    const QString title =
-        QApplication::applicationDisplayName().isEmpty() ? app->ProductName() : QApplication::applicationDisplayName();
+    const QString title = QApplication::applicationDisplayName().isEmpty() ? app->ProductName()
+                                                                           : QApplication::applicationDisplayName();
     setWindowTitle(MainCaption(title, app->ProductVersion(), TKVFileVersionInfo::PreReleaseBuild()));
     QMainWindow::showEvent(event);
 }

@@ -21,10 +21,7 @@
 namespace {
 const QString kHeaderText = QStringLiteral("Pré-Visualização (%NUM% primeiras linhas do arquivo a ser importado)");
 
-bool isBlank(const QString &line)
-{
-    return line.trimmed().isEmpty();
-}
+bool isBlank(const QString &line) { return line.trimmed().isEmpty(); }
 } // namespace
 
 void TKVFrmPreview::keyPressEvent(QKeyEvent *event)
@@ -269,8 +266,8 @@ void TKVFrmPreview::fill(const QStringList &captions, const std::vector<TRow> &r
         m_tbDados->appendRow(items);
     }
     for (int c = 0; c < m_tbDados->columnCount(); ++c) {
-        const bool error = m_tbDados->horizontalHeaderItem(c)
-                           && m_tbDados->horizontalHeaderItem(c)->text() == ErrorColumnCaption();
+        const bool error = m_tbDados->horizontalHeaderItem(c) &&
+                           m_tbDados->horizontalHeaderItem(c)->text() == ErrorColumnCaption();
         for (int r = 0; r < m_tbDados->rowCount(); ++r) {
             QStandardItem *item = m_tbDados->item(r, c);
             // Columns added for a wider row later in the file have no items in

@@ -51,10 +51,7 @@ bool TKVFrmProgressBase::FormKeyPress(QKeyEvent *event)
     return false;
 }
 
-void TKVFrmProgressBase::closeEvent(QCloseEvent *event)
-{
-    TKVfrmForm::closeEvent(event);
-}
+void TKVFrmProgressBase::closeEvent(QCloseEvent *event) { TKVfrmForm::closeEvent(event); }
 
 void TKVFrmProgressBase::btnCancelClick()
 {

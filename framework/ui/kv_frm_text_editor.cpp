@@ -37,10 +37,7 @@ QString bareExtension(const QString &extension)
     return e;
 }
 
-QString extensionOf(const QString &name)
-{
-    return QFileInfo(name).suffix();
-}
+QString extensionOf(const QString &name) { return QFileInfo(name).suffix(); }
 
 QTextCharFormat charFormat(const QColor &colour, bool bold = false, bool italic = false)
 {
@@ -117,19 +114,24 @@ void TKVSyntaxHighlighter::SetStyler(TKVEditorStyler styler)
         block(QStringLiteral("<!--"), QStringLiteral("-->"));
         break;
     case TKVEditorStyler::esSQL:
-        addKeywords({QStringLiteral("SELECT"), QStringLiteral("FROM"), QStringLiteral("WHERE"), QStringLiteral("AND"),
-                     QStringLiteral("OR"), QStringLiteral("NOT"), QStringLiteral("INSERT"), QStringLiteral("INTO"),
-                     QStringLiteral("VALUES"), QStringLiteral("UPDATE"), QStringLiteral("SET"), QStringLiteral("DELETE"),
-                     QStringLiteral("CREATE"), QStringLiteral("ALTER"), QStringLiteral("DROP"), QStringLiteral("TABLE"),
-                     QStringLiteral("INDEX"), QStringLiteral("VIEW"), QStringLiteral("PROCEDURE"), QStringLiteral("TRIGGER"),
-                     QStringLiteral("BEGIN"), QStringLiteral("END"), QStringLiteral("JOIN"), QStringLiteral("LEFT"),
-                     QStringLiteral("RIGHT"), QStringLiteral("INNER"), QStringLiteral("OUTER"), QStringLiteral("ON"),
-                     QStringLiteral("GROUP"), QStringLiteral("ORDER"), QStringLiteral("BY"), QStringLiteral("HAVING"),
-                     QStringLiteral("AS"), QStringLiteral("IS"), QStringLiteral("NULL"), QStringLiteral("IN"),
-                     QStringLiteral("LIKE"), QStringLiteral("BETWEEN"), QStringLiteral("UNION"), QStringLiteral("DISTINCT"),
-                     QStringLiteral("PRIMARY"), QStringLiteral("KEY"), QStringLiteral("FOREIGN"), QStringLiteral("REFERENCES"),
-                     QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"), QStringLiteral("CASE"), QStringLiteral("WHEN"),
-                     QStringLiteral("THEN"), QStringLiteral("ELSE"), QStringLiteral("IF"), QStringLiteral("EXISTS")},
+        addKeywords({QStringLiteral("SELECT"),    QStringLiteral("FROM"),       QStringLiteral("WHERE"),
+                     QStringLiteral("AND"),       QStringLiteral("OR"),         QStringLiteral("NOT"),
+                     QStringLiteral("INSERT"),    QStringLiteral("INTO"),       QStringLiteral("VALUES"),
+                     QStringLiteral("UPDATE"),    QStringLiteral("SET"),        QStringLiteral("DELETE"),
+                     QStringLiteral("CREATE"),    QStringLiteral("ALTER"),      QStringLiteral("DROP"),
+                     QStringLiteral("TABLE"),     QStringLiteral("INDEX"),      QStringLiteral("VIEW"),
+                     QStringLiteral("PROCEDURE"), QStringLiteral("TRIGGER"),    QStringLiteral("BEGIN"),
+                     QStringLiteral("END"),       QStringLiteral("JOIN"),       QStringLiteral("LEFT"),
+                     QStringLiteral("RIGHT"),     QStringLiteral("INNER"),      QStringLiteral("OUTER"),
+                     QStringLiteral("ON"),        QStringLiteral("GROUP"),      QStringLiteral("ORDER"),
+                     QStringLiteral("BY"),        QStringLiteral("HAVING"),     QStringLiteral("AS"),
+                     QStringLiteral("IS"),        QStringLiteral("NULL"),       QStringLiteral("IN"),
+                     QStringLiteral("LIKE"),      QStringLiteral("BETWEEN"),    QStringLiteral("UNION"),
+                     QStringLiteral("DISTINCT"),  QStringLiteral("PRIMARY"),    QStringLiteral("KEY"),
+                     QStringLiteral("FOREIGN"),   QStringLiteral("REFERENCES"), QStringLiteral("COMMIT"),
+                     QStringLiteral("ROLLBACK"),  QStringLiteral("CASE"),       QStringLiteral("WHEN"),
+                     QStringLiteral("THEN"),      QStringLiteral("ELSE"),       QStringLiteral("IF"),
+                     QStringLiteral("EXISTS")},
                     true);
         addRule(QStringLiteral("\\b\\d+(\\.\\d+)?\\b"), number);
         addRule(QStringLiteral("'(?:[^']|'')*'"), text);
@@ -137,18 +139,21 @@ void TKVSyntaxHighlighter::SetStyler(TKVEditorStyler styler)
         block(QStringLiteral("/\\*"), QStringLiteral("\\*/"));
         break;
     case TKVEditorStyler::esPascal:
-        addKeywords({QStringLiteral("begin"), QStringLiteral("end"), QStringLiteral("procedure"), QStringLiteral("function"),
-                     QStringLiteral("var"), QStringLiteral("const"), QStringLiteral("type"), QStringLiteral("class"),
-                     QStringLiteral("record"), QStringLiteral("if"), QStringLiteral("then"), QStringLiteral("else"),
-                     QStringLiteral("for"), QStringLiteral("to"), QStringLiteral("downto"), QStringLiteral("do"),
-                     QStringLiteral("while"), QStringLiteral("repeat"), QStringLiteral("until"), QStringLiteral("case"),
-                     QStringLiteral("of"), QStringLiteral("with"), QStringLiteral("try"), QStringLiteral("except"),
-                     QStringLiteral("finally"), QStringLiteral("raise"), QStringLiteral("unit"), QStringLiteral("uses"),
-                     QStringLiteral("interface"), QStringLiteral("implementation"), QStringLiteral("program"),
-                     QStringLiteral("nil"), QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("not"),
-                     QStringLiteral("div"), QStringLiteral("mod"), QStringLiteral("private"), QStringLiteral("public"),
+        addKeywords({QStringLiteral("begin"),     QStringLiteral("end"),       QStringLiteral("procedure"),
+                     QStringLiteral("function"),  QStringLiteral("var"),       QStringLiteral("const"),
+                     QStringLiteral("type"),      QStringLiteral("class"),     QStringLiteral("record"),
+                     QStringLiteral("if"),        QStringLiteral("then"),      QStringLiteral("else"),
+                     QStringLiteral("for"),       QStringLiteral("to"),        QStringLiteral("downto"),
+                     QStringLiteral("do"),        QStringLiteral("while"),     QStringLiteral("repeat"),
+                     QStringLiteral("until"),     QStringLiteral("case"),      QStringLiteral("of"),
+                     QStringLiteral("with"),      QStringLiteral("try"),       QStringLiteral("except"),
+                     QStringLiteral("finally"),   QStringLiteral("raise"),     QStringLiteral("unit"),
+                     QStringLiteral("uses"),      QStringLiteral("interface"), QStringLiteral("implementation"),
+                     QStringLiteral("program"),   QStringLiteral("nil"),       QStringLiteral("and"),
+                     QStringLiteral("or"),        QStringLiteral("not"),       QStringLiteral("div"),
+                     QStringLiteral("mod"),       QStringLiteral("private"),   QStringLiteral("public"),
                      QStringLiteral("protected"), QStringLiteral("published"), QStringLiteral("property"),
-                     QStringLiteral("inherited"), QStringLiteral("array"), QStringLiteral("string")},
+                     QStringLiteral("inherited"), QStringLiteral("array"),     QStringLiteral("string")},
                     true);
         addRule(QStringLiteral("\\b\\d+(\\.\\d+)?\\b|\\$[0-9A-Fa-f]+"), number);
         addRule(QStringLiteral("'(?:[^']|'')*'"), text);
@@ -158,22 +163,25 @@ void TKVSyntaxHighlighter::SetStyler(TKVEditorStyler styler)
         break;
     case TKVEditorStyler::esJavaScript:
     case TKVEditorStyler::esCSharp: {
-        QStringList words{QStringLiteral("break"), QStringLiteral("case"), QStringLiteral("catch"), QStringLiteral("class"),
-                          QStringLiteral("const"), QStringLiteral("continue"), QStringLiteral("default"), QStringLiteral("do"),
-                          QStringLiteral("else"), QStringLiteral("false"), QStringLiteral("finally"), QStringLiteral("for"),
-                          QStringLiteral("if"), QStringLiteral("in"), QStringLiteral("new"), QStringLiteral("null"),
-                          QStringLiteral("return"), QStringLiteral("switch"), QStringLiteral("this"), QStringLiteral("throw"),
-                          QStringLiteral("true"), QStringLiteral("try"), QStringLiteral("while")};
+        QStringList words{
+            QStringLiteral("break"),  QStringLiteral("case"),     QStringLiteral("catch"),   QStringLiteral("class"),
+            QStringLiteral("const"),  QStringLiteral("continue"), QStringLiteral("default"), QStringLiteral("do"),
+            QStringLiteral("else"),   QStringLiteral("false"),    QStringLiteral("finally"), QStringLiteral("for"),
+            QStringLiteral("if"),     QStringLiteral("in"),       QStringLiteral("new"),     QStringLiteral("null"),
+            QStringLiteral("return"), QStringLiteral("switch"),   QStringLiteral("this"),    QStringLiteral("throw"),
+            QStringLiteral("true"),   QStringLiteral("try"),      QStringLiteral("while")};
         if (styler == TKVEditorStyler::esJavaScript)
-            words << QStringLiteral("function") << QStringLiteral("var") << QStringLiteral("let") << QStringLiteral("typeof")
-                  << QStringLiteral("undefined") << QStringLiteral("instanceof") << QStringLiteral("delete");
+            words << QStringLiteral("function") << QStringLiteral("var") << QStringLiteral("let")
+                  << QStringLiteral("typeof") << QStringLiteral("undefined") << QStringLiteral("instanceof")
+                  << QStringLiteral("delete");
         else
             words << QStringLiteral("using") << QStringLiteral("namespace") << QStringLiteral("public")
                   << QStringLiteral("private") << QStringLiteral("protected") << QStringLiteral("internal")
-                  << QStringLiteral("static") << QStringLiteral("void") << QStringLiteral("int") << QStringLiteral("string")
-                  << QStringLiteral("bool") << QStringLiteral("double") << QStringLiteral("decimal")
-                  << QStringLiteral("foreach") << QStringLiteral("override") << QStringLiteral("virtual")
-                  << QStringLiteral("readonly") << QStringLiteral("struct") << QStringLiteral("enum");
+                  << QStringLiteral("static") << QStringLiteral("void") << QStringLiteral("int")
+                  << QStringLiteral("string") << QStringLiteral("bool") << QStringLiteral("double")
+                  << QStringLiteral("decimal") << QStringLiteral("foreach") << QStringLiteral("override")
+                  << QStringLiteral("virtual") << QStringLiteral("readonly") << QStringLiteral("struct")
+                  << QStringLiteral("enum");
         addKeywords(words, false);
         addRule(QStringLiteral("\\b\\d+(\\.\\d+)?\\b"), number);
         addRule(QStringLiteral("\"(?:[^\"\\\\]|\\\\.)*\"|'(?:[^'\\\\]|\\\\.)*'"), text);
@@ -218,7 +226,9 @@ void TKVSyntaxHighlighter::highlightBlock(const QString &text)
     }
     while (kind >= 0 && start >= 0) {
         const auto &markers = m_blockComments[size_t(kind)];
-        const int from = start == 0 && previousBlockState() == kind ? 0 : start + int(markers.first.match(text, start).capturedLength());
+        const int from = start == 0 && previousBlockState() == kind
+                             ? 0
+                             : start + int(markers.first.match(text, start).capturedLength());
         const auto end = markers.second.match(text, from);
         int length;
         if (end.hasMatch()) {
@@ -320,7 +330,8 @@ QTextDocument::FindFlags TKVFrmTextEditorFind::Flags() const
 
 void TKVFrmTextEditorFind::notFound()
 {
-    KVWindows::MessageBox(QStringLiteral("O texto \"") + m_edtLocalizar->text() + QStringLiteral("\" não foi encontrado."),
+    KVWindows::MessageBox(QStringLiteral("O texto \"") + m_edtLocalizar->text() +
+                              QStringLiteral("\" não foi encontrado."),
                           windowTitle(), KVMsg::OK | KVMsg::IconInformation);
 }
 
@@ -369,22 +380,29 @@ TKVFrmTextEditor::TKVFrmTextEditor(QWidget *parent) : TKVfrmForm(parent)
                QStringLiteral("KV_FILENEW16"), [this] { Novo(); });
     addCommand(QStringLiteral("acAbrir"), QStringLiteral("Abrir"), QKeySequence(QStringLiteral("Ctrl+O")),
                QStringLiteral("KV_FILEOPEN16"), [this] { Abrir(); });
-    addCommand(QStringLiteral("acFechar"), QStringLiteral("Fechar"), QKeySequence(QStringLiteral("Ctrl+W")),
-               QStringLiteral("KV_FILECLOSE16"), [this] { Fechar(); }, true);
-    addCommand(QStringLiteral("acSalvar"), QStringLiteral("Salvar"), QKeySequence(QStringLiteral("Ctrl+S")),
-               QStringLiteral("KV_FileSave16"), [this] { Salvar(); }, true);
-    addCommand(QStringLiteral("acSalvarComo"), QStringLiteral("Salvar Como"), QKeySequence(QStringLiteral("Ctrl+Alt+S")),
-               QStringLiteral("KV_FileSaveAs16"), [this] { SalvarComo(); }, true);
-    addCommand(QStringLiteral("acImprimir"), QStringLiteral("Imprimir"), QKeySequence(QStringLiteral("Ctrl+P")),
-               QStringLiteral("KV_Print16"), [this] { Imprimir(); }, true);
+    addCommand(
+        QStringLiteral("acFechar"), QStringLiteral("Fechar"), QKeySequence(QStringLiteral("Ctrl+W")),
+        QStringLiteral("KV_FILECLOSE16"), [this] { Fechar(); }, true);
+    addCommand(
+        QStringLiteral("acSalvar"), QStringLiteral("Salvar"), QKeySequence(QStringLiteral("Ctrl+S")),
+        QStringLiteral("KV_FileSave16"), [this] { Salvar(); }, true);
+    addCommand(
+        QStringLiteral("acSalvarComo"), QStringLiteral("Salvar Como"), QKeySequence(QStringLiteral("Ctrl+Alt+S")),
+        QStringLiteral("KV_FileSaveAs16"), [this] { SalvarComo(); }, true);
+    addCommand(
+        QStringLiteral("acImprimir"), QStringLiteral("Imprimir"), QKeySequence(QStringLiteral("Ctrl+P")),
+        QStringLiteral("KV_Print16"), [this] { Imprimir(); }, true);
     addCommand(QStringLiteral("acSair"), QStringLiteral("Sair"), QKeySequence(QStringLiteral("Alt+F4")),
                QStringLiteral("KV_EXIT16"), [this] { close(); });
-    addCommand(QStringLiteral("acLocalizar"), QStringLiteral("Localizar"), QKeySequence(QStringLiteral("Ctrl+L")),
-               QStringLiteral("KV_Find16"), [this] { Localizar(); }, true);
-    addCommand(QStringLiteral("acSubstituir"), QStringLiteral("Substituir"), QKeySequence(QStringLiteral("Ctrl+H")),
-               QString(), [this] { Substituir(); }, true);
-    addCommand(QStringLiteral("acIrParaLinha"), QStringLiteral("Ir Para Linha"), QKeySequence(QStringLiteral("Ctrl+G")),
-               QStringLiteral("KV_Goto16"), [this] { IrParaLinha(); }, true);
+    addCommand(
+        QStringLiteral("acLocalizar"), QStringLiteral("Localizar"), QKeySequence(QStringLiteral("Ctrl+L")),
+        QStringLiteral("KV_Find16"), [this] { Localizar(); }, true);
+    addCommand(
+        QStringLiteral("acSubstituir"), QStringLiteral("Substituir"), QKeySequence(QStringLiteral("Ctrl+H")), QString(),
+        [this] { Substituir(); }, true);
+    addCommand(
+        QStringLiteral("acIrParaLinha"), QStringLiteral("Ir Para Linha"), QKeySequence(QStringLiteral("Ctrl+G")),
+        QStringLiteral("KV_Goto16"), [this] { IrParaLinha(); }, true);
     addCommand(QStringLiteral("acSobre"), QStringLiteral("Sobre o Editor de Texto..."), QKeySequence(), QString(),
                [this] { Sobre(); });
 
@@ -429,10 +447,7 @@ QAction *TKVFrmTextEditor::addCommand(const QString &name, const QString &captio
     return action;
 }
 
-QAction *TKVFrmTextEditor::Action(const QString &objectName) const
-{
-    return findChild<QAction *>(objectName);
-}
+QAction *TKVFrmTextEditor::Action(const QString &objectName) const { return findChild<QAction *>(objectName); }
 
 void TKVFrmTextEditor::setEditing(bool on)
 {
@@ -448,25 +463,13 @@ void TKVFrmTextEditor::colourBy(const QString &extension)
     m_highlighter->SetStyler(EditorStylerOfExtension(extension));
 }
 
-TKVEditorStyler TKVFrmTextEditor::Styler() const
-{
-    return m_highlighter->Styler();
-}
+TKVEditorStyler TKVFrmTextEditor::Styler() const { return m_highlighter->Styler(); }
 
-int TKVFrmTextEditor::LineCount() const
-{
-    return m_memo->document()->blockCount();
-}
+int TKVFrmTextEditor::LineCount() const { return m_memo->document()->blockCount(); }
 
-QString TKVFrmTextEditor::CursorPanelText() const
-{
-    return m_cursorPanel->text();
-}
+QString TKVFrmTextEditor::CursorPanelText() const { return m_cursorPanel->text(); }
 
-QString TKVFrmTextEditor::FilePanelText() const
-{
-    return m_filePanel->text();
-}
+QString TKVFrmTextEditor::FilePanelText() const { return m_filePanel->text(); }
 
 void TKVFrmTextEditor::updateCursorPanel()
 {
@@ -475,14 +478,11 @@ void TKVFrmTextEditor::updateCursorPanel()
         return;
     }
     const QTextCursor cursor = m_memo->textCursor();
-    m_cursorPanel->setText(QString::number(cursor.blockNumber() + 1) + QStringLiteral(" : ")
-                           + QString::number(cursor.positionInBlock() + 1));
+    m_cursorPanel->setText(QString::number(cursor.blockNumber() + 1) + QStringLiteral(" : ") +
+                           QString::number(cursor.positionInBlock() + 1));
 }
 
-void TKVFrmTextEditor::showFileName()
-{
-    m_filePanel->setText(fileName);
-}
+void TKVFrmTextEditor::showFileName() { m_filePanel->setText(fileName); }
 
 bool TKVFrmTextEditor::eventFilter(QObject *watched, QEvent *event)
 {
@@ -538,8 +538,8 @@ bool TKVFrmTextEditor::OpenFile(const QString &name)
     }
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        KVWindows::MessageBox(QStringLiteral("Não foi possível abrir o arquivo ") + name + QStringLiteral(": ")
-                                  + file.errorString(),
+        KVWindows::MessageBox(QStringLiteral("Não foi possível abrir o arquivo ") + name + QStringLiteral(": ") +
+                                  file.errorString(),
                               QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
         fileName.clear();
         setEditing(false);
@@ -572,8 +572,8 @@ bool TKVFrmTextEditor::OpenFile(const QString &name)
     }
     const qsizetype lf = text.indexOf(QLatin1Char('\n'));
     m_lineEnd = lf > 0 && text.at(lf - 1) == QLatin1Char('\r') ? QStringLiteral("\r\n")
-                : lf >= 0                                     ? QStringLiteral("\n")
-                                                              : QStringLiteral("\r\n");
+                : lf >= 0                                      ? QStringLiteral("\n")
+                                                               : QStringLiteral("\r\n");
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
     setEditing(true);
@@ -603,8 +603,8 @@ void TKVFrmTextEditor::GoToLine(int line)
 
 void TKVFrmTextEditor::Abrir()
 {
-    const QString chosen = KVWindows::OpenDialog(FileFilter(), QString(),
-                                                 QString(), QStringLiteral("Abrir"), QString());
+    const QString chosen = KVWindows::OpenDialog(FileFilter(), QString(), QString(), QStringLiteral("Abrir"),
+                                                 QString());
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);
@@ -635,9 +635,8 @@ bool TKVFrmTextEditor::SalvarComo()
 {
     if (!m_editing)
         return false;
-    const QString chosen = KVUserInterface::Current().SaveDialog(
-        FileFilter(), extensionOf(fileName), QString(), QStringLiteral("Salvar Como"),
-        fileName);
+    const QString chosen = KVUserInterface::Current().SaveDialog(FileFilter(), extensionOf(fileName), QString(),
+                                                                 QStringLiteral("Salvar Como"), fileName);
     if (chosen.isEmpty())
         return false;
     if (!SaveToFile(chosen))
@@ -673,8 +672,8 @@ bool TKVFrmTextEditor::SaveToFile(const QString &name)
     }
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        KVWindows::MessageBox(QStringLiteral("Não foi possível salvar o arquivo ") + name + QStringLiteral(": ")
-                                  + file.errorString(),
+        KVWindows::MessageBox(QStringLiteral("Não foi possível salvar o arquivo ") + name + QStringLiteral(": ") +
+                                  file.errorString(),
                               QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
         return false;
     }
@@ -682,10 +681,7 @@ bool TKVFrmTextEditor::SaveToFile(const QString &name)
     return true;
 }
 
-void TKVFrmTextEditor::Print(QPrinter &printer)
-{
-    m_memo->document()->print(&printer);
-}
+void TKVFrmTextEditor::Print(QPrinter &printer) { m_memo->document()->print(&printer); }
 
 void TKVFrmTextEditor::Imprimir()
 {
@@ -715,7 +711,7 @@ bool TKVFrmTextEditor::ReplaceNext(const QString &text, const QString &replaceme
         return false;
     QTextCursor cursor = m_memo->textCursor();
     const Qt::CaseSensitivity cs = flags.testFlag(QTextDocument::FindCaseSensitively) ? Qt::CaseSensitive
-                                                                                       : Qt::CaseInsensitive;
+                                                                                      : Qt::CaseInsensitive;
     if (cursor.hasSelection() && cursor.selectedText().compare(text, cs) == 0) {
         cursor.insertText(replacement);
         m_memo->setTextCursor(cursor);
@@ -782,5 +778,6 @@ void TKVFrmTextEditor::IrParaLinha()
 
 void TKVFrmTextEditor::Sobre()
 {
-    KVWindows::MessageBox(QStringLiteral("Editor de Texto"), QStringLiteral("Sobre"), KVMsg::OK | KVMsg::IconInformation);
+    KVWindows::MessageBox(QStringLiteral("Editor de Texto"), QStringLiteral("Sobre"),
+                          KVMsg::OK | KVMsg::IconInformation);
 }

@@ -123,8 +123,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QAction *addCommand(const QString &name, const QString &caption, const QKeySequence &shortcut,
-                        const QString &image, std::function<void()> run, bool needsText = false);
+    QAction *addCommand(const QString &name, const QString &caption, const QKeySequence &shortcut, const QString &image,
+                        std::function<void()> run, bool needsText = false);
     void setEditing(bool on);
     void colourBy(const QString &extension);
     void updateCursorPanel();

@@ -38,8 +38,8 @@ bool TKVFrmTextEditorGoToLine::Confirm()
     // A number below 1 (or no number) is refused like one beyond the last line.
     if (!ok || number < 1 || number > QuantLinha) {
         KVWindows::MessageBox(QStringLiteral("O numero de linha informado é inválido.\r\n o numero máximo de linha "
-                                             "permitido para esse arquivo é: ")
-                                  + QString::number(QuantLinha),
+                                             "permitido para esse arquivo é: ") +
+                                  QString::number(QuantLinha),
                               QStringLiteral("Atenção"));
         m_edtLinha->setFocus();
         return false;
@@ -49,7 +49,4 @@ bool TKVFrmTextEditorGoToLine::Confirm()
     return true;
 }
 
-void TKVFrmTextEditorGoToLine::btnOKClick()
-{
-    Confirm();
-}
+void TKVFrmTextEditorGoToLine::btnOKClick() { Confirm(); }

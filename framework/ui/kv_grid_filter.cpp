@@ -48,7 +48,8 @@ bool MatchesLike(const QString &value, const QString &pattern)
             rx += QRegularExpression::escape(QString(ch));
     }
     const QRegularExpression re(QRegularExpression::anchoredPattern(rx),
-                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+                                QRegularExpression::CaseInsensitiveOption |
+                                    QRegularExpression::DotMatchesEverythingOption);
     return re.match(value).hasMatch();
 }
 

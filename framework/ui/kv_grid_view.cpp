@@ -35,8 +35,7 @@ void TKVGridColumnsModel::setSourceModel(QAbstractItemModel *source)
         m_connections.push_back(connect(source, &QAbstractItemModel::columnsRemoved, this, reset));
         m_connections.push_back(connect(source, &QAbstractItemModel::headerDataChanged, this, reset));
         m_connections.push_back(connect(
-            source, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &tl, const QModelIndex &br) {
+            source, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &tl, const QModelIndex &br) {
                 if (columnCount() > 0)
                     Q_EMIT dataChanged(index(tl.row(), 0), index(br.row(), columnCount() - 1));
             }));
@@ -62,10 +61,7 @@ void TKVGridColumnsModel::AddColumn(const TKVGridColumn &column)
     endInsertColumns();
 }
 
-void TKVGridColumnsModel::ClearColumns()
-{
-    SetColumns({});
-}
+void TKVGridColumnsModel::ClearColumns() { SetColumns({}); }
 
 void TKVGridColumnsModel::remap()
 {
@@ -103,10 +99,7 @@ QModelIndex TKVGridColumnsModel::index(int row, int column, const QModelIndex &p
     return createIndex(row, column);
 }
 
-QModelIndex TKVGridColumnsModel::parent(const QModelIndex &) const
-{
-    return QModelIndex();
-}
+QModelIndex TKVGridColumnsModel::parent(const QModelIndex &) const { return QModelIndex(); }
 
 int TKVGridColumnsModel::rowCount(const QModelIndex &parent) const
 {
@@ -157,11 +150,16 @@ QVariant TKVGridColumnsModel::headerData(int section, Qt::Orientation orientatio
         return QVariant();
     const TKVGridColumn &col = m_columns[static_cast<size_t>(section)];
     switch (role) {
-    case Qt::DisplayRole: return col.caption;
-    case Qt::UserRole: return col.fieldName;
-    case Qt::TextAlignmentRole: return QVariant::fromValue(col.headerAlignment);
-    case Qt::ToolTipRole: return col.hint.isEmpty() ? QVariant() : QVariant(col.hint);
-    default: return QVariant();
+    case Qt::DisplayRole:
+        return col.caption;
+    case Qt::UserRole:
+        return col.fieldName;
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(col.headerAlignment);
+    case Qt::ToolTipRole:
+        return col.hint.isEmpty() ? QVariant() : QVariant(col.hint);
+    default:
+        return QVariant();
     }
 }
 
@@ -414,7 +412,8 @@ void TKVBandedHeaderView::paintSection(QPainter *painter, const QRect &rect, int
     opt.rect = r;
     opt.section = logicalIndex;
     opt.text = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
-    const QVariant align = model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole) : QVariant();
+    const QVariant align = model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole)
+                                   : QVariant();
     opt.textAlignment = align.isValid() ? Qt::Alignment(align.toInt()) : defaultAlignment();
     opt.position = QStyleOptionHeader::Middle;
     painter->save();

@@ -34,8 +34,8 @@ struct TKVGridColumn {
     int minWidth = 0;
     QString hint;
     TKVColumnEditor editor = TKVColumnEditor::Default;
-    QString mask;                // edit mask "mask;save;blank" for TKVColumnEditor::Mask
-    QString displayFormat;       // number format for currency columns
+    QString mask;          // edit mask "mask;save;blank" for TKVColumnEditor::Mask
+    QString displayFormat; // number format for currency columns
     int decimals = 2;
     int band = -1;
 };

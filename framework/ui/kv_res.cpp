@@ -16,10 +16,7 @@ std::map<QString, Drawer> &registered()
     return table;
 }
 
-QString resourcePath(const QString &upper)
-{
-    return QStringLiteral(":/images/") + upper + QStringLiteral(".png");
-}
+QString resourcePath(const QString &upper) { return QStringLiteral(":/images/") + upper + QStringLiteral(".png"); }
 
 } // namespace
 
@@ -55,10 +52,7 @@ QImage LoadImage(const QString &name)
     return it->second(SizeOfName(upper));
 }
 
-QIcon LoadIcon(const QString &name)
-{
-    return QIcon(QPixmap::fromImage(LoadImage(name)));
-}
+QIcon LoadIcon(const QString &name) { return QIcon(QPixmap::fromImage(LoadImage(name))); }
 
 void RegisterImage(const QString &name, std::function<QImage(int)> draw)
 {
@@ -76,10 +70,7 @@ void GetImage32(QLabel *image, const QString &imageName)
         image->setPixmap(QPixmap::fromImage(img));
 }
 
-void GetImage48(QLabel *image, const QString &imageName)
-{
-    GetImage32(image, imageName);
-}
+void GetImage48(QLabel *image, const QString &imageName) { GetImage32(image, imageName); }
 
 void PrepareImage(QLabel *image)
 {

@@ -132,10 +132,7 @@ QString TKVResourceManager::GetString(int constantName) const
     return it->second.left(255);
 }
 
-void TKVResourceManager::RegisterString(int constantName, const QString &text)
-{
-    strings()[constantName] = text;
-}
+void TKVResourceManager::RegisterString(int constantName, const QString &text) { strings()[constantName] = text; }
 
 bool TKVResourceManager::ExtractAndSave(const QString &resourceName, const QString &fileName) const
 {

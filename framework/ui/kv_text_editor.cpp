@@ -2,19 +2,27 @@
 
 #include "framework/ui/kv_frm_text_editor.h"
 
-
 QString TKVTextEditor::StylerToExtension(TMemoStyler styler)
 {
     switch (styler) {
-    case TMemoStyler::msDefault: return QStringLiteral("txt");
-    case TMemoStyler::msHTML: return QStringLiteral("html");
-    case TMemoStyler::msXML: return QStringLiteral("Xml");
-    case TMemoStyler::msSQL: return QStringLiteral("SQL");
-    case TMemoStyler::msPHP: return QStringLiteral("php");
-    case TMemoStyler::msPAS: return QStringLiteral(".pas");
-    case TMemoStyler::msCSS: return QStringLiteral("css");
-    case TMemoStyler::msCS: return QStringLiteral("cs");
-    case TMemoStyler::msJS: return QStringLiteral("js");
+    case TMemoStyler::msDefault:
+        return QStringLiteral("txt");
+    case TMemoStyler::msHTML:
+        return QStringLiteral("html");
+    case TMemoStyler::msXML:
+        return QStringLiteral("Xml");
+    case TMemoStyler::msSQL:
+        return QStringLiteral("SQL");
+    case TMemoStyler::msPHP:
+        return QStringLiteral("php");
+    case TMemoStyler::msPAS:
+        return QStringLiteral(".pas");
+    case TMemoStyler::msCSS:
+        return QStringLiteral("css");
+    case TMemoStyler::msCS:
+        return QStringLiteral("cs");
+    case TMemoStyler::msJS:
+        return QStringLiteral("js");
     }
     return QStringLiteral("txt");
 }
@@ -35,20 +43,11 @@ void TKVTextEditor::Showmodal(const QString &fileName)
     run();
 }
 
-void TKVTextEditor::Show(const QString &fileName)
-{
-    Showmodal(fileName);
-}
+void TKVTextEditor::Show(const QString &fileName) { Showmodal(fileName); }
 
-void TKVTextEditor::Showmodal()
-{
-    run();
-}
+void TKVTextEditor::Showmodal() { run(); }
 
-void TKVTextEditor::Show()
-{
-    run();
-}
+void TKVTextEditor::Show() { run(); }
 
 void TKVTextEditor::Showmodal(const QStringList &slContent, TMemoStyler styler)
 {
@@ -58,7 +57,4 @@ void TKVTextEditor::Showmodal(const QStringList &slContent, TMemoStyler styler)
     run();
 }
 
-void TKVTextEditor::Show(const QStringList &slContent)
-{
-    Showmodal(slContent, TMemoStyler::msDefault);
-}
+void TKVTextEditor::Show(const QStringList &slContent) { Showmodal(slContent, TMemoStyler::msDefault); }

@@ -20,10 +20,7 @@
 #include <cmath>
 
 namespace TKVColors {
-QColor WarningAlert()
-{
-    return QToolTip::palette().color(QPalette::ToolTipBase);
-}
+QColor WarningAlert() { return QToolTip::palette().color(QPalette::ToolTipBase); }
 
 namespace {
 double luminance(const QColor &c)
@@ -42,7 +39,7 @@ double ContrastRatio(const QColor &a, const QColor &b)
 QColor TextOn(const QColor &background)
 {
     return ContrastRatio(background, Qt::black) >= ContrastRatio(background, Qt::white) ? QColor(Qt::black)
-                                                                                         : QColor(Qt::white);
+                                                                                        : QColor(Qt::white);
 }
 QColor Readable(const QColor &text, const QColor &background)
 {
@@ -134,15 +131,9 @@ void FocusNextRow(QTableView *grid)
         grid->edit(next);
 }
 
-int GetWidthString(const QString &value)
-{
-    return QFontMetrics(QApplication::font()).horizontalAdvance(value);
-}
+int GetWidthString(const QString &value) { return QFontMetrics(QApplication::font()).horizontalAdvance(value); }
 
-int GetWidthString(int value)
-{
-    return GetWidthString(QString(std::max(0, value), QLatin1Char('0'))) + 15;
-}
+int GetWidthString(int value) { return GetWidthString(QString(std::max(0, value), QLatin1Char('0'))) + 15; }
 
 void KeepCellReadable(QStyleOptionViewItem *option)
 {

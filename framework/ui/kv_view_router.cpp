@@ -59,10 +59,7 @@ void UnRegisterClass(const QString &className)
         registry().erase(it);
 }
 
-bool IsRegistered(const QString &className)
-{
-    return findLast(className.trimmed()) != registry().end();
-}
+bool IsRegistered(const QString &className) { return findLast(className.trimmed()) != registry().end(); }
 
 QWidget *Create(const QString &className)
 {
@@ -73,10 +70,7 @@ QWidget *Create(const QString &className)
 }
 } // namespace KVViewRegistry
 
-std::shared_ptr<IKVViewRouter> TKVViewRouter::New()
-{
-    return std::make_shared<TKVViewRouter>();
-}
+std::shared_ptr<IKVViewRouter> TKVViewRouter::New() { return std::make_shared<TKVViewRouter>(); }
 
 QString TKVViewRouter::NotFoundMessage(const QString &viewName)
 {

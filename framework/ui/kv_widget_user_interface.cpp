@@ -22,11 +22,16 @@ namespace {
 QMessageBox::Icon iconOf(int flags)
 {
     switch (flags & 0xF0) {
-    case KVMsg::IconStop: return QMessageBox::Critical;
-    case KVMsg::IconQuestion: return QMessageBox::Question;
-    case KVMsg::IconWarning: return QMessageBox::Warning;
-    case KVMsg::IconInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case KVMsg::IconStop:
+        return QMessageBox::Critical;
+    case KVMsg::IconQuestion:
+        return QMessageBox::Question;
+    case KVMsg::IconWarning:
+        return QMessageBox::Warning;
+    case KVMsg::IconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -92,15 +97,25 @@ int TKVWidgetUserInterface::MessageBox(const QString &text, const QString &capti
 {
     TKVTitledMessageBox box(iconOf(flags), caption, KVException::TextoParaUsuario(text), QMessageBox::NoButton,
                             KVWindows::DialogOwner());
-    struct Btn { QMessageBox::StandardButton button; int result; };
+    struct Btn {
+        QMessageBox::StandardButton button;
+        int result;
+    };
     std::vector<Btn> buttons;
     switch (flags & 0x0F) {
-    case KVMsg::OKCancel: buttons = {{QMessageBox::Ok, KVMsg::IdOK}, {QMessageBox::Cancel, KVMsg::IdCancel}}; break;
-    case KVMsg::YesNo: buttons = {{QMessageBox::Yes, KVMsg::IdYes}, {QMessageBox::No, KVMsg::IdNo}}; break;
-    case KVMsg::YesNoCancel:
-        buttons = {{QMessageBox::Yes, KVMsg::IdYes}, {QMessageBox::No, KVMsg::IdNo}, {QMessageBox::Cancel, KVMsg::IdCancel}};
+    case KVMsg::OKCancel:
+        buttons = {{QMessageBox::Ok, KVMsg::IdOK}, {QMessageBox::Cancel, KVMsg::IdCancel}};
         break;
-    default: buttons = {{QMessageBox::Ok, KVMsg::IdOK}}; break;
+    case KVMsg::YesNo:
+        buttons = {{QMessageBox::Yes, KVMsg::IdYes}, {QMessageBox::No, KVMsg::IdNo}};
+        break;
+    case KVMsg::YesNoCancel:
+        buttons = {
+            {QMessageBox::Yes, KVMsg::IdYes}, {QMessageBox::No, KVMsg::IdNo}, {QMessageBox::Cancel, KVMsg::IdCancel}};
+        break;
+    default:
+        buttons = {{QMessageBox::Ok, KVMsg::IdOK}};
+        break;
     }
     for (const Btn &b : buttons)
         box.addButton(b.button);
@@ -159,7 +174,4 @@ QString TKVWidgetUserInterface::SaveDialog(const QString &filter, const QString 
                                         start, KVWindows::FilterToDialogFilter(filter));
 }
 
-void TKVWidgetUserInterface::ProcessMessages()
-{
-    QApplication::processEvents();
-}
+void TKVWidgetUserInterface::ProcessMessages() { QApplication::processEvents(); }

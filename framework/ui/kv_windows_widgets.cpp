@@ -58,10 +58,7 @@ int columnOfField(const QAbstractItemModel *model, const QString &name)
     return -1;
 }
 
-int linesOf(const QString &caption)
-{
-    return static_cast<int>(caption.count(QLatin1Char('\n'))) + 1;
-}
+int linesOf(const QString &caption) { return static_cast<int>(caption.count(QLatin1Char('\n'))) + 1; }
 
 TKVGridColumn columnFromCaption(const QString &caption, const QString &fieldName)
 {
@@ -92,7 +89,8 @@ void ConfDatasetFromFieldList(QAbstractItemModel *dataSet, const TKVFieldList &l
         // Keep the field's name before the label replaces the header text.
         if (dataSet->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString().isEmpty())
             dataSet->setHeaderData(c, Qt::Horizontal, field->FieldName, KVGridRoles::FieldNameRole);
-        dataSet->setHeaderData(c, Qt::Horizontal, QString(field->ColumnLabel).replace(QLatin1Char('|'), QLatin1Char('\n')),
+        dataSet->setHeaderData(c, Qt::Horizontal,
+                               QString(field->ColumnLabel).replace(QLatin1Char('|'), QLatin1Char('\n')),
                                Qt::DisplayRole);
         dataSet->setHeaderData(c, Qt::Horizontal, field->ColumnWidth, KVGridRoles::DisplayWidthRole);
         dataSet->setHeaderData(c, Qt::Horizontal, field->Mask, KVGridRoles::EditMaskRole);
@@ -102,7 +100,8 @@ void ConfDatasetFromFieldList(QAbstractItemModel *dataSet, const TKVFieldList &l
             dataSet->setHeaderData(c, Qt::Horizontal, QString(), KVGridRoles::EditMaskRole);
             dataSet->setHeaderData(c, Qt::Horizontal, field->Mask.section(QLatin1Char(';'), 0, 0),
                                    KVGridRoles::DisplayFormatRole);
-            dataSet->setHeaderData(c, Qt::Horizontal, QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)),
+            dataSet->setHeaderData(c, Qt::Horizontal,
+                                   QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)),
                                    Qt::TextAlignmentRole);
         }
     }
@@ -113,7 +112,8 @@ void ConfGridFromFieldList(TKVGridView *gridView, const TKVFieldList &listFields
     if (!gridView)
         return;
     gridView->setUpdatesEnabled(false);
-    std::vector<TKVGridColumn> columns = clearItems ? std::vector<TKVGridColumn>() : gridView->ColumnsModel()->Columns();
+    std::vector<TKVGridColumn> columns = clearItems ? std::vector<TKVGridColumn>()
+                                                    : gridView->ColumnsModel()->Columns();
     int lines = 0;
     for (const auto &field : listFields) {
         if (!field->Visible || !field->ColumnVisible)
@@ -502,15 +502,13 @@ bool OpenSavedFile(const QString &file)
     return false;
 }
 
-void SetCalculatorProgram(const QString &program)
-{
-    calculator() = program;
-}
+void SetCalculatorProgram(const QString &program) { calculator() = program; }
 
 QString FindCalculator()
 {
     if (!calculator().trimmed().isEmpty())
-        return QStandardPaths::findExecutable(calculator().trimmed()).isEmpty() && !QFileInfo(calculator()).isExecutable()
+        return QStandardPaths::findExecutable(calculator().trimmed()).isEmpty() &&
+                       !QFileInfo(calculator()).isExecutable()
                    ? QString()
                    : calculator().trimmed();
     for (const char *program : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}) {
@@ -545,10 +543,7 @@ void CheckAutoCreateFormsCount()
                QString(), 0);
 }
 
-QStringList GetPrinterList()
-{
-    return QPrinterInfo::availablePrinterNames();
-}
+QStringList GetPrinterList() { return QPrinterInfo::availablePrinterNames(); }
 
 void SetTheme(TKVVisualTheme theme)
 {
@@ -556,9 +551,6 @@ void SetTheme(TKVVisualTheme theme)
     ui->SetSkinName(ThemeSkinName(theme));
 }
 
-QColor GetReportAlternateColor()
-{
-    return QApplication::palette().color(QPalette::Button);
-}
+QColor GetReportAlternateColor() { return QApplication::palette().color(QPalette::Button); }
 
 } // namespace KVWindows

@@ -92,8 +92,9 @@ QLabel *TZQCamposImportacao::CriarLayout(QWidget *pai, const QString &nome)
 void TZQCamposImportacao::EscolherArquivo()
 {
     const TZQImportaArquivoTextos &t = m_textos;
-    const QString nome = KVUserInterface::Current().OpenDialog(t.Filtro, t.Extensao, pastaInicialImportacao(t.Pasta), t.TituloAbrir,
-                                                               t.AbrirNoNomeAtual ? m_edtNomeArquivo->text() : QString());
+    const QString nome = KVUserInterface::Current().OpenDialog(
+        t.Filtro, t.Extensao, pastaInicialImportacao(t.Pasta), t.TituloAbrir,
+        t.AbrirNoNomeAtual ? m_edtNomeArquivo->text() : QString());
     if (!nome.isEmpty())
         m_edtNomeArquivo->setText(nome);
 }

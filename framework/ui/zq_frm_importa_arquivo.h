@@ -23,8 +23,8 @@ struct TZQImportaArquivoTextos {
 
     QString Nome, Titulo; // the window's object name and title
     QSize Tamanho;
-    QString Cabecalho;    // the header text (dialog) or the welcome page's subtitle (wizard)
-    QString Layout;       // the link's text, with its <a> tag
+    QString Cabecalho;                        // the header text (dialog) or the welcome page's subtitle (wizard)
+    QString Layout;                           // the link's text, with its <a> tag
     QString PrimeiraLinha, NomePrimeiraLinha; // the "first line is a header" box; none when empty
     QString Filtro, Extensao;
     TPasta Pasta = TPasta::Nenhuma;

@@ -46,8 +46,8 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
     m_resources.SetImageSize(16);
     m_resources.AddImage(QStringList{QStringLiteral("KV_TICKERROR16"), QStringLiteral("KV_TICKWARNING16")});
 
-    const auto command = [this](const QString &name, const QString &caption, const QString &hint,
-                                const QString &image, void (TZQFrmImportaErro::*run)()) {
+    const auto command = [this](const QString &name, const QString &caption, const QString &hint, const QString &image,
+                                void (TZQFrmImportaErro::*run)()) {
         auto *action = new QAction(caption, this);
         action->setObjectName(name);
         action->setToolTip(hint);
@@ -59,13 +59,13 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
         return action;
     };
     m_acAbrirArquivo = command(QStringLiteral("acAbrirArquivo"), QStringLiteral("Abrir Arquivo"),
-                             QStringLiteral("Abrir o arquivo importado na linha do erro selecionado"),
-                             QStringLiteral("KV_FILEOPEN16"), &TZQFrmImportaErro::AbrirArquivo);
+                               QStringLiteral("Abrir o arquivo importado na linha do erro selecionado"),
+                               QStringLiteral("KV_FILEOPEN16"), &TZQFrmImportaErro::AbrirArquivo);
     m_acImprimir = command(QStringLiteral("acImprimir"), QStringLiteral("Imprimir"),
-                         QStringLiteral("Imprimir a lista de erros e avisos"), QStringLiteral("KV_PRINT16"),
-                         &TZQFrmImportaErro::Imprimir);
+                           QStringLiteral("Imprimir a lista de erros e avisos"), QStringLiteral("KV_PRINT16"),
+                           &TZQFrmImportaErro::Imprimir);
     m_acFechar = command(QStringLiteral("acFechar"), QStringLiteral("Fechar"), QStringLiteral("Fechar a janela"),
-                       QStringLiteral("KV_EXIT16"), &TZQFrmImportaErro::Fechar);
+                         QStringLiteral("KV_EXIT16"), &TZQFrmImportaErro::Fechar);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -85,7 +85,8 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
     KVRes::GetImage32(icon, QStringLiteral("KV_ERROR32"));
     bl->addWidget(icon);
     auto *text = new QLabel(
-        QStringLiteral("Foram encontrados erros. O arquivo deverá ser corrigido e o processo excutado novamente."), banner);
+        QStringLiteral("Foram encontrados erros. O arquivo deverá ser corrigido e o processo excutado novamente."),
+        banner);
     text->setWordWrap(true);
     bl->addWidget(text, 1);
     root->addWidget(banner);
@@ -265,7 +266,4 @@ void TZQFrmImportaErro::Imprimir()
     ImprimirErros([this] { return BuildReport(); });
 }
 
-void TZQFrmImportaErro::Fechar()
-{
-    done(KVModalResult::mrCancel);
-}
+void TZQFrmImportaErro::Fechar() { done(KVModalResult::mrCancel); }

@@ -62,7 +62,8 @@ TZQFrmLayoutImportacao::TZQFrmLayoutImportacao(const TZQLayoutImportacao &layout
     m_tbColunas->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     root->addWidget(m_tbColunas, 1);
 
-    root->addWidget(new QLabel(planilha ? u"Exemplo de linha (cada valor na sua coluna):"_s : u"Exemplo de linha:"_s, this));
+    root->addWidget(
+        new QLabel(planilha ? u"Exemplo de linha (cada valor na sua coluna):"_s : u"Exemplo de linha:"_s, this));
     m_lblExemplo = new QLabel(layout.LinhaExemplo(), this);
     m_lblExemplo->setObjectName(u"lblExemplo"_s);
     m_lblExemplo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

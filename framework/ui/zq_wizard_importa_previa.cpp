@@ -29,8 +29,8 @@ QString TZQWizardImportaPrevia::NomeArquivo() const { return m_edtNomeArquivo->t
 
 void TZQWizardImportaPrevia::SetNomeArquivo(const QString &nome) { m_edtNomeArquivo->setText(nome); }
 
-QWizardPage *TZQWizardImportaPrevia::ConfigurarPagina(QWizardPage *pagina, const QString &titulo, const QString &descricao,
-                                            const QString &imagem)
+QWizardPage *TZQWizardImportaPrevia::ConfigurarPagina(QWizardPage *pagina, const QString &titulo,
+                                                      const QString &descricao, const QString &imagem)
 {
     pagina->setTitle(titulo);
     pagina->setSubTitle(descricao);
@@ -78,7 +78,7 @@ QHBoxLayout *TZQWizardImportaPrevia::CriarLinhaArquivo(QWidget *pagina)
 void TZQWizardImportaPrevia::CriarPaginaPreview(QWizardPage *pagina, int id)
 {
     ConfigurarPagina(pagina, u"Pré-Visualização"_s,
-           u"Essa página contém uma pré-visualização do arquivo escolhido para ser importado"_s, QString());
+                     u"Essa página contém uma pré-visualização do arquivo escolhido para ser importado"_s, QString());
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(0, 0, 0, 0);
     m_frmPreview = new TKVFrmPreview(pagina);
@@ -90,8 +90,8 @@ void TZQWizardImportaPrevia::CriarPaginaPreview(QWizardPage *pagina, int id)
 
 void TZQWizardImportaPrevia::CriarPaginaConcluir(int id)
 {
-    auto *pagina = ConfigurarPagina(new QWizardPage, u"Concluir"_s, u"Clique no botão concluir para importar os dados"_s,
-                          u"KV_fINISH32"_s);
+    auto *pagina = ConfigurarPagina(new QWizardPage, u"Concluir"_s,
+                                    u"Clique no botão concluir para importar os dados"_s, u"KV_fINISH32"_s);
     auto *layout = new QVBoxLayout(pagina);
     layout->addWidget(new QLabel(u"Clique em Concluir"_s, pagina));
     m_pnProgresso = new QWidget(pagina);
@@ -107,7 +107,7 @@ void TZQWizardImportaPrevia::CriarPaginaConcluir(int id)
 void TZQWizardImportaPrevia::SetExecutando(bool executando)
 {
     TZQWizardImportacao::SetExecutando(executando);
-    for (QWizard::WizardButton b : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton,
-                                    QWizard::CancelButton})
+    for (QWizard::WizardButton b :
+         {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton})
         button(b)->setEnabled(!executando);
 }

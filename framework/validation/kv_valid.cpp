@@ -79,10 +79,7 @@ void ClearErrors()
     state().flag = false;
 }
 
-QString GetErrors()
-{
-    return state().text;
-}
+QString GetErrors() { return state().text; }
 
 QString GetRequeridMSG(const QString &fieldName)
 {
@@ -106,7 +103,8 @@ bool ValidCNPJ(const QString &cnpj, bool requerid)
         return false;
     }
     if (cnpj == QLatin1String("00000000000000")) {
-        AppendError(QStringLiteral("O CNPJ ") + KVString::ApplyEditMask(cnpj, kCnpjMask) + QStringLiteral(" é inválido."));
+        AppendError(QStringLiteral("O CNPJ ") + KVString::ApplyEditMask(cnpj, kCnpjMask) +
+                    QStringLiteral(" é inválido."));
         return false;
     }
     const QString clean = RemoveChars(cnpj, QStringLiteral(".-/"));
@@ -117,7 +115,8 @@ bool ValidCNPJ(const QString &cnpj, bool requerid)
         valid = DigitAt(clean, 12) == dv1 && DigitAt(clean, 13) == dv2;
     }
     if (!valid) {
-        AppendError(QStringLiteral("O CNPJ ") + KVString::ApplyEditMask(clean, kCnpjMask) + QStringLiteral(" é inválido."));
+        AppendError(QStringLiteral("O CNPJ ") + KVString::ApplyEditMask(clean, kCnpjMask) +
+                    QStringLiteral(" é inválido."));
         return false;
     }
     return true;
@@ -281,8 +280,8 @@ bool ValidCRC(const QString &value)
             return true;
         lines << KVString::XParamStr(1, k) + QLatin1Char('-') + KVString::XParamStr(2, k);
     }
-    AppendError(QStringLiteral("O dígito 9 do CRC não é válido: ") + kind + QStringLiteral(". Ele deve ser um dos valores:")
-                + kLineBreak + lines.join(kLineBreak));
+    AppendError(QStringLiteral("O dígito 9 do CRC não é válido: ") + kind +
+                QStringLiteral(". Ele deve ser um dos valores:") + kLineBreak + lines.join(kLineBreak));
     return false;
 }
 
@@ -402,14 +401,14 @@ bool ValidNameStNome60(const QString &name, const QString &nomeCampo)
     const QString informed = kLineBreak + QStringLiteral("Informado: ") + name;
     for (const QChar c : name) {
         if (!isNameFieldChar(c)) {
-            AppendError(QStringLiteral("Caractere \"") + c + QStringLiteral("\" inválido no ") + nomeCampo
-                        + QLatin1Char('.') + informed);
+            AppendError(QStringLiteral("Caractere \"") + c + QStringLiteral("\" inválido no ") + nomeCampo +
+                        QLatin1Char('.') + informed);
             return false;
         }
     }
     if (name.contains(QStringLiteral("  "))) {
-        AppendError(QStringLiteral("Mais de um espaço entre palavras e/ou espaços no final ou início do ") + nomeCampo
-                    + QLatin1Char('.') + informed);
+        AppendError(QStringLiteral("Mais de um espaço entre palavras e/ou espaços no final ou início do ") + nomeCampo +
+                    QLatin1Char('.') + informed);
         return false;
     }
     // Every blank ends a piece (kept even when empty); a non-blank rest after the
@@ -571,8 +570,8 @@ bool Contens(const QString &s, const QString &values, const QString &fieldName)
     for (const QString &entry : entries)
         if (KVString::Equals(s, entry))
             return true;
-    AppendError(QStringLiteral("Conteúdo do campo ") + fieldName + QStringLiteral(" é inválido, pode conter: ")
-                + entries.join(QStringLiteral(", ")));
+    AppendError(QStringLiteral("Conteúdo do campo ") + fieldName + QStringLiteral(" é inválido, pode conter: ") +
+                entries.join(QStringLiteral(", ")));
     return false;
 }
 
@@ -581,10 +580,11 @@ bool ValidPeriodo(const QString &periodoID, bool canEmpty)
     ClearErrors();
     if (KVString::Empty(periodoID) && canEmpty)
         return true;
-    const QString head = QStringLiteral("O Período ") + KVString::ApplyEditMask(periodoID, kPeriodMask)
-                       + QStringLiteral(" é inválido.") + kLineBreak;
+    const QString head = QStringLiteral("O Período ") + KVString::ApplyEditMask(periodoID, kPeriodMask) +
+                         QStringLiteral(" é inválido.") + kLineBreak;
     if (periodoID.size() <= 5) {
-        AppendError(head + QStringLiteral("Deve conter no mínimo 6 digítos no formato AAAA/MM, informado: ") + periodoID);
+        AppendError(head + QStringLiteral("Deve conter no mínimo 6 digítos no formato AAAA/MM, informado: ") +
+                    periodoID);
         return false;
     }
     static const QStringList months = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
@@ -617,9 +617,9 @@ bool ValidTrimestre(const QString &trimestreID)
     const QString quarter = trimestreID.mid(4, 2);
     static const QStringList quarters = {"01", "02", "03", "04"};
     if (!quarters.contains(quarter)) {
-        AppendError(QStringLiteral("A Competência ") + KVString::ApplyEditMask(trimestreID, kPeriodMask)
-                    + QStringLiteral(" é inválido.") + kLineBreak
-                    + QStringLiteral("Competência deve ser intervalo de 01 a 04, foi informado: ") + quarter);
+        AppendError(QStringLiteral("A Competência ") + KVString::ApplyEditMask(trimestreID, kPeriodMask) +
+                    QStringLiteral(" é inválido.") + kLineBreak +
+                    QStringLiteral("Competência deve ser intervalo de 01 a 04, foi informado: ") + quarter);
         return false;
     }
     return true;
@@ -657,8 +657,8 @@ bool ValidTime(const QString &valueTime)
     const int seconds = six.mid(4, 2).toInt();
     if (number >= 0 && hours <= 23 && minutes <= 59 && seconds <= 59)
         return true;
-    AppendError(QString::number(hours) + QLatin1Char(':') + QString::number(minutes) + QLatin1Char(':')
-                + QString::number(seconds));
+    AppendError(QString::number(hours) + QLatin1Char(':') + QString::number(minutes) + QLatin1Char(':') +
+                QString::number(seconds));
     return false;
 }
 
@@ -677,7 +677,8 @@ bool ValidarEmail(const QString &value)
         return false;
     const auto plain = [](const QString &part) {
         for (const QChar c : part)
-            if (!IsAsciiLetter(c) && !IsDigit(c) && c != QLatin1Char('_') && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            if (!IsAsciiLetter(c) && !IsDigit(c) && c != QLatin1Char('_') && c != QLatin1Char('-') &&
+                c != QLatin1Char('.'))
                 return false;
         return true;
     };
@@ -716,8 +717,8 @@ bool ValidIP(const QString &ip)
     for (qsizetype i = 0; valid && i < groups.size(); ++i) {
         const QString &g = groups.at(i);
         // Below 256 and no leading zero: at most three digits in every group.
-        valid = !g.isEmpty() && g.size() <= 3 && AllDigits(g) && g.toInt() < 256
-                && !(g.size() > 1 && g.startsWith(QLatin1Char('0')));
+        valid = !g.isEmpty() && g.size() <= 3 && AllDigits(g) && g.toInt() < 256 &&
+                !(g.size() > 1 && g.startsWith(QLatin1Char('0')));
     }
     if (valid)
         return true;

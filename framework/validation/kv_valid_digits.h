@@ -6,10 +6,7 @@
 
 namespace KVValidDigits {
 
-inline bool IsDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
+inline bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 inline bool IsAsciiLetter(QChar c)
 {
@@ -25,10 +22,7 @@ inline bool AllDigits(const QString &text)
     return true;
 }
 
-inline int DigitAt(const QString &text, qsizetype index)
-{
-    return text.at(index).unicode() - '0';
-}
+inline int DigitAt(const QString &text, qsizetype index) { return text.at(index).unicode() - '0'; }
 
 // Weighted sum of the weights.size() digits of text from `from` on.
 inline int WeightedSum(const QString &text, const std::vector<int> &weights, qsizetype from = 0)

@@ -28,10 +28,7 @@ IEFault checkLength(const QString &ie, std::initializer_list<int> lengths)
     return IEFault::Length;
 }
 
-IEFault verdict(bool ok)
-{
-    return ok ? IEFault::None : IEFault::CheckDigit;
-}
+IEFault verdict(bool ok) { return ok ? IEFault::None : IEFault::CheckDigit; }
 
 // Nine digits, weights 9..2, usual modulus 11.
 IEFault nineDigitsMod11(const QString &ie)
@@ -79,9 +76,7 @@ IEFault times10Mod11(const QString &ie)
 
 IEFault ieAL(const QString &ie)
 {
-    return withPrefix(ie, {"24"}, [](const QString &v) {
-        return v.size() != 9 ? IEFault::Length : times10Mod11(v);
-    });
+    return withPrefix(ie, {"24"}, [](const QString &v) { return v.size() != 9 ? IEFault::Length : times10Mod11(v); });
 }
 
 IEFault ieRN(const QString &ie)
@@ -281,8 +276,8 @@ IEFault ieTO(const QString &ie)
     if (ie.size() != 11)
         return IEFault::Length;
     const QString category = ie.mid(2, 2);
-    if (category != QLatin1String("01") && category != QLatin1String("02") && category != QLatin1String("03")
-        && category != QLatin1String("99"))
+    if (category != QLatin1String("01") && category != QLatin1String("02") && category != QLatin1String("03") &&
+        category != QLatin1String("99"))
         return IEFault::CheckDigit;
     const QString base = ie.left(2) + ie.mid(4);
     return verdict(Mod11(WeightedSum(base, WeightsDownTo2(9))) == DigitAt(base, 8));
@@ -349,7 +344,8 @@ QString KVValidIE::Fault(const QString &docto, const QString &uf)
         digits[0] = QLatin1Char('P');
     if (!AllDigits(ruralSP ? digits.mid(1) : digits) || (ruralSP && digits.size() == 1))
         return prefix + QStringLiteral(": deve conter somente dígitos") +
-               (uf == QLatin1String("SP") ? QStringLiteral(" (ou P e 12 dígitos para produtor rural).") : QStringLiteral("."));
+               (uf == QLatin1String("SP") ? QStringLiteral(" (ou P e 12 dígitos para produtor rural).")
+                                          : QStringLiteral("."));
     // Empty after the separators, or all zeros: never an issued number.
     if (digits.count(QLatin1Char('0')) == digits.size() || (ruralSP && digits.mid(1).count(QLatin1Char('0')) == 11))
         return prefix + QLatin1Char('.');

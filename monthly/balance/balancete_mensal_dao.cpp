@@ -58,15 +58,15 @@ void TBalanceteMensalDAO::ZerarValores(const QString &CompetenciaMensalID)
 TKVQueryPtr TBalanceteMensalDAO::GetSaldosDivergentesMes(const QString &CompetenciaMensalID,
                                                          const QString &CompetenciaMensalID2)
 {
-    TKVQueryPtr q =
-        Consulta(u"SELECT atual.conta, atual.descricao, atual.saldo_inicial, outro.saldo_final"
-                 " FROM balancete_mensal atual"
-                 " LEFT JOIN balancete_mensal outro ON outro.competencia_mensal_id = :pcompetencia_mensal_id2"
-                 " AND outro.conta = atual.conta"
-                 " WHERE atual.competencia_mensal_id = :pcompetencia_mensal_id AND atual.saldo_inicial <> 0"
-                 " AND (outro.saldo_final IS NULL OR atual.saldo_inicial <> outro.saldo_final)"
-                 " ORDER BY atual.conta"_s,
-                 CompetenciaMensalID);
+    TKVQueryPtr q = Consulta(
+        u"SELECT atual.conta, atual.descricao, atual.saldo_inicial, outro.saldo_final"
+        " FROM balancete_mensal atual"
+        " LEFT JOIN balancete_mensal outro ON outro.competencia_mensal_id = :pcompetencia_mensal_id2"
+        " AND outro.conta = atual.conta"
+        " WHERE atual.competencia_mensal_id = :pcompetencia_mensal_id AND atual.saldo_inicial <> 0"
+        " AND (outro.saldo_final IS NULL OR atual.saldo_inicial <> outro.saldo_final)"
+        " ORDER BY atual.conta"_s,
+        CompetenciaMensalID);
     q->SetParam(u"pcompetencia_mensal_id2"_s, CompetenciaMensalID2);
     q->Open(u"comparar os saldos com o mês anterior"_s);
     return q;
@@ -162,8 +162,8 @@ bool TBalanceteMensalDAO::Ler(const QString &CompetenciaMensalID, const QString 
     return true;
 }
 
-QList<TBalanceteMensalDAO::TContaPlano> TBalanceteMensalDAO::ContasDoPlano(const QString &PlanoContaID,
-                                                                          int Comprimento, const QString &Prefixo)
+QList<TBalanceteMensalDAO::TContaPlano> TBalanceteMensalDAO::ContasDoPlano(const QString &PlanoContaID, int Comprimento,
+                                                                           const QString &Prefixo)
 {
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT id_conta, descricao FROM PlanoContaEstrutura"
                                         " WHERE PlanoContaID = :pplano AND CHAR_LENGTH(id_conta) = :ptamanho"

@@ -16,8 +16,7 @@ public:
     // Open data sets of conta, descricao, saldo_inicial and saldo_final (of the other
     // period, null when missing), ordered by conta.
     TKVQueryPtr GetSaldosDivergentesMes(const QString &CompetenciaMensalID, const QString &CompetenciaMensalID2);
-    TKVQueryPtr GetSaldosDivergentesTrimestre(const QString &CompetenciaMensalID,
-                                              const QString &CompetenciaTrimestral);
+    TKVQueryPtr GetSaldosDivergentesTrimestre(const QString &CompetenciaMensalID, const QString &CompetenciaTrimestral);
     bool ExisteConta(const QString &CompetenciaMensalID, const QString &Conta);
     // Final minus opening balance of account 121; 0 when it has no row.
     TKVCurrency GetSaldoFinalMenosInicial(const QString &CompetenciaMensalID);

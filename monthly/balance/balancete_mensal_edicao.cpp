@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 
 TKVCurrency TBalanceteMensalEdicao::SaldoFinal(const QString &Conta, const TKVCurrency &SaldoInicial,
-                                             const TKVCurrency &Debito, const TKVCurrency &Credito)
+                                               const TKVCurrency &Debito, const TKVCurrency &Credito)
 {
     const bool credora = Conta.startsWith(u'2') || Conta.startsWith(u'3');
     return (credora ? SaldoInicial - Debito + Credito : SaldoInicial + Debito - Credito).RoundTo(2);
@@ -30,7 +30,7 @@ QList<TBalanceteMensalLinha> TBalanceteMensalEdicao::Ler(QChar primeiro, QChar u
         l.Conta.Competencia_mensal_id = m_id;
         l.Conta.Conta = q->FieldByName(u"conta"_s).toString().trimmed();
         l.Digitos = q->FieldByName(u"quantidade_digito"_s).isNull() ? static_cast<int>(l.Conta.Conta.size())
-                                                                     : q->FieldByName(u"quantidade_digito"_s).toInt();
+                                                                    : q->FieldByName(u"quantidade_digito"_s).toInt();
         l.Conta.Descricao = q->FieldByName(u"descricao"_s).toString();
         l.Conta.Saldo_Inicial = QuadroValor::FromField(q->FieldByName(u"saldo_inicial"_s));
         l.Conta.Debito = QuadroValor::FromField(q->FieldByName(u"debito"_s));

@@ -93,9 +93,15 @@ void TBalanceteMensalExporta::Exportar(TTipoExportacao tipo, const QString &arqu
 {
     const QList<TBalanceteMensalLinhaExportada> linhas = Linhas();
     switch (tipo) {
-    case TTipoExportacao::Excel: KVReportExport::SaveXlsx(documentoMensal(linhas), arquivo); return;
-    case TTipoExportacao::CSV: gravarCsvMensal(arquivo, textoCsvMensal(linhas)); return;
-    case TTipoExportacao::HTML: KVReportExport::SaveHtml(documentoMensal(linhas), arquivo); return;
+    case TTipoExportacao::Excel:
+        KVReportExport::SaveXlsx(documentoMensal(linhas), arquivo);
+        return;
+    case TTipoExportacao::CSV:
+        gravarCsvMensal(arquivo, textoCsvMensal(linhas));
+        return;
+    case TTipoExportacao::HTML:
+        KVReportExport::SaveHtml(documentoMensal(linhas), arquivo);
+        return;
     }
 }
 

@@ -5,8 +5,8 @@
 #include <QString>
 
 struct TBalanceteMensalContaIncluida {
-    QString id_conta;          // the first six digits
-    QString digito7;           // chosen
+    QString id_conta; // the first six digits
+    QString digito7;  // chosen
     QString digito8;
     QString descricao;         // the current account's description
     QString id_conta_original; // the current account's code

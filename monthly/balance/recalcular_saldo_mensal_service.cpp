@@ -40,9 +40,9 @@ bool TRecalculaSaldoMensalService::RecalcularSaldo(const QString &CompetenciaMen
     int posicao = 0;
     for (const TNatureza &n : {TNatureza{"saldo_inicial + debito - credito", "'1', '4', '6', '7'", "devedoras"},
                                TNatureza{"saldo_inicial - debito + credito", "'2', '3'", "credoras"}}) {
-        TBalanceteMensalDAO::Consulta(u"UPDATE balancete_mensal SET saldo_final = ROUND("_s +
-                                          QLatin1String(n.formula) + u", 2)"_s + doPeriodo +
-                                          u" AND LEFT(conta, 1) IN ("_s + QLatin1String(n.grupos) + u")"_s,
+        TBalanceteMensalDAO::Consulta(u"UPDATE balancete_mensal SET saldo_final = ROUND("_s + QLatin1String(n.formula) +
+                                          u", 2)"_s + doPeriodo + u" AND LEFT(conta, 1) IN ("_s +
+                                          QLatin1String(n.grupos) + u")"_s,
                                       CompetenciaMensalID)
             ->ExecSQL(u"calcular o saldo final das contas "_s + QLatin1String(n.finalidade));
         info.GlobalPosition = ++posicao;
@@ -86,8 +86,8 @@ bool TRecalculaSaldoMensalService::RecalcularSaldo(const QString &CompetenciaMen
         if (it == somas.end())
             continue;
         const TSomasConta &s = it->second;
-        dao.Update({CompetenciaMensalID, todasAsContas[i], QString(), s.SaldoInicial, s.Credito, s.Debito,
-                    s.SaldoFinal});
+        dao.Update(
+            {CompetenciaMensalID, todasAsContas[i], QString(), s.SaldoInicial, s.Credito, s.Debito, s.SaldoFinal});
     }
     tx.Commit();
     info.GlobalPosition = 4;

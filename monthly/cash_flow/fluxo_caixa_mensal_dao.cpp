@@ -18,7 +18,8 @@ void TFluxoCaixaMensalDAO::RecalcularTotais(const QString &CompetenciaMensalID)
     TKVCurrency caixa;
     for (const TFaixa &f : {TFaixa{"101", "199", "100"}, TFaixa{"201", "299", "200"}, TFaixa{"301", "399", "300"}}) {
         TKVQueryPtr q = TBalanceteMensalDAO::Consulta(
-            u"SELECT sum(valor) AS total FROM fluxo_caixa_mensal WHERE (competencia_mensal_id = :pcompetencia_mensal_id)"
+            u"SELECT sum(valor) AS total FROM fluxo_caixa_mensal WHERE (competencia_mensal_id = "
+            u":pcompetencia_mensal_id)"
             " AND (codigo >= :pcodigo_inicial and codigo <= :pcodigo_final)"_s,
             CompetenciaMensalID);
         q->SetParam(u"pcodigo_inicial"_s, QString::fromLatin1(f.inicial));

@@ -23,7 +23,10 @@ QList<TFluxoCaixaMensalLinha> TFluxoCaixaMensalEdicao::Carregar() const
     return out;
 }
 
-bool TFluxoCaixaMensalEdicao::LinhaDeTotal(const QString &Codigo) { return TFluxoCaixaMensalReport::LinhaDeSecao(Codigo); }
+bool TFluxoCaixaMensalEdicao::LinhaDeTotal(const QString &Codigo)
+{
+    return TFluxoCaixaMensalReport::LinhaDeSecao(Codigo);
+}
 
 TKVCurrency TFluxoCaixaMensalEdicao::GravarValor(const QString &Codigo, const TKVCurrency &Valor)
 {

@@ -46,8 +46,8 @@ void TFluxoCaixaMensalImportaService::lerLinha(const QStringList &campos, const 
     const int quantidade = FluxoCaixaMensalLayout::Layout().QuantidadeCampos();
     if (campos.size() != quantidade)
         throw EKVError(u"Linha "_s + QString::number(numero) + u" com formato inválido, deveria conter "_s +
-                       QString::number(quantidade) + u" campos e contém "_s + QString::number(campos.size()) +
-                       kCrLf + linha);
+                       QString::number(quantidade) + u" campos e contém "_s + QString::number(campos.size()) + kCrLf +
+                       linha);
     try {
         QString codigo = campos.at(0);
         codigo.remove(QChar(0xFEFF));
@@ -59,8 +59,8 @@ void TFluxoCaixaMensalImportaService::lerLinha(const QStringList &campos, const 
         m_registers.append({codigo, campos.at(1), valor});
     } catch (const std::exception &e) {
         throw EKVError(u"Erro no formato de dados, verifique o formato correto conforme o Layout."_s + kCrLf +
-                       u"Linha: "_s + QString::number(numero) + kCrLf + u"Conteúdo: "_s + linha + kCrLf +
-                       u"Erro: "_s + QString::fromUtf8(e.what()));
+                       u"Linha: "_s + QString::number(numero) + kCrLf + u"Conteúdo: "_s + linha + kCrLf + u"Erro: "_s +
+                       QString::fromUtf8(e.what()));
     }
 }
 

@@ -8,8 +8,7 @@ namespace FluxoCaixaMensalLayout {
 
 const std::vector<TFaixaCodigos> &Faixas()
 {
-    static const std::vector<TFaixaCodigos> faixas = {
-        {u"101"_s, u"115"_s}, {u"201"_s, u"210"_s}, {u"301"_s, u"308"_s}};
+    static const std::vector<TFaixaCodigos> faixas = {{u"101"_s, u"115"_s}, {u"201"_s, u"210"_s}, {u"301"_s, u"308"_s}};
     return faixas;
 }
 

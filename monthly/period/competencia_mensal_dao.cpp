@@ -63,9 +63,9 @@ bool TCompetenciaMensalDAO::Exists(const QString &Registro_Ans, const QString &C
 
 QString TCompetenciaMensalDAO::modalidade(const QString &CompetenciaMensalID)
 {
-    TKVQueryPtr q =
-        competenciaPorId(u"SELECT modalidade_id FROM competencia_mensal WHERE id = :pcompetencia_mensal_id"_s,
-                         u"pcompetencia_mensal_id"_s, CompetenciaMensalID);
+    TKVQueryPtr q = competenciaPorId(
+        u"SELECT modalidade_id FROM competencia_mensal WHERE id = :pcompetencia_mensal_id"_s,
+        u"pcompetencia_mensal_id"_s, CompetenciaMensalID);
     q->Open(u"ler a modalidade da competência mensal"_s);
     return q->Eof() ? QString() : q->FieldByName(u"modalidade_id"_s).toString();
 }
@@ -83,8 +83,7 @@ bool TCompetenciaMensalDAO::EAdministradora(const QString &CompetenciaMensalID)
 
 int TCompetenciaMensalDAO::GetQuantidadeCompetenciasCadastradas()
 {
-    TKVQueryPtr q =
-        KVData::CreateQuery(u"SELECT COUNT(id) AS quantidade_competencias FROM competencia_mensal"_s);
+    TKVQueryPtr q = KVData::CreateQuery(u"SELECT COUNT(id) AS quantidade_competencias FROM competencia_mensal"_s);
     q->Open(u"contar as competências mensais"_s);
     return q->FieldByName(u"quantidade_competencias"_s).toInt();
 }

@@ -81,7 +81,8 @@ QString CompetenciaAnterior(const QString &competencia, const QString &atual)
 {
     if (competencia == TCompetenciaMensalDAO::PrimeiraCompetencia())
         return u"2023T4"_s;
-    if (competencia.size() != 6 || !competenciaSoDigitos(competencia) || competencia < TCompetenciaMensalDAO::PrimeiraCompetencia())
+    if (competencia.size() != 6 || !competenciaSoDigitos(competencia) ||
+        competencia < TCompetenciaMensalDAO::PrimeiraCompetencia())
         return atual;
     const TCompetenciaMensalIDVO id(u"000000"_s + competencia);
     if (id.GetCompetenciaAnterior().Value().isEmpty())
@@ -110,7 +111,8 @@ QList<TCompetenciaMensalLinha> Ler()
     q->Open(u"ler as competências mensais"_s);
     QList<TCompetenciaMensalLinha> out;
     for (; !q->Eof(); q->Next())
-        out.append({q->FieldByName(u"id"_s).toString().trimmed(), q->FieldByName(u"registro_ans"_s).toString().trimmed(),
+        out.append({q->FieldByName(u"id"_s).toString().trimmed(),
+                    q->FieldByName(u"registro_ans"_s).toString().trimmed(),
                     q->FieldByName(u"competencia"_s).toString().trimmed(), q->FieldByName(u"nome"_s).toString(),
                     q->FieldByName(u"cnpj"_s).toString().trimmed()});
     return out;

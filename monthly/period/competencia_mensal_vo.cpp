@@ -20,4 +20,7 @@ QString Aplicar(const QString &value, const QString &mascara)
 
 } // namespace MascaraMensal
 
-QString TCompetenciaMensalVO::GetMaskedValue() const { return MascaraMensal::Aplicar(m_value, QStringLiteral("####/##")); }
+QString TCompetenciaMensalVO::GetMaskedValue() const
+{
+    return MascaraMensal::Aplicar(m_value, QStringLiteral("####/##"));
+}

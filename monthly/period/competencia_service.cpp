@@ -93,9 +93,10 @@ void TCompetenciaService::CopiarSaldoCompetenciaAnterior(const QString &Competen
     }
     NotifyObservers();
     q->ExecSQL(u"copiar os saldos da competência anterior"_s);
-    TBalanceteMensalDAO::Consulta(u"UPDATE balancete_mensal SET saldo_inicial = 0"
-                                  " WHERE (competencia_mensal_id = :pcompetencia_mensal_id) AND (saldo_inicial IS null)"_s,
-                                  CompetenciaMensalID)
+    TBalanceteMensalDAO::Consulta(
+        u"UPDATE balancete_mensal SET saldo_inicial = 0"
+        " WHERE (competencia_mensal_id = :pcompetencia_mensal_id) AND (saldo_inicial IS null)"_s,
+        CompetenciaMensalID)
         ->ExecSQL(u"zerar os saldos iniciais sem origem"_s);
     tx.Commit();
 }

@@ -25,11 +25,11 @@ TKVReportTable TFluxoCaixaMensalReport::Corpo() const
     const QColor cor = frxReport.Variable(varCorZebrado).value<QColor>();
     TRptColumn codigo = RptTable::Text(u"Código"_s, u"codigo"_s, 1, false);
     codigo.Column.Align = TKVReportAlign::Center;
-    return RptTable::Build(qryMain,
-                           {codigo, RptTable::Text(u"Descrição"_s, u"descricao"_s, 7),
-                            RptTable::Amount(u"Valor"_s, u"valor"_s, 2)},
-                           [&cor](const TRptDataSet &data, int row, TKVReportRow &line) {
-                               if (LinhaDeSecao(data.Text(row, u"codigo"_s)))
-                                   line.Shade = cor;
-                           });
+    return RptTable::Build(
+        qryMain,
+        {codigo, RptTable::Text(u"Descrição"_s, u"descricao"_s, 7), RptTable::Amount(u"Valor"_s, u"valor"_s, 2)},
+        [&cor](const TRptDataSet &data, int row, TKVReportRow &line) {
+            if (LinhaDeSecao(data.Text(row, u"codigo"_s)))
+                line.Shade = cor;
+        });
 }

@@ -27,9 +27,9 @@ void TValidaFluxoCaixaService::caixaLiquido()
     TBalanceteMensalDAO balancete;
     if (!balancete.ExisteConta(info.m_competenciaMensalID, u"121"_s)) {
         m_validaCore->AdicionarErro(Quadro, u"FLC001"_s, u"A conta 121 não consta no Balancete"_s,
-                                   u"A Conta "_s + aspas + u"121"_s + aspas +
-                                       u" não foi encontrada no Balancete da Competência "_s + aspas +
-                                       info.m_competenciaMasked + aspas);
+                                    u"A Conta "_s + aspas + u"121"_s + aspas +
+                                        u" não foi encontrada no Balancete da Competência "_s + aspas +
+                                        info.m_competenciaMasked + aspas);
         return;
     }
     const TKVCurrency saldo = balancete.GetSaldoFinalMenosInicial(info.m_competenciaMensalID);
@@ -58,8 +58,8 @@ void TValidaFluxoCaixaService::sinaisDasLinhas()
         const TKVCurrency valor = QuadroValor::FromField(q->FieldByName(u"valor"_s));
         if ((sinal == u"-"_s && valor > TKVCurrency()) || (sinal == u"+"_s && valor < TKVCurrency()))
             m_validaCore->AdicionarErro(Quadro, u"FLC004"_s, u"Valor com sinal invertido"_s,
-                                       u"O código "_s + q->FieldByName(u"codigo"_s).toString() + u" ("_s + descricao +
-                                           u") deveria \""_s + sinal + u"\", está divergente."_s + u"\\nValor = "_s +
-                                           fmtFluxo(valor));
+                                        u"O código "_s + q->FieldByName(u"codigo"_s).toString() + u" ("_s + descricao +
+                                            u") deveria \""_s + sinal + u"\", está divergente."_s + u"\\nValor = "_s +
+                                            fmtFluxo(valor));
     }
 }

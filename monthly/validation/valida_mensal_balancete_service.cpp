@@ -13,7 +13,10 @@ namespace {
 
 QString fmtBalancete(const TKVCurrency &valor) { return TValidaMensalCoreService::FormatNumber(valor); }
 
-TKVCurrency valorDe(const TKVQueryPtr &q, const QString &campo) { return QuadroValor::FromField(q->FieldByName(campo)); }
+TKVCurrency valorDe(const TKVQueryPtr &q, const QString &campo)
+{
+    return QuadroValor::FromField(q->FieldByName(campo));
+}
 
 QString textoDe(const TKVQueryPtr &q, const QString &campo) { return q->FieldByName(campo).toString(); }
 
@@ -23,9 +26,10 @@ QString contaDe(const TKVQueryPtr &q) { return textoDe(q, u"conta"_s) + u" - "_s
 // The closing balance of one account of the period; nothing when it has no row.
 std::optional<TKVCurrency> saldoFinalDaConta(const QString &id, const QString &conta)
 {
-    TKVQueryPtr q = TBalanceteMensalDAO::Consulta(u"SELECT saldo_final FROM balancete_mensal WHERE"
-                                                  " competencia_mensal_id = :pcompetencia_mensal_id AND conta = :pconta"_s,
-                                                  id);
+    TKVQueryPtr q = TBalanceteMensalDAO::Consulta(
+        u"SELECT saldo_final FROM balancete_mensal WHERE"
+        " competencia_mensal_id = :pcompetencia_mensal_id AND conta = :pconta"_s,
+        id);
     q->SetParam(u"pconta"_s, conta);
     q->Open(u"ler o saldo final da conta %1"_s.arg(conta));
     if (q->Eof())
@@ -124,12 +128,13 @@ void TValidaMensalBalanceteService::compararSaldos(const TKVQueryPtr &q, const T
         const TKVCurrency inicial = valorDe(q, u"saldo_inicial"_s);
         if (q->FieldByName(u"saldo_final"_s).isNull())
             erro(c.codigoAusente, c.tituloAusente,
-                 u"A Conta "_s + conta + u" não existe na "_s + c.anterior + c.rotulo + QuebraAchadoBalancete + u"Saldo inicial: "_s +
-                     fmtBalancete(inicial));
+                 u"A Conta "_s + conta + u" não existe na "_s + c.anterior + c.rotulo + QuebraAchadoBalancete +
+                     u"Saldo inicial: "_s + fmtBalancete(inicial));
         else
             erro(c.codigoDivergente, c.tituloDivergente,
-                 u"A conta "_s + conta + u" está com Saldo Final e Inicial divergentes entre as Competências Mensal x "_s +
-                     c.tipo + u": "_s + QuebraAchadoBalancete + c.rotulo + u" (saldo final)="_s +
+                 u"A conta "_s + conta +
+                     u" está com Saldo Final e Inicial divergentes entre as Competências Mensal x "_s + c.tipo +
+                     u": "_s + QuebraAchadoBalancete + c.rotulo + u" (saldo final)="_s +
                      fmtBalancete(valorDe(q, u"saldo_final"_s)) + QuebraAchadoBalancete + cur + u" (saldo inicial)="_s +
                      fmtBalancete(inicial));
     }
@@ -140,8 +145,7 @@ void TValidaMensalBalanceteService::contasZeradas()
     TKVQueryPtr q = m_balanceteMensalDAO.GetContasValoresZerados(id());
     for (; !q->Eof(); q->Next())
         aviso(u"BLC008"_s, u"Conta com saldo 0"_s,
-              u"A Conta "_s + contaDe(q) +
-                  u" está com saldo 0, verifique se o Saldo está correto."_s);
+              u"A Conta "_s + contaDe(q) + u" está com saldo 0, verifique se o Saldo está correto."_s);
 }
 
 void TValidaMensalBalanceteService::resultadoAbertoEmJaneiro()
@@ -156,10 +160,9 @@ void TValidaMensalBalanceteService::resultadoAbertoEmJaneiro()
     q->Open(u"ler os saldos iniciais dos grupos de resultado"_s);
     for (; !q->Eof(); q->Next())
         erro(u"BLC009"_s, u"Conta com saldo inicial diferente de 0"_s,
-             u"O saldo Inicial da conta "_s + contaDe(q) +
-                 u" está diferente de 0."_s + QuebraAchadoBalancete +
-                 u"Para o mês 1, as contas do grupo 3, 4, 6 e 7 devem ter saldo inicial igual a 0."_s + QuebraAchadoBalancete +
-                 u"Saldo Inicial = "_s + fmtBalancete(valorDe(q, u"saldo_inicial"_s)));
+             u"O saldo Inicial da conta "_s + contaDe(q) + u" está diferente de 0."_s + QuebraAchadoBalancete +
+                 u"Para o mês 1, as contas do grupo 3, 4, 6 e 7 devem ter saldo inicial igual a 0."_s +
+                 QuebraAchadoBalancete + u"Saldo Inicial = "_s + fmtBalancete(valorDe(q, u"saldo_inicial"_s)));
 }
 
 void TValidaMensalBalanceteService::receitaDespesaPositivas()
@@ -171,8 +174,8 @@ void TValidaMensalBalanceteService::receitaDespesaPositivas()
     q->Open(u"ler os saldos finais das receitas e despesas"_s);
     for (; !q->Eof(); q->Next())
         erro(u"BLC010"_s, u"As contas 3 e 4 devem ter Saldo Final maior que 0"_s,
-             u"O saldo final da conta "_s + contaDe(q) +
-                 u" está igual a 0."_s + QuebraAchadoBalancete + u"Saldo Final = "_s + fmtBalancete(valorDe(q, u"saldo_final"_s)));
+             u"O saldo final da conta "_s + contaDe(q) + u" está igual a 0."_s + QuebraAchadoBalancete +
+                 u"Saldo Final = "_s + fmtBalancete(valorDe(q, u"saldo_final"_s)));
 }
 
 void TValidaMensalBalanceteService::conta1319()
@@ -205,8 +208,8 @@ void TValidaMensalBalanceteService::ativoPassivo()
     if (m_validaCore->CompetenciaInfo().m_mes == u"12"_s) {
         erro(u"BLC012"_s, u"Saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no Mês 12"_s,
              u"O Saldo final do Ativo está divergente do Saldo Final do Passivo."_s + QuebraAchadoBalancete +
-                 u"Saldo final Ativo  = "_s + fmtBalancete(ativo) + QuebraAchadoBalancete + u"Saldo final Passivo = "_s +
-                 fmtBalancete(passivo));
+                 u"Saldo final Ativo  = "_s + fmtBalancete(ativo) + QuebraAchadoBalancete +
+                 u"Saldo final Passivo = "_s + fmtBalancete(passivo));
         return;
     }
     const TKVCurrency receita = saldo(u"3"_s);
@@ -216,10 +219,11 @@ void TValidaMensalBalanceteService::ativoPassivo()
     if (fmtBalancete(ativo) == fmtBalancete(r))
         return;
     erro(u"BLC013"_s, u"A validação do Balancete não está correta (1 = 2 + 3 - 4 - 61)"_s,
-         u"O Saldo final do Ativo está divergente do Saldo Final do Passivo."_s + QuebraAchadoBalancete + u"Total Ativo (1) = "_s +
-             fmtBalancete(ativo) + QuebraAchadoBalancete + u"Total Passivo (2) = "_s + fmtBalancete(passivo) + QuebraAchadoBalancete +
-             u"Total Receita (3) = "_s + fmtBalancete(receita) + QuebraAchadoBalancete + u"Total Despesa (4) = "_s +
-             fmtBalancete(despesa) + QuebraAchadoBalancete + u"Total (61) = "_s + fmtBalancete(resultado) + QuebraAchadoBalancete +
+         u"O Saldo final do Ativo está divergente do Saldo Final do Passivo."_s + QuebraAchadoBalancete +
+             u"Total Ativo (1) = "_s + fmtBalancete(ativo) + QuebraAchadoBalancete + u"Total Passivo (2) = "_s +
+             fmtBalancete(passivo) + QuebraAchadoBalancete + u"Total Receita (3) = "_s + fmtBalancete(receita) +
+             QuebraAchadoBalancete + u"Total Despesa (4) = "_s + fmtBalancete(despesa) + QuebraAchadoBalancete +
+             u"Total (61) = "_s + fmtBalancete(resultado) + QuebraAchadoBalancete +
              u"Passivo + Receita - Despesa - Resultado = "_s + fmtBalancete(r));
 }
 
@@ -239,8 +243,8 @@ void TValidaMensalBalanceteService::sinaisDoPlano()
         QString rotulo;
         bool erro;
     };
-    for (const TPasso &passo : {TPasso{u"saldo_inicial"_s, u"Saldo Inicial"_s, false},
-                                TPasso{u"saldo_final"_s, u"Saldo Final"_s, true}}) {
+    for (const TPasso &passo :
+         {TPasso{u"saldo_inicial"_s, u"Saldo Inicial"_s, false}, TPasso{u"saldo_final"_s, u"Saldo Final"_s, true}}) {
         const QString campo = u"balancete_mensal."_s + passo.campo;
         TKVQueryPtr q = TBalanceteMensalDAO::Consulta(
             u"SELECT balancete_mensal.conta, balancete_mensal.descricao, "_s + campo +
@@ -257,13 +261,14 @@ void TValidaMensalBalanceteService::sinaisDoPlano()
         q->Open(u"comparar os sinais com o plano de contas"_s);
         for (; !q->Eof(); q->Next()) {
             const QString conta = textoDe(q, u"conta"_s);
-            QString detalhe = u"O "_s + passo.rotulo + u" da Conta "_s + conta +
-                              u" ("_s + textoDe(q, u"descricao"_s) + u") "_s + QuebraAchadoBalancete + u"deveria ser "_s + AspasBalancete +
+            QString detalhe = u"O "_s + passo.rotulo + u" da Conta "_s + conta + u" ("_s + textoDe(q, u"descricao"_s) +
+                              u") "_s + QuebraAchadoBalancete + u"deveria ser "_s + AspasBalancete +
                               textoDe(q, u"sinal"_s).trimmed() + AspasBalancete +
                               u",  está divergente. A ANS poderá validar isto futuramente."_s;
             if (conta.trimmed().startsWith(u"25"_s))
-                detalhe += CrLfBalancete + u"Observar se a empresa não encontra-se com Patrimônio Liquído negativo ou Prejuízos "
-                                  "Acumulados"_s;
+                detalhe += CrLfBalancete +
+                           u"Observar se a empresa não encontra-se com Patrimônio Liquído negativo ou Prejuízos "
+                           "Acumulados"_s;
             detalhe += passo.rotulo + u" = "_s + fmtBalancete(valorDe(q, passo.campo));
             if (passo.erro)
                 erro(u"BLC014"_s, u"Conta com sinal divergente do Plano de Contas)"_s, detalhe);
@@ -298,9 +303,9 @@ void TValidaMensalBalanceteService::sinaisDoPlano()
         const TKVCurrency saldoFinal = valorDe(q, u"saldo_final"_s);
         if ((esperado == u"-"_s && saldoFinal > TKVCurrency()) || (esperado == u"+"_s && saldoFinal < TKVCurrency()))
             erro(u"BLC014"_s, u"Conta com sinal divergente do Plano de Contas"_s,
-                 u"O Saldo Final da Conta "_s + conta + u" ("_s + textoDe(q, u"descricao"_s) + u") "_s + QuebraAchadoBalancete +
-                     u"deveria ser "_s + AspasBalancete + esperado + AspasBalancete + u",  está divergente."_s + u"Saldo Final = "_s +
-                     fmtBalancete(saldoFinal));
+                 u"O Saldo Final da Conta "_s + conta + u" ("_s + textoDe(q, u"descricao"_s) + u") "_s +
+                     QuebraAchadoBalancete + u"deveria ser "_s + AspasBalancete + esperado + AspasBalancete +
+                     u",  está divergente."_s + u"Saldo Final = "_s + fmtBalancete(saldoFinal));
     }
 }
 
@@ -321,8 +326,8 @@ void TValidaMensalBalanceteService::resultadoDoPeriodo()
     const TKVCurrency r = receita - despesa - r61;
     if (r.IsZero())
         aviso(u"BLC015"_s, u"Resultado do Período"_s,
-              u"O Resultado do período (3 - 4 - 61) tem que ser diferente de 0"_s + QuebraAchadoBalancete + u"Resultado Calculado = "_s +
-                  fmtBalancete(r));
+              u"O Resultado do período (3 - 4 - 61) tem que ser diferente de 0"_s + QuebraAchadoBalancete +
+                  u"Resultado Calculado = "_s + fmtBalancete(r));
 }
 
 void TValidaMensalBalanceteService::contasDeCompensacao()
@@ -333,14 +338,16 @@ void TValidaMensalBalanceteService::contasDeCompensacao()
         return;
     if (ativo.Saldo_Inicial != passivo.Saldo_Inicial)
         erro(u"BLC016"_s, u"Saldo Inicial da 19 tem que igual da 29"_s,
-             QuebraAchadoBalancete + u"O Saldo Inicial da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."_s + QuebraAchadoBalancete +
-                 u"Saldo Inicial (19) = "_s + fmtBalancete(ativo.Saldo_Inicial) + QuebraAchadoBalancete + u"Saldo Inicial (29) = "_s +
-                 fmtBalancete(passivo.Saldo_Inicial));
+             QuebraAchadoBalancete +
+                 u"O Saldo Inicial da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."_s +
+                 QuebraAchadoBalancete + u"Saldo Inicial (19) = "_s + fmtBalancete(ativo.Saldo_Inicial) +
+                 QuebraAchadoBalancete + u"Saldo Inicial (29) = "_s + fmtBalancete(passivo.Saldo_Inicial));
     if (ativo.Saldo_Final != passivo.Saldo_Final)
         erro(u"BLC016"_s, u"Saldo Final da 19 tem que igual da 29"_s,
-             QuebraAchadoBalancete + u"O Saldo Final da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."_s + QuebraAchadoBalancete +
-                 u"Saldo Final (19) = "_s + fmtBalancete(ativo.Saldo_Final) + QuebraAchadoBalancete + u"Saldo Final (29) = "_s +
-                 fmtBalancete(passivo.Saldo_Final));
+             QuebraAchadoBalancete +
+                 u"O Saldo Final da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."_s +
+                 QuebraAchadoBalancete + u"Saldo Final (19) = "_s + fmtBalancete(ativo.Saldo_Final) +
+                 QuebraAchadoBalancete + u"Saldo Final (29) = "_s + fmtBalancete(passivo.Saldo_Final));
 }
 
 void TValidaMensalBalanceteService::contasDeGrupo()
@@ -357,6 +364,9 @@ void TValidaMensalBalanceteService::contasDeGrupo()
         {u"1"_s, u"Ativo"_s}, {u"2"_s, u"Passivo"_s}, {u"3"_s, u"Receitas"_s}, {u"4"_s, u"Despesas"_s}};
     for (const auto &[conta, nome] : grupos)
         if (!presentes.contains(conta))
-            erro(u"BLC017"_s, u"A conta de grupo "_s + AspasBalancete + conta + AspasBalancete + u" "_s + nome + u", não foi encontrada."_s,
-                 u"A estrutura do Balancete é inválida, a conta de grupo "_s + AspasBalancete + conta + AspasBalancete + u" deve existir."_s);
+            erro(u"BLC017"_s,
+                 u"A conta de grupo "_s + AspasBalancete + conta + AspasBalancete + u" "_s + nome +
+                     u", não foi encontrada."_s,
+                 u"A estrutura do Balancete é inválida, a conta de grupo "_s + AspasBalancete + conta + AspasBalancete +
+                     u" deve existir."_s);
 }

@@ -68,10 +68,10 @@ void TValidaMensalCoreService::CarregarDadosCompetencia(const QString &Competenc
     info.m_competenciaTrimestralAnterior = TrimestreAnterior(info.FAno, info.m_mes);
     info.m_validarCompetenciaTrimestral = !info.m_competenciaTrimestralAnterior.isEmpty();
     if (info.m_validarCompetenciaTrimestral) {
-        info.m_competenciaTrimestralAnteriorMasked =
-            info.m_competenciaTrimestralAnterior.left(4) + u"T"_s + info.m_competenciaTrimestralAnterior.mid(5, 1);
-        info.m_existeCompetenciaTrimestralAnterior =
-            dao.ExisteCompetenciaTrimestral(info.m_registroANS, info.m_competenciaTrimestralAnterior);
+        info.m_competenciaTrimestralAnteriorMasked = info.m_competenciaTrimestralAnterior.left(4) + u"T"_s +
+                                                     info.m_competenciaTrimestralAnterior.mid(5, 1);
+        info.m_existeCompetenciaTrimestralAnterior = dao.ExisteCompetenciaTrimestral(
+            info.m_registroANS, info.m_competenciaTrimestralAnterior);
     }
     info.m_planoContaID = PlanoContaMensal;
 }
@@ -94,8 +94,8 @@ void TValidaMensalCoreService::adicionar(const QString &Tipo, const QString &Qua
         ++m_totalErrors;
 }
 
-void TValidaMensalCoreService::AdicionarErro(const QString &Quadro, const QString &CodigoErro,
-                                             const QString &Descricao, const QString &Detalhe)
+void TValidaMensalCoreService::AdicionarErro(const QString &Quadro, const QString &CodigoErro, const QString &Descricao,
+                                             const QString &Detalhe)
 {
     adicionar(TipoErro, Quadro, CodigoErro, Descricao, Detalhe);
 }

@@ -50,8 +50,8 @@ void TValidaReport::abrir()
 TKVReportTable TValidaReport::Corpo() const
 {
     TKVReportTable tabela;
-    tabela.Columns = {TKVReportColumn::Picture(u"Tipo"_s, 0.6, 9), TKVReportColumn::Text(u"Quadro"_s, 1.5, true),
-                      TKVReportColumn::Text(u"Erro"_s, 0.9), TKVReportColumn::Text(u"Descrição"_s, 3, true),
+    tabela.Columns = {TKVReportColumn::Picture(u"Tipo"_s, 0.6, 9),    TKVReportColumn::Text(u"Quadro"_s, 1.5, true),
+                      TKVReportColumn::Text(u"Erro"_s, 0.9),          TKVReportColumn::Text(u"Descrição"_s, 3, true),
                       TKVReportColumn::Text(u"Detalhe"_s, 5.5, true), TKVReportColumn::Text(u"Status"_s, 1)};
     for (int r = 0; r < qryMain.RecordCount(); ++r) {
         const QString tipo = qryMain.Text(r, u"tipo"_s).trimmed();

@@ -110,8 +110,8 @@ QString TXmlMensalGeraService::NomeArquivo(const QString &pasta, const QString &
                                            const QDateTime &momento)
 {
     return QDir(pasta).filePath(u"XM"_s + registro + u"_"_s + competencia + u"_"_s +
-                                momento.date().toString(u"yyyyMMdd"_s) + u"_"_s +
-                                momento.time().toString(u"HHmmss"_s) + u".XML"_s);
+                                momento.date().toString(u"yyyyMMdd"_s) + u"_"_s + momento.time().toString(u"HHmmss"_s) +
+                                u".XML"_s);
 }
 
 QString TXmlMensalGeraService::GetNomeArquivoXml() const

@@ -30,7 +30,8 @@ void TContaBalanceteInclusao::Iniciar(const QString &contaSelecionada)
     id_conta = conta.left(8);
     digito9 = conta.mid(8, 1);
     const QString d10 = conta.mid(9, 1), d11 = conta.mid(10, 1), d1213 = conta.mid(11, 2);
-    const QStringList l10 = ItensDigito10(), l11 = ItensDigito11(QuadroValor::TrimestreAtual()), l1213 = ItensDigito12e13();
+    const QStringList l10 = ItensDigito10(), l11 = ItensDigito11(QuadroValor::TrimestreAtual()),
+                      l1213 = ItensDigito12e13();
     const int i10 = IndiceDoDigito(l10, d10), i11 = IndiceDoDigito(l11, d11), i1213 = IndiceDoDigito(l1213, d1213);
     item10 = i10 >= 0 ? l10.at(i10) : QString();
     item11 = i11 >= 0 ? l11.at(i11) : QString();

@@ -23,10 +23,7 @@ int TContaBalanceteEdicao::DigitosAlteraveis() const
     return id_conta_anterior.size() == 9 ? 1 : id_conta_anterior.size() == 13 ? 2 : 0;
 }
 
-QString TContaBalanceteEdicao::NovaConta() const
-{
-    return QString(id_conta + digito_alteravel).remove(u' ');
-}
+QString TContaBalanceteEdicao::NovaConta() const { return QString(id_conta + digito_alteravel).remove(u' '); }
 
 QString TContaBalanceteEdicao::Verificar() const
 {
@@ -61,7 +58,8 @@ void TContaBalanceteEdicao::Gravar() const
     if (conta.size() == 9 && conta != id_conta_anterior) {
         // The 10- to 13-digit accounts below take the new 9 digits.
         TKVQueryPtr filhas = TBalanceteDAL::Consulta(
-            u"update balancete set id_conta = cast(:pnova as varchar(20)) || substring(id_conta from 10) where id_operadora = :pid_operadora "
+            u"update balancete set id_conta = cast(:pnova as varchar(20)) || substring(id_conta from 10) where "
+            u"id_operadora = :pid_operadora "
             u"and id_trimestre = :pid_trimestre and char_length(id_conta) > 9 and left(id_conta, 9) = :pantiga"_s,
             operadora, trimestre);
         filhas->SetParam(u"pnova"_s, conta);

@@ -14,7 +14,8 @@ namespace {
 void somarNaContaRN322(const QString &conta, const TLinhaBalancete &valores, int sinal)
 {
     TKVQueryPtr q = TBalanceteDAL::Consulta(
-        u"update balancete set saldo_anterior = coalesce(saldo_anterior, 0) + :psa, debito = coalesce(debito, 0) + :pd, "
+        u"update balancete set saldo_anterior = coalesce(saldo_anterior, 0) + :psa, debito = coalesce(debito, 0) + "
+        u":pd, "
         u"credito = coalesce(credito, 0) + :pc, saldo_final = coalesce(saldo_final, 0) + :psf where id_operadora = "
         u":pid_operadora and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
         QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());

@@ -41,10 +41,11 @@ void TCriaContaAtoCooperativo::bindGrupos(TKVQuery &q) const
 
 void TCriaContaAtoCooperativo::ExcluirContasDosGrupos()
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(u"delete from balancete where id_operadora = :pid_operadora and "
-                                            u"id_trimestre = :pid_trimestre and char_length(id_conta) in (8, 9) and "_s +
-                                                condicaoGrupos(u"id_conta"_s),
-                                            QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+    TKVQueryPtr q = TBalanceteDAL::Consulta(
+        u"delete from balancete where id_operadora = :pid_operadora and "
+        u"id_trimestre = :pid_trimestre and char_length(id_conta) in (8, 9) and "_s +
+            condicaoGrupos(u"id_conta"_s),
+        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
     bindGrupos(*q);
     q->ExecSQL(u"excluir as contas dos grupos"_s);
 }
@@ -72,7 +73,9 @@ bool TCriaContaAtoCooperativo::CriarContaAtoCooperativa()
             descricoes << q->FieldValue(1).toString();
         }
     }
-    auto inserir = [&existentes](const QString &conta, const QString &descricao) { existentes.Inserir(conta, descricao); };
+    auto inserir = [&existentes](const QString &conta, const QString &descricao) {
+        existentes.Inserir(conta, descricao);
+    };
     TSubjectInfo &info = SubjectInfo();
     info.Max = int(origens.size());
     for (int i = 0; i < origens.size(); ++i) {
@@ -85,7 +88,8 @@ bool TCriaContaAtoCooperativo::CriarContaAtoCooperativa()
             const QString sufixo = u" - "_s + digito->m_descricao;
             inserir(s.left(6) + digito->m_digito + s.mid(7, 1), descricoes.at(i) + sufixo);
             for (int f = 0; f < filhas.size(); ++f)
-                inserir(filhas.at(f).left(6) + digito->m_digito + filhas.at(f).mid(7, 2), descricoesFilhas.at(f) + sufixo);
+                inserir(filhas.at(f).left(6) + digito->m_digito + filhas.at(f).mid(7, 2),
+                        descricoesFilhas.at(f) + sufixo);
         }
         if ((i + 1) % NotificarCada == 0)
             NotifyObservers();
@@ -114,8 +118,8 @@ bool TCriaContaAtoCooperativo::Executar(const QString &textoProgresso)
     if (!TFOLTRAUI::RestaurarContasExcluidas(true))
         return false;
     try {
-        std::unique_ptr<IObserver> janela =
-            TFOLTRAUI::NovaJanelaProgresso({u"Criar contas dos Atos Cooperativos"_s, textoProgresso, true});
+        std::unique_ptr<IObserver> janela = TFOLTRAUI::NovaJanelaProgresso(
+            {u"Criar contas dos Atos Cooperativos"_s, textoProgresso, true});
         if (janela)
             AddObserver(janela.get());
         const auto sair = qScopeGuard([this, &janela] {

@@ -83,7 +83,8 @@ TEscolhaContaProduto TEscolhaContaProduto::Carregar()
 {
     const QString operadora = QuadroValor::OperadoraAtual();
     auto ler = [&operadora] {
-        TKVQueryPtr q = KVData::CreateQuery(u"select * from opcao where id_operadora = :pid_operadora order by opcaoid"_s);
+        TKVQueryPtr q = KVData::CreateQuery(
+            u"select * from opcao where id_operadora = :pid_operadora order by opcaoid"_s);
         q->SetParam(u"pid_operadora"_s, operadora);
         q->Open(u"ler as opções de contas de produto"_s);
         return q;
@@ -173,7 +174,8 @@ int TCriaContaProduto::Criar()
     if (m_escolha.Digito9.value(u"0"_s)) {
         TKVQueryPtr q = TBalanceteDAL::Consulta(u"update balancete set descricao = :pdescricao where id_operadora = "
                                                 u":pid_operadora and id_trimestre = :pid_trimestre and "
-                                                u"char_length(id_conta) = 9 and "_s + kGruposProduto,
+                                                u"char_length(id_conta) = 9 and "_s +
+                                                    kGruposProduto,
                                                 operadora, trimestre);
         q->SetParam(u"pdescricao"_s, m_escolha.Descricao9.value(u"0"_s));
         q->ExecSQL(u"descrever as contas de 9 dígitos dos produtos"_s);
@@ -193,7 +195,9 @@ int TCriaContaProduto::Criar()
             }
         }
     }
-    auto inserir = [&existentes](const QString &conta, const QString &descricao) { existentes.Inserir(conta, descricao); };
+    auto inserir = [&existentes](const QString &conta, const QString &descricao) {
+        existentes.Inserir(conta, descricao);
+    };
     const QStringList digitos9 = nonos.isEmpty() ? QStringList{u"0"_s} : nonos;
     const QStringList d10 = marcados(m_escolha.Digito10, TEscolhaContaProduto::Digitos10());
     const QStringList d11 = marcados(m_escolha.Digito11, TEscolhaContaProduto::Digitos11());
@@ -207,7 +211,8 @@ int TCriaContaProduto::Criar()
                 for (const QString &c : d11)
                     for (const QString &dd : d1213) {
                         const QString conta = p + a + b + c + dd;
-                        inserir(conta.left(9), nonos.isEmpty() ? descricoes.at(i) : m_escolha.Descricao9.value(a).trimmed());
+                        inserir(conta.left(9),
+                                nonos.isEmpty() ? descricoes.at(i) : m_escolha.Descricao9.value(a).trimmed());
                         inserir(conta.left(10), descricaoDoItem(itens10, b));
                         inserir(conta.left(11), descricaoDoItem(itens11, c));
                         inserir(conta, descricaoDoItem(itens1213, dd));
@@ -225,8 +230,8 @@ bool TCriaContaProduto::Executar()
         return false;
     int origens = 0;
     try {
-        std::unique_ptr<IObserver> janela =
-            TFOLTRAUI::NovaJanelaProgresso({u"Criar contas de Produtos"_s, u"Criando Contas"_s});
+        std::unique_ptr<IObserver> janela = TFOLTRAUI::NovaJanelaProgresso(
+            {u"Criar contas de Produtos"_s, u"Criando Contas"_s});
         if (janela)
             AddObserver(janela.get());
         const auto sair = qScopeGuard([this, &janela] {

@@ -19,10 +19,14 @@ const TKVTableDescription &TBalanceteModel::Description()
         t.Generator = TIDGenerator::None;
         t.NewerFieldForm = false;
         t.Properties = {
-            P::Of(u"id_operadora"_s, K::String).MustFill(),      P::Of(u"id_trimestre"_s, K::String).MustFill(),
-            P::Of(u"id_conta"_s, K::String).MustFill(),          P::Of(u"descricao"_s, K::String).MustFill(),
-            P::Of(u"saldo_anterior"_s, K::Currency).ZeroDefault(), P::Of(u"debito"_s, K::Currency).ZeroDefault(),
-            P::Of(u"credito"_s, K::Currency).ZeroDefault(),        P::Of(u"saldo_final"_s, K::Currency).ZeroDefault(),
+            P::Of(u"id_operadora"_s, K::String).MustFill(),
+            P::Of(u"id_trimestre"_s, K::String).MustFill(),
+            P::Of(u"id_conta"_s, K::String).MustFill(),
+            P::Of(u"descricao"_s, K::String).MustFill(),
+            P::Of(u"saldo_anterior"_s, K::Currency).ZeroDefault(),
+            P::Of(u"debito"_s, K::Currency).ZeroDefault(),
+            P::Of(u"credito"_s, K::Currency).ZeroDefault(),
+            P::Of(u"saldo_final"_s, K::Currency).ZeroDefault(),
         };
         // The monthly trial balance shares this list: it names the account column
         // conta and the opening balance saldo_inicial.

@@ -94,8 +94,8 @@ void TBalanceteDAL::CorrigirNullNC(const QString &id_operadora, const QString &i
 {
     TKVTransaction tx;
     for (const QString &coluna : kColunasValor) {
-        const QString set =
-            u"update balancete set "_s + coluna + u" = 0"_s + u" where ("_s + kDaOperadoraETrimestre + u")"_s;
+        const QString set = u"update balancete set "_s + coluna + u" = 0"_s + u" where ("_s + kDaOperadoraETrimestre +
+                            u")"_s;
         TBalanceteDAL::Consulta(set + u" and ( Coalesce("_s + coluna + u",0) = 0)"_s, id_operadora, id_trimestre)
             ->ExecSQL(u"zerar os valores vazios do balancete"_s);
         TBalanceteDAL::Consulta(set + u" and ( position('E',Cast("_s + coluna + u" as varchar(15))) > 0)"_s,
@@ -162,10 +162,10 @@ void TBalanceteDAL::AtualizarTabelaFromDataSet(TKVDataSet &Dataset)
     TKVQueryPtr existe = TBalanceteDAL::Consulta(u"select id_conta from balancete where "_s + kDaOperadoraETrimestre +
                                                      u" and id_conta = :pid_conta"_s,
                                                  operadora, trimestre);
-    TKVQueryPtr ins =
-        TBalanceteDAL::Consulta(u"insert into balancete(id_operadora, id_trimestre, id_conta, descricao)"_s
-                                u"values(:pid_operadora, :pid_trimestre, :pid_conta, :pdescricao)"_s,
-                                operadora, trimestre);
+    TKVQueryPtr ins = TBalanceteDAL::Consulta(
+        u"insert into balancete(id_operadora, id_trimestre, id_conta, descricao)"_s
+        u"values(:pid_operadora, :pid_trimestre, :pid_conta, :pdescricao)"_s,
+        operadora, trimestre);
     TKVQueryPtr upd = TBalanceteDAL::Consulta(
         u"update balancete set saldo_anterior = :psaldo_anterior, debito = :pdebito, credito = :pcredito, saldo_final = :psaldo_final"_s
         u"       where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
@@ -211,9 +211,9 @@ TComboCopiarSaldoAnterior TBalanceteDAL::CarregarComboCopiarSaldoAnterior(const 
 
 bool TBalanceteDAL::ContaExists(const QString &conta)
 {
-    TKVQueryPtr q =
-        KVData::CreateQuery(u"Select * from balancete where id_conta = :pID_Conta and ID_operadora = :pID_operadora"_s
-                            u" and ID_Trimestre = :pID_Trimestre"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"Select * from balancete where id_conta = :pID_Conta and ID_operadora = :pID_operadora"_s
+        u" and ID_Trimestre = :pID_Trimestre"_s);
     q->SetParam(u"pID_Conta"_s, conta);
     q->SetParam(u"pID_operadora"_s, QuadroValor::OperadoraAtual());
     q->SetParam(u"pID_Trimestre"_s, QuadroValor::TrimestreAtual());
@@ -281,7 +281,8 @@ QString TBalanceteDAL::GetDescricao10_11_12_13_digitos(const QString &conta_id, 
         TContaProduto::ObterDescricao12e13Digitos(lista);
         chave = conta_id.right(2);
         break;
-    default: return QString();
+    default:
+        return QString();
     }
     for (const QString &item : lista) {
         if (item.left(chave.size()) == chave)

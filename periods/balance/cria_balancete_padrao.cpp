@@ -92,8 +92,8 @@ bool TCriaBalancetePadrao::Criar()
 {
     // A chart without accounts is read from the reference folder first; without its
     // file the quarter gets an empty trial balance, and the user is told once.
-    const QString semPlano =
-        TPlanoContaEstruturaDAL().InstalarSeVazio(TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(Trimestre));
+    const QString semPlano = TPlanoContaEstruturaDAL().InstalarSeVazio(
+        TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(Trimestre));
     if (!semPlano.isEmpty())
         KVWindows::MessageBox(u"O balancete padrão do trimestre "_s + TCompetenciaTrimestral::IncluirBarra(Trimestre) +
                                   u" foi criado sem contas. "_s + semPlano,
@@ -130,8 +130,8 @@ void TCriaBalancetePadrao::criarContas()
 {
     const QString plano = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(Trimestre);
     TKVQueryPtr contas = KVData::CreateQuery();
-    contas->SQL =
-        QStringList{u"select id_conta, descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s};
+    contas->SQL = QStringList{
+        u"select id_conta, descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s};
     if (m_digitoBalancete == u"4"_s)
         contas->SQL << u" and Char_Length(id_conta) <= 4 "_s;
     contas->SQL << u"order by id_conta"_s;
@@ -145,7 +145,8 @@ void TCriaBalancetePadrao::criarContas()
 
     SubjectInfo().Max = static_cast<int>(linhas.size());
     TKVQueryPtr ins = TBalanceteDAL::Consulta(
-        u"insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, debito, credito, saldo_final) "
+        u"insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, debito, credito, "
+        u"saldo_final) "
         "values (:pid_operadora, :pid_trimestre, :pid_conta, :pdescricao, 0, 0, 0, 0)"_s,
         OperadoraID, Trimestre);
     for (int i = 0; i < linhas.size(); ++i) {
@@ -161,10 +162,10 @@ void TCriaBalancetePadrao::criarContas()
 
 void TCriaBalancetePadrao::copiarSaldoAnterior()
 {
-    TKVQueryPtr anterior = TBalanceteDAL::Consulta(
-        u"select id_conta, saldo_final from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
-        "order by id_conta"_s,
-        OperadoraID, TCompetenciaTrimestral::GetAnterior(Trimestre));
+    TKVQueryPtr anterior = TBalanceteDAL::Consulta(u"select id_conta, saldo_final from balancete where id_operadora = "
+                                                   u":pid_operadora and id_trimestre = :pid_trimestre "
+                                                   "order by id_conta"_s,
+                                                   OperadoraID, TCompetenciaTrimestral::GetAnterior(Trimestre));
     anterior->Open(u"ler o balancete do trimestre anterior"_s);
     QList<TContaAnterior> linhas;
     for (; !anterior->Eof(); anterior->Next())
@@ -176,7 +177,8 @@ void TCriaBalancetePadrao::copiarSaldoAnterior()
     const bool inicioDoAno = Trimestre.mid(4, 2) == u"01"_s;
     SubjectInfo().Max = static_cast<int>(linhas.size());
     TKVQueryPtr upd = TBalanceteDAL::Consulta(
-        u"update balancete set saldo_anterior = :psaldo_anterior, debito = :pdebito, credito = :pcredito, saldo_final = :psaldo_final"
+        u"update balancete set saldo_anterior = :psaldo_anterior, debito = :pdebito, credito = :pcredito, saldo_final "
+        u"= :psaldo_final"
         "       where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
         OperadoraID, Trimestre);
     upd->SetParam(u"pdebito"_s, u"0"_s);
@@ -185,8 +187,8 @@ void TCriaBalancetePadrao::copiarSaldoAnterior()
         SubjectInfo().Position = i + 1;
         NotifyObservers();
         const TContaAnterior &c = linhas[i];
-        const bool zerar =
-            inicioDoAno && (c.conta.startsWith(u'3') || c.conta.startsWith(u'4') || c.conta.startsWith(u'6'));
+        const bool zerar = inicioDoAno &&
+                           (c.conta.startsWith(u'3') || c.conta.startsWith(u'4') || c.conta.startsWith(u'6'));
         const QString saldo = zerar ? u"0"_s : c.saldoFinal.ToDecimalText(2);
         upd->SetParam(u"psaldo_anterior"_s, saldo);
         upd->SetParam(u"psaldo_final"_s, saldo);

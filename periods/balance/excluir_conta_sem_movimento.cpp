@@ -5,7 +5,6 @@
 #include "periods/balance/balancete_entity.h"
 #include "periods/balance/soma_contas_sinteticas.h"
 
-
 using namespace Qt::StringLiterals;
 
 bool TExcluirContaSemMovimento::ExcluirContasSemMovimento(const QString &ID_operadora, const QString &ID_Trimestre)
@@ -15,11 +14,11 @@ bool TExcluirContaSemMovimento::ExcluirContasSemMovimento(const QString &ID_oper
         NotifyObservers();
         TBalanceteDAL().CorrigirNullNC(ID_operadora, ID_Trimestre);
 
-        TKVQueryPtr contas =
-            TBalanceteDAL::Consulta(u"select id_conta, saldo_anterior, debito, credito, saldo_final from balancete"
-                                    " where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
-                                    " order by id_conta"_s,
-                                    ID_operadora, ID_Trimestre);
+        TKVQueryPtr contas = TBalanceteDAL::Consulta(
+            u"select id_conta, saldo_anterior, debito, credito, saldo_final from balancete"
+            " where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
+            " order by id_conta"_s,
+            ID_operadora, ID_Trimestre);
         contas->Open(u"ler as contas do balancete"_s);
         const TContasPorMovimento separadas = SomaContasSinteticas::SepararPorMovimento(
             *contas, u"id_conta"_s, {u"saldo_anterior"_s, u"debito"_s, u"credito"_s, u"saldo_final"_s});

@@ -72,8 +72,8 @@ QString criarPadrao(const QString &operadoraID, const QString &trimestre, const 
     TCriaBalancetePadrao criador;
     criador.OperadoraID = orAtual(operadoraID, QuadroValor::OperadoraAtual());
     criador.Trimestre = orAtual(trimestre, QuadroValor::TrimestreAtual());
-    criador.ModalidadeID =
-        orAtual(modalidadeID, TOperadoraDAL().ObterModalidade(criador.OperadoraID, criador.Trimestre));
+    criador.ModalidadeID = orAtual(modalidadeID,
+                                   TOperadoraDAL().ObterModalidade(criador.OperadoraID, criador.Trimestre));
     if (criador.PermiteBalancete4Digitos() &&
         KVWindows::MessageBox(TCriaBalancetePadrao::ObterMsgBalancete4Digitos(), u"Empresa de Autogestão"_s,
                               KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
@@ -187,7 +187,8 @@ void TFOLTRAUI::CriarBalancetePadraoOuFalhar(const QString &OperadoraID, const Q
     try {
         aviso = criarPadrao(OperadoraID, Trimestre, ModalidadeID);
     } catch (const std::exception &e) {
-        throw EKVError(u"Não foi possível criar o balancete padrão do trimestre."_s + u"\r\n"_s + KVException::Texto(e));
+        throw EKVError(u"Não foi possível criar o balancete padrão do trimestre."_s + u"\r\n"_s +
+                       KVException::Texto(e));
     }
     if (!aviso.isEmpty())
         KVWindows::MessageBox(aviso, kTransportar);

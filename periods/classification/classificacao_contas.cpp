@@ -53,11 +53,13 @@ Tabela tabelaA()
     const auto especies = {Especie{1, "E"}, Especie{2, "G"}, Especie{3, "CO"}, Especie{9, "OTR"}};
     Tabela t;
     incluirCategorias(t, bloco(1, false, false), especies);
-    incluirExtras(t, bloco(1, false, false),
-                  {{"071", "E", "SUS"}, {"072", "E", "SUS"}, {"073", "G", "SUS"}, {"079", "E", "SUS"}, {"099", "E", "OFP"}});
+    incluirExtras(
+        t, bloco(1, false, false),
+        {{"071", "E", "SUS"}, {"072", "E", "SUS"}, {"073", "G", "SUS"}, {"079", "E", "SUS"}, {"099", "E", "OFP"}});
     incluirCategorias(t, bloco(1, false, true), especies);
-    incluirExtras(t, bloco(1, false, true),
-                  {{"071", "E", "SUS"}, {"072", "G", "SUS"}, {"073", "CO", "SUS"}, {"079", "E", "SUS"}, {"099", "OTR", "OFP"}});
+    incluirExtras(
+        t, bloco(1, false, true),
+        {{"071", "E", "SUS"}, {"072", "G", "SUS"}, {"073", "CO", "SUS"}, {"079", "E", "SUS"}, {"099", "OTR", "OFP"}});
     for (const bool pos : {false, true}) {
         incluirCategorias(t, bloco(1, true, pos), especies);
         incluirExtras(t, bloco(1, true, pos), {{"071", "E", "SUS"}, {"079", "E", "SUS"}, {"099", "E", "OFP"}});
@@ -67,10 +69,10 @@ Tabela tabelaA()
 
 Tabela tabelaB()
 {
-    const auto especies = {Especie{1, "E"}, Especie{2, "G"}, Especie{3, "CO"}, Especie{4, "E"},
-                           Especie{5, "G"}, Especie{6, "CO"}, Especie{7, "E"}, Especie{9, "OTR"}};
+    const auto especies = {Especie{1, "E"}, Especie{2, "G"},  Especie{3, "CO"}, Especie{4, "E"},
+                           Especie{5, "G"}, Especie{6, "CO"}, Especie{7, "E"},  Especie{9, "OTR"}};
     // Dental post-established blocks type the kind 7 as co-participation.
-    const auto especiesODPos = {Especie{1, "E"}, Especie{2, "G"}, Especie{3, "CO"}, Especie{4, "E"},
+    const auto especiesODPos = {Especie{1, "E"}, Especie{2, "G"},  Especie{3, "CO"}, Especie{4, "E"},
                                 Especie{5, "G"}, Especie{6, "CO"}, Especie{7, "CO"}, Especie{9, "OTR"}};
     Tabela t;
     incluirCategorias(t, bloco(1, false, false), especies);
@@ -108,9 +110,9 @@ Tabela tabelaC()
         int grupo;
         Conjunto conjunto;
     };
-    const Grupo grupos[] = {{1, Conjunto::Completo},      {2, Conjunto::Curto}, {3, Conjunto::Curto},
-                            {4, Conjunto::Completo},      {5, Conjunto::Curto}, {7, Conjunto::CompletoSem08},
-                            {8, Conjunto::SUS},           {9, Conjunto::Completo}};
+    const Grupo grupos[] = {{1, Conjunto::Completo}, {2, Conjunto::Curto},   {3, Conjunto::Curto},
+                            {4, Conjunto::Completo}, {5, Conjunto::Curto},   {7, Conjunto::CompletoSem08},
+                            {8, Conjunto::SUS},      {9, Conjunto::Completo}};
     Tabela t;
     for (const Grupo &g : grupos)
         for (const bool od : {false, true})
@@ -128,17 +130,24 @@ Tabela tabelaD()
     return t;
 }
 
-bool mesmoTexto(const QString &a, const QString &b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+bool mesmoTexto(const QString &a, const QString &b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
 
 bool planoAceita(int plano, const QString &marca)
 {
     const bool sus = mesmoTexto(marca, u"SUS"_s);
     const bool ofp = mesmoTexto(marca, u"OFP"_s);
     switch (plano) {
-    case 1: return !sus && !ofp;
-    case 2: return !ofp;
-    case 3: return !sus;
-    default: return true;
+    case 1:
+        return !sus && !ofp;
+    case 2:
+        return !ofp;
+    case 3:
+        return !sus;
+    default:
+        return true;
     }
 }
 

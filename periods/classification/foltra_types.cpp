@@ -7,10 +7,14 @@ namespace FOLTRATypes {
 QString Texto(TTipoConta tipo)
 {
     switch (tipo) {
-    case TTipoConta::ttcEvento: return u"E"_s;
-    case TTipoConta::ttcGlosa: return u"G"_s;
-    case TTipoConta::ttcCoparticipacao: return u"CO"_s;
-    case TTipoConta::ttcOutrasFormas: return u"OTR"_s;
+    case TTipoConta::ttcEvento:
+        return u"E"_s;
+    case TTipoConta::ttcGlosa:
+        return u"G"_s;
+    case TTipoConta::ttcCoparticipacao:
+        return u"CO"_s;
+    case TTipoConta::ttcOutrasFormas:
+        return u"OTR"_s;
     }
     return QString();
 }

@@ -20,11 +20,13 @@ bool TCopiarIn20TributoConta::Copiar(const QString &TrimestreTarget, const QStri
 
     if (TTributo_ContaDAL().ExisteTributoConta(TrimestreTarget)) {
         try {
-            TBalanceteDAL::Consulta(u"delete from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "_s,
-                        operadora, TrimestreTarget)
+            TBalanceteDAL::Consulta(
+                u"delete from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "_s,
+                operadora, TrimestreTarget)
                 ->ExecSQL(u"excluir os saldos de tributos do trimestre"_s);
-            TBalanceteDAL::Consulta(u"delete from Tributo_Conta where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "_s,
-                        operadora, TrimestreTarget)
+            TBalanceteDAL::Consulta(
+                u"delete from Tributo_Conta where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "_s,
+                operadora, TrimestreTarget)
                 ->ExecSQL(u"excluir as contas de tributos do trimestre"_s);
         } catch (const std::exception &e) {
             throw EKVError(u"Erro ao exluir os Lançamentos\r\n\r\n"_s + QString::fromUtf8(e.what()));

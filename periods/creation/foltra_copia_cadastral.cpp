@@ -39,10 +39,20 @@ TFOLTRACopiaCadastral::TFOLTRACopiaCadastral()
 const QStringList &TFOLTRACopiaCadastral::Tabelas()
 {
     static const QStringList tabelas = {
-        u"Operadora"_s,       u"Operadora_Municipio"_s,    u"Operadora_Telefone"_s, u"Administrador"_s,
-        u"Responsavel"_s,     u"Representante"_s,          u"Representante_Telefone"_s, u"Acionista_Total"_s,
-        u"Acionista"_s,       u"Controlada"_s,             u"Dependencia"_s,        u"Dependencia_Telefone"_s,
-        u"Ativo_Imobiliario"_s, u"Ativo_Investimento"_s,
+        u"Operadora"_s,
+        u"Operadora_Municipio"_s,
+        u"Operadora_Telefone"_s,
+        u"Administrador"_s,
+        u"Responsavel"_s,
+        u"Representante"_s,
+        u"Representante_Telefone"_s,
+        u"Acionista_Total"_s,
+        u"Acionista"_s,
+        u"Controlada"_s,
+        u"Dependencia"_s,
+        u"Dependencia_Telefone"_s,
+        u"Ativo_Imobiliario"_s,
+        u"Ativo_Investimento"_s,
     };
     return tabelas;
 }
@@ -111,8 +121,8 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         ExcluirDestino(tabela);
     const bool noLugar = tabela == Operadora || tabela == AcionistaTotal;
 
-    auto origem =
-        TBalanceteDAL::Consulta(u"select * from "_s + tabela + doTrimestre, m_operadoraID, m_competenciaOrigem);
+    auto origem = TBalanceteDAL::Consulta(u"select * from "_s + tabela + doTrimestre, m_operadoraID,
+                                          m_competenciaOrigem);
     origem->Open(u"ler os dados de "_s + tabela + u" do trimestre de origem"_s);
     if (origem->Eof())
         return;
@@ -161,9 +171,9 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         }
         TKVQueryPtr grava;
         if (atualizar) {
-            grava =
-                TBalanceteDAL::Consulta(u"update "_s + tabela + u" set "_s + atribuicoes.join(u", "_s) + doTrimestre,
-                                        m_operadoraID, m_competenciaDestino);
+            grava = TBalanceteDAL::Consulta(u"update "_s + tabela + u" set "_s + atribuicoes.join(u", "_s) +
+                                                doTrimestre,
+                                            m_operadoraID, m_competenciaDestino);
         } else {
             grava = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + nomes.join(u", "_s) + u") values ("_s +
                                         valores.join(u", "_s) + u")"_s);

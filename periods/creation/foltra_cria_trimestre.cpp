@@ -126,12 +126,13 @@ void TFOLTRACriaTrimestre::ExcluirOperadoraTrimestre(const QString &cOperadora, 
 void TFOLTRACriaTrimestre::ZerarAcionistaTotal()
 {
     TBalanceteDAL::Consulta(u"delete from "_s + novo_trimestre::AcionistaTotal +
-                    u" where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s,
-            m_operadora_ID, m_trimestre)
+                                u" where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s,
+                            m_operadora_ID, m_trimestre)
         ->ExecSQL(u"excluir o total de acionistas do trimestre"_s);
-    auto q = TBalanceteDAL::Consulta(u"insert into "_s + novo_trimestre::AcionistaTotal +
-                         u" (id_operadora, id_trimestre, pulverizado) values (:pid_operadora, :pid_trimestre, :ppulverizado)"_s,
-                     m_operadora_ID, m_trimestre);
+    auto q = TBalanceteDAL::Consulta(
+        u"insert into "_s + novo_trimestre::AcionistaTotal +
+            u" (id_operadora, id_trimestre, pulverizado) values (:pid_operadora, :pid_trimestre, :ppulverizado)"_s,
+        m_operadora_ID, m_trimestre);
     q->SetParam(u"ppulverizado"_s, u"Não"_s);
     q->ExecSQL(u"gravar o total de acionistas do trimestre"_s);
 }
@@ -139,8 +140,9 @@ void TFOLTRACriaTrimestre::ZerarAcionistaTotal()
 void TFOLTRACriaTrimestre::CopiarTrimestreAnterior()
 {
     const QString anterior = TCompetenciaTrimestral::GetAnterior(m_trimestre);
-    auto q = TBalanceteDAL::Consulta(u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-                     m_operadora_ID, anterior);
+    auto q = TBalanceteDAL::Consulta(
+        u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+        m_operadora_ID, anterior);
     q->Open(u"ler a operadora do trimestre anterior"_s);
     if (q->Eof())
         return;
@@ -153,8 +155,9 @@ void TFOLTRACriaTrimestre::ExcluirDadosTabela(const QString &tabela)
 {
     if (!Tabelas().contains(tabela))
         throw EKVError(u"A tabela "_s + tabela + u" não faz parte da criação do trimestre."_s);
-    TBalanceteDAL::Consulta(u"DELETE FROM "_s + tabela + u" WHERE id_operadora=:pid_operadora AND id_trimestre=:pid_trimestre"_s,
-            m_operadora_ID, m_trimestre)
+    TBalanceteDAL::Consulta(u"DELETE FROM "_s + tabela +
+                                u" WHERE id_operadora=:pid_operadora AND id_trimestre=:pid_trimestre"_s,
+                            m_operadora_ID, m_trimestre)
         ->ExecSQL(u"excluir as linhas da tabela "_s + tabela + u" do trimestre"_s);
 }
 
@@ -184,13 +187,14 @@ void TFOLTRACriaTrimestre::ExcluirSegregacaoPELS() { ExcluirDadosTabela(novo_tri
 void TFOLTRACriaTrimestre::CriarFluxoCaixa()
 {
     ExcluirDadosTabela(novo_trimestre::FluxoCaixa);
-    auto q = TBalanceteDAL::Consulta(u"insert into "_s + novo_trimestre::FluxoCaixa +
-                         u" (id_operadora, id_trimestre, id_sequencia, codigo, id_identificador, descricao, "
-                         "valor, valor_mes1, valor_mes2, valor_mes3) "
-                         "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
-                         "codigo, id_identificador, descricao, 0, 0, 0, 0 from tb_fluxocaixa where ano = :pano "
-                         "order by codigo"_s,
-                     m_operadora_ID, m_trimestre);
+    auto q = TBalanceteDAL::Consulta(
+        u"insert into "_s + novo_trimestre::FluxoCaixa +
+            u" (id_operadora, id_trimestre, id_sequencia, codigo, id_identificador, descricao, "
+            "valor, valor_mes1, valor_mes2, valor_mes3) "
+            "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
+            "codigo, id_identificador, descricao, 0, 0, 0, 0 from tb_fluxocaixa where ano = :pano "
+            "order by codigo"_s,
+        m_operadora_ID, m_trimestre);
     q->SetParam(u"pano"_s, novo_trimestre::anoLayout(m_trimestre));
     q->ExecSQL(u"criar o fluxo de caixa do trimestre"_s);
 }
@@ -233,9 +237,7 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
     };
     inserirFaixas(IdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, ate90Dias);
     inserirFaixas(IdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre,
-                  {{366, u"Vencidos a mais de 90 dias"},
-                   {800, u"Subtotal"},
-                   {801, u"(-)Faturamento Antecipado"}});
+                  {{366, u"Vencidos a mais de 90 dias"}, {800, u"Subtotal"}, {801, u"(-)Faturamento Antecipado"}});
     if (m_trimestre < u"201201"_s)
         inserirFaixas(IdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{802, u"(-)Títulos Descontados"}});
     if (m_trimestre >= u"201001"_s && m_trimestre < u"201201"_s)
@@ -244,19 +246,18 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
 
     inserirFaixas(IdadeSaldoPassivoIN24, m_operadora_ID, m_trimestre, ate90Dias);
     inserirFaixas(IdadeSaldoPassivoIN24, m_operadora_ID, m_trimestre,
-                  {{120, u"Vencidos de 91 a 120 dias"},
-                   {366, u"Vencidos a mais de 120 dias"},
-                   {9999, u"SALDO"}});
+                  {{120, u"Vencidos de 91 a 120 dias"}, {366, u"Vencidos a mais de 120 dias"}, {9999, u"SALDO"}});
 }
 
 void TFOLTRACriaTrimestre::CriarLucroPrejuizo()
 {
     ExcluirLucroPrejuizo();
-    auto q = TBalanceteDAL::Consulta(u"insert into "_s + novo_trimestre::LucroPrejuizo +
-                         u" (id_operadora, id_trimestre, id_sequencia, id_identificador, descricao) "
-                         "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
-                         "id_identificador, descricao from tb_lucro_prejuizo where ano = :pano order by codigo"_s,
-                     m_operadora_ID, m_trimestre);
+    auto q = TBalanceteDAL::Consulta(
+        u"insert into "_s + novo_trimestre::LucroPrejuizo +
+            u" (id_operadora, id_trimestre, id_sequencia, id_identificador, descricao) "
+            "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
+            "id_identificador, descricao from tb_lucro_prejuizo where ano = :pano order by codigo"_s,
+        m_operadora_ID, m_trimestre);
     q->SetParam(u"pano"_s, novo_trimestre::anoLayout(m_trimestre));
     q->ExecSQL(u"criar o quadro de lucros e prejuízos do trimestre"_s);
 }
@@ -266,22 +267,24 @@ void TFOLTRACriaTrimestre::CriarSolvencia()
     ExcluirSolvencia();
     // From 2010 the insurers' reference rows are no longer part of the quadro.
     const QString filtro = m_trimestre >= u"201001"_s ? u" where tipo_empresa <> 'Seguradora'"_s : QString();
-    TBalanceteDAL::Consulta(u"insert into "_s + novo_trimestre::SolvenciaPatrimonio +
-                u" (id_operadora, id_trimestre, tipo_empresa, id_identificador, id_sequencia, descricao) "
-                "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), tipo_empresa, "
-                "id_identificador, id_sequencia, descricao from tb_solvencia_patrimonio"_s +
-                filtro + u" order by tipo_empresa, id_sequencia"_s,
-            m_operadora_ID, m_trimestre)
+    TBalanceteDAL::Consulta(
+        u"insert into "_s + novo_trimestre::SolvenciaPatrimonio +
+            u" (id_operadora, id_trimestre, tipo_empresa, id_identificador, id_sequencia, descricao) "
+            "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), tipo_empresa, "
+            "id_identificador, id_sequencia, descricao from tb_solvencia_patrimonio"_s +
+            filtro + u" order by tipo_empresa, id_sequencia"_s,
+        m_operadora_ID, m_trimestre)
         ->ExecSQL(u"criar o quadro de solvência do trimestre"_s);
 }
 
 void TFOLTRACriaTrimestre::CriarSegregacaoPESL()
 {
     ExcluirSegregacaoPELS();
-    TBalanceteDAL::Consulta(u"insert into "_s + novo_trimestre::Segregacao +
-                u" (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias, Valor_Ate_30diasCA, "
-                "Valor_Mais_30diasCA) values (:pid_operadora, :pid_trimestre, 0, 0, 0, 0)"_s,
-            m_operadora_ID, m_trimestre)
+    TBalanceteDAL::Consulta(
+        u"insert into "_s + novo_trimestre::Segregacao +
+            u" (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias, Valor_Ate_30diasCA, "
+            "Valor_Mais_30diasCA) values (:pid_operadora, :pid_trimestre, 0, 0, 0, 0)"_s,
+        m_operadora_ID, m_trimestre)
         ->ExecSQL(u"criar a segregação da PESL do trimestre"_s);
 }
 
@@ -293,19 +296,17 @@ void TFOLTRACriaTrimestre::CriarCoberturaAssistencial()
         const char16_t *descricao;
     };
     static const Plano planos[6] = {
-        {u"IFAL", u"Planos Individuais/Familiares antes da Lei"},
-        {u"IFPL", u"Planos Individuais/Familiares pós Lei"},
-        {u"PLAL", u"Planos Coletivos por Adesão antes da Lei"},
-        {u"PLAP", u"Planos Coletivos por Adesão pós Lei"},
-        {u"PCEA", u"Planos Coletivos Empresariais antes da Lei"},
-        {u"PCEL", u"Planos Coletivos Empresariais pós Lei"},
+        {u"IFAL", u"Planos Individuais/Familiares antes da Lei"}, {u"IFPL", u"Planos Individuais/Familiares pós Lei"},
+        {u"PLAL", u"Planos Coletivos por Adesão antes da Lei"},   {u"PLAP", u"Planos Coletivos por Adesão pós Lei"},
+        {u"PCEA", u"Planos Coletivos Empresariais antes da Lei"}, {u"PCEL", u"Planos Coletivos Empresariais pós Lei"},
     };
     const QString digito = m_trimestre > u"201804"_s ? u"X"_s : u"1"_s;
-    auto q = TBalanceteDAL::Consulta(u"insert into "_s + novo_trimestre::CobertAssist +
-                         u" (id_operadora, id_trimestre, Tipo, Cobertura, Plano, id_conta, Descricao, TotalTT) "
-                         "values (:pid_operadora, :pid_trimestre, :ptipo, :pcobertura, :pplano, :pid_conta, "
-                         ":pdescricao, 0)"_s,
-                     m_operadora_ID, m_trimestre);
+    auto q = TBalanceteDAL::Consulta(
+        u"insert into "_s + novo_trimestre::CobertAssist +
+            u" (id_operadora, id_trimestre, Tipo, Cobertura, Plano, id_conta, Descricao, TotalTT) "
+            "values (:pid_operadora, :pid_trimestre, :ptipo, :pcobertura, :pplano, :pid_conta, "
+            ":pdescricao, 0)"_s,
+        m_operadora_ID, m_trimestre);
     auto linha = [&](const QString &tipo, const QString &cobertura, const QString &plano, const QString &conta,
                      const QString &descricao) {
         q->SetParam(u"ptipo"_s, tipo);
@@ -376,7 +377,10 @@ void TFOLTRACriaTrimestre::CriarCPPeriodoCobertura()
     KVServiceRegistry::Get(PeriodsFinancialServices::CPPeriodoCoberturaCreateTrimestre)(m_operadora_ID, m_trimestre);
 }
 
-void TFOLTRACriaTrimestre::CriarTAP() { KVServiceRegistry::Get(PeriodsFinancialServices::TAPCreateTrimestre)(m_operadora_ID, m_trimestre); }
+void TFOLTRACriaTrimestre::CriarTAP()
+{
+    KVServiceRegistry::Get(PeriodsFinancialServices::TAPCreateTrimestre)(m_operadora_ID, m_trimestre);
+}
 
 void TFOLTRACriaTrimestre::CriarCorresponsabilidadeCedida()
 {

@@ -21,7 +21,8 @@ void DizerLinhasDeixadasDeFora(const QStringList &linhas)
     for (int i = 0; i < linhas.size() && i < maximo; ++i)
         texto += KVEnvironment::NewLine() + linhas.at(i);
     if (linhas.size() > maximo)
-        texto += KVEnvironment::NewLine() + u"... e mais %1 (todas estão na lista de erros da importação)."_s.arg(linhas.size() - maximo);
+        texto += KVEnvironment::NewLine() +
+                 u"... e mais %1 (todas estão na lista de erros da importação)."_s.arg(linhas.size() - maximo);
     KVWindows::MessageBox(texto, u"Linhas não importadas"_s, KVMsg::IconInformation);
 }
 

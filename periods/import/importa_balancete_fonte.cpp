@@ -96,13 +96,15 @@ QStringList LerXML(const QString &arquivo, const TIdentificacaoEsperada &esperad
         if (!b.Financeiro)
             throw EKVError(QStringLiteral("O Arquivo informado não é um XML válido "));
         if (b.Registro != esperada.OperadoraID)
-            throw EKVError(QStringLiteral("O registro da operadora que consta no arquivo XML é diferente da Selecionada.") +
-                           KVEnvironment::NewLine(2) + QStringLiteral("Selecionada: ") + esperada.OperadoraID + nl +
-                           QStringLiteral("Arquivo XML: ") + b.Registro);
+            throw EKVError(
+                QStringLiteral("O registro da operadora que consta no arquivo XML é diferente da Selecionada.") +
+                KVEnvironment::NewLine(2) + QStringLiteral("Selecionada: ") + esperada.OperadoraID + nl +
+                QStringLiteral("Arquivo XML: ") + b.Registro);
         if (b.Periodo != esperada.Competencia)
-            throw EKVError(QStringLiteral("A competência que consta no arquivo XML é diferente da que está selecionada.") +
-                           KVEnvironment::NewLine(2) + QStringLiteral("Selecionada: ") + trimestre(esperada.Competencia) +
-                           nl + QStringLiteral("Arquivo XML: ") + trimestre(b.Periodo));
+            throw EKVError(
+                QStringLiteral("A competência que consta no arquivo XML é diferente da que está selecionada.") +
+                KVEnvironment::NewLine(2) + QStringLiteral("Selecionada: ") + trimestre(esperada.Competencia) + nl +
+                QStringLiteral("Arquivo XML: ") + trimestre(b.Periodo));
         for (const TLinhaBalanceteXML &l : b.Linhas)
             out.append(linhaXML(l, esperada.DescricaoPadrao ? esperada.DescricaoPadrao(l.Conta) : QStringLiteral("?")));
         return out;
@@ -112,10 +114,12 @@ QStringList LerXML(const QString &arquivo, const TIdentificacaoEsperada &esperad
         throw EKVError(QStringLiteral("O Arquivo informado não é um XML válido: ") + nl);
     if (b.Registro != esperada.OperadoraID)
         throw EKVError(QStringLiteral("O registro da operadora que consta no XML é diferente da ativa.") + nl +
-                       QStringLiteral("Ativa: ") + esperada.OperadoraID + nl + QStringLiteral("Arquivo XML: ") + b.Registro);
+                       QStringLiteral("Ativa: ") + esperada.OperadoraID + nl + QStringLiteral("Arquivo XML: ") +
+                       b.Registro);
     if (b.Periodo != esperada.Competencia)
-        throw EKVError(QStringLiteral("O Trimestre que consta no XML é diferente do ativo.") + nl + QStringLiteral("Ativo: ") +
-                       trimestre(esperada.Competencia) + nl + QStringLiteral("Arquivo XML: ") + trimestre(b.Periodo));
+        throw EKVError(QStringLiteral("O Trimestre que consta no XML é diferente do ativo.") + nl +
+                       QStringLiteral("Ativo: ") + trimestre(esperada.Competencia) + nl +
+                       QStringLiteral("Arquivo XML: ") + trimestre(b.Periodo));
     for (const TLinhaBalanceteXML &l : b.Linhas)
         out.append(linhaXML(l, l.Descricao));
     return out;

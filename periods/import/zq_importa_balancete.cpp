@@ -99,8 +99,9 @@ public:
             ins->SetParam(u"pDescricaoErro"_s + n, l.erro.isEmpty() ? QVariant() : QVariant(l.erro));
         }
         const int primeira = m_pendentes.front().linha, ultima = m_pendentes.back().linha;
-        ins->ExecSQL(primeira == ultima ? u"gravar a linha %1 do balancete importado"_s.arg(primeira)
-                                        : u"gravar as linhas %1 a %2 do balancete importado"_s.arg(primeira).arg(ultima));
+        ins->ExecSQL(primeira == ultima
+                         ? u"gravar a linha %1 do balancete importado"_s.arg(primeira)
+                         : u"gravar as linhas %1 a %2 do balancete importado"_s.arg(primeira).arg(ultima));
         m_pendentes.clear();
     }
 
@@ -119,19 +120,21 @@ private:
     // One insert of n rows, each a select of its values typed as the columns are.
     static QString comando(size_t n)
     {
-        QString sql = u"insert into BalanceteTMP (BalanceteTMPID, OperadoraID, Competencia, Descricao, Conta, "
-                      "SaldoInicial, Debito, Credito, SaldoFinal, Linha, TipoAlerta, ConteudoOriginal, DescricaoErro) "_s;
+        QString sql =
+            u"insert into BalanceteTMP (BalanceteTMPID, OperadoraID, Competencia, Descricao, Conta, "
+            "SaldoInicial, Debito, Credito, SaldoFinal, Linha, TipoAlerta, ConteudoOriginal, DescricaoErro) "_s;
         for (size_t r = 0; r < n; ++r) {
             const QString i = QString::number(r);
             if (r > 0)
                 sql += u" union all "_s;
-            sql += u"select cast(:pID"_s + i + u" as integer), cast(:pOperadoraID as varchar(6)), "
-                   "cast(:pCompetencia as varchar(6)), cast(:pDescricao"_s + i + u" as varchar(255)), cast(:pConta"_s + i +
-                   u" as varchar(20)), cast(:pSaldoInicial"_s + i + u" as decimal(15,2)), cast(:pDebito"_s + i +
-                   u" as decimal(15,2)), cast(:pCredito"_s + i + u" as decimal(15,2)), cast(:pSaldoFinal"_s + i +
-                   u" as decimal(15,2)), cast(:pLinha"_s + i + u" as integer), cast(:pTipoAlerta"_s + i +
-                   u" as varchar(1)), cast(:pConteudoOriginal"_s + i + u" as varchar(255)), cast(:pDescricaoErro"_s + i +
-                   u" as blob sub_type text) from rdb$database"_s;
+            sql += u"select cast(:pID"_s + i +
+                   u" as integer), cast(:pOperadoraID as varchar(6)), "
+                   "cast(:pCompetencia as varchar(6)), cast(:pDescricao"_s +
+                   i + u" as varchar(255)), cast(:pConta"_s + i + u" as varchar(20)), cast(:pSaldoInicial"_s + i +
+                   u" as decimal(15,2)), cast(:pDebito"_s + i + u" as decimal(15,2)), cast(:pCredito"_s + i +
+                   u" as decimal(15,2)), cast(:pSaldoFinal"_s + i + u" as decimal(15,2)), cast(:pLinha"_s + i +
+                   u" as integer), cast(:pTipoAlerta"_s + i + u" as varchar(1)), cast(:pConteudoOriginal"_s + i +
+                   u" as varchar(255)), cast(:pDescricaoErro"_s + i + u" as blob sub_type text) from rdb$database"_s;
         }
         return sql;
     }
@@ -150,7 +153,7 @@ TZQImportaBalancete::TZQImportaBalancete(const QString &Competencia, const QStri
       m_normativa(NormativaDoPeriodo(Competencia))
 {
     m_prefixosProduto = m_competencia < u"201601"_s ? QStringList{u"311"_s, u"313"_s, u"314"_s, u"411"_s, u"415"_s}
-                                                     : QStringList{u"311"_s, u"411"_s, u"414"_s};
+                                                    : QStringList{u"311"_s, u"411"_s, u"414"_s};
     carregarPlano();
 }
 
@@ -179,8 +182,9 @@ TNormativaBalancete TZQImportaBalancete::NormativaDoPeriodo(const QString &p)
 QString TZQImportaBalancete::TextoAlertaLivreUtilizacao()
 {
     return u"Foram encontradas contas de Livre Utilização que não impedem a continuação normal"_s + nl() +
-           u"do processo de importação."_s + nl(2) + u"Estas contas serão eliminadas automaticamente, apenas pressione"_s +
-           nl() + u"o botão CONTINUAR na próxima tela."_s;
+           u"do processo de importação."_s + nl(2) +
+           u"Estas contas serão eliminadas automaticamente, apenas pressione"_s + nl() +
+           u"o botão CONTINUAR na próxima tela."_s;
 }
 
 QString TZQImportaBalancete::TextoAlertaLinhasDoArquivo()
@@ -232,8 +236,9 @@ bool LinhaDoArquivoBalancete(const QString &conta) { return conta.startsWith(u"L
 
 QStringList TZQImportaBalancete::LinhasDeixadasDeFora() const
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select Linha, Conta, TipoAlerta from BalanceteTMP where OperadoraID = :pOperadoraID "
-                                        "and Competencia = :pCompetencia order by Linha, BalanceteTMPID"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select Linha, Conta, TipoAlerta from BalanceteTMP where OperadoraID = :pOperadoraID "
+        "and Competencia = :pCompetencia order by Linha, BalanceteTMPID"_s);
     q->SetParam(u"pOperadoraID"_s, m_operadoraID);
     q->SetParam(u"pCompetencia"_s, m_competencia);
     q->Open(u"ler as linhas deixadas de fora da importação"_s);
@@ -354,7 +359,8 @@ std::vector<TZQImportaBalancete::TLinhaTMP> &TZQImportaBalancete::linhasTMP()
 
 void TZQImportaBalancete::ordenar(std::vector<TLinhaTMP> &linhas)
 {
-    std::stable_sort(linhas.begin(), linhas.end(), [](const TLinhaTMP &a, const TLinhaTMP &b) { return a.Conta < b.Conta; });
+    std::stable_sort(linhas.begin(), linhas.end(),
+                     [](const TLinhaTMP &a, const TLinhaTMP &b) { return a.Conta < b.Conta; });
 }
 
 std::vector<TZQImportaBalancete::TLinhaTMP> TZQImportaBalancete::lerLinhas()
@@ -405,8 +411,9 @@ void TZQImportaBalancete::gravarMarcas(std::vector<TLinhaTMP> &linhas)
     // Should the write fail, the rows are read again from the table next time.
     m_linhasLidas = false;
     TKVTransaction tx;
-    TKVQueryPtr upd = KVData::CreateQuery(u"update BalanceteTMP set TipoAlerta = :pTipoAlerta, DescricaoErro = :pDescricaoErro "
-                                          "where BalanceteTMPID = :pBalanceteTMPID"_s);
+    TKVQueryPtr upd = KVData::CreateQuery(
+        u"update BalanceteTMP set TipoAlerta = :pTipoAlerta, DescricaoErro = :pDescricaoErro "
+        "where BalanceteTMPID = :pBalanceteTMPID"_s);
     for (const TLinhaTMP &l : linhas) {
         if (!l.Alterada)
             continue;
@@ -490,7 +497,8 @@ bool TZQImportaBalancete::Passo1()
     qint64 proximoID = 1;
     const auto inserir = [&](const QString &conta, const QString &descricao, const TKVCurrency *valores, int linha,
                              const QString &tipo, const QString &original, const QString &erro) {
-        gravador.Adicionar(proximoID++, conta, descricao, valores, linha, tipo, original.left(TamanhoConteudoOriginal), erro);
+        gravador.Adicionar(proximoID++, conta, descricao, valores, linha, tipo, original.left(TamanhoConteudoOriginal),
+                           erro);
         TLinhaTMP l;
         l.ID = proximoID - 1;
         l.Conta = conta;
@@ -554,14 +562,17 @@ bool TZQImportaBalancete::Passo1()
         if (conta.isEmpty()) {
             // A first line without an account is most often the column headers.
             const QString cabecalhoDica =
-                i == 0 ? u" Se esta linha é o cabeçalho das colunas, marque \"Primeira linha cabeçalho\"."_s : QString();
-            aviso(numero, linha, u"A linha "_s + QString::number(numero) + u" não foi importada: o código da conta está vazio."_s +
-                                     cabecalhoDica + nl());
+                i == 0 ? u" Se esta linha é o cabeçalho das colunas, marque \"Primeira linha cabeçalho\"."_s
+                       : QString();
+            aviso(numero, linha,
+                  u"A linha "_s + QString::number(numero) + u" não foi importada: o código da conta está vazio."_s +
+                      cabecalhoDica + nl());
             continue;
         }
         if (conta.size() > MaxDigitosConta) {
-            aviso(numero, linha, u"A linha "_s + QString::number(numero) + u" não foi importada: a conta \""_s + conta +
-                                     u"\" tem mais de 20 dígitos."_s + nl());
+            aviso(numero, linha,
+                  u"A linha "_s + QString::number(numero) + u" não foi importada: a conta \""_s + conta +
+                      u"\" tem mais de 20 dígitos."_s + nl());
             continue;
         }
         // Without the chart nothing says which zeros are padding: the account stays as written.
@@ -600,10 +611,11 @@ bool TZQImportaBalancete::Passo1()
                 avisos += u"Linha "_s + QString::number(numero) + u", conta "_s + conta + u": o valor \""_s +
                           texto.trimmed() + u"\" do campo "_s + campo + u" não é um número e foi lido como 0."_s + nl();
             else if (v.TresDigitosAposSeparador)
-                avisos += u"Linha "_s + QString::number(numero) + u", conta "_s + conta + u": o valor \""_s +
-                          texto.trimmed() + u"\" do campo "_s + campo + u" foi lido como "_s + formatado(v.Valor) +
-                          u" (o último separador é lido como vírgula decimal); confira se não é separador de milhar."_s +
-                          nl();
+                avisos +=
+                    u"Linha "_s + QString::number(numero) + u", conta "_s + conta + u": o valor \""_s +
+                    texto.trimmed() + u"\" do campo "_s + campo + u" foi lido como "_s + formatado(v.Valor) +
+                    u" (o último separador é lido como vírgula decimal); confira se não é separador de milhar."_s +
+                    nl();
         }
         inserir(conta, descricao, valores, numero, tipo, linha, erro);
         if (!avisos.isEmpty())
@@ -617,7 +629,8 @@ bool TZQImportaBalancete::Passo1()
     if (parou)
         return false;
     // The empty rows after the last one with content are only the end of the file.
-    vazias.erase(std::remove_if(vazias.begin(), vazias.end(), [&](int n) { return n > ultimaComConteudo; }), vazias.end());
+    vazias.erase(std::remove_if(vazias.begin(), vazias.end(), [&](int n) { return n > ultimaComConteudo; }),
+                 vazias.end());
     m_avisoLinhasVazias = TextoAvisoLinhasVazias(vazias);
     terminarPasso(1, TextoAlertaErro(), true);
     return true;
@@ -642,7 +655,8 @@ bool TZQImportaBalancete::Passo2()
         m_alertList.AddError(TextoAlertaLivreUtilizacao());
         m_hasError = true;
     }
-    if (std::any_of(linhas.begin(), linhas.end(), [](const TLinhaTMP &l) { return LinhaDoArquivoBalancete(l.Conta); })) {
+    if (std::any_of(linhas.begin(), linhas.end(),
+                    [](const TLinhaTMP &l) { return LinhaDoArquivoBalancete(l.Conta); })) {
         m_alertList.AddError(TextoAlertaLinhasDoArquivo());
         m_hasError = true;
     }
@@ -680,8 +694,9 @@ void TZQImportaBalancete::passo2Atual(TLinhaTMP &l)
 void TZQImportaBalancete::passo2Anterior(TLinhaTMP &l)
 {
     using N = TNormativaBalancete;
-    static const QStringList livres = {u"1"_s,   u"2"_s,  u"312"_s, u"313"_s, u"32"_s, u"33"_s, u"34"_s, u"35"_s, u"36"_s,
-                                       u"414"_s, u"43"_s, u"44"_s,  u"45"_s,  u"46"_s, u"47"_s, u"48"_s, u"6"_s,  u"7"_s};
+    static const QStringList livres = {u"1"_s,  u"2"_s,  u"312"_s, u"313"_s, u"32"_s, u"33"_s,
+                                       u"34"_s, u"35"_s, u"36"_s,  u"414"_s, u"43"_s, u"44"_s,
+                                       u"45"_s, u"46"_s, u"47"_s,  u"48"_s,  u"6"_s,  u"7"_s};
     const bool in24a46 = m_normativa == N::IN24 || m_normativa == N::IN36 || m_normativa == N::IN46;
     const QString livre = u"Grupo de livre utilização não deve ser informado."_s;
     const QString naoExiste = u"A conta não existe no Plano de Contas Padrão da ANS."_s;
@@ -700,8 +715,8 @@ void TZQImportaBalancete::passo2Anterior(TLinhaTMP &l)
         marcarErro(l, naoExiste);
         return;
     }
-    const bool prefixoLivre =
-        std::any_of(livres.begin(), livres.end(), [&c](const QString &p) { return c.startsWith(p); });
+    const bool prefixoLivre = std::any_of(livres.begin(), livres.end(),
+                                          [&c](const QString &p) { return c.startsWith(p); });
     if (c.size() > 9 && prefixoLivre && !(conta4615 && in24a46)) {
         marcarErro(l, livre);
         return;
@@ -721,7 +736,9 @@ bool TZQImportaBalancete::setimoDigitoValido(const QString &conta) const
     const QChar d7 = digito(conta, 6);
     if (m_competencia < u"201601"_s)
         return !(produto(conta) && d7 == QLatin1Char('0'));
-    const auto um = [d7](const char *digitos) { return !d7.isNull() && QByteArray(digitos).contains(char(d7.unicode())); };
+    const auto um = [d7](const char *digitos) {
+        return !d7.isNull() && QByteArray(digitos).contains(char(d7.unicode()));
+    };
     if (m_opcoes.NaoValidar7oDig) {
         const QChar g = conta.isEmpty() ? QChar() : conta.at(0);
         if (g == QLatin1Char('3') || g == QLatin1Char('4') || g == QLatin1Char('6'))
@@ -738,7 +755,8 @@ QString TZQImportaBalancete::mensagemCooperativa() const
 {
     const QString atos = u"1 - Ato Cooperativo Principal, 2 - Ato Cooperativo Auxiliar ou 7 - Ato Não Cooperado"_s;
     if (m_competencia < u"201601"_s)
-        return u"As Cooperativas devem alterar o 7o dígito somente nas contas de produto: "_s + m_prefixosProduto.join(u", "_s);
+        return u"As Cooperativas devem alterar o 7o dígito somente nas contas de produto: "_s +
+               m_prefixosProduto.join(u", "_s);
     if (m_opcoes.NaoValidar7oDig)
         return u"Para Cooperativas O 7º dígito obrigatóriamente deve ser : "_s + atos;
     return u"As Cooperativas devem alterar o 7o dígito somente nas contas de produto: "_s + u"311, 411, 414"_s +
@@ -780,8 +798,8 @@ QString TZQImportaBalancete::sugestoes(const QString &conta) const
     for (qsizetype n = conta.size() - 1; n >= 1; --n) {
         const QString prefixo = conta.left(n);
         QString lista;
-        for (auto it = std::lower_bound(contas.cbegin(), contas.cend(), prefixo); it != contas.cend() && it->startsWith(prefixo);
-             ++it)
+        for (auto it = std::lower_bound(contas.cbegin(), contas.cend(), prefixo);
+             it != contas.cend() && it->startsWith(prefixo); ++it)
             lista += QLatin1Char(' ') + *it;
         if (!lista.isEmpty())
             return u"Sugestão de Contas: "_s + lista;
@@ -861,7 +879,10 @@ bool TZQImportaBalancete::passo3Atual(std::vector<TLinhaTMP> &linhas)
             if (mod.isEmpty())
                 marcarErro(l, u"A Modalidade não foi preenchida no cadastro da operadora"_s);
             else if (!cooperativa)
-                marcarErro(l, u"O 7o dígito não deve ser alterado para não Cooperativas. Modalidade no cadastro da operadora: "_s + mod);
+                marcarErro(
+                    l,
+                    u"O 7o dígito não deve ser alterado para não Cooperativas. Modalidade no cadastro da operadora: "_s +
+                        mod);
         }
         if (n == 8 || n == 9) {
             if (foraDoPlano(c)) {
@@ -897,7 +918,8 @@ bool TZQImportaBalancete::passo3Atual(std::vector<TLinhaTMP> &linhas)
                                       u"Conta faltando é a: "_s + p);
             }
         if (m_opcoes.ValidarSinal) {
-            const bool variante = (n == 8 || n == 9) && (g == QLatin1Char('3') || g == QLatin1Char('4')) && d7 != QLatin1Char('0');
+            const bool variante = (n == 8 || n == 9) && (g == QLatin1Char('3') || g == QLatin1Char('4')) &&
+                                  d7 != QLatin1Char('0');
             conferirSinal(l, variante ? comDigito(c, 6, QLatin1Char('0')) : c, true, false);
         }
     }
@@ -941,12 +963,16 @@ bool TZQImportaBalancete::passo3Anterior(std::vector<TLinhaTMP> &linhas)
         const bool produto9 = produtos.contains(c.left(3));
         const bool conta4615 = c.startsWith(u"46151900"_s);
         bool valida = true;
-        if (n == 9 && foraDoPlano(c) && !((g == QLatin1Char('3') || g == QLatin1Char('4')) && noPlano(c.left(8) + u"0"_s)))
+        if (n == 9 && foraDoPlano(c) &&
+            !((g == QLatin1Char('3') || g == QLatin1Char('4')) && noPlano(c.left(8) + u"0"_s)))
             valida = false;
         if (!valida)
             marcarErro(l, u"A conta não existe no Plano de Contas Padrão da ANS"_s);
-        if (in24ou36 && n == 9 && subcontas.contains(c.left(8)) && c.at(8) != QLatin1Char('1') && c.at(8) != QLatin1Char('2'))
-            marcarErro(l, u"As subcontas 31192116, 31192216, 31196116 e 31196216 devem adotar a codificação predefinida pela ANS, com o 9o digito igual a 1 ou 2."_s);
+        if (in24ou36 && n == 9 && subcontas.contains(c.left(8)) && c.at(8) != QLatin1Char('1') &&
+            c.at(8) != QLatin1Char('2'))
+            marcarErro(
+                l,
+                u"As subcontas 31192116, 31192216, 31196116 e 31196216 devem adotar a codificação predefinida pela ANS, com o 9o digito igual a 1 ou 2."_s);
         if (!valida) {
             const QString s = sugestoes(c);
             if (!s.isEmpty())
@@ -983,7 +1009,7 @@ bool TZQImportaBalancete::passo3Anterior(std::vector<TLinhaTMP> &linhas)
             // The chart lists each account once: the only possible one is the account itself.
             const QString possiveis = noPlano(c) ? QLatin1Char(' ') + c : QString();
             marcarErro(l, (produtos.contains(c.left(3)) ? u"Falta conta Sintética de 9 digítos"_s
-                                                         : u"Falta conta Analítica de 9 digítos"_s) +
+                                                        : u"Falta conta Analítica de 9 digítos"_s) +
                               nl() + u"Possíveis: "_s + possiveis);
         }
         if (n > 9 && produtos.contains(c.left(3))) {
@@ -1012,7 +1038,8 @@ bool TZQImportaBalancete::passo3Anterior(std::vector<TLinhaTMP> &linhas)
             }
         }
         if (m_opcoes.ValidarSinal) {
-            const bool variante = n == 9 && (g == QLatin1Char('3') || g == QLatin1Char('4')) && c.at(8) != QLatin1Char('0');
+            const bool variante = n == 9 && (g == QLatin1Char('3') || g == QLatin1Char('4')) &&
+                                  c.at(8) != QLatin1Char('0');
             const QString contaPlano = variante ? comDigito(c, 8, QLatin1Char('0')) : c;
             conferirSinal(l, contaPlano, m_competencia > u"200803"_s, true);
         }
@@ -1044,12 +1071,13 @@ bool TZQImportaBalancete::Passo4()
     for (size_t i = 0; i < linhas.size(); ++i) {
         const TLinhaTMP &l = linhas[i];
         const QChar g = l.Conta.isEmpty() ? QChar() : l.Conta.at(0);
-        const bool devedora = g == QLatin1Char('1') || g == QLatin1Char('4') || g == QLatin1Char('6') || g == QLatin1Char('7');
+        const bool devedora = g == QLatin1Char('1') || g == QLatin1Char('4') || g == QLatin1Char('6') ||
+                              g == QLatin1Char('7');
         const bool credora = g == QLatin1Char('2') || g == QLatin1Char('3');
         if (!devedora && !credora)
             continue;
-        const TKVCurrency calculado =
-            devedora ? l.SaldoInicial + l.Debito - l.Credito : l.SaldoInicial - l.Debito + l.Credito;
+        const TKVCurrency calculado = devedora ? l.SaldoInicial + l.Debito - l.Credito
+                                               : l.SaldoInicial - l.Debito + l.Credito;
         if (!iguais(calculado, l.SaldoFinal))
             diferencas.push_back({i, calculado, devedora});
     }
@@ -1116,7 +1144,8 @@ bool TZQImportaBalancete::Passo4()
         }
         const auto comparar = [&](const TKVCurrency &informado, const TKVCurrency &soma, const QString &rotulo) {
             if (!iguais(informado, soma))
-                marcarErro(l, rotulo + nl() + u"Informado: "_s + formatado(informado) + nl() + u"Calculado: "_s + formatado(soma));
+                marcarErro(l, rotulo + nl() + u"Informado: "_s + formatado(informado) + nl() + u"Calculado: "_s +
+                                  formatado(soma));
         };
         comparar(l.SaldoInicial, it->SaldoInicial, u"Valor Saldo Inicial Incorreto. "_s);
         comparar(l.Debito, it->Debito, u"Valor Débito Incorreto. "_s);
@@ -1183,11 +1212,14 @@ bool TZQImportaBalancete::copiarDaTabelaDeTrabalho(const std::vector<TLinhaTMP> 
     TKVQueryPtr ins = consultaDoDestino(
         mensal,
         u"insert into balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
-        "saldo_final, quantidade_digito) select :pID, trim(Conta), Descricao, SaldoInicial, Debito, Credito, SaldoFinal, "
-        "char_length(trim(Conta))"_s + daTabela,
+        "saldo_final, quantidade_digito) select :pID, trim(Conta), Descricao, SaldoInicial, Debito, Credito, "
+        "SaldoFinal, "
+        "char_length(trim(Conta))"_s +
+            daTabela,
         u"insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
         "Saldo_Final) select :pID_Operadora, :pID_Trimestre, trim(Conta), Descricao, SaldoInicial, Debito, Credito, "
-        "SaldoFinal"_s + daTabela);
+        "SaldoFinal"_s +
+            daTabela);
     ins->SetParam(u"pOperadoraID"_s, m_operadoraID);
     ins->SetParam(u"pCompetencia"_s, m_competencia);
     // About fifty ranges of keys, each followed by a progress report: the window stays
@@ -1229,8 +1261,8 @@ bool TZQImportaBalancete::gravarLinhaALinha(const std::vector<TLinhaTMP> &linhas
         if (cancelado())
             return false;
         const TLinhaTMP &l = linhas[i];
-        const QString descricao =
-            m_opcoes.SubstituirDEscricao && noPlano(l.Conta) ? descricaoPadrao(l.Conta) : l.Descricao;
+        const QString descricao = m_opcoes.SubstituirDEscricao && noPlano(l.Conta) ? descricaoPadrao(l.Conta)
+                                                                                   : l.Descricao;
         ins->SetParam(u"pConta"_s, l.Conta);
         ins->SetParam(u"pDescricao"_s, descricao);
         ins->SetParam(u"pSaldoInicial"_s, l.SaldoInicial.ToDecimalText(2));
@@ -1260,7 +1292,8 @@ bool TZQImportaBalancete::CarregarBalanceteTMPComBalancete()
     // The stored rows as they are (an empty amount as 0), numbered on from the work table's last key.
     TKVQueryPtr ins = KVData::CreateQuery(
         u"insert into BalanceteTMP (BalanceteTMPID, OperadoraID, Competencia, Conta, Descricao, SaldoInicial, Debito, "
-        "Credito, SaldoFinal) select cast(:pPrimeiro as integer) + row_number() over () - 1, :pOperadoraID, :pCompetencia, "
+        "Credito, SaldoFinal) select cast(:pPrimeiro as integer) + row_number() over () - 1, :pOperadoraID, "
+        ":pCompetencia, "
         "ID_Conta, Descricao, coalesce(Saldo_Anterior, 0), coalesce(Debito, 0), coalesce(Credito, 0), "
         "coalesce(Saldo_Final, 0) from Balancete "
         "where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);

@@ -39,8 +39,8 @@ QString mesInicial(QDate data)
 void mesesDesde(const QString &inicial, QStringList &sl)
 {
     sl.clear();
-    for (QString mes = TMovPESLLancamentoDAL().GetCompetenciaMensalFinal(); mes >= inicial && sl.size() < kMaximoDeMeses;
-         mes = TCompetenciaMensal::GetAnterior(mes))
+    for (QString mes = TMovPESLLancamentoDAL().GetCompetenciaMensalFinal();
+         mes >= inicial && sl.size() < kMaximoDeMeses; mes = TCompetenciaMensal::GetAnterior(mes))
         sl << mes;
 }
 
@@ -104,8 +104,9 @@ bool comparar(const TKVCurrency &pesl, const TKVCurrency &balancete, const QStri
 // The finding of a quarterly check: its beginning, the quarter and what diverges.
 QString divergenciaTrimestral(const QString &inicio, const QString &trimestre, const QString &espaco)
 {
-    return inicio + TCompetenciaTrimestral::IncluirBarra(trimestre) + kQuebra + u"estão divergentes da movimentação "_s +
-           u"trimestral das"_s + espaco + u"contas do balancete (Saldo Final menos Saldo Inicial)"_s;
+    return inicio + TCompetenciaTrimestral::IncluirBarra(trimestre) + kQuebra +
+           u"estão divergentes da movimentação "_s + u"trimestral das"_s + espaco +
+           u"contas do balancete (Saldo Final menos Saldo Inicial)"_s;
 }
 
 // A quarterly check: the movement of a range of codes over the three months against the
@@ -143,16 +144,16 @@ TMovPESLInclusao::TMovPESLInclusao(const QString &tabela)
                                 u" values (:pID, :pID_Operadora, :pAnoMes, :pIdentificador, :pValor)"_s);
 }
 
-void TMovPESLInclusao::Incluir(qint64 id, const QString &operadora, const QString &anoMes,
-                               const QString &identificador, const QVariant &valor)
+void TMovPESLInclusao::Incluir(qint64 id, const QString &operadora, const QString &anoMes, const QString &identificador,
+                               const QVariant &valor)
 {
     m_ins->SetParam(u"pID"_s, id);
     m_ins->SetParam(u"pID_Operadora"_s, operadora);
     m_ins->SetParam(u"pAnoMes"_s, anoMes);
     m_ins->SetParam(u"pIdentificador"_s, identificador);
     m_ins->SetParam(u"pValor"_s, valor);
-    m_ins->ExecSQL(u"incluir a linha %1 do mês %2 da movimentação PESL da operadora %3"_s.arg(identificador, anoMes,
-                                                                                              operadora));
+    m_ins->ExecSQL(
+        u"incluir a linha %1 do mês %2 da movimentação PESL da operadora %3"_s.arg(identificador, anoMes, operadora));
 }
 
 QString TMovPESLLancamentoDAL::TabelaDoAno(const QString &ano)
@@ -264,8 +265,8 @@ void TMovPESLLancamentoDAL::Salvar(const QString &AnoMes, const QString &Identif
     q->SetParam(u"pValor"_s, Valor.ToDecimalText(2));
     q->ExecSQL(u"gravar o valor da movimentação PESL"_s);
     if (q->RowsAffected() == 0)
-        throw EKVError(u"A movimentação PESL do mês %1 não tem a linha %2; o valor não foi gravado."_s.arg(
-            AnoMes, Identificador));
+        throw EKVError(
+            u"A movimentação PESL do mês %1 não tem a linha %2; o valor não foi gravado."_s.arg(AnoMes, Identificador));
 }
 
 void TMovPESLLancamentoDAL::VerificarEstruturaTodosAnosMes()
@@ -318,10 +319,9 @@ void TMovPESLLancamentoDAL::CopiarDadosParaMovIndenizavel(const QString &ID_Oper
     try {
         TKVTransaction tx;
         const bool todas = KVString::Trim(ID_Operadora).isEmpty();
-        TKVQueryPtr origem =
-            KVData::CreateQuery(u"select ID_Operadora, AnoMes, Identificador, Valor from MovPESLLancamento"_s +
-                                (todas ? QString() : u" where ID_Operadora = :pID_Operadora"_s) +
-                                u" order by MovPESLLancamentoID"_s);
+        TKVQueryPtr origem = KVData::CreateQuery(
+            u"select ID_Operadora, AnoMes, Identificador, Valor from MovPESLLancamento"_s +
+            (todas ? QString() : u" where ID_Operadora = :pID_Operadora"_s) + u" order by MovPESLLancamentoID"_s);
         if (!todas)
             origem->SetParam(u"pID_Operadora"_s, ID_Operadora);
         origem->Open(u"ler a movimentação PESL"_s);
@@ -389,7 +389,10 @@ bool TMovPESLLancamentoBLL::ValidarNovosAvisos(const QString &Competencia, QStri
 {
     return checarTrimestre(
         Competencia, MsgErro, MovPESLParametrizacaoModel,
-        {33, 46, {u"E"_s}, u"O total da soma dos novos avisos de eventos reconhecidos (33 - 46) nos meses do trimestre "_s,
+        {33,
+         46,
+         {u"E"_s},
+         u"O total da soma dos novos avisos de eventos reconhecidos (33 - 46) nos meses do trimestre "_s,
          u"  "_s});
 }
 
@@ -398,8 +401,11 @@ bool TMovPESLLancamentoBLL::ValidarBaixaPorGlosa(const QString &Competencia, QSt
 {
     return checarTrimestre(
         Competencia, MsgErro, MovPESLParametrizacaoModel,
-        {47, 60, {u"G"_s},
-         u"O total da soma de baixas por glosa de eventos reconhecidos (47 - 60) nos meses do trimestre "_s, u" "_s});
+        {47,
+         60,
+         {u"G"_s},
+         u"O total da soma de baixas por glosa de eventos reconhecidos (47 - 60) nos meses do trimestre "_s,
+         u" "_s});
 }
 
 bool TMovPESLLancamentoBLL::ValidarOutrasRecEventos(const QString &Competencia, QString &MsgErro,
@@ -423,7 +429,8 @@ bool TMovPESLLancamentoBLL::ValidarPeona(const QString &Competencia, QString &Ms
                                    ? QStringList{u"211119041"_s, u"211129041"_s, u"231119041"_s, u"231129041"_s}
                                    : QStringList{u"211111041"_s, u"211121041"_s, u"231111041"_s, u"231121041"_s};
     return comparar(TMovPESLLancamentoDAL().GetTotalAnoMes(mes, 79, 79), TBalanceteDAL().GetSFConta(contas, trimestre),
-                    u"O total da soma de PEONA (79) no mês de "_s + entreAspas(TCompetenciaMensal::GetAnoENomeMes(mes)) +
+                    u"O total da soma de PEONA (79) no mês de "_s +
+                        entreAspas(TCompetenciaMensal::GetAnoENomeMes(mes)) +
                         u" está divergente do saldo final de PEONA das contas do balancete"_s,
                     MsgErro);
 }

@@ -44,8 +44,8 @@ public:
     // Appends, as quarters YYYYQQ, the quarter-end months (03, 06, 09, 12) in which the
     // current operator has movement, from AnoMesIni (blank: the initial month) up to
     // anoMesFim, read from the table of the year of trimestre (blank: the current quarter).
-    void GetListaAnoMesTrimestral(const QString &anoMesFim, QStringList &slAnoMes,
-                                  const QString &AnoMesIni = QString(), const QString &trimestre = QString());
+    void GetListaAnoMesTrimestral(const QString &anoMesFim, QStringList &slAnoMes, const QString &AnoMesIni = QString(),
+                                  const QString &trimestre = QString());
     // Sum of the current operator's values of the month whose catalogue code (in the
     // current quarter's year) lies from CodigoIni to CodigoFim; 0 when none.
     TKVCurrency GetTotalAnoMes(const QString &AnoMes, int CodigoIni, int CodigoFim);

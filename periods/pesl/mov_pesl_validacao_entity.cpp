@@ -65,9 +65,9 @@ void TMovPESLValidacaoDAL::SetDefault(const QString &id_operadora)
 void TMovPESLValidacaoDAL::CriarTodos()
 {
     TKVTransaction tx;
-    TKVQueryPtr operadoras =
-        KVData::CreateQuery(u"Select distinct(ID_Operadora) from Operadora where ID_trimestre >= :pID_trimestre"
-                            " order by ID_Operadora"_s);
+    TKVQueryPtr operadoras = KVData::CreateQuery(
+        u"Select distinct(ID_Operadora) from Operadora where ID_trimestre >= :pID_trimestre"
+        " order by ID_Operadora"_s);
     operadoras->SetParam(u"pID_trimestre"_s, u"201601"_s);
     operadoras->Open(u"ler as operadoras com trimestres desde 2016"_s);
     qint64 id = proximaChave();

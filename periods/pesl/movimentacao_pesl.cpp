@@ -80,13 +80,18 @@ void gravarCampo(TKVDataSet &ds, const QString &campo, const QVariant &valor)
         tabela->Post();
 }
 
-TKVCurrency valorDe(const TKVDataSet &ds, const QString &campo) { return KVEntityAmount::FromVariant(ds.FieldByName(campo)); }
+TKVCurrency valorDe(const TKVDataSet &ds, const QString &campo)
+{
+    return KVEntityAmount::FromVariant(ds.FieldByName(campo));
+}
 
 QString legendaDoGrupo(int codigo, bool desde2019)
 {
     switch (codigo) {
-    case 29: return u"Total pago no mês (-) (Preestabelecido) (Valor de evento bruto)"_s;
-    case 33: return u"Total dos novos avisos reconhecidos no mês (+) (Preestabelecido)"_s;
+    case 29:
+        return u"Total pago no mês (-) (Preestabelecido) (Valor de evento bruto)"_s;
+    case 33:
+        return u"Total dos novos avisos reconhecidos no mês (+) (Preestabelecido)"_s;
     case 47:
         return desde2019 ? u"Total de baixa por glosa reconhecidas no mês (-)"_s
                          : u"Total de baixa por glosa reconhecidas no mês (-) (Preestabelecido)"_s;
@@ -125,9 +130,10 @@ TKVQueryPtr catalogoDoAno(const QString &ano)
 } // namespace
 
 TMovimentacaoPESL::TMovimentacaoPESL(const QString &TrimestreID)
-    : m_trimestreID(KVString::Trim(TrimestreID).isEmpty() ? u"201601"_s : TZQCompetenciaBase::ExcluirBarra(TrimestreID)),
+    : m_trimestreID(KVString::Trim(TrimestreID).isEmpty() ? u"201601"_s
+                                                          : TZQCompetenciaBase::ExcluirBarra(TrimestreID)),
       FNomeTabela(m_trimestreID < u"201701" ? TMovPESLLancamentoDAL::TabelaLayout2016
-                                          : TMovPESLLancamentoDAL::TabelaLayout2017)
+                                            : TMovPESLLancamentoDAL::TabelaLayout2017)
 {
 }
 
@@ -192,8 +198,8 @@ TMovimentacaoPESLGrid TMovimentacaoPESLGrid::PorMes(const QStringList &meses, in
     grid.Columns.append({u"Descrição"_s, u"Descricao"_s, 1, larguraDescricao, Qt::AlignLeft});
     grid.Bands.append({QString(), true});
     for (qsizetype mes = 0; mes < meses.size(); ++mes)
-        grid.Columns.append(
-            {TCompetenciaMensal::GetAnoENomeMes(meses[mes]), campoDoMes + QString::number(mes + 1), 2, 100, Qt::AlignHCenter});
+        grid.Columns.append({TCompetenciaMensal::GetAnoENomeMes(meses[mes]), campoDoMes + QString::number(mes + 1), 2,
+                             100, Qt::AlignHCenter});
     grid.BandHeadersVisible = false;
     return grid;
 }
@@ -215,10 +221,14 @@ int TMovimentacaoPESL::GetIndexColumn(const QString &ColumnName) const { return 
 QString TMovimentacaoPESL::GetComplementoDescricao(int Codigo, const QString &Descricao)
 {
     switch (Codigo) {
-    case 0: return Descricao + u" (Preestabelecido) (Valor de evento bruto)"_s;
-    case 61: return QString(Descricao).replace(u"pós-pagamento"_s, u"pós estabelecido"_s);
-    case 62: return Descricao + u" (Preestabelecido e Pós estabelecido)"_s;
-    default: return Descricao;
+    case 0:
+        return Descricao + u" (Preestabelecido) (Valor de evento bruto)"_s;
+    case 61:
+        return QString(Descricao).replace(u"pós-pagamento"_s, u"pós estabelecido"_s);
+    case 62:
+        return Descricao + u" (Preestabelecido e Pós estabelecido)"_s;
+    default:
+        return Descricao;
     }
 }
 
@@ -337,8 +347,8 @@ bool TMovimentacaoPESL::SalvarDados()
     TKVTransaction tx;
     TKVQueryPtr existentes = KVData::CreateQuery(u"select "_s + chave + u", Identificador from "_s + FNomeTabela +
                                                  u" where ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes"_s);
-    TKVQueryPtr upd =
-        KVData::CreateQuery(u"update "_s + FNomeTabela + u" set Valor = :pValor where "_s + chave + u" = :pID"_s);
+    TKVQueryPtr upd = KVData::CreateQuery(u"update "_s + FNomeTabela + u" set Valor = :pValor where "_s + chave +
+                                          u" = :pID"_s);
     TMovPESLInclusao inclusao(FNomeTabela);
     for (qsizetype mes = 0; mes < FslMeses.size(); ++mes) {
         const QString anoMes = FslMeses[mes];
@@ -375,10 +385,11 @@ bool TMovimentacaoPESL::ValidarOutrasFormasPagamento(bool OutrasFormasPagamento,
 {
     if (OutrasFormasPagamento)
         return true;
-    MsgErro = u"A ANS esta rejeitando o XML Financeiro preenchido sem os valores de: "_s +
-              u"Eventos - Outras Formas de Pagamento. Caso a operadora discorde da validação da ANS, deverá enviar o "_s +
-              u"XML e após o não aceite deste pela ANS entrar em contato com a "_s + enderecoSuporteANS() +
-              u" procedendo com a reclamação. "_s + u"Lembramos que o manual de preenchimento engloba estes valores "_s;
+    MsgErro =
+        u"A ANS esta rejeitando o XML Financeiro preenchido sem os valores de: "_s +
+        u"Eventos - Outras Formas de Pagamento. Caso a operadora discorde da validação da ANS, deverá enviar o "_s +
+        u"XML e após o não aceite deste pela ANS entrar em contato com a "_s + enderecoSuporteANS() +
+        u" procedendo com a reclamação. "_s + u"Lembramos que o manual de preenchimento engloba estes valores "_s;
     return false;
 }
 

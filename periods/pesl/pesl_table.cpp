@@ -9,10 +9,14 @@ namespace {
 TKVPropertyKind tipoDaPropriedade(TKVFieldKind tipo)
 {
     switch (tipo) {
-    case TKVFieldKind::ftString: return TKVPropertyKind::String;
-    case TKVFieldKind::ftInteger: return TKVPropertyKind::Integer;
-    case TKVFieldKind::ftDecimal: return TKVPropertyKind::Currency;
-    default: return TKVPropertyKind::Double;
+    case TKVFieldKind::ftString:
+        return TKVPropertyKind::String;
+    case TKVFieldKind::ftInteger:
+        return TKVPropertyKind::Integer;
+    case TKVFieldKind::ftDecimal:
+        return TKVPropertyKind::Currency;
+    default:
+        return TKVPropertyKind::Double;
     }
 }
 

@@ -29,8 +29,10 @@ TKVQueryPtr consultaBT(const QString &sql)
 
 TLinhaBalancete linhaDe(const TKVQuery &q)
 {
-    return {q.FieldByName(u"id_conta"_s).toString().trimmed(), q.FieldByName(u"descricao"_s).toString(),
-            QuadroValor::FromField(q.FieldByName(u"saldo_anterior"_s)), QuadroValor::FromField(q.FieldByName(u"debito"_s)),
+    return {q.FieldByName(u"id_conta"_s).toString().trimmed(),
+            q.FieldByName(u"descricao"_s).toString(),
+            QuadroValor::FromField(q.FieldByName(u"saldo_anterior"_s)),
+            QuadroValor::FromField(q.FieldByName(u"debito"_s)),
             QuadroValor::FromField(q.FieldByName(u"credito"_s)),
             QuadroValor::FromField(q.FieldByName(u"saldo_final"_s))};
 }
@@ -89,11 +91,21 @@ QList<TLinhaBalancete> Carregar(TGrupoBalancete grupo)
 {
     QString inicio = u"0"_s, fim = u"9"_s;
     switch (grupo) {
-    case TGrupoBalancete::Ativo: inicio = fim = u"1"_s; break;
-    case TGrupoBalancete::Passivo: inicio = fim = u"2"_s; break;
-    case TGrupoBalancete::Receita: inicio = fim = u"3"_s; break;
-    case TGrupoBalancete::Despesa: inicio = u"4"_s; fim = u"7"_s; break;
-    case TGrupoBalancete::Nenhum: break;
+    case TGrupoBalancete::Ativo:
+        inicio = fim = u"1"_s;
+        break;
+    case TGrupoBalancete::Passivo:
+        inicio = fim = u"2"_s;
+        break;
+    case TGrupoBalancete::Receita:
+        inicio = fim = u"3"_s;
+        break;
+    case TGrupoBalancete::Despesa:
+        inicio = u"4"_s;
+        fim = u"7"_s;
+        break;
+    case TGrupoBalancete::Nenhum:
+        break;
     }
     TKVQueryPtr q = consultaBT(u"select "_s + kColunasBT +
                                u" from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
@@ -181,9 +193,10 @@ QString Lancar(const QString &contaDigitada, const TKVCurrency &saldoAnterior, c
     const bool credora = conta.startsWith(u'2') || conta.startsWith(u'3');
     const TKVCurrency sf = Arredondar(credora ? sa - d + c : sa + d - c);
     TKVTransaction tx;
-    TKVQueryPtr upd = consultaBT(u"update balancete set saldo_anterior = :psaldo_anterior, debito = :pdebito, credito = "
-                                 u":pcredito, saldo_final = :psaldo_final where id_operadora = :pid_operadora and "
-                                 u"id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s);
+    TKVQueryPtr upd = consultaBT(
+        u"update balancete set saldo_anterior = :psaldo_anterior, debito = :pdebito, credito = "
+        u":pcredito, saldo_final = :psaldo_final where id_operadora = :pid_operadora and "
+        u"id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s);
     upd->SetParam(u"psaldo_anterior"_s, sa.ToDecimalText(2));
     upd->SetParam(u"pdebito"_s, d.ToDecimalText(2));
     upd->SetParam(u"pcredito"_s, c.ToDecimalText(2));

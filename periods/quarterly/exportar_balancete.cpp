@@ -157,9 +157,15 @@ void Exportar(TTipoExportacao tipo, const QString &arquivo)
 {
     const QList<TLinhaBalancete> linhas = linhasExportadas();
     switch (tipo) {
-    case TTipoExportacao::Excel: gravarPlanilha(arquivo, linhas); return;
-    case TTipoExportacao::CSV: gravarTexto(arquivo, textoCSV(linhas)); return;
-    case TTipoExportacao::HTML: gravarTexto(arquivo, textoHTML(linhas)); return;
+    case TTipoExportacao::Excel:
+        gravarPlanilha(arquivo, linhas);
+        return;
+    case TTipoExportacao::CSV:
+        gravarTexto(arquivo, textoCSV(linhas));
+        return;
+    case TTipoExportacao::HTML:
+        gravarTexto(arquivo, textoHTML(linhas));
+        return;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "periods/spc/de_para_modelo.h"
 
-
 namespace {
 
 struct TDeParaLinhaModelo {

@@ -73,8 +73,9 @@ QString DescricaoANS(const QString &contaANS)
     const QString conta = contaANS.trimmed();
     if (conta.isEmpty())
         return QString();
-    TKVQueryPtr q = KVData::CreateQuery(u"select descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID "
-                                        u"and left(id_conta, 4) = :pconta order by id_conta"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID "
+        u"and left(id_conta, 4) = :pconta order by id_conta"_s);
     q->SetParam(u"pPlanoContaID"_s, TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(QuadroValor::TrimestreAtual()));
     q->SetParam(u"pconta"_s, conta.left(4));
     q->Open(u"procurar a conta ANS no plano de contas"_s);

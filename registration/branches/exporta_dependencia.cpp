@@ -19,10 +19,7 @@ struct TLinhaExportada {
     std::vector<QStringList> telefones;
 };
 
-QString valorExportado(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString().trimmed();
-}
+QString valorExportado(const QVariant &v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
 QStringList valoresDe(const TKVQuery &q, const QStringList &campos)
 {
@@ -36,9 +33,10 @@ void recusarSeparador(const TLinhaExportada &d, const QStringList &campos, const
 {
     for (qsizetype i = 0; i < valores.size(); ++i) {
         if (valores.at(i).contains(u';'))
-            throw EKVError(u"A Dependência \""_s + d.nome + u"\" (CNPJ "_s + d.cnpj + u") tem o caractere \";\" no campo "_s
-                           + campos.at(i).toUpper() + u". O arquivo separado por \";\" não pode guardar esse valor;"
-                                                       u" corrija o cadastro e exporte novamente."_s);
+            throw EKVError(u"A Dependência \""_s + d.nome + u"\" (CNPJ "_s + d.cnpj +
+                           u") tem o caractere \";\" no campo "_s + campos.at(i).toUpper() +
+                           u". O arquivo separado por \";\" não pode guardar esse valor;"
+                           u" corrija o cadastro e exporte novamente."_s);
     }
 }
 
@@ -46,8 +44,9 @@ void recusarSeparador(const TLinhaExportada &d, const QStringList &campos, const
 
 const QStringList &TExportaDependencia::CamposDependencia()
 {
-    static const QStringList campos = {u"cpf_cnpj"_s, u"nome"_s,         u"tipo"_s,   u"endereco"_s, u"numero"_s,
-                                       u"complemento_endereco"_s, u"bairro"_s, u"id_municipio"_s, u"cep"_s};
+    static const QStringList campos = {u"cpf_cnpj"_s, u"nome"_s,         u"tipo"_s,
+                                       u"endereco"_s, u"numero"_s,       u"complemento_endereco"_s,
+                                       u"bairro"_s,   u"id_municipio"_s, u"cep"_s};
     return campos;
 }
 
@@ -57,10 +56,7 @@ const QStringList &TExportaDependencia::CamposTelefone()
     return campos;
 }
 
-QString TExportaDependencia::Cabecalho()
-{
-    return u"TipoLancamento;"_s + CamposDependencia().join(u';').toUpper();
-}
+QString TExportaDependencia::Cabecalho() { return u"TipoLancamento;"_s + CamposDependencia().join(u';').toUpper(); }
 
 bool TExportaDependencia::Executar(const QString &NomeArquivo, TTipoArquivo TipoArquivo)
 {

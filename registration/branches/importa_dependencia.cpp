@@ -22,17 +22,14 @@ struct TTelefoneLido {
     QString texto;
 };
 
-QString corte(const QStringList &v, int i, int tamanho)
-{
-    return v.at(i).trimmed().left(tamanho);
-}
+QString corte(const QStringList &v, int i, int tamanho) { return v.at(i).trimmed().left(tamanho); }
 
 void exigirCampos(const QStringList &valores, int campos, const QString &tipo, int linha)
 {
     if (valores.size() < campos)
-        throw EKVError(u"Linha "_s + QString::number(linha) + u": o registro \""_s + tipo + u"\" precisa de "_s
-                       + QString::number(campos) + u" campos e a linha tem "_s + QString::number(valores.size())
-                       + u". Nada foi importado."_s);
+        throw EKVError(u"Linha "_s + QString::number(linha) + u": o registro \""_s + tipo + u"\" precisa de "_s +
+                       QString::number(campos) + u" campos e a linha tem "_s + QString::number(valores.size()) +
+                       u". Nada foi importado."_s);
 }
 
 QString alertasEmLinhas(TKVAlertList &alertas)
@@ -55,8 +52,8 @@ void substituirSecao(std::vector<TDependenciaModel> &dependencias, const std::ve
 {
     TKVTransaction tx;
     for (const QString &tabela : {u"dependencia_telefone"_s, u"dependencia"_s}) {
-        TKVQueryPtr q = KVData::CreateQuery(u"delete from "_s + tabela
-                                            + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+        TKVQueryPtr q = KVData::CreateQuery(
+            u"delete from "_s + tabela + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
         TZQLib::AtribuiOperadoraTrimestre(*q);
         q->ExecSQL(u"excluir o quadro de Dependências"_s);
     }
@@ -150,7 +147,8 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
             t.modelo.SetValue(u"ramal"_s, corte(v, 6, 4));
             m_dependencia_TelefoneBLL->GetAlertList().Clear();
             if (!m_dependencia_TelefoneBLL->IsValid(t.modelo, false)) {
-                m_zqImportaErro->AddError(linha, arquivo.Line, alertasEmLinhas(m_dependencia_TelefoneBLL->GetAlertList()));
+                m_zqImportaErro->AddError(linha, arquivo.Line,
+                                          alertasEmLinhas(m_dependencia_TelefoneBLL->GetAlertList()));
             } else if (!chavesTelefone.contains(chaveTelefone(t.modelo))) {
                 chavesTelefone.insert(chaveTelefone(t.modelo));
                 telefones.push_back(std::move(t));
@@ -166,8 +164,8 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
         const QString cnpj = t.modelo.AsString(u"cpf_cnpj"_s);
         if (!cnpjs.contains(cnpj))
             m_zqImportaErro->AddError(t.linha, t.texto,
-                                     u"O CNPJ informado não existe no cadastro de Dependência. CNPJ: "_s
-                                         + KVString::FormatMask(cnpj, TFormatMask::fmCNPJ));
+                                      u"O CNPJ informado não existe no cadastro de Dependência. CNPJ: "_s +
+                                          KVString::FormatMask(cnpj, TFormatMask::fmCNPJ));
     }
     if (m_zqImportaErro->HasError())
         return false;

@@ -25,14 +25,41 @@ const std::vector<TEtapaImportaXMLCadastral> &importaXmlCadastralEtapas()
     using L = TZQLeDIOPSCadastral;
     using S = TXMLCadastralSalvar;
     static const std::vector<TEtapaImportaXMLCadastral> etapas{
-        {u"Operadora"_s, [](L &l, S &s) { if (l.LerOperadora()) s.salvarOperadora(l.ListOperadora); }},
+        {u"Operadora"_s,
+         [](L &l, S &s) {
+             if (l.LerOperadora())
+                 s.salvarOperadora(l.ListOperadora);
+         }},
         {u"Administradores"_s,
-         [](L &l, S &s) { if (l.LerAdministradores()) s.salvarAdministradores(l.ListAdministradores); }},
-        {u"Responsável"_s, [](L &l, S &s) { if (l.LerResponsavel()) s.SalvarResponsavel(l.ListResponsavel); }},
-        {u"Representante"_s, [](L &l, S &s) { if (l.LerRepresentante()) s.SalvarRepresentante(l.ListRepresentante); }},
-        {u"Acionista"_s, [](L &l, S &s) { if (l.LerAcionista()) s.SalvarAcionista(*l.ListAcionista); }},
-        {u"Controlada"_s, [](L &l, S &s) { if (l.LerControlada()) s.SalvarControlada(l.ListControlada); }},
-        {u"Dependente"_s, [](L &l, S &s) { if (l.LerDependente()) s.SalvarDependente(l.ListDependete); }},
+         [](L &l, S &s) {
+             if (l.LerAdministradores())
+                 s.salvarAdministradores(l.ListAdministradores);
+         }},
+        {u"Responsável"_s,
+         [](L &l, S &s) {
+             if (l.LerResponsavel())
+                 s.SalvarResponsavel(l.ListResponsavel);
+         }},
+        {u"Representante"_s,
+         [](L &l, S &s) {
+             if (l.LerRepresentante())
+                 s.SalvarRepresentante(l.ListRepresentante);
+         }},
+        {u"Acionista"_s,
+         [](L &l, S &s) {
+             if (l.LerAcionista())
+                 s.SalvarAcionista(*l.ListAcionista);
+         }},
+        {u"Controlada"_s,
+         [](L &l, S &s) {
+             if (l.LerControlada())
+                 s.SalvarControlada(l.ListControlada);
+         }},
+        {u"Dependente"_s,
+         [](L &l, S &s) {
+             if (l.LerDependente())
+                 s.SalvarDependente(l.ListDependete);
+         }},
     };
     return etapas;
 }
@@ -101,8 +128,8 @@ void TImportaXMLCadastral::ImportarArquivo(const QString &NomeArquivo)
     salvar.id_operadora = leitor.Identificador.RegistroANS;
     salvar.Trimeste = TrimestreDoPeriodo(leitor.Identificador.Periodo);
     if (salvar.Trimeste.isEmpty())
-        throw EKVError(u"O período \"%1\" do arquivo %2 não é uma data válida."_s.arg(leitor.Identificador.Periodo,
-                                                                                       NomeArquivo));
+        throw EKVError(
+            u"O período \"%1\" do arquivo %2 não é uma data válida."_s.arg(leitor.Identificador.Periodo, NomeArquivo));
     salvar.cpf_cnpj = leitor.Identificador.CNPJ;
     salvar.ModalidadeOperadora = leitor.LerModalidade();
 

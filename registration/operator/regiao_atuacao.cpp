@@ -27,8 +27,8 @@ std::vector<TUFAtuacao> TRegiaoAtuacao::CarregarUFs(const std::vector<TMunicipio
         uf.id_uf = q->FieldByName(u"id_uf"_s).toString().trimmed();
         uf.NomeUF = q->FieldByName(u"descricao"_s).toString().trimmed();
         uf.total_municipio = q->FieldByName(u"total"_s).toInt();
-        uf.total_atuacao = static_cast<int>(std::count_if(municipios.begin(), municipios.end(),
-                                                          [&](const TMunicipioAtuacao &m) { return m.id_uf == uf.id_uf; }));
+        uf.total_atuacao = static_cast<int>(std::count_if(
+            municipios.begin(), municipios.end(), [&](const TMunicipioAtuacao &m) { return m.id_uf == uf.id_uf; }));
         ufs.push_back(uf);
     }
     return ufs;

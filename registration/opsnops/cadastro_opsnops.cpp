@@ -35,8 +35,7 @@ int proximaChave()
 
 } // namespace
 
-void Validar(const TTB_OperadoraModel &model, bool inserindo, const QString &registroAnterior,
-             TKVAlertList &alertas)
+void Validar(const TTB_OperadoraModel &model, bool inserindo, const QString &registroAnterior, TKVAlertList &alertas)
 {
     const QString registro = model.AsString(u"Id_operadora"_s);
     TTB_Operadora outro;
@@ -46,24 +45,24 @@ void Validar(const TTB_OperadoraModel &model, bool inserindo, const QString &reg
             outro.DAL().LoadByOperadoraID(outro.Model(), registro);
             if (!KVString::Empty(outro.Model().AsString(u"Id_operadora"_s))) {
                 repetido = true;
-                alertas.AddError(u"Já existe uma Operadora ANS com este Código. Operadora: "_s
-                                 + KVString::FormatMask(outro.Model().AsString(u"Id_operadora"_s),
-                                                        TFormatMask::fmRegistroANS)
-                                 + descreveOpsNops(outro.Model()));
+                alertas.AddError(
+                    u"Já existe uma Operadora ANS com este Código. Operadora: "_s +
+                    KVString::FormatMask(outro.Model().AsString(u"Id_operadora"_s), TFormatMask::fmRegistroANS) +
+                    descreveOpsNops(outro.Model()));
             }
         }
         if (!repetido) {
             outro.DAL().LoadByCNPJ(outro.Model(), model.AsString(u"cpf_cnpj"_s));
             if (!KVString::Empty(outro.Model().AsString(u"cpf_cnpj"_s)))
-                alertas.AddError(u"Já existe uma Instituição com este CNPJ. CNPJ:"_s
-                                 + KVString::FormatMask(outro.Model().AsString(u"cpf_cnpj"_s), TFormatMask::fmCNPJ)
-                                 + descreveOpsNops(outro.Model()));
+                alertas.AddError(u"Já existe uma Instituição com este CNPJ. CNPJ:"_s +
+                                 KVString::FormatMask(outro.Model().AsString(u"cpf_cnpj"_s), TFormatMask::fmCNPJ) +
+                                 descreveOpsNops(outro.Model()));
         }
     } else if (registro != registroAnterior && !KVString::Empty(registro)) {
         outro.DAL().LoadByOperadoraID(outro.Model(), registro);
         if (!KVString::Empty(outro.Model().AsString(u"Id_operadora"_s)))
-            alertas.AddError(u"Já existe uma Operadora ANS com este Código."_s + descreveOpsNops(outro.Model())
-                             + u" Operadora: "_s + outro.Model().AsString(u"Id_operadora"_s));
+            alertas.AddError(u"Já existe uma Operadora ANS com este Código."_s + descreveOpsNops(outro.Model()) +
+                             u" Operadora: "_s + outro.Model().AsString(u"Id_operadora"_s));
     }
     TTB_Operadora facade;
     *facade.FModel = model;

@@ -14,8 +14,7 @@ namespace CadastroOPSNOPS {
 // The checks of the dialog's OK, in order. Inserting: a registration held by another
 // entry, then (only when that passed) a CNPJ held by another entry. Editing: a changed
 // registration held by another entry. Then the entry's own rules.
-void Validar(const TTB_OperadoraModel &model, bool inserindo, const QString &registroAnterior,
-             TKVAlertList &alertas);
+void Validar(const TTB_OperadoraModel &model, bool inserindo, const QString &registroAnterior, TKVAlertList &alertas);
 // A leaving registration: its integer value with six digits, zeros on the left (0 when
 // it is no number); a blank one stays blank.
 QString NormalizarRegistro(const QString &registro);

@@ -56,9 +56,9 @@ int Contar(const QString &tabela, const TChaves &chaves)
 
 TKVQueryPtr Linhas(const QString &tabela)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select * from "_s + tabela
-                                        + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
-                                          u" order by nome"_s);
+    TKVQueryPtr q = KVData::CreateQuery(u"select * from "_s + tabela +
+                                        u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
+                                        u" order by nome"_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler o quadro"_s);
     return q;

@@ -44,8 +44,9 @@ void recalcularSemTransacao()
     const qint64 total = totalDoTrimestre();
     std::vector<TLinhaAcionista> linhas;
     {
-        TKVQueryPtr q = KVData::CreateQuery(u"select cpf_cnpj, quantidade from acionista where id_operadora = :pid_operadora"
-                                            u" and id_trimestre = :pid_trimestre order by nome"_s);
+        TKVQueryPtr q = KVData::CreateQuery(
+            u"select cpf_cnpj, quantidade from acionista where id_operadora = :pid_operadora"
+            u" and id_trimestre = :pid_trimestre order by nome"_s);
         TZQLib::AtribuiOperadoraTrimestre(*q);
         q->Open(u"ler os acionistas"_s);
         for (; !q->Eof(); q->Next())
@@ -57,8 +58,9 @@ void recalcularSemTransacao()
         const qint64 c = centesimos(l.quantidade, total);
         usadas += l.quantidade;
         somaCentesimos += c;
-        TKVQueryPtr u = KVData::CreateQuery(u"update acionista set percentual = :ppercentual where id_operadora = :pid_operadora"
-                                            u" and id_trimestre = :pid_trimestre and cpf_cnpj = :pcpf_cnpj"_s);
+        TKVQueryPtr u = KVData::CreateQuery(
+            u"update acionista set percentual = :ppercentual where id_operadora = :pid_operadora"
+            u" and id_trimestre = :pid_trimestre and cpf_cnpj = :pcpf_cnpj"_s);
         TZQLib::AtribuiOperadoraTrimestre(*u);
         u->SetParam(u"ppercentual"_s, static_cast<double>(c) / 100.0);
         u->SetParam(u"pcpf_cnpj"_s, l.cpfCnpj);
@@ -116,10 +118,7 @@ void Excluir(const QString &cpfCnpj)
     tx.Commit();
 }
 
-int Quantidade()
-{
-    return TSecaoGravacao::Contar(u"acionista"_s, {});
-}
+int Quantidade() { return TSecaoGravacao::Contar(u"acionista"_s, {}); }
 
 int QuantidadeAcimaDe5()
 {

@@ -78,10 +78,11 @@ bool TValidaCadastral::Validar()
             // company name is refused, so that one is an error.
             QStringList faltando;
             bool semNome = false;
-            const std::pair<QString, QString> campos[] = {{u"nome"_s, u"Razão Social"_s},
-                                                          {u"endereco"_s, u"Endereço"_s},
-                                                          {u"bairro"_s, u"Bairro"_s},
-                                                          {u"endereco_correspondencia"_s, u"Endereço Correspondência"_s}};
+            const std::pair<QString, QString> campos[] = {
+                {u"nome"_s, u"Razão Social"_s},
+                {u"endereco"_s, u"Endereço"_s},
+                {u"bairro"_s, u"Bairro"_s},
+                {u"endereco_correspondencia"_s, u"Endereço Correspondência"_s}};
             for (const auto &[campo, rotulo] : campos)
                 if (op->FieldByName(campo).toString().trimmed().isEmpty()) {
                     faltando << rotulo;
@@ -115,14 +116,14 @@ bool TValidaCadastral::Validar()
             adicionar(kAviso, u"Administradores"_s,
                       u"Não foi informado o Diretor Ouvidor no cadastro de Administradores, você poderá ser"
                       u" notificado pela ANS."_s);
-        if (contar(u"select count(*) as total from administrador"_s + doTrimestre
-                   + u" and responsavel_tecnico = 'Sim'"_s)
-            == 0)
-            adicionar(kAviso, u"Administradores"_s, u"A partir do ano de 2005 o RESPONSÁVEL TÉCNICO deverá ser informado."_s);
+        if (contar(u"select count(*) as total from administrador"_s + doTrimestre +
+                   u" and responsavel_tecnico = 'Sim'"_s) == 0)
+            adicionar(kAviso, u"Administradores"_s,
+                      u"A partir do ano de 2005 o RESPONSÁVEL TÉCNICO deverá ser informado."_s);
         {
             TAdministradorBLL bll;
-            TKVQueryPtr adm = consulta(u"select nome, registro from administrador"_s + doTrimestre
-                                       + u" and responsavel_tecnico = 'Sim'"_s);
+            TKVQueryPtr adm = consulta(u"select nome, registro from administrador"_s + doTrimestre +
+                                       u" and responsavel_tecnico = 'Sim'"_s);
             for (; !adm->Eof(); adm->Next()) {
                 const QString registro = adm->FieldByName(u"registro"_s).toString();
                 if (!bll.ValidarCRMCRO(registro))
@@ -130,8 +131,8 @@ bool TValidaCadastral::Validar()
                               u"O campo \"CRM/CRO\" contém caracteres Inválidos. Os valores permitidos são letras de"
                               u" A..Z, e números de 0..9.\r\n"
                               u"Os símblos  \"-\" (traço), \"_\" (underline) e \"/\" (ponto) também são permitidos.\r\n"
-                              u"Atenção: Não pode conter espaços em branco.\r\nNome: "_s
-                                  + adm->FieldByName(u"nome"_s).toString() + u"\r\nValor inválido é: "_s + registro);
+                              u"Atenção: Não pode conter espaços em branco.\r\nNome: "_s +
+                                  adm->FieldByName(u"nome"_s).toString() + u"\r\nValor inválido é: "_s + registro);
             }
         }
         const QString responsaveis = u"select count(*) as total from responsavel"_s + doTrimestre;
@@ -160,15 +161,15 @@ bool TValidaCadastral::Validar()
                   u"A segmentação "_s + s + u" não é mais válida para Autogestões. Consulte RN 137 Atualizada."_s);
 
     // 7. Shareholders, except for cooperatives and the self-managed ones other than through HR.
-    const bool semAcionistas = elemento == u"ans:coopMedica"_s || elemento == u"ans:coopOdontologica"_s
-                               || elemento == u"ans:autoGSemMantenedor"_s || elemento == u"ans:autoGComMantenedor"_s
-                               || (m == u"AUTOG"_s && s != u"AUTRH"_s);
+    const bool semAcionistas = elemento == u"ans:coopMedica"_s || elemento == u"ans:coopOdontologica"_s ||
+                               elemento == u"ans:autoGSemMantenedor"_s || elemento == u"ans:autoGComMantenedor"_s ||
+                               (m == u"AUTOG"_s && s != u"AUTRH"_s);
     if (!semAcionistas) {
         TKVQueryPtr total = consulta(u"select pulverizado from acionista_total"_s + doTrimestre);
         if (total->Eof())
             adicionar(kErro, u"Acionistas"_s, u"Não foi informado os totais para o(s) Acionista(s)."_s);
-        else if (total->FieldByName(u"pulverizado"_s).toString() == u"Não"_s
-                 && contar(u"select count(*) as total from acionista"_s + doTrimestre) == 0)
+        else if (total->FieldByName(u"pulverizado"_s).toString() == u"Não"_s &&
+                 contar(u"select count(*) as total from acionista"_s + doTrimestre) == 0)
             adicionar(kErro, u"Acionistas"_s,
                       u"Não foi(ram) informado(s) os Acionista(s). Caso, a operadora não possua acionistas você deverá"
                       u" alterar o campo Pulverizado para Sim em XML - Cadastral/Acionistas"_s);
@@ -186,8 +187,8 @@ bool TValidaCadastral::Validar()
                 adicionar(kErro, u"Controlada"_s,
                           u"O campo \"Nome\" contém caracteres Inválidos. Os valores permitidos são letras de A..Z, os"
                           u" números de 0..9, as letras acentuadas áÁãÃâÂéÉêÊíÍóÓõÕôÔúÚçÇ e  e os símbolos:  \"-(traço)"
-                          u" .(ponto) ,(vírgula) /(barra)  Nome: "_s
-                              + nome);
+                          u" .(ponto) ,(vírgula) /(barra)  Nome: "_s +
+                              nome);
         }
     }
     KVUserInterface::Current().ProcessMessages();

@@ -12,7 +12,10 @@ const QString kTituloIdadeSaldo = QStringLiteral("IDADE DE SALDOS");
 const QString kPre = QStringLiteral("\nPreço Pré-estabelecido");
 const QString kPos = QStringLiteral("\nPreço Pós-estabelecido");
 
-TRptColumn vencimento() { return RptTable::Text(QStringLiteral("Vencimento\nFinanceiro"), QStringLiteral("dias_descricao"), 1.3); }
+TRptColumn vencimento()
+{
+    return RptTable::Text(QStringLiteral("Vencimento\nFinanceiro"), QStringLiteral("dias_descricao"), 1.3);
+}
 
 // The IN 24 layouts have up to fourteen columns: a smaller font keeps their captions whole.
 TKVReportTable tabela(const TRptDataSet &data, std::vector<TRptColumn> valores,
@@ -31,16 +34,20 @@ TKVReportTable contasPagar(const TRptDataSet &data, TGeracao geracao)
 {
     std::vector<TRptColumn> planos;
     if (geracao != TGeracao::g2010)
-        planos.push_back(Amount(QStringLiteral("Eventos/ Sinistros a Liquidar (SUS)"), QStringLiteral("eventossus"), 1));
+        planos.push_back(
+            Amount(QStringLiteral("Eventos/ Sinistros a Liquidar (SUS)"), QStringLiteral("eventossus"), 1));
     planos.push_back(Amount(geracao == TGeracao::g2010 ? QStringLiteral("Eventos/ Sinistros a Liquidar")
                                                        : QStringLiteral("Eventos/ Sinistros a Liquidar (Prest)"),
                             QStringLiteral("evento_liquidar"), 1));
-    planos.push_back(Amount(QStringLiteral("Comercialização sobre Operações"), QStringLiteral("comercializacao_s_operacoes"), 1));
+    planos.push_back(
+        Amount(QStringLiteral("Comercialização sobre Operações"), QStringLiteral("comercializacao_s_operacoes"), 1));
     planos.push_back(Amount(QStringLiteral("Débitos com Operadoras"), QStringLiteral("debito_com_operadora"), 1));
-    planos.push_back(Amount(QStringLiteral("Outros Débitos de Operações com Planos"), QStringLiteral("outros_debitos"), 1));
+    planos.push_back(
+        Amount(QStringLiteral("Outros Débitos de Operações com Planos"), QStringLiteral("outros_debitos"), 1));
     if (geracao != TGeracao::g2010)
         planos.push_back(Amount(QStringLiteral("Tributos Encargos Recolher"), QStringLiteral("titulosencargos"), 1));
-    planos.push_back(Amount(QStringLiteral("Depósitos Beneficiários - Contraprest/Seg"), QStringLiteral("deposito_beneficiario"), 1));
+    planos.push_back(Amount(QStringLiteral("Depósitos Beneficiários - Contraprest/Seg"),
+                            QStringLiteral("deposito_beneficiario"), 1));
     planos.push_back(Amount(QStringLiteral("Total"), QStringLiteral("total_plano"), 1));
     std::vector<TRptColumn> outros = {
         Amount(QStringLiteral("Prestadores de Serv. de Assistência a Saúde"), QStringLiteral("prestador_servico"), 1),
@@ -79,7 +86,8 @@ TKVReportTable contasReceber(const TRptDataSet &data, TGeracao geracao)
         columns.push_back(Amount(QStringLiteral("Créditos de Operações de Administração de Beneficiários"),
                                  QStringLiteral("taxa_adm"), 1));
         columns.push_back(participacao);
-        columns.push_back(Amount(QStringLiteral("Outros Créditos de Operações com Planos"), QStringLiteral("outros_creditos"), 1));
+        columns.push_back(
+            Amount(QStringLiteral("Outros Créditos de Operações com Planos"), QStringLiteral("outros_creditos"), 1));
         columns.insert(columns.end(), {total, naoPlanos});
         if (geracao == TGeracao::g2013) {
             columns.push_back(Amount(operadoras, QStringLiteral("credito_operadoras"), 1));
@@ -88,19 +96,22 @@ TKVReportTable contasReceber(const TRptDataSet &data, TGeracao geracao)
             columns.push_back(Amount(operadoras + kPos, QStringLiteral("credito_operadoras_pos"), 1));
         }
     }
-    return tabela(data, columns,
-                  {{QStringLiteral("Contraprestação Pecuniária / Prêmios a Receber\nMensalidades/Faturas/Seguros a Receber"),
-                    1, 4}});
+    return tabela(
+        data, columns,
+        {{QStringLiteral("Contraprestação Pecuniária / Prêmios a Receber\nMensalidades/Faturas/Seguros a Receber"), 1,
+          4}});
 }
 
 TKVReportTable ativoAnterior(const TRptDataSet &data)
 {
-    return tabela(data, {Amount(QStringLiteral("Planos Individuais"), QStringLiteral("plano_individual")),
-                         Amount(QStringLiteral("Planos Coletivos a Preços Pré-estabelecidos"), QStringLiteral("plano_coletivo_pre")),
-                         Amount(QStringLiteral("Planos Coletivos a Preços Pós-estabelecidos"), QStringLiteral("plano_coletivo_pos")),
-                         Amount(QStringLiteral("Taxa de Adm./Partic. dos Benef."), QStringLiteral("taxa_adm")),
-                         Amount(QStringLiteral("Crédito de Operadoras"), QStringLiteral("creditos_de_operadoras")),
-                         Amount(QStringLiteral("Outros Créditos"), QStringLiteral("outros_creditos"))});
+    return tabela(
+        data,
+        {Amount(QStringLiteral("Planos Individuais"), QStringLiteral("plano_individual")),
+         Amount(QStringLiteral("Planos Coletivos a Preços Pré-estabelecidos"), QStringLiteral("plano_coletivo_pre")),
+         Amount(QStringLiteral("Planos Coletivos a Preços Pós-estabelecidos"), QStringLiteral("plano_coletivo_pos")),
+         Amount(QStringLiteral("Taxa de Adm./Partic. dos Benef."), QStringLiteral("taxa_adm")),
+         Amount(QStringLiteral("Crédito de Operadoras"), QStringLiteral("creditos_de_operadoras")),
+         Amount(QStringLiteral("Outros Créditos"), QStringLiteral("outros_creditos"))});
 }
 
 } // namespace
@@ -153,12 +164,10 @@ void TRptIdadeSaldo::abrir()
     TIdadeSaldoGeracao geracao;
     if (!IdadeSaldoTabelas::GeracaoDoTrimestre(m_id_Trimestre, geracao))
         return; // a code between 200804 and 200901: no quarter has it
-    const QString filtro =
-        QStringLiteral("where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre ");
+    const QString filtro = QStringLiteral("where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre ");
     TRptDataSet::TParams params = ParamsOperadoraTrimestre();
-    QStringList ativo = {QStringLiteral("select * from ") +
-                             IdadeSaldoTabelas::NomeTabela(geracao, TIdadeSaldoLado::Receber),
-                         filtro};
+    QStringList ativo = {
+        QStringLiteral("select * from ") + IdadeSaldoTabelas::NomeTabela(geracao, TIdadeSaldoLado::Receber), filtro};
     // From 2013 the early billing is not a receivable of the ageing.
     if (geracao == TIdadeSaldoGeracao::IN24 && m_id_Trimestre >= QLatin1String("201301")) {
         ativo << QStringLiteral("and dias_descricao <> :pdias_descricao");

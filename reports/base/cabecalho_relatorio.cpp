@@ -18,9 +18,9 @@ TCabecalhoRelatorio::TCabecalhoRelatorio()
     m_nomeOperadora = var(KVAppVars::NomeOperadora);
     // The stored value holds the 14 digits; missing digits print as blanks.
     m_cnpj = QStringLiteral("CNPJ: ") +
-            KVString::ApplyEditMask(var(KVAppVars::CnpjOperadora), QStringLiteral("##.###.###/####-##;0; "));
-    m_registroANS =
-        QStringLiteral("Registro ANS: ") + KVString::FormatMask(var(KVAppVars::IdOperadora), TFormatMask::fmRegistroANS);
+             KVString::ApplyEditMask(var(KVAppVars::CnpjOperadora), QStringLiteral("##.###.###/####-##;0; "));
+    m_registroANS = QStringLiteral("Registro ANS: ") +
+                    KVString::FormatMask(var(KVAppVars::IdOperadora), TFormatMask::fmRegistroANS);
     m_trimestre = QStringLiteral("Competência: ") + TextoTrimestre(var(KVAppVars::IdTrimestre));
     if (TOpcaoDAL().MostrarNomeAplicativo()) {
         const TKVApplication *app = TKVApplication::GetInstance();

@@ -12,8 +12,8 @@ const TRptDataSet &TRptModule::DataSet(const QString &name) const
     for (const auto &d : m_dataSets)
         if (d->Name().compare(name, Qt::CaseInsensitive) == 0)
             return *d;
-    throw EKVError(QStringLiteral("O relatório \"") + ClassName() + QStringLiteral("\" não tem o conjunto de dados \"") +
-                   name + QStringLiteral("\"."));
+    throw EKVError(QStringLiteral("O relatório \"") + ClassName() +
+                   QStringLiteral("\" não tem o conjunto de dados \"") + name + QStringLiteral("\"."));
 }
 
 bool TRptModule::TemDataSet(const QString &name) const
@@ -33,10 +33,7 @@ const TRptReport &TRptModule::Report(const QString &name) const
                    QStringLiteral("\"."));
 }
 
-QString TRptModule::NomeArquivo() const
-{
-    return Prefixo() + TFOLTRALib::GetSufixoRelatorio();
-}
+QString TRptModule::NomeArquivo() const { return Prefixo() + TFOLTRALib::GetSufixoRelatorio(); }
 
 TKVReportDocument TRptModule::Documento() const
 {

@@ -21,10 +21,7 @@ TRptReport::TRptReport(const QString &name, QPageLayout::Orientation orientation
 {
 }
 
-void TRptReport::SetVariable(const QString &name, const QVariant &value)
-{
-    m_variables[name.toLower()] = value;
-}
+void TRptReport::SetVariable(const QString &name, const QVariant &value) { m_variables[name.toLower()] = value; }
 
 QVariant TRptReport::Variable(const QString &name) const
 {

@@ -14,9 +14,9 @@ TRptModeloPadraoCapital::TRptModeloPadraoCapital() : frxReport(AddReport(u"frxRe
         frxReport, u"QUADRO DE INFORMAÇÕES ADICIONAIS PARA MODELO PADRÃO DE CAPITAL BASEADO EM RISCOS"_s);
     TKVMemTable tbTemp;
     TModeloPadraoCapital().CarregarTBTemp(tbTemp);
-    m_itens = RptTable::Build(
-        tbTemp, {{TKVReportColumn::Text(u"Descrição da informação requerida"_s, 4, true), u"Descricao"_s},
-                 {TKVReportColumn::Number(u"Valores apurados ao fim do trimestre"_s, 1), u"Valor"_s}});
+    m_itens = RptTable::Build(tbTemp,
+                              {{TKVReportColumn::Text(u"Descrição da informação requerida"_s, 4, true), u"Descricao"_s},
+                               {TKVReportColumn::Number(u"Valores apurados ao fim do trimestre"_s, 1), u"Valor"_s}});
     frxReport.SetLayout(
         [this](const TRptReport &, TKVReportDocument &document) { document.AddPart().Items.push_back(m_itens); });
 }

@@ -16,10 +16,11 @@ TRptFluxoCaixaMensal::TRptFluxoCaixaMensal()
     frxReport.SetLayout([this](const TRptReport &report, TKVReportDocument &document) {
         const QColor cor = report.Variable(TRptFluxoCaixaTrimestral::varCorZebrado).value<QColor>();
         TKVReportTable table = RptTable::Build(
-            qryMain, {RptTable::Text(QStringLiteral("Descrição"), QStringLiteral("descricao"), 6),
-                      RptTable::Amount(report.Text(varMes[0]), QStringLiteral("valor_mes1"), 2),
-                      RptTable::Amount(report.Text(varMes[1]), QStringLiteral("valor_mes2"), 2),
-                      RptTable::Amount(report.Text(varMes[2]), QStringLiteral("valor_mes3"), 2)},
+            qryMain,
+            {RptTable::Text(QStringLiteral("Descrição"), QStringLiteral("descricao"), 6),
+             RptTable::Amount(report.Text(varMes[0]), QStringLiteral("valor_mes1"), 2),
+             RptTable::Amount(report.Text(varMes[1]), QStringLiteral("valor_mes2"), 2),
+             RptTable::Amount(report.Text(varMes[2]), QStringLiteral("valor_mes3"), 2)},
             [&cor](const TRptDataSet &data, int row, TKVReportRow &line) {
                 TRptFluxoCaixaTrimestral::RegraLinha(data.Text(row, QStringLiteral("id_sequencia")), cor, line);
             });

@@ -11,8 +11,9 @@ TRptFluxoCaixaTrimestral::TRptFluxoCaixaTrimestral()
     frxReport.SetLayout([this](const TRptReport &report, TKVReportDocument &document) {
         const QColor cor = report.Variable(varCorZebrado).value<QColor>();
         TKVReportTable table = RptTable::Build(
-            qryMain, {RptTable::Text(QStringLiteral("Descrição"), QStringLiteral("descricao"), 6),
-                      RptTable::Amount(QStringLiteral("Valor"), QStringLiteral("valor"), 2)},
+            qryMain,
+            {RptTable::Text(QStringLiteral("Descrição"), QStringLiteral("descricao"), 6),
+             RptTable::Amount(QStringLiteral("Valor"), QStringLiteral("valor"), 2)},
             [&cor](const TRptDataSet &data, int row, TKVReportRow &line) {
                 RegraLinha(data.Text(row, QStringLiteral("id_sequencia")), cor, line);
             });
@@ -21,10 +22,7 @@ TRptFluxoCaixaTrimestral::TRptFluxoCaixaTrimestral()
     DataModuleCreate();
 }
 
-void TRptFluxoCaixaTrimestral::CarregarDados()
-{
-    AbrirFluxoCaixa(qryMain, ParamsOperadoraTrimestre());
-}
+void TRptFluxoCaixaTrimestral::CarregarDados() { AbrirFluxoCaixa(qryMain, ParamsOperadoraTrimestre()); }
 
 void TRptFluxoCaixaTrimestral::AbrirFluxoCaixa(TRptDataSet &data, const TRptDataSet::TParams &operadoraTrimestre)
 {

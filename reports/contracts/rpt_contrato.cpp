@@ -17,8 +17,9 @@ TRptContrato::TRptContrato()
              {std::pair{u"CES"_s, u"Contratos Estipulados"_s}, std::pair{u"CNE"_s, u"Contratos Não Estipulados"_s}}) {
             TKVReportTable table = Build(
                 qryMain,
-                {Text(u"Registro ANS"_s, u"registro_ans"_s, 1), Text(u"Nome"_s, u"Nome"_s, 4), Text(u"CNPJ"_s, u"CNPJ"_s, 1.6),
-                 Count(u"Quantidade\nVidas"_s, u"quantidade_vida"_s, 1, true), Amount(u"Valor"_s, u"valor"_s, 1.6, true)},
+                {Text(u"Registro ANS"_s, u"registro_ans"_s, 1), Text(u"Nome"_s, u"Nome"_s, 4),
+                 Text(u"CNPJ"_s, u"CNPJ"_s, 1.6), Count(u"Quantidade\nVidas"_s, u"quantidade_vida"_s, 1, true),
+                 Amount(u"Valor"_s, u"valor"_s, 1.6, true)},
                 [tipo = tipo](const TRptDataSet &data, int row, TKVReportRow &linha) {
                     // The groups follow the data set's order; a row of the other type stays out.
                     const bool desteGrupo = (data.Text(row, u"tipo_contrato"_s) == u"CES"_s) == (tipo == u"CES"_s);

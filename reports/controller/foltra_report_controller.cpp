@@ -170,20 +170,14 @@ void TReportController::Execute(int ordinal)
         Execute(static_cast<TReportName>(ordinal));
 }
 
-const TReport::TKind &TReport::Kind(TReportName kind)
-{
-    return kKinds.at(size_t(kind));
-}
+const TReport::TKind &TReport::Kind(TReportName kind) { return kKinds.at(size_t(kind)); }
 
 QString TReport::MensagemIndisponivel(const QString &relatorio)
 {
     return QStringLiteral("O relatório \"") + relatorio + QStringLiteral("\" não está disponível nesta versão.");
 }
 
-bool TReport::ModuloDisponivel(const QString &className)
-{
-    return factory(className) != nullptr;
-}
+bool TReport::ModuloDisponivel(const QString &className) { return factory(className) != nullptr; }
 
 std::unique_ptr<TRptModule> TReport::CriarModulo(const QString &className)
 {

@@ -51,7 +51,8 @@ TRptCorresponsabilidadeCedida::TRptCorresponsabilidadeCedida()
                     valores << (v ? QVariant(v->ToDecimalText(2)) : QVariant());
                     total += v.value_or(TKVCurrency());
                 }
-                valores << (CorrespCedidaTotais::EhSeparador(linha.Identificador) ? QVariant() : QVariant(total.ToDecimalText(2)));
+                valores << (CorrespCedidaTotais::EhSeparador(linha.Identificador) ? QVariant()
+                                                                                  : QVariant(total.ToDecimalText(2)));
                 table.AddRow(valores, CorrespCedidaTotais::EhTotalGrupo(linha.Identificador));
                 if (CorrespCedidaTotais::EhTotalGrupo(linha.Identificador))
                     table.Rows.back().Shade = report.Variable(u"varCorZebrado"_s).value<QColor>();
@@ -83,8 +84,12 @@ void TRptCorresponsabilidadeCedida::carregarGrupo(int GrupoID, const QStringList
     servico.CarregarTemplateDoAno();
     const qsizetype primeira = m_linhas.size();
     for (modelo.First(); !modelo.Eof(); modelo.Next())
-        m_linhas.append({GrupoID, modelo.FieldByName(u"Codigo"_s).toInt(), modelo.FieldByName(u"Identificador"_s).toString(),
-                        modelo.FieldByName(u"Descricao"_s).toString(), {}, false});
+        m_linhas.append({GrupoID,
+                         modelo.FieldByName(u"Codigo"_s).toInt(),
+                         modelo.FieldByName(u"Identificador"_s).toString(),
+                         modelo.FieldByName(u"Descricao"_s).toString(),
+                         {},
+                         false});
 
     bool algumValor = false;
     TKVQueryPtr q = KVData::CreateQuery(u"select Valor, identificador, AnoMes from "_s + FNomeTabela +

@@ -21,4 +21,7 @@ TRptImportarCorresponsabilidadeErro::TRptImportarCorresponsabilidadeErro(const Q
     });
 }
 
-void TRptImportarCorresponsabilidadeErro::Visualizar() const { TFOLTRALib::ReportPreview(frxReport.Document(), QString()); }
+void TRptImportarCorresponsabilidadeErro::Visualizar() const
+{
+    TFOLTRALib::ReportPreview(frxReport.Document(), QString());
+}

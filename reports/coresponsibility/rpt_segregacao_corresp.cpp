@@ -29,8 +29,7 @@ void TRptSegregacaoCorresp::CarregarDados()
     params.append({QStringLiteral("pAno"), m_id_Trimestre.left(4)});
     params.append({QStringLiteral("pTotal"), TSegregacaoCorresp::DescricaoTotal()});
     qryMain.Open({QStringLiteral("select s.*, case when s.codigo = -1 then cast(:pTotal as varchar(255))"),
-                  QStringLiteral("else m.Descricao end as descricao"),
-                  QStringLiteral("from SegregacaoCorresp s"),
+                  QStringLiteral("else m.Descricao end as descricao"), QStringLiteral("from SegregacaoCorresp s"),
                   QStringLiteral("left join MovimentacaoDIOPS m on s.codigo = m.codigo and m.ano = :pAno"),
                   QStringLiteral("where s.ID_operadora = :pid_operadora and s.ID_Trimestre = :pid_trimestre"),
                   QStringLiteral("order by s.SegregacaoCorrespID")},

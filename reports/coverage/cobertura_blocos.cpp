@@ -34,14 +34,16 @@ void RptCobertura::Abrir(TRptDataSet &data, const TRptDataSet::TParams &operador
 
 QString RptCobertura::TituloBloco(const TRptDataSet &data, int row)
 {
-    return data.Text(row, QStringLiteral("descricao")) + QStringLiteral(": ") + data.Text(row, QStringLiteral("id_conta"));
+    return data.Text(row, QStringLiteral("descricao")) + QStringLiteral(": ") +
+           data.Text(row, QStringLiteral("id_conta"));
 }
 
 TKVReportTable RptCobertura::BlocoMedico(const TRptDataSet &data, int row, const std::vector<TLinha> &linhas,
                                          const QString &outrosAtendimentos, bool colunaTotal)
 {
-    const QString captions[] = {QStringLiteral("Consulta Médica"), QStringLiteral("Exames"), QStringLiteral("Terapias"),
-                                QStringLiteral("Internações"), outrosAtendimentos, QStringLiteral("Demais Despesas")};
+    const QString captions[] = {
+        QStringLiteral("Consulta Médica"), QStringLiteral("Exames"), QStringLiteral("Terapias"),
+        QStringLiteral("Internações"),     outrosAtendimentos,       QStringLiteral("Demais Despesas")};
     std::vector<std::pair<QString, QString>> colunas;
     for (int i = 0; i < 6; ++i)
         colunas.emplace_back(captions[i], QStringLiteral("valor") + QLatin1String(kEventos[i]));

@@ -22,10 +22,10 @@ TRptCoberturaAssistencial::TRptCoberturaAssistencial()
         for (int r = 0; r < qryCobertAssist.RecordCount(); ++r)
             document.AddPart(RptCobertura::TituloBloco(qryCobertAssist, r))
                 .Items.push_back(RptCobertura::BlocoMedico(qryCobertAssist, r, RptCobertura::LinhasBasicas(),
-                                                          QStringLiteral("Outros Atend."), true));
+                                                           QStringLiteral("Outros Atend."), true));
         for (int r = 0; r < qryCobertAssistOdontologica.RecordCount(); ++r)
             document.AddPart(RptCobertura::TituloBloco(qryCobertAssistOdontologica, r))
-                .Items.push_back(RptCobertura::BlocoOdontologico(qryCobertAssistOdontologica, r,
-                                                                RptCobertura::LinhasBasicas()));
+                .Items.push_back(
+                    RptCobertura::BlocoOdontologico(qryCobertAssistOdontologica, r, RptCobertura::LinhasBasicas()));
     });
 }

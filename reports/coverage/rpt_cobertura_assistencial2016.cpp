@@ -10,7 +10,10 @@ using RptCobertura::TLinha;
 
 const QString kOutrosAtend = QStringLiteral("Outros Atend.");
 
-TLinha linha(const char *rotulo, const char *sufixo) { return {QString::fromUtf8(rotulo), QString::fromLatin1(sufixo)}; }
+TLinha linha(const char *rotulo, const char *sufixo)
+{
+    return {QString::fromUtf8(rotulo), QString::fromLatin1(sufixo)};
+}
 
 // Own network, contracted network, refund and eventual exchange, then the lines given.
 std::vector<TLinha> redesE(std::initializer_list<TLinha> seguintes)
@@ -33,8 +36,8 @@ struct TLeiaute {
 std::vector<TLeiaute> leiautes()
 {
     return {
-        {"frxReport",
-         redesE({linha("Total", "TT"), linha("Outras Formas de Pagamento", "OU")}), kOutrosAtend, true, QString(), true},
+        {"frxReport", redesE({linha("Total", "TT"), linha("Outras Formas de Pagamento", "OU")}), kOutrosAtend, true,
+         QString(), true},
         {"frxReport2017", redesE({linha("Outras Formas de Pagamento", "OU"), linha("Total", "TT")}), kOutrosAtend, true,
          QString(), false},
         {"frxReport2018",
@@ -57,8 +60,8 @@ TRptCoberturaAssistencial2016::TRptCoberturaAssistencial2016()
         TRptReport &report = AddReport(QLatin1String(l.Nome), QPageLayout::Landscape);
         report.SetLayout([this, l](const TRptReport &, TKVReportDocument &document) {
             for (int r = 0; r < qryCobertAssist.RecordCount(); ++r) {
-                TKVReportTable bloco =
-                    RptCobertura::BlocoMedico(qryCobertAssist, r, l.Linhas, l.OutrosAtendimentos, l.ColunaTotal);
+                TKVReportTable bloco = RptCobertura::BlocoMedico(qryCobertAssist, r, l.Linhas, l.OutrosAtendimentos,
+                                                                 l.ColunaTotal);
                 if (!l.Legenda.isEmpty())
                     bloco.CaptionSpans.push_back({l.Legenda, 1, 6});
                 if (l.TotalGeral) {

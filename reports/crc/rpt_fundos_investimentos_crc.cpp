@@ -11,7 +11,8 @@ TRptFundosInvestimentosCRC::TRptFundosInvestimentosCRC() : frxReport(AddReport(u
 {
     LerOperadoraTrimestre();
     TCabecalhoRelatorio().Preencher(
-        frxReport, u"DETALHAMENTO DE FUNDOS DE INVESTIMENTOS PARA APURAÇÃO REFERENTE AO RISCO DE CRÉDITO (PARCELA 2)"_s);
+        frxReport,
+        u"DETALHAMENTO DE FUNDOS DE INVESTIMENTOS PARA APURAÇÃO REFERENTE AO RISCO DE CRÉDITO (PARCELA 2)"_s);
     TKVMemTable tbTemp;
     TFundosInvestimentosCRCDAO().CreateTempTable(tbTemp);
     m_campos = RptTable::Build(tbTemp, {{TKVReportColumn::Text(u"Código Campo"_s, 0.8), u"Campo"_s},

@@ -15,9 +15,10 @@ TRptInadimplenciaAdmbn::TRptInadimplenciaAdmbn()
         TKVReportFields campos;
         campos.PerLine = 1;
         campos.LabelShare = 0.5;
-        const QVariant percentual = qryMain.IsEmpty()
-                                        ? QVariant()
-                                        : QVariant(QuadroValor::FromField(qryMain.Value(0, u"percentual_apurado"_s)).ToDecimalText(2));
+        const QVariant percentual =
+            qryMain.IsEmpty()
+                ? QVariant()
+                : QVariant(QuadroValor::FromField(qryMain.Value(0, u"percentual_apurado"_s)).ToDecimalText(2));
         campos.Fields = {{u"Possui Metodologia Própria Autorizada ?"_s, m_metodologiaPropria},
                          TKVReportField::Amount(u"Se possui, informe o % apurado (*)"_s, percentual)};
         parte.Items.push_back(campos);
@@ -31,9 +32,10 @@ TRptInadimplenciaAdmbn::TRptInadimplenciaAdmbn()
 
 void TRptInadimplenciaAdmbn::CarregarDados()
 {
-    qryMain.Open({u"select * from Inadimplencia_Admbn where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-                  u"order by inadimplencia_admbn_id"_s},
-                 ParamsOperadoraTrimestre(), u"ler o percentual de inadimplência do trimestre"_s);
+    qryMain.Open(
+        {u"select * from Inadimplencia_Admbn where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+         u"order by inadimplencia_admbn_id"_s},
+        ParamsOperadoraTrimestre(), u"ler o percentual de inadimplência do trimestre"_s);
     if (!qryMain.IsEmpty())
         m_metodologiaPropria = qryMain.Value(0, u"possui_metodologia"_s).toInt() == 1 ? u"Sim"_s : u"Não"_s;
 }

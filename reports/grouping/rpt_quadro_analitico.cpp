@@ -11,18 +11,17 @@ TrptQuadroAnalitico::TrptQuadroAnalitico()
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
         using namespace RptTable;
-        TKVReportTable tabela = Build(
-            qryMain,
-            {Text(u"Cobertura Assistencial com Preço Pré depois da Lei"_s, u"descricao"_s, 2),
-             Amount(u"Contraprestação\nEmitida"_s, u"vladesaocontraprestacao"_s, 1.3),
-             Amount(u"Eventos/Sinistros\nConhecido"_s, u"vladesaoevento"_s, 1.3),
-             Amount(u"Corresp\nCedida"_s, u"vladesaoccedida"_s, 1.3),
-             Amount(u"Contraprestação\nEmitida"_s, u"vlempresarialcontraprestacao"_s, 1.3),
-             Amount(u"Eventos/Sinistros\nConhecido"_s, u"vlempresarialevento"_s, 1.3),
-             Amount(u"Corresp\nCedida"_s, u"vlempresarialccedida"_s, 1.3)},
-            [](const TRptDataSet &data, int row, TKVReportRow &line) {
-                line.Bold = data.Text(row, u"codigo"_s) == u"-1"_s;
-            });
+        TKVReportTable tabela = Build(qryMain,
+                                      {Text(u"Cobertura Assistencial com Preço Pré depois da Lei"_s, u"descricao"_s, 2),
+                                       Amount(u"Contraprestação\nEmitida"_s, u"vladesaocontraprestacao"_s, 1.3),
+                                       Amount(u"Eventos/Sinistros\nConhecido"_s, u"vladesaoevento"_s, 1.3),
+                                       Amount(u"Corresp\nCedida"_s, u"vladesaoccedida"_s, 1.3),
+                                       Amount(u"Contraprestação\nEmitida"_s, u"vlempresarialcontraprestacao"_s, 1.3),
+                                       Amount(u"Eventos/Sinistros\nConhecido"_s, u"vlempresarialevento"_s, 1.3),
+                                       Amount(u"Corresp\nCedida"_s, u"vlempresarialccedida"_s, 1.3)},
+                                      [](const TRptDataSet &data, int row, TKVReportRow &line) {
+                                          line.Bold = data.Text(row, u"codigo"_s) == u"-1"_s;
+                                      });
         tabela.CaptionSpans = {{u"Planos Coletivo Adesão"_s, 1, 3}, {u"Planos Coletivo Empresarial"_s, 4, 3}};
         TKVReportPart &parte = document.AddPart();
         parte.Caption = u"Receita e Despesas dos Contratos Agregados ao Agrupamento (RN Nº 309 de 2012)"_s;

@@ -63,8 +63,8 @@ void Investimentos(TKVReportDocument &document, const QString &titulo, bool nova
     TKVReportPart &parte = document.AddPart(titulo, novaPagina ? TKVReportNewPage::Always : TKVReportNewPage::Never);
     for (int row = 0; row < inv.RecordCount(); ++row) {
         const auto campo = [&](const char *field) { return RptCadastro::Texto(inv, row, QLatin1String(field)); };
-        TKVReportFields bloco = Bloco({{u"Código Ativo:"_s, campo("codigo_ativo")},
-                                       {u"Data Emissão:"_s, campo("data_emissao")}});
+        TKVReportFields bloco = Bloco(
+            {{u"Código Ativo:"_s, campo("codigo_ativo")}, {u"Data Emissão:"_s, campo("data_emissao")}});
         if (layout2016)
             bloco.Fields.push_back({u"Custódia:"_s, campo("id_tipo_custodia")});
         for (TKVReportField f : {

@@ -14,7 +14,9 @@ TRptAtivoVinculado::TRptAtivoVinculado() : qryAtivo_Investimento(AddDataSet(u"qr
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
         TKVReportPart &imobiliario = document.AddPart(u"ATIVOS VINCULADOS (IMOBILIÁRIO)"_s);
         for (int row = 0; row < qryMain.RecordCount(); ++row) {
-            const auto campo = [&](const char *field) { return RptCadastro::Texto(qryMain, row, QLatin1String(field)); };
+            const auto campo = [&](const char *field) {
+                return RptCadastro::Texto(qryMain, row, QLatin1String(field));
+            };
             imobiliario.Items.push_back(RptAtivo::Titulo(u"Dados do Imóvel"_s));
             imobiliario.Items.push_back(RptAtivo::Bloco({
                 {u"RGI:"_s, campo("id_rgi")},
@@ -59,8 +61,9 @@ void TRptAtivoVinculado::CarregarDados()
                   u"left join tb_municipio t3 on t1.id_municipio = t3.id_municipio"_s,
                   u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by id_rgi"_s},
                  ParamsOperadoraTrimestre(), u"ler os ativos imobiliários do trimestre"_s);
-    qryAtivo_Investimento.Open({u"select t1.*, t2.descricao from Ativo_Investimento t1 left join tb_tipo_bem_investimento t2 "
-                                "on t1.id_tipo_bem_investimento = t2.id_tipo_bem_investimento"_s,
-                                u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by codigo_ativo"_s},
-                               ParamsOperadoraTrimestre(), u"ler os ativos de investimento do trimestre"_s);
+    qryAtivo_Investimento.Open(
+        {u"select t1.*, t2.descricao from Ativo_Investimento t1 left join tb_tipo_bem_investimento t2 "
+         "on t1.id_tipo_bem_investimento = t2.id_tipo_bem_investimento"_s,
+         u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by codigo_ativo"_s},
+        ParamsOperadoraTrimestre(), u"ler os ativos de investimento do trimestre"_s);
 }

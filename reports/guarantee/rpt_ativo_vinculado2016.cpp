@@ -19,7 +19,9 @@ TRptAtivoVinculado2016::TRptAtivoVinculado2016() : qryAtivo_Investimento(AddData
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
         TKVReportPart &imobiliario = document.AddPart(u"ATIVOS GARANTIDORES (IMOBILIÁRIO)"_s);
         for (int row = 0; row < qryMain.RecordCount(); ++row) {
-            const auto campo = [&](const char *field) { return RptCadastro::Texto(qryMain, row, QLatin1String(field)); };
+            const auto campo = [&](const char *field) {
+                return RptCadastro::Texto(qryMain, row, QLatin1String(field));
+            };
             imobiliario.Items.push_back(RptAtivo::Titulo(u"Dados do Imóvel"_s));
             imobiliario.Items.push_back(RptAtivo::Bloco({
                 {u"RGI:"_s, campo("id_rgi")},
@@ -39,15 +41,18 @@ TRptAtivoVinculado2016::TRptAtivoVinculado2016() : qryAtivo_Investimento(AddData
 
 void TRptAtivoVinculado2016::CarregarDados()
 {
-    qryMain.Open({u"select * from Ativo_Imobiliario where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
-                  "order by id_rgi"_s},
-                 ParamsOperadoraTrimestre(), u"ler os ativos imobiliários do trimestre"_s);
-    const QString onde = investimentoPedido(m_id_Trimestre)
-                             ? u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by codigo_ativo"_s
-                             : u"where 1=2"_s;
-    qryAtivo_Investimento.Open({u"select t1.*, t2.descricao from Ativo_Investimento t1 left join tb_tipo_bem_investimento t2 "
-                                "on t1.id_tipo_bem_investimento = t2.id_tipo_bem_investimento"_s,
-                                onde},
-                               investimentoPedido(m_id_Trimestre) ? ParamsOperadoraTrimestre() : TRptDataSet::TParams(),
-                               u"ler os ativos de investimento do trimestre"_s);
+    qryMain.Open(
+        {u"select * from Ativo_Imobiliario where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
+         "order by id_rgi"_s},
+        ParamsOperadoraTrimestre(), u"ler os ativos imobiliários do trimestre"_s);
+    const QString onde =
+        investimentoPedido(m_id_Trimestre)
+            ? u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by codigo_ativo"_s
+            : u"where 1=2"_s;
+    qryAtivo_Investimento.Open(
+        {u"select t1.*, t2.descricao from Ativo_Investimento t1 left join tb_tipo_bem_investimento t2 "
+         "on t1.id_tipo_bem_investimento = t2.id_tipo_bem_investimento"_s,
+         onde},
+        investimentoPedido(m_id_Trimestre) ? ParamsOperadoraTrimestre() : TRptDataSet::TParams(),
+        u"ler os ativos de investimento do trimestre"_s);
 }

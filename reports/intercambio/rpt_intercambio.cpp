@@ -12,15 +12,16 @@ TRptIntercambio::TRptIntercambio()
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
         using namespace RptTable;
-        RptGruposTipo::PorTipo(qryMain, document,
-                {Text(u"Operadora"_s, u"id_operadora_ans"_s, 1), Text(u"Nome"_s, u"nome"_s, 4),
-                 Text(u"CNPJ"_s, u"cnpj"_s, 1.6), Amount(u"Saldo"_s, u"saldo"_s, 1.6, true)},
-                u"tipo"_s, [](const TRptDataSet &data, int row, TKVReportRow &linha) {
-                    const QString codigo = data.Text(row, u"id_operadora_ans"_s);
-                    linha.Values[0] = codigo.size() == 6 ? KVString::FormatMask(codigo, TFormatMask::fmRegistroANS)
-                                                         : QString();
-                    linha.Values[2] = KVString::FormatMask(data.Text(row, u"cnpj"_s), TFormatMask::fmCNPJ);
-                });
+        RptGruposTipo::PorTipo(
+            qryMain, document,
+            {Text(u"Operadora"_s, u"id_operadora_ans"_s, 1), Text(u"Nome"_s, u"nome"_s, 4),
+             Text(u"CNPJ"_s, u"cnpj"_s, 1.6), Amount(u"Saldo"_s, u"saldo"_s, 1.6, true)},
+            u"tipo"_s, [](const TRptDataSet &data, int row, TKVReportRow &linha) {
+                const QString codigo = data.Text(row, u"id_operadora_ans"_s);
+                linha.Values[0] = codigo.size() == 6 ? KVString::FormatMask(codigo, TFormatMask::fmRegistroANS)
+                                                     : QString();
+                linha.Values[2] = KVString::FormatMask(data.Text(row, u"cnpj"_s), TFormatMask::fmCNPJ);
+            });
     });
     DataModuleCreate();
 }

@@ -19,8 +19,8 @@ TRptIntercambioEventual::TRptIntercambioEventual()
              Amount(u"Saldo"_s, u"saldointercambio"_s, 1.6, true)},
             u"tipo"_s, [](const TRptDataSet &data, int row, TKVReportRow &linha) {
                 const QString codigo = data.Text(row, u"registrooperadora"_s);
-                linha.Values[0] =
-                    codigo.size() == 6 ? KVString::FormatMask(codigo, TFormatMask::fmRegistroANS) : QString();
+                linha.Values[0] = codigo.size() == 6 ? KVString::FormatMask(codigo, TFormatMask::fmRegistroANS)
+                                                     : QString();
             });
     });
     DataModuleCreate();

@@ -63,7 +63,8 @@ TRptSegregacaoPESL::TRptSegregacaoPESL()
         TKVReportPart &part = document.AddPart();
         part.Items.push_back(std::move(t));
         TKVReportText nota;
-        nota.Text = u"* considerar os "_s + dias + u" dias que antecedem a data-base do fechamento do trimestre, inclusive o último dia"_s;
+        nota.Text = u"* considerar os "_s + dias +
+                    u" dias que antecedem a data-base do fechamento do trimestre, inclusive o último dia"_s;
         nota.FontSize = 8;
         part.Items.push_back(nota);
     });
@@ -93,6 +94,7 @@ void TRptSegregacaoPESL::CarregarDados()
 
     const int qtd = std::max(0, TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario());
     frxReport.SetVariable(u"varQtd"_s, qtd);
-    frxReport.SetVariable(u"varAno"_s, QString(u"31/12/"_s + TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(m_id_Trimestre)));
+    frxReport.SetVariable(u"varAno"_s,
+                          QString(u"31/12/"_s + TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(m_id_Trimestre)));
     frxReport.SetVariable(u"varDias"_s, QString::number(TSegregacao_BeneficiarioDAL::ObterSegregacaoDias(qtd)));
 }

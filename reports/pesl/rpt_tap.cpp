@@ -5,8 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-TRptTAP::TRptTAP()
-    : qryMain(AddDataSet(u"qryMain"_s)), frxReport(AddReport(u"frxReport"_s, QPageLayout::Landscape))
+TRptTAP::TRptTAP() : qryMain(AddDataSet(u"qryMain"_s)), frxReport(AddReport(u"frxReport"_s, QPageLayout::Landscape))
 {
     LerOperadoraTrimestre();
     TCabecalhoRelatorio().Preencher(frxReport, u"TAP - Teste de Adequação do Passivo"_s);
@@ -25,13 +24,16 @@ TRptTAP::TRptTAP()
              Amount(u"Reajuste máximo estimado para os planos individuais no primeiro ano de apuração do TAP (valor em "
                     u"percentual)"_s,
                     u"reajusteestimadoindividual"_s, 1),
-             Amount(u"Reajuste médio por variação de custos estimado para os planos coletivos no primeiro ano de apuração "
-                    u"do TAP (valor em percentual)"_s,
-                    u"reajusteestimadocoletivo"_s, 1),
-             Text(u"Utilização das faixas etárias da RN 63/2003 para estimação das despesas assistenciais (sim ou não)"_s,
-                  u"utilizafaixaetaria"_s, 1),
+             Amount(
+                 u"Reajuste médio por variação de custos estimado para os planos coletivos no primeiro ano de apuração "
+                 u"do TAP (valor em percentual)"_s,
+                 u"reajusteestimadocoletivo"_s, 1),
+             Text(
+                 u"Utilização das faixas etárias da RN 63/2003 para estimação das despesas assistenciais (sim ou não)"_s,
+                 u"utilizafaixaetaria"_s, 1),
              Text(u"Método de interpolação da ETTJ utilizado"_s, u"metodointerpolacao"_s, 1.5),
-             Amount(u"Estimativa corrente de fluxo de caixa na data-base (valor em R$)"_s, u"estimativaconccorente"_s, 1.3)},
+             Amount(u"Estimativa corrente de fluxo de caixa na data-base (valor em R$)"_s, u"estimativaconccorente"_s,
+                    1.3)},
             [](const TRptDataSet &, int, TKVReportRow &row) {
                 for (int coluna : {1, 6})
                     row.Values[coluna] = row.Values[coluna].toString() == u"N"_s ? u"Não"_s : u"Sim"_s;

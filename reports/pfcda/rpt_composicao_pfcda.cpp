@@ -12,17 +12,19 @@ namespace {
 TKVReportTable blocoPFCDA(const TRptDataSet &data, bool fca, const QString &trimestre)
 {
     using namespace RptTable;
-    return Build(data,
-                 {Text(fca ? u"Registro ANS \nOperadora Participante"_s : u"CNPJ ou nº Registro\nANS da Administradora"_s,
-                       u"Identificador"_s, 1.6),
-                  Text(u"Denominação do Programa/Fundo"_s, u"ProgramaFundo"_s, 4),
-                  Amount(ComposicaoPFCDAQuadro::TituloSaldoCredor(fca ? u"FCA"_s : u"FCP"_s, trimestre), u"SaldoCredor"_s, 1.4),
-                  Amount(ComposicaoPFCDAQuadro::TituloSaldoDevedor(fca ? u"FCA"_s : u"FCP"_s, trimestre), u"SaldoDevedor"_s, 1.4)},
-                 [fca](const TRptDataSet &d, int row, TKVReportRow &linha) {
-                     const QString id = d.Text(row, u"Identificador"_s).trimmed();
-                     linha.Values[0] = fca || id.size() == 6 ? KVString::FormatMask(id, TFormatMask::fmRegistroANS)
-                                                             : KVString::FormatMask(id, TFormatMask::fmCNPJ);
-                 });
+    return Build(
+        data,
+        {Text(fca ? u"Registro ANS \nOperadora Participante"_s : u"CNPJ ou nº Registro\nANS da Administradora"_s,
+              u"Identificador"_s, 1.6),
+         Text(u"Denominação do Programa/Fundo"_s, u"ProgramaFundo"_s, 4),
+         Amount(ComposicaoPFCDAQuadro::TituloSaldoCredor(fca ? u"FCA"_s : u"FCP"_s, trimestre), u"SaldoCredor"_s, 1.4),
+         Amount(ComposicaoPFCDAQuadro::TituloSaldoDevedor(fca ? u"FCA"_s : u"FCP"_s, trimestre), u"SaldoDevedor"_s,
+                1.4)},
+        [fca](const TRptDataSet &d, int row, TKVReportRow &linha) {
+            const QString id = d.Text(row, u"Identificador"_s).trimmed();
+            linha.Values[0] = fca || id.size() == 6 ? KVString::FormatMask(id, TFormatMask::fmRegistroANS)
+                                                    : KVString::FormatMask(id, TFormatMask::fmCNPJ);
+        });
 }
 
 } // namespace
@@ -49,8 +51,9 @@ void TRptComposicaoPFCDA::CarregarDados()
     for (const auto &[dados, parte] : {std::pair{&qryMain, u"FCP"_s}, std::pair{&qryAdm, u"FCA"_s}}) {
         TRptDataSet::TParams params = ParamsOperadoraTrimestre();
         params.append(qMakePair(u"pPartFundo"_s, QVariant(parte)));
-        dados->Open({u"Select * from ComposicaoPFCDA where id_operadora = :pID_operadora and ID_trimestre = :pID_trimestre"_s,
-                     u"and PartFundo = :pPartFundo order by Identificador"_s},
-                    params, u"ler a composição da PFCDA"_s);
+        dados->Open(
+            {u"Select * from ComposicaoPFCDA where id_operadora = :pID_operadora and ID_trimestre = :pID_trimestre"_s,
+             u"and PartFundo = :pPartFundo order by Identificador"_s},
+            params, u"ler a composição da PFCDA"_s);
     }
 }

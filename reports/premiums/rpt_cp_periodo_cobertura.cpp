@@ -17,7 +17,8 @@ TRptCPPeriodoCobertura::TRptCPPeriodoCobertura() : TrptDIOPS(TRptHeaderLayout::B
         grupo.Bold = true;
         grupo.Frame = true;
         part.Items.push_back(grupo);
-        std::vector<TRptColumn> colunas{RptTable::Text(u"Período de cobertura associado à\ncontraprestação"_s, u"Descricao"_s, 3)};
+        std::vector<TRptColumn> colunas{
+            RptTable::Text(u"Período de cobertura associado à\ncontraprestação"_s, u"Descricao"_s, 3)};
         for (const QString &plano : {u"M"_s, u"F"_s}) {
             colunas.push_back(RptTable::Amount(u"Valor Emitido Líquido"_s, plano + u"ValorEmitido"_s, 1.3, true));
             colunas.push_back(RptTable::Amount(u"Valor Recebido"_s, plano + u"ValorRecebido"_s, 1.3, true));
@@ -36,7 +37,8 @@ TRptCPPeriodoCobertura::TRptCPPeriodoCobertura() : TrptDIOPS(TRptHeaderLayout::B
 
 void TRptCPPeriodoCobertura::CarregarDados()
 {
-    qryMain.Open({u"Select * from CPPeriodoCobertura where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-                  u"order by Identificador"_s},
-                 ParamsOperadoraTrimestre(), u"ler as contraprestações por período de cobertura do trimestre"_s);
+    qryMain.Open(
+        {u"Select * from CPPeriodoCobertura where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+         u"order by Identificador"_s},
+        ParamsOperadoraTrimestre(), u"ler as contraprestações por período de cobertura do trimestre"_s);
 }

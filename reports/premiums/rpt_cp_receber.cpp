@@ -14,13 +14,13 @@ const QString kUltimaNovaProvisao = u"NOVAS_CP_RECEBER_MES_4"_s;
 
 const QStringList &TRptCPReceber::LinhasZebradas()
 {
-    static const QStringList linhas{u"TT_RECEBIDO_MES"_s, u"NOVAS_CONST_MES"_s, u"TT_NOVAS_CONST"_s, u"SI_MES"_s, kSeparador};
+    static const QStringList linhas{u"TT_RECEBIDO_MES"_s, u"NOVAS_CONST_MES"_s, u"TT_NOVAS_CONST"_s, u"SI_MES"_s,
+                                    kSeparador};
     return linhas;
 }
 
 TRptCPReceber::TRptCPReceber()
-    : qryLancamentos(AddDataSet(u"qryLancamentos"_s)),
-      frxReport(AddReport(u"frxReport"_s, QPageLayout::Landscape))
+    : qryLancamentos(AddDataSet(u"qryLancamentos"_s)), frxReport(AddReport(u"frxReport"_s, QPageLayout::Landscape))
 {
     LerOperadoraTrimestre();
     frxReport.SetVariable(u"varCorZebrado"_s, static_cast<qint64>(RptTable::CorTotal().rgb()));
@@ -29,13 +29,14 @@ TRptCPReceber::TRptCPReceber()
     TCabecalhoRelatorio().Preencher(frxReport, u"Movimentação de Contraprestações a Receber"_s);
 
     // Month by month as the quadro is built: the last month first, the lines in code order.
-    qryLancamentos.Open({u"Select t1.*, t3.Descricao from CPReceberLancamento t1"_s,
-                         u"inner join CPReceber t2 on t1.CPReceberID = t2.CPReceberID"_s,
-                         u"left join MovimentacaoDIOPS t3 on t3.Identificador = t1.Identificador and t3.Ano = :pAno"_s,
-                         u"where t2.operadoraid = :pOperadoraid and t2.TRIMESTREID = :ptrimestreid"_s,
-                         u"order by t1.AnoMes desc, t3.Codigo, t1.CPReceberLancamentoID"_s},
-                        {{u"pAno"_s, u"2016"_s}, {u"pOperadoraid"_s, m_id_Operadora}, {u"ptrimestreid"_s, m_id_Trimestre}},
-                        u"ler os lançamentos das contraprestações a receber"_s);
+    qryLancamentos.Open(
+        {u"Select t1.*, t3.Descricao from CPReceberLancamento t1"_s,
+         u"inner join CPReceber t2 on t1.CPReceberID = t2.CPReceberID"_s,
+         u"left join MovimentacaoDIOPS t3 on t3.Identificador = t1.Identificador and t3.Ano = :pAno"_s,
+         u"where t2.operadoraid = :pOperadoraid and t2.TRIMESTREID = :ptrimestreid"_s,
+         u"order by t1.AnoMes desc, t3.Codigo, t1.CPReceberLancamentoID"_s},
+        {{u"pAno"_s, u"2016"_s}, {u"pOperadoraid"_s, m_id_Operadora}, {u"ptrimestreid"_s, m_id_Trimestre}},
+        u"ler os lançamentos das contraprestações a receber"_s);
     for (int r = 0; r < qryLancamentos.RecordCount(); ++r) {
         const QString anoMes = TZQVigenciaMensalBase::GetAnoENomeMes(qryLancamentos.Text(r, u"AnoMes"_s));
         const QString identificador = qryLancamentos.Text(r, u"Identificador"_s);

@@ -49,8 +49,9 @@ void TRptAcionista::CarregarDados()
                   u"order by nome"_s},
                  ParamsOperadoraTrimestre(), u"ler os acionistas do trimestre"_s);
     TRptDataSet total(u"qryTotal"_s);
-    total.Open({u"select * from Acionista_Total where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s},
-               ParamsOperadoraTrimestre(), u"ler os totais dos acionistas do trimestre"_s);
+    total.Open(
+        {u"select * from Acionista_Total where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s},
+        ParamsOperadoraTrimestre(), u"ler os totais dos acionistas do trimestre"_s);
     if (total.IsEmpty())
         return;
     frxReport.SetVariable(kVarPulverizado, total.Text(0, u"pulverizado"_s));

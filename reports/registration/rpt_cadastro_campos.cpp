@@ -8,15 +8,9 @@
 
 namespace RptCadastro {
 
-QString CPF(const QString &digitos)
-{
-    return KVString::FormatMask(digitos, TFormatMask::fmCPF);
-}
+QString CPF(const QString &digitos) { return KVString::FormatMask(digitos, TFormatMask::fmCPF); }
 
-QString CNPJ(const QString &digitos)
-{
-    return KVString::FormatMask(digitos, TFormatMask::fmCNPJ);
-}
+QString CNPJ(const QString &digitos) { return KVString::FormatMask(digitos, TFormatMask::fmCNPJ); }
 
 QString Texto(const TRptDataSet &data, int row, const QString &field)
 {

@@ -20,7 +20,9 @@ TRptOperadora::TRptOperadora()
     frxReport.SetLayout([this](const TRptReport &report, TKVReportDocument &document) {
         using RptCadastro::Bloco;
         for (int row = 0; row < qryMain.RecordCount(); ++row) {
-            const auto campo = [&](const char *field) { return RptCadastro::Texto(qryMain, row, QLatin1String(field)); };
+            const auto campo = [&](const char *field) {
+                return RptCadastro::Texto(qryMain, row, QLatin1String(field));
+            };
             TKVReportPart &operadora = document.AddPart();
             TKVReportText registro;
             registro.Text = report.Text(RptVar::RegistroANS) + u"\n"_s + report.Text(RptVar::CNPJ);
@@ -95,8 +97,8 @@ QString TRptOperadora::municipio(const QVariant &idMunicipio) const
     if (idMunicipio.isNull())
         return QString();
     TRptDataSet municipio(u"qryMunicipio"_s);
-    municipio.Open({u"select * from tb_municipio where id_municipio = :pid_municipio"_s}, {{u"pid_municipio"_s, idMunicipio}},
-                   u"ler o município da operadora"_s);
+    municipio.Open({u"select * from tb_municipio where id_municipio = :pid_municipio"_s},
+                   {{u"pid_municipio"_s, idMunicipio}}, u"ler o município da operadora"_s);
     if (municipio.IsEmpty())
         return QString();
     return RptCadastro::CodigoDescricao(idMunicipio.toString(), municipio.Text(0, u"descricao"_s));

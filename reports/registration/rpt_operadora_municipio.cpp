@@ -11,9 +11,9 @@ TRptOperadoraMunicipio::TRptOperadoraMunicipio()
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
         using namespace RptTable;
-        document.AddPart().Items.push_back(Build(qryMain, {Text(u"Município"_s, u"id_municipio"_s, 1),
-                                                           Text(u"Nome"_s, u"descricao"_s, 4),
-                                                           Text(u"UF"_s, u"id_uf"_s, 0.6)}));
+        document.AddPart().Items.push_back(
+            Build(qryMain, {Text(u"Município"_s, u"id_municipio"_s, 1), Text(u"Nome"_s, u"descricao"_s, 4),
+                            Text(u"UF"_s, u"id_uf"_s, 0.6)}));
     });
     DataModuleCreate();
 }

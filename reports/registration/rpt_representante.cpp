@@ -40,7 +40,8 @@ void TRptRepresentante::CarregarDados()
     qryMain.Open({u"select t1.*, t2.descricao, t3.descricao as paisdescricao from Representante t1"_s,
                   u"left join tb_cargo t2 on t1.id_cargo = t2.id_cargo"_s,
                   u"left join tb_paises t3 on t1.id_pais = t3.id_pais"_s,
-                  u"where t1.id_operadora = :pid_operadora and t1.id_trimestre = :pid_trimestre"_s, u"order by t1.nome"_s},
+                  u"where t1.id_operadora = :pid_operadora and t1.id_trimestre = :pid_trimestre"_s,
+                  u"order by t1.nome"_s},
                  ParamsOperadoraTrimestre(), u"ler os representantes do trimestre"_s);
     m_municipioDescricao.clear();
     for (int row = 0; row < qryMain.RecordCount(); ++row)
@@ -55,5 +56,6 @@ QString TRptRepresentante::municipioDescricao(int row) const
     TRptDataSet municipio(u"qryMunicipio"_s);
     municipio.Open({u"select * from tb_municipio where id_municipio = :pid_municipio"_s}, {{u"pid_municipio"_s, id}},
                    u"ler o município do representante"_s);
-    return RptCadastro::CodigoDescricao(id.toString(), municipio.IsEmpty() ? QString() : municipio.Text(0, u"descricao"_s));
+    return RptCadastro::CodigoDescricao(id.toString(),
+                                        municipio.IsEmpty() ? QString() : municipio.Text(0, u"descricao"_s));
 }

@@ -4,7 +4,6 @@
 // for its name.
 #include "reports/base/rpt_module.h"
 
-
 class TRptSolvenciaSeguradora final : public TRptModule {
 public:
     TRptSolvenciaSeguradora();

@@ -38,17 +38,20 @@ const std::vector<TRegraQuadro> &regrasQuadros()
         {3, [](D &d, const QString &, const QString &) { return d.EAutoGestaoPorRH(); },
          "O quadro de Responsáveis NÃO deve ser preenchido por operadora na Modalidade de Autogestão por RH."},
         {5, [](D &d, const QString &, const QString &) { return d.ECooperativaMedicaOdontologica(); },
-         "O quadro de Acionistas NÃO deve ser preenchido por operadora na Modalidade de Cooperativa Médica e Ondontológica."},
+         "O quadro de Acionistas NÃO deve ser preenchido por operadora na Modalidade de Cooperativa Médica e "
+         "Ondontológica."},
         {5,
          [](D &d, const QString &o, const QString &t) {
              return d.EAutogestaoComMantenedor(o, t) || d.EAutogestaoSemMantenedor(o, t);
          },
-         "O quadro de Acionistas NÃO deve ser preenchido por operadora na Modalidade de Autogestão com e sem Mantenedor."},
+         "O quadro de Acionistas NÃO deve ser preenchido por operadora na Modalidade de Autogestão com e sem "
+         "Mantenedor."},
         {7,
          [](D &d, const QString &, const QString &t) {
              return t.compare(QStringLiteral("201601")) >= 0 && d.EExclusivamenteOdontologica();
          },
-         "Cobertura Assistencial - Este quadro, a partir de 2016, não deve ser preenchido por operadoras de Odontologia de "
+         "Cobertura Assistencial - Este quadro, a partir de 2016, não deve ser preenchido por operadoras de "
+         "Odontologia de "
          "Grupo e Cooperativa Odontólogica"},
         {7, [](D &d, const QString &o, const QString &t) { return d.EAdministradora(o, t); },
          "Cobertura Assistencial - Este quadro não deve ser preenchido por Administradoras"},
@@ -61,7 +64,8 @@ const std::vector<TRegraQuadro> &regrasQuadros()
         {21, [](D &d, const QString &o, const QString &t) { return !d.ECooperativa(o, t); },
          "O quadro de IN 20 - Cooperados, deve ser preenchido somente por Cooperativas."},
         {22, [](D &d, const QString &o, const QString &t) { return d.EAdministradora(o, t); },
-         "O quadro Movimentação da Provisão de Eventos/Sinistros a Liquidar não deve ser preenchido por Administradora"},
+         "O quadro Movimentação da Provisão de Eventos/Sinistros a Liquidar não deve ser preenchido por "
+         "Administradora"},
         {23, [](D &d, const QString &o, const QString &t) { return d.EAdministradora(o, t); },
          "O quadro não deve ser preenchido por Administradora"},
         {24, [](D &d, const QString &o, const QString &t) { return !d.EAdministradora(o, t); },
@@ -69,7 +73,9 @@ const std::vector<TRegraQuadro> &regrasQuadros()
         {27, [](D &d, const QString &, const QString &) { return !d.PodeUsarTabelaDePara(); },
          "Este quadro é usado somente por AUTOGESTÃO (exceto NPATR)."},
         {29,
-         [](D &d, const QString &o, const QString &t) { return d.EAdministradora(o, t) || d.EExclusivamenteOdontologica(); },
+         [](D &d, const QString &o, const QString &t) {
+             return d.EAdministradora(o, t) || d.EExclusivamenteOdontologica();
+         },
          "Este quadro não deve ser preenchido por operadoras na Modalidade de Administradora e Ondontológica."},
         {32, [](D &d, const QString &o, const QString &t) { return d.EAdministradoraBeneficio(o, t); },
          "Este quadro não deve ser preenchido por Administradora de Benefícios"},
@@ -83,8 +89,8 @@ const std::vector<TRegraQuadro> &regrasQuadros()
 
 } // namespace
 
-const QString AvisoSelecionar =
-    QStringLiteral("O formulário para selecionar a Operadora/Trimestre será aberto automaticamente.");
+const QString AvisoSelecionar = QStringLiteral(
+    "O formulário para selecionar a Operadora/Trimestre será aberto automaticamente.");
 
 QString CarregarSelecaoAtual()
 {
@@ -93,17 +99,17 @@ QString CarregarSelecaoAtual()
                                          QStringLiteral("ler a operadora e o trimestre selecionados"));
         const bool existe = !opcao->Eof();
         application()->SetVar(KVAppVars::IdTrimestre,
-                      existe ? opcao->FieldByName(QStringLiteral("id_trimestre")).toString() : QString());
+                              existe ? opcao->FieldByName(QStringLiteral("id_trimestre")).toString() : QString());
         application()->SetVar(KVAppVars::IdOperadora,
-                      existe ? opcao->FieldByName(QStringLiteral("id_operadora")).toString() : QString());
+                              existe ? opcao->FieldByName(QStringLiteral("id_operadora")).toString() : QString());
     }
     auto operadoras = KVData::CreateQuery(QStringLiteral("select id_operadora from operadora"), true,
                                           QStringLiteral("listar as operadoras"));
     if (operadoras->Eof())
-        return QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.") + kLineBreak + kLineBreak +
-               AvisoSelecionar;
-    auto atual = KVData::CreateQuery(
-        QStringLiteral("select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"));
+        return QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.") +
+               kLineBreak + kLineBreak + AvisoSelecionar;
+    auto atual = KVData::CreateQuery(QStringLiteral(
+        "select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"));
     atual->SetParam(QStringLiteral("pid_operadora"), appVar(KVAppVars::IdOperadora));
     atual->SetParam(QStringLiteral("pid_trimestre"), appVar(KVAppVars::IdTrimestre));
     atual->Open(QStringLiteral("ler a operadora do trimestre atual"));

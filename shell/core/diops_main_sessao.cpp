@@ -66,7 +66,8 @@ bool TDiopsMainSessao::AbrirNoInicio(bool primeiroAcesso, bool bancoValido)
     }
     if (!QFileInfo::exists(nome)) {
         sessaoAvisar(QStringLiteral("O último Banco de Dados utilizado do \"") + sessaoApp()->ProductName() +
-                         QStringLiteral("\" ") + nome + QStringLiteral("\" não foi encontrado.") + kSessaoBr + kSessaoBr +
+                         QStringLiteral("\" ") + nome + QStringLiteral("\" não foi encontrado.") + kSessaoBr +
+                         kSessaoBr +
                          QStringLiteral("O formulário para informar a localização será aberto automaticamente."),
                      QStringLiteral("Atenção"));
         if (!AbrirArquivoBancoDados())
@@ -101,7 +102,8 @@ bool TDiopsMainSessao::ConectarBancoDados()
             throw EKVError(QStringLiteral("A atualização da estrutura do banco de dados não foi concluída."));
         m_janela.ConfigurarTema();
     } catch (const std::exception &e) {
-        const QString frase = QStringLiteral("Não foi possível abrir o Banco de Dados \"") + nome + QStringLiteral("\".");
+        const QString frase = QStringLiteral("Não foi possível abrir o Banco de Dados \"") + nome +
+                              QStringLiteral("\".");
         const QString mensagem = KVException::Texto(e);
         // The opening's own text begins with the same sentence: it is said once.
         if (mensagem.startsWith(frase))

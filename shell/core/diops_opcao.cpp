@@ -49,7 +49,9 @@ QStringList Paginas(const QString &trimestre, bool comValidacaoMovPESL)
 
 bool Validar(const TOpcaoModel &row, TKVAlertList &alerts)
 {
-    const auto vazio = [&row](const char *col) { return KVString::Trim(row.AsString(QString::fromLatin1(col))).isEmpty(); };
+    const auto vazio = [&row](const char *col) {
+        return KVString::Trim(row.AsString(QString::fromLatin1(col))).isEmpty();
+    };
     const auto zero = [&row](const char *col) { return row.AsInteger(QString::fromLatin1(col)) == 0; };
     ZQProxyOpcao::Validar(row, alerts);
     if (KVString::ToBoolean(row.AsString(QStringLiteral("HabilitarSMTP")))) {

@@ -19,8 +19,8 @@ struct TFOLTRASecao {
     QString CaptionForm; // caption above the docked window (Text when none is given)
     QString Grupo;       // the group's caption
     int EnumID = -1;
-    QString FormClass;   // registered class name of the window; empty: the start page
-    QString Image;       // 16 x 16 picture resource
+    QString FormClass; // registered class name of the window; empty: the start page
+    QString Image;     // 16 x 16 picture resource
 };
 
 namespace FOLTRAMenuSecoes {

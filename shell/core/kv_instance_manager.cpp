@@ -88,7 +88,10 @@ TKVInstanceManager::~TKVInstanceManager()
     }
 }
 
-QString TKVInstanceManager::socketPath() const { return QDir(m_folder).filePath(m_exeName + QStringLiteral(".socket")); }
+QString TKVInstanceManager::socketPath() const
+{
+    return QDir(m_folder).filePath(m_exeName + QStringLiteral(".socket"));
+}
 
 bool TKVInstanceManager::InstanceAlredyActive()
 {
@@ -109,7 +112,8 @@ bool TKVInstanceManager::InstanceAlredyActive()
         return true;
     }
     m_owner = true;
-    QFile::setPermissions(dir.filePath(m_exeName + QStringLiteral(".lock")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(dir.filePath(m_exeName + QStringLiteral(".lock")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     listen();
     return false;
 }
@@ -164,7 +168,8 @@ bool TKVInstanceManager::ReloadInstance()
     if (r != 0)
         return false; // no copy listens there (one that was killed left its socket)
     for (qsizetype enviado = 0; enviado < kPedido.size();) {
-        const ssize_t n = ::send(descritor, kPedido.constData() + enviado, static_cast<size_t>(kPedido.size() - enviado), MSG_NOSIGNAL);
+        const ssize_t n = ::send(descritor, kPedido.constData() + enviado,
+                                 static_cast<size_t>(kPedido.size() - enviado), MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -198,7 +203,8 @@ void TKVInstanceManager::onNewConnection()
         }
         auto pedido = std::make_unique<TPedido>();
         pedido->notifier = std::make_unique<QSocketNotifier>(descritor, QSocketNotifier::Read);
-        connect(pedido->notifier.get(), &QSocketNotifier::activated, this, [this, descritor] { onReadable(descritor); });
+        connect(pedido->notifier.get(), &QSocketNotifier::activated, this,
+                [this, descritor] { onReadable(descritor); });
         m_pedidos.emplace(descritor, std::move(pedido));
     }
 }

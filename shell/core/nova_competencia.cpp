@@ -37,8 +37,8 @@ bool TNovaCompetencia::CarregarUltimoTrimestre(const QString &registro, TOperado
     if (!seisDigitos.match(registro).hasMatch())
         return false;
     auto qry = KVData::CreateQuery();
-    qry->SQL = QStringList{
-        QStringLiteral("select first 1 * from operadora where id_operadora = :pid_operadora order by id_trimestre desc")};
+    qry->SQL = QStringList{QStringLiteral(
+        "select first 1 * from operadora where id_operadora = :pid_operadora order by id_trimestre desc")};
     qry->SetParam(QStringLiteral("pid_operadora"), registro);
     qry->Open(QStringLiteral("ler o último trimestre da operadora"));
     if (qry->Eof())
@@ -68,9 +68,9 @@ QString TNovaCompetencia::Descricao(const char *tabela, const char *chave, const
     // A code longer than the key column cannot be stored there, so it is simply not
     // found (the engine would refuse to compare it with a truncation error).
     auto tamanho = KVData::CreateQuery();
-    tamanho->SQL = QStringList{QStringLiteral(
-        "select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
-        "where rf.rdb$relation_name = :pTabela and rf.rdb$field_name = :pChave")};
+    tamanho->SQL = QStringList{QStringLiteral("select f.rdb$character_length from rdb$relation_fields rf join "
+                                              "rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+                                              "where rf.rdb$relation_name = :pTabela and rf.rdb$field_name = :pChave")};
     tamanho->SetParam(QStringLiteral("pTabela"), QString::fromLatin1(tabela).toUpper());
     tamanho->SetParam(QStringLiteral("pChave"), QString::fromLatin1(chave).toUpper());
     tamanho->Open(QStringLiteral("ler o tamanho do código"));
@@ -78,8 +78,8 @@ QString TNovaCompetencia::Descricao(const char *tabela, const char *chave, const
         return QString();
     // Table and key names are fixed by the callers; the code is bound.
     auto qry = KVData::CreateQuery();
-    qry->SQL = QStringList{QStringLiteral("select descricao from ") + QLatin1String(tabela) + QStringLiteral(" where ") +
-                           QLatin1String(chave) + QStringLiteral(" = :pCodigo")};
+    qry->SQL = QStringList{QStringLiteral("select descricao from ") + QLatin1String(tabela) +
+                           QStringLiteral(" where ") + QLatin1String(chave) + QStringLiteral(" = :pCodigo")};
     qry->SetParam(QStringLiteral("pCodigo"), c);
     qry->Open(QStringLiteral("ler a descrição do código"));
     return qry->Eof() ? QString() : qry->FieldValue(0).toString();
@@ -134,5 +134,6 @@ QString TNovaCompetencia::AvisoTrimestreAnterior(const QString &operadora, const
         return QString();
     return QStringLiteral("O trimestre anterior ") + TCompetenciaTrimestral::IncluirBarra(anterior) +
            QStringLiteral(" não está cadastrado.") + QStringLiteral("\r\n") +
-           QStringLiteral("Para fazer a cópia Cadastral utilize a opção Cadastral / Copiar Cadastral entre Trimestres.");
+           QStringLiteral(
+               "Para fazer a cópia Cadastral utilize a opção Cadastral / Copiar Cadastral entre Trimestres.");
 }

@@ -46,10 +46,7 @@ std::optional<QStringList> &parametrosFixos()
 
 TKVApplication *app() { return TKVApplication::GetInstance(); }
 
-QString varTexto(const QString &name)
-{
-    return app()->HasVar(name) ? app()->GetVar(name).toString() : QString();
-}
+QString varTexto(const QString &name) { return app()->HasVar(name) ? app()->GetVar(name).toString() : QString(); }
 
 QString extensaoBanco() { return TZQAppInfo().DBInfo()->DBDefaultExtension(); }
 
@@ -77,12 +74,15 @@ bool TBD::SalvarComo(QString &DatabaseName)
     const QString atual = varTexto(KVAppVars::NomeBancoDados);
     const QFileInfo atualInfo(atual);
     const QString extensao = atualInfo.suffix().isEmpty() ? QString() : QLatin1Char('.') + atualInfo.suffix();
-    const QString filtro = app()->ProductName() + QStringLiteral("|*") + extensao + QStringLiteral("|Todos Arquivos|*.*");
-    QString nome = KVUserInterface::Current().SaveDialog(filtro, extensao, atualInfo.absolutePath(), QString(), QString());
+    const QString filtro = app()->ProductName() + QStringLiteral("|*") + extensao +
+                           QStringLiteral("|Todos Arquivos|*.*");
+    QString nome = KVUserInterface::Current().SaveDialog(filtro, extensao, atualInfo.absolutePath(), QString(),
+                                                         QString());
     if (nome.trimmed().isEmpty())
         return false;
     if (KVString::Equals(QFileInfo(nome).fileName(), atualInfo.fileName()))
-        throw EKVError(QStringLiteral("Não é possível salvar o banco de dados pois já existe um salvo com o mesmo nome"));
+        throw EKVError(
+            QStringLiteral("Não é possível salvar o banco de dados pois já existe um salvo com o mesmo nome"));
     if (QFileInfo(nome).suffix().isEmpty())
         nome += extensao;
 
@@ -177,10 +177,12 @@ void TZQMain::LerINI(const QStringList &parametros, TIniAusente ausente)
         m_hasError = false;
         m_erro.clear();
         QSettings settings(ini, QSettings::IniFormat);
-        app()->SetVar(KVAppVars::AutoUpdate, settings.value(QStringLiteral("OPTIONS/AUTOUPDATE"), QStringLiteral("TRUE")).toString());
-        app()->SetVar(KVAppVars::APIHost,
-                      settings.value(QStringLiteral("OPTIONS/APIHOST"), KVNetSettings::Value(KVNetSettings::APIServerAddress))
-                          .toString());
+        app()->SetVar(KVAppVars::AutoUpdate,
+                      settings.value(QStringLiteral("OPTIONS/AUTOUPDATE"), QStringLiteral("TRUE")).toString());
+        app()->SetVar(
+            KVAppVars::APIHost,
+            settings.value(QStringLiteral("OPTIONS/APIHOST"), KVNetSettings::Value(KVNetSettings::APIServerAddress))
+                .toString());
         QString nome;
         if (parametros.isEmpty()) {
             nome = settings.value(QStringLiteral("Database/Database"), padrao).toString();
@@ -188,7 +190,7 @@ void TZQMain::LerINI(const QStringList &parametros, TIniAusente ausente)
             nome = parametros.constFirst();
             if (!KVString::Equals(QFileInfo(nome).suffix(), extensaoBanco())) {
                 m_erro = QStringLiteral("O arquivo de banco de dados informado não é válido para o ") +
-                        app()->ProductName() + QLatin1Char('.') + kBr + kBr + QStringLiteral("Arquivo: ") + nome;
+                         app()->ProductName() + QLatin1Char('.') + kBr + kBr + QStringLiteral("Arquivo: ") + nome;
                 m_hasError = true;
                 return;
             }
@@ -210,16 +212,16 @@ void TZQMain::GravarINIPendente()
     if (!m_iniPendente)
         return;
     const QString banco = *std::exchange(m_iniPendente, std::nullopt);
-    const QString ini =
-        varTexto(KVAppVars::NomeArquivoIni).isEmpty() ? GetNomeArquivoIni() : varTexto(KVAppVars::NomeArquivoIni);
+    const QString ini = varTexto(KVAppVars::NomeArquivoIni).isEmpty() ? GetNomeArquivoIni()
+                                                                      : varTexto(KVAppVars::NomeArquivoIni);
     if (!QFileInfo::exists(ini))
         salvarINI(banco);
 }
 
 void TZQMain::salvarINI(const QString &banco)
 {
-    const QString ini =
-        varTexto(KVAppVars::NomeArquivoIni).isEmpty() ? GetNomeArquivoIni() : varTexto(KVAppVars::NomeArquivoIni);
+    const QString ini = varTexto(KVAppVars::NomeArquivoIni).isEmpty() ? GetNomeArquivoIni()
+                                                                      : varTexto(KVAppVars::NomeArquivoIni);
     const auto falhou = [&ini](const QString &causa) {
         return EKVError(QStringLiteral("Erro ao salvar arquivo ini (") + ini + QLatin1Char(')') + kBr + causa);
     };
@@ -256,15 +258,16 @@ bool TZQMain::NovoArquivo(TZQAppKey AppKey)
         const QString produto = app()->ProductName();
         // A free name is proposed: never the open database's own file.
         QString nome = KVUserInterface::Current().SaveDialog(
-            produto + QStringLiteral("|*.") + ext, ext, GetPastaPrograma(), QStringLiteral("Novo Banco de dados ") + produto,
+            produto + QStringLiteral("|*.") + ext, ext, GetPastaPrograma(),
+            QStringLiteral("Novo Banco de dados ") + produto,
             ZQDatabaseChoice::ProposedNewName(GetPastaPrograma(), info.AppKeySTR(), ext));
         if (nome.trimmed().isEmpty())
             return false;
         if (QFileInfo(nome).suffix().isEmpty())
             nome += QLatin1Char('.') + ext;
         TKVConnection *aberto = conexaoPadrao();
-        const QString recusa =
-            ZQDatabaseChoice::RefuseNewFile(nome, aberto && aberto->Connected() ? aberto->Database : QString());
+        const QString recusa = ZQDatabaseChoice::RefuseNewFile(nome, aberto && aberto->Connected() ? aberto->Database
+                                                                                                   : QString());
         if (!recusa.isEmpty()) {
             aviso(recusa, QStringLiteral("Novo Banco de dados"));
             return false;
@@ -346,12 +349,13 @@ void TZQMain::AbrirBancoDados(TZQAppKey)
         const QString repetida = QStringLiteral("Não foi possível abrir o banco de dados ");
         if (mensagem.startsWith(repetida) && mensagem.contains(QStringLiteral("\r\n")))
             mensagem = mensagem.mid(mensagem.indexOf(QStringLiteral("\r\n")) + 2).trimmed();
-        const QString dica = mensagem.contains(QStringLiteral("unavailable database"), Qt::CaseInsensitive)
-                                 ? QStringLiteral("Possível Causa Erro: O Servidor de Banco de Dados Firebird não está instalado !")
-                                 : QString();
+        const QString dica =
+            mensagem.contains(QStringLiteral("unavailable database"), Qt::CaseInsensitive)
+                ? QStringLiteral("Possível Causa Erro: O Servidor de Banco de Dados Firebird não está instalado !")
+                : QString();
         // What failed, then the cause and the engine's text on lines of their own.
-        throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + nome + QStringLiteral("\".") + kBr +
-                       mensagem + (dica.isEmpty() ? QString() : kBr + dica));
+        throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + nome + QStringLiteral("\".") +
+                       kBr + mensagem + (dica.isEmpty() ? QString() : kBr + dica));
     }
 }
 
@@ -402,8 +406,8 @@ bool TZQMain::BancoPertenceAPP(const QString &AppKeyStr, const QString &Database
 QString TZQMain::LerTema()
 {
     QString tema;
-    auto qry =
-        KVData::CreateQuery(QStringLiteral("Select Tema from Opcao"), true, QStringLiteral("ler o tema das opções"));
+    auto qry = KVData::CreateQuery(QStringLiteral("Select Tema from Opcao"), true,
+                                   QStringLiteral("ler o tema das opções"));
     if (!qry->Eof())
         tema = qry->FieldValue(0).toString().trimmed();
     return tema.isEmpty() ? QStringLiteral("Office2010blue") : tema;

@@ -11,12 +11,11 @@ std::vector<TZQSelOperadoraCompetencia::TLinha> TZQSelOperadoraCompetencia::Carr
 {
     const TZQTBOperadoraInfo &info = m_zqtbOperadoraInfo;
     // Identifiers come from the product's own table description.
-    auto qry = KVData::CreateQuery(QStringLiteral("select ") + info.m_campoOperadoraID + QStringLiteral(" as OperadoraID, ") +
-                                       info.m_campoNome + QStringLiteral(" as Nome, ") + info.m_campoCompetenciaID +
-                                       QStringLiteral(" as Trimestre, ") + info.m_campoCNPJ +
-                                       QStringLiteral(" as cnpj from ") + info.FNomeTabela + QStringLiteral(" order by ") +
-                                       info.m_campoOperadoraID + QStringLiteral(" asc, ") + info.m_campoCompetenciaID +
-                                       QStringLiteral(" desc"));
+    auto qry = KVData::CreateQuery(
+        QStringLiteral("select ") + info.m_campoOperadoraID + QStringLiteral(" as OperadoraID, ") + info.m_campoNome +
+        QStringLiteral(" as Nome, ") + info.m_campoCompetenciaID + QStringLiteral(" as Trimestre, ") +
+        info.m_campoCNPJ + QStringLiteral(" as cnpj from ") + info.FNomeTabela + QStringLiteral(" order by ") +
+        info.m_campoOperadoraID + QStringLiteral(" asc, ") + info.m_campoCompetenciaID + QStringLiteral(" desc"));
     qry->Open(QStringLiteral("consultar as operadoras e trimestres"));
     std::vector<TLinha> lista;
     for (; !qry->Eof(); qry->Next())
@@ -49,13 +48,14 @@ void TZQSelOperadoraCompetencia::Selecionar(const TLinha &linha) const
     {
         TKVTransaction tx;
         // Row 1 holds the selection; it is inserted when missing.
-        auto conta =
-            KVData::CreateQuery(QStringLiteral("select count(*) as totalregistros from opcao where OpcaoID = 1"));
+        auto conta = KVData::CreateQuery(
+            QStringLiteral("select count(*) as totalregistros from opcao where OpcaoID = 1"));
         conta->Open(QStringLiteral("consultar as opções"));
         const bool existe = !conta->Eof() && conta->FieldByName(QStringLiteral("totalregistros")).toInt() > 0;
         conta->Close();
-        QString sql = existe ? QStringLiteral("update opcao set %OperadoraID% = :pOperadoraID, %Trimestre% = :pTrimestreID "
-                                              "WHERE %OpcaoID% = 1")
+        QString sql = existe ? QStringLiteral(
+                                   "update opcao set %OperadoraID% = :pOperadoraID, %Trimestre% = :pTrimestreID "
+                                   "WHERE %OpcaoID% = 1")
                              : QStringLiteral("insert into opcao( %OperadoraID%,%Trimestre%, %OpcaoID%) "
                                               "values(:pOperadoraID,:pTrimestreID,1)");
         sql.replace(QStringLiteral("%OperadoraID%"), m_zqtbOperadoraInfo.m_campoOperadoraID);

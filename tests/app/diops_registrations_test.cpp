@@ -34,8 +34,8 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegistered)
     QStringList views = TMainView().ViewsPorNome();
     EXPECT_EQ(views.size(), 11);
     views << DiopsViews::TZQFrmManutencaoDB << DiopsViews::TFrmImportaDB << DiopsViews::TZQFrmImportaBalancete
-          << DiopsViews::TMainMensalView << DiopsViews::TZQFrmSelOperadoraCompetencia
-          << DiopsViews::TFrmNovaCompetencia << DiopsViews::TZQFrmPaginaInicial << DiopsViews::TFrmMovPESLValidacao;
+          << DiopsViews::TMainMensalView << DiopsViews::TZQFrmSelOperadoraCompetencia << DiopsViews::TFrmNovaCompetencia
+          << DiopsViews::TZQFrmPaginaInicial << DiopsViews::TFrmMovPESLValidacao;
     // The windows the monthly edition opens by name.
     views << DiopsViews::TFluxoCaixaMensalView << DiopsViews::TBalanceteMensalImportaView
           << DiopsViews::TBalanceteMensalExportaView << DiopsViews::TDemonstrativoMensalRelatorioView

@@ -42,11 +42,11 @@ TEST(AppUpdateVersions, ComparedPartByPartAsNumbers)
         bool newer;
     };
     const Case cases[] = {
-        {"4.7.6.1", "4.7.10.0", true, true},    {"4.7.10.0", "4.7.6.1", true, false},
+        {"4.7.6.1", "4.7.10.0", true, true},       {"4.7.10.0", "4.7.6.1", true, false},
         {"2024.5.2.9", "2024.5.2.10", true, true}, {"2024.5.2.1", "2024.5.2.1", true, false},
         {"2024.6.0.0", "2024.5.9.9", true, false}, {"2024.5.2.1", "2024.5.2", false, false},
-        {"4.7.6.1", "4.7.6.1.5", true, false},   {"4.7.a.1", "4.7.6.1", false, false},
-        {"4.7.6.1", "4.7.x.1", false, false},    {"4.7.6.1", "5", true, true},
+        {"4.7.6.1", "4.7.6.1.5", true, false},     {"4.7.a.1", "4.7.6.1", false, false},
+        {"4.7.6.1", "4.7.x.1", false, false},      {"4.7.6.1", "5", true, true},
     };
     for (const Case &c : cases) {
         bool ok = !c.ok;
@@ -60,12 +60,15 @@ TEST(AppUpdateVersions, ChannelPathAndNames)
 {
     EXPECT_EQ(KVAppUpdate::Channel(true), QStringLiteral("B"));
     EXPECT_EQ(KVAppUpdate::Channel(false), QStringLiteral("R"));
-    EXPECT_EQ(KVAppUpdate::IdAplicativo(QStringLiteral("FOLTRA.EXE"), QStringLiteral("/opt/x/diops")), QStringLiteral("foltra"));
+    EXPECT_EQ(KVAppUpdate::IdAplicativo(QStringLiteral("FOLTRA.EXE"), QStringLiteral("/opt/x/diops")),
+              QStringLiteral("foltra"));
     EXPECT_EQ(KVAppUpdate::IdAplicativo(QString(), QStringLiteral("/opt/x/Diops")), QStringLiteral("diops"));
-    EXPECT_EQ(KVAppUpdate::DescriptionURL(QStringLiteral("https://atualiza.exemplo.invalid/"), true, QStringLiteral("diops")),
-              QStringLiteral("https://atualiza.exemplo.invalid/app/testing/diops/diops_update.inf"));
-    EXPECT_EQ(KVAppUpdate::DescriptionURL(QStringLiteral("https://atualiza.exemplo.invalid"), false, QStringLiteral("diops")),
-              QStringLiteral("https://atualiza.exemplo.invalid/app/production/diops/diops_update.inf"));
+    EXPECT_EQ(
+        KVAppUpdate::DescriptionURL(QStringLiteral("https://atualiza.exemplo.invalid/"), true, QStringLiteral("diops")),
+        QStringLiteral("https://atualiza.exemplo.invalid/app/testing/diops/diops_update.inf"));
+    EXPECT_EQ(
+        KVAppUpdate::DescriptionURL(QStringLiteral("https://atualiza.exemplo.invalid"), false, QStringLiteral("diops")),
+        QStringLiteral("https://atualiza.exemplo.invalid/app/production/diops/diops_update.inf"));
 }
 
 TEST(AppUpdateDecision, ChannelApiHostAndFailures)
@@ -81,9 +84,11 @@ TEST(AppUpdateDecision, ChannelApiHostAndFailures)
         hostDuringCall = app->GetVar(QStringLiteral("APIHost")).toString();
         return QStringLiteral("4.7.10.0");
     };
-    const KVAppUpdate::TDecision pre = KVAppUpdate::Decide(QStringLiteral("diops"), QStringLiteral("4.7.6.1"), true, fetcher);
+    const KVAppUpdate::TDecision pre = KVAppUpdate::Decide(QStringLiteral("diops"), QStringLiteral("4.7.6.1"), true,
+                                                           fetcher);
     EXPECT_TRUE(pre.due);
-    EXPECT_EQ(pre.descriptionURL, QStringLiteral("https://atualiza.exemplo.invalid/app/testing/diops/diops_update.inf"));
+    EXPECT_EQ(pre.descriptionURL,
+              QStringLiteral("https://atualiza.exemplo.invalid/app/testing/diops/diops_update.inf"));
     EXPECT_EQ(asked, QStringList{QStringLiteral("diops/B")});
     EXPECT_EQ(hostDuringCall, QStringLiteral("https://api.exemplo.invalid"));
     EXPECT_EQ(app->GetVar(QStringLiteral("APIHost")).toString(), QString());
@@ -108,17 +113,20 @@ TEST(AppUpdateDecision, AsksTheApiServerOnTheReleaseChannel)
                                              KVAppUpdate::ApiServerFetcher());
     EXPECT_TRUE(release.due);
     EXPECT_EQ(release.latestVersion, QStringLiteral("4.8.0.0"));
-    EXPECT_EQ(release.descriptionURL, QStringLiteral("https://atualiza.exemplo.invalid/app/production/diops/diops_update.inf"));
+    EXPECT_EQ(release.descriptionURL,
+              QStringLiteral("https://atualiza.exemplo.invalid/app/production/diops/diops_update.inf"));
     // The pre-release channel has nothing published on the test server.
-    EXPECT_FALSE(KVAppUpdate::Decide(QStringLiteral("diops"), QStringLiteral("4.7.6.1"), true,
-                                     KVAppUpdate::ApiServerFetcher())
-                     .due);
+    EXPECT_FALSE(
+        KVAppUpdate::Decide(QStringLiteral("diops"), QStringLiteral("4.7.6.1"), true, KVAppUpdate::ApiServerFetcher())
+            .due);
 }
 
 TEST(AppUpdateDescription, RenamedExecutableAndMalformedEntries)
 {
-    const QString text = QStringLiteral("[file]\nsource=diops\nlocalversion =diops\r\n[file]\nlocalversion =diops_ajuda.so\n");
-    const QString renamed = KVAppUpdate::RewriteLocalVersion(text, QStringLiteral("diops"), QStringLiteral("/opt/x/meu-diops"));
+    const QString text = QStringLiteral(
+        "[file]\nsource=diops\nlocalversion =diops\r\n[file]\nlocalversion =diops_ajuda.so\n");
+    const QString renamed = KVAppUpdate::RewriteLocalVersion(text, QStringLiteral("diops"),
+                                                             QStringLiteral("/opt/x/meu-diops"));
     EXPECT_TRUE(renamed.contains(QStringLiteral("localversion =meu-diops\r\n")));
     EXPECT_TRUE(renamed.contains(QStringLiteral("localversion =diops_ajuda.so")));
     EXPECT_EQ(KVAppUpdate::RewriteLocalVersion(text, QStringLiteral("diops"), QStringLiteral("/opt/x/DIOPS")), text);
@@ -129,10 +137,10 @@ TEST(AppUpdateDescription, RenamedExecutableAndMalformedEntries)
     ASSERT_EQ(d.files.size(), 1);
     EXPECT_EQ(d.files[0].target, QStringLiteral("diops"));
     const QStringList bads{QStringLiteral("version=1\n"),
-                               QStringLiteral("[file]\nsource=a\nlocalversion =../a\nsha256=") + digest,
-                               QStringLiteral("[file]\nsource=../a\nlocalversion =a\nsha256=") + digest,
-                               QStringLiteral("[file]\nsource=https://outro.invalid/a\nlocalversion =a\nsha256=") + digest,
-                               QStringLiteral("[file]\nsource=a\nlocalversion =a\nsha256=123")};
+                           QStringLiteral("[file]\nsource=a\nlocalversion =../a\nsha256=") + digest,
+                           QStringLiteral("[file]\nsource=../a\nlocalversion =a\nsha256=") + digest,
+                           QStringLiteral("[file]\nsource=https://outro.invalid/a\nlocalversion =a\nsha256=") + digest,
+                           QStringLiteral("[file]\nsource=a\nlocalversion =a\nsha256=123")};
     for (const QString &bad : bads)
         EXPECT_THROW(KVAppUpdate::ParseDescription(bad), EKVError) << bad.toStdString();
 }
@@ -146,10 +154,12 @@ TEST(AppUpdater, InstallsCheckedFilesAndRefusesAMismatchedDigest)
     WriteFile(served.file(QStringLiteral("diops")), novo);
     WriteFile(served.file(QStringLiteral("ajuda.so")), ajuda);
     WriteFile(program.file(QStringLiteral("diops")), "programa antigo");
-    QFile::setPermissions(program.file(QStringLiteral("diops")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    WriteFile(served.file(QStringLiteral("diops_update.inf")),
-              description({{QStringLiteral("diops"), sha256(novo)}, {QStringLiteral("ajuda.so"), sha256("outro conteúdo")}})
-                  .toUtf8());
+    QFile::setPermissions(program.file(QStringLiteral("diops")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    WriteFile(
+        served.file(QStringLiteral("diops_update.inf")),
+        description({{QStringLiteral("diops"), sha256(novo)}, {QStringLiteral("ajuda.so"), sha256("outro conteúdo")}})
+            .toUtf8());
     TPythonServer server(QStringLiteral("net_http_server.py"), {QStringLiteral("--files"), served.path()});
     ASSERT_TRUE(server.ok());
     const QString url = QStringLiteral("http://127.0.0.1:%1/files/diops_update.inf").arg(server.port());
@@ -166,8 +176,9 @@ TEST(AppUpdater, InstallsCheckedFilesAndRefusesAMismatchedDigest)
     EXPECT_EQ(ReadFile(program.file(QStringLiteral("diops"))), QByteArray("programa antigo"));
     EXPECT_FALSE(QFile::exists(program.file(QStringLiteral("ajuda.so"))));
 
-    WriteFile(served.file(QStringLiteral("diops_update.inf")),
-              description({{QStringLiteral("diops"), sha256(novo)}, {QStringLiteral("ajuda.so"), sha256(ajuda)}}).toUtf8());
+    WriteFile(
+        served.file(QStringLiteral("diops_update.inf")),
+        description({{QStringLiteral("diops"), sha256(novo)}, {QStringLiteral("ajuda.so"), sha256(ajuda)}}).toUtf8());
     KVAppUpdate::TKVAppUpdater good(QStringLiteral("diops"), program.file(QStringLiteral("diops")));
     good.Download(url, nullptr);
     good.Install(program.path());
@@ -208,8 +219,9 @@ TEST(AppUpdater, OnlySecureAddresses)
     // A server whose certificate is not trusted is refused.
     TPythonServer tls(QStringLiteral("net_http_server.py"), {QStringLiteral("--tls")});
     ASSERT_TRUE(tls.ok());
-    EXPECT_THROW(updater.Download(QStringLiteral("https://127.0.0.1:%1/files/diops_update.inf").arg(tls.port()), nullptr),
-                 EKVError);
+    EXPECT_THROW(
+        updater.Download(QStringLiteral("https://127.0.0.1:%1/files/diops_update.inf").arg(tls.port()), nullptr),
+        EKVError);
 }
 
 } // namespace app_update_test

@@ -111,8 +111,9 @@ protected:
         EXPECT_EQ(DumpTables(m_db), before);
         // Nothing left beside the database.
         EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files).filter(QStringLiteral(".tmp")), QStringList());
-        EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden).filter(QStringLiteral("dados.foltrad.")),
-                  QStringList());
+        EXPECT_EQ(
+            QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden).filter(QStringLiteral("dados.foltrad.")),
+            QStringList());
         EXPECT_TRUE(TKVBackup::IsProductDatabase(m_db));
         return message;
     }
@@ -257,7 +258,8 @@ TEST_F(BackupEngine, ValidBackupOfADamagedDatabaseIsRefusedAndTheCurrentFileStay
     const QString packed = m_folder.file(QStringLiteral("danificado.foltrak"));
     ASSERT_TRUE(TKVFile::FileZip(damaged, packed));
     const QString message = expectRestoreRefused(packed);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Não foi possível descompactar o arquivo \"") + packed)) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Não foi possível descompactar o arquivo \"") + packed))
+        << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("danificado"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("errors"))) << message.toStdString(); // the engine's own report
 }
@@ -295,8 +297,9 @@ TEST_F(BackupEngine, LimitOfTheExpansionFollowsTheFreeSpace)
     EXPECT_LE(limit, available);
     EXPECT_LE(limit, TKVBackup::DefaultMaxRestoreSizeMB * 1024 * 1024);
     if (available < TKVBackup::DefaultMaxRestoreSizeMB * 1024 * 1024) {
-        EXPECT_TRUE(message.startsWith(QStringLiteral("O banco de dados do backup não cabe no espaço livre da pasta \"") +
-                                       m_folder.path() + QStringLiteral("\"")))
+        EXPECT_TRUE(
+            message.startsWith(QStringLiteral("O banco de dados do backup não cabe no espaço livre da pasta \"") +
+                               m_folder.path() + QStringLiteral("\"")))
             << message.toStdString();
     }
     // A setting that is no size leaves the default ceiling.
@@ -331,25 +334,24 @@ TEST_F(BackupEngine, StartAfterASwapKilledMidwayPutsTheDatabaseBackAndRemovesLef
             TKVBackup(other, m_db).Restore();
             ADD_FAILURE() << "a second restore started";
         } catch (const EKVError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Não foi possível restaurar o backup \"") + other +
-                                       QStringLiteral("\".\r\nO banco de dados \"") + m_db +
-                                       QStringLiteral("\" está sendo restaurado, compactado, reparado ou copiado para um "
-                                                      "backup por esta cópia do DIOPS. Aguarde o fim dessa operação e "
-                                                      "tente novamente."));
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Não foi possível restaurar o backup \"") + other +
+                          QStringLiteral("\".\r\nO banco de dados \"") + m_db +
+                          QStringLiteral("\" está sendo restaurado, compactado, reparado ou copiado para um "
+                                         "backup por esta cópia do DIOPS. Aguarde o fim dessa operação e "
+                                         "tente novamente."));
         }
         EXPECT_EQ(entriesOf(m_folder.path()), before);
     }
     TKVBackup::RemoverArquivosTemporarios(m_db);
-    EXPECT_EQ(entriesOf(m_folder.path()),
-              (QStringList{QStringLiteral("dados.foltrad"), QFileInfo(other).fileName()}));
+    EXPECT_EQ(entriesOf(m_folder.path()), (QStringList{QStringLiteral("dados.foltrad"), QFileInfo(other).fileName()}));
     EXPECT_EQ(inodeOf(m_db), inode);
     EXPECT_EQ(DumpTables(m_db), rows);
 
     // Killed after the swap: the new database is in place, the old one is left over.
     WriteFile(TKVBackup::PrefixoAnterior(m_db) + QStringLiteral("dadR5t6Y7.tmp"), QByteArray(8192, 'y'));
     TKVBackup::RemoverArquivosTemporarios(m_db);
-    EXPECT_EQ(entriesOf(m_folder.path()),
-              (QStringList{QStringLiteral("dados.foltrad"), QFileInfo(other).fileName()}));
+    EXPECT_EQ(entriesOf(m_folder.path()), (QStringList{QStringLiteral("dados.foltrad"), QFileInfo(other).fileName()}));
 }
 
 // Run by the tests below in a process of its own: restores the file it is given, with
@@ -472,8 +474,9 @@ TEST(BackupKill, KilledBackupLeavesNoFileWithTheFinalName)
     const QString target = folder.file(QStringLiteral("final.foltrak"));
 
     QProcess child;
-    startChild(child, QStringLiteral("BackupChildProcess.BacksUpTheFileNamedInItsEnvironment"),
-               {{QStringLiteral("DIOPS_BACKUP_CHILD_SOURCE"), source}, {QStringLiteral("DIOPS_BACKUP_CHILD_TARGET"), target}});
+    startChild(
+        child, QStringLiteral("BackupChildProcess.BacksUpTheFileNamedInItsEnvironment"),
+        {{QStringLiteral("DIOPS_BACKUP_CHILD_SOURCE"), source}, {QStringLiteral("DIOPS_BACKUP_CHILD_TARGET"), target}});
     const IgnoreBrokenPipe ignorePipe;
     QFile pipe(source);
     ASSERT_TRUE(pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)); // waits for the child to open it
@@ -511,7 +514,8 @@ protected:
         q->SetParam(QStringLiteral("a"), automatico);
         q->SetParam(QStringLiteral("d"), dias);
         q->SetParam(QStringLiteral("s"), start.isValid() ? QVariant(start) : QVariant(QMetaType(QMetaType::QDate)));
-        q->SetParam(QStringLiteral("p"), prevista.isValid() ? QVariant(prevista) : QVariant(QMetaType(QMetaType::QDate)));
+        q->SetParam(QStringLiteral("p"),
+                    prevista.isValid() ? QVariant(prevista) : QVariant(QMetaType(QMetaType::QDate)));
         q->ExecSQL(QStringLiteral("gravar a configuração de backup"));
     }
     QString column(const QString &name)
@@ -537,9 +541,12 @@ TEST_F(BackupSettings, ReminderIsDueFromTheFirstMomentOfTheDueDate)
         QDate prevista;
         bool due;
     };
-    const std::vector<Case> cases{{"S", today, true},          {"s", today.addDays(-3), true},
-                                  {"s", QDate(), true},      {"S", today.addDays(1), false},
-                                  {"N", today.addDays(-1), false}, {"", today, false}};
+    const std::vector<Case> cases{{"S", today, true},
+                                  {"s", today.addDays(-3), true},
+                                  {"s", QDate(), true},
+                                  {"S", today.addDays(1), false},
+                                  {"N", today.addDays(-1), false},
+                                  {"", today, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.automatico);
         setRow(QString::fromLatin1(c.automatico), 7, today.addDays(-7), c.prevista);

@@ -38,7 +38,8 @@ TEST_F(DatabaseChoice, NewFileCanNeverBeTheOpenDatabase)
     const QString relative = QDir::current().relativeFilePath(m_open);
     const QString link = m_folder.file(QStringLiteral("atalho.foltrad"));
     ASSERT_TRUE(QFile::link(m_open, link));
-    for (const QString &name : QStringList{m_open, relative, link, m_folder.path() + QStringLiteral("/./trabalho.foltrad")}) {
+    for (const QString &name :
+         QStringList{m_open, relative, link, m_folder.path() + QStringLiteral("/./trabalho.foltrad")}) {
         SCOPED_TRACE(name.toStdString());
         const QString refusal = ZQDatabaseChoice::RefuseNewFile(name, m_open);
         EXPECT_TRUE(refusal.contains(QStringLiteral("é o banco de dados aberto")));
@@ -70,9 +71,10 @@ TEST_F(DatabaseChoice, AFileToOpenIsCheckedOnItsOwnAndTheWorkingDatabaseStaysOpe
         const char *cause;
         bool engineDetail;
     };
-    for (const Case &c : {Case{foreign, "O banco de dados não pertence ao aplicativo.", false},
-                          Case{text, "O arquivo não é um banco de dados válido ou está danificado.", true},
-                          Case{m_folder.file(QStringLiteral("falta.foltrad")), "O arquivo não foi encontrado.", false}}) {
+    for (const Case &c :
+         {Case{foreign, "O banco de dados não pertence ao aplicativo.", false},
+          Case{text, "O arquivo não é um banco de dados válido ou está danificado.", true},
+          Case{m_folder.file(QStringLiteral("falta.foltrad")), "O arquivo não foi encontrado.", false}}) {
         SCOPED_TRACE(c.file.toStdString());
         const QString message = ZQDatabaseChoice::CheckExisting(c.file);
         EXPECT_TRUE(message.startsWith(QStringLiteral("O arquivo \"") + c.file +
@@ -106,8 +108,8 @@ TEST_F(DatabaseChoice, ADatabaseHeldByAnotherProcessIsSeenInUseAndNothingIsWritt
         EXPECT_TRUE(text.contains(QStringLiteral("Sim: abrir outro arquivo.")));
         EXPECT_TRUE(text.contains(QStringLiteral("Não: criar um banco de dados novo.")));
         // Opening it as this program's database is refused with the same cause.
-        EXPECT_TRUE(ZQDatabaseChoice::CheckExisting(shared).contains(
-            KVData::EngineFaultText(KVData::TKVEngineFault::InUse)));
+        EXPECT_TRUE(
+            ZQDatabaseChoice::CheckExisting(shared).contains(KVData::EngineFaultText(KVData::TKVEngineFault::InUse)));
     }
     EXPECT_FALSE(ZQDatabaseChoice::InUseByAnotherCopy(shared));
     EXPECT_FALSE(ZQDatabaseChoice::InUseByAnotherCopy(m_folder.file(QStringLiteral("falta.foltrad"))));

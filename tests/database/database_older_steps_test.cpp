@@ -61,7 +61,8 @@ QStringList catalogue(const QSqlDatabase &db)
     const char *queries[] = {
         "SELECT 'column ' || TRIM(rf.RDB$RELATION_NAME) || '.' || TRIM(rf.RDB$FIELD_NAME) || ' ' || f.RDB$FIELD_TYPE "
         "|| ' ' || COALESCE(f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_PRECISION, 0) || ' ' || COALESCE(f.RDB$FIELD_SCALE, 0) "
-        "|| ' ' || COALESCE(f.RDB$FIELD_SUB_TYPE, 0) || ' ' || COALESCE(rf.RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS rf "
+        "|| ' ' || COALESCE(f.RDB$FIELD_SUB_TYPE, 0) || ' ' || COALESCE(rf.RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS "
+        "rf "
         "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE JOIN RDB$RELATIONS r ON r.RDB$RELATION_NAME = "
         "rf.RDB$RELATION_NAME WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0",
         "SELECT 'constraint ' || TRIM(rc.RDB$RELATION_NAME) || ' ' || TRIM(rc.RDB$CONSTRAINT_TYPE) || ' ' || "
@@ -103,7 +104,8 @@ int fileMode(const QString &path)
 // their time named otherwise than a new database does.
 QStringList shapeOf(const QSqlDatabase &db)
 {
-    static const QRegularExpression named(QStringLiteral("^(constraint \\S+ (?:PRIMARY KEY|FOREIGN KEY|UNIQUE)|index \\S+) \\S+"));
+    static const QRegularExpression named(
+        QStringLiteral("^(constraint \\S+ (?:PRIMARY KEY|FOREIGN KEY|UNIQUE)|index \\S+) \\S+"));
     static const QRegularExpression trigger(QStringLiteral("^trigger (\\S+) \\S+ (\\S+)$"));
     QStringList lines;
     for (QString line : catalogue(db)) {
@@ -202,8 +204,9 @@ protected:
     void addOperator(const QString &operadora, const QStringList &quarters) const
     {
         for (const QString &q : quarters)
-            exec({QStringLiteral("INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME) VALUES ('%1', '%2', 'Teste')")
-                      .arg(operadora, q)});
+            exec(
+                {QStringLiteral("INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME) VALUES ('%1', '%2', 'Teste')")
+                     .arg(operadora, q)});
     }
 
     std::optional<ReferenceFolder> m_references;
@@ -235,7 +238,8 @@ TEST_F(OlderStepsTest, StepWhoseCommitTheEngineRefusesLeavesNothingAndTheConnect
     EXPECT_FALSE(run(TFOLTRADBUpdate(steps)));
     EXPECT_EQ(version(), QStringLiteral("4.7.5.0"));
     EXPECT_EQ(m_db->rowCount(QStringLiteral("TB_SEGMENTACAO")), 19);
-    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UQ_MUNICIPIO_UF'")), 0);
+    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UQ_MUNICIPIO_UF'")),
+              0);
     ASSERT_EQ(shown(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(shown(QStringLiteral("error")).first().contains(QStringLiteral("UQ_MUNICIPIO_UF")));
     // The same connection takes the program's steps afterwards.
@@ -270,13 +274,16 @@ TEST_F(OlderStepsTest, DatabaseOfVersion4650ReachesTheSchemaOfANewDatabase)
           QStringLiteral("DROP TABLE SALDO_PESL"), QStringLiteral("DROP GENERATOR GEN_SALDO_PESL"),
           QStringLiteral("DROP TABLE INADIMPLENCIA_ADMBN"), QStringLiteral("DROP GENERATOR GEN_INADIMPLENCIA_ADMBN"),
           QStringLiteral("DROP TABLE CREDITOS_DEBITOS_CRC"), QStringLiteral("DROP TABLE CREDITOS_DEBITOS_CRC_TPL"),
-          QStringLiteral("DROP TABLE FUNDOS_INVESTIMENTOS_CRC"), QStringLiteral("DROP TABLE FUNDOS_INVESTIMENTOS_CRC_TPL"),
+          QStringLiteral("DROP TABLE FUNDOS_INVESTIMENTOS_CRC"),
+          QStringLiteral("DROP TABLE FUNDOS_INVESTIMENTOS_CRC_TPL"),
           QStringLiteral("DROP GENERATOR GEN_CREDITOS_DEBITOS_CRC"),
           QStringLiteral("DROP GENERATOR GEN_FUNDOS_INVESTIMENTOS_CRC"),
           QStringLiteral("DELETE FROM PLANOCONTAPERIODO WHERE PERIODO >= '2020'"),
           QStringLiteral("DELETE FROM MOVIMENTACAODIOPS WHERE ANO >= '2020'")});
-    addOperator(QStringLiteral("000001"), {QStringLiteral("201804"), QStringLiteral("201901"), QStringLiteral("202001")});
-    exec({QStringLiteral("INSERT INTO BALANCETE (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA) VALUES ('000001', '201901', '1')")});
+    addOperator(QStringLiteral("000001"),
+                {QStringLiteral("201804"), QStringLiteral("201901"), QStringLiteral("202001")});
+    exec({QStringLiteral(
+        "INSERT INTO BALANCETE (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA) VALUES ('000001', '201901', '1')")});
     setVersion(QStringLiteral("4.6.5.0"));
     ASSERT_TRUE(run(TFOLTRADBUpdate())) << shown(QStringLiteral("error")).join(u'\n').toStdString();
     EXPECT_EQ(version(), TFOLTRADBUpdate::CurrentVersion());
@@ -294,8 +301,9 @@ TEST_F(OlderStepsTest, DatabaseOfVersion4650ReachesTheSchemaOfANewDatabase)
     EXPECT_EQ(minus(created, updated), QStringList()) << minus(created, updated).join(u'\n').toStdString();
 
     EXPECT_EQ(rows(QStringLiteral("SELECT ID_TRIMESTRE FROM OPERADORA ORDER BY 1")), QStringLiteral("201804 201901"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT PLANOCONTAID, PERIODO FROM PLANOCONTAPERIODO WHERE PERIODO >= '2020' ORDER BY 2")),
-              QStringLiteral("RN435|2020 RN435|2021 RN472|2022 RN472|2023 RN472|2024 RN472|2025 RN472|2026"));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT PLANOCONTAID, PERIODO FROM PLANOCONTAPERIODO WHERE PERIODO >= '2020' ORDER BY 2")),
+        QStringLiteral("RN435|2020 RN435|2021 RN472|2022 RN472|2023 RN472|2024 RN472|2025 RN472|2026"));
     EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT ANO FROM MOVIMENTACAODIOPS WHERE ANO >= '2020' ORDER BY 1")),
               QStringLiteral("2020 2021 2022 2023 2024 2025 2026"));
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CREDITOS_DEBITOS_CRC_TPL")),
@@ -363,14 +371,20 @@ TEST_F(OlderStepsTest, StepThatFailsHalfwayLeavesNothingOfItselfAndRunsAgainFrom
     setVersion(QStringLiteral("4.7.5.0"));
     EXPECT_FALSE(run(TFOLTRADBUpdate(steps)));
     EXPECT_EQ(version(), QStringLiteral("4.7.5.0"));
-    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ETAPA_PARCIAL'")), 0);
-    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_ETAPA_PARCIAL'")), 0);
-    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = 'COLUNA_PARCIAL'")), 0);
+    EXPECT_EQ(
+        m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ETAPA_PARCIAL'")), 0);
+    EXPECT_EQ(m_db->count(
+                  QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_ETAPA_PARCIAL'")),
+              0);
+    EXPECT_EQ(
+        m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = 'COLUNA_PARCIAL'")),
+        0);
     const QStringList errors = shown(QStringLiteral("error"));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("A atualização do Banco de Dados \"") + m_db->path() +
-                                          QStringLiteral("\" falhou na etapa da versão 4.7.5.5.\nO banco de dados ficou "
-                                                         "na versão 4.7.5.0")))
+    EXPECT_TRUE(
+        errors.first().startsWith(QStringLiteral("A atualização do Banco de Dados \"") + m_db->path() +
+                                  QStringLiteral("\" falhou na etapa da versão 4.7.5.5.\nO banco de dados ficou "
+                                                 "na versão 4.7.5.0")))
         << errors.first().toStdString();
     EXPECT_TRUE(errors.first().endsWith(QStringLiteral("ALTER TABLE NAO_EXISTE ADD B INTEGER")));
 
@@ -385,25 +399,36 @@ TEST_F(OlderStepsTest, StepThatFailsHalfwayLeavesNothingOfItselfAndRunsAgainFrom
 // the keys carry the names the engine made, and the version is the older one.
 QStringList olderForm(const QString &version)
 {
-    const auto below = [&version](const char *v) { return TFOLTRADBUpdate::VersionBelow(version, QString::fromLatin1(v)); };
+    const auto below = [&version](const char *v) {
+        return TFOLTRADBUpdate::VersionBelow(version, QString::fromLatin1(v));
+    };
     QStringList sql;
     // Tables of the later steps, children first, with their generators.
     struct Later {
         const char *since, *table, *generator;
     };
     static const Later later[] = {
-        {"4.7.4.7", "RISCO_MERCADO", "GEN_RISCO_MERCADO"},     {"4.7.4.7", "RISCO_MERCADO_CONTA", nullptr},
-        {"4.7.4.1", "CONTRATO", "GEN_CONTRATO"},               {"4.7.4.2", "SALDO_PESL", "GEN_SALDO_PESL"},
+        {"4.7.4.7", "RISCO_MERCADO", "GEN_RISCO_MERCADO"},
+        {"4.7.4.7", "RISCO_MERCADO_CONTA", nullptr},
+        {"4.7.4.1", "CONTRATO", "GEN_CONTRATO"},
+        {"4.7.4.2", "SALDO_PESL", "GEN_SALDO_PESL"},
         {"4.7.3.9", "INADIMPLENCIA_ADMBN", "GEN_INADIMPLENCIA_ADMBN"},
-        {"4.7.3.3", "CREDITOS_DEBITOS_CRC", "GEN_CREDITOS_DEBITOS_CRC"}, {"4.7.3.3", "CREDITOS_DEBITOS_CRC_TPL", nullptr},
+        {"4.7.3.3", "CREDITOS_DEBITOS_CRC", "GEN_CREDITOS_DEBITOS_CRC"},
+        {"4.7.3.3", "CREDITOS_DEBITOS_CRC_TPL", nullptr},
         {"4.7.3.3", "FUNDOS_INVESTIMENTOS_CRC", "GEN_FUNDOS_INVESTIMENTOS_CRC"},
         {"4.7.3.3", "FUNDOS_INVESTIMENTOS_CRC_TPL", nullptr},
-        {"4.7.0.0", "CONTRAPCORRESP2018", "GEN_CONTRAPCORRESP2018"}, {"4.7.0.0", "CONTRAPEVENTO2018", "GEN_CONTRAPEVENTO2018"},
-        {"4.6.5.0", "CORRESPCEDIDA", nullptr},                 {"4.6.4.0", "MODELOPADRAOCAPITAL", nullptr},
-        {"4.4.4.0", "TAP", nullptr},                           {"4.4.3.0", "CPPERIODOCOBERTURA", nullptr},
-        {"4.3.4.0", "COMPOSICAOPFCDA", nullptr},               {"4.3.3.0", "SEGREGACAOCORRESP", nullptr},
-        {"4.1.9.0", "MOVEVENTOINDENIZAVEL", nullptr},          {"4.1.3.0", "QUADROANALITICO", nullptr},
-        {"4.0.2.0", "SYSSEQUENCELOG", "SYSSEQUENCELOGID_GEN1"}, {"4.0.2.0", "SYSSEQUENCE", "SYSSEQUENCEID_GEN0"},
+        {"4.7.0.0", "CONTRAPCORRESP2018", "GEN_CONTRAPCORRESP2018"},
+        {"4.7.0.0", "CONTRAPEVENTO2018", "GEN_CONTRAPEVENTO2018"},
+        {"4.6.5.0", "CORRESPCEDIDA", nullptr},
+        {"4.6.4.0", "MODELOPADRAOCAPITAL", nullptr},
+        {"4.4.4.0", "TAP", nullptr},
+        {"4.4.3.0", "CPPERIODOCOBERTURA", nullptr},
+        {"4.3.4.0", "COMPOSICAOPFCDA", nullptr},
+        {"4.3.3.0", "SEGREGACAOCORRESP", nullptr},
+        {"4.1.9.0", "MOVEVENTOINDENIZAVEL", nullptr},
+        {"4.1.3.0", "QUADROANALITICO", nullptr},
+        {"4.0.2.0", "SYSSEQUENCELOG", "SYSSEQUENCELOGID_GEN1"},
+        {"4.0.2.0", "SYSSEQUENCE", "SYSSEQUENCEID_GEN0"},
     };
     for (const Later &l : later) {
         if (!below(l.since))
@@ -418,24 +443,37 @@ QStringList olderForm(const QString &version)
     static const Column columns[] = {
         {"4.7.5.0", "FLUXO_CAIXA", "CODIGO"},
         {"4.6.6.0", "OPERADORA", "DTREGISTROCORRESPCEDIDA"},
-        {"4.4.9.0", "COBERT_ASSIST", "VALORCONSULTAEI"},        {"4.4.9.0", "COBERT_ASSIST", "VALORTERAPIAEI"},
-        {"4.4.9.0", "COBERT_ASSIST", "VALOREXAMEEI"},           {"4.4.9.0", "COBERT_ASSIST", "VALORINTERNEI"},
-        {"4.4.9.0", "COBERT_ASSIST", "VALORATENDIMENTOEI"},     {"4.4.9.0", "COBERT_ASSIST", "VALORDESPESASEI"},
-        {"4.4.9.0", "COBERT_ASSIST", "TOTALEI"},                {"4.4.8.0", "COBERT_ASSIST", "VALORTERAPIACC"},
-        {"4.4.5.0", "COBERT_ASSIST", "VALORCONSULTACC"},        {"4.4.5.0", "COBERT_ASSIST", "VALOREXAMECC"},
-        {"4.4.5.0", "COBERT_ASSIST", "VALORINTERNCC"},          {"4.4.5.0", "COBERT_ASSIST", "VALORATENDIMENTOCC"},
-        {"4.4.5.0", "COBERT_ASSIST", "VALORDESPESASCC"},        {"4.4.5.0", "COBERT_ASSIST", "TOTALCC"},
+        {"4.4.9.0", "COBERT_ASSIST", "VALORCONSULTAEI"},
+        {"4.4.9.0", "COBERT_ASSIST", "VALORTERAPIAEI"},
+        {"4.4.9.0", "COBERT_ASSIST", "VALOREXAMEEI"},
+        {"4.4.9.0", "COBERT_ASSIST", "VALORINTERNEI"},
+        {"4.4.9.0", "COBERT_ASSIST", "VALORATENDIMENTOEI"},
+        {"4.4.9.0", "COBERT_ASSIST", "VALORDESPESASEI"},
+        {"4.4.9.0", "COBERT_ASSIST", "TOTALEI"},
+        {"4.4.8.0", "COBERT_ASSIST", "VALORTERAPIACC"},
+        {"4.4.5.0", "COBERT_ASSIST", "VALORCONSULTACC"},
+        {"4.4.5.0", "COBERT_ASSIST", "VALOREXAMECC"},
+        {"4.4.5.0", "COBERT_ASSIST", "VALORINTERNCC"},
+        {"4.4.5.0", "COBERT_ASSIST", "VALORATENDIMENTOCC"},
+        {"4.4.5.0", "COBERT_ASSIST", "VALORDESPESASCC"},
+        {"4.4.5.0", "COBERT_ASSIST", "TOTALCC"},
         {"4.3.7.0", "IDADE_SALDO_ATIVO_IN24", "CREDITO_OPERADORAS_PRE"},
         {"4.3.7.0", "IDADE_SALDO_ATIVO_IN24", "CREDITO_OPERADORAS_POS"},
-        {"4.3.2.0", "SEGREGACAO", "VALOR_ATE_30DIASCA"},        {"4.3.2.0", "SEGREGACAO", "VALOR_MAIS_30DIASCA"},
-        {"4.2.9.0", "COBERT_ASSIST", "VALORCONSULTAAC"},        {"4.2.9.0", "COBERT_ASSIST", "VALOREXAMEAC"},
-        {"4.2.9.0", "COBERT_ASSIST", "VALORTERAPIAAC"},         {"4.2.9.0", "COBERT_ASSIST", "VALORINTERNAC"},
-        {"4.2.9.0", "COBERT_ASSIST", "VALORATENDIMENTOAC"},     {"4.2.9.0", "COBERT_ASSIST", "VALORDESPESASAC"},
-        {"4.2.9.0", "COBERT_ASSIST", "TOTALAC"},                {"4.2.8.0", "OPERADORA", "BLOQUEAR_ENVIO_FINANCEIRO"},
+        {"4.3.2.0", "SEGREGACAO", "VALOR_ATE_30DIASCA"},
+        {"4.3.2.0", "SEGREGACAO", "VALOR_MAIS_30DIASCA"},
+        {"4.2.9.0", "COBERT_ASSIST", "VALORCONSULTAAC"},
+        {"4.2.9.0", "COBERT_ASSIST", "VALOREXAMEAC"},
+        {"4.2.9.0", "COBERT_ASSIST", "VALORTERAPIAAC"},
+        {"4.2.9.0", "COBERT_ASSIST", "VALORINTERNAC"},
+        {"4.2.9.0", "COBERT_ASSIST", "VALORATENDIMENTOAC"},
+        {"4.2.9.0", "COBERT_ASSIST", "VALORDESPESASAC"},
+        {"4.2.9.0", "COBERT_ASSIST", "TOTALAC"},
+        {"4.2.8.0", "OPERADORA", "BLOQUEAR_ENVIO_FINANCEIRO"},
     };
     for (const Column &c : columns)
         if (below(c.since))
-            sql << QStringLiteral("ALTER TABLE %1 DROP %2").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column));
+            sql << QStringLiteral("ALTER TABLE %1 DROP %2")
+                       .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column));
     if (below("4.4.0.0")) // the older key of the taxes, under a name the engine made
         sql << QStringLiteral("ALTER TABLE TRIBUTO_SALDO DROP CONSTRAINT FK_TRIBUTO_SALDO")
             << QStringLiteral("ALTER TABLE TRIBUTO_SALDO ADD FOREIGN KEY (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA) "
@@ -470,9 +508,12 @@ QStringList olderForm(const QString &version)
     if (below("3.1.9.0"))
         sql << QStringLiteral("DROP TABLE MOVPESLVALIDACAO");
     if (below("3.1.2.0")) { // the older names of the other-coverage columns
-        static const char *renames[][2] = {{"VALORCONSULTAOU", "VALOROUTRASCONS"},   {"VALOREXAMEOU", "VALOROUTROSEXAMES"},
-                                           {"VALORTERAPIAOU", "VALOROUTRASTERAPIA"}, {"VALORINTERNOU", "VALOROUTRASINTERN"},
-                                           {"VALORATENDIMENTOOU", "VALOROUTROSATEND"}, {"VALORDESPESASOU", "VALOROUTRASDESP"},
+        static const char *renames[][2] = {{"VALORCONSULTAOU", "VALOROUTRASCONS"},
+                                           {"VALOREXAMEOU", "VALOROUTROSEXAMES"},
+                                           {"VALORTERAPIAOU", "VALOROUTRASTERAPIA"},
+                                           {"VALORINTERNOU", "VALOROUTRASINTERN"},
+                                           {"VALORATENDIMENTOOU", "VALOROUTROSATEND"},
+                                           {"VALORDESPESASOU", "VALOROUTRASDESP"},
                                            {"TOTALOU", "VALORTTOUTRAS"}};
         for (const auto &r : renames)
             sql << QStringLiteral("ALTER TABLE COBERT_ASSIST ALTER COLUMN %1 TO %2")
@@ -499,9 +540,10 @@ QStringList olderForm(const QString &version)
     sql << QStringLiteral("DELETE FROM PLANOCONTAPERIODO WHERE PERIODO >= '%1'").arg(year)
         << QStringLiteral("DELETE FROM MOVIMENTACAODIOPS WHERE ANO >= '%1'").arg(year);
     // Tables the steps of 2.8.0.0 to 3.0.4.0 make, in the form they made them; children first.
-    static const Later made[] = {{"2.8.3.0", "CPRECEBERLANCAMENTO", nullptr}, {"2.8.2.0", "CPRECEBER", nullptr},
-                                 {"2.8.0.0", "CPREPASSAR", nullptr},          {"2.8.4.0", "MOVPESLLANCAMENTO", nullptr},
-                                 {"2.9.0.0", "TB_FLUXOCAIXA", nullptr},       {"3.0.4.0", "MOVIMENTACAODIOPS", nullptr}};
+    static const Later made[] = {
+        {"2.8.3.0", "CPRECEBERLANCAMENTO", nullptr}, {"2.8.2.0", "CPRECEBER", nullptr},
+        {"2.8.0.0", "CPREPASSAR", nullptr},          {"2.8.4.0", "MOVPESLLANCAMENTO", nullptr},
+        {"2.9.0.0", "TB_FLUXOCAIXA", nullptr},       {"3.0.4.0", "MOVIMENTACAODIOPS", nullptr}};
     for (const Later &l : made)
         if (below(l.since))
             sql << QStringLiteral("DROP TABLE ") + QString::fromLatin1(l.table);
@@ -547,7 +589,8 @@ TEST_P(OlderVersions, DatabaseReachesTheCatalogueOfANewDatabase)
               orphansGo ? QStringLiteral("33334444") : QStringLiteral("33334444 55556666"));
     const QStringList notices = updateNotices();
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices.first().contains(QStringLiteral("foi atualizado da versão ") + from)) << notices.first().toStdString();
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("foi atualizado da versão ") + from))
+        << notices.first().toStdString();
     EXPECT_EQ(notices.first().contains(QStringLiteral("\n- OPERADORA_TELEFONE: 1 linha")), orphansGo)
         << notices.first().toStdString();
     EXPECT_TRUE(notices.first().contains(QStringLiteral("-versao-") + from + u'-')) << notices.first().toStdString();
@@ -575,7 +618,8 @@ TEST_F(OlderStepsTest, RowsThatWouldBreakTheKeysOfANewDatabaseGoAndAreReported)
           QStringLiteral("DROP INDEX TB_FLUXOCAIXA_IDX0"),
           QStringLiteral("ALTER TABLE MOVPESLLANCAMENTO DROP CONSTRAINT UQ_MOVPESLLANCAMENTO_IDX0"),
           QStringLiteral("DROP INDEX MOVPESLLANCAMENTO_IDX0"),
-          QStringLiteral("CREATE INDEX MOVPESLLANCAMENTO_IDX0 ON MOVPESLLANCAMENTO (ID_OPERADORA, ANOMES, IDENTIFICADOR)"),
+          QStringLiteral(
+              "CREATE INDEX MOVPESLLANCAMENTO_IDX0 ON MOVPESLLANCAMENTO (ID_OPERADORA, ANOMES, IDENTIFICADOR)"),
           QStringLiteral("ALTER TABLE MOVIMENTACAODIOPS ALTER ANO DROP NOT NULL"),
           QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO ALTER COLUMN REDE_PROPRIA TYPE VARCHAR(3)")});
     exec({QStringLiteral("INSERT INTO CPREPASSAR VALUES (1, '000001', '201701', 'A_VENCER', 1)"),
@@ -589,16 +633,19 @@ TEST_F(OlderStepsTest, RowsThatWouldBreakTheKeysOfANewDatabaseGoAndAreReported)
           QStringLiteral("INSERT INTO CPREPASSAR VALUES (8, NULL, NULL, NULL, 8)"),
           QStringLiteral("INSERT INTO MOVPESLLANCAMENTO VALUES (1, '000001', '201701', 10, 'SI_MES')"),
           QStringLiteral("INSERT INTO MOVPESLLANCAMENTO VALUES (2, '000001', '201701', 20, 'SI_MES')"),
-          QStringLiteral("INSERT INTO TB_FLUXOCAIXA (TB_FLUXOCAIXAID, ANO, ID_IDENTIFICADOR, ID_SEQUENCIA, DESCRICAO, CODIGO) "
-                         "SELECT FIRST 1 99999, ANO, ID_IDENTIFICADOR, ID_SEQUENCIA, DESCRICAO, CODIGO FROM TB_FLUXOCAIXA "
-                         "ORDER BY TB_FLUXOCAIXAID"),
+          QStringLiteral(
+              "INSERT INTO TB_FLUXOCAIXA (TB_FLUXOCAIXAID, ANO, ID_IDENTIFICADOR, ID_SEQUENCIA, DESCRICAO, CODIGO) "
+              "SELECT FIRST 1 99999, ANO, ID_IDENTIFICADOR, ID_SEQUENCIA, DESCRICAO, CODIGO FROM TB_FLUXOCAIXA "
+              "ORDER BY TB_FLUXOCAIXAID"),
           QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO) VALUES (999999, NULL, 1)")});
     const char *marks[][2] = {{"1", "Sim"}, {"2", "Não"}, {"3", "N"}, {"4", "xyz"}, {"5", nullptr}};
     for (const auto &m : marks)
-        exec({QStringLiteral("INSERT INTO ATIVO_IMOBILIARIO (ID_OPERADORA, ID_TRIMESTRE, ID_RGI, REDE_PROPRIA, VALOR_CONTABIL) "
-                             "VALUES ('000001', '201701', '%1', %2, %1)")
+        exec({QStringLiteral(
+                  "INSERT INTO ATIVO_IMOBILIARIO (ID_OPERADORA, ID_TRIMESTRE, ID_RGI, REDE_PROPRIA, VALOR_CONTABIL) "
+                  "VALUES ('000001', '201701', '%1', %2, %1)")
                   .arg(QString::fromLatin1(m[0]),
-                       m[1] ? QStringLiteral("'") + QString::fromUtf8(m[1]) + QStringLiteral("'") : QStringLiteral("NULL"))});
+                       m[1] ? QStringLiteral("'") + QString::fromUtf8(m[1]) + QStringLiteral("'")
+                            : QStringLiteral("NULL"))});
     const QString fluxo = rows(QStringLiteral("SELECT COUNT(*) FROM TB_FLUXOCAIXA"));
     setVersion(QStringLiteral("4.7.6.4"));
     ASSERT_TRUE(run(TFOLTRADBUpdate())) << shown(QStringLiteral("error")).join(u'\n').toStdString();
@@ -630,8 +677,9 @@ TEST_F(OlderStepsTest, RowsThatWouldBreakTheKeysOfANewDatabaseGoAndAreReported)
     const QStringList created = catalogue(fresh.handle());
     EXPECT_EQ(minus(updated, created), QStringList()) << minus(updated, created).join(u'\n').toStdString();
     EXPECT_EQ(minus(created, updated), QStringList()) << minus(created, updated).join(u'\n').toStdString();
-    const QString position = QStringLiteral("SELECT RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
-                                            "'ATIVO_IMOBILIARIO' AND RDB$FIELD_NAME = 'REDE_PROPRIA'");
+    const QString position = QStringLiteral(
+        "SELECT RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+        "'ATIVO_IMOBILIARIO' AND RDB$FIELD_NAME = 'REDE_PROPRIA'");
     EXPECT_EQ(rows(position), fresh.scalar(position));
 
     // Each later opening finds it done and says nothing more.
@@ -663,12 +711,14 @@ TEST_F(OlderStepsTest, ClearPasswordsOfAnOlderDatabaseAreProtectedByTheUpdateAnd
     } resetKey;
     const QString proxy = QStringLiteral("ProxyClara-7391");
     const QString smtp = QStringLiteral("SmtpClara-2846");
-    exec({QStringLiteral("DELETE FROM OPCAO"),
-          QStringLiteral("INSERT INTO OPCAO (OPCAOID, PROXYSENHA, SMTPSENHA) VALUES (1, '%1', '%2')").arg(proxy, smtp)});
+    exec(
+        {QStringLiteral("DELETE FROM OPCAO"),
+         QStringLiteral("INSERT INTO OPCAO (OPCAOID, PROXYSENHA, SMTPSENHA) VALUES (1, '%1', '%2')").arg(proxy, smtp)});
     setVersion(QStringLiteral("4.7.5.0"));
     ASSERT_TRUE(run(TFOLTRADBUpdate())) << shown(QStringLiteral("error")).join(u'\n').toStdString();
     EXPECT_EQ(version(), TFOLTRADBUpdate::CurrentVersion());
-    EXPECT_TRUE(shown(QStringLiteral("message")).isEmpty()) << shown(QStringLiteral("message")).join(u'\n').toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("message")).isEmpty())
+        << shown(QStringLiteral("message")).join(u'\n').toStdString();
 
     const QString storedProxy = m_db->scalar(QStringLiteral("SELECT PROXYSENHA FROM OPCAO"));
     const QString storedSmtp = m_db->scalar(QStringLiteral("SELECT SMTPSENHA FROM OPCAO"));
@@ -712,10 +762,12 @@ TEST_F(OlderStepsTest, ProfitAndLossListOfADatabaseBelow3080)
               0);
     const int lines = m_db->count(QStringLiteral("SELECT COUNT(*) FROM TB_LUCRO_PREJUIZO WHERE CODIGO IS NOT NULL"));
     EXPECT_GT(lines, 10);
-    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM TB_LUCRO_PREJUIZO WHERE ID_IDENTIFICADOR = 'ANTIGO'")), 0);
+    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM TB_LUCRO_PREJUIZO WHERE ID_IDENTIFICADOR = 'ANTIGO'")),
+              0);
     // 4.0.1.0 then numbers the lines as the table's key.
     ASSERT_TRUE(runSteps({QStringLiteral("4.0.1.0")})) << shown(QStringLiteral("error")).join(u'\n').toStdString();
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT TB_LUCRO_PREJUIZOID), MIN(TB_LUCRO_PREJUIZOID) FROM TB_LUCRO_PREJUIZO")),
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT COUNT(DISTINCT TB_LUCRO_PREJUIZOID), MIN(TB_LUCRO_PREJUIZOID) FROM TB_LUCRO_PREJUIZO")),
               QString::number(lines) + QStringLiteral("|1"));
 }
 
@@ -746,7 +798,8 @@ QStringList list(std::initializer_list<const char *> items)
     return out;
 }
 
-const char *const kOperator = "INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME) VALUES ('000001', '201901', 'A')";
+const char *const kOperator =
+    "INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME) VALUES ('000001', '201901', 'A')";
 
 const StepCase kCases[] = {
     {"Sinais4744",
@@ -760,9 +813,12 @@ const StepCase kCases[] = {
     {"CodigosFluxoCaixa4750",
      {s("4.7.5.0")},
      list({"ALTER TABLE FLUXO_CAIXA DROP CODIGO", kOperator,
-           "INSERT INTO FLUXO_CAIXA (ID_OPERADORA, ID_TRIMESTRE, ID_IDENTIFICADOR, ID_SEQUENCIA) VALUES ('000001', '201901', 'X1', 'A00')",
-           "INSERT INTO FLUXO_CAIXA (ID_OPERADORA, ID_TRIMESTRE, ID_IDENTIFICADOR, ID_SEQUENCIA) VALUES ('000001', '201901', 'X2', 'C06')",
-           "INSERT INTO FLUXO_CAIXA (ID_OPERADORA, ID_TRIMESTRE, ID_IDENTIFICADOR, ID_SEQUENCIA) VALUES ('000001', '201901', 'X3', 'Z99')",
+           "INSERT INTO FLUXO_CAIXA (ID_OPERADORA, ID_TRIMESTRE, ID_IDENTIFICADOR, ID_SEQUENCIA) VALUES ('000001', "
+           "'201901', 'X1', 'A00')",
+           "INSERT INTO FLUXO_CAIXA (ID_OPERADORA, ID_TRIMESTRE, ID_IDENTIFICADOR, ID_SEQUENCIA) VALUES ('000001', "
+           "'201901', 'X2', 'C06')",
+           "INSERT INTO FLUXO_CAIXA (ID_OPERADORA, ID_TRIMESTRE, ID_IDENTIFICADOR, ID_SEQUENCIA) VALUES ('000001', "
+           "'201901', 'X3', 'Z99')",
            "UPDATE TB_FLUXOCAIXA SET CODIGO = NULL WHERE ID_SEQUENCIA IN ('A00', 'T00')"}),
      {{s("SELECT ID_SEQUENCIA, CODIGO FROM FLUXO_CAIXA ORDER BY 1"), s("A00|100 C06|304 Z99|<null>")},
       {s("SELECT DISTINCT CODIGO FROM TB_FLUXOCAIXA WHERE ID_SEQUENCIA IN ('A00', 'T00') ORDER BY 1"), s("100 400")}}},
@@ -786,10 +842,14 @@ const StepCase kCases[] = {
        s("1")}}},
     {"TrimestresDepoisDe201901_4670",
      {s("4.6.7.0")},
-     list({"INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, ID_MODALIDADE) VALUES ('000001', '201804', 'A', 'MEDGR')",
-           "INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, ID_MODALIDADE) VALUES ('000001', '201901', 'A', 'MEDGR')",
-           "INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, ID_MODALIDADE) VALUES ('000001', '201902', 'A', 'MEDGR')",
-           "INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, ID_MODALIDADE) VALUES ('000001', '202001', 'A', 'MEDGR')",
+     list({"INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, ID_MODALIDADE) VALUES ('000001', '201804', 'A', "
+           "'MEDGR')",
+           "INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, ID_MODALIDADE) VALUES ('000001', '201901', 'A', "
+           "'MEDGR')",
+           "INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, ID_MODALIDADE) VALUES ('000001', '201902', 'A', "
+           "'MEDGR')",
+           "INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, ID_MODALIDADE) VALUES ('000001', '202001', 'A', "
+           "'MEDGR')",
            "INSERT INTO BALANCETE (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA) VALUES ('000001', '202001', '1')"}),
      {{s("SELECT ID_TRIMESTRE FROM OPERADORA ORDER BY 1"), s("201804 201901")},
       {s("SELECT COUNT(*) FROM BALANCETE"), s("0")},
@@ -800,7 +860,8 @@ const StepCase kCases[] = {
      list({kOperator,
            "INSERT INTO CONTRAPCORRESP2018 (ID_OPERADORA, ID_TRIMESTRE, CONTA) VALUES ('000001', '201901', '1')",
            "INSERT INTO CONTRAPEVENTO2018 (ID_OPERADORA, ID_TRIMESTRE, CONTA) VALUES ('000001', '201901', '1')"}),
-     {{s("SELECT (SELECT COUNT(*) FROM CONTRAPCORRESP2018), (SELECT COUNT(*) FROM CONTRAPEVENTO2018) FROM RDB$DATABASE"),
+     {{s("SELECT (SELECT COUNT(*) FROM CONTRAPCORRESP2018), (SELECT COUNT(*) FROM CONTRAPEVENTO2018) FROM "
+         "RDB$DATABASE"),
        s("0|0")},
       {s("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME STARTING WITH 'CONTRAP' ORDER BY 1"),
        s("TGR_CONTRAPCORRESP2018 TGR_CONTRAPEVENTO2018")}}},
@@ -836,10 +897,13 @@ const StepCase kCases[] = {
            "DESCRICAO_ANS VARCHAR(100))",
            "INSERT INTO DE_PARA (ID_CONTA_SPC) VALUES ('a')", "INSERT INTO DE_PARA (ID_CONTA_SPC) VALUES ('b')",
            "CREATE GENERATOR ID_GEN", kOperator,
-           "INSERT INTO OPERADORA_TELEFONE (OPERADORA_TELEFONEID, ID_OPERADORA, ID_TRIMESTRE) VALUES (1, '000001', '201901')",
-           "INSERT INTO OPERADORA_TELEFONE (OPERADORA_TELEFONEID, ID_OPERADORA, ID_TRIMESTRE) VALUES (2, '999999', '201901')"}),
+           "INSERT INTO OPERADORA_TELEFONE (OPERADORA_TELEFONEID, ID_OPERADORA, ID_TRIMESTRE) VALUES (1, '000001', "
+           "'201901')",
+           "INSERT INTO OPERADORA_TELEFONE (OPERADORA_TELEFONEID, ID_OPERADORA, ID_TRIMESTRE) VALUES (2, '999999', "
+           "'201901')"}),
      {{s("SELECT DE_PARAID, ID_CONTA_SPC FROM DE_PARA ORDER BY 1"), s("1|a 2|b")},
-      {s("SELECT TRIM(g.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS rc JOIN RDB$INDEX_SEGMENTS g ON g.RDB$INDEX_NAME = "
+      {s("SELECT TRIM(g.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS rc JOIN RDB$INDEX_SEGMENTS g ON g.RDB$INDEX_NAME "
+         "= "
          "rc.RDB$INDEX_NAME WHERE rc.RDB$RELATION_NAME = 'DE_PARA' AND rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
        s("DE_PARAID")},
       {s("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME IN ('ID_GEN', 'GEN_DE_PARAID')"), s("0")},
@@ -879,7 +943,8 @@ const StepCase kCases[] = {
            "('000001', '201901', '12345', '54321')",
            "ALTER TABLE OPERADORA DROP NUMERO_LONGO"}),
      {{s("SELECT NUMERO, NUMERO_CORRESPONDENCIA FROM OPERADORA"), s("12345|54321")},
-      {s("SELECT TRIM(rf.RDB$FIELD_NAME) || ':' || f.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f "
+      {s("SELECT TRIM(rf.RDB$FIELD_NAME) || ':' || f.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS "
+         "f "
          "ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE WHERE rf.RDB$RELATION_NAME = 'OPERADORA' AND rf.RDB$FIELD_NAME "
          "STARTING WITH 'NUMERO' ORDER BY 1"),
        s("NUMERO:10 NUMERO_CORRESPONDENCIA:10")}}},
@@ -912,7 +977,8 @@ const StepCase kCases[] = {
        s("123|Títulos públicos|50 124|Ações|125")}},
      1, // the line without a percentage
      {{s("RISCO_MERCADO_CONTAS.txt"),
-       s("\xEF\xBB\xBF" "conta;descricao;percentual\n123;Títulos públicos;0.5\n124;Ações;1.25\n125;Sem percentual\n")}}},
+       s("\xEF\xBB\xBF"
+         "conta;descricao;percentual\n123;Títulos públicos;0.5\n124;Ações;1.25\n125;Sem percentual\n")}}},
 };
 
 class ChosenSteps : public OlderStepsTest, public ::testing::WithParamInterface<StepCase> {};
@@ -927,7 +993,8 @@ TEST_P(ChosenSteps, TakeTheDatabaseFromItsOlderForm)
     EXPECT_EQ(version(), c.steps.last());
     for (const auto &[sql, expected] : c.checks)
         EXPECT_EQ(rows(sql), expected) << sql.toStdString();
-    EXPECT_EQ(shown(QStringLiteral("message")).size(), c.notices) << shown(QStringLiteral("message")).join(u'\n').toStdString();
+    EXPECT_EQ(shown(QStringLiteral("message")).size(), c.notices)
+        << shown(QStringLiteral("message")).join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ChosenSteps, ::testing::ValuesIn(kCases),

@@ -84,15 +84,24 @@ QString catalogueType(const QStringList &r)
     if ((type == 7 || type == 8 || type == 16) && (scale < 0 || sub > 0))
         return QStringLiteral("DECIMAL(%1,%2)").arg(r[3]).arg(-scale);
     switch (type) {
-    case 7: return QStringLiteral("SMALLINT");
-    case 8: return QStringLiteral("INTEGER");
-    case 16: return QStringLiteral("BIGINT");
-    case 37: return QStringLiteral("VARCHAR(%1)").arg(r[2]);
-    case 14: return QStringLiteral("CHAR(%1)").arg(r[2]);
-    case 12: return QStringLiteral("DATE");
-    case 35: return QStringLiteral("TIMESTAMP");
-    case 27: return QStringLiteral("DOUBLE PRECISION");
-    case 261: return QStringLiteral("BLOB SUB_TYPE %1").arg(sub);
+    case 7:
+        return QStringLiteral("SMALLINT");
+    case 8:
+        return QStringLiteral("INTEGER");
+    case 16:
+        return QStringLiteral("BIGINT");
+    case 37:
+        return QStringLiteral("VARCHAR(%1)").arg(r[2]);
+    case 14:
+        return QStringLiteral("CHAR(%1)").arg(r[2]);
+    case 12:
+        return QStringLiteral("DATE");
+    case 35:
+        return QStringLiteral("TIMESTAMP");
+    case 27:
+        return QStringLiteral("DOUBLE PRECISION");
+    case 261:
+        return QStringLiteral("BLOB SUB_TYPE %1").arg(sub);
     }
     return QStringLiteral("?%1").arg(type);
 }
@@ -126,7 +135,8 @@ TEST_F(SchemaTest, CatalogueMatchesTheSchemaScript)
             indexesOf[m.captured(2).toUpper()] << m.captured(1).toUpper();
         // Later steps add columns, make them required and drop constraints.
         if (auto m = addColumn.match(st.text); m.hasMatch())
-            expectedColumns[m.captured(1).toUpper()] << (m.captured(2).toUpper() + u' ' + m.captured(3).trimmed().toUpper());
+            expectedColumns[m.captured(1).toUpper()]
+                << (m.captured(2).toUpper() + u' ' + m.captured(3).trimmed().toUpper());
         if (auto m = setNotNull.match(st.text); m.hasMatch())
             for (QString &col : expectedColumns[m.captured(1).toUpper()])
                 if (col.section(u' ', 0, 0) == m.captured(2).toUpper() && !col.endsWith(QStringLiteral(" NOT NULL")))
@@ -170,13 +180,14 @@ TEST_F(SchemaTest, CatalogueMatchesTheSchemaScript)
     ASSERT_EQ(expectedColumns.size(), 91);
 
     QMap<QString, QStringList> actualColumns;
-    for (const auto &r : rows(QStringLiteral(
-             "SELECT TRIM(rf.RDB$RELATION_NAME), TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, "
-             "COALESCE(f.RDB$FIELD_SUB_TYPE, 0), COALESCE(f.RDB$CHARACTER_LENGTH, 0), COALESCE(f.RDB$FIELD_PRECISION, 0), "
-             "COALESCE(f.RDB$FIELD_SCALE, 0), COALESCE(rf.RDB$NULL_FLAG, 0) "
-             "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-             "JOIN RDB$RELATIONS r ON r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME "
-             "WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, rf.RDB$FIELD_POSITION")))
+    for (const auto &r :
+         rows(QStringLiteral("SELECT TRIM(rf.RDB$RELATION_NAME), TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, "
+                             "COALESCE(f.RDB$FIELD_SUB_TYPE, 0), COALESCE(f.RDB$CHARACTER_LENGTH, 0), "
+                             "COALESCE(f.RDB$FIELD_PRECISION, 0), "
+                             "COALESCE(f.RDB$FIELD_SCALE, 0), COALESCE(rf.RDB$NULL_FLAG, 0) "
+                             "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                             "JOIN RDB$RELATIONS r ON r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME "
+                             "WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, rf.RDB$FIELD_POSITION")))
         actualColumns[r[0]] << (r[1] + u' ' + catalogueType(r.mid(2, 5)) +
                                 (r[7] == u"1" ? QStringLiteral(" NOT NULL") : QString()));
     EXPECT_EQ(actualColumns.keys(), expectedColumns.keys());
@@ -193,10 +204,12 @@ TEST_F(SchemaTest, CatalogueMatchesTheSchemaScript)
         QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                        "AND RDB$INDEX_NAME NOT STARTING 'RDB$'"));
     EXPECT_TRUE(catalogueIndexes.contains(indexes)) << (indexes - catalogueIndexes).values().join(u' ').toStdString();
-    EXPECT_EQ(column(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
+    EXPECT_EQ(column(QStringLiteral(
+                  "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
               generators);
     EXPECT_EQ(generators.size(), 14);
-    EXPECT_EQ(column(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
+    EXPECT_EQ(column(QStringLiteral(
+                  "SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
               triggers);
     EXPECT_EQ(triggers.size(), 15);
 }
@@ -210,11 +223,12 @@ class SchemaConstraints : public SchemaTest, public ::testing::WithParamInterfac
 
 TEST_P(SchemaConstraints, AreDeclaredAsTheSchemaSays)
 {
-    const QString sql = QStringLiteral(
-        "SELECT TRIM(c.RDB$RELATION_NAME) || ' ' || TRIM(c.RDB$CONSTRAINT_TYPE) || "
-        "COALESCE(' ' || TRIM(r.RDB$UPDATE_RULE) || '/' || TRIM(r.RDB$DELETE_RULE), '') "
-        "FROM RDB$RELATION_CONSTRAINTS c LEFT JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME "
-        "WHERE c.RDB$CONSTRAINT_NAME = '") + QString::fromLatin1(GetParam().name) + u'\'';
+    const QString sql = QStringLiteral("SELECT TRIM(c.RDB$RELATION_NAME) || ' ' || TRIM(c.RDB$CONSTRAINT_TYPE) || "
+                                       "COALESCE(' ' || TRIM(r.RDB$UPDATE_RULE) || '/' || TRIM(r.RDB$DELETE_RULE), '') "
+                                       "FROM RDB$RELATION_CONSTRAINTS c LEFT JOIN RDB$REF_CONSTRAINTS r ON "
+                                       "r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME "
+                                       "WHERE c.RDB$CONSTRAINT_NAME = '") +
+                        QString::fromLatin1(GetParam().name) + u'\'';
     EXPECT_EQ(scalar(sql), QString::fromLatin1(GetParam().expected));
 }
 
@@ -223,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ConstraintCase{"DBINFO_PKEY", "DBINFO PRIMARY KEY"},
                       ConstraintCase{"CORRESPECEDIDA_PKEY", "CORRESPCEDIDA PRIMARY KEY"},
                       ConstraintCase{"FK_PLANOCONTAESTRUTURA0", "PLANOCONTAESTRUTURA FOREIGN KEY NO ACTION/NO ACTION"},
-                      ConstraintCase{"FK_SOLVENCIA_PARTICIPACAO_1", "SOLVENCIA_PARTICIPACAO FOREIGN KEY CASCADE/CASCADE"},
+                      ConstraintCase{"FK_SOLVENCIA_PARTICIPACAO_1",
+                                     "SOLVENCIA_PARTICIPACAO FOREIGN KEY CASCADE/CASCADE"},
                       ConstraintCase{"FK__SYSSEQUENCELOG_1", "SYSSEQUENCELOG FOREIGN KEY CASCADE/CASCADE"},
                       ConstraintCase{"FK_RISCO_MERCADO_2", "RISCO_MERCADO FOREIGN KEY CASCADE/CASCADE"},
                       ConstraintCase{"UK_CREDITOS_DEBITOS_CRC", "CREDITOS_DEBITOS_CRC UNIQUE"},
@@ -234,9 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SchemaTest, DeletingAQuarterCascadesAndMovingItCarriesItsRows)
 {
-    db->query(QStringLiteral("INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME) VALUES ('123456', '202401', 'X')"));
-    db->query(QStringLiteral("INSERT INTO BALANCETE (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA) VALUES ('123456', '202401', '1')"));
-    db->query(QStringLiteral("INSERT INTO CONTROLADA (ID_OPERADORA, ID_TRIMESTRE, CPF_CNPJ) VALUES ('123456', '202401', '11')"));
+    db->query(
+        QStringLiteral("INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME) VALUES ('123456', '202401', 'X')"));
+    db->query(QStringLiteral(
+        "INSERT INTO BALANCETE (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA) VALUES ('123456', '202401', '1')"));
+    db->query(QStringLiteral(
+        "INSERT INTO CONTROLADA (ID_OPERADORA, ID_TRIMESTRE, CPF_CNPJ) VALUES ('123456', '202401', '11')"));
     db->query(QStringLiteral("INSERT INTO SOLVENCIA_PARTICIPACAO (ID_OPERADORA, ID_TRIMESTRE, CPF_CNPJ, TIPO_EMPRESA) "
                              "VALUES ('123456', '202401', '11', 'Operadora')"));
     db->query(QStringLiteral("INSERT INTO OPERADORA_TELEFONE (OPERADORA_TELEFONEID, ID_OPERADORA, ID_TRIMESTRE) "
@@ -257,8 +275,9 @@ TEST_F(SchemaTest, DeletingAQuarterCascadesAndMovingItCarriesItsRows)
 
 TEST_F(SchemaTest, MonthlyLineCountsTheDigitsOfItsAccount)
 {
-    db->query(QStringLiteral("INSERT INTO competencia_mensal (id, registro_ans, competencia, nome, cnpj, modalidade_id, status) "
-                             "VALUES ('c1', '123456', '202401', 'X', '1', 'ADMIN', 'A')"));
+    db->query(QStringLiteral(
+        "INSERT INTO competencia_mensal (id, registro_ans, competencia, nome, cnpj, modalidade_id, status) "
+        "VALUES ('c1', '123456', '202401', 'X', '1', 'ADMIN', 'A')"));
     db->query(QStringLiteral("INSERT INTO balancete_mensal (competencia_mensal_id, conta) VALUES ('c1', '1234567')"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT quantidade_digito FROM balancete_mensal")), QStringLiteral("7"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT id FROM balancete_mensal")), QStringLiteral("1"));
@@ -275,15 +294,17 @@ TEST_F(SchemaTest, GeneratorsNumberKeysLeftEmpty)
     for (int i = 0; i < 2; ++i) {
         db->query(QStringLiteral("INSERT INTO CONTRATO (ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, TIPO_CONTRATO) "
                                  "VALUES ('654321', '202401', '1', 'A')"));
-        db->query(QStringLiteral("INSERT INTO RISCO_MERCADO (ID_OPERADORA, ID_TRIMESTRE, CONTA_CONTABIL, SINAL, INDEXADOR) "
-                                 "VALUES ('654321', '202401', '12211901', '+', 'X')"));
+        db->query(
+            QStringLiteral("INSERT INTO RISCO_MERCADO (ID_OPERADORA, ID_TRIMESTRE, CONTA_CONTABIL, SINAL, INDEXADOR) "
+                           "VALUES ('654321', '202401', '12211901', '+', 'X')"));
         db->query(QStringLiteral("INSERT INTO SYSSEQUENCE (TABLENAME, CURRENTVALUE, INCREMENT) VALUES ('T', 0, 1)"));
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT LIST(CONTRATO_ID) FROM CONTRATO")), QStringLiteral("1,2"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT LIST(RISCO_MERCADO_ID) FROM RISCO_MERCADO")), QStringLiteral("1,2"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT LIST(SYSSEQUENCEID) FROM SYSSEQUENCE")), QStringLiteral("1,2"));
-    db->query(QStringLiteral("INSERT INTO CONTRATO (CONTRATO_ID, ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, TIPO_CONTRATO) "
-                             "VALUES (50, '654321', '202401', '1', 'A')"));
+    db->query(
+        QStringLiteral("INSERT INTO CONTRATO (CONTRATO_ID, ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, TIPO_CONTRATO) "
+                       "VALUES (50, '654321', '202401', '1', 'A')"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(CONTRATO_ID) FROM CONTRATO")), QStringLiteral("50"));
     db->query(QStringLiteral("DELETE FROM OPERADORA"));
     db->query(QStringLiteral("DELETE FROM SYSSEQUENCE"));
@@ -292,11 +313,13 @@ TEST_F(SchemaTest, GeneratorsNumberKeysLeftEmpty)
 
 TEST_F(SchemaTest, MovementCatalogueRefusesARepeatedYearAndCode)
 {
-    db->query(QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO) VALUES (9001, '2099', 0)"));
+    db->query(
+        QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO) VALUES (9001, '2099', 0)"));
     EXPECT_THROW(db->query(QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO) "
                                           "VALUES (9002, '2099', 0)")),
                  std::runtime_error);
-    db->query(QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO) VALUES (9003, '2098', 0)"));
+    db->query(
+        QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO) VALUES (9003, '2098', 0)"));
     db->query(QStringLiteral("DELETE FROM MOVIMENTACAODIOPS WHERE MOVIMENTACAODIOPSID > 9000"));
 }
 

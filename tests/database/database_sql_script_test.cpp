@@ -26,12 +26,14 @@ TEST_P(SqlScriptSplit, GivesTheStatementsOfTheScript)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SqlScriptSplit,
     ::testing::Values(
-        SplitCase{"plain", "create table a (x integer);\n\ndrop table b ;", {"create table a (x integer)", "drop table b"}},
+        SplitCase{
+            "plain", "create table a (x integer);\n\ndrop table b ;", {"create table a (x integer)", "drop table b"}},
         SplitCase{"last without terminator", "select 1 from rdb$database", {"select 1 from rdb$database"}},
         SplitCase{"quoted texts keep their separators",
                   "insert into t values ('a;b', 'it''s;');\nselect \"x;y\" from t;",
                   {"insert into t values ('a;b', 'it''s;')", "select \"x;y\" from t"}},
-        SplitCase{"comments are dropped", "-- note; here\ndelete from t; /* a; b */ delete from u;",
+        SplitCase{"comments are dropped",
+                  "-- note; here\ndelete from t; /* a; b */ delete from u;",
                   {"delete from t", "delete from u"}},
         SplitCase{"only comments", "-- nothing;\n/* ; */\n", {}},
         SplitCase{"trigger body without SET TERM",
@@ -47,11 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"create procedure p returns (r integer) as\ndeclare variable v integer;\nbegin\n"
                    "  v = case when 1 = 1 then 1 else 2 end;\n  begin r = v; end\n  suspend;\nend",
                    "commit"}},
-        SplitCase{"SET TERM", "SET TERM ^ ;\nCREATE TRIGGER X FOR T AS BEGIN NEW.A = 1; END^\nSET TERM ; ^\nselect 2 from t;",
+        SplitCase{"SET TERM",
+                  "SET TERM ^ ;\nCREATE TRIGGER X FOR T AS BEGIN NEW.A = 1; END^\nSET TERM ; ^\nselect 2 from t;",
                   {"CREATE TRIGGER X FOR T AS BEGIN NEW.A = 1; END", "select 2 from t"}},
-        SplitCase{"CASE outside a module", "select case when a = 1 then 'x' end from t; delete from t;",
+        SplitCase{"CASE outside a module",
+                  "select case when a = 1 then 'x' end from t; delete from t;",
                   {"select case when a = 1 then 'x' end from t", "delete from t"}},
-        SplitCase{"EXECUTE BLOCK", "execute block as begin delete from t; end; delete from u;",
+        SplitCase{"EXECUTE BLOCK",
+                  "execute block as begin delete from t; end; delete from u;",
                   {"execute block as begin delete from t; end", "delete from u"}}),
     [](const ::testing::TestParamInfo<SplitCase> &info) {
         std::string n = info.param.name;

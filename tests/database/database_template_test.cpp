@@ -87,9 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, TemplateLists,
                                            ListCase{"CREDITOS_DEBITOS_CRC_TPL", 9},
                                            ListCase{"FUNDOS_INVESTIMENTOS_CRC_TPL", 5}, ListCase{"TB_UF", 27},
                                            ListCase{"TB_MUNICIPIO", 5571}, ListCase{"TB_OPERADORA", 1155},
-                                           ListCase{"MOVIMENTACAODIOPS", 548},
-                                           ListCase{"OPERADORA", 0}, ListCase{"OPCAO", 0}, ListCase{"TB_CARGO", 0},
-                                           ListCase{"TB_PAISES", 0}),
+                                           ListCase{"MOVIMENTACAODIOPS", 548}, ListCase{"OPERADORA", 0},
+                                           ListCase{"OPCAO", 0}, ListCase{"TB_CARGO", 0}, ListCase{"TB_PAISES", 0}),
                          [](const ::testing::TestParamInfo<ListCase> &info) { return std::string(info.param.table); });
 
 TEST_F(TemplateLists, KeepsTextsAsWritten)

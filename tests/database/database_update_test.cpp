@@ -98,8 +98,8 @@ TEST_F(UpdateTest, OlderDatabaseStopsAtAStepThisProgramCannotRun)
     ASSERT_EQ(errorsShown(), 1);
     EXPECT_TRUE(m_ui->LastText().contains(QStringLiteral("4.7.5.0"))) << m_ui->LastText().toStdString();
     // The program's own sentence straight after the first line, no class name.
-    EXPECT_TRUE(m_ui->LastText().contains(QStringLiteral(
-        "Erro ao tentar executar o script.\n\nEsta versão do programa não atualiza um banco de dados da versão 4.7.4.9")))
+    EXPECT_TRUE(m_ui->LastText().contains(QStringLiteral("Erro ao tentar executar o script.\n\nEsta versão do programa "
+                                                         "não atualiza um banco de dados da versão 4.7.4.9")))
         << m_ui->LastText().toStdString();
     EXPECT_FALSE(m_ui->LastText().contains(QStringLiteral("EKVError")));
 }
@@ -113,8 +113,8 @@ QList<TFOLTRADBUpdateStep> recordingSteps(Ran &ran)
     QList<TFOLTRADBUpdateStep> steps;
     for (const char *v : {"3.0.4.0", "3.6.9.0", "3.7.0.0", "4.7.6.1"}) {
         const QString version = QString::fromLatin1(v);
-        steps.append({version, [&ran, version](TFOLTRADBUpdateContext &) { ran.steps << version; },
-                      version == u"4.7.6.1"});
+        steps.append(
+            {version, [&ran, version](TFOLTRADBUpdateContext &) { ran.steps << version; }, version == u"4.7.6.1"});
     }
     return steps;
 }
@@ -169,14 +169,16 @@ TEST_F(UpdateTest, ImportWorkTableBecomesEachConnectionsOwn)
 {
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
     m_db->query(QStringLiteral("UPDATE DBINFO SET VERSION = '4.7.6.5'"));
-    m_db->query(QStringLiteral("RECREATE TABLE BALANCETETMP (BALANCETETMPID INTEGER NOT NULL PRIMARY KEY, CONTA VARCHAR(20))"));
+    m_db->query(
+        QStringLiteral("RECREATE TABLE BALANCETETMP (BALANCETETMPID INTEGER NOT NULL PRIMARY KEY, CONTA VARCHAR(20))"));
     m_db->query(QStringLiteral("INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE) VALUES ('123455', '201603')"));
     m_db->query(QStringLiteral("INSERT INTO BALANCETETMP (BALANCETETMPID, CONTA) VALUES (1, '1211')"));
     m_ui->ClearHistory();
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
     EXPECT_EQ(version(), QStringLiteral("4.7.6.6"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT RDB$RELATION_TYPE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'BALANCETETMP'")),
-              QStringLiteral("4"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT RDB$RELATION_TYPE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'BALANCETETMP'")),
+        QStringLiteral("4"));
     for (const auto &shown : m_ui->History())
         EXPECT_FALSE(shown.text.contains(QStringLiteral("BALANCETETMP"))) << shown.text.toStdString();
     m_db->query(QStringLiteral("INSERT INTO BALANCETETMP (BALANCETETMPID, CONTA) VALUES (1, '1211')"));
@@ -290,8 +292,8 @@ TEST(UpdateOnDefaultConnection, NewDatabaseOpenedAsDefaultReachesTheCurrentVersi
     TKVConnection *connection = TKVDBConnection::GetInstance()->GetConnection();
     static QStringList avisos;
     avisos.clear();
-    const QtMessageHandler anterior =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &texto) { avisos << texto; });
+    const QtMessageHandler anterior = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &texto) { avisos << texto; });
     const bool atualizou = TFOLTRADBUpdate().Execute();
     qInstallMessageHandler(anterior);
     EXPECT_TRUE(atualizou);

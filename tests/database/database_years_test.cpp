@@ -57,9 +57,10 @@ protected:
     // Chart years and movement codes of 2024 to 2026, one line per year.
     QStringList years() const
     {
-        return m_db->texts(u"select p.periodo || ' ' || p.planocontaid || ' ' || (select count(*) from movimentacaodiops m "
-                           "where m.ano = p.periodo) from planocontaperiodo p where p.periodo >= '2024' order by p.periodo, "
-                           "p.planocontaperiodoid"_s);
+        return m_db->texts(
+            u"select p.periodo || ' ' || p.planocontaid || ' ' || (select count(*) from movimentacaodiops m "
+            "where m.ano = p.periodo) from planocontaperiodo p where p.periodo >= '2024' order by p.periodo, "
+            "p.planocontaperiodoid"_s);
     }
     // A quarter created through the program's creation service; its trial balance's accounts.
     int createQuarter(const QString &trimestre)
@@ -67,16 +68,18 @@ protected:
         InsertOperadora(u"123456"_s, trimestre, u"MEGRP"_s, u"MEDHO"_s);
         SetCurrent(u"123456"_s, trimestre);
         KVServiceRegistry::Get(PeriodsServices::NovoTrimestre)(u"123456"_s, trimestre, u"MEGRP"_s, false);
-        return m_db->count(u"select count(*) from balancete where id_operadora = '123456' and id_trimestre = '%1'"_s.arg(trimestre));
+        return m_db->count(
+            u"select count(*) from balancete where id_operadora = '123456' and id_trimestre = '%1'"_s.arg(trimestre));
     }
     void expectBothYears()
     {
         const QStringList expected{u"2024 RN472 47"_s, u"2025 RN472 47"_s, u"2026 RN472 47"_s};
         EXPECT_EQ(years(), expected);
-        EXPECT_EQ(m_db->texts(u"select codigo || ';' || identificador || ';' || descricao from movimentacaodiops where ano = "
-                              "'2025' order by codigo"_s),
-                  m_db->texts(u"select codigo || ';' || identificador || ';' || descricao from movimentacaodiops where ano = "
-                              "'2024' order by codigo"_s));
+        EXPECT_EQ(
+            m_db->texts(u"select codigo || ';' || identificador || ';' || descricao from movimentacaodiops where ano = "
+                        "'2025' order by codigo"_s),
+            m_db->texts(u"select codigo || ';' || identificador || ';' || descricao from movimentacaodiops where ano = "
+                        "'2024' order by codigo"_s));
         TPlanoContaEstruturaDAL().CriarNovo(u"RN472"_s, kPlano, u"teste"_s, u"RN-472"_s);
         EXPECT_EQ(createQuarter(u"202504"_s), 5);
         EXPECT_EQ(createQuarter(u"202603"_s), 5);
@@ -100,8 +103,8 @@ TEST_F(YearsTest, DatabaseOf4763GainsBothYears)
     m_db = std::make_unique<TestDatabase>(TDatabaseContent::Template);
     ASSERT_TRUE(update());
     // What a database of 4.7.6.3 holds: the years up to 2024.
-    m_db->exec({u"delete from planocontaperiodo where periodo > '2024'"_s, u"delete from movimentacaodiops where ano > '2024'"_s,
-                u"update dbinfo set version = '4.7.6.3'"_s});
+    m_db->exec({u"delete from planocontaperiodo where periodo > '2024'"_s,
+                u"delete from movimentacaodiops where ano > '2024'"_s, u"update dbinfo set version = '4.7.6.3'"_s});
     ASSERT_EQ(years(), QStringList{u"2024 RN472 47"_s});
     ASSERT_TRUE(update());
     EXPECT_EQ(m_db->scalar(u"select version from dbinfo"_s), TFOLTRADBUpdate::CurrentVersion());

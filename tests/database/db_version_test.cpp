@@ -49,7 +49,8 @@ TEST(DBVersionText, WellFormedAndStepsTakenAgain)
     EXPECT_EQ(FOLTRADBVersion::PassosRepetidos(QStringLiteral("4.7.5.0"), QStringLiteral("4.7.6.2")),
               (QStringList{QStringLiteral("4.7.6.0"), QStringLiteral("4.7.6.1"), QStringLiteral("4.7.6.2")}));
     EXPECT_TRUE(FOLTRADBVersion::PassosRepetidos(QStringLiteral("4.7.6.2"), QStringLiteral("4.7.6.1")).isEmpty());
-    const QStringList apagam = FOLTRADBVersion::PassosQueApagamDados(QStringLiteral("4.6.0.0"), QStringLiteral("4.7.6.2"));
+    const QStringList apagam = FOLTRADBVersion::PassosQueApagamDados(QStringLiteral("4.6.0.0"),
+                                                                     QStringLiteral("4.7.6.2"));
     ASSERT_EQ(apagam.size(), 3);
     EXPECT_TRUE(apagam[0].startsWith(QStringLiteral("4.6.7.0: ")));
     EXPECT_TRUE(apagam[2].startsWith(QStringLiteral("4.7.6.0: ")));
@@ -68,7 +69,8 @@ TEST_F(DBVersion, LowerVersionNamesTheDeletingStepsAndNeedsYes)
     m_ui->QueueAnswer(KVMsg::IdNo);
     EXPECT_FALSE(FOLTRADBVersion::Gravar(QStringLiteral("4.7.5.0")));
     ASSERT_EQ(m_ui->History().size(), 1u);
-    EXPECT_TRUE(m_ui->History().back().text.contains(QStringLiteral("4.7.6.0: exclui e recria as tabelas da edição mensal")));
+    EXPECT_TRUE(
+        m_ui->History().back().text.contains(QStringLiteral("4.7.6.0: exclui e recria as tabelas da edição mensal")));
     EXPECT_TRUE(m_ui->History().back().flags & KVMsg::YesNo);
     EXPECT_EQ(recorded(), QStringLiteral("4.7.6.2"));
 

@@ -16,38 +16,45 @@ using namespace diops::test;
 // Rows of one operator and quarter in the tables the tests fill.
 QStringList operadora(const QString &q, const QString &nome)
 {
-    return {QStringLiteral("INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, CPF_CNPJ) VALUES ('111111', '") + q +
-            QStringLiteral("', '") + nome + QStringLiteral("', '11222333000181')")};
+    return {QStringLiteral("INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, CPF_CNPJ) VALUES ('111111', '") +
+            q + QStringLiteral("', '") + nome + QStringLiteral("', '11222333000181')")};
 }
 
 QStringList quarterRows(const QString &q, int firstId, const QString &saldo)
 {
     const QString id = QString::number(firstId), id2 = QString::number(firstId + 1);
-    return {QStringLiteral("INSERT INTO INTERCAMBIO (INTERCAMBIOID, ID_OPERADORA, ID_TRIMESTRE, TIPO, SALDO) VALUES (") +
-                id + QStringLiteral(", '111111', '") + q + QStringLiteral("', 'A', ") + saldo + QStringLiteral(")"),
-            QStringLiteral("INSERT INTO INTERCAMBIO (INTERCAMBIOID, ID_OPERADORA, ID_TRIMESTRE, TIPO, SALDO) VALUES (") +
-                id2 + QStringLiteral(", '111111', '") + q + QStringLiteral("', 'B', 1.01)"),
-            QStringLiteral("INSERT INTO TRIBUTO_CONTA (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA, VALORPAGOTRIM) VALUES "
-                           "('111111', '") + q + QStringLiteral("', '2161', ") + saldo + QStringLiteral(")"),
-            QStringLiteral("INSERT INTO TRIBUTO_SALDO (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA, SEQUENCIA, NOMEIMPOSTO) "
-                           "VALUES ('111111', '") + q + QStringLiteral("', '2161', 1, 'IR')"),
-            QStringLiteral("INSERT INTO CPRECEBER (CPRECEBERID, OPERADORAID, TRIMESTREID, RECEITAPRORATA) VALUES (") + id +
-                QStringLiteral(", '111111', '") + q + QStringLiteral("', 'S')"),
-            QStringLiteral("INSERT INTO CPRECEBERLANCAMENTO (CPRECEBERLANCAMENTOID, CPRECEBERID, ANOMES, IDENTIFICADOR, "
-                           "CONTRAPRESTACAOINDIVIDUAL) VALUES (") + id + QStringLiteral(", ") + id +
-                QStringLiteral(", '") + q.left(4) + QStringLiteral("01', 'X', ") + saldo + QStringLiteral(")"),
-            QStringLiteral("INSERT INTO CPRECEBERLANCAMENTO (CPRECEBERLANCAMENTOID, CPRECEBERID, ANOMES, IDENTIFICADOR, "
-                           "CONTRAPRESTACAOINDIVIDUAL) VALUES (") + id2 + QStringLiteral(", ") + id +
-                QStringLiteral(", '") + q.left(4) + QStringLiteral("02', 'Y', 2.00)"),
-            QStringLiteral("INSERT INTO CONTRATO (ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, TIPO_CONTRATO, VALOR) VALUES "
-                           "('111111', '") + q + QStringLiteral("', '222222', 'COL', ") + saldo + QStringLiteral(")")};
+    return {
+        QStringLiteral("INSERT INTO INTERCAMBIO (INTERCAMBIOID, ID_OPERADORA, ID_TRIMESTRE, TIPO, SALDO) VALUES (") +
+            id + QStringLiteral(", '111111', '") + q + QStringLiteral("', 'A', ") + saldo + QStringLiteral(")"),
+        QStringLiteral("INSERT INTO INTERCAMBIO (INTERCAMBIOID, ID_OPERADORA, ID_TRIMESTRE, TIPO, SALDO) VALUES (") +
+            id2 + QStringLiteral(", '111111', '") + q + QStringLiteral("', 'B', 1.01)"),
+        QStringLiteral("INSERT INTO TRIBUTO_CONTA (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA, VALORPAGOTRIM) VALUES "
+                       "('111111', '") +
+            q + QStringLiteral("', '2161', ") + saldo + QStringLiteral(")"),
+        QStringLiteral("INSERT INTO TRIBUTO_SALDO (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA, SEQUENCIA, NOMEIMPOSTO) "
+                       "VALUES ('111111', '") +
+            q + QStringLiteral("', '2161', 1, 'IR')"),
+        QStringLiteral("INSERT INTO CPRECEBER (CPRECEBERID, OPERADORAID, TRIMESTREID, RECEITAPRORATA) VALUES (") + id +
+            QStringLiteral(", '111111', '") + q + QStringLiteral("', 'S')"),
+        QStringLiteral("INSERT INTO CPRECEBERLANCAMENTO (CPRECEBERLANCAMENTOID, CPRECEBERID, ANOMES, IDENTIFICADOR, "
+                       "CONTRAPRESTACAOINDIVIDUAL) VALUES (") +
+            id + QStringLiteral(", ") + id + QStringLiteral(", '") + q.left(4) + QStringLiteral("01', 'X', ") + saldo +
+            QStringLiteral(")"),
+        QStringLiteral("INSERT INTO CPRECEBERLANCAMENTO (CPRECEBERLANCAMENTOID, CPRECEBERID, ANOMES, IDENTIFICADOR, "
+                       "CONTRAPRESTACAOINDIVIDUAL) VALUES (") +
+            id2 + QStringLiteral(", ") + id + QStringLiteral(", '") + q.left(4) + QStringLiteral("02', 'Y', 2.00)"),
+        QStringLiteral("INSERT INTO CONTRATO (ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, TIPO_CONTRATO, VALOR) VALUES "
+                       "('111111', '") +
+            q + QStringLiteral("', '222222', 'COL', ") + saldo + QStringLiteral(")")};
 }
 
 QString movpesl(int id, const QString &anomes, const QString &valor)
 {
-    return QStringLiteral("INSERT INTO MOVPESLLANCAMENTO (MOVPESLLANCAMENTOID, ID_OPERADORA, ANOMES, IDENTIFICADOR, VALOR) "
-                          "VALUES (") + QString::number(id) + QStringLiteral(", '111111', '") + anomes +
-           QStringLiteral("', 'L1', ") + valor + QStringLiteral(")");
+    return QStringLiteral(
+               "INSERT INTO MOVPESLLANCAMENTO (MOVPESLLANCAMENTOID, ID_OPERADORA, ANOMES, IDENTIFICADOR, VALOR) "
+               "VALUES (") +
+           QString::number(id) + QStringLiteral(", '111111', '") + anomes + QStringLiteral("', 'L1', ") + valor +
+           QStringLiteral(")");
 }
 
 class ImportDatabase : public ::testing::Test {
@@ -70,8 +77,9 @@ protected:
         s << movpesl(1, QStringLiteral("202301"), QStringLiteral("10.00"))
           << movpesl(2, QStringLiteral("202303"), QStringLiteral("30.00"))
           << movpesl(3, QStringLiteral("202304"), QStringLiteral("40.00"))
-          << QStringLiteral("INSERT INTO SEGREGACAO_BENEFICIARIO (SEGREGACAO_BENEFICIARIOID, ID_OPERADORA, ID_EXERCICIO, "
-                            "QTD_BENEFICIARIO) VALUES (1, '111111', '2023', 900)");
+          << QStringLiteral(
+                 "INSERT INTO SEGREGACAO_BENEFICIARIO (SEGREGACAO_BENEFICIARIOID, ID_OPERADORA, ID_EXERCICIO, "
+                 "QTD_BENEFICIARIO) VALUES (1, '111111', '2023', 900)");
         Exec(src, s);
         TKVDBConnection::GetInstance()->DeleteConnection(QStringLiteral("preparo"));
 
@@ -92,7 +100,8 @@ protected:
     // may give them new values only in the rows it writes).
     QStringList rowsOf(const QString &quarter, const QString &table)
     {
-        const QString col = table == QLatin1String("CPRECEBER") ? QStringLiteral("TRIMESTREID") : QStringLiteral("ID_TRIMESTRE");
+        const QString col = table == QLatin1String("CPRECEBER") ? QStringLiteral("TRIMESTREID")
+                                                                : QStringLiteral("ID_TRIMESTRE");
         auto q = KVData::CreateQuery(m_conn);
         q->SQL = QStringList{QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + col +
                              QStringLiteral(" = :q")};
@@ -111,8 +120,9 @@ protected:
     QMap<QString, QStringList> quarter(const QString &q)
     {
         QMap<QString, QStringList> all;
-        for (const QString &t : {QStringLiteral("OPERADORA"), QStringLiteral("INTERCAMBIO"), QStringLiteral("TRIBUTO_CONTA"),
-                                 QStringLiteral("TRIBUTO_SALDO"), QStringLiteral("CPRECEBER"), QStringLiteral("CONTRATO")})
+        for (const QString &t :
+             {QStringLiteral("OPERADORA"), QStringLiteral("INTERCAMBIO"), QStringLiteral("TRIBUTO_CONTA"),
+              QStringLiteral("TRIBUTO_SALDO"), QStringLiteral("CPRECEBER"), QStringLiteral("CONTRATO")})
             all.insert(t, rowsOf(q, t));
         return all;
     }
@@ -156,19 +166,23 @@ TEST_F(ImportDatabase, WithoutReplaceAnExistingQuarterIsSkippedAndOthersStayAsTh
     ASSERT_TRUE(run(false));
     EXPECT_EQ(quarter(QStringLiteral("202204")), q4);
     EXPECT_EQ(quarter(QStringLiteral("202301")), q1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME FROM OPERADORA WHERE ID_TRIMESTRE = '202302'")), QStringLiteral("Nova 2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME FROM OPERADORA WHERE ID_TRIMESTRE = '202302'")),
+              QStringLiteral("Nova 2"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(SALDO) FROM INTERCAMBIO WHERE ID_TRIMESTRE = '202302'")),
               QStringLiteral("601.61"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TRIBUTO_SALDO WHERE ID_TRIMESTRE = '202302'")), QStringLiteral("1"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(L.CONTRAPRESTACAOINDIVIDUAL) FROM CPRECEBERLANCAMENTO L JOIN CPRECEBER C "
-                                    "ON C.CPRECEBERID = L.CPRECEBERID WHERE C.TRIMESTREID = '202302'")),
-                  QStringLiteral("602.6"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TRIBUTO_SALDO WHERE ID_TRIMESTRE = '202302'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT SUM(L.CONTRAPRESTACAOINDIVIDUAL) FROM CPRECEBERLANCAMENTO L JOIN CPRECEBER C "
+                              "ON C.CPRECEBERID = L.CPRECEBERID WHERE C.TRIMESTREID = '202302'")),
+        QStringLiteral("602.6"));
     // Monthly rows of the copied quarter only; the skipped one brings none.
     EXPECT_EQ(scalar(QStringLiteral("SELECT LIST(ANOMES || '=' || VALOR, ' ') FROM (SELECT ANOMES, VALOR FROM "
                                     "MOVPESLLANCAMENTO ORDER BY ANOMES)")),
               QStringLiteral("202212=1.00 202301=2.00 202302=3.00 202304=40.00"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT QTD_BENEFICIARIO FROM SEGREGACAO_BENEFICIARIO WHERE ID_EXERCICIO = '2023'")),
-              QStringLiteral("900"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT QTD_BENEFICIARIO FROM SEGREGACAO_BENEFICIARIO WHERE ID_EXERCICIO = '2023'")),
+        QStringLiteral("900"));
     expectNoKeyCollisionAndLinksKept();
     // Parents before children.
     EXPECT_EQ(m_order.first(), QStringLiteral("OPERADORA"));
@@ -183,10 +197,12 @@ TEST_F(ImportDatabase, WithReplaceOnlyTheChosenQuartersChange)
     const auto q4 = quarter(QStringLiteral("202204"));
     ASSERT_TRUE(run(true));
     EXPECT_EQ(quarter(QStringLiteral("202204")), q4);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME FROM OPERADORA WHERE ID_TRIMESTRE = '202301'")), QStringLiteral("Nova 1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME FROM OPERADORA WHERE ID_TRIMESTRE = '202301'")),
+              QStringLiteral("Nova 1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(SALDO) FROM INTERCAMBIO WHERE ID_TRIMESTRE = '202301'")),
               QStringLiteral("501.51"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM INTERCAMBIO WHERE ID_TRIMESTRE = '202301'")), QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM INTERCAMBIO WHERE ID_TRIMESTRE = '202301'")),
+              QStringLiteral("2"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT VALORPAGOTRIM FROM TRIBUTO_CONTA WHERE ID_TRIMESTRE = '202301'")),
               QStringLiteral("500.5"));
     // 202301 comes again from the source; 202302 the source lacks, so the target's stays.
@@ -216,7 +232,8 @@ TEST_F(ImportDatabase, AnErrorLeavesTheTargetAsItWas)
 TEST_F(ImportDatabase, ARefusedImportMovesNoGenerator)
 {
     // The target refuses the second quarter, after the first was copied with new keys.
-    Exec(m_conn, {QStringLiteral("ALTER TABLE OPERADORA ADD CONSTRAINT CK_TESTE_RECUSA CHECK (ID_TRIMESTRE <> '202302')")});
+    Exec(m_conn,
+         {QStringLiteral("ALTER TABLE OPERADORA ADD CONSTRAINT CK_TESTE_RECUSA CHECK (ID_TRIMESTRE <> '202302')")});
     const auto generators = [this] {
         QMap<QString, QString> values;
         QStringList names;
@@ -227,7 +244,8 @@ TEST_F(ImportDatabase, ARefusedImportMovesNoGenerator)
             names << list->FieldValue(0).toString();
         // The names come from the catalogue of the file itself.
         for (const QString &name : std::as_const(names))
-            values.insert(name, scalar(QStringLiteral("SELECT GEN_ID(") + name + QStringLiteral(", 0) FROM RDB$DATABASE")));
+            values.insert(name,
+                          scalar(QStringLiteral("SELECT GEN_ID(") + name + QStringLiteral(", 0) FROM RDB$DATABASE")));
         return values;
     };
     const auto before = generators();

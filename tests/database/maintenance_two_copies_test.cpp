@@ -130,7 +130,8 @@ protected:
         m_db = m_folder.file(u"dados.foltrad"_s);
         CreateDatabase(m_db, TDatabaseContent::Template);
         TKVConnection *conn = OpenAsDefault(m_db);
-        Exec(conn, {u"INSERT INTO BACKUPCONFIG (OPERADORAID, BACKUPAUTOMATICO, DIASBACKUP) VALUES ('123456', 'S', 7)"_s});
+        Exec(conn,
+             {u"INSERT INTO BACKUPCONFIG (OPERADORAID, BACKUPAUTOMATICO, DIASBACKUP) VALUES ('123456', 'S', 7)"_s});
         m_backup = m_folder.file(u"copia.foltrak"_s);
         ASSERT_TRUE(TKVBackup(m_db, m_backup).Backup());
     }
@@ -217,9 +218,10 @@ TEST_F(TwoCopies, WhileARestoreRunsTheOtherCopysOpenIsRefusedAndAfterItTheRestor
     ASSERT_EQ(pipe.write(stream.left(half)), half);
     const QString pid = QString::number(restaurando.Pid());
     const QString recusa = ErrorMessage([&] { OpenAsDefault(m_db); });
-    EXPECT_TRUE(recusa.contains(u"está sendo restaurado, compactado, reparado ou copiado para um backup pela outra cópia "
-                                u"do DIOPS "_s +
-                                twoCopiesProcess(pid)))
+    EXPECT_TRUE(
+        recusa.contains(u"está sendo restaurado, compactado, reparado ou copiado para um backup pela outra cópia "
+                        u"do DIOPS "_s +
+                        twoCopiesProcess(pid)))
         << recusa.toStdString();
     EXPECT_TRUE(ZQDatabaseChoice::CheckExisting(m_db).contains(twoCopiesProcess(pid)));
     ASSERT_EQ(pipe.write(stream.mid(half)), stream.size() - half);
@@ -238,7 +240,8 @@ TEST_F(TwoCopies, AnotherProgramOrAnotherConnectionOfThisCopyStopsTheMaintenance
         for (const TOperacao &op : kOperacoes) {
             SCOPED_TRACE(op.nome);
             const QString recusa = refusalOf([&] { op.fazer(m_db, m_backup); });
-            EXPECT_TRUE(recusa.contains(u"está aberto em: outro programa que usa o banco de dados"_s)) << recusa.toStdString();
+            EXPECT_TRUE(recusa.contains(u"está aberto em: outro programa que usa o banco de dados"_s))
+                << recusa.toStdString();
         }
     }
     // This copy's own second connection is seen in the engine's monitoring tables.
@@ -260,7 +263,8 @@ TEST_F(TwoCopies, AFailedRestoreLeavesTheCurrentDatabaseOpenAndAValidOneAfterItE
     for (const QString &ruim : {truncado, estranho}) {
         SCOPED_TRACE(ruim.toStdString());
         const QString erro = refusalOf([&] { TKVBackup(ruim, m_db).Restore(); });
-        EXPECT_TRUE(erro.startsWith(u"Não foi possível descompactar o arquivo \""_s + ruim + u"\".\r\n"_s)) << erro.toStdString();
+        EXPECT_TRUE(erro.startsWith(u"Não foi possível descompactar o arquivo \""_s + ruim + u"\".\r\n"_s))
+            << erro.toStdString();
         EXPECT_FALSE(erro.contains(u"EKVError"_s));
         ASSERT_TRUE(conn->Connected());
         EXPECT_EQ(Scalar(conn, u"SELECT DIASBACKUP FROM BACKUPCONFIG"_s), u"30"_s);
@@ -282,7 +286,8 @@ TEST_F(TwoCopies, ABackupWhoseContentIsNoDatabaseIsSaidInPortugueseWithTheEngine
     const QStringList linhas = erro.split(u"\r\n"_s);
     ASSERT_GE(linhas.size(), 4) << erro.toStdString();
     EXPECT_EQ(linhas[0], u"Não foi possível descompactar o arquivo \""_s + backup + u"\"."_s);
-    EXPECT_EQ(linhas[1], u"O conteúdo do backup não é um banco de dados do DIOPS. O banco de dados atual foi mantido."_s);
+    EXPECT_EQ(linhas[1],
+              u"O conteúdo do backup não é um banco de dados do DIOPS. O banco de dados atual foi mantido."_s);
     EXPECT_EQ(linhas[2], u"O arquivo não é um banco de dados válido ou está danificado."_s);
     EXPECT_TRUE(linhas[3].startsWith(u"Detalhe: "_s)) << linhas[3].toStdString();
 }
@@ -332,8 +337,8 @@ TEST(Tools, TheEnginesToolEndsWithTheProgramThatRunsIt)
     CreateDatabase(db, TDatabaseContent::Template);
     // A tool that says it has started and then takes its time.
     const QString iniciou = pasta.file(u"gbak.pid"_s);
-    const QString gbak = WriteFile(pasta.file(u"gbak"_s), "#!/bin/sh\necho $$ > \"" + QFile::encodeName(iniciou) +
-                                                               "\"\nexec sleep 600\n");
+    const QString gbak = WriteFile(pasta.file(u"gbak"_s),
+                                   "#!/bin/sh\necho $$ > \"" + QFile::encodeName(iniciou) + "\"\nexec sleep 600\n");
     ASSERT_TRUE(QFile::setPermissions(gbak, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     TFilhoVivo programa(u"OutraCopia.CompactsWithASlowTool"_s,
                         {{QString::fromLatin1(kFilhoBanco), db}, {QString::fromLatin1(kFerramenta), gbak}});

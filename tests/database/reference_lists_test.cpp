@@ -62,7 +62,10 @@ protected:
         }
         return out;
     }
-    QStringList cargos() const { return rows(QStringLiteral("TB_CARGO"), QStringLiteral("ID_CARGO, DESCRICAO"), QStringLiteral("1")); }
+    QStringList cargos() const
+    {
+        return rows(QStringLiteral("TB_CARGO"), QStringLiteral("ID_CARGO, DESCRICAO"), QStringLiteral("1"));
+    }
     QString loadMessage(const QString &table)
     {
         QSqlDatabase h = m_db->handle();
@@ -101,7 +104,8 @@ TEST_F(ReferenceListsTest, NewDatabaseGetsEveryListOfTheFolder)
                    QStringLiteral("1")),
               (QStringList{QStringLiteral("0|"), QStringLiteral("9001|TIPO DE BEM DE TESTE 1"),
                            QStringLiteral("9002|TIPO DE BEM DE TESTE 2")}));
-    EXPECT_EQ(rows(QStringLiteral("RISCO_MERCADO_CONTA"), QStringLiteral("CONTA, DESCRICAO, CAST(PERCENTUAL AS VARCHAR(12))"), QStringLiteral("1")),
+    EXPECT_EQ(rows(QStringLiteral("RISCO_MERCADO_CONTA"),
+                   QStringLiteral("CONTA, DESCRICAO, CAST(PERCENTUAL AS VARCHAR(12))"), QStringLiteral("1")),
               (QStringList{QStringLiteral("900000001|CONTA DE TESTE 1|0.001600"),
                            QStringLiteral("900000002|CONTA DE TESTE 2|1.500000"),
                            QStringLiteral("900000003|CONTA DE TESTE 3|12.000000")}));
@@ -127,7 +131,8 @@ TEST_F(ReferenceListsTest, OpeningLoadsListsStillEmptyAndLeavesTablesWithRows)
     EXPECT_EQ(cargos().size(), 3);
     const Lists::TLoadResult again = Lists::Load(h, Lists::List(QStringLiteral("tb_cargo")), m_reference.path());
     EXPECT_EQ(again.outcome, Lists::TLoadOutcome::TableHasRows);
-    const Lists::TLoadResult none = Lists::Load(h, Lists::List(QStringLiteral("RISCO_MERCADO_CONTA")), m_reference.path());
+    const Lists::TLoadResult none = Lists::Load(h, Lists::List(QStringLiteral("RISCO_MERCADO_CONTA")),
+                                                m_reference.path());
     EXPECT_EQ(none.outcome, Lists::TLoadOutcome::FileMissing);
     EXPECT_TRUE(m_ui->History().empty());
 }
@@ -140,8 +145,10 @@ TEST_F(ReferenceListsTest, BadLineLoadsNothingAndNamesTheLine)
         const char *fixture;
         QString message;
     } cases[] = {
-        {"lista_codigo_com_letras.csv", QStringLiteral("Arquivo TB_CARGO.csv, linha 3: o código \"2A\" não é um número.")},
-        {"lista_codigo_repetido.csv", QStringLiteral("Arquivo TB_CARGO.csv, linha 4: o código 1 já aparece na linha 2.")},
+        {"lista_codigo_com_letras.csv",
+         QStringLiteral("Arquivo TB_CARGO.csv, linha 3: o código \"2A\" não é um número.")},
+        {"lista_codigo_repetido.csv",
+         QStringLiteral("Arquivo TB_CARGO.csv, linha 4: o código 1 já aparece na linha 2.")},
         {"lista_descricao_longa.csv",
          QStringLiteral("Arquivo TB_CARGO.csv, linha 4: a descrição tem 51 caracteres e o máximo é 50.")},
     };
@@ -184,24 +191,38 @@ TEST_F(ReferenceListsTest, EveryLineIsChecked)
         QByteArray bytes;
         QString message;
     } cases[] = {
-        {cargo, "", QStringLiteral("Arquivo X.csv, linha 1: o arquivo está vazio; a primeira linha deve ser o cabeçalho \"código;descrição\".")},
-        {cargo, "1;CARGO DE TESTE 1\n", QStringLiteral("Arquivo X.csv, linha 1: a primeira linha deve ser o cabeçalho \"código;descrição\".")},
-        {cargo, "codigo;descricao\n", QStringLiteral("Arquivo X.csv, linha 2: o arquivo não tem nenhuma linha depois do cabeçalho.")},
-        {cargo, "codigo;descricao\n1;A;B\n", QStringLiteral("Arquivo X.csv, linha 2: a linha deve ter 2 campos separados por \";\" e tem 3.")},
-        {cargo, "codigo;descricao\n;CARGO DE TESTE 1\n", QStringLiteral("Arquivo X.csv, linha 2: o código está vazio.")},
-        {cargo, "codigo;descricao\n-1;CARGO DE TESTE 1\n", QStringLiteral("Arquivo X.csv, linha 2: o código \"-1\" não é um número.")},
-        {cargo, "codigo;descricao\n99999999999;CARGO DE TESTE 1\n", QStringLiteral("Arquivo X.csv, linha 2: o código 99999999999 é grande demais.")},
+        {cargo, "",
+         QStringLiteral("Arquivo X.csv, linha 1: o arquivo está vazio; a primeira linha deve ser o cabeçalho "
+                        "\"código;descrição\".")},
+        {cargo, "1;CARGO DE TESTE 1\n",
+         QStringLiteral("Arquivo X.csv, linha 1: a primeira linha deve ser o cabeçalho \"código;descrição\".")},
+        {cargo, "codigo;descricao\n",
+         QStringLiteral("Arquivo X.csv, linha 2: o arquivo não tem nenhuma linha depois do cabeçalho.")},
+        {cargo, "codigo;descricao\n1;A;B\n",
+         QStringLiteral("Arquivo X.csv, linha 2: a linha deve ter 2 campos separados por \";\" e tem 3.")},
+        {cargo, "codigo;descricao\n;CARGO DE TESTE 1\n",
+         QStringLiteral("Arquivo X.csv, linha 2: o código está vazio.")},
+        {cargo, "codigo;descricao\n-1;CARGO DE TESTE 1\n",
+         QStringLiteral("Arquivo X.csv, linha 2: o código \"-1\" não é um número.")},
+        {cargo, "codigo;descricao\n99999999999;CARGO DE TESTE 1\n",
+         QStringLiteral("Arquivo X.csv, linha 2: o código 99999999999 é grande demais.")},
         {cargo, "codigo;descricao\n1; \n", QStringLiteral("Arquivo X.csv, linha 2: a descrição está vazia.")},
-        {cargo, "codigo;descricao\n01;A\n1;B\n", QStringLiteral("Arquivo X.csv, linha 3: o código 1 já aparece na linha 2.")},
-        {cargo, "\xEF\xBB\xBF" "codigo;descricao\n1;\xC3(\n", QStringLiteral("Arquivo X.csv, linha 2: o texto não é UTF-8 válido.")},
+        {cargo, "codigo;descricao\n01;A\n1;B\n",
+         QStringLiteral("Arquivo X.csv, linha 3: o código 1 já aparece na linha 2.")},
+        {cargo,
+         "\xEF\xBB\xBF"
+         "codigo;descricao\n1;\xC3(\n",
+         QStringLiteral("Arquivo X.csv, linha 2: o texto não é UTF-8 válido.")},
         {tipoBem, "codigo;descricao\n0;TIPO DE BEM DE TESTE 0\n",
          QStringLiteral("Arquivo X.csv, linha 2: o código 0 é reservado: todo banco de dados já tem essa linha.")},
         {risco, "conta;descricao;percentual\n9000000001;CONTA DE TESTE 1;1\n",
          QStringLiteral("Arquivo X.csv, linha 2: o código 9000000001 tem 10 dígitos e o máximo é 9.")},
         {risco, "conta;descricao;percentual\n900000001;CONTA DE TESTE 1;100\n",
-         QStringLiteral("Arquivo X.csv, linha 2: o percentual \"100\" deve ser um número com até 2 dígitos antes da vírgula e até 6 depois.")},
+         QStringLiteral("Arquivo X.csv, linha 2: o percentual \"100\" deve ser um número com até 2 dígitos antes da "
+                        "vírgula e até 6 depois.")},
         {risco, "conta;descricao;percentual\n900000001;CONTA DE TESTE 1;0,0000001\n",
-         QStringLiteral("Arquivo X.csv, linha 2: o percentual \"0,0000001\" deve ser um número com até 2 dígitos antes da vírgula e até 6 depois.")},
+         QStringLiteral("Arquivo X.csv, linha 2: o percentual \"0,0000001\" deve ser um número com até 2 dígitos antes "
+                        "da vírgula e até 6 depois.")},
         {risco, "conta;descricao;percentual\n900000001;CONTA DE TESTE 1\n",
          QStringLiteral("Arquivo X.csv, linha 2: a linha deve ter 3 campos separados por \";\" e tem 2.")},
     };
@@ -218,11 +239,12 @@ TEST_F(ReferenceListsTest, EveryLineIsChecked)
 TEST_F(ReferenceListsTest, MessageOfAListNotInstalledNamesItsFileAndFolder)
 {
     const QString folder = QDir::toNativeSeparators(m_reference.path());
-    EXPECT_EQ(Lists::MensagemListaNaoInstalada(QStringLiteral("TB_CARGO")),
-              QStringLiteral("A lista de cargos (TB_CARGO) não está instalada: o arquivo TB_CARGO.csv não foi encontrado "
-                             "na pasta ") +
-                  folder + QStringLiteral(". ") + Lists::DescricaoArquivo(Lists::List(QStringLiteral("TB_CARGO"))) +
-                  QLatin1Char(' ') + KVReferenceFolder::FolderHint());
+    EXPECT_EQ(
+        Lists::MensagemListaNaoInstalada(QStringLiteral("TB_CARGO")),
+        QStringLiteral("A lista de cargos (TB_CARGO) não está instalada: o arquivo TB_CARGO.csv não foi encontrado "
+                       "na pasta ") +
+            folder + QStringLiteral(". ") + Lists::DescricaoArquivo(Lists::List(QStringLiteral("TB_CARGO"))) +
+            QLatin1Char(' ') + KVReferenceFolder::FolderHint());
     EXPECT_TRUE(KVReferenceFolder::FolderHint().contains(QStringLiteral("DIOPS_REFERENCE_FOLDER")));
     m_reference.putFixture(QStringLiteral("TB_PAISES.csv"), QStringLiteral("lista_paises_windows1252.csv"));
     EXPECT_EQ(Lists::MensagemListaNaoInstalada(QStringLiteral("TB_PAISES")),
@@ -245,8 +267,10 @@ TEST_F(ReferenceListsTest, ListNeededWhileEmptyIsReadFromTheFolderThenOrNamesThe
         int rows; // rows after the load, the reserved one included
     };
     const QList<Case> cases{
-        {QStringLiteral("TB_CARGO"), QStringLiteral("TB_CARGO.csv"), QStringLiteral("lista_cargos_utf8_com_bom.csv"), 3},
-        {QStringLiteral("TB_PAISES"), QStringLiteral("TB_PAISES.csv"), QStringLiteral("lista_paises_windows1252.csv"), 2},
+        {QStringLiteral("TB_CARGO"), QStringLiteral("TB_CARGO.csv"), QStringLiteral("lista_cargos_utf8_com_bom.csv"),
+         3},
+        {QStringLiteral("TB_PAISES"), QStringLiteral("TB_PAISES.csv"), QStringLiteral("lista_paises_windows1252.csv"),
+         2},
         {QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"), QStringLiteral("TB_TIPO_BEM_INVESTIMENTO.csv"),
          QStringLiteral("lista_tipos_bem_utf8_sem_bom_linha_vazia.csv"), 3},
         {QStringLiteral("RISCO_MERCADO_CONTA"), QStringLiteral("RISCO_MERCADO_CONTA.csv"),
@@ -261,8 +285,9 @@ TEST_F(ReferenceListsTest, ListNeededWhileEmptyIsReadFromTheFolderThenOrNamesThe
         EXPECT_EQ(Lists::CarregarSeVazia(h, c.table, m_reference.path()),
                   QStringLiteral("A lista de ") + list.caption + QStringLiteral(" (") + c.table +
                       QStringLiteral(") não está instalada: o arquivo ") + c.file +
-                      QStringLiteral(" não foi encontrado na pasta ") + folder + QStringLiteral(". Coloque o arquivo ") +
-                      c.file + QStringLiteral(" nessa pasta; ele será lido na próxima vez que a lista for usada. ") +
+                      QStringLiteral(" não foi encontrado na pasta ") + folder +
+                      QStringLiteral(". Coloque o arquivo ") + c.file +
+                      QStringLiteral(" nessa pasta; ele será lido na próxima vez que a lista for usada. ") +
                       Lists::DescricaoArquivo(list) + QLatin1Char(' ') + KVReferenceFolder::FolderHint());
         // A refused file writes nothing and says why, naming the file and the folder.
         m_reference.put(c.file, "cabecalho\n");
@@ -271,7 +296,8 @@ TEST_F(ReferenceListsTest, ListNeededWhileEmptyIsReadFromTheFolderThenOrNamesThe
                                        QStringLiteral(") não está instalada: o arquivo ") + c.file +
                                        QStringLiteral(" da pasta ") + folder + QStringLiteral(" foi recusado")))
             << refused.toStdString();
-        EXPECT_TRUE(refused.contains(QStringLiteral("não tem nenhuma linha depois do cabeçalho"))) << refused.toStdString();
+        EXPECT_TRUE(refused.contains(QStringLiteral("não tem nenhuma linha depois do cabeçalho")))
+            << refused.toStdString();
         // The file put in the folder while the program runs is read the next time.
         m_reference.putFixture(c.file, c.fixture);
         EXPECT_EQ(Lists::CarregarSeVazia(h, c.table, m_reference.path()), QString());
@@ -287,24 +313,27 @@ TEST_F(ReferenceListsTest, ListNeededWhileEmptyIsReadFromTheFolderThenOrNamesThe
 TEST_F(ReferenceListsTest, TheMessagesSayWhatTheFileIsAndHowItIsWritten)
 {
     // The regulator's table it comes from, the character sets, the header and a line's fields.
-    EXPECT_EQ(Lists::DescricaoArquivo(Lists::List(QStringLiteral("TB_CARGO"))),
-              QStringLiteral("O arquivo TB_CARGO.csv é a tabela de cargos da ANS para o DIOPS (os cargos de administradores "
-                             "e representantes), em texto UTF-8 (com ou sem marca de ordem de bytes) ou Windows-1252: a "
-                             "primeira linha é um cabeçalho e cada uma das seguintes traz \"código;descrição\" de um cargo, "
-                             "com o código um número inteiro e a descrição de até 50 caracteres."));
-    EXPECT_EQ(Lists::DescricaoArquivo(Lists::List(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"))),
-              QStringLiteral("O arquivo TB_TIPO_BEM_INVESTIMENTO.csv é a tabela de tipos de bem de investimento da ANS para "
-                             "os ativos garantidores do DIOPS, em texto UTF-8 (com ou sem marca de ordem de bytes) ou "
-                             "Windows-1252: a primeira linha é um cabeçalho e cada uma das seguintes traz "
-                             "\"código;descrição\" de um tipo, com o código um número inteiro e a descrição de até 50 "
-                             "caracteres; o código 0 não entra no arquivo, porque todo banco de dados já tem essa linha."));
-    EXPECT_EQ(Lists::DescricaoArquivo(Lists::List(QStringLiteral("RISCO_MERCADO_CONTA"))),
-              QStringLiteral("O arquivo RISCO_MERCADO_CONTA.csv é a lista de contas da ANS para o quadro do risco de mercado "
-                             "do capital baseado em riscos (Risco de Mercado - ALM), com o fator de risco de cada conta, em "
-                             "texto UTF-8 (com ou sem marca de ordem de bytes) ou Windows-1252: a primeira linha é um "
-                             "cabeçalho e cada uma das seguintes traz \"conta;descrição;percentual\" de uma conta, com a "
-                             "conta de até 9 dígitos, a descrição de até 120 caracteres e o percentual com até 2 dígitos "
-                             "antes e até 6 depois da vírgula ou do ponto."));
+    EXPECT_EQ(
+        Lists::DescricaoArquivo(Lists::List(QStringLiteral("TB_CARGO"))),
+        QStringLiteral("O arquivo TB_CARGO.csv é a tabela de cargos da ANS para o DIOPS (os cargos de administradores "
+                       "e representantes), em texto UTF-8 (com ou sem marca de ordem de bytes) ou Windows-1252: a "
+                       "primeira linha é um cabeçalho e cada uma das seguintes traz \"código;descrição\" de um cargo, "
+                       "com o código um número inteiro e a descrição de até 50 caracteres."));
+    EXPECT_EQ(
+        Lists::DescricaoArquivo(Lists::List(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"))),
+        QStringLiteral("O arquivo TB_TIPO_BEM_INVESTIMENTO.csv é a tabela de tipos de bem de investimento da ANS para "
+                       "os ativos garantidores do DIOPS, em texto UTF-8 (com ou sem marca de ordem de bytes) ou "
+                       "Windows-1252: a primeira linha é um cabeçalho e cada uma das seguintes traz "
+                       "\"código;descrição\" de um tipo, com o código um número inteiro e a descrição de até 50 "
+                       "caracteres; o código 0 não entra no arquivo, porque todo banco de dados já tem essa linha."));
+    EXPECT_EQ(
+        Lists::DescricaoArquivo(Lists::List(QStringLiteral("RISCO_MERCADO_CONTA"))),
+        QStringLiteral("O arquivo RISCO_MERCADO_CONTA.csv é a lista de contas da ANS para o quadro do risco de mercado "
+                       "do capital baseado em riscos (Risco de Mercado - ALM), com o fator de risco de cada conta, em "
+                       "texto UTF-8 (com ou sem marca de ordem de bytes) ou Windows-1252: a primeira linha é um "
+                       "cabeçalho e cada uma das seguintes traz \"conta;descrição;percentual\" de uma conta, com a "
+                       "conta de até 9 dígitos, a descrição de até 120 caracteres e o percentual com até 2 dígitos "
+                       "antes e até 6 depois da vírgula ou do ponto."));
     // Every list says it, also when its file was refused.
     create();
     QSqlDatabase h = m_db->handle();
@@ -329,19 +358,21 @@ TEST_F(ReferenceListsTest, CodesKeptWhileAListIsMissingGetTheirDescriptionWhenIt
     Lists::GuardarCodigoSemLista(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"), QStringLiteral("77"));
     const struct {
         const char *table, *code;
-    } refused[] = {{"RISCO_MERCADO_CONTA", "12a"}, {"RISCO_MERCADO_CONTA", "1234567890"}, {"RISCO_MERCADO_CONTA", ""},
-                   {"TB_TIPO_BEM_INVESTIMENTO", "x"}, {"TB_TIPO_BEM_INVESTIMENTO", "-3"},
-                   {"TB_TIPO_BEM_INVESTIMENTO", "99999999999"}};
+    } refused[] = {{"RISCO_MERCADO_CONTA", "12a"},     {"RISCO_MERCADO_CONTA", "1234567890"},
+                   {"RISCO_MERCADO_CONTA", ""},        {"TB_TIPO_BEM_INVESTIMENTO", "x"},
+                   {"TB_TIPO_BEM_INVESTIMENTO", "-3"}, {"TB_TIPO_BEM_INVESTIMENTO", "99999999999"}};
     for (const auto &r : refused)
         EXPECT_THROW(Lists::GuardarCodigoSemLista(QString::fromLatin1(r.table), QString::fromLatin1(r.code)), EKVError)
             << r.table << " " << r.code;
     EXPECT_EQ(db.texts(QStringLiteral("SELECT CONTA || '|' || DESCRICAO FROM RISCO_MERCADO_CONTA ORDER BY 1")),
               (QStringList{QStringLiteral("123|"), QStringLiteral("900000001|")}));
     // Kept codes are not the list: it still says which file is missing.
-    EXPECT_TRUE(Lists::CarregarSeVazia(QStringLiteral("RISCO_MERCADO_CONTA")).contains(QStringLiteral("RISCO_MERCADO_CONTA.csv")));
+    EXPECT_TRUE(Lists::CarregarSeVazia(QStringLiteral("RISCO_MERCADO_CONTA"))
+                    .contains(QStringLiteral("RISCO_MERCADO_CONTA.csv")));
     EXPECT_FALSE(Lists::CarregarSeVazia(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO")).isEmpty());
 
-    m_reference.putFixture(QStringLiteral("RISCO_MERCADO_CONTA.csv"), QStringLiteral("lista_contas_risco_mercado_percentuais.csv"));
+    m_reference.putFixture(QStringLiteral("RISCO_MERCADO_CONTA.csv"),
+                           QStringLiteral("lista_contas_risco_mercado_percentuais.csv"));
     m_reference.putFixture(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO.csv"),
                            QStringLiteral("lista_tipos_bem_utf8_sem_bom_linha_vazia.csv"));
     {
@@ -354,13 +385,15 @@ TEST_F(ReferenceListsTest, CodesKeptWhileAListIsMissingGetTheirDescriptionWhenIt
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM RISCO_MERCADO_CONTA WHERE DESCRICAO <> ''")), 0);
     EXPECT_EQ(Lists::CarregarSeVazia(QStringLiteral("RISCO_MERCADO_CONTA")), QString());
     EXPECT_EQ(Lists::CarregarSeVazia(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO")), QString());
-    EXPECT_EQ(db.texts(QStringLiteral("SELECT CONTA || '|' || DESCRICAO FROM RISCO_MERCADO_CONTA ORDER BY 1")),
-              (QStringList{QStringLiteral("123|"), QStringLiteral("900000001|CONTA DE TESTE 1"),
-                           QStringLiteral("900000002|CONTA DE TESTE 2"), QStringLiteral("900000003|CONTA DE TESTE 3")}));
-    EXPECT_EQ(db.texts(QStringLiteral("SELECT ID_TIPO_BEM_INVESTIMENTO || '|' || DESCRICAO FROM TB_TIPO_BEM_INVESTIMENTO "
-                                      "WHERE ID_TIPO_BEM_INVESTIMENTO <> 0 ORDER BY ID_TIPO_BEM_INVESTIMENTO")),
-              (QStringList{QStringLiteral("77|"), QStringLiteral("9001|TIPO DE BEM DE TESTE 1"),
-                           QStringLiteral("9002|TIPO DE BEM DE TESTE 2")}));
+    EXPECT_EQ(
+        db.texts(QStringLiteral("SELECT CONTA || '|' || DESCRICAO FROM RISCO_MERCADO_CONTA ORDER BY 1")),
+        (QStringList{QStringLiteral("123|"), QStringLiteral("900000001|CONTA DE TESTE 1"),
+                     QStringLiteral("900000002|CONTA DE TESTE 2"), QStringLiteral("900000003|CONTA DE TESTE 3")}));
+    EXPECT_EQ(
+        db.texts(QStringLiteral("SELECT ID_TIPO_BEM_INVESTIMENTO || '|' || DESCRICAO FROM TB_TIPO_BEM_INVESTIMENTO "
+                                "WHERE ID_TIPO_BEM_INVESTIMENTO <> 0 ORDER BY ID_TIPO_BEM_INVESTIMENTO")),
+        (QStringList{QStringLiteral("77|"), QStringLiteral("9001|TIPO DE BEM DE TESTE 1"),
+                     QStringLiteral("9002|TIPO DE BEM DE TESTE 2")}));
     EXPECT_TRUE(m_ui->History().empty());
 }
 

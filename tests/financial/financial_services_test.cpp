@@ -22,8 +22,10 @@ TEST(FinancialServices, ProfitAndLossTotalIsReachedByItsName)
     db.exec({QStringLiteral("update lucro_prejuizo set valor = -20 where id_sequencia = '01'"),
              QStringLiteral("update lucro_prejuizo set valor = 5 where id_sequencia = '07'")});
     FinancialServices::Register();
-    KVServiceRegistry::Get(ShellDatabaseServices::RecalcularLucroPrejuizo)(QStringLiteral("123456"), QStringLiteral("201504"));
-    EXPECT_EQ(db.Linha(QStringLiteral("123456"), QStringLiteral("201504"), QStringLiteral("99")), QStringLiteral("-15.00"));
+    KVServiceRegistry::Get(ShellDatabaseServices::RecalcularLucroPrejuizo)(QStringLiteral("123456"),
+                                                                           QStringLiteral("201504"));
+    EXPECT_EQ(db.Linha(QStringLiteral("123456"), QStringLiteral("201504"), QStringLiteral("99")),
+              QStringLiteral("-15.00"));
     KVServiceRegistry::Unregister(ShellDatabaseServices::RecalcularLucroPrejuizo);
 }
 
@@ -33,24 +35,32 @@ TEST(FinancialServices, PremiumServicesAreReachedByTheirNames)
     db.exec({QStringLiteral("insert into Operadora (ID_OPERADORA, ID_TRIMESTRE) values ('123456', '201904')"),
              QStringLiteral("insert into Operadora (ID_OPERADORA, ID_TRIMESTRE) values ('123456', '201604')")});
     FinancialServices::Register();
-    EXPECT_EQ(FinancialServices::CreateTrimestreCPPeriodoCobertura.Name(), QStringLiteral("TCPPeriodoCobertura.CreateTrimestre"));
+    EXPECT_EQ(FinancialServices::CreateTrimestreCPPeriodoCobertura.Name(),
+              QStringLiteral("TCPPeriodoCobertura.CreateTrimestre"));
     EXPECT_EQ(FinancialServices::RecalcularTodosTrimestresCPReceber.Name(),
               QStringLiteral("TContraprestacaoReceber.RecalcularTodosTrimestres"));
-    EXPECT_EQ(FinancialServices::ConfigurarSinalCPReceber.Name(), QStringLiteral("TContraprestacaoReceber.ConfigurarSinal"));
+    EXPECT_EQ(FinancialServices::ConfigurarSinalCPReceber.Name(),
+              QStringLiteral("TContraprestacaoReceber.ConfigurarSinal"));
 
-    KVServiceRegistry::Get(FinancialServices::CreateTrimestreCPPeriodoCobertura)(QStringLiteral("123456"), QStringLiteral("201904"));
-    EXPECT_EQ(db.count(QStringLiteral("select count(*) from CPPeriodoCobertura where id_operadora = '123456' and id_trimestre = '201904'")), 33);
+    KVServiceRegistry::Get(FinancialServices::CreateTrimestreCPPeriodoCobertura)(QStringLiteral("123456"),
+                                                                                 QStringLiteral("201904"));
+    EXPECT_EQ(db.count(QStringLiteral(
+                  "select count(*) from CPPeriodoCobertura where id_operadora = '123456' and id_trimestre = '201904'")),
+              33);
 
-    db.exec({QStringLiteral("insert into CPReceber (CPReceberID, OperadoraID, TrimestreID) values (1, '123456', '201604')"),
-             QStringLiteral("insert into CPReceberLancamento (CPReceberLancamentoID, CPReceberID, AnoMes, Identificador, "
-                            "ContraprestacaoIndividual) values (1, 1, '201612', 'SI_MES', 9)"),
-             QStringLiteral("insert into CPReceberLancamento (CPReceberLancamentoID, CPReceberID, AnoMes, Identificador, "
-                            "ContraprestacaoIndividual) values (2, 1, '201612', 'VENCIDOS_30', -4)")});
+    db.exec(
+        {QStringLiteral("insert into CPReceber (CPReceberID, OperadoraID, TrimestreID) values (1, '123456', '201604')"),
+         QStringLiteral("insert into CPReceberLancamento (CPReceberLancamentoID, CPReceberID, AnoMes, Identificador, "
+                        "ContraprestacaoIndividual) values (1, 1, '201612', 'SI_MES', 9)"),
+         QStringLiteral("insert into CPReceberLancamento (CPReceberLancamentoID, CPReceberID, AnoMes, Identificador, "
+                        "ContraprestacaoIndividual) values (2, 1, '201612', 'VENCIDOS_30', -4)")});
     KVServiceRegistry::Get(FinancialServices::ConfigurarSinalCPReceber)();
-    EXPECT_EQ(db.scalar(QStringLiteral("select ContraprestacaoIndividual from CPReceberLancamento where CPReceberLancamentoID = 2")),
+    EXPECT_EQ(db.scalar(QStringLiteral(
+                  "select ContraprestacaoIndividual from CPReceberLancamento where CPReceberLancamentoID = 2")),
               QStringLiteral("4"));
     KVServiceRegistry::Get(FinancialServices::RecalcularTodosTrimestresCPReceber)();
-    EXPECT_EQ(db.scalar(QStringLiteral("select ContraprestacaoIndividual from CPReceberLancamento where CPReceberLancamentoID = 1")),
+    EXPECT_EQ(db.scalar(QStringLiteral(
+                  "select ContraprestacaoIndividual from CPReceberLancamento where CPReceberLancamentoID = 1")),
               QStringLiteral("4"));
 
     KVServiceRegistry::Unregister(FinancialServices::CreateTrimestreCPPeriodoCobertura);
@@ -87,17 +97,20 @@ TEST(FinancialServices, CoResponsibilityServicesAreReachedByTheirNames)
     SetCurrent(op, QStringLiteral("202402"));
     AddQuarter(db, op, QStringLiteral("201804"));
     AddQuarter(db, op, QStringLiteral("201901"));
-    db.exec({QStringLiteral("update operadora set DTRegistroCorrespCedida = '2019-01-01' where id_trimestre = '201901'")});
+    db.exec(
+        {QStringLiteral("update operadora set DTRegistroCorrespCedida = '2019-01-01' where id_trimestre = '201901'")});
     FinancialServices::Register();
     KVServiceRegistry::Get(FinancialServices::SegregacaoCorrespCreateTemplate)(op, QStringLiteral("201804"));
-    KVServiceRegistry::Get(FinancialServices::CorresponsabilidadeCedidaVerificarSeExisteAnoMes)(QStringLiteral("201901"));
+    KVServiceRegistry::Get(FinancialServices::CorresponsabilidadeCedidaVerificarSeExisteAnoMes)(
+        QStringLiteral("201901"));
     EXPECT_EQ(db.Conteudo({QStringLiteral("SegregacaoCorresp")}).count(QLatin1Char('\n')), 2);
     const QString cedida = db.Conteudo({QStringLiteral("CorrespCedida")});
     for (const char *mes : {"201901", "201902", "201903"})
         EXPECT_TRUE(cedida.contains(QStringLiteral("|%1|").arg(QLatin1String(mes)))) << mes;
     EXPECT_FALSE(cedida.contains(QStringLiteral("|201812|")));
     // The quarter worked for is the current one only during the call.
-    EXPECT_EQ(TKVApplication::GetInstance()->GetVar(QStringLiteral("id_trimestre")).toString(), QStringLiteral("202402"));
+    EXPECT_EQ(TKVApplication::GetInstance()->GetVar(QStringLiteral("id_trimestre")).toString(),
+              QStringLiteral("202402"));
     KVServiceRegistry::Unregister(FinancialServices::SegregacaoCorrespCreateTemplate);
     KVServiceRegistry::Unregister(FinancialServices::CorresponsabilidadeCedidaVerificarSeExisteAnoMes);
 }

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Digitado{" 1.234,56 ", "1234.56"}, Digitado{"1.500", "1500.00"}, Digitado{"10.001", "10001.00"},
                       Digitado{"1.234.567", "1234567.00"}, Digitado{",5", "0.50"}, Digitado{"", "0.00"},
                       Digitado{"9.999.999.999.999,99", "9999999999999.99"},
-                      Digitado{"9999999999999,995", "Valor fora do limite"}, Digitado{"10000000000000", "Valor fora do limite"},
+                      Digitado{"9999999999999,995", "Valor fora do limite"},
+                      Digitado{"10000000000000", "Valor fora do limite"},
                       // A point is never a decimal mark: what the grid shows is what it reads.
                       Digitado{"0.125", "Valor inválido: 0.125"}, Digitado{"1.5", "Valor inválido: 1.5"},
                       Digitado{"12.34,5", "Valor inválido: 12.34,5"}, Digitado{"abc", "Valor inválido: abc"},

@@ -102,13 +102,17 @@ inline void ReadXlsxParts(const QByteArray &input, const QString &path)
                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
     const QByteArray rel("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
     const QByteArray defaults[] = {
-        QByteArray("<worksheet ") + ns + "><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
+        QByteArray("<worksheet ") + ns +
+            "><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
             "</sheetData></worksheet>",
         QByteArray("<sst ") + ns + "><si><t>a</t></si></sst>",
         QByteArray("<workbook ") + ns + "><sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>",
-        "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel + "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-            "<Relationship Id=\"rId2\" Type=\"" + rel + "sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>",
-        "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel + "officeDocument\" Target=\"xl/workbook.xml\"/>"
+        "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
+            "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+            "<Relationship Id=\"rId2\" Type=\"" +
+            rel + "sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>",
+        "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
+            "officeDocument\" Target=\"xl/workbook.xml\"/>"
             "</Relationships>",
     };
     const char *names[] = {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/workbook.xml",

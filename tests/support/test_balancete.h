@@ -64,9 +64,9 @@ inline void inserir(const QString &operadora, const QString &trimestre, const QS
                     const char *debito, const char *credito, const char *saldoFinal,
                     const QString &descricao = QStringLiteral("CONTA DE TESTE"))
 {
-    auto q = KVData::CreateQuery(QStringLiteral(
-        "insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, debito, credito, saldo_final) "
-        "values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"));
+    auto q = KVData::CreateQuery(QStringLiteral("insert into balancete (id_operadora, id_trimestre, id_conta, "
+                                                "descricao, saldo_anterior, debito, credito, saldo_final) "
+                                                "values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"));
     q->SetParam(QStringLiteral("o"), operadora);
     q->SetParam(QStringLiteral("t"), trimestre);
     q->SetParam(QStringLiteral("c"), conta);

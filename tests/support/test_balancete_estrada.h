@@ -29,8 +29,8 @@ inline TBalanceteEstrada MontarBalancete(int folhas)
         std::array<int, 4> valores; // opening, debits, credits, closing of one leaf
     };
     const Grupo grupos[] = {
-        {"12111", "+", {1, 0, 0, 1}},         {"12131", "+", {1, 0, 0, 1}},       {"12711", "+", {100, 50, 30, 120}},
-        {"19111", "+-", {10, 5, 0, 15}},      {"21711", "+", {102, 10, 30, 122}}, {"32111", "+", {0, 0, 40, 40}},
+        {"12111", "+", {1, 0, 0, 1}},    {"12131", "+", {1, 0, 0, 1}},       {"12711", "+", {100, 50, 30, 120}},
+        {"19111", "+-", {10, 5, 0, 15}}, {"21711", "+", {102, 10, 30, 122}}, {"32111", "+", {0, 0, 40, 40}},
         {"43111", "+", {0, 40, 0, 40}},
     };
     QMap<QString, std::array<int, 4>> somas;
@@ -63,7 +63,8 @@ inline TBalanceteEstrada MontarBalancete(int folhas)
     TBalanceteEstrada b;
     for (auto it = somas.cbegin(); it != somas.cend(); ++it) {
         const QString &c = it.key();
-        b.plano += (c + QStringLiteral(";CONTA ") + c + QLatin1Char(';') + sinais.value(c) + QStringLiteral("\r\n")).toLatin1();
+        b.plano += (c + QStringLiteral(";CONTA ") + c + QLatin1Char(';') + sinais.value(c) + QStringLiteral("\r\n"))
+                       .toLatin1();
         QString linha = c + QStringLiteral(";CONTA ") + c;
         for (int v : it.value())
             linha += QLatin1Char(';') + QString::number(v) + QStringLiteral(",00");

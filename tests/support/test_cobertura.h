@@ -21,8 +21,9 @@ inline void CriarCobertura(const FinancialTestDatabase &db, const QString &opera
 // A cell (a column name the test writes) of the current operator's quarter as "150,00", or "null".
 inline QString CelulaCobertura(const QString &trimestre, const QString &conta, const QString &campo)
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select ") + campo +
-                                        QStringLiteral(" from Cobert_Assist where id_operadora = :o and id_trimestre = :t and id_conta = :c"));
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral("select ") + campo +
+        QStringLiteral(" from Cobert_Assist where id_operadora = :o and id_trimestre = :t and id_conta = :c"));
     q->SetParam(QStringLiteral("o"), QuadroValor::OperadoraAtual());
     q->SetParam(QStringLiteral("t"), trimestre);
     q->SetParam(QStringLiteral("c"), conta);

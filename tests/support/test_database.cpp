@@ -74,7 +74,8 @@ TestDatabase::TestDatabase(TDatabaseContent content, const QString &connectionID
 }
 
 TestDatabase::TestDatabase(const TExistingFile &file)
-    : m_fileConnection(std::make_unique<TZQTemporaryConnection>(file.path, QStringLiteral("arquivo"))), m_path(file.path)
+    : m_fileConnection(std::make_unique<TZQTemporaryConnection>(file.path, QStringLiteral("arquivo"))),
+      m_path(file.path)
 {
     m_connection = m_fileConnection->Connection();
 }
@@ -180,10 +181,10 @@ QMap<QString, QStringList> DumpTables(const QString &path, const QStringList &le
     QMap<QString, QStringList> dump;
     QStringList tables;
     {
-        auto list =
-            KVData::CreateQuery(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
-                                               "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"),
-                                true, QStringLiteral("listar as tabelas do banco de testes"), connection);
+        auto list = KVData::CreateQuery(
+            QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                           "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"),
+            true, QStringLiteral("listar as tabelas do banco de testes"), connection);
         for (; !list->Eof(); list->Next())
             if (!leftOut.contains(list->FieldValue(0).toString()))
                 tables << list->FieldValue(0).toString();
@@ -226,7 +227,8 @@ void CreateDamagedDatabase(const QString &path)
     TKVConnection *connection = OpenAsDefault(path);
     FillBalanceteTmp(connection, 5000, QStringLiteral("conta"));
     const int relation = Scalar(connection, QStringLiteral("SELECT RDB$RELATION_ID FROM RDB$RELATIONS "
-                                                           "WHERE RDB$RELATION_NAME = 'BALANCETETMP'")).toInt();
+                                                           "WHERE RDB$RELATION_NAME = 'BALANCETETMP'"))
+                             .toInt();
     CloseDefault();
 
     QByteArray raw = ReadFile(path);
@@ -250,8 +252,9 @@ void InsertRow(const QString &table, const QVariantMap &values)
     QStringList params;
     for (const QString &column : values.keys())
         params << QStringLiteral(":") + column;
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("insert into %1 (%2) values (%3)")
-                                            .arg(table, values.keys().join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral("insert into %1 (%2) values (%3)")
+            .arg(table, values.keys().join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
     for (auto it = values.begin(); it != values.end(); ++it)
         q->SetParam(it.key(), it.value());
     q->ExecSQL(QStringLiteral("preparar o banco de testes"));

@@ -62,7 +62,7 @@ public:
     QSqlQuery query(const QString &sql) const;
 
 private:
-    std::optional<TempFolder> m_folder;                      // of a new file
+    std::optional<TempFolder> m_folder;                       // of a new file
     std::unique_ptr<TZQTemporaryConnection> m_fileConnection; // of a file the test made
     QString m_id;
     QString m_path;

@@ -111,7 +111,8 @@ bool MontarDiscoPequeno(const QString &pasta, qint64 bytes, QString *motivo)
         return false;
     }
     const QByteArray opcoes = "size=" + QByteArray::number(bytes) + ",mode=0700";
-    if (mount("tmpfs", QFileInfo(pasta).absoluteFilePath().toLocal8Bit().constData(), "tmpfs", 0, opcoes.constData()) != 0) {
+    if (mount("tmpfs", QFileInfo(pasta).absoluteFilePath().toLocal8Bit().constData(), "tmpfs", 0, opcoes.constData()) !=
+        0) {
         *motivo = erroDoSistema("mount tmpfs");
         return false;
     }
@@ -244,10 +245,7 @@ QString LinhaDoFilho(const QByteArray &saida, const QString &marca)
     return QString();
 }
 
-QString NomeCaso(const TCasoFalha &caso)
-{
-    return NomeFalha(caso.falha) + (caso.noMeio ? u" no meio"_s : QString());
-}
+QString NomeCaso(const TCasoFalha &caso) { return NomeFalha(caso.falha) + (caso.noMeio ? u" no meio"_s : QString()); }
 
 bool RodarCasoDeFalha(const QString &filtro, const TCasoFalha &caso, const QString &banco, const QString &arquivo,
                       const QStringList &inicios)
@@ -268,7 +266,8 @@ bool RodarCasoDeFalha(const QString &filtro, const TCasoFalha &caso, const QStri
     const QString erro = LinhaDoFilho(r.saida, u"ERRO"_s);
     EXPECT_TRUE(std::any_of(inicios.begin(), inicios.end(), [&](const QString &i) { return erro.startsWith(i); }))
         << erro.toStdString();
-    EXPECT_TRUE(erro.contains(caso.falha == TFalhaGravacao::SomenteLeitura ? u"read-write access"_s : u"File too large"_s))
+    EXPECT_TRUE(
+        erro.contains(caso.falha == TFalhaGravacao::SomenteLeitura ? u"read-write access"_s : u"File too large"_s))
         << erro.toStdString();
     return true;
 }

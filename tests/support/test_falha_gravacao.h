@@ -72,10 +72,10 @@ std::function<void()> AcaoDeFalha(TFalhaGravacao falha, const QString &banco);
 
 // What a child run of the test program gave.
 struct TResultadoFilho {
-    bool terminou = false;       // it ended by itself (no crash, no kill)
-    int codigo = -1;             // its exit code
-    QByteArray saida;            // its standard output
-    QByteArray erros;            // its standard error
+    bool terminou = false; // it ended by itself (no crash, no kill)
+    int codigo = -1;       // its exit code
+    QByteArray saida;      // its standard output
+    QByteArray erros;      // its standard error
 };
 
 // Runs this test program's tests matching filtro as a child, with the variables added to
@@ -126,9 +126,9 @@ struct TCasoFalha {
     bool noMeio;
 };
 inline constexpr TCasoFalha kCasosDeFalha[] = {{TFalhaGravacao::DiscoCheio, false},
-                                              {TFalhaGravacao::GravacaoRecusada, false},
-                                              {TFalhaGravacao::GravacaoRecusada, true},
-                                              {TFalhaGravacao::SomenteLeitura, false}};
+                                               {TFalhaGravacao::GravacaoRecusada, false},
+                                               {TFalhaGravacao::GravacaoRecusada, true},
+                                               {TFalhaGravacao::SomenteLeitura, false}};
 QString NomeCaso(const TCasoFalha &caso);
 
 // Runs the child test filtro under the case on banco with arquivo, and checks what every

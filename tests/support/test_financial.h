@@ -22,26 +22,33 @@ public:
     // profit-and-loss lines of its layout year.
     void CriarTrimestre(const QString &operadora, const QString &trimestre) const
     {
-        exec({QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome) values ('%1', '%2', 'OPERADORA DE TESTE S.A.')")
+        exec({QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome) values ('%1', '%2', 'OPERADORA "
+                             "DE TESTE S.A.')")
                   .arg(operadora, trimestre)});
         for (const auto &[tabela, linhas] : linhasIdadeSaldo(trimestre))
             for (const auto &[dias, descricao] : linhas)
-                exec({QStringLiteral("insert into %1 (id_operadora, id_trimestre, dias, dias_descricao) values ('%2', '%3', %4, '%5')")
+                exec({QStringLiteral("insert into %1 (id_operadora, id_trimestre, dias, dias_descricao) values ('%2', "
+                                     "'%3', %4, '%5')")
                           .arg(tabela, operadora, trimestre, QString::number(dias), descricao)});
-        exec({QStringLiteral("insert into lucro_prejuizo (id_operadora, id_trimestre, id_identificador, id_sequencia, descricao) "
-                             "select '%1', '%2', id_identificador, id_sequencia, descricao from tb_lucro_prejuizo where ano = '%3'")
-                  .arg(operadora, trimestre, trimestre <= QStringLiteral("201504") ? QStringLiteral("2008") : QStringLiteral("2016"))});
+        exec(
+            {QStringLiteral(
+                 "insert into lucro_prejuizo (id_operadora, id_trimestre, id_identificador, id_sequencia, descricao) "
+                 "select '%1', '%2', id_identificador, id_sequencia, descricao from tb_lucro_prejuizo where ano = '%3'")
+                 .arg(operadora, trimestre,
+                      trimestre <= QStringLiteral("201504") ? QStringLiteral("2008") : QStringLiteral("2016"))});
     }
 
     // A cell as "123.45", or "null".
-    QString Celula(const QString &tabela, const QString &operadora, const QString &trimestre, int dias, const QString &coluna) const
+    QString Celula(const QString &tabela, const QString &operadora, const QString &trimestre, int dias,
+                   const QString &coluna) const
     {
         return valor(QStringLiteral("select %1 from %2 where id_operadora = '%3' and id_trimestre = '%4' and dias = %5")
                          .arg(coluna, tabela, operadora, trimestre, QString::number(dias)));
     }
     QString Linha(const QString &operadora, const QString &trimestre, const QString &sequencia) const
     {
-        return valor(QStringLiteral("select valor from lucro_prejuizo where id_operadora = '%1' and id_trimestre = '%2' and id_sequencia = '%3'")
+        return valor(QStringLiteral("select valor from lucro_prejuizo where id_operadora = '%1' and id_trimestre = "
+                                    "'%2' and id_sequencia = '%3'")
                          .arg(operadora, trimestre, sequencia));
     }
     // Every value of the tables as one text, to see that nothing changed.
@@ -97,7 +104,8 @@ private:
                              {120, QStringLiteral("Vencidos de 91 a 120 dias")},
                              {366, QStringLiteral("Vencidos a mais de 120 dias")},
                              {9999, QStringLiteral("SALDO")}};
-        return {{QStringLiteral("idade_saldo_ativo_in24"), ativo}, {QStringLiteral("idade_saldo_passivo_in24"), passivo}};
+        return {{QStringLiteral("idade_saldo_ativo_in24"), ativo},
+                {QStringLiteral("idade_saldo_passivo_in24"), passivo}};
     }
 
     QString valor(const QString &sql) const

@@ -40,12 +40,13 @@ protected:
     }
     void Saldo(const QString &conta, int sequencia, const QString &nome, const QString &trimestre = kTri) const
     {
-        db.exec({QStringLiteral("insert into tributo_saldo (id_operadora, id_trimestre, id_conta, sequencia, tipoimposto, "
-                                "nomeimposto, datacompetencia, qtdeparcelas, qtdeparcelasdevidas, qtdeparcelaspagas) "
-                                "values ('%1', '%2', '%3', %4, 'DIF', '%5', '2023-01-31', 0, 0, 0)")
-                     .arg(kOp, trimestre, conta)
-                     .arg(sequencia)
-                     .arg(nome)});
+        db.exec(
+            {QStringLiteral("insert into tributo_saldo (id_operadora, id_trimestre, id_conta, sequencia, tipoimposto, "
+                            "nomeimposto, datacompetencia, qtdeparcelas, qtdeparcelasdevidas, qtdeparcelaspagas) "
+                            "values ('%1', '%2', '%3', %4, 'DIF', '%5', '2023-01-31', 0, 0, 0)")
+                 .arg(kOp, trimestre, conta)
+                 .arg(sequencia)
+                 .arg(nome)});
     }
     // "account/sequence name" of the quarter's discrimination rows, in key order.
     QStringList Saldos(const QString &trimestre = kTri) const

@@ -25,12 +25,35 @@ using balancete::V;
 // compensation groups 19 and 29.
 inline QStringList ContasPlano()
 {
-    return {u"1"_s,         u"11"_s,           u"111"_s,          u"111111111"_s,    u"12"_s,
-            u"121"_s,       u"121111111"_s,    u"1211111110001"_s, u"1211111110002"_s, u"19"_s,
-            u"191"_s,       u"191111111"_s,    u"2"_s,            u"21"_s,           u"211111111"_s,
-            u"29"_s,        u"291111111"_s,    u"3"_s,            u"31"_s,           u"311111111"_s,
-            u"311111111000"_s, u"3111111110001"_s, u"4"_s,       u"46"_s,           u"461"_s,
-            u"4615"_s,      u"461511111"_s,    u"461511111000"_s, u"4615111110001"_s};
+    return {u"1"_s,
+            u"11"_s,
+            u"111"_s,
+            u"111111111"_s,
+            u"12"_s,
+            u"121"_s,
+            u"121111111"_s,
+            u"1211111110001"_s,
+            u"1211111110002"_s,
+            u"19"_s,
+            u"191"_s,
+            u"191111111"_s,
+            u"2"_s,
+            u"21"_s,
+            u"211111111"_s,
+            u"29"_s,
+            u"291111111"_s,
+            u"3"_s,
+            u"31"_s,
+            u"311111111"_s,
+            u"311111111000"_s,
+            u"3111111110001"_s,
+            u"4"_s,
+            u"46"_s,
+            u"461"_s,
+            u"4615"_s,
+            u"461511111"_s,
+            u"461511111000"_s,
+            u"4615111110001"_s};
 }
 
 // The tables of the monthly edition and the trigger that counts an account's
@@ -47,10 +70,7 @@ inline void CriarTabelasMensais(const TestDatabase &db)
 }
 
 // The chart into RN472 (in force from 2022 to 2026 in the template).
-inline void CarregarPlanoMensal()
-{
-    balancete::carregarPlano(u"RN472"_s, balancete::plano(ContasPlano()));
-}
+inline void CarregarPlanoMensal() { balancete::carregarPlano(u"RN472"_s, balancete::plano(ContasPlano())); }
 
 inline void SetCompetenciaAtual(const QString &id)
 {
@@ -70,8 +90,7 @@ inline TCompetenciaMensalEntity Entidade(const QString &registro, const QString 
     return e;
 }
 
-inline void InserirPeriodo(const QString &registro, const QString &competencia,
-                           const QString &modalidade = u"MEDGR"_s)
+inline void InserirPeriodo(const QString &registro, const QString &competencia, const QString &modalidade = u"MEDGR"_s)
 {
     TCompetenciaMensalDAO().Insert(Entidade(registro, competencia, modalidade));
 }
@@ -80,7 +99,8 @@ inline void InserirPeriodo(const QString &registro, const QString &competencia,
 inline void Gravar(const QString &id, const QString &conta, const char *inicial, const char *debito = "0",
                    const char *credito = "0", const char *final = "0")
 {
-    auto apagar = KVData::CreateQuery(u"delete from balancete_mensal where competencia_mensal_id = :i and conta = :c"_s);
+    auto apagar = KVData::CreateQuery(
+        u"delete from balancete_mensal where competencia_mensal_id = :i and conta = :c"_s);
     apagar->SetParam(u"i"_s, id);
     apagar->SetParam(u"c"_s, conta);
     apagar->ExecSQL(u"apagar a conta"_s);

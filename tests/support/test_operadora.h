@@ -35,7 +35,8 @@ inline void InsertOperadora(const QString &operadora, const QString &trimestre, 
 // The operator-quarter row with its keys alone, as the quadro tests need it.
 inline void AddQuarter(const TestDatabase &db, const QString &operadora, const QString &trimestre)
 {
-    db.exec({QStringLiteral("insert into Operadora (ID_OPERADORA, ID_TRIMESTRE) values ('%1', '%2')").arg(operadora, trimestre)});
+    db.exec({QStringLiteral("insert into Operadora (ID_OPERADORA, ID_TRIMESTRE) values ('%1', '%2')")
+                 .arg(operadora, trimestre)});
 }
 
 } // namespace diops::test

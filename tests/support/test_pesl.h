@@ -17,8 +17,8 @@ inline const QString kLancamento = QStringLiteral("MovPESLLancamento");
 inline const QString kIndenizavel = QStringLiteral("MovEventoIndenizavel");
 
 // One movement row; a null value is written as NULL. The table is one of the two above.
-inline void lancar(const QString &tabela, const QString &operadora, const QString &anoMes,
-                   const QString &identificador, const char *valor)
+inline void lancar(const QString &tabela, const QString &operadora, const QString &anoMes, const QString &identificador,
+                   const char *valor)
 {
     auto q = KVData::CreateQuery(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + tabela +
                                  QStringLiteral("ID, ID_Operadora, AnoMes, Identificador, Valor) values ((select "
@@ -100,7 +100,8 @@ inline QList<LinhaDaGrade> linhasDa(TKVMemTable &t)
 {
     QList<LinhaDaGrade> out;
     for (t.First(); !t.Eof(); t.Next())
-        out.append({t.FieldByName(QStringLiteral("Codigo")).toInt(), t.FieldByName(QStringLiteral("Identificador")).toString(),
+        out.append({t.FieldByName(QStringLiteral("Codigo")).toInt(),
+                    t.FieldByName(QStringLiteral("Identificador")).toString(),
                     t.FieldByName(QStringLiteral("Descricao")).toString()});
     return out;
 }

@@ -11,8 +11,7 @@
 
 namespace diops::test {
 
-ReferenceFolder::ReferenceFolder()
-    : m_env(KVNetSettings::EnvironmentName(KVReferenceFolder::FolderSetting).toLatin1())
+ReferenceFolder::ReferenceFolder() : m_env(KVNetSettings::EnvironmentName(KVReferenceFolder::FolderSetting).toLatin1())
 {
     qputenv(m_env.constData(), m_folder.path().toUtf8());
 }

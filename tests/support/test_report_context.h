@@ -62,9 +62,10 @@ protected:
         m_db = std::make_unique<TestDatabase>(TDatabaseContent::Template);
         SeedReportRows(m_db->connection());
         SetCurrentQuarter(QStringLiteral("202304"));
-        KVServiceRegistry::Register(EntitiesServices::ReportPreview, [this](const TKVReportDocument &document, const QString &fileName) {
-                m_previews.push_back({document, fileName});
-            });
+        KVServiceRegistry::Register(EntitiesServices::ReportPreview,
+                                    [this](const TKVReportDocument &document, const QString &fileName) {
+                                        m_previews.push_back({document, fileName});
+                                    });
     }
     void TearDown() override
     {

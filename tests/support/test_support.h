@@ -20,6 +20,7 @@ public:
     TempFolder();
     QString path() const { return m_dir.path(); }
     QString file(const QString &name) const { return m_dir.filePath(name); }
+
 private:
     QTemporaryDir m_dir;
 };

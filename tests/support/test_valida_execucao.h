@@ -26,8 +26,8 @@ protected:
     // ValidouBalancete of the quarter; a null pointer writes NULL.
     void Marca(const char *valor)
     {
-        auto q = KVData::CreateQuery(QStringLiteral(
-            "update operadora set ValidouBalancete = :v where id_operadora = :o and id_trimestre = :t"));
+        auto q = KVData::CreateQuery(
+            QStringLiteral("update operadora set ValidouBalancete = :v where id_operadora = :o and id_trimestre = :t"));
         q->SetParam(QStringLiteral("v"), valor ? QVariant(QString::fromLatin1(valor)) : QVariant());
         q->SetParam(QStringLiteral("o"), kOp);
         q->SetParam(QStringLiteral("t"), tri_);
@@ -58,7 +58,8 @@ protected:
     // The six-field lines (Brazilian amounts) stored as the quarter's trial balance, over
     // the chart of the import tests (none when the chart is left out).
     enum class TPlano { ComPlano, SemPlano };
-    void BalanceteArmazenado(const QStringList &linhas = importacao::BalanceteCorreto(), TPlano plano = TPlano::ComPlano)
+    void BalanceteArmazenado(const QStringList &linhas = importacao::BalanceteCorreto(),
+                             TPlano plano = TPlano::ComPlano)
     {
         if (plano == TPlano::ComPlano)
             balancete::carregarPlano(QStringLiteral("RN418"), importacao::PlanoTeste());
@@ -67,7 +68,10 @@ protected:
             const QStringList c = l.split(QLatin1Char(';'));
             QList<QByteArray> v;
             for (int i = 2; i < 6; ++i)
-                v << QString(c[i]).replace(QLatin1Char('.'), QString()).replace(QLatin1Char(','), QLatin1Char('.')).toLatin1();
+                v << QString(c[i])
+                         .replace(QLatin1Char('.'), QString())
+                         .replace(QLatin1Char(','), QLatin1Char('.'))
+                         .toLatin1();
             Conta(c[0], v[0].constData(), v[3].constData(), QString(), v[1].constData(), v[2].constData(), c[1]);
         }
     }
@@ -80,8 +84,9 @@ protected:
     }
     int ContasDoTrimestre() const
     {
-        return db.count(QStringLiteral("select count(*) from balancete where id_operadora = '%1' and id_trimestre = '%2'")
-                            .arg(kOp, tri_));
+        return db.count(
+            QStringLiteral("select count(*) from balancete where id_operadora = '%1' and id_trimestre = '%2'")
+                .arg(kOp, tri_));
     }
 
     // The boxes shown, as "caption: text".

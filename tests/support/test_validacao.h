@@ -39,7 +39,8 @@ inline std::vector<Achado> Achados(TZQTBValidaErro &t)
     std::vector<Achado> out;
     TKVMemTable &d = t.Dataset();
     for (d.First(); !d.Eof(); d.Next())
-        out.push_back({d.FieldByName(QStringLiteral("Tipo")).toString(), d.FieldByName(QStringLiteral("Quadro")).toString(),
+        out.push_back({d.FieldByName(QStringLiteral("Tipo")).toString(),
+                       d.FieldByName(QStringLiteral("Quadro")).toString(),
                        d.FieldByName(QStringLiteral("Erro")).toString()});
     return out;
 }
@@ -50,8 +51,9 @@ inline std::vector<Achado> AchadosComChave(TZQTBValidaErro &t)
     std::vector<Achado> out;
     TKVMemTable &d = t.Dataset();
     for (d.First(); !d.Eof(); d.Next())
-        out.push_back({d.FieldByName(QStringLiteral("Tipo")).toString(), d.FieldByName(QStringLiteral("Quadro")).toString(),
-                       d.FieldByName(QStringLiteral("Erro")).toString(), d.FieldByName(QStringLiteral("Chave")).toString()});
+        out.push_back(
+            {d.FieldByName(QStringLiteral("Tipo")).toString(), d.FieldByName(QStringLiteral("Quadro")).toString(),
+             d.FieldByName(QStringLiteral("Erro")).toString(), d.FieldByName(QStringLiteral("Chave")).toString()});
     return out;
 }
 
@@ -94,7 +96,10 @@ std::vector<Achado> AchadosMostrados(const TJanela &janela)
     return out;
 }
 
-inline QString Linhas(std::initializer_list<QString> partes) { return QStringList(partes).join(QStringLiteral("\r\n")); }
+inline QString Linhas(std::initializer_list<QString> partes)
+{
+    return QStringList(partes).join(QStringLiteral("\r\n"));
+}
 
 class ValidacaoTest : public ::testing::Test {
 protected:
@@ -120,7 +125,8 @@ protected:
     // The operator's modality in the current quarter ("COOPM" a medical cooperative).
     void Modalidade(const QString &modalidade)
     {
-        db.exec({QStringLiteral("update operadora set id_modalidade = '%1' where id_operadora = '%2' and id_trimestre = '%3'")
+        db.exec({QStringLiteral(
+                     "update operadora set id_modalidade = '%1' where id_operadora = '%2' and id_trimestre = '%3'")
                      .arg(modalidade, kOp, tri_)});
     }
 
@@ -134,11 +140,12 @@ protected:
 
     // One account; amounts as decimal texts ("-12.5"), a null pointer writes NULL.
     void Conta(const QString &conta, const char *sa, const char *sf, const QString &tri = QString(),
-               const char *debito = "0", const char *credito = "0", const QString &descricao = QStringLiteral("CONTA DE TESTE"))
+               const char *debito = "0", const char *credito = "0",
+               const QString &descricao = QStringLiteral("CONTA DE TESTE"))
     {
-        auto q = KVData::CreateQuery(QStringLiteral(
-            "insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, debito, credito, saldo_final) "
-            "values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"));
+        auto q = KVData::CreateQuery(QStringLiteral("insert into balancete (id_operadora, id_trimestre, id_conta, "
+                                                    "descricao, saldo_anterior, debito, credito, saldo_final) "
+                                                    "values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"));
         GarantirTrimestre(tri.isEmpty() ? tri_ : tri);
         const auto v = [](const char *x) { return x ? QVariant(QString::fromLatin1(x)) : QVariant(); };
         q->SetParam(QStringLiteral("o"), kOp);
@@ -159,7 +166,8 @@ protected:
         QByteArray bytes;
         for (const QString &l : contasESinais) {
             const QStringList p = l.split(QLatin1Char(';'));
-            bytes += (p[0] + QStringLiteral(";PLANO ") + p[0] + QLatin1Char(';') + p[1] + QStringLiteral("\r\n")).toUtf8();
+            bytes +=
+                (p[0] + QStringLiteral(";PLANO ") + p[0] + QLatin1Char(';') + p[1] + QStringLiteral("\r\n")).toUtf8();
         }
         const QString planoID = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(tri_);
         ASSERT_FALSE(planoID.isEmpty()) << tri_.toStdString();

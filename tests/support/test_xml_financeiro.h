@@ -24,7 +24,8 @@ public:
     {
         using namespace Qt::StringLiterals;
         InsertOperadora(operadora, t, modalidade, u"MEDHO"_s);
-        Exec(m_connection, {u"update operadora set cpf_cnpj = '11444777000161' where id_operadora = '%1'"_s.arg(operadora)});
+        Exec(m_connection,
+             {u"update operadora set cpf_cnpj = '11444777000161' where id_operadora = '%1'"_s.arg(operadora)});
         const auto linha = [&](const QString &table, QVariantMap values) {
             values.insert(u"id_operadora"_s, operadora);
             values.insert(u"id_trimestre"_s, t);
@@ -67,7 +68,8 @@ public:
         conta(u"21111902"_s, u"PROVISÃO"_s, "12");
         conta(u"3111"_s, u"RECEITA"_s, "-3.5");
         conta(u"4111"_s, u"DESPESA"_s, "2");
-        Exec(m_connection, {u"update operadora set nome = 'OPERADORA ' || id_operadora where id_trimestre = '%1'"_s.arg(t)});
+        Exec(m_connection,
+             {u"update operadora set nome = 'OPERADORA ' || id_operadora where id_trimestre = '%1'"_s.arg(t)});
         linha(u"Fluxo_Caixa"_s, {{u"id_identificador"_s, u"RECEBIMENTOS_PLANOS"_s},
                                  {u"id_sequencia"_s, u"A01"_s},
                                  {u"valor"_s, u"-150"_s}});

@@ -30,16 +30,19 @@ TToolResult RunTool(const QString &program, const QStringList &args, const QByte
 
 QString Md5Cp1252(const QString &text)
 {
-    const TToolResult bytes = RunTool(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                                                                 QStringLiteral("-t"), QStringLiteral("CP1252")},
-                                      text.toUtf8());
+    const TToolResult bytes = RunTool(
+        QStringLiteral("iconv"),
+        {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"), QStringLiteral("CP1252")}, text.toUtf8());
     EXPECT_EQ(bytes.exitCode, 0) << bytes.err.toStdString();
     const TToolResult sum = RunTool(QStringLiteral("md5sum"), {}, bytes.out);
     EXPECT_EQ(sum.exitCode, 0) << sum.err.toStdString();
     return QString::fromLatin1(sum.out.left(32));
 }
 
-TToolResult XmlLint(const QString &file) { return RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file}); }
+TToolResult XmlLint(const QString &file)
+{
+    return RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file});
+}
 
 QString FiledXml(const QString &name) { return DataPath(QStringLiteral("xml_arquivado/") + name); }
 
@@ -72,7 +75,8 @@ QStringList XmlLeaves(const QString &text)
     QString erro;
     EXPECT_TRUE(doc.setContent(text, &erro)) << erro.toStdString() << " " << text.toStdString();
     QStringList out;
-    for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
         xmlLeavesOf(child, QString(), out);
     return out;
 }

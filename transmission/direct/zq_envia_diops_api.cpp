@@ -29,7 +29,8 @@ QUrl servidorConfigurado()
 {
     const QString host = KVString::Trim(KVNetSettings::Value(ZQTransmissaoSettings::WebServiceHost));
     const QUrl url(QStringLiteral("https://") + host, QUrl::StrictMode);
-    if (host.isEmpty() || host.contains(QLatin1Char('/')) || !url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+    if (host.isEmpty() || host.contains(QLatin1Char('/')) || !url.isValid() || url.host().isEmpty() ||
+        !url.userInfo().isEmpty())
         throw EKVError(QStringLiteral("O endereço do servidor de serviços da ANS não está configurado corretamente (") +
                        QString::fromLatin1(ZQTransmissaoSettings::WebServiceHost) + QStringLiteral(")."));
     return url;
@@ -40,8 +41,8 @@ void conferirEndereco(const QString &endereco, const QUrl &servidor)
 {
     const QUrl url(endereco, QUrl::StrictMode);
     const bool ok = url.isValid() && url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
-                    url.host().compare(servidor.host(), Qt::CaseInsensitive) == 0 && url.port(443) == servidor.port(443) &&
-                    url.userInfo().isEmpty();
+                    url.host().compare(servidor.host(), Qt::CaseInsensitive) == 0 &&
+                    url.port(443) == servidor.port(443) && url.userInfo().isEmpty();
     if (!ok)
         throw EKVError(QStringLiteral("O endereço de envio indicado pela descrição do serviço (") + endereco +
                        QStringLiteral(") não é https no servidor configurado (") + servidor.authority() +
@@ -60,13 +61,20 @@ QString comDetalhe(const QString &falha, const QString &detalhe)
 QString textoHttp(long status)
 {
     switch (status) {
-    case 401: return QStringLiteral("HTTP 401 Unauthorized");
-    case 403: return QStringLiteral("HTTP 403 Forbidden");
-    case 404: return QStringLiteral("HTTP 404 Not Found");
-    case 407: return QStringLiteral("HTTP 407 Proxy Authentication Required");
-    case 500: return QStringLiteral("HTTP 500 Internal Server Error");
-    case 503: return QStringLiteral("HTTP 503 Service Unavailable");
-    default: return QStringLiteral("HTTP %1").arg(status);
+    case 401:
+        return QStringLiteral("HTTP 401 Unauthorized");
+    case 403:
+        return QStringLiteral("HTTP 403 Forbidden");
+    case 404:
+        return QStringLiteral("HTTP 404 Not Found");
+    case 407:
+        return QStringLiteral("HTTP 407 Proxy Authentication Required");
+    case 500:
+        return QStringLiteral("HTTP 500 Internal Server Error");
+    case 503:
+        return QStringLiteral("HTTP 503 Service Unavailable");
+    default:
+        return QStringLiteral("HTTP %1").arg(status);
     }
 }
 
@@ -99,12 +107,14 @@ public:
     {
         m_transfer.SetURL(url);
         curl_easy_setopt(m_transfer.handle(), CURLOPT_HTTPGET, 1L);
-        const QString falha = QStringLiteral("Não foi possível obter a descrição do serviço (") + url + QStringLiteral("). ");
+        const QString falha = QStringLiteral("Não foi possível obter a descrição do serviço (") + url +
+                              QStringLiteral("). ");
         if (!m_transfer.Perform())
             throw EKVError(comDetalhe(falha + m_transfer.Cause(), m_transfer.Detail()));
         if (m_transfer.Status() != 200)
-            throw EKVError(comDetalhe(falha + QStringLiteral("O servidor respondeu com o código HTTP %1.").arg(m_transfer.Status()),
-                                      textoHttp(m_transfer.Status())));
+            throw EKVError(comDetalhe(
+                falha + QStringLiteral("O servidor respondeu com o código HTTP %1.").arg(m_transfer.Status()),
+                textoHttp(m_transfer.Status())));
         return m_transfer.Body();
     }
 
@@ -112,8 +122,8 @@ public:
     {
         CURL *h = m_transfer.handle();
         m_transfer.SetURL(url);
-        m_transfer.SetHeaders({QStringLiteral("Content-Type: text/xml; charset=utf-8"), QStringLiteral("SOAPAction: \"\""),
-                               QStringLiteral("Expect:")});
+        m_transfer.SetHeaders({QStringLiteral("Content-Type: text/xml; charset=utf-8"),
+                               QStringLiteral("SOAPAction: \"\""), QStringLiteral("Expect:")});
         curl_easy_setopt(h, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
         curl_easy_setopt(h, CURLOPT_USERNAME, usuario.toUtf8().constData());
         curl_easy_setopt(h, CURLOPT_PASSWORD, senha.toUtf8().constData());
@@ -135,7 +145,8 @@ public:
                           });
         if (status == 200 || (status == 500 && soap))
             return body;
-        throw EKVError(comDetalhe(QStringLiteral("O servidor recusou o envio com o código HTTP %1.").arg(status), textoHttp(status)));
+        throw EKVError(comDetalhe(QStringLiteral("O servidor recusou o envio com o código HTTP %1.").arg(status),
+                                  textoHttp(status)));
     }
 
 private:
@@ -147,13 +158,15 @@ struct TResposta {
     QString ErroProcessamento;
 };
 
-TResposta enviar(const TZQEnviaDIOPSRequest &request, const QString &texto, const QString &usuario, const QString &senha)
+TResposta enviar(const TZQEnviaDIOPSRequest &request, const QString &texto, const QString &usuario,
+                 const QString &senha)
 {
     ZQEnviaDiopsAPI::ConferirConfiguracao(request.TipoXML, true);
     const QUrl servidor = servidorConfigurado();
     if (!KVAnsi::CanEncode(texto))
-        throw EKVError(QStringLiteral("O arquivo XML contém caracteres que não existem no código de página Windows-1252 "
-                                      "e não pode ser enviado sem perdê-los."));
+        throw EKVError(
+            QStringLiteral("O arquivo XML contém caracteres que não existem no código de página Windows-1252 "
+                           "e não pode ser enviado sem perdê-los."));
     TZQWSDIOPSServico servico;
     QByteArray envelope;
     const bool cadastral = request.TipoXML == XMLCadastral;
@@ -179,8 +192,8 @@ TResposta enviar(const TZQEnviaDIOPSRequest &request, const QString &texto, cons
 
     TResposta resposta;
     if (cadastral || legadoFinanceiro) {
-        const TZQWSDIOPSRecibo recibo =
-            cadastral ? ZQWSDIOPSCadastral::LerResposta(reply) : ZQWSDIOPSFinanceiroAte2016::LerResposta(reply);
+        const TZQWSDIOPSRecibo recibo = cadastral ? ZQWSDIOPSCadastral::LerResposta(reply)
+                                                  : ZQWSDIOPSFinanceiroAte2016::LerResposta(reply);
         if (!recibo.Erros.isEmpty())
             resposta.ErroProcessamento = recibo.Erros.first();
         resposta.Texto = QStringLiteral("protocolo ") + QString::number(recibo.SequencialTransacao);
@@ -228,8 +241,8 @@ bool TZQEnviaDiopsAPI::EnviarFromFile(const QString &arquivoXML, const QString &
     QFile file(arquivoXML);
     if (!file.open(QIODevice::ReadOnly)) {
         ZQEnviaDIOPSResponse.Enviado = false;
-        ZQEnviaDIOPSResponse.Retorno = QStringLiteral("Não foi possível ler o arquivo ") + arquivoXML + QStringLiteral(": ") +
-                                       file.errorString();
+        ZQEnviaDIOPSResponse.Retorno = QStringLiteral("Não foi possível ler o arquivo ") + arquivoXML +
+                                       QStringLiteral(": ") + file.errorString();
         return false;
     }
     return EnviarFromContent(TZQEnviaDIOPSRecibo::DecodificarTexto(file.readAll()), usuario, senha);
@@ -270,7 +283,6 @@ void ConferirConfiguracao(TTipoXML tipo, bool direta)
     if ((tipo == XMLCadastral || tipo == XMLFinanceiroAte2015) && ZQWSDIOPS::SchemaNamespace().isEmpty())
         throw EKVError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
 }
-
 
 TZQEnviaDIOPSResponse EnviarPelaRotaDireta(TZQEnviaDIOPSRequest &request, const std::function<void()> &aguardar)
 {

@@ -40,7 +40,10 @@ TMaquinaJava &maquinaJava()
     return maquina;
 }
 
-QString sistemaOperacionalJava() { return QSysInfo::prettyProductName() + QLatin1Char(' ') + QSysInfo::kernelVersion(); }
+QString sistemaOperacionalJava()
+{
+    return QSysInfo::prettyProductName() + QLatin1Char(' ') + QSysInfo::kernelVersion();
+}
 
 [[noreturn]] void falhaMaquinaJava(const QString &mensagem)
 {
@@ -51,13 +54,20 @@ QString sistemaOperacionalJava() { return QSysInfo::prettyProductName() + QLatin
 QString textoCodigoJNI(jint codigo)
 {
     switch (codigo) {
-    case -1: return QStringLiteral("Unknown error");
-    case -2: return QStringLiteral("Thread detached from the VM");
-    case -3: return QStringLiteral("JNI version error");
-    case -4: return QStringLiteral("Not enough memory");
-    case -5: return QStringLiteral("VM already created");
-    case -6: return QStringLiteral("Invalid arguments");
-    default: return QString();
+    case -1:
+        return QStringLiteral("Unknown error");
+    case -2:
+        return QStringLiteral("Thread detached from the VM");
+    case -3:
+        return QStringLiteral("JNI version error");
+    case -4:
+        return QStringLiteral("Not enough memory");
+    case -5:
+        return QStringLiteral("VM already created");
+    case -6:
+        return QStringLiteral("Invalid arguments");
+    default:
+        return QString();
     }
 }
 
@@ -135,9 +145,9 @@ void criarMaquinaJava(const TZQJVMRegistry &jvm, const QStringList &classPath)
 {
     TMaquinaJava &m = maquinaJava();
     if (!jvm.VersaoSuportada())
-        falhaMaquinaJava(jvm.IsInstalled()
-                             ? QStringLiteral("A versão do Java instalada (") + jvm.Version() + QStringLiteral(") é anterior à 1.8.")
-                             : QStringLiteral("Nenhum Java foi encontrado nesta máquina."));
+        falhaMaquinaJava(jvm.IsInstalled() ? QStringLiteral("A versão do Java instalada (") + jvm.Version() +
+                                                 QStringLiteral(") é anterior à 1.8.")
+                                           : QStringLiteral("Nenhum Java foi encontrado nesta máquina."));
     // The machine names files in the locale's character set; Qt always uses UTF-8.
     if (QByteArray(nl_langinfo(CODESET)) != "UTF-8")
         qputenv("LC_ALL", "C.UTF-8");
@@ -179,7 +189,8 @@ jclass classeJava(JNIEnv *env, const QString &nome, const QString &pasta)
     jclass c = env->FindClass(nome.toUtf8().constData());
     if (!c) {
         env->ExceptionClear();
-        throw EKVError(QStringLiteral("Não foi possível encontrar a classe ") + nome + QStringLiteral("\r\n\r\nna pasta: ") + pasta);
+        throw EKVError(QStringLiteral("Não foi possível encontrar a classe ") + nome +
+                       QStringLiteral("\r\n\r\nna pasta: ") + pasta);
     }
     return c;
 }
@@ -271,10 +282,12 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
         TZQEnviaDiopsLib::GerarPastaRecibo(request);
 
         const QString pacoteAtual = pacoteJava(ZQTransmissaoSettings::JavaClientePacote);
-        const QString nomeClasse = versao == vcjAtual ? nomeNoPacote(pacoteAtual, QStringLiteral("DiopsFinanceiroClientJNI"))
-                                                      : QStringLiteral("JNIMain");
-        const QString pastaClasse = versao == vcjAtual ? QDir(cliente.Pasta()).filePath(TZQJavaCliente::ArquivoClienteAtual())
-                                                       : PastaClasses();
+        const QString nomeClasse = versao == vcjAtual
+                                       ? nomeNoPacote(pacoteAtual, QStringLiteral("DiopsFinanceiroClientJNI"))
+                                       : QStringLiteral("JNIMain");
+        const QString pastaClasse = versao == vcjAtual
+                                        ? QDir(cliente.Pasta()).filePath(TZQJavaCliente::ArquivoClienteAtual())
+                                        : PastaClasses();
         jclass classe = classeJava(env, nomeClasse, pastaClasse);
         if (versao == vcjAnterior) {
             jfieldID campo = env->GetStaticFieldID(classe, "pacote", "Ljava/lang/String;");
@@ -282,7 +295,8 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
                 env->ExceptionClear();
                 throw EKVError(QStringLiteral("A classe JNIMain gravada não é a do programa."));
             }
-            env->SetStaticObjectField(classe, campo, paraJava(env, pacoteJava(ZQTransmissaoSettings::JavaClientePacoteAnterior)));
+            env->SetStaticObjectField(classe, campo,
+                                      paraJava(env, pacoteJava(ZQTransmissaoSettings::JavaClientePacoteAnterior)));
         }
         jobject instancia = env->AllocObject(classe);
         verificarExcecaoJava(env);
@@ -291,10 +305,12 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
         if (proxy.UsarProxy) {
             const QString porta = QString::number(proxy.Porta);
             if (versao == vcjAtual) {
-                jclass base = env->FindClass(nomeNoPacote(pacoteAtual, QStringLiteral("DiopsFinanceiroClient")).toUtf8().constData());
-                jmethodID ativar = metodoJava(env, base, "ativarProxy",
-                                              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                                              QStringLiteral("JNIMain"));
+                jclass base = env->FindClass(
+                    nomeNoPacote(pacoteAtual, QStringLiteral("DiopsFinanceiroClient")).toUtf8().constData());
+                jmethodID ativar = metodoJava(
+                    env, base, "ativarProxy",
+                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                    QStringLiteral("JNIMain"));
                 env->CallVoidMethod(instancia, ativar, paraJava(env, proxy.Servidor), paraJava(env, porta),
                                     paraJava(env, proxy.Usuario), paraJava(env, proxy.Senha));
             } else {
@@ -314,9 +330,9 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
             jmethodID enviar = metodoJava(env, classe, "enviar",
                                           "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
                                           QStringLiteral("DIOPSFinanceiroClientJNI"));
-            auto retorno = static_cast<jstring>(env->CallObjectMethod(instancia, enviar, paraJava(env, request.ArquivoXML),
-                                                                      paraJava(env, request.UsuarioANS),
-                                                                      paraJava(env, request.SenhaANS)));
+            auto retorno = static_cast<jstring>(
+                env->CallObjectMethod(instancia, enviar, paraJava(env, request.ArquivoXML),
+                                      paraJava(env, request.UsuarioANS), paraJava(env, request.SenhaANS)));
             verificarExcecaoJava(env);
             resposta = deJava(env, retorno);
             response.Retorno = resposta;
@@ -335,9 +351,9 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
                 QStringLiteral("DIOPSFinanceiroClientJNI"));
             const QString pastaRecibo = QDir(request.PastaRecibo).filePath(QStringLiteral("Recibo")) + QLatin1Char('/');
-            auto retorno = static_cast<jstring>(env->CallObjectMethod(instancia, send, paraJava(env, pastaRecibo),
-                                                                      paraJava(env, request.ArquivoXML),
-                                                                      paraJava(env, tipo), paraJava(env, request.SenhaANS)));
+            auto retorno = static_cast<jstring>(
+                env->CallObjectMethod(instancia, send, paraJava(env, pastaRecibo), paraJava(env, request.ArquivoXML),
+                                      paraJava(env, tipo), paraJava(env, request.SenhaANS)));
             verificarExcecaoJava(env);
             resposta = deJava(env, retorno);
             if (resposta.isEmpty()) {

@@ -64,7 +64,8 @@ void TZQJavaCliente::Verificar()
     }
     for (const QString &nome : {ArquivoClienteAtual(), ArquivoClienteAnterior(), ArquivoCacerts()})
         if (!resumos.contains(nome)) {
-            m_erro = QStringLiteral("A lista de resumos do cliente Java da ANS não cita o arquivo ") + nome + QLatin1Char('.');
+            m_erro = QStringLiteral("A lista de resumos do cliente Java da ANS não cita o arquivo ") + nome +
+                     QLatin1Char('.');
             return;
         }
     for (auto it = resumos.cbegin(); it != resumos.cend(); ++it) {
@@ -77,7 +78,8 @@ void TZQJavaCliente::Verificar()
         QCryptographicHash hash(QCryptographicHash::Sha256);
         hash.addData(&arquivo);
         if (hash.result() != it.value()) {
-            m_erro = QStringLiteral("O arquivo do cliente Java da ANS foi alterado (o resumo SHA-256 não confere): ") + caminho;
+            m_erro = QStringLiteral("O arquivo do cliente Java da ANS foi alterado (o resumo SHA-256 não confere): ") +
+                     caminho;
             return;
         }
         m_verificados << it.key();

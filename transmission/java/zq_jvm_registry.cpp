@@ -91,7 +91,8 @@ void TZQJVMRegistry::GetJVMDLL()
 
 bool TZQJVMRegistry::VersaoSuportada() const
 {
-    return IsInstalled() && !KVString::Trim(m_version).isEmpty() && CompararVersao(m_version, QStringLiteral("1.8")) >= 0;
+    return IsInstalled() && !KVString::Trim(m_version).isEmpty() &&
+           CompararVersao(m_version, QStringLiteral("1.8")) >= 0;
 }
 
 QString TZQJVMRegistry::Descricao() const

@@ -60,37 +60,44 @@ QString TZQEnviaDiopsLib::ObterCausaErroANS(const QString &erro)
     const QString e = erro.toLower();
     const QString crlf = QStringLiteral("\r\n");
     const QString servidor = KVString::Trim(KVNetSettings::Value(ZQTransmissaoSettings::ServidorRecepcao));
-    const QString tenteMaisTarde = QStringLiteral("O Servidor pode estar inativo ou com sobrecarga de processamento. ") + crlf +
-                                   QStringLiteral("Tente daqui alguns minutos !");
+    const QString tenteMaisTarde = QStringLiteral(
+                                       "O Servidor pode estar inativo ou com sobrecarga de processamento. ") +
+                                   crlf + QStringLiteral("Tente daqui alguns minutos !");
     QString causa;
     if (e.contains(QLatin1String("unauthorized")))
         causa = QStringLiteral("Possíveis causas:") + crlf +
                 QStringLiteral(" 1 - Servidor ANS sobrecarregado ou fora do ar (não foi possível autorizar)") + crlf +
-                QStringLiteral(" 2 - A senha junto ANS está incorreta (observar que existe diferenciação entre maiúscula e minúscula)");
+                QStringLiteral(" 2 - A senha junto ANS está incorreta (observar que existe diferenciação entre "
+                               "maiúscula e minúscula)");
     else if (e.contains(QLatin1String("of inaccessible")))
-        causa = QStringLiteral("Possível causa: Erro relacionado com Rede, Firewall ou Proxy, solicitar ao pessoal de TI verificar") +
-                crlf + QStringLiteral("se a porta 8181 e o endereço \"") + servidor +
-                QStringLiteral("\" (observar que é httpS e não http)") + crlf +
-                QStringLiteral("estão liberados no Firewall e se o Proxy está corretamente configurado.") + crlf +
-                QStringLiteral("Verificar também se a conexão com Internet está funcional !");
+        causa =
+            QStringLiteral(
+                "Possível causa: Erro relacionado com Rede, Firewall ou Proxy, solicitar ao pessoal de TI verificar") +
+            crlf + QStringLiteral("se a porta 8181 e o endereço \"") + servidor +
+            QStringLiteral("\" (observar que é httpS e não http)") + crlf +
+            QStringLiteral("estão liberados no Firewall e se o Proxy está corretamente configurado.") + crlf +
+            QStringLiteral("Verificar também se a conexão com Internet está funcional !");
     else if (e.contains(QLatin1String("connection timed out")) || e.contains(QLatin1String("connect reset")))
-        causa = QStringLiteral("Possível causa: O tempo máximo de tentativa de conexão com servidor foi atingido,") + crlf +
-                QStringLiteral("o ") + tenteMaisTarde;
+        causa = QStringLiteral("Possível causa: O tempo máximo de tentativa de conexão com servidor foi atingido,") +
+                crlf + QStringLiteral("o ") + tenteMaisTarde;
     else if (e.contains(QLatin1String("falha ao ler o documento do esquema")))
-        causa = QStringLiteral("Possível causa: Não foi possível obter uma resposta do servidor na validação do arquivo XML.") + crlf +
-                tenteMaisTarde;
+        causa = QStringLiteral(
+                    "Possível causa: Não foi possível obter uma resposta do servidor na validação do arquivo XML.") +
+                crlf + tenteMaisTarde;
     else if (e.contains(QLatin1String("unable to load wsdl file")) ||
              e.contains(QStringLiteral("não foi possível obter a descrição do serviço")) ||
              e.contains(QStringLiteral("a descrição do serviço não pôde ser lida")))
         causa = QStringLiteral("Possíveis causas:") + crlf + QStringLiteral(" 1 - Servidor ") + servidor +
                 QStringLiteral(" não está liberada no firewall.") + crlf +
-                QStringLiteral(" 2 - Servidor proxy configurado incorretamente.") + crlf + QStringLiteral(" 3 - Servidor ") +
-                servidor + QStringLiteral(" fora do ar.");
+                QStringLiteral(" 2 - Servidor proxy configurado incorretamente.") + crlf +
+                QStringLiteral(" 3 - Servidor ") + servidor + QStringLiteral(" fora do ar.");
     else if (e.contains(QLatin1String("java.lang")))
-        causa = QStringLiteral("Ocorreu um erro no servidor da ANS. ") + crlf + QStringLiteral("O arquivo XML não pode ser enviado");
+        causa = QStringLiteral("Ocorreu um erro no servidor da ANS. ") + crlf +
+                QStringLiteral("O arquivo XML não pode ser enviado");
     else if (e.contains(QLatin1String("documentelement")) && e.contains(QLatin1String(":html found")))
         causa = QStringLiteral("Possível causa:") + crlf +
-                QStringLiteral("1 - A Senha informada pode estar incorreta (observar que existe diferenciação entre maiúscula e minúscula)");
+                QStringLiteral("1 - A Senha informada pode estar incorreta (observar que existe diferenciação entre "
+                               "maiúscula e minúscula)");
     return causa.isEmpty() ? erro : erro + crlf + crlf + causa;
 }
 
@@ -101,7 +108,8 @@ QString TZQEnviaDiopsLib::ByteArrayStrToXML(const QString &byteArrayStr)
         bool ok = false;
         const uint value = item.toUInt(&ok);
         if (!ok || value > 255)
-            throw EKVError(QStringLiteral("O texto recebido não é uma lista de bytes: \"") + item.left(20) + QStringLiteral("\"."));
+            throw EKVError(QStringLiteral("O texto recebido não é uma lista de bytes: \"") + item.left(20) +
+                           QStringLiteral("\"."));
         bytes.append(char(value));
     }
     return KVAnsi::Decode(bytes);

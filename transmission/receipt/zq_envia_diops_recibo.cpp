@@ -68,8 +68,8 @@ void TZQEnviaDIOPSRecibo::ExtrairImagens(const QString &pastaRecibo)
         const QByteArray bytes = source.readAll();
         TKVAtomicFile out(target);
         if (!out.Open() || !out.Write(bytes.constData(), bytes.size()) || !out.Commit())
-            throw EKVError(QStringLiteral("Não foi possível gravar a imagem do recibo ") + QDir::toNativeSeparators(target) +
-                           QStringLiteral(".\r\n") + out.ErrorText());
+            throw EKVError(QStringLiteral("Não foi possível gravar a imagem do recibo ") +
+                           QDir::toNativeSeparators(target) + QStringLiteral(".\r\n") + out.ErrorText());
     }
 }
 
@@ -80,10 +80,11 @@ void TZQEnviaDIOPSRecibo::GerarTextoRecibo(const TZQEnviaDIOPSRequest &request, 
     lines << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
           << QStringLiteral("<TITLE>Recibo de DIOPS ") + rotulo + QStringLiteral(" - ANS</TITLE>")
           << QStringLiteral("<TABLE BORDER=\"1\" WIDTH=\"100%\" CELLPADDING=\"10\" CELLSPACING=\"5\" WIDTH = \"10\"> "
-                            "<TR><TD><IMG SRC=\"") + ImagemLogo() +
+                            "<TR><TD><IMG SRC=\"") +
+                 ImagemLogo() +
                  QStringLiteral("\" ALT=\"\" ></TD><TD ALIGN=\"CENTER\"><FONT FACE=\"Verdana\" SIZE=\"5\" "
-                                "COLOR=\"teal\"><B> Recibo de DIOPS ") + rotulo +
-                 QStringLiteral(" </B></font></TD></TR></TABLE>")
+                                "COLOR=\"teal\"><B> Recibo de DIOPS ") +
+                 rotulo + QStringLiteral(" </B></font></TD></TR></TABLE>")
           << QStringLiteral("</HEAD>") << QStringLiteral("<BODY>")
           << QStringLiteral("<FONT FACE=\"Courier New\" SIZE=\"2\" COLOR=\"#000000\"> <BR>")
           << QStringLiteral(" Número do Recibo: ") + textoHtml(request.Protocolo) + QStringLiteral(" <BR>")
@@ -91,9 +92,11 @@ void TZQEnviaDIOPSRecibo::GerarTextoRecibo(const TZQEnviaDIOPSRequest &request, 
           << QStringLiteral(" Registro ANS: ") + textoHtml(request.RegistroANS) + QStringLiteral(" <BR>")
           << QStringLiteral("<br/><br/>");
     if (!response.ErroProcessamento.trimmed().isEmpty())
-        lines << QStringLiteral("<BR> Batimentos impeditivos: <BR>") << QStringLiteral(" ") + textoHtml(response.ErroProcessamento);
-    lines << QStringLiteral("<TABLE BORDER=\"0\" WIDTH=\"100%\" CELLPADDING=\"1\" CELLSPACING=\"0\"><FONT FACE=\"Courier New\" "
-                            "SIZE=\"2\" COLOR=\"#000000\">")
+        lines << QStringLiteral("<BR> Batimentos impeditivos: <BR>")
+              << QStringLiteral(" ") + textoHtml(response.ErroProcessamento);
+    lines << QStringLiteral(
+                 "<TABLE BORDER=\"0\" WIDTH=\"100%\" CELLPADDING=\"1\" CELLSPACING=\"0\"><FONT FACE=\"Courier New\" "
+                 "SIZE=\"2\" COLOR=\"#000000\">")
           << QStringLiteral("<TR>") << QStringLiteral("<TD>") + textoHtml(response.Retorno) + QStringLiteral(" </TD>")
           << QStringLiteral("</TR>") << QStringLiteral("</FONT>") << QStringLiteral("</TABLE>")
           << QStringLiteral("<P><A HREF=\"javascript:window.print();\"><IMG SRC=\"") + ImagemImprimir() +
@@ -105,8 +108,8 @@ void TZQEnviaDIOPSRecibo::GerarTextoRecibo(const TZQEnviaDIOPSRequest &request, 
 QString TZQEnviaDIOPSRecibo::GerarNomeArquivoRecibo(const TZQEnviaDIOPSRequest &request)
 {
     return QDir(request.PastaRecibo)
-        .filePath(QStringLiteral("Recibo/RECIBO_ANS_") + ZQEnviaDIOPSTypes::TipoArquivo(request.TipoXML) + QLatin1Char('_') +
-                  protocoloParaArquivo(request.Protocolo) + QStringLiteral(".HTML"));
+        .filePath(QStringLiteral("Recibo/RECIBO_ANS_") + ZQEnviaDIOPSTypes::TipoArquivo(request.TipoXML) +
+                  QLatin1Char('_') + protocoloParaArquivo(request.Protocolo) + QStringLiteral(".HTML"));
 }
 
 QString TZQEnviaDIOPSRecibo::ProtocoloParaArquivo(const QString &protocolo) { return protocoloParaArquivo(protocolo); }
@@ -132,7 +135,8 @@ bool TZQEnviaDIOPSRecibo::LerArquivo(const QString &nomeArquivo)
 QString TZQEnviaDIOPSRecibo::ObterUltimoArquivoGerado(const QString &pastaRecibo, TTipoXML tipoXML)
 {
     const bool financeiro = tipoXML >= XMLFinanceiroAte2015 && tipoXML <= XMLFinanceiro2018;
-    const QString palavra = QLatin1Char('_') + QLatin1String(financeiro ? "FINANCEIRO" : "CADASTRAL") + QLatin1Char('_');
+    const QString palavra = QLatin1Char('_') + QLatin1String(financeiro ? "FINANCEIRO" : "CADASTRAL") +
+                            QLatin1Char('_');
     const QDir dir(QDir(pastaRecibo).filePath(QStringLiteral("Recibo")));
     QStringList names;
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {

@@ -91,8 +91,9 @@ QString TEnviarXMLAPI::EnviarFromContent(const QString &ConteudoXML, const QStri
         request.Params.insert(QStringLiteral("razaosocial"), RazaoSocial);
         request.Params.insert(QStringLiteral("registroans"), RegistroANS);
         request.Params.insert(QStringLiteral("xml"), TextoEmBytes(ConteudoXML));
-        request.ParamsOrder = QStringList{QStringLiteral("user"), QStringLiteral("password"), QStringLiteral("razaosocial"),
-                                          QStringLiteral("registroans"), QStringLiteral("xml")};
+        request.ParamsOrder = QStringList{QStringLiteral("user"), QStringLiteral("password"),
+                                          QStringLiteral("razaosocial"), QStringLiteral("registroans"),
+                                          QStringLiteral("xml")};
         request.ResourceName = QStringLiteral("foltra/enviadiops");
         request.Method = Metodo(TipoXML);
         // The body carries the regulator password: not kept once the call is over.
@@ -115,7 +116,8 @@ QString TEnviarXMLAPI::EnviarFromContent(const QString &ConteudoXML, const QStri
         const QString resultado = valor.isString() ? valor.toString()
                                   : valor.isUndefined() || valor.isNull()
                                       ? QString()
-                                      : QString::fromUtf8(QJsonDocument(valor.toObject()).toJson(QJsonDocument::Compact));
+                                      : QString::fromUtf8(
+                                            QJsonDocument(valor.toObject()).toJson(QJsonDocument::Compact));
         QString recibo = resultado;
         recibo.remove(QLatin1Char('\\'));
 
@@ -124,15 +126,18 @@ QString TEnviarXMLAPI::EnviarFromContent(const QString &ConteudoXML, const QStri
         TZQEnviaDiopsLib::GerarPastaRecibo(pasta);
         PastaRecibo = pasta.PastaRecibo;
         m_protocolo = GetProtocoloFromHTML(recibo);
-        m_nomeArquivo = QDir(PastaRecibo).filePath(
-            QStringLiteral("Recibo/RECIBO_ANS_") +
-            (TipoXML == XMLCadastral ? QStringLiteral("CADASTRAL") : QStringLiteral("FINANCEIRO")) + QLatin1Char('_') +
-            TZQEnviaDIOPSRecibo::ProtocoloParaArquivo(m_protocolo) + QStringLiteral(".HTML"));
+        m_nomeArquivo = QDir(PastaRecibo)
+                            .filePath(
+                                QStringLiteral("Recibo/RECIBO_ANS_") +
+                                (TipoXML == XMLCadastral ? QStringLiteral("CADASTRAL") : QStringLiteral("FINANCEIRO")) +
+                                QLatin1Char('_') + TZQEnviaDIOPSRecibo::ProtocoloParaArquivo(m_protocolo) +
+                                QStringLiteral(".HTML"));
         m_textoRecibo = recibo;
         TZQEnviaDIOPSRecibo arquivo;
         arquivo.TextoRecibo = recibo;
         if (!arquivo.SalvarArquivo(m_nomeArquivo))
-            throw EKVError(QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(m_nomeArquivo));
+            throw EKVError(QStringLiteral("Não foi possível gravar o arquivo ") +
+                           QDir::toNativeSeparators(m_nomeArquivo));
         return resultado;
     } catch (const EKVError &e) {
         throw EKVError(TZQEnviaDiopsLib::ObterCausaErroANS(e.message()));

@@ -48,14 +48,16 @@ bool DadosValidados(const TZQPedidoEnvio &pedido, TZQEtapasEnvio &etapas)
         return true;
     }
     switch (etapas.ValidarDados()) {
-    case TZQValidacaoEnvio::Aprovada: return true;
+    case TZQValidacaoEnvio::Aprovada:
+        return true;
     case TZQValidacaoEnvio::SemResultado:
         KVWindows::MessageBox(u"A validação do %1 não informou o seu resultado.\r\n\r\nO arquivo XML não foi "
                               u"enviado."_s.arg(pedido.NomeValidacao),
                               u"Atenção"_s, KVMsg::IconWarning);
         return false;
     case TZQValidacaoEnvio::Reprovada:
-    case TZQValidacaoEnvio::Indisponivel: break;
+    case TZQValidacaoEnvio::Indisponivel:
+        break;
     }
     // What the user must know has been shown.
     return false;

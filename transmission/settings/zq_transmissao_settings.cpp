@@ -28,9 +28,6 @@ int TempoLimiteEnvioSegundos() { return segundos(TempoLimiteEnvio, 600); }
 
 int TempoLimiteRespostaSegundos() { return segundos(TempoLimiteResposta, 300); }
 
-bool ManterArquivoXMLAtivo()
-{
-    return KVString::ToBoolean(KVString::Trim(KVNetSettings::Value(ManterArquivoXML)));
-}
+bool ManterArquivoXMLAtivo() { return KVString::ToBoolean(KVString::Trim(KVNetSettings::Value(ManterArquivoXML))); }
 
 } // namespace ZQTransmissaoSettings

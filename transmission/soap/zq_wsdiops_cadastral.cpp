@@ -12,6 +12,9 @@ TZQWSDIOPSServico Servico()
 
 QByteArray Requisicao(const QString &xml) { return ZQWSDIOPSLegado::Requisicao(xml, QStringLiteral("diopsCadastral")); }
 
-TZQWSDIOPSRecibo LerResposta(const QByteArray &reply) { return ZQWSDIOPSLegado::LerRecibo(reply, QStringLiteral("reciboCadastral")); }
+TZQWSDIOPSRecibo LerResposta(const QByteArray &reply)
+{
+    return ZQWSDIOPSLegado::LerRecibo(reply, QStringLiteral("reciboCadastral"));
+}
 
 } // namespace ZQWSDIOPSCadastral

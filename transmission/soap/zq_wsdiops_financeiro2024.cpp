@@ -7,16 +7,18 @@ namespace ZQWSDIOPSFinanceiro2024 {
 
 TZQWSDIOPSServico Servico()
 {
-    return {QStringLiteral("/diops/financeiro/v2024/service"), QStringLiteral("wsdl"), QStringLiteral("DiopsFinanceiroWSService"),
-            QStringLiteral("DiopsFinanceiroWSPort"), QStringLiteral("enviar")};
+    return {QStringLiteral("/diops/financeiro/v2024/service"), QStringLiteral("wsdl"),
+            QStringLiteral("DiopsFinanceiroWSService"), QStringLiteral("DiopsFinanceiroWSPort"),
+            QStringLiteral("enviar")};
 }
 
 QByteArray Requisicao(const QString &text, const QString &usuario)
 {
-    const QString body = QStringLiteral("<ns:enviar xmlns:ns=\"") + ZQWSDIOPS::FinancialServiceNamespace().toHtmlEscaped() +
-                         QStringLiteral("\"><diops>") + QString::fromLatin1(KVAnsi::Encode(text).toBase64()) +
-                         QStringLiteral("</diops><hash>") + ZQWSDIOPS::HashDiops(text) + QStringLiteral("</hash><usuario>") +
-                         usuario.toHtmlEscaped() + QStringLiteral("</usuario></ns:enviar>");
+    const QString body = QStringLiteral("<ns:enviar xmlns:ns=\"") +
+                         ZQWSDIOPS::FinancialServiceNamespace().toHtmlEscaped() + QStringLiteral("\"><diops>") +
+                         QString::fromLatin1(KVAnsi::Encode(text).toBase64()) + QStringLiteral("</diops><hash>") +
+                         ZQWSDIOPS::HashDiops(text) + QStringLiteral("</hash><usuario>") + usuario.toHtmlEscaped() +
+                         QStringLiteral("</usuario></ns:enviar>");
     return ZQWSDIOPS::Envelope(body);
 }
 

@@ -13,6 +13,9 @@ TZQWSDIOPSServico Servico()
 
 QByteArray Requisicao(const QString &xml) { return ZQWSDIOPSLegado::Requisicao(xml, QStringLiteral("diopsFinanc")); }
 
-TZQWSDIOPSRecibo LerResposta(const QByteArray &reply) { return ZQWSDIOPSLegado::LerRecibo(reply, QStringLiteral("reciboFinanc")); }
+TZQWSDIOPSRecibo LerResposta(const QByteArray &reply)
+{
+    return ZQWSDIOPSLegado::LerRecibo(reply, QStringLiteral("reciboFinanc"));
+}
 
 } // namespace ZQWSDIOPSFinanceiroAte2016

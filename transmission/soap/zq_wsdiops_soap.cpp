@@ -31,13 +31,17 @@ void conferirLimites(const QByteArray &xml, const QString &oQue)
 // The parser's own text (in English) goes on a line of its own after the sentence.
 QString falhaLeitura(const QString &what, const QString &error, qint64 line, qint64 column)
 {
-    return what + QStringLiteral(" (linha %1, coluna %2).").arg(line).arg(column) + QStringLiteral("\r\nDetalhe: ") + error;
+    return what + QStringLiteral(" (linha %1, coluna %2).").arg(line).arg(column) + QStringLiteral("\r\nDetalhe: ") +
+           error;
 }
 } // namespace
 
 QString SchemaNamespace() { return TFOLTRAXMLLib::NamespaceDIOPS(); }
 QString LegacyServiceNamespace() { return ZQTransmissaoSettings::NamespaceBase() + QStringLiteral("/diops/ws"); }
-QString FinancialServiceNamespace() { return ZQTransmissaoSettings::NamespaceBase() + QStringLiteral("/ws/diops/financeiro"); }
+QString FinancialServiceNamespace()
+{
+    return ZQTransmissaoSettings::NamespaceBase() + QStringLiteral("/ws/diops/financeiro");
+}
 
 QString HashDiops(const QString &text)
 {
@@ -88,8 +92,8 @@ QString ElementoDoDocumento(const QString &xml, const QString &nome, const QStri
     }
     // A text without any element has no node to send.
     if (reader.hasError() && !(start < 0 && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError))
-        throw EKVError(falhaLeitura(QStringLiteral("O arquivo XML não pôde ser lido"), reader.errorString(), reader.lineNumber(),
-                                    reader.columnNumber()));
+        throw EKVError(falhaLeitura(QStringLiteral("O arquivo XML não pôde ser lido"), reader.errorString(),
+                                    reader.lineNumber(), reader.columnNumber()));
     if (start < 0 || end < 0)
         throw EKVError(QStringLiteral("O node não foi encontrado no arquivo xml\r\n\r\nNode: "));
     if (rootName != nome || rootNamespace != namespaceUri)
@@ -116,7 +120,8 @@ QDomDocument LerEnvelope(const QByteArray &reply)
     int column = 0;
     conferirLimites(reply, QStringLiteral("A resposta do servidor"));
     if (!document.setContent(reply, true, &error, &line, &column))
-        throw EKVError(falhaLeitura(QStringLiteral("A resposta do servidor não é uma mensagem SOAP"), error, line, column));
+        throw EKVError(
+            falhaLeitura(QStringLiteral("A resposta do servidor não é uma mensagem SOAP"), error, line, column));
     return document;
 }
 
@@ -165,10 +170,12 @@ QString EnderecoDaPorta(const QByteArray &wsdl, const QString &servico, const QS
         throw EKVError(falhaLeitura(QStringLiteral("A descrição do serviço não pôde ser lida"), error, line, column));
     const QDomElement root = document.documentElement();
     for (QDomElement s = root.firstChildElement(); !s.isNull(); s = s.nextSiblingElement()) {
-        if (s.localName() != QLatin1String("service") || s.namespaceURI() != wsdlNamespace || s.attribute(QStringLiteral("name")) != servico)
+        if (s.localName() != QLatin1String("service") || s.namespaceURI() != wsdlNamespace ||
+            s.attribute(QStringLiteral("name")) != servico)
             continue;
         for (QDomElement p = s.firstChildElement(); !p.isNull(); p = p.nextSiblingElement()) {
-            if (p.localName() != QLatin1String("port") || p.namespaceURI() != wsdlNamespace || p.attribute(QStringLiteral("name")) != porta)
+            if (p.localName() != QLatin1String("port") || p.namespaceURI() != wsdlNamespace ||
+                p.attribute(QStringLiteral("name")) != porta)
                 continue;
             const QDomElement address = Filho(p, QStringLiteral("address"));
             if (!address.isNull() && address.hasAttribute(QStringLiteral("location")))

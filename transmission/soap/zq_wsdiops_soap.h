@@ -9,10 +9,10 @@
 
 // Where one service lives and what it is called (on the web-service host).
 struct TZQWSDIOPSServico {
-    QString Caminho;     // path of the service description
-    QString Consulta;    // its query ("WSDL", "wsdl") or empty
-    QString Servico;     // service name in the description
-    QString Porta;       // port name in the description
+    QString Caminho;  // path of the service description
+    QString Consulta; // its query ("WSDL", "wsdl") or empty
+    QString Servico;  // service name in the description
+    QString Porta;    // port name in the description
     QString Operacao;
 };
 
@@ -31,7 +31,7 @@ inline const char *const SoapEnvelopeNamespace = "http://schemas.xmlsoap.org/soa
 // declare (the filing writers' setting), which their legacy services take.
 QString SchemaNamespace();
 // The services' namespaces: the configured base followed by their paths.
-QString LegacyServiceNamespace();   // "/diops/ws"
+QString LegacyServiceNamespace();    // "/diops/ws"
 QString FinancialServiceNamespace(); // "/ws/diops/financeiro"
 
 // SHA-1 of the text as 7-bit ASCII (any other character counts as "?"), 40

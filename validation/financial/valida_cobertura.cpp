@@ -52,8 +52,9 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
     const QString &t = m_contexto.IdTrimestre;
     const auto aspas = [](const QString &s) -> QString { return QLatin1Char('"') + s + QLatin1Char('"'); };
     const auto lerLinhas = [this](bool soContasDeEvento) {
-        QString sql = QStringLiteral("select id_conta, descricao, TotalTT, TotalOU, TotalCC, tipo from Cobert_Assist where "
-                                     "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre");
+        QString sql = QStringLiteral(
+            "select id_conta, descricao, TotalTT, TotalOU, TotalCC, tipo from Cobert_Assist where "
+            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre");
         const QStringList eventos{QStringLiteral("41111101"), QStringLiteral("41111102"), QStringLiteral("41111103"),
                                   QStringLiteral("41111104"), QStringLiteral("41111105"), QStringLiteral("41111106"),
                                   QStringLiteral("41111109")};
@@ -70,9 +71,9 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
         q->Open(QStringLiteral("ler o quadro Cobertura Assistencial"));
         std::vector<TLinhaCobertura> linhas;
         for (; !q->Eof(); q->Next())
-            linhas.push_back({q->FieldValue(5).toString().trimmed(), q->FieldValue(0).toString().trimmed(), q->FieldValue(1).toString(),
-                              QuadroValor::FromField(q->FieldValue(2)), QuadroValor::FromField(q->FieldValue(3)),
-                              QuadroValor::FromField(q->FieldValue(4))});
+            linhas.push_back({q->FieldValue(5).toString().trimmed(), q->FieldValue(0).toString().trimmed(),
+                              q->FieldValue(1).toString(), QuadroValor::FromField(q->FieldValue(2)),
+                              QuadroValor::FromField(q->FieldValue(3)), QuadroValor::FromField(q->FieldValue(4))});
         return linhas;
     };
     const auto comparar = [&](const TLinhaCobertura &l, const TKVCurrency &quadro, const QStringList &contas,
@@ -81,10 +82,10 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
         if (ValoresIguais(quadro, balancete))
             return;
         AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
-                      QStringLiteral("O saldo da conta ") + aspas(l.Conta + QStringLiteral(" - ") + l.Descricao) + complemento +
-                          QStringLiteral(" diverge do Balancete") + kQuebraCobertura + QStringLiteral("Quadro = ") +
-                          FormatarValor(quadro) + kQuebraCobertura + QStringLiteral("Balancete  = ") +
-                          FormatarValor(balancete),
+                      QStringLiteral("O saldo da conta ") + aspas(l.Conta + QStringLiteral(" - ") + l.Descricao) +
+                          complemento + QStringLiteral(" diverge do Balancete") + kQuebraCobertura +
+                          QStringLiteral("Quadro = ") + FormatarValor(quadro) + kQuebraCobertura +
+                          QStringLiteral("Balancete  = ") + FormatarValor(balancete),
                       CoberturaAssistencialQuadro::ChaveLinha(l.Tipo, l.Conta));
     };
 
@@ -110,16 +111,18 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
             contas << QStringLiteral("411111") + QString::number(d) + QStringLiteral("9");
         const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
         if (!ValoresIguais(balancete, outrasFormas))
-            AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
-                          QStringLiteral("O Total de outras formas de pagamentos  diverge da conta 41111109 do Balancete") +
-                              kQuebraCobertura + QStringLiteral("Total outras formas de pagamento = ") +
-                              FormatarValor(outrasFormas) + kQuebraCobertura + QStringLiteral("Balancete  = ") +
-                              FormatarValor(balancete));
+            AdicionarErro(
+                QStringLiteral("Erro"), m_contexto.NomeQuadro,
+                QStringLiteral("O Total de outras formas de pagamentos  diverge da conta 41111109 do Balancete") +
+                    kQuebraCobertura + QStringLiteral("Total outras formas de pagamento = ") +
+                    FormatarValor(outrasFormas) + kQuebraCobertura + QStringLiteral("Balancete  = ") +
+                    FormatarValor(balancete));
     }
 
     if (t != QLatin1String("201602") && t < QLatin1String("201604"))
         return;
-    const QString segmentacao = TOperadoraDAL().ObterSegmentacao(m_contexto.IdOperadora, m_contexto.IdTrimestre).trimmed().toUpper();
+    const QString segmentacao =
+        TOperadoraDAL().ObterSegmentacao(m_contexto.IdOperadora, m_contexto.IdTrimestre).trimmed().toUpper();
     if (segmentacao == QLatin1String("SOT") || segmentacao == QLatin1String("ST")) {
         TCobert_AssistDAL cobertura;
         const double contratada = cobertura.GetTotalCampo(QStringLiteral("TOTALRC"));
@@ -135,12 +138,13 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
                 textoPercentual = QStringLiteral("INF");
             else
                 FormatarValor(QString(), textoPercentual, percentual);
-            AdicionarErro(QStringLiteral("Aviso"), m_contexto.NomeQuadro,
-                          QStringLiteral("O Total de outras formas de pagamentos deve ser menor que 30% do total de Rede "
-                                         "Contratada ") +
-                              kQuebraCobertura + kQuebraCobertura + QStringLiteral("Total de outras formas de pagamentos: ") +
-                              textoOutras + kQuebraCobertura + QStringLiteral("Total de rede contratada:  ") + textoContratada +
-                              kQuebraCobertura + QStringLiteral("Percentual: ") + textoPercentual);
+            AdicionarErro(
+                QStringLiteral("Aviso"), m_contexto.NomeQuadro,
+                QStringLiteral("O Total de outras formas de pagamentos deve ser menor que 30% do total de Rede "
+                               "Contratada ") +
+                    kQuebraCobertura + kQuebraCobertura + QStringLiteral("Total de outras formas de pagamentos: ") +
+                    textoOutras + kQuebraCobertura + QStringLiteral("Total de rede contratada:  ") + textoContratada +
+                    kQuebraCobertura + QStringLiteral("Percentual: ") + textoPercentual);
         }
     }
     if (t < QLatin1String("201901"))

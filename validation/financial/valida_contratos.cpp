@@ -32,8 +32,8 @@ void TValidaContratos::ValidarContratoEstipulado()
 
     if (!m_contexto.EAdministradoraBeneficio && TKVCurrency() < balancete && (de2012 || de2013))
         AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
-                      QStringLiteral("Foram apontados valores para as contas %1 e/ou %2, ").arg(c1, c2) + kQuebraContratos +
-                          QStringLiteral("porém a operadora não é Administradora de Benefícios."));
+                      QStringLiteral("Foram apontados valores para as contas %1 e/ou %2, ").arg(c1, c2) +
+                          kQuebraContratos + QStringLiteral("porém a operadora não é Administradora de Benefícios."));
 
     if (m_contexto.EAdministradoraBeneficio) {
         TKVQueryPtr q = KVData::CreateQuery(
@@ -43,11 +43,13 @@ void TValidaContratos::ValidarContratoEstipulado()
         if (q->Eof())
             AdicionarErro(
                 QStringLiteral("Aviso"), m_contexto.NomeQuadro,
-                QStringLiteral("Não identificamos preenchimento no quadro \"Contrato Estipulado\", caso a operadora tenha "
-                               "contrato estipulado com outra operadora (IN 33)") +
+                QStringLiteral(
+                    "Não identificamos preenchimento no quadro \"Contrato Estipulado\", caso a operadora tenha "
+                    "contrato estipulado com outra operadora (IN 33)") +
                     kQuebraContratos +
-                    QStringLiteral(" deverá preencher com o faturamento trimestral em correlação com o Relatório da Auditoria "
-                                   "sobre a IN 33 (enviado á ANS via arquivo PDF trimestralmente.)"));
+                    QStringLiteral(
+                        " deverá preencher com o faturamento trimestral em correlação com o Relatório da Auditoria "
+                        "sobre a IN 33 (enviado á ANS via arquivo PDF trimestralmente.)"));
     }
 
     if (!de2012 && !de2013)
@@ -57,18 +59,19 @@ void TValidaContratos::ValidarContratoEstipulado()
     q->Open(QStringLiteral("somar o quadro Contrato Estipulado"));
     const TKVCurrency quadro = QuadroValor::FromField(q->FieldByName(QStringLiteral("ttotal")));
     if (!ValoresIguais(quadro, balancete))
-        AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Contratos Estipulados"),
-                      QStringLiteral("Total das contas %1 + %2 está divergente do Quadro de Contratos Estipulados ").arg(c1, c2) +
-                          kQuebraContratos + QStringLiteral("Quadro Contrato Estipulado = ") + FormatarValor(quadro) +
-                          kQuebraContratos + QStringLiteral("Balancete = ") + FormatarValor(balancete));
+        AdicionarErro(
+            QStringLiteral("Erro"), QStringLiteral("Contratos Estipulados"),
+            QStringLiteral("Total das contas %1 + %2 está divergente do Quadro de Contratos Estipulados ").arg(c1, c2) +
+                kQuebraContratos + QStringLiteral("Quadro Contrato Estipulado = ") + FormatarValor(quadro) +
+                kQuebraContratos + QStringLiteral("Balancete = ") + FormatarValor(balancete));
 }
 
 void TValidaContratos::ValidarAgrupamentoContratos()
 {
-    TKVQueryPtr q = Consulta(
-        QStringLiteral("select VLAdesaoContraprestacao, VLADESAOCCEDIDA, VLAdesaoEvento, VLEmpresarialContraprestacao, "
-                       "VLEMPRESARIALCCEDIDA, VLEmpresarialEvento from QUADROANALITICO where id_operadora = :pid_operadora "
-                       "and id_trimestre = :pid_trimestre and codigo = -1"));
+    TKVQueryPtr q = Consulta(QStringLiteral(
+        "select VLAdesaoContraprestacao, VLADESAOCCEDIDA, VLAdesaoEvento, VLEmpresarialContraprestacao, "
+        "VLEMPRESARIALCCEDIDA, VLEmpresarialEvento from QUADROANALITICO where id_operadora = :pid_operadora "
+        "and id_trimestre = :pid_trimestre and codigo = -1"));
     q->Open(QStringLiteral("ler o total do quadro Agrupamento de Contratos"));
     const auto coluna = [&q](const char *nome) {
         return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldByName(QString::fromLatin1(nome)));
@@ -93,22 +96,29 @@ void TValidaContratos::ValidarAgrupamentoContratos()
         QString nomeQuadro;
         bool executa;
     } comparacoes[] = {
-        {coluna("VLAdesaoContraprestacao"), saldoPadraoSetimoDigito(QStringLiteral("311111X4")), QStringLiteral("311111X4"),
-         QStringLiteral("O total de 'Contraprestação Emitida' de %1 difere do total da conta do balancete ").arg(adesao),
+        {coluna("VLAdesaoContraprestacao"), saldoPadraoSetimoDigito(QStringLiteral("311111X4")),
+         QStringLiteral("311111X4"),
+         QStringLiteral("O total de 'Contraprestação Emitida' de %1 difere do total da conta do balancete ")
+             .arg(adesao),
          QStringLiteral("Agrupamento de Contratos"), true},
         {coluna("VLADESAOCCEDIDA"), saldoPadraoSetimoDigito(QStringLiteral("311711X4")), QStringLiteral("311711X4"),
-         QStringLiteral("O total de 'Contraprestação Cedida' de %1 difere do total da conta do balancete (").arg(adesao),
+         QStringLiteral("O total de 'Contraprestação Cedida' de %1 difere do total da conta do balancete (")
+             .arg(adesao),
          QStringLiteral("Agrupamento de Contratos"), de2019},
         {coluna("VLAdesaoEvento"), eventos(QStringLiteral("411111X4")),
          de2019 ? QStringLiteral("411X11X4") : QStringLiteral("411111X4"),
-         QStringLiteral("O total de 'Eventos/Sinistros Conhecidos' de %1 difere do total da conta do balancete (").arg(adesao),
+         QStringLiteral("O total de 'Eventos/Sinistros Conhecidos' de %1 difere do total da conta do balancete (")
+             .arg(adesao),
          QStringLiteral("Agrupamento de Contratos"), true},
         {coluna("VLEmpresarialContraprestacao"), saldoPadraoSetimoDigito(QStringLiteral("311111X6")),
          QStringLiteral("311111X6"),
-         QStringLiteral("O total de 'Contraprestação Emitida' de %1 difere do total da conta do balancete (").arg(empresarial),
+         QStringLiteral("O total de 'Contraprestação Emitida' de %1 difere do total da conta do balancete (")
+             .arg(empresarial),
          QStringLiteral("Agrupamento de Contratos"), true},
-        {coluna("VLEMPRESARIALCCEDIDA"), saldoPadraoSetimoDigito(QStringLiteral("311711X6")), QStringLiteral("311711X6"),
-         QStringLiteral("O total de 'Contraprestação Cedida' de %1 difere do total da conta do balancete (").arg(empresarial),
+        {coluna("VLEMPRESARIALCCEDIDA"), saldoPadraoSetimoDigito(QStringLiteral("311711X6")),
+         QStringLiteral("311711X6"),
+         QStringLiteral("O total de 'Contraprestação Cedida' de %1 difere do total da conta do balancete (")
+             .arg(empresarial),
          QStringLiteral("Agrupamento de Contrato"), de2019},
         {coluna("VLEmpresarialEvento"), eventos(QStringLiteral("411111X6")),
          de2019 ? QStringLiteral("411X11X6") : QStringLiteral("411111X6"),

@@ -49,8 +49,9 @@ void TValidaCorresponsabilidade::ValidarCorresponsabilidadeCedida()
         AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Corresponsabilidade Cedida"),
                       QStringLiteral("É necessário informar o quadro partir de 2019/01"));
     else if (registro < QDate(2018, 1, 1))
-        AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Corresponsabilidade Cedida"),
-                      QStringLiteral("A data de preenchimento do quadro deve ser maior ou igual a 01/01/2018 por padrão da ANS"));
+        AdicionarErro(
+            QStringLiteral("Erro"), QStringLiteral("Corresponsabilidade Cedida"),
+            QStringLiteral("A data de preenchimento do quadro deve ser maior ou igual a 01/01/2018 por padrão da ANS"));
 
     // January of the quarter's year to the quarter's last month.
     QStringList meses;
@@ -66,16 +67,17 @@ void TValidaCorresponsabilidade::ValidarCorresponsabilidadeCedida()
     TCorresponsabilidadeCedidaDAL dal;
     for (const auto &c : comparacoes) {
         const TKVCurrency quadro = dal.GetTotalQuadro(QString::fromLatin1(c.identificador), meses);
-        const TKVCurrency balancete =
-            m_contexto.Balancete.SomaSaldoFinal(TCorresponsabilidadeCedidaDAL::ContasComVariantes(contasCedidas(c.sufixo)));
+        const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(
+            TCorresponsabilidadeCedidaDAL::ContasComVariantes(contasCedidas(c.sufixo)));
         if (ValoresIguais(quadro, balancete))
             continue;
-        AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Corresponsabilidade Cedida 3117"),
-                      QStringLiteral("O total de '") + QString::fromUtf8(c.nome) +
-                          QStringLiteral("' do Quadro de Movimentação de Corresponsabilidade Cedida 3117, difere do total do "
-                                         "Balancete.") +
-                          kQuebraCorresp + kQuebraCorresp + QStringLiteral("Total Quadro: ") + FormatarValor(quadro) +
-                          kQuebraCorresp + QStringLiteral("Total Balancete: ") + FormatarValor(balancete));
+        AdicionarErro(
+            QStringLiteral("Aviso"), QStringLiteral("Corresponsabilidade Cedida 3117"),
+            QStringLiteral("O total de '") + QString::fromUtf8(c.nome) +
+                QStringLiteral("' do Quadro de Movimentação de Corresponsabilidade Cedida 3117, difere do total do "
+                               "Balancete.") +
+                kQuebraCorresp + kQuebraCorresp + QStringLiteral("Total Quadro: ") + FormatarValor(quadro) +
+                kQuebraCorresp + QStringLiteral("Total Balancete: ") + FormatarValor(balancete));
     }
 }
 
@@ -91,8 +93,8 @@ TKVCurrency TValidaCorresponsabilidade::GetValorContrapEvento2018(const QString 
     q->Open(QStringLiteral("ler o quadro de Eventos de Corresponsabilidade 2018"));
     if (q->Eof())
         return {};
-    return QuadroValor::FromField(q->FieldByName(tipo == QLatin1String("PRE") ? QStringLiteral("VLPRECRASS")
-                                                                                : QStringLiteral("VLPOSCRASS")));
+    return QuadroValor::FromField(
+        q->FieldByName(tipo == QLatin1String("PRE") ? QStringLiteral("VLPRECRASS") : QStringLiteral("VLPOSCRASS")));
 }
 
 void TValidaCorresponsabilidade::ValidarContrapEventos2018()
@@ -100,19 +102,23 @@ void TValidaCorresponsabilidade::ValidarContrapEventos2018()
     const QString quadro = QStringLiteral("Contraprestações e Eventos 2018");
     const QString de2018 = QStringLiteral("201804");
     if (!TOperadoraDAL().ExisteOperadoraCompetencia(m_contexto.IdOperadora, de2018)) {
-        AdicionarErro(QStringLiteral("Aviso"), quadro,
-                      QStringLiteral("O quadro de Contraprestações e Eventos de Corresponsabilidade - 2018, não será validado, "
-                                     "pois não existe Balancete para o trimestre 2018/04."));
+        AdicionarErro(
+            QStringLiteral("Aviso"), quadro,
+            QStringLiteral("O quadro de Contraprestações e Eventos de Corresponsabilidade - 2018, não será validado, "
+                           "pois não existe Balancete para o trimestre 2018/04."));
         return;
     }
     TContrapCorresp2018DAL contrap;
-    const QString inicioContrap = QStringLiteral("O saldo do detalhamento do quadro de Contraprestações e Eventos de "
-                                                 "Corresponsabilidade - 2018, em Contraprestações, Cobertura Assistencial com ");
-    const QString meioContrap = QStringLiteral(" (Corresponsabilidade Cedida em Preço Preestabelecido + Corresponsabilidade "
-                                               "Cedida em Preço Pós-Estabelecido) está divergente do saldo da conta ");
+    const QString inicioContrap = QStringLiteral(
+        "O saldo do detalhamento do quadro de Contraprestações e Eventos de "
+        "Corresponsabilidade - 2018, em Contraprestações, Cobertura Assistencial com ");
+    const QString meioContrap = QStringLiteral(
+        " (Corresponsabilidade Cedida em Preço Preestabelecido + Corresponsabilidade "
+        "Cedida em Preço Pós-Estabelecido) está divergente do saldo da conta ");
     const QString inicioEvento = QStringLiteral("O saldo do detalhamento do Quadro de Contraprestações e Eventos de "
                                                 "Corresponsabilidade 2018, em Eventos, Cobertura Assistencial com ");
-    const QString meioEvento = QStringLiteral("(Carteira Própria + Corresponsabilidade Assumida) está divergente do saldo da Conta ");
+    const QString meioEvento = QStringLiteral(
+        "(Carteira Própria + Corresponsabilidade Assumida) está divergente do saldo da Conta ");
     const QString fim2018 = QStringLiteral(" informada no 4º trimestre de 2018.");
     const struct {
         QString conta;
@@ -120,12 +126,14 @@ void TValidaCorresponsabilidade::ValidarContrapEventos2018()
         QString preco;
         bool evento;
     } comparacoes[] = {
-        {QStringLiteral("311711"), contrap.GetTotal(QStringLiteral("Pre")), QStringLiteral("Preço Preestabelecido"), false},
-        {QStringLiteral("311712"), contrap.GetTotal(QStringLiteral("Pos")), QStringLiteral("Preço Pós-estabelecido"), false},
-        {QStringLiteral("411111"), GetValorContrapEvento2018(QStringLiteral("PRE")), QStringLiteral("Preço Pré estabelecido"),
-         true},
-        {QStringLiteral("411112"), GetValorContrapEvento2018(QStringLiteral("POS")), QStringLiteral("Preço Pós estabelecido"),
-         true},
+        {QStringLiteral("311711"), contrap.GetTotal(QStringLiteral("Pre")), QStringLiteral("Preço Preestabelecido"),
+         false},
+        {QStringLiteral("311712"), contrap.GetTotal(QStringLiteral("Pos")), QStringLiteral("Preço Pós-estabelecido"),
+         false},
+        {QStringLiteral("411111"), GetValorContrapEvento2018(QStringLiteral("PRE")),
+         QStringLiteral("Preço Pré estabelecido"), true},
+        {QStringLiteral("411112"), GetValorContrapEvento2018(QStringLiteral("POS")),
+         QStringLiteral("Preço Pós estabelecido"), true},
     };
     for (const auto &c : comparacoes) {
         const TKVCurrency balancete = m_contexto.BalanceteDAL->GetSFConta(QStringList{c.conta}, de2018);
@@ -134,13 +142,15 @@ void TValidaCorresponsabilidade::ValidarContrapEventos2018()
         QString texto;
         if (!c.evento)
             texto = inicioContrap + c.preco + meioContrap + c.conta + fim2018 + kQuebraCorresp +
-                    QStringLiteral("Valor no quadro, conta ") + c.conta + QStringLiteral(": ") + FormatarValor(c.quadro) +
-                    kQuebraCorresp + QStringLiteral(" Valor no Balancete de 2018/04: ") + FormatarValor(balancete);
+                    QStringLiteral("Valor no quadro, conta ") + c.conta + QStringLiteral(": ") +
+                    FormatarValor(c.quadro) + kQuebraCorresp + QStringLiteral(" Valor no Balancete de 2018/04: ") +
+                    FormatarValor(balancete);
         else
             texto = inicioEvento + c.preco + meioEvento + c.conta + fim2018 + kQuebraCorresp +
-                    QStringLiteral("Valor no quadro, conta ") + c.conta + QStringLiteral(": ") + FormatarValor(c.quadro) +
-                    kQuebraCorresp + QStringLiteral("Valor no Balancete de 2018/04: ") + FormatarValor(balancete) +
-                    kQuebraCorresp + QStringLiteral("Obs.: O valor validado acima considera os valores contabilizados na conta ") +
+                    QStringLiteral("Valor no quadro, conta ") + c.conta + QStringLiteral(": ") +
+                    FormatarValor(c.quadro) + kQuebraCorresp + QStringLiteral("Valor no Balancete de 2018/04: ") +
+                    FormatarValor(balancete) + kQuebraCorresp +
+                    QStringLiteral("Obs.: O valor validado acima considera os valores contabilizados na conta ") +
                     c.conta + QStringLiteral("X7 - SUS, agrupado na conta sintética de seis dígitos ") + c.conta;
         AdicionarErro(QStringLiteral("Aviso"), quadro, texto);
     }
@@ -154,15 +164,17 @@ void TValidaCorresponsabilidade::ValidarSegregacaoCorresponsabilidade()
     TBalanceteBLL contas;
     TSegregacaoCorresponsabilidadeDAL segregacao;
 
-    const TKVCurrency eventosBalancete =
-        m_contexto.Balancete.SomaSaldoFinal(contas.GetArrayContas({TTipoConta::ttcEvento}, precos, coberturas, false));
-    const TKVCurrency eventosQuadro = segregacao.GetTotalDespesaEventoAvisado(m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    const TKVCurrency eventosBalancete = m_contexto.Balancete.SomaSaldoFinal(
+        contas.GetArrayContas({TTipoConta::ttcEvento}, precos, coberturas, false));
+    const TKVCurrency eventosQuadro = segregacao.GetTotalDespesaEventoAvisado(m_contexto.IdOperadora,
+                                                                              m_contexto.IdTrimestre);
 
     QStringList outras = contas.GetArrayContas(
         {TTipoConta::ttcGlosa, TTipoConta::ttcCoparticipacao, TTipoConta::ttcOutrasFormas}, precos, coberturas, false);
     outras << QStringLiteral("414");
     const TKVCurrency outrasBalancete = m_contexto.Balancete.SomaSaldoFinal(outras);
-    const TKVCurrency outrasQuadro = segregacao.GetTotalGlosaRecuperacaoVarPEONA(m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    const TKVCurrency outrasQuadro = segregacao.GetTotalGlosaRecuperacaoVarPEONA(m_contexto.IdOperadora,
+                                                                                 m_contexto.IdTrimestre);
 
     const struct {
         TKVCurrency quadro;
@@ -173,10 +185,11 @@ void TValidaCorresponsabilidade::ValidarSegregacaoCorresponsabilidade()
     for (const auto &c : comparacoes) {
         if (ValoresIguais(c.quadro, c.balancete))
             continue;
-        AdicionarErro(QStringLiteral("Erro"), quadro,
-                      QStringLiteral("O total informado no campo \"") + QString::fromUtf8(c.campo) +
-                          QStringLiteral("\" no quadro de \"Segregação Corresponsabilidade\", difere da soma do balancete ") +
-                          kQuebraCorresp + kQuebraCorresp + QStringLiteral("Total Quadro: ") + FormatarValor(c.quadro) +
-                          kQuebraCorresp + QStringLiteral("Total Balancete: ") + FormatarValor(c.balancete));
+        AdicionarErro(
+            QStringLiteral("Erro"), quadro,
+            QStringLiteral("O total informado no campo \"") + QString::fromUtf8(c.campo) +
+                QStringLiteral("\" no quadro de \"Segregação Corresponsabilidade\", difere da soma do balancete ") +
+                kQuebraCorresp + kQuebraCorresp + QStringLiteral("Total Quadro: ") + FormatarValor(c.quadro) +
+                kQuebraCorresp + QStringLiteral("Total Balancete: ") + FormatarValor(c.balancete));
     }
 }

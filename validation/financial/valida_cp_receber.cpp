@@ -10,19 +10,21 @@ void TValidaContraprestacaoReceber::ValidarContraprestacaoReceber()
 {
     const QString quadro = QStringLiteral("Contraprestação Receber");
     const QString quebra = QStringLiteral("\r\n");
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select CPReceberID, ReceitaProRata from CPReceber where OperadoraID = "
-                                                       ":pOperadoraID and TrimestreID = :pTrimestreID"));
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral("select CPReceberID, ReceitaProRata from CPReceber where OperadoraID = "
+                       ":pOperadoraID and TrimestreID = :pTrimestreID"));
     q->SetParam(QStringLiteral("pOperadoraID"), m_contexto.IdOperadora);
     q->SetParam(QStringLiteral("pTrimestreID"), m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler o quadro Contraprestação Receber"));
     const QVariant cabecalho = q->Eof() ? QVariant() : q->FieldValue(0);
     if (q->Eof() || q->FieldValue(1).toString().trimmed().isEmpty())
-        AdicionarErro(QStringLiteral("Erro"), quadro, QStringLiteral("Não foi informado um valor para o campo Receita Pro Rata"));
+        AdicionarErro(QStringLiteral("Erro"), quadro,
+                      QStringLiteral("Não foi informado um valor para o campo Receita Pro Rata"));
 
-    TKVQueryPtr l = KVData::CreateQuery(QStringLiteral(
-        "select first 1 CPReceberID from CPReceberLancamento where CPReceberID = :pCPReceberID and "
-        "(coalesce(CONTRAPRESTACAOINDIVIDUAL, 0) <> 0 or coalesce(CONTRAPRESTACAOCOLETIVO, 0) <> 0 or "
-        "coalesce(PROVISIONADOINDIVIDUAL, 0) <> 0 or coalesce(PROVISIONADOCOLETIVO, 0) <> 0)"));
+    TKVQueryPtr l = KVData::CreateQuery(
+        QStringLiteral("select first 1 CPReceberID from CPReceberLancamento where CPReceberID = :pCPReceberID and "
+                       "(coalesce(CONTRAPRESTACAOINDIVIDUAL, 0) <> 0 or coalesce(CONTRAPRESTACAOCOLETIVO, 0) <> 0 or "
+                       "coalesce(PROVISIONADOINDIVIDUAL, 0) <> 0 or coalesce(PROVISIONADOCOLETIVO, 0) <> 0)"));
     l->SetParam(QStringLiteral("pCPReceberID"), cabecalho.isNull() ? QVariant(qint64(-1)) : cabecalho);
     l->Open(QStringLiteral("ler os lançamentos do quadro Contraprestação Receber"));
     if (l->Eof())
@@ -51,15 +53,16 @@ void TValidaContraprestacaoReceber::ValidarContraprestacaoReceber()
             FormatarValor(mascara, textoFinal, final_);
             if (textoSoma == textoFinal)
                 continue;
-            AdicionarErro(QStringLiteral("Aviso"), quadro,
-                          QStringLiteral("A Soma dos (Saldo inicial do mês+Total recebido no mês+Novas constituições no "
-                                         "mês+Total das novas constituições referentes a Provisão para Perda") +
-                              quebra +
-                              QStringLiteral(" +Baixa no mês referentes a contraprestações irrecuperáveis+Reversão da "
-                                             "provisão para perda) deve ser igual ao Saldo do final do período") +
-                              quebra + quebra + mes.left(4) + QLatin1Char('/') + mes.mid(4, 2) + QStringLiteral("     ") +
-                              QString::fromLatin1(c.plano) + quebra + QStringLiteral("Somatória:") + textoSoma +
-                              QStringLiteral("     Saldo do final do período: ") + textoFinal);
+            AdicionarErro(
+                QStringLiteral("Aviso"), quadro,
+                QStringLiteral("A Soma dos (Saldo inicial do mês+Total recebido no mês+Novas constituições no "
+                               "mês+Total das novas constituições referentes a Provisão para Perda") +
+                    quebra +
+                    QStringLiteral(" +Baixa no mês referentes a contraprestações irrecuperáveis+Reversão da "
+                                   "provisão para perda) deve ser igual ao Saldo do final do período") +
+                    quebra + quebra + mes.left(4) + QLatin1Char('/') + mes.mid(4, 2) + QStringLiteral("     ") +
+                    QString::fromLatin1(c.plano) + quebra + QStringLiteral("Somatória:") + textoSoma +
+                    QStringLiteral("     Saldo do final do período: ") + textoFinal);
         }
     }
 }

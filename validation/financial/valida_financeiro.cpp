@@ -115,10 +115,15 @@ const std::vector<TPassoValidacao> &TValidaFinanceiro::Passos()
          [](C c) { return c.EAdministradoraBeneficio && c.Trimestre >= QLatin1String("201601"); },
          &executar<&TValidaContraprestacoes::ValidarContraprestacaoRepassar>},
         {34, "ValidarContraprestacaoReceber",
-         [](C c) { return !c.EAdministradoraBeneficio && c.Trimestre >= QLatin1String("201601") && c.Trimestre < QLatin1String("201701"); },
+         [](C c) {
+             return !c.EAdministradoraBeneficio && c.Trimestre >= QLatin1String("201601") &&
+                    c.Trimestre < QLatin1String("201701");
+         },
          &executar<&TValidaContraprestacaoReceber::ValidarContraprestacaoReceber>},
         {35, "ValidarMovimentacaoPESL",
-         [](C c) { return !c.EAdministradoraBeneficio && !c.EAdministradora && c.Trimestre >= QLatin1String("201601"); },
+         [](C c) {
+             return !c.EAdministradoraBeneficio && !c.EAdministradora && c.Trimestre >= QLatin1String("201601");
+         },
          &executar<&TValidaMovimentacaoPESL::ValidarMovimentacaoPESL>},
         {36, "ValidarSegregacaoCorresponsabilidade",
          [](C c) { return c.Trimestre >= QLatin1String("201801") && c.Trimestre <= QLatin1String("201804"); },

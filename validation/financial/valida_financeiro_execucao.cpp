@@ -31,8 +31,9 @@ QString nl(int n = 1) { return KVEnvironment::NewLine(n); }
 // The column of the operator row of the quarter; null when there is no row.
 QVariant colunaOperadora(const QString &coluna, const QString &op, const QString &tri, bool &existe)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select "_s + coluna +
-                                        u" from Operadora where ID_operadora = :pID_operadora and id_trimestre = :pid_trimestre"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select "_s + coluna +
+        u" from Operadora where ID_operadora = :pID_operadora and id_trimestre = :pid_trimestre"_s);
     q->SetParam(u"pID_operadora"_s, op);
     q->SetParam(u"pid_trimestre"_s, tri);
     q->Open(u"ler o cadastro da operadora do trimestre"_s);
@@ -84,8 +85,8 @@ bool TValidaFinanceiroExecucao::ConfirmarBalanceteValidado()
 {
     if (BalanceteValidado())
         return true;
-    const int resposta =
-        KVWindows::MessageBox(PerguntaBalanceteNaoValidado(), u"Balancete não validado"_s, KVMsg::YesNo | KVMsg::IconQuestion);
+    const int resposta = KVWindows::MessageBox(PerguntaBalanceteNaoValidado(), u"Balancete não validado"_s,
+                                               KVMsg::YesNo | KVMsg::IconQuestion);
     if (resposta == KVMsg::IdYes)
         return ValidarBalancete();
     return true;

@@ -70,10 +70,11 @@ void TValidaQuadrosDoBalancete::ValidarIN20Conta1319()
     const TKVCurrency a1319 = c1319 ? c1319->SaldoAnterior : TKVCurrency();
     const TKVCurrency f1319 = c1319 ? c1319->SaldoFinal : TKVCurrency();
 
-    if (!TOperadoraDAL().ECooperativa(m_contexto.IdOperadora, m_contexto.IdTrimestre) && (!a1319.IsZero() || !f1319.IsZero()))
+    if (!TOperadoraDAL().ECooperativa(m_contexto.IdOperadora, m_contexto.IdTrimestre) &&
+        (!a1319.IsZero() || !f1319.IsZero()))
         erro(QStringLiteral("Você tem movimento na conta 1319 que é exclusiva para Cooperativas.") + kQuebraQuadros +
-             QStringLiteral("Saldo Inicial = ") + FormatarValor(a1319) + kQuebraQuadros + QStringLiteral("Saldo Final  = ") +
-             FormatarValor(f1319));
+             QStringLiteral("Saldo Inicial = ") + FormatarValor(a1319) + kQuebraQuadros +
+             QStringLiteral("Saldo Final  = ") + FormatarValor(f1319));
 
     std::vector<TTributoConta> contas;
     {
@@ -85,12 +86,13 @@ void TValidaQuadrosDoBalancete::ValidarIN20Conta1319()
             contas.push_back({q->FieldValue(0).toString(), centavos(QuadroValor::FromField(q->FieldValue(1))),
                               centavos(QuadroValor::FromField(q->FieldValue(2)))});
     }
-    TKVQueryPtr preenchidas = Consulta(
-        QStringLiteral("select count(valorInicialTrim) as qtd from Tributo_Conta where id_operadora = :pid_operadora and "
-                       "id_trimestre = :pid_trimestre"));
+    TKVQueryPtr preenchidas = Consulta(QStringLiteral(
+        "select count(valorInicialTrim) as qtd from Tributo_Conta where id_operadora = :pid_operadora and "
+        "id_trimestre = :pid_trimestre"));
     preenchidas->Open(QStringLiteral("contar as contas do quadro IN 20"));
     if (!c1319 && preenchidas->FieldByName(QStringLiteral("qtd")).toInt() > 0)
-        erro(QStringLiteral("Consta apontamentos no quadro IN-20, porém a conta 1319 não foi encontrada no balancete."));
+        erro(
+            QStringLiteral("Consta apontamentos no quadro IN-20, porém a conta 1319 não foi encontrada no balancete."));
 
     TKVQueryPtr negativos = Consulta(
         QStringLiteral("select distinct ID_Conta from Tributo_Saldo where id_operadora = :pid_operadora and "
@@ -121,13 +123,15 @@ void TValidaQuadrosDoBalancete::ValidarIN20Conta1319()
         }
     }
     if (m_contexto.IdTrimestre.mid(4, 2) != QLatin1String("01") && !ValoresIguais(ti, a1319))
-        erro(QStringLiteral("O saldo Inicial da conta 1319 está divergente do Saldo Inicial Total no quadro IN 20 - Cooperados.") +
-             kQuebraQuadros + QStringLiteral("Quadro = ") + FormatarValor(ti) + kQuebraQuadros + QStringLiteral("Balancete  = ") +
-             FormatarValor(a1319));
+        erro(QStringLiteral(
+                 "O saldo Inicial da conta 1319 está divergente do Saldo Inicial Total no quadro IN 20 - Cooperados.") +
+             kQuebraQuadros + QStringLiteral("Quadro = ") + FormatarValor(ti) + kQuebraQuadros +
+             QStringLiteral("Balancete  = ") + FormatarValor(a1319));
     if (!ValoresIguais(tf, f1319))
-        erro(QStringLiteral("O saldo Final da conta 1319 está divergente do Saldo Final Total no quadro IN 20 - Cooperados.") +
-             kQuebraQuadros + QStringLiteral("Quadro = ") + FormatarValor(tf) + kQuebraQuadros + QStringLiteral("Balancete  = ") +
-             FormatarValor(f1319));
+        erro(QStringLiteral(
+                 "O saldo Final da conta 1319 está divergente do Saldo Final Total no quadro IN 20 - Cooperados.") +
+             kQuebraQuadros + QStringLiteral("Quadro = ") + FormatarValor(tf) + kQuebraQuadros +
+             QStringLiteral("Balancete  = ") + FormatarValor(f1319));
 
     for (const TTributoConta &c : contas) {
         const TContaBalancete *b = m_contexto.Balancete.Conta(c.Conta);
@@ -139,13 +143,13 @@ void TValidaQuadrosDoBalancete::ValidarIN20Conta1319()
         if (ba < c.Inicial)
             erro(QStringLiteral("O saldo Inicial da conta ") + aspasQuadros(c.Conta) +
                  QStringLiteral(" no balancete está divergente do quadro IN 20 - Cooperados.") + kQuebraQuadros +
-                 QStringLiteral("Quadro = ") + FormatarValor(c.Inicial) + kQuebraQuadros + QStringLiteral("Balancete  = ") +
-                 FormatarValor(ba));
+                 QStringLiteral("Quadro = ") + FormatarValor(c.Inicial) + kQuebraQuadros +
+                 QStringLiteral("Balancete  = ") + FormatarValor(ba));
         if (bf < c.Final)
             erro(QStringLiteral("O saldo Final da conta ") + aspasQuadros(c.Conta) +
-                 QStringLiteral(" no quadro IN 20 - Cooperados deve ser menor ou igual ao Balancete.") + kQuebraQuadros +
-                 QStringLiteral("Quadro = ") + FormatarValor(c.Final) + kQuebraQuadros + QStringLiteral("Balancete  = ") +
-                 FormatarValor(bf));
+                 QStringLiteral(" no quadro IN 20 - Cooperados deve ser menor ou igual ao Balancete.") +
+                 kQuebraQuadros + QStringLiteral("Quadro = ") + FormatarValor(c.Final) + kQuebraQuadros +
+                 QStringLiteral("Balancete  = ") + FormatarValor(bf));
     }
     TKVCurrency totalInicial;
     TKVCurrency totalFinal;
@@ -156,20 +160,26 @@ void TValidaQuadrosDoBalancete::ValidarIN20Conta1319()
         totalInicial += c.Inicial;
         totalFinal += c.Final;
         if (di > c.Inicial)
-            erro(QStringLiteral("O saldo Inicial Individual da conta nos quadros de Tributo Conta x Tributo Discriminação não conferem.") +
-                 kQuebraQuadros + QStringLiteral("Conta = ") + c.Conta + kQuebraQuadros + QStringLiteral("Quadro Conta = ") +
-                 FormatarValor(c.Inicial) + kQuebraQuadros + QStringLiteral("Quadro Discriminação  = ") + FormatarValor(di));
+            erro(QStringLiteral("O saldo Inicial Individual da conta nos quadros de Tributo Conta x Tributo "
+                                "Discriminação não conferem.") +
+                 kQuebraQuadros + QStringLiteral("Conta = ") + c.Conta + kQuebraQuadros +
+                 QStringLiteral("Quadro Conta = ") + FormatarValor(c.Inicial) + kQuebraQuadros +
+                 QStringLiteral("Quadro Discriminação  = ") + FormatarValor(di));
         if (df > c.Final)
-            erro(QStringLiteral("O saldo Final Individual da conta nos quadros de Tributo Conta x Tributo Discriminação não conferem.") +
-                 kQuebraQuadros + QStringLiteral("Conta = ") + c.Conta + kQuebraQuadros + QStringLiteral("Quadro Conta = ") +
-                 FormatarValor(c.Final) + kQuebraQuadros + QStringLiteral("Quadro Discriminação  = ") + FormatarValor(df));
+            erro(QStringLiteral("O saldo Final Individual da conta nos quadros de Tributo Conta x Tributo "
+                                "Discriminação não conferem.") +
+                 kQuebraQuadros + QStringLiteral("Conta = ") + c.Conta + kQuebraQuadros +
+                 QStringLiteral("Quadro Conta = ") + FormatarValor(c.Final) + kQuebraQuadros +
+                 QStringLiteral("Quadro Discriminação  = ") + FormatarValor(df));
     }
     if (centavos(ti) > totalInicial)
-        erro(QStringLiteral("O saldo Inicial Totalizado dos quadros de Tributo Conta x Tributo Discriminação não conferem.") +
+        erro(QStringLiteral(
+                 "O saldo Inicial Totalizado dos quadros de Tributo Conta x Tributo Discriminação não conferem.") +
              kQuebraQuadros + QStringLiteral("Quadro Conta = ") + FormatarValor(totalInicial) + kQuebraQuadros +
              QStringLiteral("Quadro Discriminação  = ") + FormatarValor(ti));
     if (centavos(tf) > totalFinal)
-        erro(QStringLiteral("O saldo Final Totalizado dos quadros de Tributo Conta x Tributo Discriminação não conferem.") +
+        erro(QStringLiteral(
+                 "O saldo Final Totalizado dos quadros de Tributo Conta x Tributo Discriminação não conferem.") +
              kQuebraQuadros + QStringLiteral("Quadro Conta = ") + FormatarValor(totalFinal) + kQuebraQuadros +
              QStringLiteral("Quadro Discriminação  = ") + FormatarValor(tf));
 }
@@ -180,10 +190,12 @@ void TValidaQuadrosDoBalancete::ValidarLancamentoZeradoPFCDA()
 {
     TKVQueryPtr q = KVData::CreateQuery(
         // Whether a row has no amount is read with the row, not asked again for each row.
-        QStringLiteral("select ComposicaoPFCDAID, ProgramaFundo, SaldoCredor, SaldoDevedor, Identificador, PartFundo, "
-                       "case when (SaldoCredor is null or SaldoCredor = 0) and (SaldoDevedor is null or SaldoDevedor = 0) "
-                       "then 1 else 0 end as Zerado from ComposicaoPFCDA where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre "
-                       "order by ComposicaoPFCDAID"));
+        QStringLiteral(
+            "select ComposicaoPFCDAID, ProgramaFundo, SaldoCredor, SaldoDevedor, Identificador, PartFundo, "
+            "case when (SaldoCredor is null or SaldoCredor = 0) and (SaldoDevedor is null or SaldoDevedor = 0) "
+            "then 1 else 0 end as Zerado from ComposicaoPFCDA where ID_Operadora = :pID_Operadora and ID_Trimestre = "
+            ":pID_Trimestre "
+            "order by ComposicaoPFCDAID"));
     q->SetParam(QStringLiteral("pID_Operadora"), m_contexto.IdOperadora);
     q->SetParam(QStringLiteral("pID_Trimestre"), m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler a composição do PFCDA"));
@@ -196,8 +208,8 @@ void TValidaQuadrosDoBalancete::ValidarLancamentoZeradoPFCDA()
                                    : QStringLiteral("CNPJ ou nº Registro ANS da administradora: ");
         if (q->FieldByName(QStringLiteral("Zerado")).toInt() == 1)
             AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Composição PFCDA"),
-                          QStringLiteral("O lançamento não possui valor lançado") + kQuebraQuadros + kQuebraQuadros + rotulo +
-                              texto + kQuebraQuadros + QStringLiteral("Denominação do Programa/Fundo: ") +
+                          QStringLiteral("O lançamento não possui valor lançado") + kQuebraQuadros + kQuebraQuadros +
+                              rotulo + texto + kQuebraQuadros + QStringLiteral("Denominação do Programa/Fundo: ") +
                               q->FieldByName(QStringLiteral("ProgramaFundo")).toString(),
                           q->FieldByName(QStringLiteral("ComposicaoPFCDAID")).toString());
     }

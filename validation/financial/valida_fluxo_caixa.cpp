@@ -34,17 +34,19 @@ void TValidaFluxoCaixa::ValidarFluxoCaixaBalancete()
     if (m_contexto.IdTrimestre <= QLatin1String("202104")) {
         const QStringList contas{QStringLiteral("1211"), QStringLiteral("1213")};
         if (!m_contexto.Balancete.Conta(contas[0]) && !m_contexto.Balancete.Conta(contas[1])) {
-            AdicionarErro(QStringLiteral("Erro"), kQuadroFluxo, QStringLiteral("As contas 1211 e 1213 não constam no Balancete."));
+            AdicionarErro(QStringLiteral("Erro"), kQuadroFluxo,
+                          QStringLiteral("As contas 1211 e 1213 não constam no Balancete."));
             return;
         }
         const QString balancete = variacao(contas);
         if (balancete != quadro)
-            AdicionarErro(QStringLiteral("Erro"), kQuadroFluxo,
-                          QStringLiteral("Caixa Liquido Informado no Quadro Fluxo Caixa diverge do Balancete:") + kQuebraFluxo +
-                              QStringLiteral("Quadro Fluxo Caixa = ") + quadro + QStringLiteral(" Balancete = ") + balancete +
-                              QStringLiteral(". A fórmula é:") + kQuebraFluxo +
-                              QStringLiteral("(Saldo Final 1211 - Saldo Inicial 1211) + (Saldo Final 1213 - Saldo Inicial "
-                                             "1213).  OBS: 1212 não entra."));
+            AdicionarErro(
+                QStringLiteral("Erro"), kQuadroFluxo,
+                QStringLiteral("Caixa Liquido Informado no Quadro Fluxo Caixa diverge do Balancete:") + kQuebraFluxo +
+                    QStringLiteral("Quadro Fluxo Caixa = ") + quadro + QStringLiteral(" Balancete = ") + balancete +
+                    QStringLiteral(". A fórmula é:") + kQuebraFluxo +
+                    QStringLiteral("(Saldo Final 1211 - Saldo Inicial 1211) + (Saldo Final 1213 - Saldo Inicial "
+                                   "1213).  OBS: 1212 não entra."));
         return;
     }
     if (!m_contexto.Balancete.Conta(QStringLiteral("121"))) {
@@ -53,13 +55,14 @@ void TValidaFluxoCaixa::ValidarFluxoCaixaBalancete()
     }
     const QString balancete = variacao({QStringLiteral("121")});
     if (balancete != quadro)
-        AdicionarErro(QStringLiteral("Erro"), kQuadroFluxo,
-                      QStringLiteral("Caixa Liquido Informado no Quadro Fluxo Caixa diverge do valor informado no Balancete:") +
-                          kQuebraFluxo + QStringLiteral("Quadro Fluxo Caixa = ") + quadro + kQuebraFluxo +
-                          QStringLiteral("Balancete = ") + balancete + kQuebraFluxo +
-                          QStringLiteral("A fórmula  é:(Saldo Final 121 - Saldo Inicial 121)") + kQuebraFluxo +
-                          QStringLiteral("Observação: A partir de 2022 a RN 528 passou a contemplar TODAS as contas do "
-                                         "disponível para conferencia da variação liquida de caixa."));
+        AdicionarErro(
+            QStringLiteral("Erro"), kQuadroFluxo,
+            QStringLiteral("Caixa Liquido Informado no Quadro Fluxo Caixa diverge do valor informado no Balancete:") +
+                kQuebraFluxo + QStringLiteral("Quadro Fluxo Caixa = ") + quadro + kQuebraFluxo +
+                QStringLiteral("Balancete = ") + balancete + kQuebraFluxo +
+                QStringLiteral("A fórmula  é:(Saldo Final 121 - Saldo Inicial 121)") + kQuebraFluxo +
+                QStringLiteral("Observação: A partir de 2022 a RN 528 passou a contemplar TODAS as contas do "
+                               "disponível para conferencia da variação liquida de caixa."));
 }
 
 void TValidaFluxoCaixa::ValidarFluxoCaixaMensal()
@@ -71,9 +74,10 @@ void TValidaFluxoCaixa::ValidarFluxoCaixaMensal()
     if (QuadroValor::FromField(somas->FieldByName(QStringLiteral("total1"))).IsZero() &&
         QuadroValor::FromField(somas->FieldByName(QStringLiteral("total2"))).IsZero() &&
         QuadroValor::FromField(somas->FieldByName(QStringLiteral("total3"))).IsZero()) {
-        AdicionarErro(QStringLiteral("Aviso"), kQuadroFluxo,
-                      QStringLiteral("Não foi possível validar o Fluxo de Caixa Trimestral com os Fluxos de Caixas Mensais, "
-                                     "pois os mensais não foram informados. "));
+        AdicionarErro(
+            QStringLiteral("Aviso"), kQuadroFluxo,
+            QStringLiteral("Não foi possível validar o Fluxo de Caixa Trimestral com os Fluxos de Caixas Mensais, "
+                           "pois os mensais não foram informados. "));
         return;
     }
     TKVQueryPtr q = Consulta(QStringLiteral("select descricao, valor, valor_mes1, valor_mes2, valor_mes3 from "
@@ -89,7 +93,7 @@ void TValidaFluxoCaixa::ValidarFluxoCaixaMensal()
         const QString descricao = q->FieldValue(0).toString().replace(QLatin1Char('\''), QStringLiteral("''"));
         AdicionarErro(QStringLiteral("Erro"), kQuadroFluxo,
                       QStringLiteral("Divergência Fluxo Caixa Mensal x Trimestral: '") + descricao + QLatin1Char('\'') +
-                          kQuebraFluxo + QStringLiteral("Fluxo Caixa Mensais = ") + FormatarValor(mensal) + kQuebraFluxo +
-                          QStringLiteral("Fluxo Caixa Trimestral = ") + trimestral);
+                          kQuebraFluxo + QStringLiteral("Fluxo Caixa Mensais = ") + FormatarValor(mensal) +
+                          kQuebraFluxo + QStringLiteral("Fluxo Caixa Trimestral = ") + trimestral);
     }
 }

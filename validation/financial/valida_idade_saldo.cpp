@@ -31,10 +31,12 @@ QString tabelaIdadeSaldo(const QString &lado, bool in24, QStringList &colunas)
     if (!ativo && lado.compare(QLatin1String("Passivo"), Qt::CaseInsensitive) != 0)
         throw EKVError(QStringLiteral("Lado do quadro Idade de Saldos inválido: \"%1\".").arg(lado));
     if (ativo) {
-        colunas = colunasDeValor(in24 ? TIdade_Saldo_Ativo_IN24Model::Description() : TIdade_Saldo_AtivoModel::Description());
+        colunas = colunasDeValor(in24 ? TIdade_Saldo_Ativo_IN24Model::Description()
+                                      : TIdade_Saldo_AtivoModel::Description());
         return in24 ? QStringLiteral("idade_saldo_ativo_IN24") : QStringLiteral("idade_saldo_ativo");
     }
-    colunas = colunasDeValor(in24 ? TIdade_Saldo_Passivo_IN24Model::Description() : TIdade_Saldo_PassivoModel::Description());
+    colunas = colunasDeValor(in24 ? TIdade_Saldo_Passivo_IN24Model::Description()
+                                  : TIdade_Saldo_PassivoModel::Description());
     return in24 ? QStringLiteral("idade_saldo_passivo_IN24") : QStringLiteral("idade_saldo_passivo");
 }
 
@@ -52,19 +54,22 @@ void TValidaIdadeSaldo::ValidarIdadeSaldo()
 {
     const bool quatroDigitos = BalanceteQuatroDigitos();
     if (quatroDigitos)
-        AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Idade de Saldo"),
-                      QStringLiteral("O Quadro Idade de Saldos não será validado para Balancetes de 4 dígitos, preencha o "
-                                     "mesmo com atenção."));
+        AdicionarErro(
+            QStringLiteral("Aviso"), QStringLiteral("Idade de Saldo"),
+            QStringLiteral("O Quadro Idade de Saldos não será validado para Balancetes de 4 dígitos, preencha o "
+                           "mesmo com atenção."));
     for (const TLinhaIdadeSaldo *linha : LinhasIdadeSaldoDoTrimestre(m_contexto.IdTrimestre, quatroDigitos)) {
         const QString dias = QString::number(linha->Dias);
         if (linha->Assinada)
-            CompararIdadeSaldoIN24(linha->ListaContas(), linha->NomeColuna(), linha->Lado(), linha->TextoMensagem(), dias);
+            CompararIdadeSaldoIN24(linha->ListaContas(), linha->NomeColuna(), linha->Lado(), linha->TextoMensagem(),
+                                   dias);
         else
             CompararIdadeSaldo(linha->ListaContas(), linha->NomeColuna(), linha->Lado(), linha->TextoMensagem(), dias);
     }
 }
 
-TKVCurrency TValidaIdadeSaldo::celulaIdadeSaldo(const QString &Coluna, const QString &Lado, bool in24, const QString &Dias)
+TKVCurrency TValidaIdadeSaldo::celulaIdadeSaldo(const QString &Coluna, const QString &Lado, bool in24,
+                                                const QString &Dias)
 {
     QStringList colunas;
     const QString tabela = tabelaIdadeSaldo(Lado, in24, colunas);
@@ -78,16 +83,17 @@ TKVCurrency TValidaIdadeSaldo::celulaIdadeSaldo(const QString &Coluna, const QSt
     return linha == linhas.constEnd() ? TKVCurrency() : linha->value(coluna);
 }
 
-const TValidaIdadeSaldo::TTabelaIdadeSaldo &TValidaIdadeSaldo::tabelaLida(const QString &tabela, const QStringList &colunas)
+const TValidaIdadeSaldo::TTabelaIdadeSaldo &TValidaIdadeSaldo::tabelaLida(const QString &tabela,
+                                                                          const QStringList &colunas)
 {
     // One statement per table and run: every cell of the check is one of its rows.
     const auto lida = m_tabelas.constFind(tabela);
     if (lida != m_tabelas.constEnd())
         return *lida;
     TKVQueryPtr q = Consulta(QStringLiteral("select dias, ") + colunas.join(QStringLiteral(", ")) +
-                                 QStringLiteral(" from ") + tabela +
-                                 QStringLiteral(" where id_operadora = :pid_operadora and "
-                                                "id_trimestre = :pid_trimestre"));
+                             QStringLiteral(" from ") + tabela +
+                             QStringLiteral(" where id_operadora = :pid_operadora and "
+                                            "id_trimestre = :pid_trimestre"));
     q->Open(QStringLiteral("ler o quadro Idade de Saldos"));
     TTabelaIdadeSaldo linhas;
     for (; !q->Eof(); q->Next()) {

@@ -37,8 +37,35 @@ enum class TColunaIdadeSaldo {
     eventossus,
     titulosencargos,
 };
-inline constexpr const char *kNomesColunaIdadeSaldo[] = {"plano_individual", "plano_coletivo_pre", "plano_coletivo_pos", "taxa_adm", "creditos_de_operadoras", "outros_creditos", "evento_liquidar", "debito_com_operadora", "comercializacao_s_operacoes", "outros_debitos", "individual_pre", "individual_pos", "coletivo_pre", "coletivo_pos", "convenio_receber", "participacao_beneficiario", "credito_operadoras", "outros_creditos_nao_planos", "prestador_servico", "outros_debitos_pagar", "deposito_beneficiario", "debito_aquisicao_carteira", "credito_operadoras_pre", "credito_operadoras_pos", "eventossus", "titulosencargos"};
-inline constexpr bool kColunaPassivo[] = {false, false, false, false, false, false, true, true, true, true, false, false, false, false, false, false, false, false, true, true, true, true, false, false, true, true};
+inline constexpr const char *kNomesColunaIdadeSaldo[] = {"plano_individual",
+                                                         "plano_coletivo_pre",
+                                                         "plano_coletivo_pos",
+                                                         "taxa_adm",
+                                                         "creditos_de_operadoras",
+                                                         "outros_creditos",
+                                                         "evento_liquidar",
+                                                         "debito_com_operadora",
+                                                         "comercializacao_s_operacoes",
+                                                         "outros_debitos",
+                                                         "individual_pre",
+                                                         "individual_pos",
+                                                         "coletivo_pre",
+                                                         "coletivo_pos",
+                                                         "convenio_receber",
+                                                         "participacao_beneficiario",
+                                                         "credito_operadoras",
+                                                         "outros_creditos_nao_planos",
+                                                         "prestador_servico",
+                                                         "outros_debitos_pagar",
+                                                         "deposito_beneficiario",
+                                                         "debito_aquisicao_carteira",
+                                                         "credito_operadoras_pre",
+                                                         "credito_operadoras_pos",
+                                                         "eventossus",
+                                                         "titulosencargos"};
+inline constexpr bool kColunaPassivo[] = {false, false, false, false, false, false, true,  true,  true,
+                                          true,  false, false, false, false, false, false, false, false,
+                                          true,  true,  true,  true,  false, false, true,  true};
 
 struct TLinhaIdadeSaldo {
     int Bloco;

@@ -73,7 +73,8 @@ void TValidaIntercambio::ValidarIntercambioEventual()
     ValidarIntercambioEventualPagar();
 }
 
-void TValidaIntercambio::CompararIntercambioEventual(const QString &tipo, const QString &cobertura, const QStringList &contas)
+void TValidaIntercambio::CompararIntercambioEventual(const QString &tipo, const QString &cobertura,
+                                                     const QStringList &contas)
 {
     const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
     const TKVCurrency quadro = SomaQuadroIntercambio(
@@ -85,12 +86,13 @@ void TValidaIntercambio::CompararIntercambioEventual(const QString &tipo, const 
         return;
     QStringList ordenadas = contas;
     ordenadas.sort();
-    AdicionarErro(QStringLiteral("Erro"), kQuadroEventual,
-                  QStringLiteral("Total das contas ") + ordenadas.join(QStringLiteral(", ")) +
-                      (cobertura == QLatin1String("H") ? QStringLiteral(" (Hospitalar)") : QStringLiteral(" (Odontológico)")) +
-                      QStringLiteral(" está divergente do Quadro de Intercâmbio Eventual") + kQuebraIntercambio +
-                      QStringLiteral("Quadro Intercâmbio Eventual = ") + FormatarValor(quadro) + kQuebraIntercambio +
-                      QStringLiteral(" Balancete = ") + FormatarValor(balancete));
+    AdicionarErro(
+        QStringLiteral("Erro"), kQuadroEventual,
+        QStringLiteral("Total das contas ") + ordenadas.join(QStringLiteral(", ")) +
+            (cobertura == QLatin1String("H") ? QStringLiteral(" (Hospitalar)") : QStringLiteral(" (Odontológico)")) +
+            QStringLiteral(" está divergente do Quadro de Intercâmbio Eventual") + kQuebraIntercambio +
+            QStringLiteral("Quadro Intercâmbio Eventual = ") + FormatarValor(quadro) + kQuebraIntercambio +
+            QStringLiteral(" Balancete = ") + FormatarValor(balancete));
 }
 
 void TValidaIntercambio::ValidarIntercambioEventualReceber()
@@ -118,10 +120,10 @@ void TValidaIntercambio::ValidarIntercambioEventualPagar()
     for (; !receber->Eof(); receber->Next()) {
         const QString registro = receber->FieldValue(0).toString();
         const QDate vencimento = receber->FieldValue(1).toDate();
-        TKVQueryPtr pagar = Consulta(
-            QStringLiteral("select first 1 registroOperadora from Intercambio_Eventual where id_operadora = :pid_operadora "
-                           "and id_trimestre = :pid_trimestre and tipo = :ptipo and dataVencimento = :pDataVencimento and "
-                           "registroOperadora = :pregistroOperadora"));
+        TKVQueryPtr pagar = Consulta(QStringLiteral(
+            "select first 1 registroOperadora from Intercambio_Eventual where id_operadora = :pid_operadora "
+            "and id_trimestre = :pid_trimestre and tipo = :ptipo and dataVencimento = :pDataVencimento and "
+            "registroOperadora = :pregistroOperadora"));
         pagar->SetParam(QStringLiteral("ptipo"), QStringLiteral("P"));
         pagar->SetParam(QStringLiteral("pDataVencimento"), vencimento);
         pagar->SetParam(QStringLiteral("pregistroOperadora"), registro);

@@ -82,14 +82,15 @@ void TValidaLucroSolvencia::ValidarSolvencia()
         if (modalidade == QLatin1String("SEGUR") || modalidade == QLatin1String("SGSAU"))
             tipo = QStringLiteral("Seguradora");
     }
-    TKVQueryPtr patrimonio = Consulta(
-        QStringLiteral("select first 1 id_identificador from solvencia_patrimonio where id_operadora = :pid_operadora and "
-                       "id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa and valor > 0"));
+    TKVQueryPtr patrimonio = Consulta(QStringLiteral(
+        "select first 1 id_identificador from solvencia_patrimonio where id_operadora = :pid_operadora and "
+        "id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa and valor > 0"));
     patrimonio->SetParam(QStringLiteral("ptipo_empresa"), tipo);
     patrimonio->Open(QStringLiteral("ler o quadro Solvência (Patrimônio)"));
     if (patrimonio->Eof())
         AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Solvência"),
-                      QStringLiteral("O Quadro Solvência (Patrimônio) da ") + tipo + QStringLiteral(" não foi informado."));
+                      QStringLiteral("O Quadro Solvência (Patrimônio) da ") + tipo +
+                          QStringLiteral(" não foi informado."));
 
     TKVQueryPtr participacoes = Consulta(
         QStringLiteral("select cpf_cnpj from solvencia_participacao where id_operadora = :pid_operadora and "
@@ -98,19 +99,21 @@ void TValidaLucroSolvencia::ValidarSolvencia()
     participacoes->Open(QStringLiteral("ler o quadro Solvência (Participações)"));
     if (participacoes->Eof())
         AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Solvência"),
-                      QStringLiteral("O Quadro Solvência (Participações) da ") + tipo + QStringLiteral(" não foi informado."));
+                      QStringLiteral("O Quadro Solvência (Participações) da ") + tipo +
+                          QStringLiteral(" não foi informado."));
     for (; !participacoes->Eof(); participacoes->Next()) {
         const QString cnpj = participacoes->FieldValue(0).toString();
         if (ControladaCongenere(cnpj))
             continue;
-        AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Solvência Participação"),
-                      QStringLiteral("Foi preenchido \"Participação Direta/Indireta\" em outras operadoras no quadro "
-                                     "\"Solvência\" e esta operadora não esta relacionada no quadro \"Controladas\" como "
-                                     "\"Congênere\". Obs. Caso esteja informado como \"Outras e/ou Hospital\" a operadora "
-                                     "deverá proceder o") +
-                          kQuebraSolvencia +
-                          QStringLiteral(" reenvio do DIOPS Cadastral informando a opção \"Congênere\".") + kQuebraSolvencia +
-                          kQuebraSolvencia + QStringLiteral("CNPJ: ") + KVString::FormatMask(cnpj, TFormatMask::fmCNPJ),
-                      TSolvenciaQuadro::ChaveParticipacao(tipo, cnpj));
+        AdicionarErro(
+            QStringLiteral("Erro"), QStringLiteral("Solvência Participação"),
+            QStringLiteral("Foi preenchido \"Participação Direta/Indireta\" em outras operadoras no quadro "
+                           "\"Solvência\" e esta operadora não esta relacionada no quadro \"Controladas\" como "
+                           "\"Congênere\". Obs. Caso esteja informado como \"Outras e/ou Hospital\" a operadora "
+                           "deverá proceder o") +
+                kQuebraSolvencia + QStringLiteral(" reenvio do DIOPS Cadastral informando a opção \"Congênere\".") +
+                kQuebraSolvencia + kQuebraSolvencia + QStringLiteral("CNPJ: ") +
+                KVString::FormatMask(cnpj, TFormatMask::fmCNPJ),
+            TSolvenciaQuadro::ChaveParticipacao(tipo, cnpj));
     }
 }

@@ -23,10 +23,11 @@ void TValidaMovimentacaoPESL::ValidarMovimentacaoPESL()
     const QString quadro = de2017 ? QStringLiteral("Mov Eventos Indenizáveis") : QStringLiteral("Movimentação PESL");
     const QString tabela = de2017 ? TMovPESLLancamentoDAL::TabelaLayout2017 : TMovPESLLancamentoDAL::TabelaLayout2016;
     if (!ParametrizacaoMovPESLPreenchida()) {
-        AdicionarErro(QStringLiteral("Erro"), quadro,
-                      QStringLiteral("Para validar o quadro da ") + quadro +
-                          QStringLiteral(" é necessário preencher todos os campos da Parametrização de Validação que se "
-                                         "encontra \"opções/Validação Mov. PESL\""));
+        AdicionarErro(
+            QStringLiteral("Erro"), quadro,
+            QStringLiteral("Para validar o quadro da ") + quadro +
+                QStringLiteral(" é necessário preencher todos os campos da Parametrização de Validação que se "
+                               "encontra \"opções/Validação Mov. PESL\""));
         return;
     }
     ValidarPreenchimentoMovPESL(tabela, quadro);
@@ -60,7 +61,8 @@ void TValidaMovimentacaoPESL::ValidarPreenchimentoMovPESL(const QString &Tabela,
     QStringList meses;
     ObterMesesMovPESL(meses);
     if (meses.isEmpty()) {
-        AdicionarErro(QStringLiteral("Aviso"), Quadro, QStringLiteral("A data de inicio de preenchimento do quadro não foi informada"));
+        AdicionarErro(QStringLiteral("Aviso"), Quadro,
+                      QStringLiteral("A data de inicio de preenchimento do quadro não foi informada"));
         return;
     }
     if (m_contexto.IdTrimestre >= QLatin1String("201701"))
@@ -96,8 +98,8 @@ void TValidaMovimentacaoPESL::ValidarMesesMovPESL(const QString &Quadro)
     TKVAlertList alertas;
     dal.ValidarListaDeTrimestre(alertas, trimestres);
     for (const auto &alerta : alertas.GetAlertList())
-        AdicionarErro(alerta->AlertType == TAlertType::atError ? QStringLiteral("Erro") : QStringLiteral("Aviso"), Quadro,
-                      alerta->Text);
+        AdicionarErro(alerta->AlertType == TAlertType::atError ? QStringLiteral("Erro") : QStringLiteral("Aviso"),
+                      Quadro, alerta->Text);
 }
 
 void TValidaMovimentacaoPESL::ValidarSaldosMovPESL(const QString &Quadro)

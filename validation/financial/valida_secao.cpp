@@ -108,7 +108,8 @@ void TValidaSecao::FormatarValor(const QString &Mascara, QString &Texto, double 
         return;
     }
     const QString geral = QString::number(Valor, 'g', 15);
-    Texto = formatarDecimal(Mascara, geral.contains(QLatin1Char('e'), Qt::CaseInsensitive) ? QStringLiteral("0") : geral);
+    Texto = formatarDecimal(Mascara,
+                            geral.contains(QLatin1Char('e'), Qt::CaseInsensitive) ? QStringLiteral("0") : geral);
 }
 
 void TValidaSecao::FormatarValor(const QString &Mascara, QString &Texto, const TKVCurrency &Valor)

@@ -25,13 +25,16 @@ QStringList contasSegregacaoPESL(const QString &t)
         return lista({"21116", "21126", "23116", "23126"});
     if (t < QLatin1String("201901"))
         return lista({"21111902", "21112902", "21111903", "21112903", "23111902", "23112902", "23111903", "23112903"});
-    return lista({"21111102", "21111202", "21112102", "21112202", "21111103", "21111203", "21112103", "21112203", "23111102",
-                  "23111202", "23112102", "23112202", "23111103", "23111203", "23112103", "23112203"});
+    return lista({"21111102", "21111202", "21112102", "21112202", "21111103", "21111203", "21112103", "21112203",
+                  "23111102", "23111202", "23112102", "23112202", "23111103", "23111203", "23112103", "23112203"});
 }
 
 } // namespace
 
-int TValidaSegregacaoPESL::ObterQuantidadeBeneficiarios() { return TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario(); }
+int TValidaSegregacaoPESL::ObterQuantidadeBeneficiarios()
+{
+    return TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario();
+}
 
 void TValidaSegregacaoPESL::ValidarSegregacaoPESL()
 {
@@ -75,14 +78,16 @@ void TValidaSegregacaoPESL::ValidarSaldoSegregacaoPESL()
         QString rotulo;
     } comparacoes[] = {
         {"102", true, "SUS",
-         QStringLiteral("O valor informado na coluna \"PESL-SUS\" para os contratos Preestabelecidos diverge do total das contas "),
+         QStringLiteral("O valor informado na coluna \"PESL-SUS\" para os contratos Preestabelecidos diverge do total "
+                        "das contas "),
          QStringLiteral("PESL-SUS = ")},
         {"103", true, "OUTROS",
          QStringLiteral("O valor informado nas colunas ") + outros +
              QStringLiteral(" para os contratos Preestabelecidos diverge do total das contas "),
          QStringLiteral("PRE PESL-OUTROS Carteira Própria + PESL-OUTROS = ")},
         {"202", false, "SUS",
-         QStringLiteral("O valor informado na coluna \"PESL-SUS\" para os contratos Pós-Estabelecidos diverge do total das contas "),
+         QStringLiteral("O valor informado na coluna \"PESL-SUS\" para os contratos Pós-Estabelecidos diverge do total "
+                        "das contas "),
          QStringLiteral("PESL-SUS = ")},
         {"203", false, "OUTROS",
          QStringLiteral("O valor informado nas colunas ") + outros +
@@ -91,8 +96,8 @@ void TValidaSegregacaoPESL::ValidarSaldoSegregacaoPESL()
     };
     for (const auto &c : comparacoes) {
         const QString fim = QString::fromLatin1(c.meio);
-        const QStringList contas{QStringLiteral("21111") + fim, QStringLiteral("21112") + fim, QStringLiteral("23111") + fim,
-                                 QStringLiteral("23112") + fim};
+        const QStringList contas{QStringLiteral("21111") + fim, QStringLiteral("21112") + fim,
+                                 QStringLiteral("23111") + fim, QStringLiteral("23112") + fim};
         const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
         const QString aviso = QString::fromLatin1(c.aviso);
         const TKVCurrency quadro = c.pre ? saldo.GetTotalPre(m_contexto.IdOperadora, m_contexto.IdTrimestre, aviso)
@@ -100,7 +105,8 @@ void TValidaSegregacaoPESL::ValidarSaldoSegregacaoPESL()
         if (ValoresIguais(quadro, balancete))
             continue;
         AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
-                      c.inicio + contas.join(QStringLiteral(" + ")) + QStringLiteral(" do Balancete.") + kQuebraPesl + c.rotulo +
-                          FormatarValor(quadro) + kQuebraPesl + QStringLiteral("Balancete = ") + FormatarValor(balancete));
+                      c.inicio + contas.join(QStringLiteral(" + ")) + QStringLiteral(" do Balancete.") + kQuebraPesl +
+                          c.rotulo + FormatarValor(quadro) + kQuebraPesl + QStringLiteral("Balancete = ") +
+                          FormatarValor(balancete));
     }
 }

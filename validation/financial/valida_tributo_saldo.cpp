@@ -11,10 +11,10 @@ void TValidaTributoSaldo::ExcluirTributoSaldoSemConta()
     QStringList semConta;
     {
         // One statement, not one look-up per account of the section.
-        TKVQueryPtr q = Consulta(
-            QStringLiteral("select distinct(s.ID_conta) as conta from tributo_Saldo s where s.id_operadora = :pid_operadora "
-                           "and s.id_trimestre = :pid_trimestre and not exists (select 1 from Tributo_Conta c where "
-                           "c.id_operadora = s.id_operadora and c.id_trimestre = s.id_trimestre and c.ID_Conta = s.ID_conta)"));
+        TKVQueryPtr q = Consulta(QStringLiteral(
+            "select distinct(s.ID_conta) as conta from tributo_Saldo s where s.id_operadora = :pid_operadora "
+            "and s.id_trimestre = :pid_trimestre and not exists (select 1 from Tributo_Conta c where "
+            "c.id_operadora = s.id_operadora and c.id_trimestre = s.id_trimestre and c.ID_Conta = s.ID_conta)"));
         q->Open(QStringLiteral("ler as contas da discriminação do quadro IN 20 sem conta"));
         for (; !q->Eof(); q->Next())
             semConta << q->FieldValue(0).toString();

@@ -6,9 +6,6 @@
 
 namespace ValidationViews {
 
-void Register()
-{
-    KVViewRegistry::RegisterClass<TValidaFinanceiroView>(DiopsViews::TValidaFinanceiroView);
-}
+void Register() { KVViewRegistry::RegisterClass<TValidaFinanceiroView>(DiopsViews::TValidaFinanceiroView); }
 
 } // namespace ValidationViews

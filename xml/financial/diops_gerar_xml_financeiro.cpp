@@ -62,11 +62,20 @@ QString TGeraXMLFinanceiro::TagRaiz(const QString &namespaceDIOPS)
 QString TGeraXMLFinanceiro::DiasAtivo(int dias)
 {
     switch (dias) {
-    case 801: dias = 200; break;
-    case 802: dias = 300; break;
-    case 815: dias = 350; break;
-    case 830: dias = 400; break;
-    default: break;
+    case 801:
+        dias = 200;
+        break;
+    case 802:
+        dias = 300;
+        break;
+    case 815:
+        dias = 350;
+        break;
+    case 830:
+        dias = 400;
+        break;
+    default:
+        break;
     }
     return TDIOPSGerarXMLQuadro::Vencimento(dias);
 }
@@ -102,8 +111,9 @@ bool TGeraXMLFinanceiro::GerarXML()
     TKVApplication *app = TKVApplication::GetInstance();
     m_id_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
     m_id_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
-    m_arquivoXML = TFOLTRAXMLLib::NomeArquivoLivre(
-        [&](const QDateTime &momento) { return TGeraXMLFinanceiro2016::NomeArquivo(m_pastaXML, m_id_Operadora, momento); });
+    m_arquivoXML = TFOLTRAXMLLib::NomeArquivoLivre([&](const QDateTime &momento) {
+        return TGeraXMLFinanceiro2016::NomeArquivo(m_pastaXML, m_id_Operadora, momento);
+    });
     if (m_namespace.isEmpty()) {
         m_alertList.AddError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
         return false;
@@ -135,7 +145,7 @@ bool TGeraXMLFinanceiro::GerarXML()
         m_xml->SaveToFile(m_arquivoXML);
     } catch (const EKVError &) {
         m_alertList.AddError(u"Não foi possível salvar o arquivo \"%1\", verifique\r\nse você tem permissão de escrita "
-                            u"para a Pasta."_s.arg(m_arquivoXML));
+                             u"para a Pasta."_s.arg(m_arquivoXML));
         m_xml.reset();
         return false;
     }
@@ -203,7 +213,8 @@ TKVQueryPtr TGeraXMLFinanceiro::linhas(const QString &sql, const QString &purpos
 
 bool TGeraXMLFinanceiro::temLinhas(const QString &tabela, const QString &purpose) const
 {
-    return !linhas(u"select * from "_s + tabela + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+    return !linhas(u"select * from "_s + tabela +
+                       u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
                    purpose)
                 ->Eof();
 }
@@ -239,8 +250,8 @@ void TGeraXMLFinanceiro::numero(const QString &elemento, const TKVQuery &q, cons
 void TGeraXMLFinanceiro::gerarIdentificacao(const TKVQuery &operadora)
 {
     TXMLGenerator &xml = *m_xml;
-    const QString inicio =
-        TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(TZQVigenciaTrimestralBase::CompetenciaParaData(m_id_Trimestre)));
+    const QString inicio = TFOLTRAXMLLib::RetornaData(
+        KVDate::FromQDate(TZQVigenciaTrimestralBase::CompetenciaParaData(m_id_Trimestre)));
     xml.AddNode(u"ans:identificador"_s);
     texto(u"ans:registroANS"_s, legTexto(operadora, u"id_operadora"_s), 6);
     texto(u"ans:razaoSocial"_s, legTexto(operadora, u"nome"_s), 60);
@@ -396,9 +407,10 @@ void TGeraXMLFinanceiro::gerarIdadeSaldo()
     xml.AddNode(u"ans:idadeSaldo"_s);
 
     // The table names are this class's, never input.
-    TKVQueryPtr passivo = linhas(u"select * from "_s + (in24 ? u"Idade_Saldo_Passivo_IN24"_s : u"Idade_Saldo_Passivo"_s) +
-                                     u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by dias"_s,
-                                 u"ler a idade dos saldos do passivo"_s);
+    TKVQueryPtr passivo = linhas(
+        u"select * from "_s + (in24 ? u"Idade_Saldo_Passivo_IN24"_s : u"Idade_Saldo_Passivo"_s) +
+            u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by dias"_s,
+        u"ler a idade dos saldos do passivo"_s);
     for (; !passivo->Eof(); passivo->Next()) {
         legPulso();
         const int dias = passivo->FieldByName(u"dias"_s).toInt();
@@ -428,9 +440,10 @@ void TGeraXMLFinanceiro::gerarIdadeSaldo()
         xml.LevelUpNode(u"ans:idadeSaldo"_s);
     }
 
-    TKVQueryPtr ativo = linhas(u"select * from "_s + (in24 ? u"Idade_Saldo_Ativo_IN24"_s : u"Idade_Saldo_Ativo"_s) +
-                                   u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by dias"_s,
-                               u"ler a idade dos saldos do ativo"_s);
+    TKVQueryPtr ativo = linhas(
+        u"select * from "_s + (in24 ? u"Idade_Saldo_Ativo_IN24"_s : u"Idade_Saldo_Ativo"_s) +
+            u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by dias"_s,
+        u"ler a idade dos saldos do ativo"_s);
     // Element, column of the older table (empty: always zero), column of the IN24 table.
     static const char16_t *const colunas[][3] = {
         {u"ans:individualPre", u"plano_individual", u"individual_pre"},
@@ -486,13 +499,11 @@ void TGeraXMLFinanceiro::gerarSolvencia(const TKVQuery &operadora)
 {
     TXMLGenerator &xml = *m_xml;
     const QString modalidade = KVString::Trim(legTexto(operadora, u"id_modalidade"_s)).toUpper();
-    const bool seguradora =
-        (modalidade == u"SEGUR"_s || modalidade == u"SGSAU"_s) && m_id_Trimestre < u"201001"_s;
+    const bool seguradora = (modalidade == u"SEGUR"_s || modalidade == u"SGSAU"_s) && m_id_Trimestre < u"201001"_s;
     const QString forma = seguradora ? u"ans:informacoesSolvenciaSegur"_s : u"ans:informacoesSolvenciaOper"_s;
-    const QString lancamento =
-        seguradora ? u"ans:lancInformacoesSolvenciaSegur"_s : u"ans:lancInformacoesSolvenciaOper"_s;
-    const QList<QPair<QString, QVariant>> tipo = {
-        {u"ptipo_empresa"_s, seguradora ? u"Seguradora"_s : u"Operadora"_s}};
+    const QString lancamento = seguradora ? u"ans:lancInformacoesSolvenciaSegur"_s
+                                          : u"ans:lancInformacoesSolvenciaOper"_s;
+    const QList<QPair<QString, QVariant>> tipo = {{u"ptipo_empresa"_s, seguradora ? u"Seguradora"_s : u"Operadora"_s}};
 
     xml.LevelUpNode(kLegRaiz);
     xml.AddNode(u"ans:informacoesSolvencia"_s);
@@ -554,9 +565,8 @@ void TGeraXMLFinanceiro::gerarPassadas(const QString &tabela, const QString &sec
 
 void TGeraXMLFinanceiro::gerarIntercambio()
 {
-    static const TPassada passadas[2] = {
-        {u"R"_s, u"ans:intercambioAReceber"_s, u"ans:lancIntercambioReceber"_s},
-        {u"P"_s, u"ans:intercambioAPagar"_s, u"ans:lancIntercambioPagar"_s}};
+    static const TPassada passadas[2] = {{u"R"_s, u"ans:intercambioAReceber"_s, u"ans:lancIntercambioReceber"_s},
+                                         {u"P"_s, u"ans:intercambioAPagar"_s, u"ans:lancIntercambioPagar"_s}};
     gerarPassadas(u"Intercambio"_s, u"ans:intercambio"_s, passadas, true, u"ler o intercâmbio"_s);
 }
 
@@ -565,7 +575,8 @@ void TGeraXMLFinanceiro::gerarCorresponsabilidade()
     static const TPassada passadas[2] = {
         {u"A"_s, u"ans:corresponsabilidadeAssumida"_s, u"ans:lancCorresponsabilidadeAssumida"_s},
         {u"T"_s, u"ans:corresponsabilidadeTransferida"_s, u"ans:lancCorresponsabilidadeTransferida"_s}};
-    gerarPassadas(u"Corresponsabilidade"_s, u"ans:corresponsabilidade"_s, passadas, false, u"ler a corresponsabilidade"_s);
+    gerarPassadas(u"Corresponsabilidade"_s, u"ans:corresponsabilidade"_s, passadas, false,
+                  u"ler a corresponsabilidade"_s);
 }
 
 void TGeraXMLFinanceiro::gerarSegregacao()
@@ -587,8 +598,8 @@ void TGeraXMLFinanceiro::gerarSegregacao()
                                                                   u"ler a segregação da provisão de eventos"_s,
                                                                   u"gravar a segregação da provisão de eventos"_s);
     const int beneficiarios = TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario();
-    const QString filho =
-        beneficiarios >= 100000 ? u"ans:ProvEventosSinistrosLiq30"_s : u"ans:ProvEventosSinistrosLiq60"_s;
+    const QString filho = beneficiarios >= 100000 ? u"ans:ProvEventosSinistrosLiq30"_s
+                                                  : u"ans:ProvEventosSinistrosLiq60"_s;
     xml.LevelUpNode(kLegRaiz);
     xml.AddNode(u"ans:segProvEventosSinistrosLiq"_s);
     xml.AddNode(filho);
@@ -635,7 +646,7 @@ void TGeraXMLFinanceiro::gerarCoberturaAssistencial()
         }
         return;
     }
-    static const char16_t *const grupos[] = {u"Consulta", u"Exame",       u"Terapia",  u"Intern",
+    static const char16_t *const grupos[] = {u"Consulta",    u"Exame",    u"Terapia",     u"Intern",
                                              u"Atendimento", u"Despesas", u"Odontologico"};
     static const char16_t *const origens[] = {u"RP", u"RC", u"RE", u"IE"};
     for (; !q->Eof(); q->Next()) {

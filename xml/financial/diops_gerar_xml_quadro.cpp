@@ -623,26 +623,50 @@ void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q, std::initializer_list<Gerar
         const QString elemento = f.elemento.toString();
         const QString coluna = f.coluna.toString();
         switch (f.valor) {
-        case V::Texto: texto(elemento, Texto(q, coluna)); break;
-        case V::Valor: valor(elemento, q, coluna); break;
-        case V::Decimal: numero(elemento, Texto(q, coluna).replace(u',', u'.')); break;
-        case V::Inteiro: texto(elemento, FormatarInteiro(q.FieldByName(coluna))); break;
+        case V::Texto:
+            texto(elemento, Texto(q, coluna));
+            break;
+        case V::Valor:
+            valor(elemento, q, coluna);
+            break;
+        case V::Decimal:
+            numero(elemento, Texto(q, coluna).replace(u',', u'.'));
+            break;
+        case V::Inteiro:
+            texto(elemento, FormatarInteiro(q.FieldByName(coluna)));
+            break;
         case V::InteiroSePositivo:
             if (q.FieldByName(coluna).toLongLong() > 0)
                 texto(elemento, FormatarInteiro(q.FieldByName(coluna)));
             break;
-        case V::Data: texto(elemento, GerarXmlQuadro::Data(q, coluna)); break;
+        case V::Data:
+            texto(elemento, GerarXmlQuadro::Data(q, coluna));
+            break;
         case V::DataSeHouver:
             if (const QString data = GerarXmlQuadro::Data(q, coluna); !data.isEmpty())
                 texto(elemento, data);
             break;
-        case V::UmSeS: texto(elemento, Texto(q, coluna) == u"S"_s ? u"1"_s : u"0"_s); break;
-        case V::ZeroSeN: texto(elemento, Texto(q, coluna) == u"N"_s ? u"0"_s : u"1"_s); break;
-        case V::Sinal: texto(elemento, Texto(q, coluna) == u"+"_s ? u"P"_s : u"N"_s); break;
-        case V::Prazo: texto(elemento, PrazoRiscoMercado(Texto(q, coluna))); break;
-        case V::Indexador: texto(elemento, IndexadorRiscoMercado(Texto(q, coluna))); break;
-        case V::AnoDoTrimestre: texto(elemento, m_id_trimestre.left(4)); break;
-        case V::NumeroDoTrimestre: texto(elemento, m_id_trimestre.mid(5, 1)); break;
+        case V::UmSeS:
+            texto(elemento, Texto(q, coluna) == u"S"_s ? u"1"_s : u"0"_s);
+            break;
+        case V::ZeroSeN:
+            texto(elemento, Texto(q, coluna) == u"N"_s ? u"0"_s : u"1"_s);
+            break;
+        case V::Sinal:
+            texto(elemento, Texto(q, coluna) == u"+"_s ? u"P"_s : u"N"_s);
+            break;
+        case V::Prazo:
+            texto(elemento, PrazoRiscoMercado(Texto(q, coluna)));
+            break;
+        case V::Indexador:
+            texto(elemento, IndexadorRiscoMercado(Texto(q, coluna)));
+            break;
+        case V::AnoDoTrimestre:
+            texto(elemento, m_id_trimestre.left(4));
+            break;
+        case V::NumeroDoTrimestre:
+            texto(elemento, m_id_trimestre.mid(5, 1));
+            break;
         }
     }
 }
@@ -654,9 +678,15 @@ void TDIOPSGerarXMLQuadro::padrao(const GerarXmlQuadro::TSecao &secao, const QSt
     for (const GerarXmlQuadro::TPadrao &p : secao.padrao) {
         const QString elemento = p.elemento.toString();
         switch (p.fixo) {
-        case TFixo::Texto: texto(elemento, p.valor.toString()); break;
-        case TFixo::Numero: numero(elemento, p.valor.toString()); break;
-        case TFixo::Operadora: texto(elemento, operadora); break;
+        case TFixo::Texto:
+            texto(elemento, p.valor.toString());
+            break;
+        case TFixo::Numero:
+            numero(elemento, p.valor.toString());
+            break;
+        case TFixo::Operadora:
+            texto(elemento, operadora);
+            break;
         }
     }
     voltar(secao.bloco.toString());
@@ -702,36 +732,91 @@ void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
     using Q = TQuadroDIOPS;
     switch (QuadroDIOPS) {
     // One walk over the rows, as the table describes them.
-    case Q::qdoContratoEstipulado: escrever(GerarXmlQuadro::kContratosEstipulados); break;
-    case Q::qdoContrato: escrever(GerarXmlQuadro::kContratos); break;
-    case Q::qdoSegregacaoCorresp: escrever(GerarXmlQuadro::kEventoCorresponsabilidade); break;
-    case Q::qdoModeloPadraoCapital: escrever(GerarXmlQuadro::kModeloPadraoCapital); break;
-    case Q::qdoTAP: escrever(GerarXmlQuadro::kTesteAdequacaoPassivo); break;
-    case Q::qdoRiscoMercado: escrever(GerarXmlQuadro::kRiscoMercado); break;
+    case Q::qdoContratoEstipulado:
+        escrever(GerarXmlQuadro::kContratosEstipulados);
+        break;
+    case Q::qdoContrato:
+        escrever(GerarXmlQuadro::kContratos);
+        break;
+    case Q::qdoSegregacaoCorresp:
+        escrever(GerarXmlQuadro::kEventoCorresponsabilidade);
+        break;
+    case Q::qdoModeloPadraoCapital:
+        escrever(GerarXmlQuadro::kModeloPadraoCapital);
+        break;
+    case Q::qdoTAP:
+        escrever(GerarXmlQuadro::kTesteAdequacaoPassivo);
+        break;
+    case Q::qdoRiscoMercado:
+        escrever(GerarXmlQuadro::kRiscoMercado);
+        break;
     // Logic of their own (several readings, rows skipped or repeated, computed entries),
     // with table entries or leaf lists where they write plain rows.
-    case Q::qdoBalancete: balancete(); break;
-    case Q::qdoFluxoCaixaTrimestral: fluxoCaixa(); break;
-    case Q::qdoLucroPrejuizo: lucroPrejuizo(); break;
-    case Q::qdoidadeSaldo: idadeSaldo(); break;
-    case Q::qdoAtivoVinculado: ativoVinculado(); break;
-    case Q::qdoCoberturaAssistencial: coberturaAssistencial(); break;
-    case Q::qdoAgrupamentoContrato: agrupamentoContrato(); break;
-    case Q::qdoIntercambioEventual: intercambioEventual(); break;
-    case Q::qdoContraprestacaoReceber: contraprestacaoReceber(); break;
-    case Q::qdoContraprestacaoRepassar: contraprestacaoRepassar(); break;
-    case Q::qdoContraPrestacaoPecuniaria: contraprestacaoPecuniaria(); break;
-    case Q::qdoFundosComuns: fundosComuns(); break;
-    case Q::qdoSegregacaoPESL: segregacaoPESL(); break;
-    case Q::qdoSaldoPESL: saldoPESL(); break;
-    case Q::qdoMovimentacaoPESL: movimentacaoPESL(); break;
-    case Q::qdoCorresponsabilidadeCedida: corresponsabilidadeCedida(); break;
-    case Q::qdoContrapEventos2018: contrapEventos2018(); break;
-    case Q::qdoCreditosDebitosCRC: creditosDebitosCRC(); break;
-    case Q::qdoFundosInvestimentosCRC: fundosInvestimentosCRC(); break;
-    case Q::qdoInadimplenciaAdmbn: inadimplenciaAdmbn(); break;
-    case Q::qdoIN20: in20(); break;
-    default: break;
+    case Q::qdoBalancete:
+        balancete();
+        break;
+    case Q::qdoFluxoCaixaTrimestral:
+        fluxoCaixa();
+        break;
+    case Q::qdoLucroPrejuizo:
+        lucroPrejuizo();
+        break;
+    case Q::qdoidadeSaldo:
+        idadeSaldo();
+        break;
+    case Q::qdoAtivoVinculado:
+        ativoVinculado();
+        break;
+    case Q::qdoCoberturaAssistencial:
+        coberturaAssistencial();
+        break;
+    case Q::qdoAgrupamentoContrato:
+        agrupamentoContrato();
+        break;
+    case Q::qdoIntercambioEventual:
+        intercambioEventual();
+        break;
+    case Q::qdoContraprestacaoReceber:
+        contraprestacaoReceber();
+        break;
+    case Q::qdoContraprestacaoRepassar:
+        contraprestacaoRepassar();
+        break;
+    case Q::qdoContraPrestacaoPecuniaria:
+        contraprestacaoPecuniaria();
+        break;
+    case Q::qdoFundosComuns:
+        fundosComuns();
+        break;
+    case Q::qdoSegregacaoPESL:
+        segregacaoPESL();
+        break;
+    case Q::qdoSaldoPESL:
+        saldoPESL();
+        break;
+    case Q::qdoMovimentacaoPESL:
+        movimentacaoPESL();
+        break;
+    case Q::qdoCorresponsabilidadeCedida:
+        corresponsabilidadeCedida();
+        break;
+    case Q::qdoContrapEventos2018:
+        contrapEventos2018();
+        break;
+    case Q::qdoCreditosDebitosCRC:
+        creditosDebitosCRC();
+        break;
+    case Q::qdoFundosInvestimentosCRC:
+        fundosInvestimentosCRC();
+        break;
+    case Q::qdoInadimplenciaAdmbn:
+        inadimplenciaAdmbn();
+        break;
+    case Q::qdoIN20:
+        in20();
+        break;
+    default:
+        break;
     }
 }
 

@@ -72,9 +72,12 @@ int TGeraXMLFinanceiro2016::Leiaute(int ano)
 QList<TGeraXMLFinanceiro2016::TBloco> TGeraXMLFinanceiro2016::Blocos(int leiaute)
 {
     switch (leiaute) {
-    case 2016: return finBlocos({18, 16, 15, 14, 13, 9, 20, 22, 23, 7, 8, 24, 21});
-    case 2017: return finBlocos({18, 16, 15, 14, 13, 9, 20, 7, 21, 22, 8, 24, 29});
-    case 2018: return finBlocos({18, 16, 15, 14, 13, 9, 7, 21, 20, 22, 8, 24, 29, 32, 30});
+    case 2016:
+        return finBlocos({18, 16, 15, 14, 13, 9, 20, 22, 23, 7, 8, 24, 21});
+    case 2017:
+        return finBlocos({18, 16, 15, 14, 13, 9, 20, 7, 21, 22, 8, 24, 29});
+    case 2018:
+        return finBlocos({18, 16, 15, 14, 13, 9, 7, 21, 20, 22, 8, 24, 29, 32, 30});
     case 2019:
         return finBlocos({18, 16, 15, 14, 13, 9, 20, 7, 21, 22, 29, 30, 37, 31, 8, 24, 32, 33, 34, 38, 35, 36, 40, 41});
     default:
@@ -100,10 +103,7 @@ bool TGeraXMLFinanceiro2016::Aplica(TQuadroDIOPS quadro, bool administradora, bo
     return o != static_cast<int>(Q::qdoIN20) && deCooperativa.contains(o);
 }
 
-QString TGeraXMLFinanceiro2016::HostRegulador()
-{
-    return KVNetSettings::SiteHost(KVNetSettings::RegulatorSite);
-}
+QString TGeraXMLFinanceiro2016::HostRegulador() { return KVNetSettings::SiteHost(KVNetSettings::RegulatorSite); }
 
 QString TGeraXMLFinanceiro2016::CabecalhoSchema(int leiaute, const QString &trimestre,
                                                 const QString &namespaceFinanceiro, const QString &host)
@@ -121,9 +121,12 @@ QString TGeraXMLFinanceiro2016::CabecalhoSchema(int leiaute, const QString &trim
                                                                                            arquivo);
     };
     switch (leiaute) {
-    case 2016: return nsPrimeiro(local(u"2016"_s), u"Diops2016.xsd"_s);
-    case 2017: return nsPrimeiro(local(u"2017"_s), u"Diops2017.xsd"_s);
-    case 2018: return xsiPrimeiro(local(u"2018"_s), u"Diops2018.xsd"_s);
+    case 2016:
+        return nsPrimeiro(local(u"2016"_s), u"Diops2016.xsd"_s);
+    case 2017:
+        return nsPrimeiro(local(u"2017"_s), u"Diops2017.xsd"_s);
+    case 2018:
+        return xsiPrimeiro(local(u"2018"_s), u"Diops2018.xsd"_s);
     case 2019:
         if (trimestre <= u"202004"_s)
             return xsiPrimeiro(local(u"2019"_s), u"Diops2019.xsd"_s);
@@ -147,17 +150,25 @@ bool TGeraXMLFinanceiro2016::condicao(TQuadroDIOPS quadro) const
     const QString &t = m_id_trimestre;
     switch (quadro) {
     case Q::qdoSegregacaoPESL:
-    case Q::qdoContratoEstipulado: return t < u"202201"_s;
-    case Q::qdoIntercambioEventual: return t < u"201801"_s;
-    case Q::qdoSegregacaoCorresp: return t < u"201901"_s;
-    case Q::qdoContrapEventos2018: return t == u"201904"_s && !m_eExclusivamenteOdontologica;
+    case Q::qdoContratoEstipulado:
+        return t < u"202201"_s;
+    case Q::qdoIntercambioEventual:
+        return t < u"201801"_s;
+    case Q::qdoSegregacaoCorresp:
+        return t < u"201901"_s;
+    case Q::qdoContrapEventos2018:
+        return t == u"201904"_s && !m_eExclusivamenteOdontologica;
     case Q::qdoCreditosDebitosCRC:
-    case Q::qdoFundosInvestimentosCRC: return t >= u"202101"_s;
+    case Q::qdoFundosInvestimentosCRC:
+        return t >= u"202101"_s;
     case Q::qdoInadimplenciaAdmbn:
     case Q::qdoContrato:
-    case Q::qdoSaldoPESL: return t >= u"202201"_s;
-    case Q::qdoRiscoMercado: return t >= u"202302"_s;
-    default: return true;
+    case Q::qdoSaldoPESL:
+        return t >= u"202201"_s;
+    case Q::qdoRiscoMercado:
+        return t >= u"202302"_s;
+    default:
+        return true;
     }
 }
 
@@ -186,7 +197,7 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     TOperadoraDAL operadora;
     m_eAdministradora = operadora.EAdministradora(m_id_Operadora, m_id_trimestre);
     m_eCooperativa = operadora.ECooperativa(TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString(),
-                                           TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString());
+                                            TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString());
     m_eExclusivamenteOdontologica = operadora.EExclusivamenteOdontologica();
 
     const int leiaute = Leiaute(ano);
@@ -256,7 +267,7 @@ void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute)
     m_xml->LevelUpNode(kFinRaiz);
     TXMLElement *financeiro = m_xml->AddNode(kFinanceiro);
     m_xml->AddAttributes(financeiro, u"xsi:type"_s,
-                        m_eAdministradora ? u"administradora"_s : (m_eCooperativa ? u"cooperativa"_s : u"padrao"_s));
+                         m_eAdministradora ? u"administradora"_s : (m_eCooperativa ? u"cooperativa"_s : u"padrao"_s));
     for (const TBloco &bloco : Blocos(leiaute))
         escreverBloco(bloco);
 }
@@ -296,11 +307,20 @@ void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
     if (bloco.Aplicacao != Q::qdoMovimentacaoPESL)
         m_xml->LevelUpNode(kFinanceiro);
     switch (bloco.Aplicacao) {
-    case Q::qdoAtivoGarantidor: m_xml->AddNode(u"ativoGarantidor"_s); break;
-    case Q::qdoFluxoCaixaTrimestral: m_xml->AddNode(u"fluxoCaixa"_s); break;
-    case Q::qdoLucroPrejuizo: m_xml->AddNode(u"lucrosPrejuizos"_s); break;
-    case Q::qdoIntercambioEventual: m_xml->AddNode(u"intercambioEventual"_s); break;
-    default: break;
+    case Q::qdoAtivoGarantidor:
+        m_xml->AddNode(u"ativoGarantidor"_s);
+        break;
+    case Q::qdoFluxoCaixaTrimestral:
+        m_xml->AddNode(u"fluxoCaixa"_s);
+        break;
+    case Q::qdoLucroPrejuizo:
+        m_xml->AddNode(u"lucrosPrejuizos"_s);
+        break;
+    case Q::qdoIntercambioEventual:
+        m_xml->AddNode(u"intercambioEventual"_s);
+        break;
+    default:
+        break;
     }
     m_diopsGerarXMLQuadro->Execute(bloco.Escrita, *m_xml);
     switch (bloco.Aplicacao) {
@@ -308,8 +328,11 @@ void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
     case Q::qdoContratoEstipulado:
     case Q::qdoSegregacaoCorresp:
     case Q::qdoTAP:
-    case Q::qdoModeloPadraoCapital: m_xml->LevelUpNode(kFinanceiro); break;
-    default: break;
+    case Q::qdoModeloPadraoCapital:
+        m_xml->LevelUpNode(kFinanceiro);
+        break;
+    default:
+        break;
     }
 }
 

@@ -51,65 +51,130 @@ const std::vector<TEtapaImportaXML2016> &importaXmlEtapas2016()
              balancete.Concluir();
          }},
         {u"Ativo Vinculado"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerAtivoVinculado(); s.SalvarAtivoVinculado(l.AtivoVinculado); }},
+         [](L &l, S &s) {
+             l.LerAtivoVinculado();
+             s.SalvarAtivoVinculado(l.AtivoVinculado);
+         }},
         {u"Fluxo de Caixa Trimestral"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerFluxoCaixa(); s.SalvarFluxoCaixa(l.ListFluxoCaixa); }},
+         [](L &l, S &s) {
+             l.LerFluxoCaixa();
+             s.SalvarFluxoCaixa(l.ListFluxoCaixa);
+         }},
         {u"Idade de Saldos"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerIdadeSaldo(); s.SalvarIdadeSaldo(l.ListIdadeSaldoPassivo, l.ListIdadeSaldoAtivo); }},
+         [](L &l, S &s) {
+             l.LerIdadeSaldo();
+             s.SalvarIdadeSaldo(l.ListIdadeSaldoPassivo, l.ListIdadeSaldoAtivo);
+         }},
         {u"Lucros ou Prejuízos"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerLucrosPrejuizos(); s.SalvarLucroPrejuizos(l.ListLucroPrejuizo); }},
+         [](L &l, S &s) {
+             l.LerLucrosPrejuizos();
+             s.SalvarLucroPrejuizos(l.ListLucroPrejuizo);
+         }},
         {u"Segregação da PESL"_s, importaXmlAte202104,
-         [](L &l, S &s) { l.LerSegregacao(); s.SalvarSegregacao(l.ListSegregacao); }},
+         [](L &l, S &s) {
+             l.LerSegregacao();
+             s.SalvarSegregacao(l.ListSegregacao);
+         }},
         {u"Contrato Estipulado"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerContratoEstipulado(); s.SalvarContratoEstipulado(l.ListContratoEstipulado); }},
+         [](L &l, S &s) {
+             l.LerContratoEstipulado();
+             s.SalvarContratoEstipulado(l.ListContratoEstipulado);
+         }},
         {u"Cobertura Assistêncial"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerCoberturaAssistecial(); s.SalvarCoberturaAssistecial(l.ListCoberturaAssistencialHospitalar); }},
+         [](L &l, S &s) {
+             l.LerCoberturaAssistecial();
+             s.SalvarCoberturaAssistecial(l.ListCoberturaAssistencialHospitalar);
+         }},
         {u"Intercambio Eventual"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerIntercambioEventual(); s.SalvarIntercambioEventual(l.ListIntercambioEventual); }},
+         [](L &l, S &s) {
+             l.LerIntercambioEventual();
+             s.SalvarIntercambioEventual(l.ListIntercambioEventual);
+         }},
         {u"IN - 20"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerIN20(); s.SalvarIN20(l.ListIN20, l.ListLancContaCorrenteCooperado); }},
+         [](L &l, S &s) {
+             l.LerIN20();
+             s.SalvarIN20(l.ListIN20, l.ListLancContaCorrenteCooperado);
+         }},
         {u"Contraprestação Repassar"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerCPRepassar(); s.SalvarCPRepassar(l.ListCPRepassar); }},
+         [](L &l, S &s) {
+             l.LerCPRepassar();
+             s.SalvarCPRepassar(l.ListCPRepassar);
+         }},
         {u"Contraprestação Receber"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerCPReceber(); s.SalvarCPReceber(l.CPReceber); }},
-        {u"Movimentação PESL"_s, importaXmlSempre, [](L &l, S &s) { l.LerMovPESL(); s.SalvarMovPESL(l.ListMovPESL); }},
+         [](L &l, S &s) {
+             l.LerCPReceber();
+             s.SalvarCPReceber(l.CPReceber);
+         }},
+        {u"Movimentação PESL"_s, importaXmlSempre,
+         [](L &l, S &s) {
+             l.LerMovPESL();
+             s.SalvarMovPESL(l.ListMovPESL);
+         }},
         {u"Mov. Agrupamento de Contrato"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerQuadroAnalitico(); s.SalvarQuadroAnalitico(l.ListQuadroAnalitico); }},
+         [](L &l, S &s) {
+             l.LerQuadroAnalitico();
+             s.SalvarQuadroAnalitico(l.ListQuadroAnalitico);
+         }},
         {u"Segregação Corresponsabilidade"_s, importaXmlSempre,
          [](L &l, S &s) {
              l.LerSegregacaoCorresponsabilidade();
              s.SalvarSegregacaoCorresponsabilidade(l.ListSegregacaoCorresp);
          }},
         {u"Composição PFCDA"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerComposicaoPFCDA(); s.SalvarComposicaoPFCDA(l.ListComposicaoPFCDA); }},
+         [](L &l, S &s) {
+             l.LerComposicaoPFCDA();
+             s.SalvarComposicaoPFCDA(l.ListComposicaoPFCDA);
+         }},
         {u"Contraprestações Pecuniárias"_s, importaXmlSempre,
          [](L &l, S &s) {
              l.LerContraprestacoesPecuniarias();
              s.SalvarContraprestacoesPecuniarias(l.ListContraprestacaoPecuniaria);
          }},
         {u"Modelo Padrão de Capital"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerModeloPadraoCapital(); s.SalvarModeloPadraoCapital(l.ListModeloPadraoCapital); }},
+         [](L &l, S &s) {
+             l.LerModeloPadraoCapital();
+             s.SalvarModeloPadraoCapital(l.ListModeloPadraoCapital);
+         }},
         {u"Corresponsabilidade Cedida"_s, importaXmlSempre,
          [](L &l, S &s) {
              l.LerCorresponsabilidadeCedida();
              s.SalvarCorresponsabilidadeCedida(l.ListCorresponsabilidadeCedida);
          }},
         {u"Creditos e Débitos CRC"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerCreditosDebitosCRC(); s.SalvarCreditosDebitosCRC(l.ListCreditosDebitosCRC); }},
+         [](L &l, S &s) {
+             l.LerCreditosDebitosCRC();
+             s.SalvarCreditosDebitosCRC(l.ListCreditosDebitosCRC);
+         }},
         {u"Fundos de Investimentos CRC"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerFundosInvestimentosCRC(); s.SalvarFundosInvestimentosCRC(l.ListFundosInvestimentosCRC); }},
+         [](L &l, S &s) {
+             l.LerFundosInvestimentosCRC();
+             s.SalvarFundosInvestimentosCRC(l.ListFundosInvestimentosCRC);
+         }},
         {u"Teste de Adequação do Passivo"_s, importaXmlSempre,
-         [](L &l, S &s) { l.LerTesteAdequacaoPassivo(); s.SalvarTesteAdequacaoPassivo(l.ListLancTesteAdequacaoPassivo); }},
+         [](L &l, S &s) {
+             l.LerTesteAdequacaoPassivo();
+             s.SalvarTesteAdequacaoPassivo(l.ListLancTesteAdequacaoPassivo);
+         }},
         {u"Segregação PESL"_s, importaXmlApos202104,
          [](L &l, S &s) {
              l.LerSaldoProvEventosSinistrosLiq();
              s.SalvarSaldoProvEventosSinistrosLiq(l.ListlancSaldoProvEventosSinistrosLiq);
          }},
-        {u"Contrato Administrado"_s, importaXmlApos202104, [](L &l, S &s) { l.LerContrato(); s.SalvarContrato(l.ListContrato); }},
+        {u"Contrato Administrado"_s, importaXmlApos202104,
+         [](L &l, S &s) {
+             l.LerContrato();
+             s.SalvarContrato(l.ListContrato);
+         }},
         {u"Percentual Inadimplência"_s, importaXmlApos202104,
-         [](L &l, S &s) { l.LerInadimplenciaADMBN(); s.SalvarInadimplenciaADMBN(l.ListLancInadimplenciaADMBN); }},
+         [](L &l, S &s) {
+             l.LerInadimplenciaADMBN();
+             s.SalvarInadimplenciaADMBN(l.ListLancInadimplenciaADMBN);
+         }},
         {u"Risco de Mercado"_s, importaXmlDesde202302,
-         [](L &l, S &s) { l.LerRiscoMercado(); s.SalvarRiscoMercado(l.ListRiscoMercado); }},
+         [](L &l, S &s) {
+             l.LerRiscoMercado();
+             s.SalvarRiscoMercado(l.ListRiscoMercado);
+         }},
     };
     return etapas;
 }
@@ -125,30 +190,67 @@ const std::vector<TEtapaImportaXMLAnterior> &importaXmlEtapasAnterior()
     using L = TZQLeDIOPSFinanceiro;
     using S = TXMLFinanceiroSalvar;
     static const std::vector<TEtapaImportaXMLAnterior> etapas{
-        {u"Ativo Vinculado"_s, [](L &l, S &s) { l.LerAtivoVinculado(); s.SalvarAtivoVinculado(l.AtivoVinculado); }},
-        {u"Fluxo de Caixa Trimestral"_s, [](L &l, S &s) { l.LerFluxoCaixa(); s.SalvarFluxoCaixa(l.ListFluxoCaixa); }},
+        {u"Ativo Vinculado"_s,
+         [](L &l, S &s) {
+             l.LerAtivoVinculado();
+             s.SalvarAtivoVinculado(l.AtivoVinculado);
+         }},
+        {u"Fluxo de Caixa Trimestral"_s,
+         [](L &l, S &s) {
+             l.LerFluxoCaixa();
+             s.SalvarFluxoCaixa(l.ListFluxoCaixa);
+         }},
         {u"Idade de Saldos"_s,
-         [](L &l, S &s) { l.LerIdadeSaldo(); s.SalvarIdadeSaldo(l.ListIdadeSaldoPassivo, l.ListIdadeSaldoAtivo); }},
-        {u"Lucros ou Prejuízos"_s, [](L &l, S &s) { l.LerLucrosPrejuizos(); s.SalvarLucroPrejuizos(l.ListLucroPrejuizo); }},
+         [](L &l, S &s) {
+             l.LerIdadeSaldo();
+             s.SalvarIdadeSaldo(l.ListIdadeSaldoPassivo, l.ListIdadeSaldoAtivo);
+         }},
+        {u"Lucros ou Prejuízos"_s,
+         [](L &l, S &s) {
+             l.LerLucrosPrejuizos();
+             s.SalvarLucroPrejuizos(l.ListLucroPrejuizo);
+         }},
         {u"Solvência"_s,
          [](L &l, S &s) {
              l.LerSolvencia();
              s.SalvarSolvencia(l.ListSolvenciaLancInformacoes, l.ListSolvenciaParticipacaoCogenere);
          }},
-        {u"Intercâmbio"_s, [](L &l, S &s) { l.LerIntercambio(); s.SalvarIntercambio(l.ListIntercambio); }},
+        {u"Intercâmbio"_s,
+         [](L &l, S &s) {
+             l.LerIntercambio();
+             s.SalvarIntercambio(l.ListIntercambio);
+         }},
         {u"Corresponsabilidade"_s,
-         [](L &l, S &s) { l.LerCorresponsabilidade(); s.SalvarCorresponsabilidade(l.ListCorresponsabilidade); }},
-        {u"Segregação da PESL"_s, [](L &l, S &s) { l.LerSegregacao(); s.SalvarSegregacao(l.ListSegregacao); }},
+         [](L &l, S &s) {
+             l.LerCorresponsabilidade();
+             s.SalvarCorresponsabilidade(l.ListCorresponsabilidade);
+         }},
+        {u"Segregação da PESL"_s,
+         [](L &l, S &s) {
+             l.LerSegregacao();
+             s.SalvarSegregacao(l.ListSegregacao);
+         }},
         {u"Contrato Estipulado"_s,
-         [](L &l, S &s) { l.LerContratoEstipulado(); s.SalvarContratoEstipulado(l.ListContratoEstipulado); }},
+         [](L &l, S &s) {
+             l.LerContratoEstipulado();
+             s.SalvarContratoEstipulado(l.ListContratoEstipulado);
+         }},
         {u"Cobertura Assistêncial"_s,
          [](L &l, S &s) {
              l.LerCoberturaAssistecial();
-             s.SalvarCoberturaAssistecial(l.ListCoberturaAssistencialHospitalar, l.ListCoberturaAssistencialOdontologica);
+             s.SalvarCoberturaAssistecial(l.ListCoberturaAssistencialHospitalar,
+                                          l.ListCoberturaAssistencialOdontologica);
          }},
         {u"Intercambio Eventual"_s,
-         [](L &l, S &s) { l.LerIntercambioEventual(); s.SalvarIntercambioEventual(l.ListIntercambioEventual); }},
-        {u"IN - 20"_s, [](L &l, S &s) { l.LerIN20(); s.SalvarIN20(l.ListIN20, l.ListLancContaCorrenteCooperado); }},
+         [](L &l, S &s) {
+             l.LerIntercambioEventual();
+             s.SalvarIntercambioEventual(l.ListIntercambioEventual);
+         }},
+        {u"IN - 20"_s,
+         [](L &l, S &s) {
+             l.LerIN20();
+             s.SalvarIN20(l.ListIN20, l.ListLancContaCorrenteCooperado);
+         }},
     };
     return etapas;
 }
@@ -158,7 +260,10 @@ const std::vector<TEtapaImportaXMLAnterior> &importaXmlEtapasAnterior()
 TImportaXMLFinanceiro::TImportaXMLFinanceiro() : m_importaErro(std::make_unique<TZQImportaErro>()) {}
 TImportaXMLFinanceiro::~TImportaXMLFinanceiro() = default;
 
-bool TImportaXMLFinanceiro::EModeloNovo(const QString &NomeArquivo) { return TZQLeDIOPSFinanceiroLib::EModeloNovo(NomeArquivo); }
+bool TImportaXMLFinanceiro::EModeloNovo(const QString &NomeArquivo)
+{
+    return TZQLeDIOPSFinanceiroLib::EModeloNovo(NomeArquivo);
+}
 
 void TImportaXMLFinanceiro::SetMaxGlobalProgress(int max)
 {
@@ -248,7 +353,8 @@ void TImportaXMLFinanceiro::ImportarModeloNovo(const QString &NomeArquivo)
         m_naoGravados = salvar.NaoGravados();
         m_avisos = salvar.Avisos();
     } catch (const EKVError &e) {
-        m_msgErro = u"Ocorreu um erro ao tentar importar a tabela: "_s + SubjectInfo().VarText + u"\n\nErro: "_s + e.message();
+        m_msgErro = u"Ocorreu um erro ao tentar importar a tabela: "_s + SubjectInfo().VarText + u"\n\nErro: "_s +
+                    e.message();
         throw EKVError(m_msgErro);
     }
 }
@@ -309,7 +415,8 @@ bool importaXmlIdentificar(const QString &caminho, TArquivoXMLFinanceiro &arquiv
             ZQLeDIOPSFinanceiro::TIdentificador id;
             QString competencia;
             const auto elemento = TKVXMLHelper::GetElement(caminho, prefixo + u"identificador"_s);
-            arquivo.Trimestre = ZQLeDIOPSFinanceiro::LerIdentificacao(elemento.get(), prefixo, caminho, id, competencia);
+            arquivo.Trimestre = ZQLeDIOPSFinanceiro::LerIdentificacao(elemento.get(), prefixo, caminho, id,
+                                                                      competencia);
             arquivo.RegistroANS = id.RegistroANS;
             arquivo.CNPJ = id.CNPJ;
         }

@@ -13,8 +13,12 @@ class TKVPublicado;
 // What a property holds. Double and date both live in a double, so they are told
 // apart by these wrappers; TKVOutro stands for the types the mapping never assigns
 // (enumerations, lists) and that the readers set themselves.
-struct TKVDouble { double *Valor; };
-struct TKVData { TDateTime *Valor; };
+struct TKVDouble {
+    double *Valor;
+};
+struct TKVData {
+    TDateTime *Valor;
+};
 struct TKVOutro {};
 using TKVValor = std::variant<QString *, int *, qint64 *, TKVDouble, TKVData, bool *, TKVPublicado *, TKVOutro>;
 

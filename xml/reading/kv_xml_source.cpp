@@ -128,11 +128,11 @@ TCodificacao codificacao(const QByteArray &bytes, const QString &arquivo)
     const QString encoding = encodingDeclarado(bytes);
     // Latin-1 as declared by the program's own files holds Windows-1252 bytes; the
     // two agree outside 0x80-0x9F, where Latin-1 has only control characters.
-    if (encoding == u"ISO-8859-1" || encoding == u"LATIN1" || encoding == u"ISO_8859-1"
-        || encoding == u"WINDOWS-1252" || encoding == u"CP1252")
+    if (encoding == u"ISO-8859-1" || encoding == u"LATIN1" || encoding == u"ISO_8859-1" ||
+        encoding == u"WINDOWS-1252" || encoding == u"CP1252")
         return TCodificacao::Windows1252;
-    if (encoding.isEmpty() || encoding == u"UTF-8" || encoding == u"UTF8" || encoding == u"US-ASCII"
-        || encoding == u"ASCII")
+    if (encoding.isEmpty() || encoding == u"UTF-8" || encoding == u"UTF8" || encoding == u"US-ASCII" ||
+        encoding == u"ASCII")
         return TCodificacao::Utf8OuWindows1252;
     throw EKVError(QStringLiteral("O arquivo XML \"%1\" declara a codificação \"%2\", que o programa não lê.")
                        .arg(arquivo, encoding));
@@ -143,11 +143,16 @@ TCodificacao codificacao(const QByteArray &bytes, const QString &arquivo)
 QString Decodificar(const QByteArray &bytes, const QString &arquivo)
 {
     switch (codificacao(bytes, arquivo)) {
-    case TCodificacao::Utf8Bom: return decodificarCom(QStringDecoder::Utf8, bytes.mid(3));
-    case TCodificacao::Utf16LE: return decodificarCom(QStringDecoder::Utf16LE, bytes.mid(2));
-    case TCodificacao::Utf16BE: return decodificarCom(QStringDecoder::Utf16BE, bytes.mid(2));
-    case TCodificacao::Windows1252: return KVAnsi::Decode(bytes);
-    case TCodificacao::Utf8OuWindows1252: break;
+    case TCodificacao::Utf8Bom:
+        return decodificarCom(QStringDecoder::Utf8, bytes.mid(3));
+    case TCodificacao::Utf16LE:
+        return decodificarCom(QStringDecoder::Utf16LE, bytes.mid(2));
+    case TCodificacao::Utf16BE:
+        return decodificarCom(QStringDecoder::Utf16BE, bytes.mid(2));
+    case TCodificacao::Windows1252:
+        return KVAnsi::Decode(bytes);
+    case TCodificacao::Utf8OuWindows1252:
+        break;
     }
     return utf8Valido(bytes) ? QString::fromUtf8(bytes) : KVAnsi::Decode(bytes);
 }
@@ -159,10 +164,14 @@ QByteArray DecodificarUtf8(const QByteArray &bytes, const QString &arquivo)
         const QByteArray resto = bytes.mid(3);
         return utf8Valido(resto) ? resto : decodificarCom(QStringDecoder::Utf8, resto).toUtf8();
     }
-    case TCodificacao::Utf16LE: return decodificarCom(QStringDecoder::Utf16LE, bytes.mid(2)).toUtf8();
-    case TCodificacao::Utf16BE: return decodificarCom(QStringDecoder::Utf16BE, bytes.mid(2)).toUtf8();
-    case TCodificacao::Windows1252: return windows1252Utf8(bytes);
-    case TCodificacao::Utf8OuWindows1252: break;
+    case TCodificacao::Utf16LE:
+        return decodificarCom(QStringDecoder::Utf16LE, bytes.mid(2)).toUtf8();
+    case TCodificacao::Utf16BE:
+        return decodificarCom(QStringDecoder::Utf16BE, bytes.mid(2)).toUtf8();
+    case TCodificacao::Windows1252:
+        return windows1252Utf8(bytes);
+    case TCodificacao::Utf8OuWindows1252:
+        break;
     }
     return utf8Valido(bytes) ? bytes : windows1252Utf8(bytes);
 }
@@ -212,17 +221,18 @@ QByteArray lerBytes(const QString &arquivo)
 
 QByteArray lerUtf8DoDisco(const QString &arquivo) { return DecodificarUtf8(lerBytes(arquivo), arquivo); }
 
-bool nomeChar(char16_t c)
-{
-    return !QChar(c).isSpace() && c != u'/' && c != u'>' && c != u'=';
-}
+bool nomeChar(char16_t c) { return !QChar(c).isSpace() && c != u'/' && c != u'>' && c != u'='; }
 bool nomeChar(char c)
 {
     // In UTF-8 a blank outside ASCII is a sequence of several bytes; a name holds none.
-    return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v' && c != '/' && c != '>' && c != '=';
+    return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v' && c != '/' && c != '>' &&
+           c != '=';
 }
 
-QString nomeDe(std::u16string_view nome) { return QString(reinterpret_cast<const QChar *>(nome.data()), qsizetype(nome.size())); }
+QString nomeDe(std::u16string_view nome)
+{
+    return QString(reinterpret_cast<const QChar *>(nome.data()), qsizetype(nome.size()));
+}
 QString nomeDe(std::string_view nome) { return QString::fromUtf8(nome.data(), qsizetype(nome.size())); }
 
 // The scan reads the characters directly: it runs over every byte of a large file
@@ -263,8 +273,8 @@ std::optional<TExcesso> procurarExcesso(std::basic_string_view<C> texto, AoEleme
         i = ate;
     };
     const auto de = [](const char *ascii) { return std::basic_string<C>(ascii, ascii + std::strlen(ascii)); };
-    const std::basic_string<C> abreComentario = de("<!--"), fechaComentario = de("-->"),
-                               abreCdata = de("<![CDATA["), fechaCdata = de("]]>"), fechaInstrucao = de("?>");
+    const std::basic_string<C> abreComentario = de("<!--"), fechaComentario = de("-->"), abreCdata = de("<![CDATA["),
+                               fechaCdata = de("]]>"), fechaInstrucao = de("?>");
     while (i < n) {
         avancarAteChar(C('<'));
         if (i >= n)
@@ -345,7 +355,10 @@ std::optional<TExcesso> ProcurarExcesso(QStringView texto)
     return procurarExcesso(std::u16string_view(texto.utf16(), size_t(texto.size())), semElemento, semFim);
 }
 
-std::optional<TExcesso> ProcurarExcesso(QByteArrayView utf8) { return procurarExcesso(vista(utf8), semElemento, semFim); }
+std::optional<TExcesso> ProcurarExcesso(QByteArrayView utf8)
+{
+    return procurarExcesso(vista(utf8), semElemento, semFim);
+}
 
 std::optional<TExcesso> ProcurarExcesso(QByteArrayView utf8,
                                         const std::function<void(QByteArrayView nome, qsizetype inicio)> &aoElemento)
@@ -453,7 +466,8 @@ QString LerTexto(const QString &arquivo) { return QString::fromUtf8(LerUtf8Confe
 
 QByteArray LerCabecaUtf8(const QString &arquivo, qsizetype maximo)
 {
-    if (TTextoCompartilhado *compartilhado = TTextoCompartilhado::Procurar(arquivo); compartilhado && compartilhado->m_lido) {
+    if (TTextoCompartilhado *compartilhado = TTextoCompartilhado::Procurar(arquivo);
+        compartilhado && compartilhado->m_lido) {
         QByteArray cabeca = compartilhado->m_utf8.left(maximo);
         qsizetype valido = cabeca.size();
         utf8Valido(cabeca, true, &valido);
@@ -476,9 +490,11 @@ QByteArray LerCabecaUtf8(const QString &arquivo, qsizetype maximo)
             texto.chop(1);
         return texto.toUtf8();
     }
-    case TCodificacao::Windows1252: return windows1252Utf8(bytes);
+    case TCodificacao::Windows1252:
+        return windows1252Utf8(bytes);
     case TCodificacao::Utf8Bom:
-    case TCodificacao::Utf8OuWindows1252: break;
+    case TCodificacao::Utf8OuWindows1252:
+        break;
     }
     const QByteArray resto = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     qsizetype valido = 0;
@@ -486,7 +502,8 @@ QByteArray LerCabecaUtf8(const QString &arquivo, qsizetype maximo)
         return resto.left(valido);
     // The head shows bytes that are not UTF-8: the whole file is read as Windows-1252
     // then, unless it carries the UTF-8 mark.
-    return bytes.startsWith("\xEF\xBB\xBF") ? decodificarCom(QStringDecoder::Utf8, resto).toUtf8() : windows1252Utf8(bytes);
+    return bytes.startsWith("\xEF\xBB\xBF") ? decodificarCom(QStringDecoder::Utf8, resto).toUtf8()
+                                            : windows1252Utf8(bytes);
 }
 
 void Preparar(QXmlStreamReader &leitor, const QString &texto)
@@ -509,10 +526,11 @@ QXmlStreamReader::TokenType Proximo(QXmlStreamReader &leitor, const QString &arq
     return Classificar(leitor, leitor.readNext(), arquivo, fimAceito);
 }
 
-QXmlStreamReader::TokenType Classificar(QXmlStreamReader &leitor, QXmlStreamReader::TokenType token, const QString &arquivo,
-                                        bool fimAceito)
+QXmlStreamReader::TokenType Classificar(QXmlStreamReader &leitor, QXmlStreamReader::TokenType token,
+                                        const QString &arquivo, bool fimAceito)
 {
-    if (token == QXmlStreamReader::Invalid && fimAceito && leitor.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+    if (token == QXmlStreamReader::Invalid && fimAceito &&
+        leitor.error() == QXmlStreamReader::PrematureEndOfDocumentError)
         return QXmlStreamReader::EndDocument;
     if (token == QXmlStreamReader::DTD)
         throw EKVError(QStringLiteral("O arquivo XML \"%1\" traz uma declaração de tipo de documento (DOCTYPE), "

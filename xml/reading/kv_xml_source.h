@@ -80,8 +80,8 @@ public:
 
 private:
     friend QByteArray LerUtf8(const QString &arquivo);
-// LerUtf8 checked by ConferirLimites (once per shared text).
-QByteArray LerUtf8Conferido(const QString &arquivo);
+    // LerUtf8 checked by ConferirLimites (once per shared text).
+    QByteArray LerUtf8Conferido(const QString &arquivo);
     friend QByteArray LerUtf8Conferido(const QString &arquivo);
     friend QByteArray LerCabecaUtf8(const QString &arquivo, qsizetype maximo);
     static TTextoCompartilhado *Procurar(const QString &arquivo);
@@ -109,7 +109,7 @@ void PrepararUtf8(QXmlStreamReader &leitor, const QByteArray &utf8);
 // EndDocument instead of the error.
 QXmlStreamReader::TokenType Proximo(QXmlStreamReader &leitor, const QString &arquivo, bool fimAceito = false);
 // The same rules applied to a token already read.
-QXmlStreamReader::TokenType Classificar(QXmlStreamReader &leitor, QXmlStreamReader::TokenType token, const QString &arquivo,
-                                        bool fimAceito = false);
+QXmlStreamReader::TokenType Classificar(QXmlStreamReader &leitor, QXmlStreamReader::TokenType token,
+                                        const QString &arquivo, bool fimAceito = false);
 
 } // namespace KVXMLSource

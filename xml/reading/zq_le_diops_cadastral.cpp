@@ -11,21 +11,31 @@ namespace ZQLeDIOPSCadastral {
 
 QList<TKVPropriedade> TIdentificador::Propriedades()
 {
-    return {{u"RegistroANS"_s, &RegistroANS}, {u"RazaoSocial"_s, &RazaoSocial}, {u"CNPJ"_s, &CNPJ},
-            {u"Periodo"_s, &Periodo},         {u"Transacao"_s, &Transacao}};
+    return {{u"RegistroANS"_s, &RegistroANS},
+            {u"RazaoSocial"_s, &RazaoSocial},
+            {u"CNPJ"_s, &CNPJ},
+            {u"Periodo"_s, &Periodo},
+            {u"Transacao"_s, &Transacao}};
 }
 
 QList<TKVPropriedade> Tendereco::Propriedades()
 {
-    return {{u"Logradouro"_s, &Logradouro},       {u"NumLogradouro"_s, &NumLogradouro}, {u"Complemento"_s, &Complemento},
-            {u"Bairro"_s, &Bairro},               {u"MunicipioIBGE"_s, &MunicipioIBGE}, {u"SiglaUF"_s, &SiglaUF},
+    return {{u"Logradouro"_s, &Logradouro},
+            {u"NumLogradouro"_s, &NumLogradouro},
+            {u"Complemento"_s, &Complemento},
+            {u"Bairro"_s, &Bairro},
+            {u"MunicipioIBGE"_s, &MunicipioIBGE},
+            {u"SiglaUF"_s, &SiglaUF},
             {u"CEP"_s, &CEP}};
 }
 
 QList<TKVPropriedade> TTelefone::Propriedades()
 {
-    return {{u"CodigoDDI"_s, &CodigoDDI}, {u"CodigoDDD"_s, &CodigoDDD}, {u"NumeroTel"_s, &NumeroTel},
-            {u"Ramal"_s, &Ramal},         {u"Tipo"_s, &Tipo}};
+    return {{u"CodigoDDI"_s, &CodigoDDI},
+            {u"CodigoDDD"_s, &CodigoDDD},
+            {u"NumeroTel"_s, &NumeroTel},
+            {u"Ramal"_s, &Ramal},
+            {u"Tipo"_s, &Tipo}};
 }
 
 QList<TKVPropriedade> TMunicipio::Propriedades()
@@ -70,10 +80,7 @@ QList<TKVPropriedade> TAdministradores::Propriedades()
     return {{u"Administrador"_s, TKVOutro{}}, {u"RespTecnico"_s, TKVOutro{}}};
 }
 
-QList<TKVPropriedade> TIdentifacaoResposavel::Propriedades()
-{
-    return {{u"CNPJ"_s, &CNPJ}, {u"CPF"_s, &CPF}};
-}
+QList<TKVPropriedade> TIdentifacaoResposavel::Propriedades() { return {{u"CNPJ"_s, &CNPJ}, {u"CPF"_s, &CPF}}; }
 
 QList<TKVPropriedade> TResponsavel::Propriedades()
 {
@@ -115,12 +122,10 @@ QList<TKVPropriedade> TControlada::Propriedades()
 
 QList<TKVPropriedade> TDependente::Propriedades()
 {
-    return {{u"Tipo"_s, &Tipo},
-            {u"RazaoSocial"_s, &RazaoSocial},
-            {u"CNPJ"_s, &CNPJ},
-            {u"EnderecoDependente"_s, static_cast<TKVPublicado *>(EnderecoDependente.get())},
-            {u"Telefone"_s, TKVOutro{}},
-            {u"EMail"_s, &EMail}};
+    return {
+        {u"Tipo"_s, &Tipo},          {u"RazaoSocial"_s, &RazaoSocial},
+        {u"CNPJ"_s, &CNPJ},          {u"EnderecoDependente"_s, static_cast<TKVPublicado *>(EnderecoDependente.get())},
+        {u"Telefone"_s, TKVOutro{}}, {u"EMail"_s, &EMail}};
 }
 
 QList<TKVPropriedade> TAcionistaPessoaFisica::Propriedades()
@@ -156,8 +161,8 @@ void TZQLeDIOPSCadastral::AbrirArquivo(const QString &NomeArquivo)
             return mensagemDe([&] { identificar(cabeca.Procurar(m_prefixo + u"identificador"_s)); }, naoCadastral());
         });
     } catch (const EKVError &e) {
-        throw EKVError(u"Erro. Não foi possível abrir o arquivo do caminho especificado.\r\n\r\n"_s + NomeArquivo
-                       + u"\r\n\r\n"_s + e.message());
+        throw EKVError(u"Erro. Não foi possível abrir o arquivo do caminho especificado.\r\n\r\n"_s + NomeArquivo +
+                       u"\r\n\r\n"_s + e.message());
     }
     if (!m_cabeca)
         m_prefixo = m_docXml->Procurar(u"ans:identificador"_s) ? u"ans:"_s : QString();
@@ -178,10 +183,7 @@ void TZQLeDIOPSCadastral::identificar(const TKVXMLNode *no)
     ListOperadora.RazaoSocial = Identificador.RazaoSocial;
 }
 
-QString TZQLeDIOPSCadastral::GetPrefixo() const
-{
-    return m_prefixo;
-}
+QString TZQLeDIOPSCadastral::GetPrefixo() const { return m_prefixo; }
 
 bool TZQLeDIOPSCadastral::ArquivoAberto() const
 {
@@ -194,10 +196,7 @@ void TZQLeDIOPSCadastral::ConvertNodeToClass(TKVPublicado &FObject, const TKVXML
     mapear(FObject, Node);
 }
 
-double TZQLeDIOPSCadastral::GetValueDouble(const QString &Value)
-{
-    return KVXMLMapeamento::ValorDouble(Value);
-}
+double TZQLeDIOPSCadastral::GetValueDouble(const QString &Value) { return KVXMLMapeamento::ValorDouble(Value); }
 
 void TZQLeDIOPSCadastral::LerIdentificador()
 {
@@ -255,14 +254,15 @@ bool TZQLeDIOPSCadastral::LerOperadora()
     ListOperadora.Endereco = std::make_unique<Tendereco>();
     ListOperadora.EnderecoCorresp = std::make_unique<TEnderecoCorresp>();
 
-    cadaFilhoPorNome(secao(u"cadastro"_s),
-                     {{u"nomeFantasia"_s, [&](const TKVXMLNode &no) { ListOperadora.NomeFantasia = no.Texto(); }},
-                      {u"eMail"_s, [&](const TKVXMLNode &no) { ListOperadora.EMail = no.Texto(); }},
-                      {u"enderecoMatriz"_s, [&](const TKVXMLNode &no) { ListOperadora.Endereco = mapeado<Tendereco>(no); }},
-                      {u"telefone"_s, telefone(ListOperadora.Telefone, u"T-Telefone"_s)},
-                      {u"fax"_s, telefone(ListOperadora.Telefone, u"F-Fax"_s)},
-                      {u"enderecoCorresp"_s,
-                       [&](const TKVXMLNode &no) { ListOperadora.EnderecoCorresp = mapeado<TEnderecoCorresp>(no); }}});
+    cadaFilhoPorNome(
+        secao(u"cadastro"_s),
+        {{u"nomeFantasia"_s, [&](const TKVXMLNode &no) { ListOperadora.NomeFantasia = no.Texto(); }},
+         {u"eMail"_s, [&](const TKVXMLNode &no) { ListOperadora.EMail = no.Texto(); }},
+         {u"enderecoMatriz"_s, [&](const TKVXMLNode &no) { ListOperadora.Endereco = mapeado<Tendereco>(no); }},
+         {u"telefone"_s, telefone(ListOperadora.Telefone, u"T-Telefone"_s)},
+         {u"fax"_s, telefone(ListOperadora.Telefone, u"F-Fax"_s)},
+         {u"enderecoCorresp"_s,
+          [&](const TKVXMLNode &no) { ListOperadora.EnderecoCorresp = mapeado<TEnderecoCorresp>(no); }}});
 
     if (const TSecao enquadramento = secao(u"enquadramento"_s)) {
         auto novo = std::make_unique<TEnquadramento>();
@@ -286,9 +286,9 @@ bool TZQLeDIOPSCadastral::LerOperadora()
         const auto uf = [&](const TKVXMLNode &no) {
             acrescentar(novo->ListMunicipios, no, [&](TMunicipio &municipio) { municipios(no, municipio); });
         };
-        cadaFilhoPorNome(enquadramento,
-                         {{u"segmentacao"_s, [&](const TKVXMLNode &no) { novo->Segmentacao = no.Texto(); }},
-                          {u"UF"_s, uf}});
+        cadaFilhoPorNome(
+            enquadramento,
+            {{u"segmentacao"_s, [&](const TKVXMLNode &no) { novo->Segmentacao = no.Texto(); }}, {u"UF"_s, uf}});
         ListOperadora.Enquadramento = std::move(novo);
     }
     return true;
@@ -298,7 +298,7 @@ bool TZQLeDIOPSCadastral::LerAdministradores()
 {
     ArquivoAberto();
     cadaFilhoPorNome(secao(u"administradores"_s), {{u"administrador"_s, em(ListAdministradores.Administrador)},
-                                                    {u"respTecnico"_s, em(ListAdministradores.RespTecnico)}});
+                                                   {u"respTecnico"_s, em(ListAdministradores.RespTecnico)}});
     return true;
 }
 
@@ -342,10 +342,11 @@ bool TZQLeDIOPSCadastral::LerRepresentante()
         ListRepresentante.RepresentanteANS = mapeado<TRepresentanteANS>(*ans);
     if (rn117) {
         auto r = mapeado<TRepresentanteRN117>(*rn117);
-        cadaFilhoPorNome(rn117.get(), {{u"enderecoRepresentante"_s,
-                                  [&](const TKVXMLNode &no) { r->EnderecoRepresentante = mapeado<Tendereco>(no); }},
-                                 {u"telefone"_s, telefone(r->Telefone, u"T-Telefone"_s)},
-                                 {u"fax"_s, telefone(r->Telefone, u"F-Fax"_s)}});
+        cadaFilhoPorNome(rn117.get(),
+                         {{u"enderecoRepresentante"_s,
+                           [&](const TKVXMLNode &no) { r->EnderecoRepresentante = mapeado<Tendereco>(no); }},
+                          {u"telefone"_s, telefone(r->Telefone, u"T-Telefone"_s)},
+                          {u"fax"_s, telefone(r->Telefone, u"F-Fax"_s)}});
         ListRepresentante.RepresentanteRN117 = std::move(r);
     }
     return true;
@@ -360,8 +361,8 @@ bool TZQLeDIOPSCadastral::LerAcionista()
     auto acionista = std::make_unique<TAcionista>();
     ConvertNodeToClass(*acionista, secaoAcionistas.get());
     const auto grupo = [&](const TKVXMLNode &no) {
-        cadaFilhoPorNome(&no, {{u"acionistaPF"_s, em(acionista->PessoaFisica)},
-                               {u"acionistaPJ"_s, em(acionista->PessoaJuridica)}});
+        cadaFilhoPorNome(
+            &no, {{u"acionistaPF"_s, em(acionista->PessoaFisica)}, {u"acionistaPJ"_s, em(acionista->PessoaJuridica)}});
     };
     cadaFilhoPorNome(secaoAcionistas.get(), {{u"acionistaQuotista"_s, grupo}});
     ListAcionista = std::move(acionista);

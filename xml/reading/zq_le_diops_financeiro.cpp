@@ -16,18 +16,29 @@ QList<TKVPropriedade> TBalancete::Propriedades()
 
 QList<TKVPropriedade> TAtivoInvestimento::Propriedades()
 {
-    return QList<TKVPropriedade>{{u"TipoOutros"_s, &TipoOutros}, {u"TipoBem"_s, &TipoBem}, {u"Proprio"_s, &Proprio}}
-           + PropriedadesComuns();
+    return QList<TKVPropriedade>{{u"TipoOutros"_s, &TipoOutros}, {u"TipoBem"_s, &TipoBem}, {u"Proprio"_s, &Proprio}} +
+           PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
 {
-    return {{u"Logradouro"_s, &Logradouro}, {u"NumLogradouro"_s, &NumLogradouro}, {u"Complemento"_s, &Complemento},
-            {u"MunicipioIBGE"_s, &MunicipioIBGE}, {u"SiglaUF"_s, &SiglaUF}, {u"CEP"_s, &CEP}, {u"bairro"_s, &bairro},
-            {u"RGI"_s, &RGI}, {u"TipoBem"_s, &TipoBem}, {u"NomeCartorio"_s, &NomeCartorio},
-            {u"Area"_s, TKVDouble{&Area}}, {u"Aquisicao"_s, TKVData{&Aquisicao}}, {u"DataVenda"_s, TKVData{&DataVenda}},
-            {u"DataAvaliacao"_s, TKVData{&DataAvaliacao}}, {u"RedePropria"_s, &RedePropria},
-            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}}, {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
+    return {{u"Logradouro"_s, &Logradouro},
+            {u"NumLogradouro"_s, &NumLogradouro},
+            {u"Complemento"_s, &Complemento},
+            {u"MunicipioIBGE"_s, &MunicipioIBGE},
+            {u"SiglaUF"_s, &SiglaUF},
+            {u"CEP"_s, &CEP},
+            {u"bairro"_s, &bairro},
+            {u"RGI"_s, &RGI},
+            {u"TipoBem"_s, &TipoBem},
+            {u"NomeCartorio"_s, &NomeCartorio},
+            {u"Area"_s, TKVDouble{&Area}},
+            {u"Aquisicao"_s, TKVData{&Aquisicao}},
+            {u"DataVenda"_s, TKVData{&DataVenda}},
+            {u"DataAvaliacao"_s, TKVData{&DataAvaliacao}},
+            {u"RedePropria"_s, &RedePropria},
+            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
+            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
             {u"Proprio"_s, &Proprio}};
 }
 
@@ -38,9 +49,11 @@ QList<TKVPropriedade> TIdadeSaldoPassivo::Propriedades()
 
 QList<TKVPropriedade> TIdadeSaldoAtivo::Propriedades()
 {
-    return QList<TKVPropriedade>{{u"Dias"_s, &Dias}, {u"convReceber"_s, TKVDouble{&convReceber}},
-                                 {u"taxaAdm"_s, TKVDouble{&taxaAdm}}, {u"partBenefES"_s, TKVDouble{&partBenefES}}}
-           + PropriedadesComuns();
+    return QList<TKVPropriedade>{{u"Dias"_s, &Dias},
+                                 {u"convReceber"_s, TKVDouble{&convReceber}},
+                                 {u"taxaAdm"_s, TKVDouble{&taxaAdm}},
+                                 {u"partBenefES"_s, TKVDouble{&partBenefES}}} +
+           PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TSolvenciaParticipacaoCogenere::Propriedades()
@@ -50,19 +63,23 @@ QList<TKVPropriedade> TSolvenciaParticipacaoCogenere::Propriedades()
 
 QList<TKVPropriedade> TIntercambio::Propriedades()
 {
-    return {{u"TipoIntercambio"_s, TKVOutro{}}, {u"cnpjNaoOperadora"_s, &cnpjNaoOperadora},
-            {u"RegistroOperadora"_s, &RegistroOperadora}, {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
+    return {{u"TipoIntercambio"_s, TKVOutro{}},
+            {u"cnpjNaoOperadora"_s, &cnpjNaoOperadora},
+            {u"RegistroOperadora"_s, &RegistroOperadora},
+            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
 }
 
 QList<TKVPropriedade> TCorresponsabilidade::Propriedades()
 {
-    return {{u"TTipoCorresponsabilidade"_s, TKVOutro{}}, {u"RegistroOperadora"_s, &RegistroOperadora},
+    return {{u"TTipoCorresponsabilidade"_s, TKVOutro{}},
+            {u"RegistroOperadora"_s, &RegistroOperadora},
             {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
 }
 
 QList<TKVPropriedade> TSegregacao::Propriedades()
 {
-    return {{u"TipoSinistro"_s, TKVOutro{}}, {u"EventoSinistrosAte"_s, TKVDouble{&EventoSinistrosAte}},
+    return {{u"TipoSinistro"_s, TKVOutro{}},
+            {u"EventoSinistrosAte"_s, TKVDouble{&EventoSinistrosAte}},
             {u"EventoSinistrosPos"_s, TKVDouble{&EventoSinistrosPos}}};
 }
 
@@ -74,26 +91,40 @@ QList<TKVPropriedade> TContratoEstipulado::Propriedades()
 
 QList<TKVPropriedade> TCoberturaAssistencialHospitalar::Propriedades()
 {
-    return {{u"Tipo"_s, &Tipo}, {u"Cobertura"_s, &Cobertura}, {u"Plano"_s, &Plano},
-            {u"ValorConsultaRP"_s, TKVDouble{&ValorConsultaRP}}, {u"ValorConsultaRC"_s, TKVDouble{&ValorConsultaRC}},
-            {u"ValorConsultaIE"_s, TKVDouble{&ValorConsultaIE}}, {u"ValorConsultaRE"_s, TKVDouble{&ValorConsultaRE}},
-            {u"ValorExameRC"_s, TKVDouble{&ValorExameRC}}, {u"ValorExameRP"_s, TKVDouble{&ValorExameRP}},
-            {u"valorExameIE"_s, TKVDouble{&valorExameIE}}, {u"valorExameRE"_s, TKVDouble{&valorExameRE}},
-            {u"valorTerapiaRC"_s, TKVDouble{&valorTerapiaRC}}, {u"ValorTerapiaIE"_s, TKVDouble{&ValorTerapiaIE}},
-            {u"ValorTerapiaRP"_s, TKVDouble{&ValorTerapiaRP}}, {u"ValorTerapiaRE"_s, TKVDouble{&ValorTerapiaRE}},
-            {u"ValorInternRC"_s, TKVDouble{&ValorInternRC}}, {u"valorInternIE"_s, TKVDouble{&valorInternIE}},
-            {u"ValorInternRP"_s, TKVDouble{&ValorInternRP}}, {u"valorInternRE"_s, TKVDouble{&valorInternRE}},
+    return {{u"Tipo"_s, &Tipo},
+            {u"Cobertura"_s, &Cobertura},
+            {u"Plano"_s, &Plano},
+            {u"ValorConsultaRP"_s, TKVDouble{&ValorConsultaRP}},
+            {u"ValorConsultaRC"_s, TKVDouble{&ValorConsultaRC}},
+            {u"ValorConsultaIE"_s, TKVDouble{&ValorConsultaIE}},
+            {u"ValorConsultaRE"_s, TKVDouble{&ValorConsultaRE}},
+            {u"ValorExameRC"_s, TKVDouble{&ValorExameRC}},
+            {u"ValorExameRP"_s, TKVDouble{&ValorExameRP}},
+            {u"valorExameIE"_s, TKVDouble{&valorExameIE}},
+            {u"valorExameRE"_s, TKVDouble{&valorExameRE}},
+            {u"valorTerapiaRC"_s, TKVDouble{&valorTerapiaRC}},
+            {u"ValorTerapiaIE"_s, TKVDouble{&ValorTerapiaIE}},
+            {u"ValorTerapiaRP"_s, TKVDouble{&ValorTerapiaRP}},
+            {u"ValorTerapiaRE"_s, TKVDouble{&ValorTerapiaRE}},
+            {u"ValorInternRC"_s, TKVDouble{&ValorInternRC}},
+            {u"valorInternIE"_s, TKVDouble{&valorInternIE}},
+            {u"ValorInternRP"_s, TKVDouble{&ValorInternRP}},
+            {u"valorInternRE"_s, TKVDouble{&valorInternRE}},
             {u"ValorAtendimentoRP"_s, TKVDouble{&ValorAtendimentoRP}},
             {u"ValorAtendimentoRC"_s, TKVDouble{&ValorAtendimentoRC}},
             {u"ValorAtendimentoRE"_s, TKVDouble{&ValorAtendimentoRE}},
             {u"ValorAtendimentoIE"_s, TKVDouble{&ValorAtendimentoIE}},
-            {u"valorDespesasRC"_s, TKVDouble{&valorDespesasRC}}, {u"valorDespesasRP"_s, TKVDouble{&valorDespesasRP}},
-            {u"valorDespesasRE"_s, TKVDouble{&valorDespesasRE}}, {u"valorDespesasIE"_s, TKVDouble{&valorDespesasIE}}};
+            {u"valorDespesasRC"_s, TKVDouble{&valorDespesasRC}},
+            {u"valorDespesasRP"_s, TKVDouble{&valorDespesasRP}},
+            {u"valorDespesasRE"_s, TKVDouble{&valorDespesasRE}},
+            {u"valorDespesasIE"_s, TKVDouble{&valorDespesasIE}}};
 }
 
 QList<TKVPropriedade> TCoberturaAssistencialOdontologica::Propriedades()
 {
-    return {{u"Tipo"_s, &Tipo}, {u"Cobertura"_s, &Cobertura}, {u"Plano"_s, &Plano},
+    return {{u"Tipo"_s, &Tipo},
+            {u"Cobertura"_s, &Cobertura},
+            {u"Plano"_s, &Plano},
             {u"valorOdontologicoRP"_s, TKVDouble{&valorOdontologicoRP}},
             {u"valorOdontologicoRC"_s, TKVDouble{&valorOdontologicoRC}},
             {u"valorOdontologicoRE"_s, TKVDouble{&valorOdontologicoRE}},
@@ -105,8 +136,8 @@ QList<TKVPropriedade> TIN20::Propriedades()
     return QList<TKVPropriedade>{{u"DTCompetencia"_s, &DTCompetencia},
                                  {u"ValorInicialTrim"_s, TKVDouble{&ValorInicialTrim}},
                                  {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
-                                 {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}}
-           + PropriedadesComuns();
+                                 {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}} +
+           PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TlancContaCorrenteCooperado::Propriedades()
@@ -116,8 +147,10 @@ QList<TKVPropriedade> TlancContaCorrenteCooperado::Propriedades()
 
 QList<TKVPropriedade> TIntercambioEventual::Propriedades()
 {
-    return {{u"TipoIntercambio"_s, TKVOutro{}}, {u"RegistroOperadora"_s, &RegistroOperadora},
-            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}, {u"TipoCobertura"_s, &TipoCobertura},
+    return {{u"TipoIntercambio"_s, TKVOutro{}},
+            {u"RegistroOperadora"_s, &RegistroOperadora},
+            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}},
+            {u"TipoCobertura"_s, &TipoCobertura},
             {u"DataVencimento"_s, TKVData{&DataVencimento}}};
 }
 
@@ -190,10 +223,7 @@ void TZQLeDIOPSFinanceiro::LerAtivoVinculado()
     });
 }
 
-void TZQLeDIOPSFinanceiro::LerFluxoCaixa()
-{
-    cadaFilho(secao(u"fluxoCaixa"_s), ListFluxoCaixa);
-}
+void TZQLeDIOPSFinanceiro::LerFluxoCaixa() { cadaFilho(secao(u"fluxoCaixa"_s), ListFluxoCaixa); }
 
 void TZQLeDIOPSFinanceiro::LerIdadeSaldo()
 {
@@ -207,10 +237,7 @@ void TZQLeDIOPSFinanceiro::LerIdadeSaldo()
     });
 }
 
-void TZQLeDIOPSFinanceiro::LerLucrosPrejuizos()
-{
-    cadaFilho(secao(u"lucrosPrejuizos"_s), ListLucroPrejuizo);
-}
+void TZQLeDIOPSFinanceiro::LerLucrosPrejuizos() { cadaFilho(secao(u"lucrosPrejuizos"_s), ListLucroPrejuizo); }
 
 void TZQLeDIOPSFinanceiro::LerSolvencia()
 {
@@ -224,8 +251,9 @@ void TZQLeDIOPSFinanceiro::LerSolvencia()
     };
     for (const auto &d : secoes) {
         cadaFilhoPorNome(secao(d.secao), {{d.lancamento, em(ListSolvenciaLancInformacoes)},
-                             {u"participacaoCongenere"_s, em(ListSolvenciaParticipacaoCogenere,
-                                                             [&](TSolvenciaParticipacaoCogenere &p) { p.Tipo = d.tipo; })}});
+                                          {u"participacaoCongenere"_s,
+                                           em(ListSolvenciaParticipacaoCogenere,
+                                              [&](TSolvenciaParticipacaoCogenere &p) { p.Tipo = d.tipo; })}});
     }
 }
 
@@ -251,10 +279,10 @@ void TZQLeDIOPSFinanceiro::LerSegregacao()
         return;
     const TKVXMLNode &primeiro = *s->Filhos().front();
     acrescentar(ListSegregacao, primeiro, [&](TSegregacao &seg) {
-        seg.TipoSinistro =
-            primeiro.Nome().trimmed().compare(m_prefixo + u"ProvEventosSinistrosLiq60"_s, Qt::CaseInsensitive) == 0
-                ? TTipoSinistro::ProvEventoSinistrosLiq60
-                : TTipoSinistro::ProvEventoSinistrosLiq30;
+        seg.TipoSinistro = primeiro.Nome().trimmed().compare(m_prefixo + u"ProvEventosSinistrosLiq60"_s,
+                                                             Qt::CaseInsensitive) == 0
+                               ? TTipoSinistro::ProvEventoSinistrosLiq60
+                               : TTipoSinistro::ProvEventoSinistrosLiq30;
     });
 }
 
@@ -275,8 +303,9 @@ void TZQLeDIOPSFinanceiro::LerCoberturaAssistecial()
             if (filho->Texto() == u"H") {
                 acrescentar(ListCoberturaAssistencialHospitalar, entrada);
             } else if (filho->Texto() == u"O") {
-                const bool formaOdontologica = std::any_of(entrada.Filhos().begin(), entrada.Filhos().end(),
-                                                           [&](const auto &f) { return f->Nome().toLower().contains(odontologico); });
+                const bool formaOdontologica = std::any_of(
+                    entrada.Filhos().begin(), entrada.Filhos().end(),
+                    [&](const auto &f) { return f->Nome().toLower().contains(odontologico); });
                 if (formaOdontologica)
                     acrescentar(ListCoberturaAssistencialOdontologica, entrada);
                 else
@@ -289,14 +318,14 @@ void TZQLeDIOPSFinanceiro::LerCoberturaAssistecial()
         o->Plano = h->Plano;
         o->Cobertura = h->Cobertura;
         o->Tipo = h->Tipo;
-        o->valorOdontologicoRC = h->ValorConsultaRC + h->ValorExameRC + h->valorTerapiaRC + h->ValorInternRC
-                                 + h->ValorAtendimentoRC + h->valorDespesasRC;
-        o->valorOdontologicoRP = h->ValorConsultaRP + h->ValorExameRP + h->ValorTerapiaRP + h->ValorInternRP
-                                 + h->ValorAtendimentoRP + h->valorDespesasRP;
-        o->valorOdontologicoRE = h->ValorConsultaRE + h->valorExameRE + h->ValorTerapiaRE + h->valorInternRE
-                                 + h->ValorAtendimentoRE + h->valorDespesasRE;
-        o->valorOdontologicoIE = h->ValorConsultaIE + h->valorExameIE + h->ValorTerapiaIE + h->valorInternIE
-                                 + h->ValorAtendimentoIE + h->valorDespesasIE;
+        o->valorOdontologicoRC = h->ValorConsultaRC + h->ValorExameRC + h->valorTerapiaRC + h->ValorInternRC +
+                                 h->ValorAtendimentoRC + h->valorDespesasRC;
+        o->valorOdontologicoRP = h->ValorConsultaRP + h->ValorExameRP + h->ValorTerapiaRP + h->ValorInternRP +
+                                 h->ValorAtendimentoRP + h->valorDespesasRP;
+        o->valorOdontologicoRE = h->ValorConsultaRE + h->valorExameRE + h->ValorTerapiaRE + h->valorInternRE +
+                                 h->ValorAtendimentoRE + h->valorDespesasRE;
+        o->valorOdontologicoIE = h->ValorConsultaIE + h->valorExameIE + h->ValorTerapiaIE + h->valorInternIE +
+                                 h->ValorAtendimentoIE + h->valorDespesasIE;
         ListCoberturaAssistencialOdontologica.push_back(std::move(o));
     }
 }

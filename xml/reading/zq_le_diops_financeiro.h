@@ -184,8 +184,10 @@ public:
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TContratoEstipulado> ListContratoEstipulado;
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIntercambio> ListIntercambio;
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIN20> ListIN20;
-    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TCoberturaAssistencialHospitalar> ListCoberturaAssistencialHospitalar;
-    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TCoberturaAssistencialOdontologica> ListCoberturaAssistencialOdontologica;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TCoberturaAssistencialHospitalar>
+        ListCoberturaAssistencialHospitalar;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TCoberturaAssistencialOdontologica>
+        ListCoberturaAssistencialOdontologica;
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIntercambioEventual> ListIntercambioEventual;
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TlancContaCorrenteCooperado> ListLancContaCorrenteCooperado;
 

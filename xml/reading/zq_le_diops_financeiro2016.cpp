@@ -20,7 +20,9 @@ QList<TKVPropriedade> TBalancete::Propriedades()
 
 QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
 {
-    return {{u"RGI"_s, &RGI}, {u"RedePropria"_s, &RedePropria}, {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
+    return {{u"RGI"_s, &RGI},
+            {u"RedePropria"_s, &RedePropria},
+            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
             {u"Assistencial"_s, &Assistencial}};
 }
 
@@ -31,7 +33,8 @@ QList<TKVPropriedade> TAtivoInvestimento::Propriedades()
 
 QList<TKVPropriedade> TSegregacao::Propriedades()
 {
-    return {{u"TipoSinistro"_s, TKVOutro{}}, {u"EventosSinistrosAte"_s, TKVDouble{&EventosSinistrosAte}},
+    return {{u"TipoSinistro"_s, TKVOutro{}},
+            {u"EventosSinistrosAte"_s, TKVDouble{&EventosSinistrosAte}},
             {u"EventosSinistrosPos"_s, TKVDouble{&EventosSinistrosPos}},
             {u"EventosSinistrosCorrespAte"_s, TKVDouble{&EventosSinistrosCorrespAte}},
             {u"EventosSinistrosCorrespPos"_s, TKVDouble{&EventosSinistrosCorrespPos}}};
@@ -39,7 +42,8 @@ QList<TKVPropriedade> TSegregacao::Propriedades()
 
 QList<TKVPropriedade> TSegregacaoCorresponsabilidade::Propriedades()
 {
-    return {{u"Movimentacao"_s, &Movimentacao}, {u"DespesasEventos"_s, TKVDouble{&DespesasEventos}},
+    return {{u"Movimentacao"_s, &Movimentacao},
+            {u"DespesasEventos"_s, TKVDouble{&DespesasEventos}},
             {u"DespesasOutros"_s, TKVDouble{&DespesasOutros}}};
 }
 
@@ -55,18 +59,21 @@ QList<TKVPropriedade> TIdadeSaldoPassivo::Propriedades()
 
 QList<TKVPropriedade> TIdadeSaldoAtivo::Propriedades()
 {
-    return QList<TKVPropriedade>{{u"Vencimento"_s, &Vencimento}, {u"CredAdminBenef"_s, TKVDouble{&CredAdminBenef}},
+    return QList<TKVPropriedade>{{u"Vencimento"_s, &Vencimento},
+                                 {u"CredAdminBenef"_s, TKVDouble{&CredAdminBenef}},
                                  {u"PartBenefES"_s, TKVDouble{&PartBenefES}},
                                  {u"credOperPre"_s, TKVDouble{&credOperPre}},
-                                 {u"credOperPos"_s, TKVDouble{&credOperPos}}} + PropriedadesComuns();
+                                 {u"credOperPos"_s, TKVDouble{&credOperPos}}} +
+           PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TIN20::Propriedades()
 {
-    return QList<TKVPropriedade>{{u"DataCompetencia"_s, &DataCompetencia}, {u"ValorInicial"_s, TKVDouble{&ValorInicial}},
+    return QList<TKVPropriedade>{{u"DataCompetencia"_s, &DataCompetencia},
+                                 {u"ValorInicial"_s, TKVDouble{&ValorInicial}},
                                  {u"ValorPago"_s, TKVDouble{&ValorPago}},
-                                 {u"valorSaldoFinal"_s, TKVDouble{&valorSaldoFinal}}}
-           + PropriedadesComuns();
+                                 {u"valorSaldoFinal"_s, TKVDouble{&valorSaldoFinal}}} +
+           PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TlancContaCorrenteCooperado::Propriedades()
@@ -76,14 +83,19 @@ QList<TKVPropriedade> TlancContaCorrenteCooperado::Propriedades()
 
 QList<TKVPropriedade> TCoberturaAssistencialHospitalar::Propriedades()
 {
-    return {{u"Plano"_s, &Plano}, {u"Procedimento"_s, &Procedimento}, {u"Origem"_s, &Origem},
+    return {{u"Plano"_s, &Plano},
+            {u"Procedimento"_s, &Procedimento},
+            {u"Origem"_s, &Origem},
             {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TIntercambioEventual::Propriedades()
 {
-    return {{u"TipoIntercambio"_s, TKVOutro{}}, {u"Operadora"_s, &Operadora}, {u"Saldo"_s, TKVDouble{&Saldo}},
-            {u"Assistencia"_s, &Assistencia}, {u"DataVencimento"_s, TKVData{&DataVencimento}}};
+    return {{u"TipoIntercambio"_s, TKVOutro{}},
+            {u"Operadora"_s, &Operadora},
+            {u"Saldo"_s, TKVDouble{&Saldo}},
+            {u"Assistencia"_s, &Assistencia},
+            {u"DataVencimento"_s, TKVData{&DataVencimento}}};
 }
 
 QList<TKVPropriedade> TMovimentacaoMensal::Propriedades()
@@ -93,28 +105,39 @@ QList<TKVPropriedade> TMovimentacaoMensal::Propriedades()
 
 QList<TKVPropriedade> TCPReceberLancamento::Propriedades()
 {
-    return {{u"AnoMes"_s, &AnoMes}, {u"Movimentacao"_s, &Movimentacao},
+    return {{u"AnoMes"_s, &AnoMes},
+            {u"Movimentacao"_s, &Movimentacao},
             {u"PlanosIndividuais"_s, TKVDouble{&PlanosIndividuais}},
-            {u"PlanosColetivos"_s, TKVDouble{&PlanosColetivos}}, {u"TipoPlano"_s, &TipoPlano}};
+            {u"PlanosColetivos"_s, TKVDouble{&PlanosColetivos}},
+            {u"TipoPlano"_s, &TipoPlano}};
 }
 
 QList<TKVPropriedade> TQuadroAnalitico::Propriedades()
 {
-    return {{u"Plano"_s, &Plano}, {u"Movimentacao"_s, &Movimentacao}, {u"ContraEmitida"_s, TKVDouble{&ContraEmitida}},
-            {u"CorrespCedida"_s, TKVDouble{&CorrespCedida}}, {u"EventosConhecidos"_s, TKVDouble{&EventosConhecidos}}};
+    return {{u"Plano"_s, &Plano},
+            {u"Movimentacao"_s, &Movimentacao},
+            {u"ContraEmitida"_s, TKVDouble{&ContraEmitida}},
+            {u"CorrespCedida"_s, TKVDouble{&CorrespCedida}},
+            {u"EventosConhecidos"_s, TKVDouble{&EventosConhecidos}}};
 }
 
 QList<TKVPropriedade> TComposicaoPFCDA::Propriedades()
 {
-    return {{u"PartFundo"_s, &PartFundo}, {u"ProgramaFundo"_s, &ProgramaFundo},
-            {u"SaldoCredor"_s, TKVDouble{&SaldoCredor}}, {u"SaldoDevedor"_s, TKVDouble{&SaldoDevedor}},
-            {u"regANSCnpj"_s, &regANSCnpj}, {u"registroAns"_s, &registroAns}};
+    return {{u"PartFundo"_s, &PartFundo},
+            {u"ProgramaFundo"_s, &ProgramaFundo},
+            {u"SaldoCredor"_s, TKVDouble{&SaldoCredor}},
+            {u"SaldoDevedor"_s, TKVDouble{&SaldoDevedor}},
+            {u"regANSCnpj"_s, &regANSCnpj},
+            {u"registroAns"_s, &registroAns}};
 }
 
 QList<TKVPropriedade> TContraprestacaoPecuniaria::Propriedades()
 {
-    return {{u"Plano"_s, &Plano}, {u"Cobertura"_s, &Cobertura}, {u"ValorLiquido"_s, TKVDouble{&ValorLiquido}},
-            {u"ValorRecebido"_s, TKVDouble{&ValorRecebido}}, {u"ValorVencido"_s, TKVDouble{&ValorVencido}},
+    return {{u"Plano"_s, &Plano},
+            {u"Cobertura"_s, &Cobertura},
+            {u"ValorLiquido"_s, TKVDouble{&ValorLiquido}},
+            {u"ValorRecebido"_s, TKVDouble{&ValorRecebido}},
+            {u"ValorVencido"_s, TKVDouble{&ValorVencido}},
             {u"ValorVencer"_s, TKVDouble{&ValorVencer}}};
 }
 
@@ -122,7 +145,8 @@ QList<TKVPropriedade> TModeloPadraoCapital::Propriedades()
 {
     return {{u"ContrapBenefRemissaoTemp"_s, TKVDouble{&ContrapBenefRemissaoTemp}},
             {u"ContrapBenefRemissaoVital"_s, TKVDouble{&ContrapBenefRemissaoVital}},
-            {u"BenefRemissaoTemp"_s, &BenefRemissaoTemp}, {u"BenefRemissaoVital"_s, &BenefRemissaoVital},
+            {u"BenefRemissaoTemp"_s, &BenefRemissaoTemp},
+            {u"BenefRemissaoVital"_s, &BenefRemissaoVital},
             {u"DespBenefRemissaoTemp"_s, TKVDouble{&DespBenefRemissaoTemp}},
             {u"DespBenefRemissaoVital"_s, TKVDouble{&DespBenefRemissaoVital}}};
 }
@@ -150,13 +174,16 @@ QList<TKVPropriedade> TLancTesteAdequacaoPassivo::Propriedades()
             {u"percentInflacaoMedica"_s, TKVDouble{&percentInflacaoMedica}},
             {u"percentReajPlanoInd"_s, TKVDouble{&percentReajPlanoInd}},
             {u"percentReajPlanoCol"_s, TKVDouble{&percentReajPlanoCol}},
-            {u"utilizacaoFaixaEtaria"_s, &utilizacaoFaixaEtaria}, {u"metodoInterpolacao"_s, &metodoInterpolacao},
+            {u"utilizacaoFaixaEtaria"_s, &utilizacaoFaixaEtaria},
+            {u"metodoInterpolacao"_s, &metodoInterpolacao},
             {u"valorEstFluxoCaixa"_s, TKVDouble{&valorEstFluxoCaixa}}};
 }
 
 QList<TKVPropriedade> TContrato::Propriedades()
 {
-    return {{u"tipoContrato"_s, &tipoContrato}, {u"Operadora"_s, &Operadora}, {u"quantidadeVidas"_s, &quantidadeVidas},
+    return {{u"tipoContrato"_s, &tipoContrato},
+            {u"Operadora"_s, &Operadora},
+            {u"quantidadeVidas"_s, &quantidadeVidas},
             {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
@@ -167,15 +194,21 @@ QList<TKVPropriedade> TLancInadimplenciaADMBN::Propriedades()
 
 QList<TKVPropriedade> TlancSaldoProvEventosSinistrosLiq::Propriedades()
 {
-    return {{u"contrato"_s, &contrato}, {u"aviso"_s, &aviso}, {u"atendimento"_s, &atendimento},
+    return {{u"contrato"_s, &contrato},
+            {u"aviso"_s, &aviso},
+            {u"atendimento"_s, &atendimento},
             {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TRiscoMercado::Propriedades()
 {
-    return {{u"nrAnoReferencia"_s, &AnoReferencia}, {u"tpTrimestreReferencia"_s, &TrimestreReferencia},
-            {u"cdContaContabil"_s, &ContaContabil}, {u"vlValor"_s, &Valor}, {u"tpSinal"_s, &Sinal},
-            {u"vlPrazoPonderadoFluxo"_s, &PrazoPonderado}, {u"tpIndexador"_s, &Indexador}};
+    return {{u"nrAnoReferencia"_s, &AnoReferencia},
+            {u"tpTrimestreReferencia"_s, &TrimestreReferencia},
+            {u"cdContaContabil"_s, &ContaContabil},
+            {u"vlValor"_s, &Valor},
+            {u"tpSinal"_s, &Sinal},
+            {u"vlPrazoPonderadoFluxo"_s, &PrazoPonderado},
+            {u"tpIndexador"_s, &Indexador}};
 }
 
 } // namespace ZQxmlFinanceiro2016
@@ -217,7 +250,8 @@ void TZQLeDIOPSFinanceiro2016::LerIdentificador()
 
 void TZQLeDIOPSFinanceiro2016::identificarEm(const TKVXMLNode *raiz, const QString &prefixo)
 {
-    Competencia = ZQxmlFinanceiro2016::LerIdentificacao(raiz->Procurar(prefixo + u"identificacao"_s), prefixo, identificador);
+    Competencia = ZQxmlFinanceiro2016::LerIdentificacao(raiz->Procurar(prefixo + u"identificacao"_s), prefixo,
+                                                        identificador);
 }
 
 bool TZQLeDIOPSFinanceiro2016::IsValidXMLFinanceiro()
@@ -414,10 +448,7 @@ void TZQLeDIOPSFinanceiro2016::LerModeloPadraoCapital()
     }
 }
 
-void TZQLeDIOPSFinanceiro2016::LerComposicaoPFCDA()
-{
-    cadaFilho(secao(u"fundosComuns"_s), ListComposicaoPFCDA);
-}
+void TZQLeDIOPSFinanceiro2016::LerComposicaoPFCDA() { cadaFilho(secao(u"fundosComuns"_s), ListComposicaoPFCDA); }
 
 void TZQLeDIOPSFinanceiro2016::LerQuadroAnalitico()
 {

@@ -277,7 +277,8 @@ public:
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIdadeSaldoAtivo> ListIdadeSaldoAtivo;
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContratoEstipulado> ListContratoEstipulado;
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIN20> ListIN20;
-    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCoberturaAssistencialHospitalar> ListCoberturaAssistencialHospitalar;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCoberturaAssistencialHospitalar>
+        ListCoberturaAssistencialHospitalar;
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIntercambioEventual> ListIntercambioEventual;
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancContaCorrenteCooperado> ListLancContaCorrenteCooperado;
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCPRepassar> ListCPRepassar;
@@ -293,7 +294,8 @@ public:
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancTesteAdequacaoPassivo> ListLancTesteAdequacaoPassivo;
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContrato> ListContrato;
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancInadimplenciaADMBN> ListLancInadimplenciaADMBN;
-    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancSaldoProvEventosSinistrosLiq> ListlancSaldoProvEventosSinistrosLiq;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancSaldoProvEventosSinistrosLiq>
+        ListlancSaldoProvEventosSinistrosLiq;
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TRiscoMercado> ListRiscoMercado;
 
 protected:

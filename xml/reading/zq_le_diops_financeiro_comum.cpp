@@ -9,55 +9,73 @@ using namespace Qt::StringLiterals;
 
 namespace ZQLeDIOPSFinanceiroComum {
 
-QList<TKVPropriedade> TContaValor::Propriedades()
-{
-    return {{u"Conta"_s, &Conta}, {u"Valor"_s, TKVDouble{&Valor}}};
-}
+QList<TKVPropriedade> TContaValor::Propriedades() { return {{u"Conta"_s, &Conta}, {u"Valor"_s, TKVDouble{&Valor}}}; }
 
 QList<TKVPropriedade> TBalanceteValores::PropriedadesComuns()
 {
-    return {{u"Conta"_s, &Conta}, {u"Debitos"_s, TKVDouble{&Debitos}}, {u"Creditos"_s, TKVDouble{&Creditos}},
-            {u"SaldoFinal"_s, TKVDouble{&SaldoFinal}}, {u"Descricao"_s, &Descricao}};
+    return {{u"Conta"_s, &Conta},
+            {u"Debitos"_s, TKVDouble{&Debitos}},
+            {u"Creditos"_s, TKVDouble{&Creditos}},
+            {u"SaldoFinal"_s, TKVDouble{&SaldoFinal}},
+            {u"Descricao"_s, &Descricao}};
 }
 
 QList<TKVPropriedade> TAtivoInvestimentoValores::PropriedadesComuns()
 {
-    return {{u"Custodia"_s, &Custodia}, {u"Codigo"_s, &Codigo}, {u"DataEmissao"_s, TKVData{&DataEmissao}},
-            {u"DataVencimento"_s, TKVData{&DataVencimento}}, {u"Quantidade"_s, TKVDouble{&Quantidade}},
-            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}}, {u"ValorContabil"_s, TKVDouble{&ValorContabil}}};
+    return {{u"Custodia"_s, &Custodia},
+            {u"Codigo"_s, &Codigo},
+            {u"DataEmissao"_s, TKVData{&DataEmissao}},
+            {u"DataVencimento"_s, TKVData{&DataVencimento}},
+            {u"Quantidade"_s, TKVDouble{&Quantidade}},
+            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
+            {u"ValorContabil"_s, TKVDouble{&ValorContabil}}};
 }
 
 QList<TKVPropriedade> TIdadeSaldoPassivoValores::PropriedadesComuns()
 {
-    return {{u"Eventos"_s, &Eventos}, {u"Comercial"_s, &Comercial}, {u"DebOper"_s, &DebOper},
-            {u"OutrosDebOper"_s, &OutrosDebOper}, {u"DepBenConSegRec"_s, &DepBenConSegRec},
-            {u"PrestServAS"_s, &PrestServAS}, {u"DepAquisCarre"_s, &DepAquisCarre},
-            {u"OutrosDebPagar"_s, &OutrosDebPagar}, {u"EventosSUS"_s, TKVDouble{&EventosSUS}},
+    return {{u"Eventos"_s, &Eventos},
+            {u"Comercial"_s, &Comercial},
+            {u"DebOper"_s, &DebOper},
+            {u"OutrosDebOper"_s, &OutrosDebOper},
+            {u"DepBenConSegRec"_s, &DepBenConSegRec},
+            {u"PrestServAS"_s, &PrestServAS},
+            {u"DepAquisCarre"_s, &DepAquisCarre},
+            {u"OutrosDebPagar"_s, &OutrosDebPagar},
+            {u"EventosSUS"_s, TKVDouble{&EventosSUS}},
             {u"titulosencargos"_s, TKVDouble{&titulosencargos}}};
 }
 
 QList<TKVPropriedade> TIdadeSaldoAtivoValores::PropriedadesComuns()
 {
-    return {{u"individualPre"_s, TKVDouble{&individualPre}}, {u"individualPos"_s, TKVDouble{&individualPos}},
-            {u"coletivoPre"_s, TKVDouble{&coletivoPre}}, {u"coletivoPos"_s, TKVDouble{&coletivoPos}},
-            {u"credOper"_s, TKVDouble{&credOper}}, {u"outrosCredComPlano"_s, TKVDouble{&outrosCredComPlano}},
+    return {{u"individualPre"_s, TKVDouble{&individualPre}},
+            {u"individualPos"_s, TKVDouble{&individualPos}},
+            {u"coletivoPre"_s, TKVDouble{&coletivoPre}},
+            {u"coletivoPos"_s, TKVDouble{&coletivoPos}},
+            {u"credOper"_s, TKVDouble{&credOper}},
+            {u"outrosCredComPlano"_s, TKVDouble{&outrosCredComPlano}},
             {u"outrosCredSemPlano"_s, TKVDouble{&outrosCredSemPlano}}};
 }
 
 QList<TKVPropriedade> TIN20Valores::PropriedadesComuns()
 {
-    return {{u"Codigo"_s, &Codigo}, {u"PeriodoCompetencia"_s, &PeriodoCompetencia},
+    return {{u"Codigo"_s, &Codigo},
+            {u"PeriodoCompetencia"_s, &PeriodoCompetencia},
             {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}}};
 }
 
 QList<TKVPropriedade> TLancContaCorrenteCooperadoValores::PropriedadesComuns()
 {
-    return {{u"tipoImposto"_s, &tipoImposto}, {u"nomeImposto"_s, &nomeImposto},
-            {u"dataAdesaoRefis"_s, TKVData{&dataAdesaoRefis}}, {u"qtdeParcelas"_s, &qtdeParcelas},
+    return {{u"tipoImposto"_s, &tipoImposto},
+            {u"nomeImposto"_s, &nomeImposto},
+            {u"dataAdesaoRefis"_s, TKVData{&dataAdesaoRefis}},
+            {u"qtdeParcelas"_s, &qtdeParcelas},
             {u"valorTotalFinanciado"_s, TKVDouble{&valorTotalFinanciado}},
-            {u"valorTotalPago"_s, TKVDouble{&valorTotalPago}}, {u"valorSaldoTrim"_s, TKVDouble{&valorSaldoTrim}},
-            {u"qtdeParcelasDevidas"_s, &qtdeParcelasDevidas}, {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
-            {u"qtdeParcelasPagas"_s, &qtdeParcelasPagas}, {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
+            {u"valorTotalPago"_s, TKVDouble{&valorTotalPago}},
+            {u"valorSaldoTrim"_s, TKVDouble{&valorSaldoTrim}},
+            {u"qtdeParcelasDevidas"_s, &qtdeParcelasDevidas},
+            {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
+            {u"qtdeParcelasPagas"_s, &qtdeParcelasPagas},
+            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
             {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}};
 }
 

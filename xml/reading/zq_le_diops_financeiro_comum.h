@@ -50,8 +50,8 @@ public:
 // The aged receivables of one band that both layouts name alike.
 class TIdadeSaldoAtivoValores : public TKVPublicado {
 public:
-    double individualPre = 0, individualPos = 0, coletivoPre = 0, coletivoPos = 0, credOper = 0,
-           outrosCredComPlano = 0, outrosCredSemPlano = 0;
+    double individualPre = 0, individualPos = 0, coletivoPre = 0, coletivoPos = 0, credOper = 0, outrosCredComPlano = 0,
+           outrosCredSemPlano = 0;
     QList<TKVPropriedade> PropriedadesComuns();
 };
 
@@ -128,8 +128,8 @@ protected:
     // Sections read one after the other into one list, each setting its kind into
     // every object it gives.
     template <class T, class Tipo>
-    void cadaSecaoDoTipo(std::initializer_list<std::pair<QString, Tipo>> secoes, ZQLeDIOPSFinanceiroComum::TLista<T> &lista,
-                         Tipo T::*campo) const
+    void cadaSecaoDoTipo(std::initializer_list<std::pair<QString, Tipo>> secoes,
+                         ZQLeDIOPSFinanceiroComum::TLista<T> &lista, Tipo T::*campo) const
     {
         for (const auto &[nome, tipo] : secoes) {
             const size_t antes = lista.size();

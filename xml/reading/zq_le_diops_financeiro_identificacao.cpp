@@ -10,8 +10,8 @@ QString MensagemTagAusente(const QString &tag)
 {
     return QStringLiteral("A TAG de identificação do xml não foi encontrada.\r\n"
                           "Verifique se o xml que está sendo importado corresponde ao Trimestre selecionado\r\n\r\n"
-                          "TAG: ")
-        + tag;
+                          "TAG: ") +
+           tag;
 }
 
 QString MensagemNaoFinanceiro(const QString &arquivo)
@@ -39,7 +39,9 @@ QString LerIdentificacao(const TKVXMLNode *elemento, const QString &prefixo, con
         throw EKVError(ZQLeDIOPSFinanceiroIdentificacao::MensagemTagAusente(prefixo + QStringLiteral("identificador")));
     KVXMLMapeamento::PreencherObjeto(identificador, elemento, !prefixo.isEmpty(), TKVVarianteMapeamento::Financeiro);
     const QDate data = KVDate::ToQDate(KVDate::XMLDateToDate(identificador.Periodo));
-    competencia = QStringLiteral("%1%2").arg(data.year(), 4, 10, QLatin1Char('0')).arg((data.month() - 1) / 3 + 1, 2, 10, QLatin1Char('0'));
+    competencia = QStringLiteral("%1%2")
+                      .arg(data.year(), 4, 10, QLatin1Char('0'))
+                      .arg((data.month() - 1) / 3 + 1, 2, 10, QLatin1Char('0'));
     if (identificador.Transacao != u"ENVIO_DIOPS_FINANCEIRO")
         throw EKVError(ZQLeDIOPSFinanceiroIdentificacao::MensagemNaoFinanceiro(arquivo));
     return competencia;
@@ -60,7 +62,8 @@ QString LerIdentificacao(const TKVXMLNode *elemento, const QString &prefixo, TId
 {
     if (!elemento)
         throw EKVError(ZQLeDIOPSFinanceiroIdentificacao::MensagemTagAusente(prefixo + QStringLiteral("identificacao")));
-    KVXMLMapeamento::PreencherObjeto(identificador, elemento, !prefixo.isEmpty(), TKVVarianteMapeamento::Financeiro2016);
+    KVXMLMapeamento::PreencherObjeto(identificador, elemento, !prefixo.isEmpty(),
+                                     TKVVarianteMapeamento::Financeiro2016);
     return identificador.Ano + KVString::StrZero(identificador.Trimestre, 2);
 }
 

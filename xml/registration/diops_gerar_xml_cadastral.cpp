@@ -43,8 +43,8 @@ int contar(TKVQuery &q, const QString &purpose)
 } // namespace
 
 TDIOPSGerarXMLCadastral::TDIOPSGerarXMLCadastral(const QString &PastaXML, const QString &SenhaANS)
-    : m_pastaXML(PastaXML), m_senhaANS(SenhaANS), m_namespace(TFOLTRAXMLLib::NamespaceDIOPS()), m_schemas(TagRaiz(m_namespace)),
-      m_xml(std::make_unique<TXMLGenerator>(kRaiz, QString(), m_schemas))
+    : m_pastaXML(PastaXML), m_senhaANS(SenhaANS), m_namespace(TFOLTRAXMLLib::NamespaceDIOPS()),
+      m_schemas(TagRaiz(m_namespace)), m_xml(std::make_unique<TXMLGenerator>(kRaiz, QString(), m_schemas))
 {
 }
 
@@ -60,9 +60,14 @@ QString TDIOPSGerarXMLCadastral::ElementoModalidade(const QString &modalidade, c
     const QString m = KVString::Trim(modalidade).toUpper();
     const QString s = KVString::Trim(segmentacao).toUpper();
     static const QList<QPair<QString, QString>> porModalidade = {
-        {u"ODGRP"_s, u"ans:odontologiaGrupo"_s}, {u"MEGRP"_s, u"ans:medicinaGrupo"_s}, {u"SEGUR"_s, kSeguradora},
-        {u"SGSAU"_s, kSeguradora},              {u"FILAN"_s, u"ans:filantropia"_s}, {u"COOPM"_s, u"ans:coopMedica"_s},
-        {u"COOPO"_s, u"ans:coopOdontologica"_s}, {u"ADMIN"_s, u"ans:administradora"_s},
+        {u"ODGRP"_s, u"ans:odontologiaGrupo"_s},
+        {u"MEGRP"_s, u"ans:medicinaGrupo"_s},
+        {u"SEGUR"_s, kSeguradora},
+        {u"SGSAU"_s, kSeguradora},
+        {u"FILAN"_s, u"ans:filantropia"_s},
+        {u"COOPM"_s, u"ans:coopMedica"_s},
+        {u"COOPO"_s, u"ans:coopOdontologica"_s},
+        {u"ADMIN"_s, u"ans:administradora"_s},
     };
     for (const auto &[codigo, elemento] : porModalidade)
         if (m == codigo)
@@ -98,8 +103,9 @@ bool TDIOPSGerarXMLCadastral::GerarXML()
     m_id_operadora = app->GetVar(KVAppVars::IdOperadora).toString();
     m_id_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
     m_arquivoXML = TFOLTRAXMLLib::NomeArquivoLivre([&](const QDateTime &momento) {
-        return QDir(m_pastaXML).filePath(u"X"_s + m_id_operadora + u"_CADASTRAL_"_s +
-                                        momento.toString(u"yyyy-MM-dd_HHmmss"_s) + u".XML"_s);
+        return QDir(m_pastaXML)
+            .filePath(u"X"_s + m_id_operadora + u"_CADASTRAL_"_s + momento.toString(u"yyyy-MM-dd_HHmmss"_s) +
+                      u".XML"_s);
     });
 
     if (m_namespace.isEmpty()) {
@@ -113,7 +119,7 @@ bool TDIOPSGerarXMLCadastral::GerarXML()
     const QString modalidade = ElementoModalidade(idModalidade, idSegmentacao);
     if (modalidade.isEmpty()) {
         m_alertList.AddError(u"Não foi informada a Modalidade. Ou a Modalidade \"%1\" e a Segmentação \"%2\"  não são "
-                            u"Compatíveis."_s.arg(idModalidade, idSegmentacao));
+                             u"Compatíveis."_s.arg(idModalidade, idSegmentacao));
         return false;
     }
     if (KVString::Trim(idSegmentacao).isEmpty()) {
@@ -176,9 +182,10 @@ void TDIOPSGerarXMLCadastral::gerarDocumento(const TKVQuery &operadora, const QS
 
 TKVQueryPtr TDIOPSGerarXMLCadastral::linhas(const QString &tabela, const QString &purpose, const QString &ordem) const
 {
-    TKVQueryPtr q = operadoraQuery(
-        u"select * from "_s + tabela + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s + ordem,
-        m_id_operadora, m_id_Trimestre);
+    TKVQueryPtr q = operadoraQuery(u"select * from "_s + tabela +
+                                       u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s +
+                                       ordem,
+                                   m_id_operadora, m_id_Trimestre);
     q->Open(purpose);
     return q;
 }
@@ -211,8 +218,8 @@ void TDIOPSGerarXMLCadastral::gerarRegiaoAtuacao()
                                       u" and id_trimestre = :pid_trimestre order by id_uf, id_municipio"_s,
                                       m_id_operadora, m_id_Trimestre);
     rows->Open(u"ler os municípios de atuação da operadora"_s);
-    TKVQueryPtr doEstado =
-        KVData::CreateQuery(u"select count(id_municipio) as TotalMunicipios from tb_municipio where id_uf = :pid_uf"_s);
+    TKVQueryPtr doEstado = KVData::CreateQuery(
+        u"select count(id_municipio) as TotalMunicipios from tb_municipio where id_uf = :pid_uf"_s);
     // Only municipalities of the state count: a row the state does not have never
     // stands in for one it has.
     TKVQueryPtr daOperadora = operadoraQuery(

@@ -47,9 +47,9 @@ double TXMLCadastralSalvar::Percentual(double parte, double total) { return tota
 void TXMLCadastralSalvar::Excluir(const QString &tabela) const
 {
     // The name goes into the statement text, so only a name of the fixed list is accepted.
-    static const QStringList tabelas{u"Operadora_Municipio"_s, u"administrador"_s,   u"responsavel"_s,
+    static const QStringList tabelas{u"Operadora_Municipio"_s,    u"administrador"_s, u"responsavel"_s,
                                      u"Representante_Telefone"_s, u"Representante"_s, u"Acionista"_s,
-                                     u"Acionista_total"_s,     u"Controlada"_s,      u"Dependencia"_s,
+                                     u"Acionista_total"_s,        u"Controlada"_s,    u"Dependencia"_s,
                                      u"Dependencia_telefone"_s};
     if (!tabelas.contains(tabela, Qt::CaseInsensitive))
         throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
@@ -63,7 +63,8 @@ int TXMLCadastralSalvar::CalcularRegiao(const ZCad::TEnquadramento &enquadrament
 {
     std::vector<TUFRegiao> estados;
     std::vector<TMunicipioRegiao> municipios;
-    auto contar = KVData::CreateQuery(u"select count(id_municipio) as qtdMunicipio from tb_municipio where id_uf = :pID_UF"_s);
+    auto contar = KVData::CreateQuery(
+        u"select count(id_municipio) as qtdMunicipio from tb_municipio where id_uf = :pID_UF"_s);
     for (const auto &uf : enquadramento.ListMunicipios) {
         contar->SetParam(u"pID_UF"_s, cadastralUF(uf->SiglaUF));
         contar->Open(u"contar os municípios do estado"_s);
@@ -140,17 +141,17 @@ void TXMLCadastralSalvar::salvarOperadora(const ZCad::TOperadora &o)
     for (const auto &[coluna, valor] : valores) {
         // A file that names no modality or segmentation (an insurer's carries none) keeps
         // the one the quarter holds.
-        if (atualizar && valor.toString().isEmpty() &&
-            (coluna == u"id_modalidade"_s || coluna == u"id_segmentacao"_s))
+        if (atualizar && valor.toString().isEmpty() && (coluna == u"id_modalidade"_s || coluna == u"id_segmentacao"_s))
             continue;
         colunas << coluna;
         parametros << u":p_"_s + coluna;
         sets << coluna + u" = :p_"_s + coluna;
     }
-    auto grava = KVData::CreateQuery(
-        atualizar ? QString(u"update Operadora set "_s + sets.join(u", "_s) + u" where id_operadora = :o and id_trimestre = :t"_s)
-                  : QString(u"insert into Operadora (id_operadora, id_trimestre, "_s + colunas.join(u", "_s) +
-                            u") values (:o, :t, "_s + parametros.join(u", "_s) + u")"_s));
+    auto grava = KVData::CreateQuery(atualizar ? QString(u"update Operadora set "_s + sets.join(u", "_s) +
+                                                         u" where id_operadora = :o and id_trimestre = :t"_s)
+                                               : QString(u"insert into Operadora (id_operadora, id_trimestre, "_s +
+                                                         colunas.join(u", "_s) + u") values (:o, :t, "_s +
+                                                         parametros.join(u", "_s) + u")"_s));
     grava->SetParam(u"o"_s, id_operadora.left(6));
     grava->SetParam(u"t"_s, Trimeste.left(6));
     for (const auto &[coluna, valor] : valores)
@@ -158,8 +159,9 @@ void TXMLCadastralSalvar::salvarOperadora(const ZCad::TOperadora &o)
             grava->SetParam(u"p_"_s + coluna, valor);
     grava->ExecSQL(u"gravar a operadora do trimestre"_s);
 
-    auto telefones = KVData::CreateQuery(u"delete from operadora_telefone where id_operadora = :o and id_trimestre = :t "
-                                         "and cpf_cnpj = :c"_s);
+    auto telefones = KVData::CreateQuery(
+        u"delete from operadora_telefone where id_operadora = :o and id_trimestre = :t "
+        "and cpf_cnpj = :c"_s);
     telefones->SetParam(u"o"_s, id_operadora);
     telefones->SetParam(u"t"_s, Trimeste);
     telefones->SetParam(u"c"_s, cpf_cnpj);
@@ -168,8 +170,9 @@ void TXMLCadastralSalvar::salvarOperadora(const ZCad::TOperadora &o)
                        o.Telefone, true);
 
     Excluir(u"Operadora_Municipio"_s);
-    auto municipio = KVData::CreateQuery(u"insert into Operadora_Municipio (id_Operadora, id_trimestre, id_uf, id_municipio) "
-                                         "values (:o, :t, :uf, :m)"_s);
+    auto municipio = KVData::CreateQuery(
+        u"insert into Operadora_Municipio (id_Operadora, id_trimestre, id_uf, id_municipio) "
+        "values (:o, :t, :uf, :m)"_s);
     municipio->SetParam(u"o"_s, id_operadora);
     municipio->SetParam(u"t"_s, Trimeste);
     for (const auto &uf : o.Enquadramento->ListMunicipios)
@@ -185,9 +188,10 @@ void TXMLCadastralSalvar::salvarAdministradores(const ZCad::TAdministradores &li
 {
     TKVTransaction transacao;
     Excluir(u"administrador"_s);
-    auto ins = KVData::CreateQuery(u"insert into Administrador (AdministradorID, id_operadora, id_trimestre, cpf_cnpj, nome, "
-                                   "nome_mae, id_cargo, data_inicio_mandato, data_final_mandato, Responsavel_tecnico, "
-                                   "estrangeiro) values (:id, :o, :t, :cpf, :nome, :mae, :cargo, :ini, :fim, 'Não', :estr)"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Administrador (AdministradorID, id_operadora, id_trimestre, cpf_cnpj, nome, "
+        "nome_mae, id_cargo, data_inicio_mandato, data_final_mandato, Responsavel_tecnico, "
+        "estrangeiro) values (:id, :o, :t, :cpf, :nome, :mae, :cargo, :ini, :fim, 'Não', :estr)"_s);
     ins->SetParam(u"o"_s, id_operadora);
     ins->SetParam(u"t"_s, Trimeste);
     for (const auto &a : lista.Administrador) {
@@ -203,8 +207,9 @@ void TXMLCadastralSalvar::salvarAdministradores(const ZCad::TAdministradores &li
         ins->SetParam(u"estr"_s, cpf.isEmpty() ? u"S"_s : u"N"_s);
         ins->ExecSQL(u"gravar o administrador %1"_s.arg(a->Nome));
     }
-    auto tecnico = KVData::CreateQuery(u"update Administrador set Responsavel_tecnico = :pResponsavel_tecnico, tipo = :ptipo, "
-                                       "registro = :pregistro where id_operadora = :o and id_trimestre = :t and cpf_cnpj = :cpf"_s);
+    auto tecnico = KVData::CreateQuery(
+        u"update Administrador set Responsavel_tecnico = :pResponsavel_tecnico, tipo = :ptipo, "
+        "registro = :pregistro where id_operadora = :o and id_trimestre = :t and cpf_cnpj = :cpf"_s);
     tecnico->SetParam(u"o"_s, id_operadora);
     tecnico->SetParam(u"t"_s, Trimeste);
     tecnico->SetParam(u"pResponsavel_tecnico"_s, u"Sim"_s);
@@ -221,8 +226,9 @@ void TXMLCadastralSalvar::SalvarResponsavel(const ZCad::TLista<ZCad::TResponsave
 {
     TKVTransaction transacao;
     Excluir(u"responsavel"_s);
-    auto ins = KVData::CreateQuery(u"insert into Responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, "
-                                   "registro) values (:o, :t, :doc, :tipo, :pessoa, :nome, :registro)"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, "
+        "registro) values (:o, :t, :doc, :tipo, :pessoa, :nome, :registro)"_s);
     ins->SetParam(u"o"_s, id_operadora);
     ins->SetParam(u"t"_s, Trimeste);
     for (const auto &r : lista) {
@@ -260,8 +266,10 @@ void TXMLCadastralSalvar::SalvarRepresentante(const ZCad::TRepresentante &lista)
     if (const auto &r = lista.RepresentanteRN117) {
         const ZCad::Tendereco &e = *r->EnderecoRepresentante;
         auto ins = KVData::CreateQuery(
-            u"insert into Representante (id_operadora, id_trimestre, cpf_cnpj, nome, email, tipo_representante, endereco, "
-            "numero_endereco, complemento_endereco, bairro, cep, id_municipio, rg, data_expedicao_rg, data_validade_rg, "
+            u"insert into Representante (id_operadora, id_trimestre, cpf_cnpj, nome, email, tipo_representante, "
+            u"endereco, "
+            "numero_endereco, complemento_endereco, bairro, cep, id_municipio, rg, data_expedicao_rg, "
+            "data_validade_rg, "
             "orgao_expedidor_rg, id_pais, id_cargo) values (:o, :t, :cpf, :nome, :email, 'RN117', :endereco, :numero, "
             ":complemento, :bairro, :cep, :municipio, :rg, :expedicao, :validade, :orgao, :pais, :cargo)"_s);
         ins->SetParam(u"o"_s, id_operadora);
@@ -293,8 +301,9 @@ void TXMLCadastralSalvar::SalvarAcionista(const ZCad::TAcionista &lista)
     TKVTransaction transacao;
     Excluir(u"Acionista"_s);
     Excluir(u"Acionista_total"_s);
-    auto total = KVData::CreateQuery(u"insert into Acionista_Total (id_operadora, id_trimestre, Pulverizado, quotas_total) "
-                                     "values (:o, :t, :p, :q)"_s);
+    auto total = KVData::CreateQuery(
+        u"insert into Acionista_Total (id_operadora, id_trimestre, Pulverizado, quotas_total) "
+        "values (:o, :t, :p, :q)"_s);
     total->SetParam(u"o"_s, id_operadora);
     total->SetParam(u"t"_s, Trimeste);
     total->SetParam(u"p"_s, lista.TotalmentePulverizado == u"S"_s ? u"Sim"_s : u"Não"_s);
@@ -302,14 +311,16 @@ void TXMLCadastralSalvar::SalvarAcionista(const ZCad::TAcionista &lista)
     total->ExecSQL(u"gravar o total de ações ou quotas"_s);
     double quotasTotal = 0;
     {
-        auto ler = KVData::CreateQuery(u"select quotas_total from Acionista_total where id_operadora = :o and id_trimestre = :t"_s);
+        auto ler = KVData::CreateQuery(
+            u"select quotas_total from Acionista_total where id_operadora = :o and id_trimestre = :t"_s);
         ler->SetParam(u"o"_s, id_operadora);
         ler->SetParam(u"t"_s, Trimeste);
         ler->Open(u"ler o total de ações ou quotas"_s);
         quotasTotal = ler->Eof() ? 0 : ler->FieldValue(0).toDouble();
     }
-    auto ins = KVData::CreateQuery(u"insert into Acionista (id_operadora, id_trimestre, cpf_cnpj, tipo_Pessoa, nome, quantidade, "
-                                   "percentual) values (:o, :t, :doc, :pessoa, :nome, :q, :p)"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Acionista (id_operadora, id_trimestre, cpf_cnpj, tipo_Pessoa, nome, quantidade, "
+        "percentual) values (:o, :t, :doc, :pessoa, :nome, :q, :p)"_s);
     ins->SetParam(u"o"_s, id_operadora);
     ins->SetParam(u"t"_s, Trimeste);
     const auto gravar = [&](const QString &documento, const QString &pessoa, const QString &nome, double quantidade) {
@@ -321,8 +332,8 @@ void TXMLCadastralSalvar::SalvarAcionista(const ZCad::TAcionista &lista)
         try {
             ins->ExecSQL(u"gravar o acionista"_s);
         } catch (const EKVError &e) {
-            throw EKVError(u"Operadora: "_s + id_operadora + u"\r\nTrimestre: "_s + Trimeste + u"\r\nCNPJ/CPF: "_s + documento +
-                           u"\r\nNome: "_s + nome + u"\r\nErro: \n\r"_s + e.message());
+            throw EKVError(u"Operadora: "_s + id_operadora + u"\r\nTrimestre: "_s + Trimeste + u"\r\nCNPJ/CPF: "_s +
+                           documento + u"\r\nNome: "_s + nome + u"\r\nErro: \n\r"_s + e.message());
         }
     };
     for (const auto &f : lista.PessoaFisica)
@@ -331,8 +342,9 @@ void TXMLCadastralSalvar::SalvarAcionista(const ZCad::TAcionista &lista)
         gravar(j->CNPJ, u"Jurídica"_s, j->RazaoSocial, j->QtdAcoesQuotas);
     double usadas = 0;
     {
-        auto soma = KVData::CreateQuery(u"select sum(quantidade) as qtde from Acionista where Id_operadora = :pId_operadora "
-                                        "and id_trimestre = :pTrimestre"_s);
+        auto soma = KVData::CreateQuery(
+            u"select sum(quantidade) as qtde from Acionista where Id_operadora = :pId_operadora "
+            "and id_trimestre = :pTrimestre"_s);
         soma->SetParam(u"pId_operadora"_s, id_operadora);
         soma->SetParam(u"pTrimestre"_s, Trimeste);
         soma->Open(u"somar as ações ou quotas"_s);
@@ -354,9 +366,10 @@ void TXMLCadastralSalvar::SalvarControlada(const ZCad::TLista<ZCad::TControlada>
 {
     TKVTransaction transacao;
     Excluir(u"Controlada"_s);
-    auto ins = KVData::CreateQuery(u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome, tipo_vinculo, "
-                                   "classificacao, quantidade_acoes, total_acoes, percentual) values (:o, :t, :cnpj, :nome, "
-                                   ":vinculo, :classificacao, :qtde, :total, :p)"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome, tipo_vinculo, "
+        "classificacao, quantidade_acoes, total_acoes, percentual) values (:o, :t, :cnpj, :nome, "
+        ":vinculo, :classificacao, :qtde, :total, :p)"_s);
     ins->SetParam(u"o"_s, id_operadora);
     ins->SetParam(u"t"_s, Trimeste);
     for (const auto &c : lista) {
@@ -368,7 +381,8 @@ void TXMLCadastralSalvar::SalvarControlada(const ZCad::TLista<ZCad::TControlada>
                                                                               : u"C-Congênere"_s);
         ins->SetParam(u"qtde"_s, static_cast<qint32>(c->QtdeAcoesQuotas));
         ins->SetParam(u"total"_s, static_cast<qint32>(c->TotalAcoesQuotas));
-        ins->SetParam(u"p"_s, Percentual(static_cast<double>(c->QtdeAcoesQuotas), static_cast<double>(c->TotalAcoesQuotas)));
+        ins->SetParam(u"p"_s,
+                      Percentual(static_cast<double>(c->QtdeAcoesQuotas), static_cast<double>(c->TotalAcoesQuotas)));
         ins->ExecSQL(u"gravar a controlada %1"_s.arg(c->RazaoSocial));
     }
     transacao.Commit();
@@ -379,9 +393,10 @@ void TXMLCadastralSalvar::SalvarDependente(const ZCad::TLista<ZCad::TDependente>
     TKVTransaction transacao;
     Excluir(u"Dependencia"_s);
     Excluir(u"Dependencia_telefone"_s);
-    auto ins = KVData::CreateQuery(u"insert into Dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo, endereco, numero, "
-                                   "complemento_endereco, bairro, id_municipio, cep, email) values (:o, :t, :cnpj, :nome, :tipo, "
-                                   ":endereco, :numero, :complemento, :bairro, :municipio, :cep, :email)"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo, endereco, numero, "
+        "complemento_endereco, bairro, id_municipio, cep, email) values (:o, :t, :cnpj, :nome, :tipo, "
+        ":endereco, :numero, :complemento, :bairro, :municipio, :cep, :email)"_s);
     ins->SetParam(u"o"_s, id_operadora);
     ins->SetParam(u"t"_s, Trimeste);
     for (const auto &d : lista) {
@@ -397,8 +412,8 @@ void TXMLCadastralSalvar::SalvarDependente(const ZCad::TLista<ZCad::TDependente>
         ins->SetParam(u"cep"_s, e.CEP);
         ins->SetParam(u"email"_s, d->EMail);
         ins->ExecSQL(u"gravar a dependência %1"_s.arg(d->RazaoSocial));
-        cadastralTelefones(u"dependencia_telefone"_s, u"dependencia_telefoneid"_s, id_operadora, Trimeste, d->CNPJ, d->Telefone,
-                           false);
+        cadastralTelefones(u"dependencia_telefone"_s, u"dependencia_telefoneid"_s, id_operadora, Trimeste, d->CNPJ,
+                           d->Telefone, false);
     }
     transacao.Commit();
 }

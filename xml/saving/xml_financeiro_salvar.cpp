@@ -23,9 +23,10 @@ namespace ZLegado = ZQLeDIOPSFinanceiro;
 
 namespace {
 // The tables whose quarter rows the saver may delete.
-const QStringList kLegadoTabelasExcluiveis{u"Balancete"_s,   u"Ativo_Investimento"_s,  u"Ativo_Imobiliario"_s,
-                                           u"Intercambio"_s, u"Corresponsabilidade"_s, u"Contrato_Estipulado"_s,
-                                           u"Intercambio_eventual"_s, u"Tributo_Conta"_s, u"Tributo_Saldo"_s};
+const QStringList kLegadoTabelasExcluiveis{
+    u"Balancete"_s,           u"Ativo_Investimento"_s,  u"Ativo_Imobiliario"_s,    u"Intercambio"_s,
+    u"Corresponsabilidade"_s, u"Contrato_Estipulado"_s, u"Intercambio_eventual"_s, u"Tributo_Conta"_s,
+    u"Tributo_Saldo"_s};
 } // namespace
 
 TXMLFinanceiroSalvar::TXMLFinanceiroSalvar(const QString &Operadora_ID, const QString &trimestre)
@@ -50,10 +51,12 @@ void TXMLFinanceiroSalvar::setOperadora_ID(const QString &value)
 void TXMLFinanceiroSalvar::SalvarOperadora(const ZLegado::TIdentificador &identificador)
 {
     const QDate data = KVDate::ToQDate(KVDate::XMLDateToDate(identificador.Periodo));
-    const QString trimestre = u"%1%2"_s.arg(data.year(), 4, 10, QLatin1Char('0')).arg((data.month() - 1) / 3 + 1, 2, 10, QLatin1Char('0'));
+    const QString trimestre =
+        u"%1%2"_s.arg(data.year(), 4, 10, QLatin1Char('0')).arg((data.month() - 1) / 3 + 1, 2, 10, QLatin1Char('0'));
     if (TOperadoraDAL().ExisteOperadoraCompetencia(identificador.RegistroANS, trimestre))
         return;
-    auto ins = KVData::CreateQuery(u"insert into Operadora (id_operadora, id_trimestre, nome, cpf_cnpj) values (:o, :t, :n, :c)"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Operadora (id_operadora, id_trimestre, nome, cpf_cnpj) values (:o, :t, :n, :c)"_s);
     ins->SetParam(u"o"_s, identificador.RegistroANS);
     ins->SetParam(u"t"_s, trimestre);
     ins->SetParam(u"n"_s, identificador.RazaoSocial.left(60));
@@ -89,8 +92,8 @@ bool TXMLFinanceiroSalvar::SalvarBalancete(const ZLegado::TLista<ZLegado::TBalan
         // An account the chart does not hold (a product account of 13 digits) keeps the
         // description its file gave it, as in the layouts from 2016.
         const QString descricao = ObterDescricaoConta(plano.descricoes, b->Conta);
-        contas.push_back({b->Conta, descricao.isEmpty() ? b->Descricao.trimmed().left(255) : descricao, b->SaldoAnterior,
-                          b->Debitos, b->Creditos, b->SaldoFinal});
+        contas.push_back({b->Conta, descricao.isEmpty() ? b->Descricao.trimmed().left(255) : descricao,
+                          b->SaldoAnterior, b->Debitos, b->Creditos, b->SaldoFinal});
     }
     XSL::GravarBalancete(m_operadoraId, m_trimestre, contas);
     return true;
@@ -154,10 +157,10 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoImobiliario(const ZLegado::TLista
 {
     ExcluirTabela(u"Ativo_Imobiliario"_s);
     auto ins = Inserir(u"Ativo_Imobiliario"_s, QString(),
-                       {u"id_rgi"_s,         u"id_tipo_bem_imobiliario"_s, u"nome_cartorio"_s, u"area_imovel"_s,
-                        u"data_aquisicao"_s, u"data_venda"_s,  u"data_avaliacao"_s, u"rede_propria"_s,
-                        u"preco_unitario"_s, u"valor_contabil"_s, u"endereco"_s,   u"numero"_s,
-                        u"complemento_endereco"_s, u"bairro"_s, u"cep"_s, u"id_municipio"_s, u"tipo_ativo"_s});
+                       {u"id_rgi"_s, u"id_tipo_bem_imobiliario"_s, u"nome_cartorio"_s, u"area_imovel"_s,
+                        u"data_aquisicao"_s, u"data_venda"_s, u"data_avaliacao"_s, u"rede_propria"_s,
+                        u"preco_unitario"_s, u"valor_contabil"_s, u"endereco"_s, u"numero"_s, u"complemento_endereco"_s,
+                        u"bairro"_s, u"cep"_s, u"id_municipio"_s, u"tipo_ativo"_s});
     for (const auto &a : Lista) {
         const QVariantList valores{a->RGI.left(50),
                                    XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem imobiliário"_s),
@@ -190,28 +193,33 @@ bool TXMLFinanceiroSalvar::SalvarFluxoCaixa(const ZLegado::TLista<ZLegado::TFlux
     return false;
 }
 
-int TXMLFinanceiroSalvar::ConverterDiasPassivo(const QString &dias)
-{
-    return XSL::FaixaDias(dias, u"dias"_s);
-}
+int TXMLFinanceiroSalvar::ConverterDiasPassivo(const QString &dias) { return XSL::FaixaDias(dias, u"dias"_s); }
 
 void TXMLFinanceiroSalvar::FaixaNaoGravada(const QString &lado, const QString &dias)
 {
-    NaoGravado(u"idadeSaldo, %1, dias %2"_s.arg(lado, dias),
-               u"O trimestre não tem a faixa de dias \"%1\" na idade de saldos; os valores não foram importados."_s.arg(dias));
+    NaoGravado(
+        u"idadeSaldo, %1, dias %2"_s.arg(lado, dias),
+        u"O trimestre não tem a faixa de dias \"%1\" na idade de saldos; os valores não foram importados."_s.arg(dias));
 }
 
 namespace {
 // The ageing columns of the quarters before 2009, then of the IN 24, in the order the
 // saver gives their values.
-const QStringList kLegadoColunasAtivo{u"plano_individual"_s, u"plano_coletivo_pre"_s, u"plano_coletivo_pos"_s,
+const QStringList kLegadoColunasAtivo{u"plano_individual"_s, u"plano_coletivo_pre"_s,     u"plano_coletivo_pos"_s,
                                       u"taxa_adm"_s,         u"creditos_de_operadoras"_s, u"outros_creditos"_s};
-const QStringList kLegadoColunasPassivo{u"evento_liquidar"_s, u"debito_com_operadora"_s, u"comercializacao_s_operacoes"_s,
-                                        u"outros_debitos"_s};
-const QStringList kLegadoColunasAtivoIN24{
-    u"individual_pre"_s,  u"individual_pos"_s,  u"coletivo_pre"_s,    u"coletivo_pos"_s,
-    u"convenio_receber"_s, u"taxa_adm"_s,       u"credito_operadoras"_s, u"participacao_beneficiario"_s,
-    u"outros_creditos"_s, u"outros_creditos_nao_planos"_s, u"total"_s};
+const QStringList kLegadoColunasPassivo{u"evento_liquidar"_s, u"debito_com_operadora"_s,
+                                        u"comercializacao_s_operacoes"_s, u"outros_debitos"_s};
+const QStringList kLegadoColunasAtivoIN24{u"individual_pre"_s,
+                                          u"individual_pos"_s,
+                                          u"coletivo_pre"_s,
+                                          u"coletivo_pos"_s,
+                                          u"convenio_receber"_s,
+                                          u"taxa_adm"_s,
+                                          u"credito_operadoras"_s,
+                                          u"participacao_beneficiario"_s,
+                                          u"outros_creditos"_s,
+                                          u"outros_creditos_nao_planos"_s,
+                                          u"total"_s};
 } // namespace
 
 bool TXMLFinanceiroSalvar::SalvarIdadeSaldo(const ZLegado::TLista<ZLegado::TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
@@ -243,9 +251,9 @@ bool TXMLFinanceiroSalvar::SalvarIdadeSaldo(const ZLegado::TLista<ZLegado::TIdad
             QVariantList valores = XSL::Valores({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos,
                                                  a->convReceber, a->taxaAdm, a->credOper, a->partBenefES,
                                                  a->outrosCredComPlano, a->outrosCredSemPlano});
-            valores << XSL::Valor(XSL::Soma({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos,
-                                             a->convReceber, a->taxaAdm, a->credOper, a->partBenefES,
-                                             a->outrosCredComPlano}));
+            valores << XSL::Valor(
+                XSL::Soma({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos, a->convReceber,
+                           a->taxaAdm, a->credOper, a->partBenefES, a->outrosCredComPlano}));
             if (!ativo.Gravar(valores, {dias}, acaoAtivo))
                 FaixaNaoGravada(u"ativo"_s, a->Dias);
         }
@@ -265,8 +273,9 @@ bool TXMLFinanceiroSalvar::SalvarLucroPrejuizos(const ZLegado::TLista<ZLegado::T
     return true;
 }
 
-bool TXMLFinanceiroSalvar::SalvarSolvencia(const ZLegado::TLista<ZLegado::TSolvenciaLancInformacoes> &Informacoes,
-                                           const ZLegado::TLista<ZLegado::TSolvenciaParticipacaoCogenere> &Participacoes)
+bool TXMLFinanceiroSalvar::SalvarSolvencia(
+    const ZLegado::TLista<ZLegado::TSolvenciaLancInformacoes> &Informacoes,
+    const ZLegado::TLista<ZLegado::TSolvenciaParticipacaoCogenere> &Participacoes)
 {
     m_criaTrimestre.CriarSolvencia();
     auto upd = Atualizar(u"Solvencia_Patrimonio"_s, {u"valor"_s}, {u"id_identificador"_s});
@@ -306,8 +315,9 @@ bool TXMLFinanceiroSalvar::SalvarCorresponsabilidade(const ZLegado::TLista<ZLega
     ExcluirTabela(u"Corresponsabilidade"_s);
     auto ins = Inserir(u"Corresponsabilidade"_s, QString(), {u"tipo"_s, u"id_operadora_ans"_s, u"saldo"_s});
     for (const auto &c : Lista)
-        ins.Gravar({c->TTipoCorresponsabilidade == ZLegado::TTipoCorresponsabilidade::CorresponsabilidadeTransferida ? u"T"_s
-                                                                                                                  : u"A"_s,
+        ins.Gravar({c->TTipoCorresponsabilidade == ZLegado::TTipoCorresponsabilidade::CorresponsabilidadeTransferida
+                        ? u"T"_s
+                        : u"A"_s,
                     c->RegistroOperadora, XSL::Valor(c->SaldoIntercambio)},
                    u"gravar a corresponsabilidade"_s);
     return true;
@@ -323,7 +333,8 @@ bool TXMLFinanceiroSalvar::SalvarSegregacao(const ZLegado::TLista<ZLegado::TSegr
         .Gravar(XSL::Valores({s.EventoSinistrosAte, s.EventoSinistrosPos}), {}, u"gravar a segregação da PESL"_s);
     // The count stored for the previous exercise carries the file's 30 or 60 days.
     XSL::GravarQuantidadeBeneficiario(m_operadoraId, TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(m_trimestre),
-                                      s.TipoSinistro == ZLegado::TTipoSinistro::ProvEventoSinistrosLiq60 ? 99999 : 100000);
+                                      s.TipoSinistro == ZLegado::TTipoSinistro::ProvEventoSinistrosLiq60 ? 99999
+                                                                                                         : 100000);
     return true;
 }
 
@@ -339,15 +350,16 @@ bool TXMLFinanceiroSalvar::SalvarContratoEstipulado(const ZLegado::TLista<ZLegad
 
 void TXMLFinanceiroSalvar::TotalizarCobertura()
 {
-    static const QStringList procedimentos{u"valorConsulta"_s,    u"valorExame"_s,    u"valorTerapia"_s,
+    static const QStringList procedimentos{u"valorConsulta"_s,    u"valorExame"_s,       u"valorTerapia"_s,
                                            u"valorIntern"_s,      u"valorAtendimento"_s, u"valorDespesas"_s,
                                            u"valorOdontologico"_s};
     static const QStringList origens{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s};
     XSL::TotalizarCobertura(m_operadoraId, m_trimestre, procedimentos, origens, origens + QStringList{u"TT"_s});
 }
 
-bool TXMLFinanceiroSalvar::SalvarCoberturaAssistecial(const ZLegado::TLista<ZLegado::TCoberturaAssistencialHospitalar> &Hospitalar,
-                                                      const ZLegado::TLista<ZLegado::TCoberturaAssistencialOdontologica> &Odontologica)
+bool TXMLFinanceiroSalvar::SalvarCoberturaAssistecial(
+    const ZLegado::TLista<ZLegado::TCoberturaAssistencialHospitalar> &Hospitalar,
+    const ZLegado::TLista<ZLegado::TCoberturaAssistencialOdontologica> &Odontologica)
 {
     m_criaTrimestre.CriarCoberturaAssistencial();
     static const QStringList colunas{
@@ -365,19 +377,20 @@ bool TXMLFinanceiroSalvar::SalvarCoberturaAssistecial(const ZLegado::TLista<ZLeg
     const auto atualizar = [&](XSL::TAtualizaLinhas &linhas, const QString &tipo, const QString &cobertura,
                                const QString &planoDto, const QVariantList &valores) {
         if (!linhas.Gravar(valores, {tipo, cobertura, planoDto}, u"gravar a cobertura assistencial"_s))
-            m_naoGravados.push_back({u"coberturaAssistencial, tipo %1, cobertura %2, plano %3"_s.arg(tipo, cobertura, planoDto),
-                                    u"O trimestre não tem a linha da cobertura assistencial do tipo \"%1\", cobertura "
-                                    u"\"%2\" e plano \"%3\"; os valores não foram importados."_s.arg(tipo, cobertura,
-                                                                                                      planoDto)});
+            m_naoGravados.push_back(
+                {u"coberturaAssistencial, tipo %1, cobertura %2, plano %3"_s.arg(tipo, cobertura, planoDto),
+                 u"O trimestre não tem a linha da cobertura assistencial do tipo \"%1\", cobertura "
+                 u"\"%2\" e plano \"%3\"; os valores não foram importados."_s.arg(tipo, cobertura, planoDto)});
     };
     for (const auto &h : Hospitalar)
-        atualizar(hospitalar, h->Tipo, h->Cobertura, h->Plano,
-                  XSL::Valores({h->ValorConsultaRP,    h->ValorConsultaRC,    h->ValorConsultaRE,    h->ValorConsultaIE,
-                   h->ValorExameRP,       h->ValorExameRC,       h->valorExameRE,       h->valorExameIE,
-                   h->ValorTerapiaRP,     h->valorTerapiaRC,     h->ValorTerapiaRE,     h->ValorTerapiaIE,
-                   h->ValorInternRP,      h->ValorInternRC,      h->valorInternRE,      h->valorInternIE,
-                   h->ValorAtendimentoRP, h->ValorAtendimentoRC, h->ValorAtendimentoRE, h->ValorAtendimentoIE,
-                   h->valorDespesasRP,    h->valorDespesasRC,    h->valorDespesasRE,    h->valorDespesasIE}));
+        atualizar(
+            hospitalar, h->Tipo, h->Cobertura, h->Plano,
+            XSL::Valores({h->ValorConsultaRP,    h->ValorConsultaRC,    h->ValorConsultaRE,    h->ValorConsultaIE,
+                          h->ValorExameRP,       h->ValorExameRC,       h->valorExameRE,       h->valorExameIE,
+                          h->ValorTerapiaRP,     h->valorTerapiaRC,     h->ValorTerapiaRE,     h->ValorTerapiaIE,
+                          h->ValorInternRP,      h->ValorInternRC,      h->valorInternRE,      h->valorInternIE,
+                          h->ValorAtendimentoRP, h->ValorAtendimentoRC, h->ValorAtendimentoRE, h->ValorAtendimentoIE,
+                          h->valorDespesasRP,    h->valorDespesasRC,    h->valorDespesasRE,    h->valorDespesasIE}));
     TotalizarCobertura();
     for (const auto &o : Odontologica)
         atualizar(odontologica, o->Tipo, o->Cobertura, o->Plano,

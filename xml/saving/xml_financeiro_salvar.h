@@ -23,12 +23,15 @@ public:
     bool SalvarBalancete(const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TBalancete> &ListBalancete);
     bool SalvarAtivoVinculado(const ZQLeDIOPSFinanceiro::TAtivoVinculado &AtivoVinculado);
     bool SalvarFluxoCaixa(const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TFluxoCaixa> &ListFluxoCaixa);
-    bool SalvarIdadeSaldo(const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
-                          const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIdadeSaldoAtivo> &ListIdadeSaldoAtivo);
-    bool SalvarLucroPrejuizos(const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TLucroPrejuizo> &ListLucroPrejuizo);
+    bool
+    SalvarIdadeSaldo(const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
+                     const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIdadeSaldoAtivo> &ListIdadeSaldoAtivo);
+    bool
+    SalvarLucroPrejuizos(const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TLucroPrejuizo> &ListLucroPrejuizo);
     bool SalvarSolvencia(
         const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TSolvenciaLancInformacoes> &ListSolvenciaLancInformacoes,
-        const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TSolvenciaParticipacaoCogenere> &ListSolvenciaParticipacaoCogenere);
+        const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TSolvenciaParticipacaoCogenere>
+            &ListSolvenciaParticipacaoCogenere);
     bool SalvarIntercambio(const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIntercambio> &ListIntercambio);
     bool SalvarCorresponsabilidade(
         const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TCorresponsabilidade> &ListCorresponssabilidade);
@@ -43,7 +46,8 @@ public:
         const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIntercambioEventual> &ListIntercambioEventual);
     // False for an empty IN 20 list.
     bool SalvarIN20(const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIN20> &ListIN20,
-                    const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TlancContaCorrenteCooperado> &listLancContaCorrenteCooperado);
+                    const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TlancContaCorrenteCooperado>
+                        &listLancContaCorrenteCooperado);
 
     // The liabilities' day band of a due-date code of the file: the short table of the
     // layout; -1 for a code without one.

@@ -45,11 +45,10 @@ TXMLFinanceiroSalvar2016::TXMLFinanceiroSalvar2016(const QString &Operadora_ID, 
 
 const QStringList &TXMLFinanceiroSalvar2016::TabelasExcluiveis()
 {
-    static const QStringList tabelas{u"Balancete"_s,         u"Ativo_Investimento"_s, u"Ativo_Imobiliario"_s,
-                                     u"Contrato_Estipulado"_s, u"QUADROANALITICO"_s,  u"SEGREGACAOCORRESP"_s,
-                                     u"ComposicaoPFCDA"_s,
-                                     u"Contrato"_s,          u"Intercambio_eventual"_s, u"Tributo_Conta"_s,
-                                     u"RISCO_MERCADO"_s};
+    static const QStringList tabelas{u"Balancete"_s,           u"Ativo_Investimento"_s, u"Ativo_Imobiliario"_s,
+                                     u"Contrato_Estipulado"_s, u"QUADROANALITICO"_s,    u"SEGREGACAOCORRESP"_s,
+                                     u"ComposicaoPFCDA"_s,     u"Contrato"_s,           u"Intercambio_eventual"_s,
+                                     u"Tributo_Conta"_s,       u"RISCO_MERCADO"_s};
     return tabelas;
 }
 
@@ -101,8 +100,8 @@ void TXMLFinanceiroSalvar2016::TBalanceteEmFluxo::Gravar(const ZQxmlFinanceiro20
 {
     // An account the chart does not hold keeps the description its file gave it.
     const QString descricao = m_salvar->ObterDescricaoConta(m_plano.descricoes, b.Conta);
-    m_grava.Gravar({b.Conta, descricao.isEmpty() ? b.Descricao.trimmed().left(255) : descricao, b.SaldoInicial, b.Debitos,
-                    b.Creditos, b.SaldoFinal});
+    m_grava.Gravar({b.Conta, descricao.isEmpty() ? b.Descricao.trimmed().left(255) : descricao, b.SaldoInicial,
+                    b.Debitos, b.Creditos, b.SaldoFinal});
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculado(const TAtivoVinculado &AtivoVinculado)
@@ -152,14 +151,16 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAt
 bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoImobiliario(const TLista<TAtivoImobiliario> &ListAtivoImobiliario)
 {
     ExcluirTabela(u"Ativo_Imobiliario"_s);
-    auto ins = Inserir(u"Ativo_Imobiliario"_s, QString(), {u"id_rgi"_s, u"rede_propria"_s, u"valor_contabil"_s, u"Assistencial"_s});
+    auto ins = Inserir(u"Ativo_Imobiliario"_s, QString(),
+                       {u"id_rgi"_s, u"rede_propria"_s, u"valor_contabil"_s, u"Assistencial"_s});
     for (const auto &a : ListAtivoImobiliario) {
         const QVariantList valores{a->RGI, XSL::SN(XSL::Verdadeiro(a->RedePropria)), XSL::Valor(a->ValorContabil),
                                    XSL::SN(XSL::Verdadeiro(a->Assistencial))};
         try {
             ins.Gravar(valores, u"gravar o imóvel %1"_s.arg(a->RGI));
         } catch (const EKVError &e) {
-            throw EKVError(u"Ocorreu um erro ao tentar salvar um registro na tabela Ativo_Imobiliario.\n\n"_s + e.message());
+            throw EKVError(u"Ocorreu um erro ao tentar salvar um registro na tabela Ativo_Imobiliario.\n\n"_s +
+                           e.message());
         }
     }
     return true;
@@ -178,10 +179,18 @@ int TXMLFinanceiroSalvar2016::ConverterDias(const QString &vencimento)
 
 namespace {
 // The IN 24 ageing columns of the credits, in the order the saver gives their values.
-const QStringList kColunasAtivoIN24{u"individual_pre"_s,     u"individual_pos"_s,         u"coletivo_pre"_s,
-                                    u"coletivo_pos"_s,       u"credito_operadoras"_s,     u"credito_operadoras_pre"_s,
-                                    u"credito_operadoras_pos"_s, u"participacao_beneficiario"_s, u"outros_creditos"_s,
-                                    u"outros_creditos_nao_planos"_s, u"TAXA_ADM"_s,       u"total"_s};
+const QStringList kColunasAtivoIN24{u"individual_pre"_s,
+                                    u"individual_pos"_s,
+                                    u"coletivo_pre"_s,
+                                    u"coletivo_pos"_s,
+                                    u"credito_operadoras"_s,
+                                    u"credito_operadoras_pre"_s,
+                                    u"credito_operadoras_pos"_s,
+                                    u"participacao_beneficiario"_s,
+                                    u"outros_creditos"_s,
+                                    u"outros_creditos_nao_planos"_s,
+                                    u"TAXA_ADM"_s,
+                                    u"total"_s};
 } // namespace
 
 bool TXMLFinanceiroSalvar2016::SalvarIdadeSaldo(const TLista<TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
@@ -191,11 +200,11 @@ bool TXMLFinanceiroSalvar2016::SalvarIdadeSaldo(const TLista<TIdadeSaldoPassivo>
     auto ativo = Atualizar(u"Idade_Saldo_Ativo_IN24"_s, kColunasAtivoIN24, {u"dias"_s});
     for (const auto &a : ListIdadeSaldoAtivo) {
         const int dias = ConverterDias(a->Vencimento);
-        QVariantList valores = XSL::Valores({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos, a->credOper,
-                                             a->credOperPre, a->credOperPos, a->PartBenefES, a->outrosCredComPlano,
-                                             a->outrosCredSemPlano, a->CredAdminBenef});
-        valores << XSL::Valor(XSL::Soma({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos, a->PartBenefES,
-                                         a->credOper, a->outrosCredComPlano}));
+        QVariantList valores = XSL::Valores({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos,
+                                             a->credOper, a->credOperPre, a->credOperPos, a->PartBenefES,
+                                             a->outrosCredComPlano, a->outrosCredSemPlano, a->CredAdminBenef});
+        valores << XSL::Valor(XSL::Soma({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos,
+                                         a->PartBenefES, a->credOper, a->outrosCredComPlano}));
         if (!ativo.Gravar(valores, {dias}, u"gravar a idade de saldo dos créditos"_s))
             NaoGravado(u"idadeSaldo, ativo, vencimento %1"_s.arg(a->Vencimento),
                        u"O trimestre não tem a faixa de vencimento \"%1\" na idade de saldos dos créditos; "
@@ -210,7 +219,8 @@ bool TXMLFinanceiroSalvar2016::SalvarLucroPrejuizos(const TLista<TLucroPrejuizo>
 {
     m_criaTrimestre.CriarLucroPrejuizo();
     auto upd = KVData::CreateQuery(
-        u"UPDATE Lucro_Prejuizo SET valor = :pvalor WHERE id_operadora = :o AND id_trimestre = :t AND id_Identificador = "
+        u"UPDATE Lucro_Prejuizo SET valor = :pvalor WHERE id_operadora = :o AND id_trimestre = :t AND id_Identificador "
+        u"= "
         "(select id_identificador from TB_Lucro_Prejuizo where ano = '2016' and Codigo = :pcodigo)"_s);
     upd->SetParam(u"o"_s, m_operadoraId);
     upd->SetParam(u"t"_s, m_trimestre);
@@ -237,8 +247,9 @@ void TXMLFinanceiroSalvar2016::SalvarModeloPadraoCapital(const TLista<ZQxmlFinan
                          {u"ContrapBenefRemissaoTemp"_s, u"ContrapBenefRemissaoVital"_s, u"BenefRemissaoTemp"_s,
                           u"BenefRemissaoVital"_s, u"DespBenefRemissaoTemp"_s, u"DespBenefRemissaoVital"_s});
     for (const auto &m : List)
-        upd.Gravar({XSL::Valor(m->ContrapBenefRemissaoTemp), XSL::Valor(m->ContrapBenefRemissaoVital), m->BenefRemissaoTemp,
-                    m->BenefRemissaoVital, XSL::Valor(m->DespBenefRemissaoTemp), XSL::Valor(m->DespBenefRemissaoVital)},
+        upd.Gravar({XSL::Valor(m->ContrapBenefRemissaoTemp), XSL::Valor(m->ContrapBenefRemissaoVital),
+                    m->BenefRemissaoTemp, m->BenefRemissaoVital, XSL::Valor(m->DespBenefRemissaoTemp),
+                    XSL::Valor(m->DespBenefRemissaoVital)},
                    {}, u"gravar o modelo padrão de capital"_s);
 }
 
@@ -252,10 +263,14 @@ void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTes
                           u"MetodoInterpolacao"_s, u"EstimativaConcCorente"_s},
                          {u"TIPOAGREGACAOCONTRATO"_s});
     for (const auto &l : List) {
-        const QVariantList valores{XSL::SN(l->ajusteTabuaBiometrica != u"0"_s), XSL::Valor(l->percentTxCancContratos),
-                                   XSL::Valor(l->percentInflacaoMedica),          XSL::Valor(l->percentReajPlanoInd),
-                                   XSL::Valor(l->percentReajPlanoCol),            XSL::SN(l->utilizacaoFaixaEtaria != u"0"_s),
-                                   l->metodoInterpolacao,                         XSL::Valor(l->valorEstFluxoCaixa)};
+        const QVariantList valores{XSL::SN(l->ajusteTabuaBiometrica != u"0"_s),
+                                   XSL::Valor(l->percentTxCancContratos),
+                                   XSL::Valor(l->percentInflacaoMedica),
+                                   XSL::Valor(l->percentReajPlanoInd),
+                                   XSL::Valor(l->percentReajPlanoCol),
+                                   XSL::SN(l->utilizacaoFaixaEtaria != u"0"_s),
+                                   l->metodoInterpolacao,
+                                   XSL::Valor(l->valorEstFluxoCaixa)};
         if (!upd.Gravar(valores, {l->tipoAgregacaoContratos}, u"gravar o teste de adequação do passivo"_s))
             NaoGravado(u"testeAdequacaoPassivo, %1"_s.arg(l->tipoAgregacaoContratos),
                        u"O trimestre não tem a linha \"%1\" do teste de adequação do passivo; "
@@ -263,7 +278,8 @@ void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTes
     }
 }
 
-void TXMLFinanceiroSalvar2016::SalvarFundosInvestimentosCRC(const TLista<ZQxmlFinanceiro2016::TFundosInvestimentosCRC> &List)
+void TXMLFinanceiroSalvar2016::SalvarFundosInvestimentosCRC(
+    const TLista<ZQxmlFinanceiro2016::TFundosInvestimentosCRC> &List)
 {
     if (List.empty())
         return;
@@ -315,9 +331,10 @@ void TXMLFinanceiroSalvar2016::SalvarMovPESL(const TLista<TMovPESL> &ListMovPESL
             meses << m->AnoMes;
     ExcluirMeses(tabela, meses);
     qint64 chave = KVData::GetNextId(tabela, tabela + u"ID"_s);
-    auto ins = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + tabela +
-                                   u"ID, ID_Operadora, AnoMes, Valor, Identificador) values (:id, :o, :m, :v, "
-                                   "(select Identificador from MovimentacaoDiops where Codigo = :codigo and ano = :ano))"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into "_s + tabela + u" ("_s + tabela +
+        u"ID, ID_Operadora, AnoMes, Valor, Identificador) values (:id, :o, :m, :v, "
+        "(select Identificador from MovimentacaoDiops where Codigo = :codigo and ano = :ano))"_s);
     ins->SetParam(u"o"_s, m_operadoraId);
     ins->SetParam(u"ano"_s, m_trimestre.left(4));
     for (const auto &m : ListMovPESL) {
@@ -355,8 +372,9 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
         } else {
             continue;
         }
-        TKVQuery &ler = consultas.Obter(u"select "_s + prefixo + u"CONTRAPRESTACAO, "_s + prefixo + u"CCEDIDA, "_s + prefixo +
-                                        u"EVENTO from QUADROANALITICO where id_operadora = :o and id_trimestre = :t and codigo = :c"_s);
+        TKVQuery &ler = consultas.Obter(
+            u"select "_s + prefixo + u"CONTRAPRESTACAO, "_s + prefixo + u"CCEDIDA, "_s + prefixo +
+            u"EVENTO from QUADROANALITICO where id_operadora = :o and id_trimestre = :t and codigo = :c"_s);
         ler.SetParam(u"o"_s, m_operadoraId);
         ler.SetParam(u"t"_s, m_trimestre);
         ler.SetParam(u"c"_s, q->Movimentacao);
@@ -365,15 +383,16 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
             continue;
         TKVCurrency valores[3];
         for (int i = 0; i < 3; ++i)
-            valores[i] = ler.FieldValue(i).isNull() ? TKVCurrency() : TKVCurrency::ParseDecimal(ler.FieldValue(i).toString());
+            valores[i] = ler.FieldValue(i).isNull() ? TKVCurrency()
+                                                    : TKVCurrency::ParseDecimal(ler.FieldValue(i).toString());
         ler.Close();
         valores[0] = TKVCurrency::FromDouble(q->ContraEmitida);
         if (comCedida)
             valores[1] = TKVCurrency::FromDouble(q->CorrespCedida);
         valores[2] = TKVCurrency::FromDouble(q->EventosConhecidos);
-        TKVQuery &upd = consultas.Obter(u"update QUADROANALITICO set "_s + prefixo + u"CONTRAPRESTACAO = :a, "_s + prefixo +
-                                        u"CCEDIDA = :b, "_s + prefixo +
-                                        u"EVENTO = :c where id_operadora = :o and id_trimestre = :t and codigo = :codigo"_s);
+        TKVQuery &upd = consultas.Obter(
+            u"update QUADROANALITICO set "_s + prefixo + u"CONTRAPRESTACAO = :a, "_s + prefixo + u"CCEDIDA = :b, "_s +
+            prefixo + u"EVENTO = :c where id_operadora = :o and id_trimestre = :t and codigo = :codigo"_s);
         upd.SetParam(u"o"_s, m_operadoraId);
         upd.SetParam(u"t"_s, m_trimestre);
         upd.SetParam(u"codigo"_s, q->Movimentacao);
@@ -416,8 +435,8 @@ void TXMLFinanceiroSalvar2016::SalvarSegregacaoCorresponsabilidade(const TLista<
             peona += TKVCurrency::FromDouble(s->DespesasOutros);
         } else {
             m_naoGravados.push_back({u"segregacaoCorresponsabilidade, movimentação %1"_s.arg(s->Movimentacao),
-                                    u"O trimestre não tem a movimentação %1 da segregação da corresponsabilidade; "
-                                    u"os valores não foram importados."_s.arg(s->Movimentacao)});
+                                     u"O trimestre não tem a movimentação %1 da segregação da corresponsabilidade; "
+                                     u"os valores não foram importados."_s.arg(s->Movimentacao)});
         }
     }
     upd->SetParam(u"c"_s, -1);
@@ -441,9 +460,10 @@ void TXMLFinanceiroSalvar2016::SalvarComposicaoPFCDA(const TLista<TComposicaoPFC
 
 void TXMLFinanceiroSalvar2016::ZeraCPPeriodoCobertura()
 {
-    auto q = KVData::CreateQuery(u"update CPPeriodoCobertura set MValorEmitido = 0, MValorRecebido = 0, MValorVencido = 0, "
-                                 "MValorVencer = 0, FValorEmitido = 0, FValorRecebido = 0, FValorVencido = 0, "
-                                 "FValorVencer = 0 where id_operadora = :o and id_trimestre = :t"_s);
+    auto q = KVData::CreateQuery(
+        u"update CPPeriodoCobertura set MValorEmitido = 0, MValorRecebido = 0, MValorVencido = 0, "
+        "MValorVencer = 0, FValorEmitido = 0, FValorRecebido = 0, FValorVencido = 0, "
+        "FValorVencer = 0 where id_operadora = :o and id_trimestre = :t"_s);
     q->SetParam(u"o"_s, m_operadoraId);
     q->SetParam(u"t"_s, m_trimestre);
     q->ExecSQL(u"zerar as contraprestações por período de cobertura"_s);
@@ -456,8 +476,8 @@ void TXMLFinanceiroSalvar2016::SalvarContraprestacoesPecuniarias(const TLista<TC
     ZeraCPPeriodoCobertura();
     XSL::TConsultasPreparadas consultas;
     for (const auto &c : List) {
-        const QString identificador =
-            KVString::IsNumeric(c->Cobertura.trimmed()) ? KVString::StrZero(c->Cobertura, 3) : u"000"_s;
+        const QString identificador = KVString::IsNumeric(c->Cobertura.trimmed()) ? KVString::StrZero(c->Cobertura, 3)
+                                                                                  : u"000"_s;
         const QString plano = c->Plano.toUpper();
         QString lado;
         if (plano == u"PIF"_s)
@@ -495,9 +515,10 @@ void TXMLFinanceiroSalvar2016::SalvarCorresponsabilidadeCedida(const TLista<Tcor
     if (List.empty())
         return;
     qint64 chave = KVData::GetNextId(u"CORRESPCEDIDA"_s, u"CORRESPCEDIDAID"_s);
-    auto ins = KVData::CreateQuery(u"insert into CORRESPCEDIDA (CORRESPCEDIDAID, ID_OPERADORA, ANOMES, VALOR, IDENTIFICADOR) "
-                                   "values (:id, :o, :m, :v, (select IDENTIFICADOR from MOVIMENTACAODIOPS where Ano = :ano "
-                                   "and CODIGO = :codigo))"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into CORRESPCEDIDA (CORRESPCEDIDAID, ID_OPERADORA, ANOMES, VALOR, IDENTIFICADOR) "
+        "values (:id, :o, :m, :v, (select IDENTIFICADOR from MOVIMENTACAODIOPS where Ano = :ano "
+        "and CODIGO = :codigo))"_s);
     ins->SetParam(u"o"_s, m_operadoraId);
     ins->SetParam(u"ano"_s, m_trimestre.left(4));
     for (const auto &c : List) {
@@ -533,8 +554,9 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
             linha.NOME = nome.isEmpty() ? u"Importado XML "_s + c->Operadora : nome;
             aberta = true;
         }
-        TKVCurrency *campos[] = {&linha.VL_CAMPO2, &linha.VL_CAMPO3, &linha.VL_CAMPO4, &linha.VL_CAMPO5, &linha.VL_CAMPO6,
-                                 &linha.VL_CAMPO7, &linha.VL_CAMPO8, &linha.VL_CAMPO9, &linha.VL_CAMPO10};
+        TKVCurrency *campos[] = {&linha.VL_CAMPO2, &linha.VL_CAMPO3, &linha.VL_CAMPO4,
+                                 &linha.VL_CAMPO5, &linha.VL_CAMPO6, &linha.VL_CAMPO7,
+                                 &linha.VL_CAMPO8, &linha.VL_CAMPO9, &linha.VL_CAMPO10};
         for (int i = 0; i < 9; ++i)
             if (c->Movimentacao == u"CAMPO"_s + QString::number(i + 2))
                 *campos[i] = TKVCurrency::FromDouble(c->Valor);
@@ -557,8 +579,9 @@ void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<T
             coluna = u"valor_pcao"_s;
         else
             throw EKVError(u"Tipo de atendimento do saldo da PESL inválido: %1"_s.arg(s->atendimento));
-        TKVQuery &upd = consultas.Obter(u"update SALDO_PESL set "_s + coluna +
-                                        u" = :v where id_operadora = :o and id_trimestre = :t and Contrato = :c and Aviso = :a"_s);
+        TKVQuery &upd = consultas.Obter(
+            u"update SALDO_PESL set "_s + coluna +
+            u" = :v where id_operadora = :o and id_trimestre = :t and Contrato = :c and Aviso = :a"_s);
         upd.SetParam(u"o"_s, m_operadoraId);
         upd.SetParam(u"t"_s, m_trimestre);
         upd.SetParam(u"c"_s, s->contrato);
@@ -566,9 +589,10 @@ void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<T
         upd.SetParam(u"v"_s, XSL::Valor(s->Valor));
         upd.ExecSQL(u"gravar o saldo da PESL"_s);
         if (upd.RowsAffected() == 0)
-            m_naoGravados.push_back({u"saldoProvEventosSinistrosLiq, contrato %1, aviso %2"_s.arg(s->contrato, s->aviso),
-                                    u"O trimestre não tem a linha do contrato \"%1\" com o aviso \"%2\" no saldo da "
-                                    u"PESL; o valor não foi importado."_s.arg(s->contrato, s->aviso)});
+            m_naoGravados.push_back(
+                {u"saldoProvEventosSinistrosLiq, contrato %1, aviso %2"_s.arg(s->contrato, s->aviso),
+                 u"O trimestre não tem a linha do contrato \"%1\" com o aviso \"%2\" no saldo da "
+                 u"PESL; o valor não foi importado."_s.arg(s->contrato, s->aviso)});
     }
 }
 
@@ -597,8 +621,9 @@ void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadim
         if (upd->RowsAffected() > 0)
             continue;
         // Nothing else makes the quarter's row, so the first import of the quarter does.
-        auto ins = KVData::CreateQuery(u"insert into INADIMPLENCIA_ADMBN (INADIMPLENCIA_ADMBN_ID, id_operadora, id_trimestre, "
-                                       "possui_Metodologia, percentual_Apurado) values (:id, :o, :t, :p, :v)"_s);
+        auto ins = KVData::CreateQuery(
+            u"insert into INADIMPLENCIA_ADMBN (INADIMPLENCIA_ADMBN_ID, id_operadora, id_trimestre, "
+            "possui_Metodologia, percentual_Apurado) values (:id, :o, :t, :p, :v)"_s);
         ins->SetParam(u"id"_s, KVData::GetNextId(u"INADIMPLENCIA_ADMBN"_s, u"INADIMPLENCIA_ADMBN_ID"_s));
         ins->SetParam(u"o"_s, m_operadoraId);
         ins->SetParam(u"t"_s, m_trimestre);
@@ -645,8 +670,8 @@ void TXMLFinanceiroSalvar2016::SalvarRiscoMercado(const TLista<TRiscoMercado> &L
             continue;
         }
         if (semLista.isEmpty() && !contas.LoadByConta(conta)) {
-            recusar(u"A conta \"%1\" não está na lista de contas do risco de mercado; a linha não foi importada."_s
-                        .arg(r->ContaContabil));
+            recusar(u"A conta \"%1\" não está na lista de contas do risco de mercado; a linha não foi importada."_s.arg(
+                r->ContaContabil));
             continue;
         }
         TRiscoMercadoEntity e;
@@ -662,13 +687,15 @@ void TXMLFinanceiroSalvar2016::SalvarRiscoMercado(const TLista<TRiscoMercado> &L
         bool ok = false;
         e.Prazo_Medio = r->PrazoPonderado.trimmed().toInt(&ok);
         if (!ok || e.Prazo_Medio < 0) {
-            recusar(u"O prazo médio \"%1\" não é um número de meses; a linha não foi importada."_s.arg(r->PrazoPonderado));
+            recusar(
+                u"O prazo médio \"%1\" não é um número de meses; a linha não foi importada."_s.arg(r->PrazoPonderado));
             continue;
         }
         e.Indexador = salvar2016Indexador(r->Indexador);
         if (e.Indexador.isEmpty()) {
-            recusar(u"O indexador \"%1\" não é um dos indexadores do risco de mercado; a linha não foi importada."_s
-                        .arg(r->Indexador));
+            recusar(
+                u"O indexador \"%1\" não é um dos indexadores do risco de mercado; a linha não foi importada."_s.arg(
+                    r->Indexador));
             continue;
         }
         try {
@@ -723,11 +750,13 @@ bool TXMLFinanceiroSalvar2016::SalvarCoberturaAssistecial(const TLista<TCobertur
 }
 
 namespace {
-const QStringList kCoberturaProcedimentos{u"Consulta"_s, u"Exame"_s, u"Terapia"_s, u"Intern"_s, u"Atendimento"_s, u"Despesas"_s};
+const QStringList kCoberturaProcedimentos{u"Consulta"_s, u"Exame"_s,       u"Terapia"_s,
+                                          u"Intern"_s,   u"Atendimento"_s, u"Despesas"_s};
 const QStringList kCoberturaOrigens{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"OU"_s, u"AC"_s, u"CC"_s};
 } // namespace
 
-void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(const TLista<TCoberturaAssistencialHospitalar> &List)
+void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(
+    const TLista<TCoberturaAssistencialHospitalar> &List)
 {
     XSL::TConsultasPreparadas consultas;
     for (const auto &c : List) {
@@ -736,8 +765,9 @@ void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(const TList
         if (c->Origem < 0 || c->Origem >= kCoberturaOrigens.size())
             throw EKVError(u"Origem %1 da cobertura assistencial não é conhecida."_s.arg(c->Origem));
         const QString coluna = u"Valor"_s + kCoberturaProcedimentos[c->Procedimento] + kCoberturaOrigens[c->Origem];
-        TKVQuery &upd = consultas.Obter(u"update Cobert_Assist set "_s + coluna +
-                                        u" = :v where id_operadora = :o and id_trimestre = :t and plano = :p and cobertura = '1'"_s);
+        TKVQuery &upd = consultas.Obter(
+            u"update Cobert_Assist set "_s + coluna +
+            u" = :v where id_operadora = :o and id_trimestre = :t and plano = :p and cobertura = '1'"_s);
         upd.SetParam(u"o"_s, m_operadoraId);
         upd.SetParam(u"t"_s, m_trimestre);
         upd.SetParam(u"p"_s, c->Plano);
@@ -776,8 +806,8 @@ bool TXMLFinanceiroSalvar2016::SalvarIntercambioEventual(const TLista<TIntercamb
         const QString tipo = i.TipoIntercambio == TTipoIntercambio::IntercambioAReceber ? u"R"_s
                              : i.TipoIntercambio == TTipoIntercambio::IntercambioAPagar ? u"P"_s
                                                                                         : u"F"_s;
-        XSL::SomarIntercambioEventual(linhas, {tipo, i.Operadora, i.Assistencia, i.DataVencimento,
-                                               TKVCurrency::FromDouble(i.Saldo), pos});
+        XSL::SomarIntercambioEventual(
+            linhas, {tipo, i.Operadora, i.Assistencia, i.DataVencimento, TKVCurrency::FromDouble(i.Saldo), pos});
     }
     XSL::GravarIntercambioEventual(m_operadoraId, m_trimestre, linhas);
     return true;
@@ -827,8 +857,9 @@ void TXMLFinanceiroSalvar2016::SalvarCPReceber(const ZQxmlFinanceiro2016::TCPRec
     TMovimentacaoDIOPS catalogo;
     XSL::TConsultasPreparadas consultas;
     for (const auto &l : CPReceberXML.ListaLancamento) {
-        const QString colunas = l->TipoPlano == u"P"_s ? u"ProvisionadoColetivo = :col, ProvisionadoIndividual = :ind"_s
-                                                      : u"ContraprestacaoColetivo = :col, ContraprestacaoIndividual = :ind"_s;
+        const QString colunas = l->TipoPlano == u"P"_s
+                                    ? u"ProvisionadoColetivo = :col, ProvisionadoIndividual = :ind"_s
+                                    : u"ContraprestacaoColetivo = :col, ContraprestacaoIndividual = :ind"_s;
         TKVQuery &upd = consultas.Obter(u"update CPReceberLancamento set "_s + colunas +
                                         u" where CPReceberID = :id and AnoMes = :m and Identificador = :i"_s);
         upd.SetParam(u"id"_s, id);

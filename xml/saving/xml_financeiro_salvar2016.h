@@ -43,16 +43,17 @@ public:
     bool SalvarAtivoVinculadoImobiliario(
         const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TAtivoImobiliario> &ListAtivoImobiliario);
     bool SalvarFluxoCaixa(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TFluxoCaixa> &ListFluxoCaixa);
-    bool SalvarIdadeSaldo(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
-                          const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIdadeSaldoAtivo> &ListIdadeSaldoAtivo);
-    bool SalvarLucroPrejuizos(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLucroPrejuizo> &ListLucroPrejuizo);
+    bool
+    SalvarIdadeSaldo(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
+                     const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIdadeSaldoAtivo> &ListIdadeSaldoAtivo);
+    bool
+    SalvarLucroPrejuizos(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLucroPrejuizo> &ListLucroPrejuizo);
 
-    void SalvarModeloPadraoCapital(
-        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TModeloPadraoCapital> &List);
+    void SalvarModeloPadraoCapital(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TModeloPadraoCapital> &List);
     void SalvarTesteAdequacaoPassivo(
         const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancTesteAdequacaoPassivo> &List);
-    void SalvarFundosInvestimentosCRC(
-        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TFundosInvestimentosCRC> &List);
+    void
+    SalvarFundosInvestimentosCRC(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TFundosInvestimentosCRC> &List);
 
     // PESL segregation; false for an empty list. The beneficiary count of the previous
     // exercise is kept when it agrees with the file's large-operator mark.
@@ -63,7 +64,8 @@ public:
     // Registers in TB_Operadora, once each, the counterparties it does not hold yet.
     void SalvarOPSNaoOPS(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIntercambioEventual> &ListIntercambio);
     bool SalvarIN20(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIN20> &ListIN20,
-                    const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancContaCorrenteCooperado> &listLancContaCorrenteCooperado);
+                    const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancContaCorrenteCooperado>
+                        &listLancContaCorrenteCooperado);
     bool SalvarContratoEstipulado(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContratoEstipulado> &List);
     void SalvarCPRepassar(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCPRepassar> &ListCPRepassar);
     void SalvarCPReceber(const ZQxmlFinanceiro2016::TCPReceber &CPReceberXML);
@@ -81,7 +83,8 @@ public:
     void SalvarSaldoProvEventosSinistrosLiq(
         const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancSaldoProvEventosSinistrosLiq> &List);
     void SalvarContrato(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContrato> &List);
-    void SalvarInadimplenciaADMBN(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancInadimplenciaADMBN> &List);
+    void
+    SalvarInadimplenciaADMBN(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancInadimplenciaADMBN> &List);
     // Replaces the quarter's market-risk lines. A line whose account is not in the
     // market-risk list, or whose sign, term or indexer the table cannot hold, is left
     // out and listed in NaoGravados.

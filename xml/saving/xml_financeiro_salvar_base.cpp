@@ -75,7 +75,8 @@ bool TXMLFinanceiroSalvarBase::TipoBemGravavel(const QString &tipo, const QStrin
         return false;
     }
     if (numero < 0) {
-        NaoGravado(elemento, u"O tipo do bem %1 não é um código de tipo de bem; o ativo não foi importado."_s.arg(numero));
+        NaoGravado(elemento,
+                   u"O tipo do bem %1 não é um código de tipo de bem; o ativo não foi importado."_s.arg(numero));
         return false;
     }
     FOLTRAReferenceLists::GuardarCodigoSemLista(u"TB_TIPO_BEM_INVESTIMENTO"_s, QString::number(numero));

@@ -68,9 +68,18 @@ int FaixaDias(const QString &codigo, const QString &campo, std::initializer_list
 {
     const int numero = Inteiro(codigo, campo);
     switch (numero) {
-    case 0: case 30: case 60: case 90: case 120: case 365: case 9999: return numero;
-    case 999: return 366;
-    default: break;
+    case 0:
+    case 30:
+    case 60:
+    case 90:
+    case 120:
+    case 365:
+    case 9999:
+        return numero;
+    case 999:
+        return 366;
+    default:
+        break;
     }
     for (const auto &[codigoProprio, faixa] : proprias)
         if (codigoProprio == numero)
@@ -177,8 +186,8 @@ void GravarContratoEstipulado(const QString &operadora, const QString &trimestre
 {
     if (contratos.empty())
         return;
-    TInsereLinhas ins(u"Contrato_Estipulado"_s, u"Contrato_EstipuladoID"_s, {u"ID_operadora_ans"_s, u"total"_s}, operadora,
-                      trimestre);
+    TInsereLinhas ins(u"Contrato_Estipulado"_s, u"Contrato_EstipuladoID"_s, {u"ID_operadora_ans"_s, u"total"_s},
+                      operadora, trimestre);
     for (const TLinhaContratoEstipulado &c : contratos)
         ins.Gravar({c.operadora, Valor(c.total)}, u"gravar o contrato estipulado da operadora %1"_s.arg(c.operadora));
 }
@@ -187,7 +196,8 @@ TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre)
 {
     TPlanoTrimestre plano;
     plano.id = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(trimestre);
-    auto q = KVData::CreateQuery(u"SELECT id_conta, descricao FROM PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s);
+    auto q = KVData::CreateQuery(
+        u"SELECT id_conta, descricao FROM PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s);
     q->SetParam(u"pPlanoContaID"_s, plano.id);
     for (q->Open(u"ler o plano de contas do trimestre"_s); !q->Eof(); q->Next())
         plano.descricoes.insert(q->FieldValue(0).toString(), q->FieldValue(1).toString());
@@ -197,8 +207,8 @@ TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre)
 TGravaBalancete::TGravaBalancete(const QString &operadora, const QString &trimestre)
     : m_operadora(operadora), m_trimestre(trimestre),
       m_ins(u"Balancete"_s, QString(),
-            {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s}, operadora,
-            trimestre)
+            {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s},
+            operadora, trimestre)
 {
 }
 
@@ -227,7 +237,8 @@ void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const 
 {
     auto upd = KVData::CreateQuery(
         u"UPDATE Fluxo_Caixa SET valor = :v WHERE id_operadora = :o AND id_trimestre = :t AND id_identificador = "_s +
-        (porCodigo2016 ? u"(Select ID_Identificador from TB_FluxoCaixa where Codigo = :i and Ano = '2016')"_s : u":i"_s));
+        (porCodigo2016 ? u"(Select ID_Identificador from TB_FluxoCaixa where Codigo = :i and Ano = '2016')"_s
+                       : u":i"_s));
     upd->SetParam(u"o"_s, operadora);
     upd->SetParam(u"t"_s, trimestre);
     for (const TLinhaFluxoCaixa &f : linhas) {
@@ -265,7 +276,8 @@ void ExcluirDoTrimestre(const QStringList &permitidas, const QString &tabela, co
 bool TrimestreSemLinhas(const QStringList &permitidas, const QString &tabela, const QString &operadora,
                         const QString &trimestre)
 {
-    auto q = salvarLibDoTrimestre(u"select count(*) from "_s, permitidas, tabela, u"consultada"_s, operadora, trimestre);
+    auto q = salvarLibDoTrimestre(u"select count(*) from "_s, permitidas, tabela, u"consultada"_s, operadora,
+                                  trimestre);
     q->Open(u"contar as linhas da tabela "_s + tabela);
     return q->FieldValue(0).toInt() == 0;
 }
@@ -285,7 +297,8 @@ void TotalizarLucroPrejuizo(const QString &operadora, const QString &trimestre)
 {
     // The total line holds the sum of the other lines only, whatever the file gave it.
     auto total = KVData::CreateQuery(
-        u"update Lucro_Prejuizo set valor = (select coalesce(sum(valor), 0) from Lucro_Prejuizo where id_operadora = :o "
+        u"update Lucro_Prejuizo set valor = (select coalesce(sum(valor), 0) from Lucro_Prejuizo where id_operadora = "
+        u":o "
         "and id_trimestre = :t and id_sequencia is distinct from '99') where id_operadora = :o and id_trimestre = :t "
         "and id_sequencia = '99'"_s);
     total->SetParam(u"o"_s, operadora);
@@ -323,12 +336,14 @@ void TotalizarCobertura(const QString &operadora, const QString &trimestre, cons
 
 void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exercicio, int quantidade)
 {
-    auto del = KVData::CreateQuery(u"delete from segregacao_beneficiario where id_operadora = :o and id_exercicio = :e"_s);
+    auto del = KVData::CreateQuery(
+        u"delete from segregacao_beneficiario where id_operadora = :o and id_exercicio = :e"_s);
     del->SetParam(u"o"_s, operadora);
     del->SetParam(u"e"_s, exercicio);
     del->ExecSQL(u"excluir a quantidade de beneficiários"_s);
-    auto ins = KVData::CreateQuery(u"insert into segregacao_beneficiario (segregacao_beneficiarioid, id_operadora, id_exercicio, "
-                                   "qtd_Beneficiario) values (:id, :o, :e, :q)"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into segregacao_beneficiario (segregacao_beneficiarioid, id_operadora, id_exercicio, "
+        "qtd_Beneficiario) values (:id, :o, :e, :q)"_s);
     ins->SetParam(u"id"_s, TZQLib::GetSYSSequence(u"segregacao_beneficiario"_s));
     ins->SetParam(u"o"_s, operadora);
     ins->SetParam(u"e"_s, exercicio);
@@ -336,8 +351,8 @@ void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exerc
     ins->ExecSQL(u"gravar a quantidade de beneficiários"_s);
 }
 
-void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre, const std::vector<TPassivoIN24> &linhas,
-                                 TValoresNaoGravados *naoGravados)
+void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre,
+                                 const std::vector<TPassivoIN24> &linhas, TValoresNaoGravados *naoGravados)
 {
     auto passivo = KVData::CreateQuery(
         u"update Idade_Saldo_Passivo_IN24 set evento_liquidar = :eventos, comercializacao_s_operacoes = :comercial, "
@@ -443,10 +458,10 @@ void SomarIntercambioEventual(std::vector<TLinhaIntercambioEventual> &linhas, co
 void GravarIntercambioEventual(const QString &operadora, const QString &trimestre,
                                const std::vector<TLinhaIntercambioEventual> &linhas)
 {
-    TInsereLinhas ins(u"Intercambio_eventual"_s, QString(),
-                      {u"Tipo"_s, u"registroOperadora"_s, u"DataVencimento"_s, u"saldoIntercambio"_s, u"TipoCobertura"_s,
-                       u"ID"_s},
-                      operadora, trimestre);
+    TInsereLinhas ins(
+        u"Intercambio_eventual"_s, QString(),
+        {u"Tipo"_s, u"registroOperadora"_s, u"DataVencimento"_s, u"saldoIntercambio"_s, u"TipoCobertura"_s, u"ID"_s},
+        operadora, trimestre);
     for (const TLinhaIntercambioEventual &l : linhas)
         ins.Gravar({l.tipo, l.operadora, Data(l.vencimento), Valor(l.saldo), l.cobertura, l.id},
                    u"gravar o intercâmbio eventual da operadora %1"_s.arg(l.operadora));

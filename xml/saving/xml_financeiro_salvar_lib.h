@@ -65,8 +65,8 @@ void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras);
 // prepared once, that sets the given columns of the line found by its key columns.
 class TAtualizaLinhas {
 public:
-    TAtualizaLinhas(const QString &tabela, const QStringList &colunas, const QStringList &chaves, const QString &operadora,
-                    const QString &trimestre);
+    TAtualizaLinhas(const QString &tabela, const QStringList &colunas, const QStringList &chaves,
+                    const QString &operadora, const QString &trimestre);
     // The values in the order of the columns, the keys in the order of the key columns.
     // False when the quarter has no such line.
     bool Gravar(const QVariantList &valores, const QVariantList &chaves, const QString &acao);
@@ -183,12 +183,12 @@ struct TPassivoIN24 {
 template <class P>
 TPassivoIN24 PassivoIN24(const P &p, int dias)
 {
-    return {dias,         p.Eventos,     p.Comercial,      p.DebOper,       p.OutrosDebOper, p.DepBenConSegRec,
-            p.PrestServAS, p.OutrosDebPagar, p.DepAquisCarre, p.titulosencargos, p.EventosSUS, QString()};
+    return {dias,          p.Eventos,        p.Comercial,     p.DebOper,         p.OutrosDebOper, p.DepBenConSegRec,
+            p.PrestServAS, p.OutrosDebPagar, p.DepAquisCarre, p.titulosencargos, p.EventosSUS,    QString()};
 }
 // A row whose band the quarter's table does not hold is listed in naoGravados (when given).
-void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre, const std::vector<TPassivoIN24> &linhas,
-                                 TValoresNaoGravados *naoGravados = nullptr);
+void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre,
+                                 const std::vector<TPassivoIN24> &linhas, TValoresNaoGravados *naoGravados = nullptr);
 
 // One tax account of the IN 20; the date of the file as "yyyy-mm-dd".
 struct TTributoConta {
@@ -208,9 +208,10 @@ struct TLancamentoCooperado {
 template <class L>
 TLancamentoCooperado LancamentoCooperado(const L &l, TDateTime competencia)
 {
-    return {l.tipoImposto,         l.nomeImposto,    competencia,      l.dataAdesaoRefis, l.qtdeParcelas,
-            l.qtdeParcelasDevidas, l.qtdeParcelasPagas, l.valorTotalFinanciado, l.valorTotalPago, l.valorSaldoTrim,
-            l.ValorPagoTrim,       l.ValorAtualMone, l.valorSaldoFinalTrim};
+    return {l.tipoImposto,        l.nomeImposto,         competencia,         l.dataAdesaoRefis,
+            l.qtdeParcelas,       l.qtdeParcelasDevidas, l.qtdeParcelasPagas, l.valorTotalFinanciado,
+            l.valorTotalPago,     l.valorSaldoTrim,      l.ValorPagoTrim,     l.ValorAtualMone,
+            l.valorSaldoFinalTrim};
 }
 void GravarContaCorrenteCooperado(const QString &operadora, const QString &trimestre, const QString &conta,
                                   const std::vector<TLancamentoCooperado> &lancamentos);

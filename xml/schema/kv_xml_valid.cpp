@@ -26,7 +26,10 @@ namespace {
 
 const QString kErroValidacao = u"Erro ao tentar validar a estrutura do xml: "_s;
 
-QString fromXml(const xmlChar *text) { return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString(); }
+QString fromXml(const xmlChar *text)
+{
+    return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString();
+}
 
 // A URI with a scheme ("http:", "ftp:", "file:"...); one letter before ":" is a drive.
 bool hasScheme(const QString &location)
@@ -45,7 +48,8 @@ bool hasScheme(const QString &location)
 // has none). Runs may go on in several threads, each run in one thread at a time;
 // several may be in progress in one thread, each fed in turn.
 struct TKVXMLValidRun {
-    TKVXMLValidRun(TKVXMLValid &validator, const QString &schemaFolder) : validator(validator), schemaFolder(schemaFolder)
+    TKVXMLValidRun(TKVXMLValid &validator, const QString &schemaFolder)
+        : validator(validator), schemaFolder(schemaFolder)
     {
     }
     TKVXMLValidRun(const TKVXMLValidRun &) = delete;
@@ -254,7 +258,8 @@ void compileSchema(TKVXMLValidRun &run, const QString &xsdFileName, const QStrin
 {
     QFile file(xsdFileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EKVError(u"O esquema %1 não pôde ser lido: %2."_s.arg(QDir::toNativeSeparators(xsdFileName), file.errorString()));
+        throw EKVError(
+            u"O esquema %1 não pôde ser lido: %2."_s.arg(QDir::toNativeSeparators(xsdFileName), file.errorString()));
     const QByteArray bytes = file.readAll();
     const QByteArray base = QFile::encodeName(QFileInfo(xsdFileName).absoluteFilePath());
     handles.doc.reset(xmlReadMemory(bytes.constData(), int(bytes.size()), base.constData(), nullptr, XML_PARSE_NONET));
@@ -265,7 +270,8 @@ void compileSchema(TKVXMLValidRun &run, const QString &xsdFileName, const QStrin
     }
     // A part of the schema that was not read leaves it incomplete, even when it compiles.
     if (!handles.schema || !run.refused.isEmpty())
-        throw EKVError(u"O esquema %1 não pôde ser compilado.\r\n%2"_s.arg(QDir::toNativeSeparators(xsdFileName), causes(run)));
+        throw EKVError(
+            u"O esquema %1 não pôde ser compilado.\r\n%2"_s.arg(QDir::toNativeSeparators(xsdFileName), causes(run)));
     const QString target = fromXml(handles.schema->targetNamespace);
     if (!urlSchemas.isEmpty() && target != urlSchemas)
         throw EKVError(u"O esquema %1 é do namespace \"%2\", e não de \"%3\"."_s.arg(
@@ -410,16 +416,21 @@ void TKVXMLValid::comecar()
         throw EKVError(u"O esquema deve ser um arquivo local; o endereço \"%1\" não é aceito."_s.arg(location));
     const QFileInfo schemaInfo(location);
     if (!schemaInfo.isFile())
-        throw EKVError(u"O esquema %1 não foi encontrado."_s.arg(QDir::toNativeSeparators(schemaInfo.absoluteFilePath())));
+        throw EKVError(
+            u"O esquema %1 não foi encontrado."_s.arg(QDir::toNativeSeparators(schemaInfo.absoluteFilePath())));
 }
 
 bool TKVXMLValid::validate(QIODevice &entrada, bool isText)
 {
     comecar();
     // The file is read as the parser goes: it is never held whole.
-    TKVXMLValidSessao sessao(*this, m_xsdFileName, m_urlSchemas, [&] {
-        return xmlCreateIOParserCtxt(nullptr, nullptr, &kvValidLer, &kvValidFechar, &entrada, XML_CHAR_ENCODING_NONE);
-    }, isText);
+    TKVXMLValidSessao sessao(
+        *this, m_xsdFileName, m_urlSchemas,
+        [&] {
+            return xmlCreateIOParserCtxt(nullptr, nullptr, &kvValidLer, &kvValidFechar, &entrada,
+                                         XML_CHAR_ENCODING_NONE);
+        },
+        isText);
     int parsed = 0;
     {
         const TKVXMLValidGanchos ganchos(sessao.run);
@@ -436,9 +447,9 @@ TKVXMLValid::TFluxo::TFluxo(TKVXMLValid &valid, const QString &XSDFileName, cons
     valid.m_urlSchemas = URLSchemas;
     try {
         valid.comecar();
-        m_sessao = std::make_unique<TKVXMLValidSessao>(valid, XSDFileName, URLSchemas, [] {
-            return xmlCreatePushParserCtxt(nullptr, nullptr, nullptr, 0, nullptr);
-        }, false);
+        m_sessao = std::make_unique<TKVXMLValidSessao>(
+            valid, XSDFileName, URLSchemas,
+            [] { return xmlCreatePushParserCtxt(nullptr, nullptr, nullptr, 0, nullptr); }, false);
     } catch (const EKVError &e) {
         throw EKVError(kErroValidacao + u"\r\n\r\n"_s + e.message());
     }

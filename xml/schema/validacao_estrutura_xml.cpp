@@ -91,9 +91,8 @@ QString TValidacaoEstruturaXML::SchemaDeclarado(const QString &conteudoXML, QStr
         reader.readNext();
     if (!reader.isStartElement())
         return QString();
-    const QString local = reader.attributes()
-                              .value(u"http://www.w3.org/2001/XMLSchema-instance"_s, u"schemaLocation"_s)
-                              .toString();
+    const QString local =
+        reader.attributes().value(u"http://www.w3.org/2001/XMLSchema-instance"_s, u"schemaLocation"_s).toString();
     const QStringList partes = local.simplified().split(u' ', Qt::SkipEmptyParts);
     if (partes.size() < 2)
         return QString();

@@ -37,8 +37,8 @@ QList<QPair<QString, QVariant>> GrupoContasFaixaParametros(QChar ini, QChar fim)
 
 QList<QPair<QString, QVariant>> GrupoContasParametros(QChar ini, QChar fim)
 {
-    return GrupoContasFaixaParametros(ini, fim) + QList<QPair<QString, QVariant>>{{u"pini"_s, QString(ini)},
-                                                                                   {u"pfim"_s, QString(fim)}};
+    return GrupoContasFaixaParametros(ini, fim) +
+           QList<QPair<QString, QVariant>>{{u"pini"_s, QString(ini)}, {u"pfim"_s, QString(fim)}};
 }
 
 QString RetornaUF(const QString &Id_Municipio)
@@ -79,16 +79,17 @@ QString NamespaceDIOPSAusente()
     const QString setting = QString::fromLatin1(NamespaceDIOPSSetting);
     const qsizetype slash = setting.indexOf(u'/');
     return u"O namespace do esquema DIOPS (cadastral e financeiro até 2015) não está configurado nesta instalação. "
-           u"Informe-o na chave %1 da seção [%2] do arquivo %3 ou na variável de ambiente %4."_s
-        .arg(setting.mid(slash + 1), setting.left(slash),
-             QDir::toNativeSeparators(TKVApplication::GetInstance()->ConfigFile()),
-             KVNetSettings::EnvironmentName(NamespaceDIOPSSetting));
+           u"Informe-o na chave %1 da seção [%2] do arquivo %3 ou na variável de ambiente %4."_s.arg(
+               setting.mid(slash + 1), setting.left(slash),
+               QDir::toNativeSeparators(TKVApplication::GetInstance()->ConfigFile()),
+               KVNetSettings::EnvironmentName(NamespaceDIOPSSetting));
 }
 
 QString NomeArquivoLivre(const std::function<QString(const QDateTime &)> &nomear)
 {
-    return NomeArquivoLivre(nomear, [] { return QDateTime::currentDateTime(); },
-                            [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); });
+    return NomeArquivoLivre(
+        nomear, [] { return QDateTime::currentDateTime(); },
+        [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); });
 }
 
 QString NomeArquivoLivre(const std::function<QString(const QDateTime &)> &nomear,
@@ -100,10 +101,11 @@ QString NomeArquivoLivre(const std::function<QString(const QDateTime &)> &nomear
     // keep being taken is reported instead of waited on for ever.
     for (int tentativa = 0; QFileInfo::exists(nome); ++tentativa) {
         if (tentativa >= 5)
-            throw EKVError(u"Não foi possível escolher um nome livre para o arquivo XML: \"%1\" já existe."_s
-                               .arg(QDir::toNativeSeparators(nome)));
+            throw EKVError(u"Não foi possível escolher um nome livre para o arquivo XML: \"%1\" já existe."_s.arg(
+                QDir::toNativeSeparators(nome)));
         const QDateTime segundo = momento.addSecs(1);
-        const QDateTime proximo(segundo.date(), QTime(segundo.time().hour(), segundo.time().minute(), segundo.time().second()));
+        const QDateTime proximo(segundo.date(),
+                                QTime(segundo.time().hour(), segundo.time().minute(), segundo.time().second()));
         for (QDateTime agora = relogio(); agora < proximo; agora = relogio())
             esperar(int(std::clamp<qint64>(agora.msecsTo(proximo), 1, 1000)));
         momento = relogio();

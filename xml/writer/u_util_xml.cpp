@@ -18,34 +18,62 @@ namespace {
 QString plainForm(char32_t c)
 {
     switch (c) {
-    case 0x20AC: return u"EUR"_s;  // €
-    case 0x201A: return u","_s;    // ‚
-    case 0x0192: return u"f"_s;    // ƒ
-    case 0x201E: return u"\""_s;   // „
-    case 0x2026: return u"..."_s;  // …
-    case 0x2020: return u"+"_s;    // †
-    case 0x2021: return u"+"_s;    // ‡
-    case 0x02C6: return u"^"_s;    // ˆ
-    case 0x2030: return u"%o"_s;   // ‰
-    case 0x0160: return u"S"_s;    // Š
-    case 0x2039: return u"<"_s;    // ‹
-    case 0x0152: return u"OE"_s;   // Œ
-    case 0x017D: return u"Z"_s;    // Ž
-    case 0x2018: return u"'"_s;    // ‘
-    case 0x2019: return u"'"_s;    // ’
-    case 0x201C: return u"\""_s;   // “
-    case 0x201D: return u"\""_s;   // ”
-    case 0x2022: return u"-"_s;    // •
-    case 0x2013: return u"-"_s;    // –
-    case 0x2014: return u"-"_s;    // —
-    case 0x02DC: return u"~"_s;    // ˜
-    case 0x2122: return u"TM"_s;   // ™
-    case 0x0161: return u"s"_s;    // š
-    case 0x203A: return u">"_s;    // ›
-    case 0x0153: return u"oe"_s;   // œ
-    case 0x017E: return u"z"_s;    // ž
-    case 0x0178: return u"Y"_s;    // Ÿ
-    default: return QString();
+    case 0x20AC:
+        return u"EUR"_s; // €
+    case 0x201A:
+        return u","_s; // ‚
+    case 0x0192:
+        return u"f"_s; // ƒ
+    case 0x201E:
+        return u"\""_s; // „
+    case 0x2026:
+        return u"..."_s; // …
+    case 0x2020:
+        return u"+"_s; // †
+    case 0x2021:
+        return u"+"_s; // ‡
+    case 0x02C6:
+        return u"^"_s; // ˆ
+    case 0x2030:
+        return u"%o"_s; // ‰
+    case 0x0160:
+        return u"S"_s; // Š
+    case 0x2039:
+        return u"<"_s; // ‹
+    case 0x0152:
+        return u"OE"_s; // Œ
+    case 0x017D:
+        return u"Z"_s; // Ž
+    case 0x2018:
+        return u"'"_s; // ‘
+    case 0x2019:
+        return u"'"_s; // ’
+    case 0x201C:
+        return u"\""_s; // “
+    case 0x201D:
+        return u"\""_s; // ”
+    case 0x2022:
+        return u"-"_s; // •
+    case 0x2013:
+        return u"-"_s; // –
+    case 0x2014:
+        return u"-"_s; // —
+    case 0x02DC:
+        return u"~"_s; // ˜
+    case 0x2122:
+        return u"TM"_s; // ™
+    case 0x0161:
+        return u"s"_s; // š
+    case 0x203A:
+        return u">"_s; // ›
+    case 0x0153:
+        return u"oe"_s; // œ
+    case 0x017E:
+        return u"z"_s; // ž
+    case 0x0178:
+        return u"Y"_s; // Ÿ
+    default:
+        return QString();
     }
 }
 
@@ -229,7 +257,8 @@ TXMLElement *TXMLGenerator::AddNode(const QString &NodeName, bool AddingText, co
 {
     if (m_fluxo) {
         if (m_fim)
-            throw EGenerica(u"O documento XML já foi fechado; o elemento \"%1\" não pode ser incluído."_s.arg(NodeName));
+            throw EGenerica(
+                u"O documento XML já foi fechado; o elemento \"%1\" não pode ser incluído."_s.arg(NodeName));
         if (!NodeRootName.isEmpty())
             throw EGenerica(u"O elemento \"%1\" não pode ser procurado: o documento XML é escrito em sequência."_s.arg(
                 NodeRootName));
@@ -419,10 +448,10 @@ QString TXMLGenerator::TextoDeclaravel(const QString &NodeName, const QString &V
             const QString elemento = TXSDParseManager::NomeElemento(NodeName);
             const QString caractere = QString::fromUcs4(&c, 1);
             throw ECaractereNaoPermitido(
-                elemento, u"O campo \"%1\" tem o caractere \"%2\" (U+%3), que o arquivo XML não pode levar. "
-                          u"Corrija o valor \"%4\" e gere o arquivo novamente."_s
-                              .arg(elemento, caractere,
-                                   QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'), Value));
+                elemento,
+                u"O campo \"%1\" tem o caractere \"%2\" (U+%3), que o arquivo XML não pode levar. "
+                u"Corrija o valor \"%4\" e gere o arquivo novamente."_s.arg(
+                    elemento, caractere, QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'), Value));
         }
         result += plain;
     }

@@ -18,10 +18,18 @@ QString escape(const QString &value, bool attribute)
     out.reserve(value.size());
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case u'&': out += QLatin1String("&amp;"); break;
-        case u'<': out += QLatin1String("&lt;"); break;
-        case u'>': out += QLatin1String("&gt;"); break;
-        case u'\r': out += QLatin1String("&#13;"); break;
+        case u'&':
+            out += QLatin1String("&amp;");
+            break;
+        case u'<':
+            out += QLatin1String("&lt;");
+            break;
+        case u'>':
+            out += QLatin1String("&gt;");
+            break;
+        case u'\r':
+            out += QLatin1String("&#13;");
+            break;
         case u'"':
             out += attribute ? QLatin1String("&quot;") : QLatin1String("\"");
             break;
@@ -31,7 +39,8 @@ QString escape(const QString &value, bool attribute)
         case u'\n':
             out += attribute ? QLatin1String("&#10;") : QLatin1String("\n");
             break;
-        default: out += c;
+        default:
+            out += c;
         }
     }
     return out;

@@ -8,14 +8,14 @@ namespace TFOLTRALibUI {
 
 void Install()
 {
-    KVServiceRegistry::Register(
-        EntitiesServices::ReportPreview, [](const TKVReportDocument &report, const QString &fileName) {
-            TKVClientSmtp client;
-            TKVReport preview(&report);
-            preview.ClientSMTP = &client;
-            preview.NomeArquivo = fileName;
-            preview.Preview();
-        });
+    KVServiceRegistry::Register(EntitiesServices::ReportPreview,
+                                [](const TKVReportDocument &report, const QString &fileName) {
+                                    TKVClientSmtp client;
+                                    TKVReport preview(&report);
+                                    preview.ClientSMTP = &client;
+                                    preview.NomeArquivo = fileName;
+                                    preview.Preview();
+                                });
 }
 
 } // namespace TFOLTRALibUI

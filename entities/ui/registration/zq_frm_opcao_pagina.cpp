@@ -19,7 +19,8 @@ const TKVFieldDescription *campoDaPaginaOpcao(const QString &column)
 
 bool senhaDaPaginaOpcao(const QString &column)
 {
-    return KVString::Equals(column, QStringLiteral("ProxySenha")) || KVString::Equals(column, QStringLiteral("SMTPSenha"));
+    return KVString::Equals(column, QStringLiteral("ProxySenha")) ||
+           KVString::Equals(column, QStringLiteral("SMTPSenha"));
 }
 } // namespace
 
@@ -57,7 +58,8 @@ QCheckBox *TZQFrmOpcaoPagina::CheckBox(const QString &caption, const QString &co
         const QSignalBlocker block(box);
         box->setChecked(m_dsMain && m_dsMain->AsString(column) == on);
     });
-    connect(box, &QCheckBox::toggled, this, [this, column, on, off](bool checked) { Gravar(column, checked ? on : off); });
+    connect(box, &QCheckBox::toggled, this,
+            [this, column, on, off](bool checked) { Gravar(column, checked ? on : off); });
     return box;
 }
 
@@ -100,4 +102,3 @@ QLineEdit *TZQFrmOpcaoPagina::Edit(const QString &column)
     });
     return edit;
 }
-

@@ -41,4 +41,3 @@ private:
     TOpcaoModel *m_dsMain = nullptr;
     std::vector<std::function<void()>> m_loaders;
 };
-

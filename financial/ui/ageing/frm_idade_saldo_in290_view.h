@@ -5,5 +5,7 @@
 class TFrmIdadeSaldoIN290View : public TFrmIdadeSaldoView {
     Q_OBJECT
 public:
-    explicit TFrmIdadeSaldoIN290View(QWidget *parent = nullptr) : TFrmIdadeSaldoView(TIdadeSaldoVersao::RN290, parent) {}
+    explicit TFrmIdadeSaldoIN290View(QWidget *parent = nullptr) : TFrmIdadeSaldoView(TIdadeSaldoVersao::RN290, parent)
+    {
+    }
 };

@@ -26,10 +26,14 @@ namespace {
 QString nomeDaView(TIdadeSaldoVersao versao)
 {
     switch (versao) {
-    case TIdadeSaldoVersao::IN09: return DiopsViews::TFrmIdadeSaldoIN09View;
-    case TIdadeSaldoVersao::IN24: return DiopsViews::TFrmIdadeSaldoIN24View;
-    case TIdadeSaldoVersao::IN36: return DiopsViews::TFrmIdadeSaldoIN36View;
-    case TIdadeSaldoVersao::RN290: break;
+    case TIdadeSaldoVersao::IN09:
+        return DiopsViews::TFrmIdadeSaldoIN09View;
+    case TIdadeSaldoVersao::IN24:
+        return DiopsViews::TFrmIdadeSaldoIN24View;
+    case TIdadeSaldoVersao::IN36:
+        return DiopsViews::TFrmIdadeSaldoIN36View;
+    case TIdadeSaldoVersao::RN290:
+        break;
     }
     return DiopsViews::TFrmIdadeSaldoIN290View;
 }
@@ -38,10 +42,13 @@ QString nomeDaGrade(TIdadeSaldoVersao versao, TIdadeSaldoLado lado)
 {
     const bool pagar = lado == TIdadeSaldoLado::Pagar;
     switch (versao) {
-    case TIdadeSaldoVersao::IN09: return pagar ? u"cxGridPagar"_s : u"cxGridReceber"_s;
-    case TIdadeSaldoVersao::IN24: return pagar ? u"cxGrid1DBBandedPagar"_s : u"cxGrid2DBBandedReceber"_s;
+    case TIdadeSaldoVersao::IN09:
+        return pagar ? u"cxGridPagar"_s : u"cxGridReceber"_s;
+    case TIdadeSaldoVersao::IN24:
+        return pagar ? u"cxGrid1DBBandedPagar"_s : u"cxGrid2DBBandedReceber"_s;
     case TIdadeSaldoVersao::IN36:
-    case TIdadeSaldoVersao::RN290: break;
+    case TIdadeSaldoVersao::RN290:
+        break;
     }
     return pagar ? u"cxGridDBBandedPagar"_s : u"cxGridDBBandedReceber"_s;
 }
@@ -59,7 +66,7 @@ int largura(const QFontMetrics &fm, const TIdadeSaldoColuna &c, const QString &c
 {
     const int texto = larguraDoTexto(fm, caption);
     const int minimo = c.campo == QLatin1String("dias_descricao") ? TKVUI::GetWidthString(c.largura)
-                                                                   : fm.horizontalAdvance(u"-000.000.000,00"_s);
+                                                                  : fm.horizontalAdvance(u"-000.000.000,00"_s);
     return std::max(texto, minimo) + 12;
 }
 
@@ -127,8 +134,8 @@ void configurarSimples(TKVGridView *grade, const TIdadeSaldoGrade &g)
 } // namespace
 
 TFrmIdadeSaldoView::TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent)
-    : TFrmQuadroSecaoView(parent),
-      m_quadro(std::make_unique<TIdadeSaldoQuadro>(versao, QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
+    : TFrmQuadroSecaoView(parent), m_quadro(std::make_unique<TIdadeSaldoQuadro>(versao, QuadroValor::OperadoraAtual(),
+                                                                                QuadroValor::TrimestreAtual()))
 {
     const TIdadeSaldoLayout &layout = m_quadro->Layout();
     KVWidgets::Identify(this, nomeDaView(versao), u"Idade de Saldos"_s, {1100, 640});
@@ -146,10 +153,10 @@ TFrmIdadeSaldoView::TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent
     if (layout.comAbas) {
         m_pcIdade_Saldo = new QTabWidget(this);
         m_pcIdade_Saldo->setObjectName(versao == TIdadeSaldoVersao::IN36 ? u"pcIdade_Saldo"_s : u"cxPageControl"_s);
-        m_pcIdade_Saldo->addTab(paginaDaGrade(TIdadeSaldoLado::Pagar, m_gradePagar), KVRes::LoadIcon(u"FOLTRA_APAGAR16"_s),
-                              layout.pagar.aba);
+        m_pcIdade_Saldo->addTab(paginaDaGrade(TIdadeSaldoLado::Pagar, m_gradePagar),
+                                KVRes::LoadIcon(u"FOLTRA_APAGAR16"_s), layout.pagar.aba);
         m_pcIdade_Saldo->addTab(paginaDaGrade(TIdadeSaldoLado::Receber, m_gradeReceber),
-                              KVRes::LoadIcon(u"FOLTRA_ARECEBER16"_s), layout.receber.aba);
+                                KVRes::LoadIcon(u"FOLTRA_ARECEBER16"_s), layout.receber.aba);
         root->addWidget(m_pcIdade_Saldo, 1);
     } else {
         root->addWidget(paginaDaGrade(TIdadeSaldoLado::Pagar, m_gradePagar), 1);
@@ -206,7 +213,4 @@ void TFrmIdadeSaldoView::alZerarExecute()
         CarregarIdadeSaldo();
 }
 
-void TFrmIdadeSaldoView::alImprimirExecute()
-{
-    QuadroGradeView::Imprimir(TReportName::rptnIdadeSaldo, windowTitle());
-}
+void TFrmIdadeSaldoView::alImprimirExecute() { QuadroGradeView::Imprimir(TReportName::rptnIdadeSaldo, windowTitle()); }

@@ -17,7 +17,10 @@ public:
     ~TFrmIdadeSaldoView() override;
 
     TIdadeSaldoQuadro &Quadro() { return *m_quadro; }
-    TKVGridView *Grade(TIdadeSaldoLado lado) const { return lado == TIdadeSaldoLado::Pagar ? m_gradePagar : m_gradeReceber; }
+    TKVGridView *Grade(TIdadeSaldoLado lado) const
+    {
+        return lado == TIdadeSaldoLado::Pagar ? m_gradePagar : m_gradeReceber;
+    }
 
     // Reads both sides of the quarter again and redraws the grids.
     void CarregarIdadeSaldo();

@@ -20,14 +20,20 @@ QString TIdadeSaldoGradeModel::ChaveDaLinha(int i) const { return QString::numbe
 
 QString TIdadeSaldoGradeModel::Texto(int i, const QString &) const { return linha(i).descricao; }
 
-std::optional<TKVCurrency> TIdadeSaldoGradeModel::Valor(int i, const QString &campo) const { return linha(i).Valor(campo); }
+std::optional<TKVCurrency> TIdadeSaldoGradeModel::Valor(int i, const QString &campo) const
+{
+    return linha(i).Valor(campo);
+}
 
 TQuadroAparencia TIdadeSaldoGradeModel::Aparencia(int i, const QString &campo) const
 {
     return m_quadro.Aparencia(m_lado, i, campo);
 }
 
-bool TIdadeSaldoGradeModel::Editavel(int i, const QString &campo) const { return m_quadro.PodeEditar(m_lado, i, campo); }
+bool TIdadeSaldoGradeModel::Editavel(int i, const QString &campo) const
+{
+    return m_quadro.PodeEditar(m_lado, i, campo);
+}
 
 void TIdadeSaldoGradeModel::Gravar(int i, const QString &campo, const QString &texto)
 {

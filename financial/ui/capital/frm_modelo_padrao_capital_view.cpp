@@ -12,7 +12,8 @@ namespace {
 
 class TModeloPadraoCapitalGradeModel : public TQuadroGradeModel {
 public:
-    TModeloPadraoCapitalGradeModel(TModeloPadraoCapitalQuadro &quadro, QObject *parent) : TQuadroGradeModel(parent), m_quadro(quadro)
+    TModeloPadraoCapitalGradeModel(TModeloPadraoCapitalQuadro &quadro, QObject *parent)
+        : TQuadroGradeModel(parent), m_quadro(quadro)
     {
         SetColunas({{u"descricao"_s, u"Descrição da informação requerida"_s, false},
                     {u"valor"_s, u"Valores apurados ao fim do trimestre"_s, true}});
@@ -26,7 +27,10 @@ protected:
     std::optional<TKVCurrency> Valor(int i, const QString &) const override { return item(i).valor; }
     TQuadroAparencia Aparencia(int i, const QString &campo) const override { return m_quadro.Aparencia(i, campo); }
     bool Editavel(int, const QString &campo) const override { return TModeloPadraoCapitalQuadro::PodeEditar(campo); }
-    void Gravar(int i, const QString &, const QString &texto) override { m_quadro.GravarValor(item(i).identificador, texto); }
+    void Gravar(int i, const QString &, const QString &texto) override
+    {
+        m_quadro.GravarValor(item(i).identificador, texto);
+    }
 
 private:
     TModeloPadraoCapitalQuadro &m_quadro;

@@ -30,7 +30,8 @@ QString TFluxoCaixaMensalGradeModel::ChaveDaLinha(int i) const { return linha(i)
 
 QString TFluxoCaixaMensalGradeModel::Texto(int i, const QString &campo) const
 {
-    return campo.compare(QLatin1String("id_sequencia"), Qt::CaseInsensitive) == 0 ? linha(i).sequencia : linha(i).descricao;
+    return campo.compare(QLatin1String("id_sequencia"), Qt::CaseInsensitive) == 0 ? linha(i).sequencia
+                                                                                  : linha(i).descricao;
 }
 
 std::optional<TKVCurrency> TFluxoCaixaMensalGradeModel::Valor(int i, const QString &campo) const

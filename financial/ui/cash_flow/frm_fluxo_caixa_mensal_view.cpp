@@ -12,8 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmFluxoCaixaMensalView::TFrmFluxoCaixaMensalView(QWidget *parent)
-    : TFrmQuadroTrimestreView(parent)
+TFrmFluxoCaixaMensalView::TFrmFluxoCaixaMensalView(QWidget *parent) : TFrmQuadroTrimestreView(parent)
 {
     KVWidgets::Identify(this, DiopsViews::TFrmFluxoCaixaMensalView, u"Fluxo Caixa Mensal"_s, {980, 560});
     MontarBarra({AcaoImprimir()});

@@ -16,8 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmFluxoCaixaTrimestralView::TFrmFluxoCaixaTrimestralView(QWidget *parent)
-    : TFrmQuadroTrimestreView(parent)
+TFrmFluxoCaixaTrimestralView::TFrmFluxoCaixaTrimestralView(QWidget *parent) : TFrmQuadroTrimestreView(parent)
 {
     KVWidgets::Identify(this, DiopsViews::TFrmFluxoCaixaTrimestralView, u"Fluxo Caixa Trimestral"_s, {900, 560});
 
@@ -31,8 +30,8 @@ TFrmFluxoCaixaTrimestralView::TFrmFluxoCaixaTrimestralView(QWidget *parent)
     MontarBarra({m_alTotalizar, AcaoImprimir(), m_alImportar});
 
     auto *modelo = new TFluxoCaixaTrimestralGradeModel(Quadro(), this);
-    m_cxGridFluxoCaixa =
-        CriarGrade(u"cxGridFluxoCaixa"_s, false, modelo, {m_alTotalizar, AcaoImprimir(), m_alImportar});
+    m_cxGridFluxoCaixa = CriarGrade(u"cxGridFluxoCaixa"_s, false, modelo,
+                                    {m_alTotalizar, AcaoImprimir(), m_alImportar});
     // The sequence stays in the model only.
     std::vector<QuadroGradeView::TColunaSimples> colunas;
     for (const TQuadroGradeModel::TColuna &c : modelo->Colunas())
@@ -56,9 +55,10 @@ void TFrmFluxoCaixaTrimestralView::alTotalizarExecute()
         return;
     try {
         if (!Quadro().DetalhadoPreenchido() &&
-            ui.MessageBox(u"O Fluxo de Caixa Detalhado não contém lançamentos (está zerado), o Fluxo de Caixa Trimestral "
-                          u"também ficará zerado.\r\n\r\nConfirma a totalização?"_s,
-                          u"Confirma a Totalização"_s, KVMsg::YesNo) != KVMsg::IdYes)
+            ui.MessageBox(
+                u"O Fluxo de Caixa Detalhado não contém lançamentos (está zerado), o Fluxo de Caixa Trimestral "
+                u"também ficará zerado.\r\n\r\nConfirma a totalização?"_s,
+                u"Confirma a Totalização"_s, KVMsg::YesNo) != KVMsg::IdYes)
             return;
         Quadro().TotalizarPeloDetalhado();
     } catch (const EKVError &e) {

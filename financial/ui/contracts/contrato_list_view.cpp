@@ -63,12 +63,14 @@ TContratoListView::TContratoListView(QWidget *parent) : TSecaoListaView(parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(BarraDeAcoes({m_actImport, m_actPrint}));
 
-    QWidget *panel1 = painel(u"Panel1"_s, u"Contratos Estipulados"_s,
-                            {m_actInsertContratoEstipulado, m_actEditContratoEstipulado, m_actDeleteContratoEstipulado});
+    QWidget *panel1 = painel(
+        u"Panel1"_s, u"Contratos Estipulados"_s,
+        {m_actInsertContratoEstipulado, m_actEditContratoEstipulado, m_actDeleteContratoEstipulado});
     m_cxGridContratoEstipulado = grade(u"cxGridContratoEstipulado"_s);
     m_lblTotalEstipulado = KVWidgets::Named(new QLabel(this), u"lblTotalEstipulado"_s);
-    QWidget *panel2 = painel(u"Panel2"_s, u"Contratos Não Estipulados"_s,
-                            {m_actInsertContratoNaoEstipulado, m_actEditContratoNaoEstipulado, m_actDeleteContratoNaoEstipulado});
+    QWidget *panel2 = painel(
+        u"Panel2"_s, u"Contratos Não Estipulados"_s,
+        {m_actInsertContratoNaoEstipulado, m_actEditContratoNaoEstipulado, m_actDeleteContratoNaoEstipulado});
     m_cxGridContratoNaoEstipulado = grade(u"cxGridContratoNaoEstipulado"_s);
     m_lblTotalNaoEstipulado = KVWidgets::Named(new QLabel(this), u"lblTotalNaoEstipulado"_s);
     for (QLabel *l : {m_lblTotalEstipulado, m_lblTotalNaoEstipulado}) {
@@ -89,11 +91,20 @@ TContratoListView::TContratoListView(QWidget *parent) : TSecaoListaView(parent)
     texto->setContentsMargins(6, 4, 6, 4);
     root->addWidget(texto);
 
-    m_estipulados = {u"CES"_s, m_cxGridContratoEstipulado, m_lblTotalEstipulado, m_actEditContratoEstipulado,
-                     m_actDeleteContratoEstipulado, {}};
-    m_naoEstipulados = {u"CNE"_s, m_cxGridContratoNaoEstipulado, m_lblTotalNaoEstipulado, m_actEditContratoNaoEstipulado,
-                        m_actDeleteContratoNaoEstipulado, {}};
-    m_cxGridContratoEstipulado->addActions({m_actInsertContratoEstipulado, m_actEditContratoEstipulado, m_actDeleteContratoEstipulado});
+    m_estipulados = {u"CES"_s,
+                     m_cxGridContratoEstipulado,
+                     m_lblTotalEstipulado,
+                     m_actEditContratoEstipulado,
+                     m_actDeleteContratoEstipulado,
+                     {}};
+    m_naoEstipulados = {u"CNE"_s,
+                        m_cxGridContratoNaoEstipulado,
+                        m_lblTotalNaoEstipulado,
+                        m_actEditContratoNaoEstipulado,
+                        m_actDeleteContratoNaoEstipulado,
+                        {}};
+    m_cxGridContratoEstipulado->addActions(
+        {m_actInsertContratoEstipulado, m_actEditContratoEstipulado, m_actDeleteContratoEstipulado});
     m_cxGridContratoNaoEstipulado->addActions(
         {m_actInsertContratoNaoEstipulado, m_actEditContratoNaoEstipulado, m_actDeleteContratoNaoEstipulado});
 
@@ -132,10 +143,11 @@ void TContratoListView::carregar(TLista &lista)
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     for (int r = 0; r < lista.Linhas.size(); ++r) {
         const TContratoLinha &l = lista.Linhas[r];
-        const QStringList textos{l.registro_ans.size() == 6 ? KVString::FormatMask(l.registro_ans, TFormatMask::fmRegistroANS)
-                                                            : l.registro_ans,
-                                 l.nome, l.cpf_cnpj.isEmpty() ? QString() : KVString::FormatMask(l.cpf_cnpj, TFormatMask::fmCNPJ),
-                                 l.quantidade_vida == 0 ? QString() : br.toString(l.quantidade_vida), l.valor.ToString(2)};
+        const QStringList textos{
+            l.registro_ans.size() == 6 ? KVString::FormatMask(l.registro_ans, TFormatMask::fmRegistroANS)
+                                       : l.registro_ans,
+            l.nome, l.cpf_cnpj.isEmpty() ? QString() : KVString::FormatMask(l.cpf_cnpj, TFormatMask::fmCNPJ),
+            l.quantidade_vida == 0 ? QString() : br.toString(l.quantidade_vida), l.valor.ToString(2)};
         for (int c = 0; c < 5; ++c) {
             auto *item = new QTableWidgetItem(textos[c]);
             if (c >= 3)

@@ -20,18 +20,20 @@ using namespace Qt::StringLiterals;
 TFrmContratoEstipuladoView::TFrmContratoEstipuladoView(QWidget *parent) : TSecaoListaView(parent)
 {
     KVWidgets::Identify(this, DiopsViews::TFrmContratoEstipuladoView, u"Contratos Estipulados"_s, {900, 480});
-    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
-                             [this] { alImportarExecute(); }, [this] { alImprimirExecute(); }});
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); },
+                             [this] { alExcluirExecute(); }, [this] { alImportarExecute(); },
+                             [this] { alImprimirExecute(); }});
     const auto acoes = {m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Importar, m_acoes.Imprimir};
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(BarraDeAcoes(acoes));
-    auto *texto = new QLabel(
-        u"As Administradoras de Benefícios devem identificar o total de faturamento trimestral com contratos estipulados, "
-        "indicando o número de registro das operadoras com as quais a administradora é estipulante, conforme relatório IN "
-        "n°: 33 atestado pelo auditor. "_s,
-        this);
+    auto *texto = new QLabel(u"As Administradoras de Benefícios devem identificar o total de faturamento trimestral "
+                             u"com contratos estipulados, "
+                             "indicando o número de registro das operadoras com as quais a administradora é "
+                             "estipulante, conforme relatório IN "
+                             "n°: 33 atestado pelo auditor. "_s,
+                             this);
     texto->setObjectName(u"lblTexto"_s);
     texto->setWordWrap(true);
     texto->setContentsMargins(8, 6, 8, 6);

@@ -10,13 +10,21 @@ using namespace Qt::StringLiterals;
 const char *TFrmImportarContratoEstipulado::ConfiguracaoLayout() { return "ImportaContratoEstipulado/Layout"; }
 
 TFrmImportarContratoEstipulado::TFrmImportarContratoEstipulado(QWidget *parent)
-    : TZQFrmImportaArquivo({u"TFrmImportarContratoEstipulado"_s, u"Importar Contratos Estipulados"_s, {540, 250},
-                            u"Esta rotina importa o Contrato Estipulado a partir de um arquivo. O Arquivo deverá estar "
-                            "em formato texto com os campos separados por \";\". Os dados já lançados serão excluídos."_s,
-                            u"<a href=\"#\">Exibir Layout do arquivo de Importação</a>"_s, u"1ª Linha cabeçalho"_s,
-                            u"cbxCabecalho"_s, u"Arquivos de Texto (*.txt)|*.txt|Arquivos de Texto (*.csv)|*.csv"_s,
-                            u"txt"_s, TZQImportaArquivoTextos::TPasta::Documentos, u"Importação de Contrato Estipulado"_s, true},
-                           true, parent)
+    : TZQFrmImportaArquivo(
+          {u"TFrmImportarContratoEstipulado"_s,
+           u"Importar Contratos Estipulados"_s,
+           {540, 250},
+           u"Esta rotina importa o Contrato Estipulado a partir de um arquivo. O Arquivo deverá estar "
+           "em formato texto com os campos separados por \";\". Os dados já lançados serão excluídos."_s,
+           u"<a href=\"#\">Exibir Layout do arquivo de Importação</a>"_s,
+           u"1ª Linha cabeçalho"_s,
+           u"cbxCabecalho"_s,
+           u"Arquivos de Texto (*.txt)|*.txt|Arquivos de Texto (*.csv)|*.csv"_s,
+           u"txt"_s,
+           TZQImportaArquivoTextos::TPasta::Documentos,
+           u"Importação de Contrato Estipulado"_s,
+           true},
+          true, parent)
 {
     MostrarErros = [this](TImportaContratoEstipulado &imp) {
         MostrarErrosImportacao(this, imp.Erros(), NomeArquivo(), u"Erros de Importação Contrato Estipulado"_s);

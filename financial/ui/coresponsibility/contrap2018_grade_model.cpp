@@ -23,7 +23,10 @@ TContrap2018GradeModel::TContrap2018GradeModel(const TContrap2018Tabela &tabela,
     SetColunas(std::move(colunas));
 }
 
-void TContrap2018GradeModel::Carregar() { m_linhas = TContrapCorresp2018DAL().Linhas(m_tabela, m_operadora, m_trimestre); }
+void TContrap2018GradeModel::Carregar()
+{
+    m_linhas = TContrapCorresp2018DAL().Linhas(m_tabela, m_operadora, m_trimestre);
+}
 
 int TContrap2018GradeModel::indiceDaColuna(const QString &campo) const
 {

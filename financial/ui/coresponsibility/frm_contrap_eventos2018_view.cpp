@@ -30,13 +30,13 @@ TFrmContrapEventos2018View::TFrmContrapEventos2018View(QWidget *parent) : TFrmQu
     const QString trimestre = QuadroValor::TrimestreAtual();
     m_contraprestacoes = new TContrap2018GradeModel(TContrap2018Tabela::Contraprestacoes(), operadora, trimestre, this);
     m_eventos = new TContrap2018GradeModel(TContrap2018Tabela::Eventos(), operadora, trimestre, this);
-    m_cxGridContraprestacoes =
-        criarGrade(m_contraprestacoes, u"cxGridContraprestacoes"_s,
-                   u"Contraprestações de Corresponsabilidade Cedida de Assistência Médico-Hospitalar"_s,
-                   u"Preço Pré-estabelecido"_s, u"Preço Pós-estabelecido"_s);
+    m_cxGridContraprestacoes = criarGrade(
+        m_contraprestacoes, u"cxGridContraprestacoes"_s,
+        u"Contraprestações de Corresponsabilidade Cedida de Assistência Médico-Hospitalar"_s,
+        u"Preço Pré-estabelecido"_s, u"Preço Pós-estabelecido"_s);
     m_cxGridEventos = criarGrade(m_eventos, u"cxGridEventos"_s,
-                               u"Eventos/Sinistros conhecidos ou Avisados de Assistência a saúde Médico Hospitalar"_s,
-                               u"Carteira Própria"_s, u"Corresponsabilidade Assumida"_s);
+                                 u"Eventos/Sinistros conhecidos ou Avisados de Assistência a saúde Médico Hospitalar"_s,
+                                 u"Carteira Própria"_s, u"Corresponsabilidade Assumida"_s);
 
     m_pgcContrapEventos = KVWidgets::Named(new QTabWidget(this), u"pgcContrapEventos"_s);
     m_pgcContrapEventos->addTab(m_cxGridContraprestacoes, u"Contraprestações"_s);
@@ -64,7 +64,8 @@ TKVGridView *TFrmContrapEventos2018View::criarGrade(TContrap2018GradeModel *mode
     };
     // The warning band spans the four amounts and shows whole.
     const QFontMetrics fm(grade->font());
-    const int largura = std::max(fm.horizontalAdvance(u"-000.000.000,00"_s) + 16, (fm.horizontalAdvance(aviso) + 27) / 4);
+    const int largura = std::max(fm.horizontalAdvance(u"-000.000.000,00"_s) + 16,
+                                 (fm.horizontalAdvance(aviso) + 27) / 4);
     std::vector<QuadroGradeView::TColunaComBanda> colunas = {
         {u"descricao"_s, u"Descrição"_s, 0, TKVUI::GetWidthString(52), false}};
     for (int i = 0; i < 4; ++i)

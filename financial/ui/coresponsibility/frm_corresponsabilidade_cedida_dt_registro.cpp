@@ -15,7 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmCorresponsabilidadeCedidaDTRegistro::TFrmCorresponsabilidadeCedidaDTRegistro(QWidget *parent) : TKVfrmDialogWH(parent)
+TFrmCorresponsabilidadeCedidaDTRegistro::TFrmCorresponsabilidadeCedidaDTRegistro(QWidget *parent)
+    : TKVfrmDialogWH(parent)
 {
     setObjectName(u"TFrmCorresponsabilidadeCedidaDTRegistro"_s);
     setWindowTitle(u"Data início de preenchimento do quadro"_s);

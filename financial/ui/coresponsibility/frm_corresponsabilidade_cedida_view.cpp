@@ -25,9 +25,9 @@ using namespace Qt::StringLiterals;
 
 TfrmCorresponsabilidadeCedidaView::TfrmCorresponsabilidadeCedidaView(QWidget *parent) : TKVfrmForm(parent)
 {
-    KVWidgets::Identify(this, DiopsViews::TfrmCorresponsabilidadeCedidaView,
-                        u"Movimentação de Contraprestação de Corresponsabilidade Cedida (Eventos Indenizáveis) (3117)"_s,
-                        {1100, 600});
+    KVWidgets::Identify(
+        this, DiopsViews::TfrmCorresponsabilidadeCedidaView,
+        u"Movimentação de Contraprestação de Corresponsabilidade Cedida (Eventos Indenizáveis) (3117)"_s, {1100, 600});
     auto *root = new QVBoxLayout(this);
     m_alZerar = KVWidgets::Named(new QAction(u"Zerar Valores..."_s, this), u"alZerar"_s);
     m_alZerar->setToolTip(u"Zerar Valores"_s);
@@ -57,7 +57,8 @@ TfrmCorresponsabilidadeCedidaView::TfrmCorresponsabilidadeCedidaView(QWidget *pa
     connect(m_cxGrid, &QTableWidget::itemChanged, this, &TfrmCorresponsabilidadeCedidaView::celulaAlterada);
     root->addWidget(m_cxGrid, 1);
     m_lblLegenda = KVWidgets::Named(new QLabel(u"Campos que recebem entrada de dados"_s, this), u"lblLegenda"_s);
-    m_lblLegenda->setStyleSheet(u"QLabel { background: %1; color: %2; padding: 2px 6px; }"_s.arg(TKVColors::FieldAcceptValueGrid().name(), TKVColors::TextOn(TKVColors::FieldAcceptValueGrid()).name()));
+    m_lblLegenda->setStyleSheet(u"QLabel { background: %1; color: %2; padding: 2px 6px; }"_s.arg(
+        TKVColors::FieldAcceptValueGrid().name(), TKVColors::TextOn(TKVColors::FieldAcceptValueGrid()).name()));
     root->addWidget(m_lblLegenda, 0, Qt::AlignLeft);
     SetKeyEnter(false);
 }
@@ -197,10 +198,13 @@ void TfrmCorresponsabilidadeCedidaView::celulaAlterada(QTableWidgetItem *item)
     const int linha = item->row();
     const int coluna = item->column();
     const QString texto = item->text();
-    QMetaObject::invokeMethod(this, [this, linha, coluna, texto] {
-        Digitar(linha, coluna, texto);
-        m_cxGrid->setCurrentCell(std::min(linha + 1, m_cxGrid->rowCount() - 1), coluna);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, linha, coluna, texto] {
+            Digitar(linha, coluna, texto);
+            m_cxGrid->setCurrentCell(std::min(linha + 1, m_cxGrid->rowCount() - 1), coluna);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmCorresponsabilidadeCedidaView::salvar()

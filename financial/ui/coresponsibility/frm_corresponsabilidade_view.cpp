@@ -46,15 +46,17 @@ TFrmCorresponsabilidadeView::TFrmCorresponsabilidadeView(QWidget *parent) : TSec
 {
     KVWidgets::Identify(this, DiopsViews::TFrmCorresponsabilidadeView, u"Corresponsabilidade"_s, {900, 480});
     auto *root = new QVBoxLayout(this);
-    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
-                             [this] { alImportarExecute(); }, [this] { alImprimirExecute(); }});
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); },
+                             [this] { alExcluirExecute(); }, [this] { alImportarExecute(); },
+                             [this] { alImprimirExecute(); }});
     const auto acoes = {m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Importar, m_acoes.Imprimir};
     root->addWidget(BarraDeAcoes(acoes));
 
     m_pgcCorresponsabilidade = KVWidgets::Named(new QTabWidget(this), u"pgcCorresponsabilidade"_s);
-    m_cxTbsAssumida = aba(u"cxTbsAssumida"_s, &m_lblContasAssumida, &m_cxGridAssumida, &m_lblTotalAssumida, u"cxGridAssumida"_s);
-    m_cxTbsTransferida = aba(u"cxTbsTransferida"_s, &m_lblContasTransferida, &m_cxGridTransferida, &m_lblTotalTransferida,
-                             u"cxGridTransferida"_s);
+    m_cxTbsAssumida = aba(u"cxTbsAssumida"_s, &m_lblContasAssumida, &m_cxGridAssumida, &m_lblTotalAssumida,
+                          u"cxGridAssumida"_s);
+    m_cxTbsTransferida = aba(u"cxTbsTransferida"_s, &m_lblContasTransferida, &m_cxGridTransferida,
+                             &m_lblTotalTransferida, u"cxGridTransferida"_s);
     m_pgcCorresponsabilidade->addTab(m_cxTbsAssumida, u"Assumida"_s);
     m_pgcCorresponsabilidade->addTab(m_cxTbsTransferida, u"Transferida"_s);
     root->addWidget(m_pgcCorresponsabilidade, 1);
@@ -71,7 +73,8 @@ TFrmCorresponsabilidadeView::TFrmCorresponsabilidadeView(QWidget *parent) : TSec
     });
 
     auto *aviso = new QLabel(
-        u"Para preenchimento deste quadro, deve ser ser observado o capítulo 3 (Manual Contábil das Operações do Mercado "
+        u"Para preenchimento deste quadro, deve ser ser observado o capítulo 3 (Manual Contábil das Operações do "
+        u"Mercado "
         "de Saúde) constante no anexo da RN-322. Se a operadora não estiver cadastrada, utilize a opção \"Informações "
         "Gerenciais / Cadastro OPS e Não OPS\" para cadastra-la."_s,
         this);

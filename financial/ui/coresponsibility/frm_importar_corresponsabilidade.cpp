@@ -29,8 +29,9 @@ TFrmImportarCorresponsabilidade::TFrmImportarCorresponsabilidade(QWidget *parent
 {
     setObjectName(u"TFrmImportarCorresponsabilidade"_s);
     setWindowTitle(u"Importar Corresponsabilidade"_s);
-    SetTextHeader(u"Esta rotina importa a Corresponsabilidade a partir de um arquivo. O Arquivo deverá estar em formato "
-                  "texto com os campos separados por \";\". Os dados já lançados serão excluídos."_s);
+    SetTextHeader(
+        u"Esta rotina importa a Corresponsabilidade a partir de um arquivo. O Arquivo deverá estar em formato "
+        "texto com os campos separados por \";\". Os dados já lançados serão excluídos."_s);
     SetImageHeader(u"KV_FileImport32"_s);
     m_btnOK->setText(u"&Importar"_s);
     resize(560, 380);
@@ -89,7 +90,7 @@ TImportarCorresponsabilidadeOpcoes TFrmImportarCorresponsabilidade::Opcoes() con
     TImportarCorresponsabilidadeOpcoes o;
     o.Conteudo = m_rdgAssumida->isChecked()      ? TConteudoCorresponsabilidade::Assumida
                  : m_rdgTransferida->isChecked() ? TConteudoCorresponsabilidade::Transferida
-                                               : TConteudoCorresponsabilidade::Todos;
+                                                 : TConteudoCorresponsabilidade::Todos;
     o.Cabecalho = m_chkCabecalho->isChecked();
     o.SomarAutomatico = m_chkSomarAutomatico->isChecked();
     return o;
@@ -97,9 +98,10 @@ TImportarCorresponsabilidadeOpcoes TFrmImportarCorresponsabilidade::Opcoes() con
 
 void TFrmImportarCorresponsabilidade::btnProcurarClick()
 {
-    const QString nome = KVWindows::OpenDialog(
-        u"Arquivos de Texto|*.txt;*.csv"_s, u"txt"_s, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        u"Selecione o arquivo de Corresponsabilidade"_s, m_edtNomeArquivo->text());
+    const QString nome = KVWindows::OpenDialog(u"Arquivos de Texto|*.txt;*.csv"_s, u"txt"_s,
+                                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                               u"Selecione o arquivo de Corresponsabilidade"_s,
+                                               m_edtNomeArquivo->text());
     if (!nome.trimmed().isEmpty())
         m_edtNomeArquivo->setText(nome);
 }

@@ -83,8 +83,12 @@ void TFrmImportarCorresponsabilidadeErro::Filtrar()
         auto *status = new QTableWidgetItem(l.Status == 1 ? erro : certo, QString());
         g->setItem(r, 0, status);
         const QString cnpj = l.cnpj.size() == 14 ? KVString::FormatMask(l.cnpj, TFormatMask::fmCNPJ) : l.cnpj;
-        const QStringList textos{QLocale(QLocale::Portuguese, QLocale::Brazil).toString(l.Linha), l.Id_operadora, cnpj,
-                                 l.Nome, l.Saldo.ToString(2), l.Tipo};
+        const QStringList textos{QLocale(QLocale::Portuguese, QLocale::Brazil).toString(l.Linha),
+                                 l.Id_operadora,
+                                 cnpj,
+                                 l.Nome,
+                                 l.Saldo.ToString(2),
+                                 l.Tipo};
         for (int c = 0; c < textos.size(); ++c) {
             auto *item = new QTableWidgetItem(textos[c]);
             if (c == 0 || c == 4)

@@ -14,7 +14,8 @@ class QTableWidget;
 class TFrmImportarCorresponsabilidadeErro : public TKVfrmForm, public TZQListaErrosImportacao {
     Q_OBJECT
 public:
-    explicit TFrmImportarCorresponsabilidadeErro(const TImportarCorresponsabilidade &Importacao, QWidget *parent = nullptr);
+    explicit TFrmImportarCorresponsabilidadeErro(const TImportarCorresponsabilidade &Importacao,
+                                                 QWidget *parent = nullptr);
 
     // Warns about the lines in error (switching to them) before the window is shown.
     void Preparar();

@@ -15,12 +15,14 @@ using namespace Qt::StringLiterals;
 
 TfrmSegregacaoCorrespView::TfrmSegregacaoCorrespView(QWidget *parent) : TFrmQuadroSecaoView(parent)
 {
-    KVWidgets::Identify(this, DiopsViews::TfrmSegregacaoCorrespView,
-                        u"Segregação de Eventos em Corresponsabilidade para o atendimento de beneficiários de outras operadoras"_s,
-                        {1000, 300});
+    KVWidgets::Identify(
+        this, DiopsViews::TfrmSegregacaoCorrespView,
+        u"Segregação de Eventos em Corresponsabilidade para o atendimento de beneficiários de outras operadoras"_s,
+        {1000, 300});
     MontarBarra({AcaoImprimir()});
 
-    m_lblCabecalho = new QLabel(u"Segregação de eventos de atendimentos de beneficiários da operadora e/ou em corresponsabilidade"_s, this);
+    m_lblCabecalho = new QLabel(
+        u"Segregação de eventos de atendimentos de beneficiários da operadora e/ou em corresponsabilidade"_s, this);
     m_lblCabecalho->setObjectName(u"lblCabecalho"_s);
     QFont negrito = m_lblCabecalho->font();
     negrito.setBold(true);

@@ -3,14 +3,13 @@
 #include "financial/coverage/cobertura_assistencial_quadro.h"
 #include "framework/data/kv_data_mem_table.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 QList<TFrmCoberturaAssistencialBase::TColuna> colunasMedicas2016()
 {
-    const QStringList titulos{u"Consulta Médica"_s, u"Exames"_s, u"Terapias"_s, u"Internações"_s,
+    const QStringList titulos{u"Consulta Médica"_s,     u"Exames"_s,         u"Terapias"_s, u"Internações"_s,
                               u"Outros Atendimentos"_s, u"Demais Despesas"_s};
     QList<TFrmCoberturaAssistencialBase::TColuna> colunas;
     for (int i = 0; i < titulos.size(); ++i)

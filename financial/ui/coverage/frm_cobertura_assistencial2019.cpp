@@ -28,7 +28,7 @@ TFrmCoberturaAssistencial2019::TFrmCoberturaAssistencial2019(TKVMemTable &Tabela
         titulo->setAlignment(Qt::AlignCenter);
         v->insertWidget(0, titulo);
     }
-    const QStringList titulos{u"Consulta Médica"_s, u"Exames"_s, u"Terapias"_s, u"Internações"_s,
+    const QStringList titulos{u"Consulta Médica"_s,     u"Exames"_s,         u"Terapias"_s, u"Internações"_s,
                               u"Outros Atendimentos"_s, u"Demais Despesas"_s};
     QList<TColuna> colunas;
     for (int i = 0; i < titulos.size(); ++i)

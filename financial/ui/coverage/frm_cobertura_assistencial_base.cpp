@@ -97,7 +97,10 @@ void TFrmCoberturaAssistencialBase::Montar(const QList<TColuna> &Colunas, const 
     adjustSize();
 }
 
-QLineEdit *TFrmCoberturaAssistencialBase::Editor(const QString &Campo) const { return m_editores.value(Campo.toUpper()); }
+QLineEdit *TFrmCoberturaAssistencialBase::Editor(const QString &Campo) const
+{
+    return m_editores.value(Campo.toUpper());
+}
 
 QStringList TFrmCoberturaAssistencialBase::Rotulos() const { return m_rotulos; }
 

@@ -29,7 +29,8 @@ namespace {
 // The grid's columns of the quarter: field and caption.
 QList<std::pair<QString, QString>> colunasCobertura(const QString &trimestre)
 {
-    QList<std::pair<QString, QString>> c{{u"id_conta"_s, u"Conta"_s}, {u"descricao"_s, u"Descrição"_s}, {u"TotalTT"_s, u"Total"_s}};
+    QList<std::pair<QString, QString>> c{
+        {u"id_conta"_s, u"Conta"_s}, {u"descricao"_s, u"Descrição"_s}, {u"TotalTT"_s, u"Total"_s}};
     if (trimestre >= u"201601"_s && trimestre < u"201701"_s)
         c << std::pair{u"TotalOU"_s, u"Total Outras"_s} << std::pair{u"TotalGeral"_s, u"Total Geral"_s};
     return c;
@@ -105,7 +106,9 @@ bool TFrmCoberturaAssistencialView::eventFilter(QObject *watched, QEvent *event)
 void TFrmCoberturaAssistencialView::Recarregar()
 {
     const int antes = m_cxGridCobertura->currentRow();
-    const QString contaAntes = antes >= 0 && m_cxGridCobertura->item(antes, 0) ? m_cxGridCobertura->item(antes, 0)->text() : QString();
+    const QString contaAntes = antes >= 0 && m_cxGridCobertura->item(antes, 0)
+                                   ? m_cxGridCobertura->item(antes, 0)->text()
+                                   : QString();
     CoberturaAssistencialQuadro::Carregar(m_qryMain, m_rbnOdontologico->isChecked() ? u"O"_s : u"H"_s);
     const auto colunas = colunasCobertura(m_idTrimestre);
     m_cxGridCobertura->setRowCount(m_qryMain.RecordCount());
@@ -156,9 +159,12 @@ std::unique_ptr<QDialog> TFrmCoberturaAssistencialView::CriarDialogo()
         return nullptr;
     PremiosTabela::IrPara(m_qryMain, linha);
     switch (CoberturaAssistencialQuadro::Dialogo(m_idTrimestre)) {
-    case TDialogoCobertura::Anterior2016: return std::make_unique<TFrmCoberturaAssistencial>(m_qryMain, this);
-    case TDialogoCobertura::De2016: return std::make_unique<TFrmCoberturaAssistencial2016>(m_qryMain, this);
-    case TDialogoCobertura::De2019: break;
+    case TDialogoCobertura::Anterior2016:
+        return std::make_unique<TFrmCoberturaAssistencial>(m_qryMain, this);
+    case TDialogoCobertura::De2016:
+        return std::make_unique<TFrmCoberturaAssistencial2016>(m_qryMain, this);
+    case TDialogoCobertura::De2019:
+        break;
     }
     return std::make_unique<TFrmCoberturaAssistencial2019>(m_qryMain, this);
 }
@@ -184,6 +190,6 @@ void TFrmCoberturaAssistencialView::alImprimirExecute()
 {
     Tentar([this] {
         TReportController::Execute(m_idTrimestre < u"201601"_s ? TReportName::rptnCoberturaAssistencial
-                                                              : TReportName::rptnCoberturaAssistencial2016);
+                                                               : TReportName::rptnCoberturaAssistencial2016);
     });
 }

@@ -13,11 +13,18 @@ const char *TFrmImportaCoberturaAssistencial::ConfiguracaoLayout() { return "Imp
 
 TFrmImportaCoberturaAssistencial::TFrmImportaCoberturaAssistencial(QWidget *parent)
     : TZQFrmImportaArquivo(
-          {u"TFrmImportaCoberturaAssistencial"_s, u"Importar Cobertura Assistencial"_s, {540, 240},
+          {u"TFrmImportaCoberturaAssistencial"_s,
+           u"Importar Cobertura Assistencial"_s,
+           {540, 240},
            u"Esta rotina importa a Cobertura Assistencial a partir de um arquivo texto com os campos separados por \";\"."_s,
-           u"<a href=\"#\">Exibir Layout do arquivo de Importação </a>"_s, u"Primeira linha do arquivo é cabecalho"_s,
-           u"cbxPrimeiraLinhaCabecalho"_s, u"Arquivos de Texto (*.txt)|*.txt"_s, u"txt"_s, TZQImportaArquivoTextos::TPasta::Documentos,
-           u"Arquivo importação de Cobertura Assistencial"_s, true},
+           u"<a href=\"#\">Exibir Layout do arquivo de Importação </a>"_s,
+           u"Primeira linha do arquivo é cabecalho"_s,
+           u"cbxPrimeiraLinhaCabecalho"_s,
+           u"Arquivos de Texto (*.txt)|*.txt"_s,
+           u"txt"_s,
+           TZQImportaArquivoTextos::TPasta::Documentos,
+           u"Arquivo importação de Cobertura Assistencial"_s,
+           true},
           true, parent)
 {
     MostrarErros = [this](TImportarCoberturaAssistencial &imp) {

@@ -14,6 +14,12 @@ QString TCamposCRCGradeModel::ChaveDaLinha(int linha) const { return Quadro().Te
 
 QString TCamposCRCGradeModel::Texto(int linha, const QString &campo) const { return Quadro().Texto(linha, campo); }
 
-std::optional<TKVCurrency> TCamposCRCGradeModel::Valor(int linha, const QString &) const { return Quadro().Valor(linha); }
+std::optional<TKVCurrency> TCamposCRCGradeModel::Valor(int linha, const QString &) const
+{
+    return Quadro().Valor(linha);
+}
 
-void TCamposCRCGradeModel::Gravar(int linha, const QString &, const QString &texto) { Quadro().GravarValor(linha, texto); }
+void TCamposCRCGradeModel::Gravar(int linha, const QString &, const QString &texto)
+{
+    Quadro().GravarValor(linha, texto);
+}

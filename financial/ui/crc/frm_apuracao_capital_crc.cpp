@@ -26,7 +26,8 @@ TFrmApuracaoCapitalCRC::TFrmApuracaoCapitalCRC(QWidget *parent) : TKVfrmForm(par
     }
     auto *nota = new QLabel(
         u"Este quadro é de preenchimento obrigatório somente para operadoras que optaram pela antecipação do Capital "
-        "Baseado em Risco até 2022, e obrigatório para todas as operadoras a partir de 2023, conforme previsto na RN nº "
+        "Baseado em Risco até 2022, e obrigatório para todas as operadoras a partir de 2023, conforme previsto na RN "
+        "nº "
         "451, de 2020."_s,
         this);
     nota->setObjectName(u"lblNota"_s);

@@ -22,9 +22,10 @@ using namespace Qt::StringLiterals;
 
 TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TLinhaEditDialog(parent)
 {
-    KVWidgets::Identify(this, u"TFrmCreditosDebitosCRC"_s,
-                        u"Créditos e Débitos com Operadoras para Apuração do Capital Referente ao Risco de Crédito (Parcela 1.1)"_s,
-                        {900, 600});
+    KVWidgets::Identify(
+        this, u"TFrmCreditosDebitosCRC"_s,
+        u"Créditos e Débitos com Operadoras para Apuração do Capital Referente ao Risco de Crédito (Parcela 1.1)"_s,
+        {900, 600});
     m_edicao.Carregar(m_id);
 
     auto *v = new QVBoxLayout(ClientArea());
@@ -46,13 +47,14 @@ TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TLin
 
     m_cxGrid = QuadroGradeView::Grade(ClientArea(), u"cxGrid"_s, false, {});
     m_modelo = new TCamposCRCGradeModel(
-        m_edicao, {{u"Campo"_s, u"Campo"_s, false}, {u"Descricao"_s, u"Descrição"_s, false}, {u"Valor"_s, u"Valor"_s, true}},
+        m_edicao,
+        {{u"Campo"_s, u"Campo"_s, false}, {u"Descricao"_s, u"Descrição"_s, false}, {u"Valor"_s, u"Valor"_s, true}},
         this);
     m_cxGrid->SetDataModel(m_modelo);
     m_modelo->Atualizar();
     QuadroGradeView::DefinirColunas(m_cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},
-                                             {u"Descricao"_s, u"Descrição"_s, false, 540},
-                                             {u"Valor"_s, u"Valor"_s, true, 150}});
+                                               {u"Descricao"_s, u"Descrição"_s, false, 540},
+                                               {u"Valor"_s, u"Valor"_s, true, 150}});
     m_cxGrid->setWordWrap(true);
     m_cxGrid->verticalHeader()->setDefaultSectionSize(50);
     m_cxGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -109,10 +111,7 @@ bool TFrmCreditosDebitosCRC::Conferir()
     return true;
 }
 
-void TFrmCreditosDebitosCRC::Gravar()
-{
-    m_edicao.Salvar();
-}
+void TFrmCreditosDebitosCRC::Gravar() { m_edicao.Salvar(); }
 
 void TFrmCreditosDebitosCRC::MostrarFalhaAoGravar(const std::exception &erro)
 {

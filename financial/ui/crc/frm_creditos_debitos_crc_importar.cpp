@@ -18,19 +18,27 @@ QString TFrmCreditosDebitosCRCImportar::TextoLayout()
 }
 
 TFrmCreditosDebitosCRCImportar::TFrmCreditosDebitosCRCImportar(QWidget *parent)
-    : TZQWizardImportaArquivo({u"TFrmCreditosDebitosCRCImportar"_s, u"Créditos e Débitos CRC - Importar"_s, {560, 400},
-                               u"Esta rotina importa o quadro de Créditos e Débitos CRC a partir de um arquivo"_s,
-                               u"<a href=\"layout\">Exibir Layout</a>"_s, u"Primeira linha cabecalho"_s,
-                               u"chkCabecalho"_s, u"Arquivos de Texto (*.csv)|*.csv"_s, u"csv"_s,
-                               TZQImportaArquivoTextos::TPasta::Nenhuma, u"Abrir"_s, false},
-                              TAparencia{.Imagens = true, .LayoutAoLado = true, .BotaoEstreito = true,
-                                         .NomeLayout = u"lblExibirLayout"_s},
-                              parent)
+    : TZQWizardImportaArquivo(
+          {u"TFrmCreditosDebitosCRCImportar"_s,
+           u"Créditos e Débitos CRC - Importar"_s,
+           {560, 400},
+           u"Esta rotina importa o quadro de Créditos e Débitos CRC a partir de um arquivo"_s,
+           u"<a href=\"layout\">Exibir Layout</a>"_s,
+           u"Primeira linha cabecalho"_s,
+           u"chkCabecalho"_s,
+           u"Arquivos de Texto (*.csv)|*.csv"_s,
+           u"csv"_s,
+           TZQImportaArquivoTextos::TPasta::Nenhuma,
+           u"Abrir"_s,
+           false},
+          TAparencia{.Imagens = true, .LayoutAoLado = true, .BotaoEstreito = true, .NomeLayout = u"lblExibirLayout"_s},
+          parent)
 {
     KVWindows::SetDefaultWizardControl(this);
     setOption(QWizard::NoBackButtonOnStartPage, true);
     MostrarErros = [this](TImportaCreditosDebitosCRC &imp) {
-        MostrarErrosImportacao(this, imp.ImportaErro(), imp.NomeArquivo(), u"Erros de Importação Débitos Créditos CRC"_s);
+        MostrarErrosImportacao(this, imp.ImportaErro(), imp.NomeArquivo(),
+                               u"Erros de Importação Débitos Créditos CRC"_s);
     };
 }
 

@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 TFrmOperadoraCreditosDebitosCRCList::TFrmOperadoraCreditosDebitosCRCList(QWidget *parent) : TSecaoListaView(parent)
 {
     setObjectName(u"TFrmOperadoraCreditosDebitosCRCList"_s);
-    const QString titulo = u"Créditos e Débitos com Operadoras para Apuração do Capital Referente ao Risco de Crédito (Parcela 1)"_s;
+    const QString titulo =
+        u"Créditos e Débitos com Operadoras para Apuração do Capital Referente ao Risco de Crédito (Parcela 1)"_s;
     setWindowTitle(titulo);
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

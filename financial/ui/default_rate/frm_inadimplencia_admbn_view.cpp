@@ -40,7 +40,8 @@ TFrmInadimplenciaAdmbnView::TFrmInadimplenciaAdmbnView(QWidget *parent) : TKVfrm
     KVWindows::ConfigureDBEditMoney(m_edtPercentual, u"##0.00"_s);
     form->addRow(u"Possui Metodologia Própria Autorizada ?"_s, m_cbxMetodologia);
     form->addRow(u"Se possui, informe o % apurado (*)"_s, m_edtPercentual);
-    auto *nota = new QLabel(u"* Percentual válido para o último mês do trimestre de acordo com o metodologia autorizada"_s, corpo);
+    auto *nota = new QLabel(
+        u"* Percentual válido para o último mês do trimestre de acordo com o metodologia autorizada"_s, corpo);
     nota->setWordWrap(true);
     form->addRow(nota);
     root->addWidget(corpo);

@@ -17,7 +17,8 @@ namespace {
 
 class TAgrupamentoContratoGradeModel : public TQuadroGradeModel {
 public:
-    TAgrupamentoContratoGradeModel(TAgrupamentoContratoQuadro &quadro, QObject *parent) : TQuadroGradeModel(parent), m_quadro(quadro)
+    TAgrupamentoContratoGradeModel(TAgrupamentoContratoQuadro &quadro, QObject *parent)
+        : TQuadroGradeModel(parent), m_quadro(quadro)
     {
         std::vector<TColuna> colunas{{u"DESCRICAO"_s, u"Descrição"_s, false}};
         for (const QString &c : TAgrupamentoContratoQuadro::Colunas())
@@ -50,8 +51,8 @@ TfrmAgrupamentoContrato::TfrmAgrupamentoContrato(QWidget *parent)
 {
     KVWidgets::Identify(this, DiopsViews::TfrmAgrupamentoContrato, u"Agrupamento de Contrato"_s, {1100, 420});
     QVBoxLayout *root = MontarBarra();
-    QLabel *cabecalho =
-        QuadroGradeView::Titulo(this, u"Receita e Despesa dos Contratos Agregados ao Agrupamento (RN Nº 309 de 2012)"_s);
+    QLabel *cabecalho = QuadroGradeView::Titulo(
+        this, u"Receita e Despesa dos Contratos Agregados ao Agrupamento (RN Nº 309 de 2012)"_s);
     cabecalho->setObjectName(u"lblCabecalho"_s);
     root->addWidget(cabecalho);
 
@@ -61,7 +62,8 @@ TfrmAgrupamentoContrato::TfrmAgrupamentoContrato(QWidget *parent)
                                                 {u"Planos Coletivos Adesão"_s, -1},
                                                 {u"Planos Coletivos Empresariais"_s, -1}};
     std::vector<QuadroGradeView::TColunaComBanda> colunas{{u"DESCRICAO"_s, QString(), 0, 300, false}};
-    const QStringList captions{u"Contraprestação Emitida"_s, u"Corresponsabilidade Cedida"_s, u"Eventos/Sinistros Conhecidos"_s};
+    const QStringList captions{u"Contraprestação Emitida"_s, u"Corresponsabilidade Cedida"_s,
+                               u"Eventos/Sinistros Conhecidos"_s};
     const QStringList &campos = TAgrupamentoContratoQuadro::Colunas();
     for (int i = 0; i < campos.size(); ++i) {
         if (i % 3 == 1 && !cedida)
@@ -74,7 +76,8 @@ TfrmAgrupamentoContrato::TfrmAgrupamentoContrato(QWidget *parent)
     auto *rodape = new QWidget(this);
     auto *r = new QVBoxLayout(rodape);
     auto *texto = new QLabel(
-        u"Agrupamento por Pool de Risco é a junção de contratos com menos de 30 vidas (ou em quantidade estabelecida pela "
+        u"Agrupamento por Pool de Risco é a junção de contratos com menos de 30 vidas (ou em quantidade estabelecida "
+        u"pela "
         "operadora) a fim de viabilizar a aplicação de um reajuste anual único a todos os contratos pertencentes ao "
         "aglomerado, cfe. RN ANS nº 309, de 24 de outubro de 2012."_s,
         rodape);

@@ -101,15 +101,9 @@ void EscreverLista(QComboBox *lista, const QVariant &valor)
     lista->setCurrentIndex(valor.isNull() ? -1 : lista->findData(valor.toString()));
 }
 
-QVariant LerLista(const QComboBox *lista)
-{
-    return lista->currentIndex() < 0 ? QVariant() : lista->currentData();
-}
+QVariant LerLista(const QComboBox *lista) { return lista->currentIndex() < 0 ? QVariant() : lista->currentData(); }
 
-QVariant LerTexto(const QLineEdit *editor)
-{
-    return editor->text().isEmpty() ? QVariant() : QVariant(editor->text());
-}
+QVariant LerTexto(const QLineEdit *editor) { return editor->text().isEmpty() ? QVariant() : QVariant(editor->text()); }
 
 QLabel *CriarInformacao(QWidget *parent, const QString &nome, const QString &dica)
 {
@@ -174,9 +168,14 @@ void Celula(QTableWidget *grade, int linha, int coluna, const QString &texto, TA
 {
     auto *item = new QTableWidgetItem(texto);
     switch (alinhamento) {
-    case TAlinhamento::Direita: item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
-    case TAlinhamento::Centro: item->setTextAlignment(Qt::AlignCenter); break;
-    case TAlinhamento::Esquerda: break;
+    case TAlinhamento::Direita:
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case TAlinhamento::Centro:
+        item->setTextAlignment(Qt::AlignCenter);
+        break;
+    case TAlinhamento::Esquerda:
+        break;
     }
     grade->setItem(linha, coluna, item);
 }
@@ -198,7 +197,8 @@ bool GravarImobiliario(TAtivoRegistro &registro, const QString &rgiOriginal)
     try {
         AtivoGarantidorDados::SalvarImobiliario(registro, rgiOriginal);
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
+                              KVMsg::IconStop);
         return false;
     }
     return true;

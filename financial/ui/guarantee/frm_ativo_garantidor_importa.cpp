@@ -44,10 +44,11 @@ TfrmAtivoGarantidorImporta::TfrmAtivoGarantidorImporta(QWidget *parent)
 {
     setObjectName(u"TfrmAtivoGarantidorImporta"_s);
 
-    auto *inicial = ConfigurarPagina(new QWizardPage, u"Bem Vindo"_s,
-                           u"Esta rotina importa os Ativos Garantidores que foi previamente gerado a partir de outro "
-                           "software."_s,
-                           u"KV_FILEIMPORT32"_s);
+    auto *inicial = ConfigurarPagina(
+        new QWizardPage, u"Bem Vindo"_s,
+        u"Esta rotina importa os Ativos Garantidores que foi previamente gerado a partir de outro "
+        "software."_s,
+        u"KV_FILEIMPORT32"_s);
     auto *li = new QVBoxLayout(inicial);
     auto *grupoTipo = new QGroupBox(u" Tipo Ativo "_s, inicial);
     auto *gt = new QVBoxLayout(grupoTipo);
@@ -60,8 +61,8 @@ TfrmAtivoGarantidorImporta::TfrmAtivoGarantidorImporta(QWidget *parent)
     li->addStretch(1);
     setPage(pgInicial, inicial);
 
-    auto *arquivo =
-        ConfigurarPagina(new QWizardPage, u"Escolha o Arquivo"_s, u"Escolha o arquivo que deseja importar"_s, u"KV_FILEIMPORT32"_s);
+    auto *arquivo = ConfigurarPagina(new QWizardPage, u"Escolha o Arquivo"_s,
+                                     u"Escolha o arquivo que deseja importar"_s, u"KV_FILEIMPORT32"_s);
     auto *la = new QVBoxLayout(arquivo);
     auto *grupoFormato = new QGroupBox(u" Formato do Arquivo "_s, arquivo);
     auto *gf = new QVBoxLayout(grupoFormato);
@@ -105,7 +106,8 @@ QString TfrmAtivoGarantidorImporta::Layout(TTipoAtivo tipo)
 {
     if (tipo == TTipoAtivo::taImobiliario)
         return u"Linha;RGI;Rede Propria;Assistêncial;Valor Contábil"_s;
-    return u"Linha;Custodia;Codigo Ativo;Data Emissão;Data Vencimento;Tipo Outros;Tipo do Bem;Preço Unitário;Quantidade;"
+    return u"Linha;Custodia;Codigo Ativo;Data Emissão;Data Vencimento;Tipo Outros;Tipo do Bem;Preço "
+           u"Unitário;Quantidade;"
            "Valor Contábil;Nome Emissor;CNPJ Emissor;Vinculado"_s;
 }
 
@@ -123,7 +125,8 @@ void TfrmAtivoGarantidorImporta::ExibirLayout(TTipoArquivo tipo)
     const bool excel = tipo == TTipoArquivo::tpArqExcel;
     const QString endereco = TFOLTRALib::GetURL(excel ? 111 : 110).trimmed();
     if (endereco.isEmpty()) {
-        const TTipoAtivo tipoAtivo = m_rbImobiliario->isChecked() ? TTipoAtivo::taImobiliario : TTipoAtivo::taInvestimento;
+        const TTipoAtivo tipoAtivo = m_rbImobiliario->isChecked() ? TTipoAtivo::taImobiliario
+                                                                  : TTipoAtivo::taInvestimento;
         TZQFrmLayoutImportacao janela(TAtivoGarantidorImporta::LayoutArquivo(tipoAtivo), excel, this);
         MostrarLayout(janela);
         return;
@@ -133,9 +136,10 @@ void TfrmAtivoGarantidorImporta::ExibirLayout(TTipoArquivo tipo)
 
 void TfrmAtivoGarantidorImporta::btnProcurarClick()
 {
-    const QString filtro = m_rbExcel->isChecked()
-                               ? u"Arquivos Excel(*.xls)|*.xls|Arquivos Excel (*.xlsx)|*.xlsx|Todos os arquivos (*.*)|*.*"_s
-                               : u"Arquivos de texto(*.txt)|*.txt|Arquivos de texto (*.csv)|*.csv|Todos os arquivos (*.*)|*.*"_s;
+    const QString filtro =
+        m_rbExcel->isChecked()
+            ? u"Arquivos Excel(*.xls)|*.xls|Arquivos Excel (*.xlsx)|*.xlsx|Todos os arquivos (*.*)|*.*"_s
+            : u"Arquivos de texto(*.txt)|*.txt|Arquivos de texto (*.csv)|*.csv|Todos os arquivos (*.*)|*.*"_s;
     const QString atual = NomeArquivo().trimmed();
     const QString pasta = !atual.isEmpty() && QFileInfo(atual).absoluteDir().exists()
                               ? QFileInfo(atual).absolutePath()
@@ -149,8 +153,8 @@ bool TfrmAtivoGarantidorImporta::verificarArquivo()
 {
     const QString nome = NomeArquivo().trimmed();
     if (nome.isEmpty()) {
-        KVWindows::MessageBox(u"Informe o arquivo que contém os Ativos Garantidores a ser importado"_s, u"Nome do Arquivo"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(u"Informe o arquivo que contém os Ativos Garantidores a ser importado"_s,
+                              u"Nome do Arquivo"_s, KVMsg::IconWarning);
         return false;
     }
     if (!QFileInfo(nome).isFile()) {

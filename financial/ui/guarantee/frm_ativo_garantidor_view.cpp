@@ -52,15 +52,18 @@ TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TAtivoListaV
 {
     KVWidgets::Identify(this, DiopsViews::TFrmAtivoGarantidorView, u"Ativo Garantidor"_s, {980, 520});
     auto *root = new QVBoxLayout(this);
-    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
-                             [this] { alImportarExecute(); }, [this] { alImprimirExecute(); }});
-    root->addWidget(BarraDeAcoes({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir, m_acoes.Importar}));
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); },
+                             [this] { alExcluirExecute(); }, [this] { alImportarExecute(); },
+                             [this] { alImprimirExecute(); }});
+    root->addWidget(
+        BarraDeAcoes({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir, m_acoes.Importar}));
 
     m_pgcAtivos = KVWidgets::Named(new QTabWidget(this), u"pgcAtivos"_s);
     m_tabImobiliario = KVWidgets::Named(new QWidget(m_pgcAtivos), u"tabImobiliario"_s);
     auto *li = new QVBoxLayout(m_tabImobiliario);
-    m_cxGridImobiliario = AtivoCampos::CriarGrade(m_tabImobiliario, u"cxGridImobiliario"_s,
-                                                {u"RGI"_s, u"Rede Própria"_s, u"Assistencial"_s, u"Valor Contábil"_s});
+    m_cxGridImobiliario = AtivoCampos::CriarGrade(
+        m_tabImobiliario, u"cxGridImobiliario"_s,
+        {u"RGI"_s, u"Rede Própria"_s, u"Assistencial"_s, u"Valor Contábil"_s});
     m_cxGridImobiliario->setColumnWidth(0, 200);
     m_cxGridImobiliario->setColumnWidth(3, 160);
     li->addWidget(m_cxGridImobiliario);
@@ -99,7 +102,8 @@ TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TAtivoListaV
 
 QString TFrmAtivoGarantidorView::TextoAviso()
 {
-    return u"A ANS retirou o preenchimento do quadro de Ativos Garantidores de Investimento para o trimestre de 2018/01, "
+    return u"A ANS retirou o preenchimento do quadro de Ativos Garantidores de Investimento para o trimestre de "
+           u"2018/01, "
            "conforme pode ser visto no <a href=\""_s +
            TFOLTRALib::GetURL(126).toHtmlEscaped() +
            u"\">quadro de detalhamento</a>. Desta forma, a validação dos Ativos Garantidores de Investimento "
@@ -185,7 +189,8 @@ void TFrmAtivoGarantidorView::preencherInvestimento()
     m_investimentosMostrados.clear();
     for (const TAtivoRegistro &a : m_investimentos) {
         const QString vinculado = a.value(u"vinculado"_s).toString();
-        if ((m_rbVinculados->isChecked() && vinculado != u"S"_s) || (m_rbNaoVinculados->isChecked() && vinculado != u"N"_s))
+        if ((m_rbVinculados->isChecked() && vinculado != u"S"_s) ||
+            (m_rbNaoVinculados->isChecked() && vinculado != u"N"_s))
             continue;
         m_investimentosMostrados << a;
     }
@@ -207,13 +212,15 @@ void TFrmAtivoGarantidorView::preencherInvestimento()
                                  a.value(u"emissor"_s).toString(),
                                  cnpjGrade(a.value(u"cnpjemissor"_s))};
         for (int c = 0; c < textos.size(); ++c)
-            AtivoCampos::Celula(g, r, c, textos.at(c), c >= 5 && c <= 8 ? TAlinhamento::Direita : TAlinhamento::Esquerda);
+            AtivoCampos::Celula(g, r, c, textos.at(c),
+                                c >= 5 && c <= 8 ? TAlinhamento::Direita : TAlinhamento::Esquerda);
     }
     g->resizeColumnsToContents();
     ManterLinha(g, antes);
     m_lblTotalInvestimento->setText(
         u"Quantidade: "_s + somaGrade(AtivoGarantidorDados::Soma(m_investimentosMostrados, u"quantidade"_s)) +
-        u"     Valor Contábil: "_s + somaGrade(AtivoGarantidorDados::Soma(m_investimentosMostrados, u"valor_contabil"_s)));
+        u"     Valor Contábil: "_s +
+        somaGrade(AtivoGarantidorDados::Soma(m_investimentosMostrados, u"valor_contabil"_s)));
     atualizarAcoes();
 }
 

@@ -86,7 +86,8 @@ TFrmAtivoImobiliario::TFrmAtivoImobiliario(const TAtivoRegistro &Registro, const
                                                u"RGI|Número de inscrição do imóvel no Registro Geral de Imóveis"_s));
     hr->addStretch(1);
     fd->addRow(u"RGI:"_s, linhaRGI);
-    fd->addRow(u"Tipo de Bem:"_s, linhaPesquisa(dados, &m_edtTipoBem, &m_btnTipoBem, &m_lblTipoBemDescricao, u"TipoBem"_s));
+    fd->addRow(u"Tipo de Bem:"_s,
+               linhaPesquisa(dados, &m_edtTipoBem, &m_btnTipoBem, &m_lblTipoBemDescricao, u"TipoBem"_s));
     m_edtNomeCartorio = textoAtivo(dados, u"edtNomeCartorio"_s, 50);
     fd->addRow(u"Nome Cartório:"_s, m_edtNomeCartorio);
     m_edtArea = AtivoCampos::CriarValor(dados, u"edtArea"_s, u"###,###,###,###0"_s);
@@ -119,7 +120,8 @@ TFrmAtivoImobiliario::TFrmAtivoImobiliario(const TAtivoRegistro &Registro, const
     fe->addRow(u"Número:"_s, m_edtNumero);
     fe->addRow(u"Complemento:"_s, m_edtComplemento);
     fe->addRow(u"Bairro:"_s, m_edtBairro);
-    fe->addRow(u"Município:"_s, linhaPesquisa(endereco, &m_edtMunicipio, &m_btnMunicipio, &m_lblMunicipioDescricao, u"Municipio"_s));
+    fe->addRow(u"Município:"_s,
+               linhaPesquisa(endereco, &m_edtMunicipio, &m_btnMunicipio, &m_lblMunicipioDescricao, u"Municipio"_s));
     auto *linhaCEP = new QWidget(endereco);
     auto *hc = new QHBoxLayout(linhaCEP);
     hc->setContentsMargins(0, 0, 0, 0);
@@ -140,8 +142,8 @@ TFrmAtivoImobiliario::TFrmAtivoImobiliario(const TAtivoRegistro &Registro, const
     if (novo && m_registro.value(u"id_municipio"_s).toInt() == 0)
         m_registro.insert(u"id_municipio"_s, TFOLTRALib::RetornaMunicipioPadrao());
     // Only a self-managed operator with a maintainer tells whose the asset is.
-    const bool tipoAtivoLivre = TOperadoraDAL().EAutogestaoComMantenedor(app->GetVar(KVAppVars::IdOperadora).toString(),
-                                                                         app->GetVar(KVAppVars::IdTrimestre).toString());
+    const bool tipoAtivoLivre = TOperadoraDAL().EAutogestaoComMantenedor(
+        app->GetVar(KVAppVars::IdOperadora).toString(), app->GetVar(KVAppVars::IdTrimestre).toString());
     m_cbxTipoAtivo->setEnabled(tipoAtivoLivre);
     m_cbxTipoAtivo->setFocusPolicy(tipoAtivoLivre ? Qt::StrongFocus : Qt::NoFocus);
 
@@ -176,12 +178,12 @@ void TFrmAtivoImobiliario::atualizarDescricoes()
     Tdmdb2 *dm = Tdmdb2::Instance();
     const QString tipo = m_edtTipoBem->text().trimmed();
     m_lblTipoBemDescricao->setText(tipo.isEmpty() ? QString()
-                                                : dm->GetFieldValue(u"id_tipo_bem_imobiliario"_s, tipo.toInt(), u"descricao"_s,
-                                                                    u"tb_tipo_bem_imobiliario"_s));
+                                                  : dm->GetFieldValue(u"id_tipo_bem_imobiliario"_s, tipo.toInt(),
+                                                                      u"descricao"_s, u"tb_tipo_bem_imobiliario"_s));
     const QString municipio = m_edtMunicipio->text().trimmed();
     m_lblMunicipioDescricao->setText(municipio.isEmpty() ? QString()
-                                                       : dm->GetFieldValue(u"id_municipio"_s, municipio.toInt(),
-                                                                           u"descricao"_s, u"tb_municipio"_s));
+                                                         : dm->GetFieldValue(u"id_municipio"_s, municipio.toInt(),
+                                                                             u"descricao"_s, u"tb_municipio"_s));
 }
 
 void TFrmAtivoImobiliario::btnTipoBemClick()
@@ -216,7 +218,8 @@ void TFrmAtivoImobiliario::btnBuscarCEPClick()
         m_edtBairro->setText(endereco->Bairro);
         m_edtMunicipio->setText(QString::number(endereco->MunicipioID).left(6));
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro ao tentar carregar dados da nuvem"_s, KVMsg::IconWarning);
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro ao tentar carregar dados da nuvem"_s,
+                              KVMsg::IconWarning);
     }
 }
 

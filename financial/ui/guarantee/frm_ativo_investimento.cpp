@@ -22,8 +22,8 @@ TFrmAtivoInvestimento::TFrmAtivoInvestimento(const TAtivoRegistro &Registro, QWi
     resize(600, 400);
 
     TKVApplication *app = TKVApplication::GetInstance();
-    const bool tipoAtivoLivre = TOperadoraDAL().EAutogestaoComMantenedor(app->GetVar(KVAppVars::IdOperadora).toString(),
-                                                                         app->GetVar(KVAppVars::IdTrimestre).toString());
+    const bool tipoAtivoLivre = TOperadoraDAL().EAutogestaoComMantenedor(
+        app->GetVar(KVAppVars::IdOperadora).toString(), app->GetVar(KVAppVars::IdTrimestre).toString());
     m_cbxTipoAtivo->setEnabled(tipoAtivoLivre);
     m_cbxTipoAtivo->setFocusPolicy(tipoAtivoLivre ? Qt::StrongFocus : Qt::NoFocus);
     AtivoCampos::EscreverLista(m_cbxTipoAtivo, Registro.value(u"tipo_ativo"_s));

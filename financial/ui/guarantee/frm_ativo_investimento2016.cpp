@@ -32,14 +32,14 @@ TFrmAtivoInvestimento2016::TFrmAtivoInvestimento2016(const TAtivoRegistro &Regis
     m_edtCNPJEmissor->setInputMask(u"99.999.999/9999-99;_"_s);
     m_edtCNPJEmissor->setMaximumWidth(160);
     QFormLayout *form = Formulario();
-    form->addRow(u"Nome Emissor:"_s,
-                 AtivoCampos::LinhaComInformacao(area, m_edtEmissor,
-                                                 AtivoCampos::CriarInformacao(area, u"imgEmissor"_s,
-                                                                              u"Emissor|"_s + kXml + u"<br>"_s + kControle)));
-    form->addRow(u"Vinculado:"_s,
-                 AtivoCampos::LinhaComInformacao(area, m_cbxVinculado,
-                                                 AtivoCampos::CriarInformacao(area, u"imgVinculado"_s,
-                                                                              u"Vinculado|"_s + kXml + u"<br>"_s + kControle)));
+    form->addRow(u"Nome Emissor:"_s, AtivoCampos::LinhaComInformacao(
+                                         area, m_edtEmissor,
+                                         AtivoCampos::CriarInformacao(area, u"imgEmissor"_s,
+                                                                      u"Emissor|"_s + kXml + u"<br>"_s + kControle)));
+    form->addRow(u"Vinculado:"_s, AtivoCampos::LinhaComInformacao(
+                                      area, m_cbxVinculado,
+                                      AtivoCampos::CriarInformacao(area, u"imgVinculado"_s,
+                                                                   u"Vinculado|"_s + kXml + u"<br>"_s + kControle)));
     form->addRow(u"CNPJ Emissor:"_s, m_edtCNPJEmissor);
     resize(600, 470);
 

@@ -40,16 +40,17 @@ TFrmAtivoInvestimentoBase::TFrmAtivoInvestimentoBase(const TAtivoRegistro &regis
     m_edtValorContabil = AtivoCampos::CriarValor(area, u"edtValorContabil"_s, u"###,###,###,###0.00"_s);
 
     m_form->addRow(u"Custódia:"_s, m_cbxCustodia);
-    m_form->addRow(u"Código Ativo:"_s,
-                   AtivoCampos::LinhaComInformacao(area, m_edtCodigoAtivo,
-                                                   AtivoCampos::CriarInformacao(area, u"imgCodigoAtivo"_s,
-                                                                                u"Código Ativo|Obtenha este código junto a "
-                                                                                "instituição<br>detentora do investimento."_s)));
+    m_form->addRow(
+        u"Código Ativo:"_s,
+        AtivoCampos::LinhaComInformacao(area, m_edtCodigoAtivo,
+                                        AtivoCampos::CriarInformacao(area, u"imgCodigoAtivo"_s,
+                                                                     u"Código Ativo|Obtenha este código junto a "
+                                                                     "instituição<br>detentora do investimento."_s)));
     m_form->addRow(u"Data Emissão:"_s, m_edtDataEmissao);
     m_form->addRow(u"Data Vencimento:"_s,
-                   AtivoCampos::LinhaComInformacao(area, m_edtDataVencimento,
-                                                   AtivoCampos::CriarInformacao(area, u"imgDataVencimento"_s,
-                                                                                campos.AvisoVencimento)));
+                   AtivoCampos::LinhaComInformacao(
+                       area, m_edtDataVencimento,
+                       AtivoCampos::CriarInformacao(area, u"imgDataVencimento"_s, campos.AvisoVencimento)));
     m_form->addRow(u"Tipo Outros:"_s, m_edtTipoOutros);
     m_form->addRow(u"Tipo do Bem:"_s, linhaTipo.linha);
     m_form->addRow(u"Quantidade:"_s, m_edtQuantidade);
@@ -149,7 +150,8 @@ void TFrmAtivoInvestimentoBase::btnOKClick()
     try {
         AtivoGarantidorDados::SalvarInvestimento(m_registro);
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
+                              KVMsg::IconStop);
         return;
     }
     done(KVModalResult::mrOk);

@@ -25,8 +25,8 @@ public:
 protected:
     // What differs between the layouts in the shared fields.
     struct TCampos {
-        int TamanhoCodigo;          // the asset code's length
-        QString AvisoVencimento;    // the hint beside the due date
+        int TamanhoCodigo;       // the asset code's length
+        QString AvisoVencimento; // the hint beside the due date
     };
     TFrmAtivoInvestimentoBase(const TAtivoRegistro &registro, const TCampos &campos, QWidget *parent);
     QFormLayout *Formulario() const { return m_form; }

@@ -39,7 +39,10 @@ QString valorVinculado(const QVariant &v)
     return AtivoGarantidorDados::Valor(v).IsZero() ? QString() : AtivoGarantidorDados::Dinheiro(v);
 }
 
-QString totalVinculado(const TKVCurrency &v) { return u"Total Valor Contábil: "_s + (v.IsZero() ? QString() : v.ToString(2, true)); }
+QString totalVinculado(const TKVCurrency &v)
+{
+    return u"Total Valor Contábil: "_s + (v.IsZero() ? QString() : v.ToString(2, true));
+}
 
 } // namespace
 
@@ -48,8 +51,8 @@ TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TAtivoListaVie
     KVWidgets::Identify(this, DiopsViews::TFrmAtivoVinculadoView, u"Ativos Vinculados"_s, {1000, 520});
     auto *root = new QVBoxLayout(this);
     // No import in this list.
-    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
-                             nullptr, [this] { alImprimirExecute(); }});
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); },
+                             [this] { alExcluirExecute(); }, nullptr, [this] { alImprimirExecute(); }});
     root->addWidget(BarraDeAcoes({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir}));
 
     m_pgcAtivos = KVWidgets::Named(new QTabWidget(this), u"pgcAtivos"_s);
@@ -57,10 +60,10 @@ TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TAtivoListaVie
         m_pgcAtivos, u"cxGridImobiliario"_s,
         {u"RGI"_s, u"Tipo do Bem"_s, u"Nome Cartório"_s, u"Área"_s, u"Data Aquisição"_s, u"Data Venda"_s,
          u"Data Avaliação"_s, u"Rede Própria"_s, u"Preço Unitário"_s, u"Valor Contábil"_s, u"Tipo Ativo"_s});
-    m_cxGridInvestimento = AtivoCampos::CriarGrade(
-        m_pgcAtivos, u"cxGridInvestimento"_s,
-        {u"Tipo Bem"_s, u"Custódia"_s, u"Código Ativo"_s, u"Data Emissão"_s, u"Data Vencimento"_s, u"Tipo Outros"_s,
-         u"Quantidade"_s, u"Preço Unitário"_s, u"Valor Contábil"_s});
+    m_cxGridInvestimento = AtivoCampos::CriarGrade(m_pgcAtivos, u"cxGridInvestimento"_s,
+                                                   {u"Tipo Bem"_s, u"Custódia"_s, u"Código Ativo"_s, u"Data Emissão"_s,
+                                                    u"Data Vencimento"_s, u"Tipo Outros"_s, u"Quantidade"_s,
+                                                    u"Preço Unitário"_s, u"Valor Contábil"_s});
     m_tabImobiliario = abaVinculado(m_pgcAtivos, u"tabImobiliario"_s, m_cxGridImobiliario, &m_lblTotalImobiliario);
     m_tabInvestimento = abaVinculado(m_pgcAtivos, u"tabInvestimento"_s, m_cxGridInvestimento, &m_lblTotalInvestimento);
     m_pgcAtivos->addTab(m_tabImobiliario, u"Imobiliário"_s);
@@ -68,7 +71,8 @@ TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TAtivoListaVie
     root->addWidget(m_pgcAtivos, 1);
     LigarGrades({m_cxGridImobiliario, m_cxGridInvestimento}, [this] { alEditarExecute(); });
     connect(m_pgcAtivos, &QTabWidget::currentChanged, this, [this] {
-        m_tipoAtivo = m_pgcAtivos->currentWidget() == m_tabImobiliario ? TTipoAtivo::taImobiliario : TTipoAtivo::taInvestimento;
+        m_tipoAtivo = m_pgcAtivos->currentWidget() == m_tabImobiliario ? TTipoAtivo::taImobiliario
+                                                                       : TTipoAtivo::taInvestimento;
         atualizarAcoes();
     });
 }
@@ -156,8 +160,8 @@ void TFrmAtivoVinculadoView::Recarregar()
 
 void TFrmAtivoVinculadoView::atualizarAcoes()
 {
-    const bool temLinhas =
-        m_tipoAtivo == TTipoAtivo::taImobiliario ? !m_imobiliarios.isEmpty() : !m_investimentos.isEmpty();
+    const bool temLinhas = m_tipoAtivo == TTipoAtivo::taImobiliario ? !m_imobiliarios.isEmpty()
+                                                                    : !m_investimentos.isEmpty();
     for (QAction *a : {m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir})
         a->setEnabled(temLinhas);
 }

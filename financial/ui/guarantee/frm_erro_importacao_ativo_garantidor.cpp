@@ -51,9 +51,10 @@ TFrmErroImportacaoAtivoGarantidor::TFrmErroImportacaoAtivoGarantidor(const QStri
 {
     KVWidgets::Identify(this, u"TFrmErroImportacaoAtivoGarantidor"_s, u"Erros de Importação dos Ativos Garantidores"_s,
                         {900, 560});
-    SetTextHeader(u"Abaixo você tem uma lista com possíveis problemas encontrados durante a importação.<br>Os Erros são "
-                  "impeditivos de continuar o processo, enquanto que os avisos apenas alertam sobre uma possível situação "
-                  "de erro."_s);
+    SetTextHeader(
+        u"Abaixo você tem uma lista com possíveis problemas encontrados durante a importação.<br>Os Erros são "
+        "impeditivos de continuar o processo, enquanto que os avisos apenas alertam sobre uma possível situação "
+        "de erro."_s);
     SetImageHeader(u"KV_STOP32"_s);
     m_btnCancel->hide();
 

@@ -12,12 +12,19 @@ using namespace Qt::StringLiterals;
 const char *TfrmImportaIN20::ConfiguracaoLayout() { return "ImportaIN20/Layout"; }
 
 TfrmImportaIN20::TfrmImportaIN20(QWidget *parent)
-    : TZQFrmImportaArquivo({u"TfrmImportaIN20"_s, u"Importar IN 20"_s, {520, 230},
+    : TZQFrmImportaArquivo({u"TfrmImportaIN20"_s,
+                            u"Importar IN 20"_s,
+                            {520, 230},
                             u"Esta rotina importa a IN 20 a partir de um arquivo em texto com os campos separados por "
                             "\";\"."_s,
-                            u"<a href=\"#\">Exibir Layout do arquivo de Importação </a>"_s, QString(), QString(),
-                            u"Arquivos de Texto (*.txt)|*.txt|Arquivos de Texto (*.csv)|*.csv"_s, u"txt"_s,
-                            TZQImportaArquivoTextos::TPasta::Programa, u"Arquivo importação IN 20"_s, false},
+                            u"<a href=\"#\">Exibir Layout do arquivo de Importação </a>"_s,
+                            QString(),
+                            QString(),
+                            u"Arquivos de Texto (*.txt)|*.txt|Arquivos de Texto (*.csv)|*.csv"_s,
+                            u"txt"_s,
+                            TZQImportaArquivoTextos::TPasta::Programa,
+                            u"Arquivo importação IN 20"_s,
+                            false},
                            false, parent)
 {
     MostrarErros = [this](TImportaIN20 &imp) {

@@ -37,7 +37,8 @@ const char16_t *const kIvValores[] = {u"valorInicialTrim", u"valorPagoTrim", u"v
 TFrmIN20View::TFrmIN20View(QWidget *parent) : TKVfrmForm(parent)
 {
     KVWidgets::Identify(this, DiopsViews::TFrmIN20View, u"IN 20 - Cooperados"_s, {1000, 560});
-    auto action = [this](const char16_t *nome, const char16_t *texto, const char16_t *imagem, void (TFrmIN20View::*f)()) {
+    auto action = [this](const char16_t *nome, const char16_t *texto, const char16_t *imagem,
+                         void (TFrmIN20View::*f)()) {
         auto *a = new QAction(KVRes::LoadIcon(QString::fromUtf16(imagem)), QString::fromUtf16(texto), this);
         a->setObjectName(QString::fromUtf16(nome));
         connect(a, &QAction::triggered, this, f);
@@ -48,7 +49,8 @@ TFrmIN20View::TFrmIN20View(QWidget *parent) : TKVfrmForm(parent)
     m_alExcluir = action(u"alExcluir", u"Excluir", u"KV_DELETE16", &TFrmIN20View::alExcluirExecute);
     m_alImportar = action(u"alImportar", u"Importar", u"KV_FileImport16", &TFrmIN20View::alImportarExecute);
     m_alImprimir = action(u"alImprimir", u"Imprimir", u"KV_Print16", &TFrmIN20View::alImprimirExecute);
-    m_alCopiar = action(u"alCopiar", u"Copiar Saldo Anterior", u"FOLTRA_COPIACADASTRAL16", &TFrmIN20View::alCopiarExecute);
+    m_alCopiar = action(u"alCopiar", u"Copiar Saldo Anterior", u"FOLTRA_COPIACADASTRAL16",
+                        &TFrmIN20View::alCopiarExecute);
     m_alVincular = action(u"alVincular", u"Vincular Conta", u"KV_RECORDEDIT16", &TFrmIN20View::alVincularExecute);
 
     auto *root = new QVBoxLayout(this);

@@ -46,7 +46,7 @@ QLabel *tcTitulo(QWidget *parent, const QString &antes, const QString &azul, con
 TFOLTRAPesquisaDef TFrmTributoConta::DefPesquisaConta()
 {
     return tcVar(KVAppVars::IdTrimestre) < u"201601"_s ? TFOLTRAPesquisa::DefContaTributo()
-                                                        : TFOLTRAPesquisa::DefContaTributoRN390();
+                                                       : TFOLTRAPesquisa::DefContaTributoRN390();
 }
 
 TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const QString &contaInicial, QWidget *parent)
@@ -85,8 +85,8 @@ TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const Q
     form->addRow(QString(), m_btnObterSaldos);
     root->addLayout(form);
 
-    root->addWidget(tcTitulo(a, u"Discriminação do Saldo que Compõem o Ativo Não Circulante - Conta"_s, u" 131919011 "_s,
-                             u"- Passivo Tributário a Receber de Cooperados"_s));
+    root->addWidget(tcTitulo(a, u"Discriminação do Saldo que Compõem o Ativo Não Circulante - Conta"_s,
+                             u" 131919011 "_s, u"- Passivo Tributário a Receber de Cooperados"_s));
     m_alNovo = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_RECORDNEW16"_s), u"Novo"_s, this), u"alNovo"_s);
     m_alEditar = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_RECORDEDIT16"_s), u"Editar"_s, this), u"alEditar"_s);
     m_alExcluir = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_DELETE16"_s), u"Excluir"_s, this), u"alExcluir"_s);

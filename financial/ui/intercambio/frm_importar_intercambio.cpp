@@ -70,7 +70,7 @@ bool TFrmImportarIntercambio::Importar()
     TIntercambioImportacao importacao;
     importacao.Conteudo = SomenteAReceber() ? TIntercambioConteudo::SomenteAReceber
                           : SomenteAPagar() ? TIntercambioConteudo::SomenteAPagar
-                                                   : TIntercambioConteudo::Todos;
+                                            : TIntercambioConteudo::Todos;
     importacao.PrimeiraLinhaCabecalho = PrimeiraLinhaCabecalho();
     importacao.SomarAutomatico = SomarAutomatico();
     importacao.Progresso = [this](int posicao, int total) {

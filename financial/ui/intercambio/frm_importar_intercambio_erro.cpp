@@ -110,10 +110,10 @@ void TFrmImportarIntercambioErro::preencher()
         auto *saldo = new QStandardItem(l.Saldo.ToString(2));
         saldo->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const QString cnpj = KVString::RetornaNumerico(l.cnpj);
-        m_modelo->appendRow({status, new QStandardItem(KVReportFormat::FormatInteger(l.Linha)),
-                             new QStandardItem(l.Id_operadora),
-                             new QStandardItem(cnpj.isEmpty() ? QString() : KVString::FormatMask(cnpj, TFormatMask::fmCNPJ)),
-                             new QStandardItem(l.Nome), saldo, new QStandardItem(l.Tipo)});
+        m_modelo->appendRow(
+            {status, new QStandardItem(KVReportFormat::FormatInteger(l.Linha)), new QStandardItem(l.Id_operadora),
+             new QStandardItem(cnpj.isEmpty() ? QString() : KVString::FormatMask(cnpj, TFormatMask::fmCNPJ)),
+             new QStandardItem(l.Nome), saldo, new QStandardItem(l.Tipo)});
     }
     m_cxGrid->resizeColumnsToContents();
     if (m_modelo->rowCount() > 0)
@@ -136,21 +136,20 @@ void TFrmImportarIntercambioErro::mostrarAtual()
 
 TKVReportDocument TFrmImportarIntercambioErro::Relatorio() const
 {
-    TRptReport relatorio(u"frxReport"_s, QPageLayout::Portrait, TRptHeaderLayout::Base,
-                         [this](const TRptReport &, TKVReportDocument &documento) {
-                             TKVReportTable tabela;
-                             tabela.Columns = {TKVReportColumn::Text(u"Linha"_s, 0.7),
-                                               TKVReportColumn::Text(u"Cod. ANS"_s, 1),
-                                               TKVReportColumn::Text(u"Nome"_s, 3, true),
-                                               TKVReportColumn::Number(u"Saldo"_s, 1.4),
-                                               TKVReportColumn::Text(u"Erro"_s, 4, true)};
-                             for (int i : m_listadas) {
-                                 const TIntercambioLinhaImportada &l = m_linhas[size_t(i)];
-                                 tabela.AddRow({QString::number(l.Linha), l.Id_operadora, l.Nome,
-                                                l.Saldo.ToDecimalText(2), l.Erro.join(u'\n')});
-                             }
-                             documento.AddPart().Items.push_back(std::move(tabela));
-                         });
+    TRptReport relatorio(
+        u"frxReport"_s, QPageLayout::Portrait, TRptHeaderLayout::Base,
+        [this](const TRptReport &, TKVReportDocument &documento) {
+            TKVReportTable tabela;
+            tabela.Columns = {TKVReportColumn::Text(u"Linha"_s, 0.7), TKVReportColumn::Text(u"Cod. ANS"_s, 1),
+                              TKVReportColumn::Text(u"Nome"_s, 3, true), TKVReportColumn::Number(u"Saldo"_s, 1.4),
+                              TKVReportColumn::Text(u"Erro"_s, 4, true)};
+            for (int i : m_listadas) {
+                const TIntercambioLinhaImportada &l = m_linhas[size_t(i)];
+                tabela.AddRow(
+                    {QString::number(l.Linha), l.Id_operadora, l.Nome, l.Saldo.ToDecimalText(2), l.Erro.join(u'\n')});
+            }
+            documento.AddPart().Items.push_back(std::move(tabela));
+        });
     TCabecalhoRelatorio().Preencher(relatorio, u"RELATÓRIO IMPORTAÇÃO INTERCÂMBIO"_s);
     return relatorio.Document();
 }

@@ -73,15 +73,15 @@ void TFrmImportarIntercambioEventual::btnOKClick()
     } else {
         TFrmImportarIntercambioErro janela(importador.VTable(), this);
         janela.SetQtdErros(importador.QtdErros());
-        KVWindows::MessageBox(u"Foram encontrados "_s + TKVCurrency::FromInteger(importador.QtdErros()).ToString(0)
-                                  + u" erros que não permitem a importação.\nVocê deve corrigir o arquivo."_s,
+        KVWindows::MessageBox(u"Foram encontrados "_s + TKVCurrency::FromInteger(importador.QtdErros()).ToString(0) +
+                                  u" erros que não permitem a importação.\nVocê deve corrigir o arquivo."_s,
                               u"Atenção"_s, KVMsg::IconWarning);
         janela.SetSomenteErros(true);
         janela.SetConcluirHabilitado(false);
         ExecutarDialogo(janela);
     }
-    const QString tipo = SomenteAPagar()     ? u"P"_s
-                         : SomenteAReceber() ? u"R"_s
+    const QString tipo = SomenteAPagar()               ? u"P"_s
+                         : SomenteAReceber()           ? u"R"_s
                          : importador.QtdReceber() > 0 ? u"R"_s
                                                        : u"P"_s;
     if (AoImportar)

@@ -13,7 +13,6 @@ class TFrmImportarIntercambioEventual : public TFrmImportarIntercambioOpcoes {
 public:
     explicit TFrmImportarIntercambioEventual(QWidget *parent = nullptr);
 
-
     // Told the type the view shows after the import ("R" or "P").
     std::function<void(const QString &)> AoImportar;
     // Runs the error window modally; replaced by tests that drive it themselves.

@@ -47,10 +47,12 @@ TFrmImportarIntercambioOpcoes::TFrmImportarIntercambioOpcoes(const QString &text
     m_lblLayout = new QLabel(u"<a href=\"#\">Exibir Layout do arquivo de Importação</a>"_s, ClientArea());
     m_lblLayout->setObjectName(u"lblLayout"_s);
     raiz->addWidget(m_lblLayout);
-    connect(m_lblLayout, &QLabel::linkActivated, this, [linkLayout] { TKVWeb::OpenURL(TFOLTRALib::GetURL(linkLayout)); });
+    connect(m_lblLayout, &QLabel::linkActivated, this,
+            [linkLayout] { TKVWeb::OpenURL(TFOLTRALib::GetURL(linkLayout)); });
 }
 
-void TFrmImportarIntercambioOpcoes::EscolherArquivoCom(const QString &filtro, const QString &pasta, const QString &titulo)
+void TFrmImportarIntercambioOpcoes::EscolherArquivoCom(const QString &filtro, const QString &pasta,
+                                                       const QString &titulo)
 {
     connect(m_btnArquivo, &QToolButton::clicked, this, [this, filtro, pasta, titulo] {
         const QString nome = KVWindows::OpenDialog(filtro, QString(), pasta, titulo, QString());

@@ -35,10 +35,12 @@ TFrmIntercambio::TFrmIntercambio(const QVariantMap &linha, const QString &Tipo, 
     m_dbeOperadoraAns->addItems({u"Sim"_s, u"Não"_s});
     m_dbeOperadoraAns->setObjectName(u"dbeOperadora_Ans"_s);
     form->addRow(u"É Operadora ANS:"_s, m_dbeOperadoraAns);
-    form->addRow(u"Código Operadora:"_s, IntercambioJanela::EditComBotao(ClientArea(), m_dbeIdOperadora, m_btnIdOperadora,
-                                                                               u"dbeId_Operadora"_s, u"btnId_Operadora"_s));
+    form->addRow(u"Código Operadora:"_s,
+                 IntercambioJanela::EditComBotao(ClientArea(), m_dbeIdOperadora, m_btnIdOperadora, u"dbeId_Operadora"_s,
+                                                 u"btnId_Operadora"_s));
     m_dbeIdOperadora->setMaxLength(6);
-    form->addRow(u"CNPJ:"_s, IntercambioJanela::EditComBotao(ClientArea(), m_dbeCNPJ, m_btnCNPJ, u"dbeCNPJ"_s, u"btnCNPJ"_s));
+    form->addRow(u"CNPJ:"_s,
+                 IntercambioJanela::EditComBotao(ClientArea(), m_dbeCNPJ, m_btnCNPJ, u"dbeCNPJ"_s, u"btnCNPJ"_s));
     m_dbeCNPJ->setInputMask(u"99.999.999/9999-99; "_s);
     m_edtNome = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtNome"_s);
     m_edtNome->setReadOnly(true);
@@ -93,15 +95,9 @@ void TFrmIntercambio::showEvent(QShowEvent *event)
     BuscarNome();
 }
 
-bool TFrmIntercambio::ehOperadora() const
-{
-    return m_dbeOperadoraAns->currentIndex() == 0;
-}
+bool TFrmIntercambio::ehOperadora() const { return m_dbeOperadoraAns->currentIndex() == 0; }
 
-QString TFrmIntercambio::cnpj() const
-{
-    return KVString::RetornaNumerico(m_dbeCNPJ->text());
-}
+QString TFrmIntercambio::cnpj() const { return KVString::RetornaNumerico(m_dbeCNPJ->text()); }
 
 void TFrmIntercambio::AplicarLayout()
 {
@@ -135,8 +131,8 @@ void TFrmIntercambio::BuscarNome()
         registro.DAL().LoadByOperadoraID(registro.Model(), m_dbeIdOperadora->text().trimmed());
     else
         registro.DAL().LoadByCNPJ(registro.Model(), cnpj());
-    if (KVString::Empty(registro.Model().AsString(u"cpf_cnpj"_s))
-        && KVString::Empty(registro.Model().AsString(u"Id_operadora"_s))) {
+    if (KVString::Empty(registro.Model().AsString(u"cpf_cnpj"_s)) &&
+        KVString::Empty(registro.Model().AsString(u"Id_operadora"_s))) {
         m_edtNome->setText(u"?"_s);
         m_dbeIdOperadora->clear();
         m_dbeCNPJ->clear();

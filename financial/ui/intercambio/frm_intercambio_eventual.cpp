@@ -30,8 +30,9 @@ TFrmIntercambioEventual::TFrmIntercambioEventual(const QVariantMap &linha, const
     setObjectName(u"TFrmIntercambioEventual"_s);
     setWindowTitle(u"Intercâmbio Eventual"_s);
     auto *form = new QFormLayout(ClientArea());
-    form->addRow(u"Registro ANS:"_s, IntercambioJanela::EditComBotao(ClientArea(), m_dbeRegistroOperadora,
-                                                                     m_btnRegistroOperadora, u"dbeRegistroOperadora"_s, u"btnRegistroOperadora"_s));
+    form->addRow(u"Registro ANS:"_s,
+                 IntercambioJanela::EditComBotao(ClientArea(), m_dbeRegistroOperadora, m_btnRegistroOperadora,
+                                                 u"dbeRegistroOperadora"_s, u"btnRegistroOperadora"_s));
     m_dbeRegistroOperadora->setMaxLength(6);
     m_dbeNome = KVWidgets::Named(new QLineEdit(u"?"_s, ClientArea()), u"dbeNome"_s);
     m_dbeNome->setReadOnly(true);
@@ -113,9 +114,9 @@ bool TFrmIntercambioEventual::Conferir()
     facade.BLL().VencimentoEditado = vencimentoAnterior;
     facade.BLL().IsValid(model, false);
     if (m_inserindo && facade.DAL().ExisteLancMesmaDTVencimentoEOperadora(model))
-        alertas.AddError(u"Já existe lançamento com mesmo Registro ANS e Data de Vencimento.\nRegistro ANS: "_s
-                         + KVString::FormatMask(model.AsString(u"registroOperadora"_s), TFormatMask::fmRegistroANS)
-                         + u"     Data Vencimento: "_s + m_cxDBDateEdit1->date().toString(u"dd/MM/yyyy"_s));
+        alertas.AddError(u"Já existe lançamento com mesmo Registro ANS e Data de Vencimento.\nRegistro ANS: "_s +
+                         KVString::FormatMask(model.AsString(u"registroOperadora"_s), TFormatMask::fmRegistroANS) +
+                         u"     Data Vencimento: "_s + m_cxDBDateEdit1->date().toString(u"dd/MM/yyyy"_s));
     if (alertas.Count() > 0) {
         IntercambioJanela::MostrarAlertas(alertas);
         return false;

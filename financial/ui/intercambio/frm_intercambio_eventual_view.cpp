@@ -173,13 +173,14 @@ void TFrmIntercambioEventualView::Excluir()
     if (tipo == u"F"_s)
         pergunta += u"Tipo: "_s + IntercambioEventual::NomeCobertura(linha.value(u"tipocobertura"_s).toString());
     else
-        pergunta += u"Operadora: "_s + linha.value(u"registrooperadora"_s).toString() + u"\nNome: "_s
-                    + linha.value(u"nome"_s).toString();
+        pergunta += u"Operadora: "_s + linha.value(u"registrooperadora"_s).toString() + u"\nNome: "_s +
+                    linha.value(u"nome"_s).toString();
     pergunta += u"\nSaldo: "_s + saldo;
     if (!ConfirmarExclusao(pergunta))
         return;
     ExecutarExclusao([&] {
-        TIntercambio_Eventual().DAL().Excluir(linha.value(u"tipo"_s).toString(), linha.value(u"registrooperadora"_s).toString(),
+        TIntercambio_Eventual().DAL().Excluir(linha.value(u"tipo"_s).toString(),
+                                              linha.value(u"registrooperadora"_s).toString(),
                                               linha.value(u"datavencimento"_s).toDate());
     });
     Carregar(tipo);

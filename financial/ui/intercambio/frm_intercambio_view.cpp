@@ -46,8 +46,7 @@ std::vector<TKVGridColumn> colunasIntercambio()
     using namespace IntercambioJanela;
     return {ColunaCentro(u"OPS"_s, u"operadora_ans"_s),
             ColunaMascara(u"Operadora"_s, u"id_operadora_ans"_s, u"#####-#;0; "_s),
-            ColunaMascara(u"CNPJ"_s, u"cnpj"_s, u"##.###.###/####-##;0; "_s),
-            Coluna(u"Nome"_s, u"nome"_s, 360),
+            ColunaMascara(u"CNPJ"_s, u"cnpj"_s, u"##.###.###/####-##;0; "_s), Coluna(u"Nome"_s, u"nome"_s, 360),
             ColunaValor(u"Saldo"_s, u"saldo"_s)};
 }
 
@@ -62,9 +61,9 @@ TFrmIntercambioView::TFrmIntercambioView(QWidget *parent) : TIntercambioListaVie
     Raiz()->addWidget(aviso);
 
     m_pgcIntercambio = KVWidgets::Named(new QTabWidget(this), u"pgcIntercambio"_s);
-    m_pgcIntercambio->addTab(abaIntercambio(m_pgcIntercambio, m_grdReceber, m_lblContasIntercambioReceber,
-                                            u"lblContasIntercambioReceber"_s),
-                             u"A Receber"_s);
+    m_pgcIntercambio->addTab(
+        abaIntercambio(m_pgcIntercambio, m_grdReceber, m_lblContasIntercambioReceber, u"lblContasIntercambioReceber"_s),
+        u"A Receber"_s);
     m_pgcIntercambio->addTab(
         abaIntercambio(m_pgcIntercambio, m_grdPagar, m_lblContasIntercambioPagar, u"lblContasIntercambioPagar"_s),
         u"A Pagar"_s);
@@ -99,10 +98,7 @@ void TFrmIntercambioView::showEvent(QShowEvent *event)
     Carregar();
 }
 
-QString TFrmIntercambioView::TipoAtivo() const
-{
-    return m_pgcIntercambio->currentIndex() == 1 ? u"P"_s : u"R"_s;
-}
+QString TFrmIntercambioView::TipoAtivo() const { return m_pgcIntercambio->currentIndex() == 1 ? u"P"_s : u"R"_s; }
 
 TIntercambioGrade *TFrmIntercambioView::GradeAtiva() const
 {
@@ -131,9 +127,10 @@ void TFrmIntercambioView::Excluir()
     const QVariantMap linha = GradeAtiva()->LinhaAtual();
     if (linha.isEmpty())
         return;
-    const QString pergunta = u"Deseja excluir o lançamento ?\n\nOperadora: "_s + linha.value(u"id_operadora_ans"_s).toString()
-                             + u"\nNome: "_s + linha.value(u"nome"_s).toString() + u"\nSaldo: "_s
-                             + QuadroValor::FromField(linha.value(u"saldo"_s)).ToString(2);
+    const QString pergunta = u"Deseja excluir o lançamento ?\n\nOperadora: "_s +
+                             linha.value(u"id_operadora_ans"_s).toString() + u"\nNome: "_s +
+                             linha.value(u"nome"_s).toString() + u"\nSaldo: "_s +
+                             QuadroValor::FromField(linha.value(u"saldo"_s)).ToString(2);
     if (!ConfirmarExclusao(pergunta))
         return;
     ExecutarExclusao([&] { TIntercambio().DAL().Excluir(linha.value(u"intercambioid"_s).toInt()); });

@@ -22,9 +22,9 @@ int colunaLocalizar(const QAbstractItemModel &dados, const QStringList &nomes)
 {
     for (const QString &nome : nomes)
         for (int c = 0; c < dados.columnCount(); ++c)
-            if (dados.headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString().compare(nome,
-                                                                                                  Qt::CaseInsensitive)
-                == 0)
+            if (dados.headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole)
+                    .toString()
+                    .compare(nome, Qt::CaseInsensitive) == 0)
                 return c;
     return -1;
 }
@@ -96,7 +96,7 @@ void TFrmLocalizarOPSNOPS::btnOKClick()
     if (m_dataSet) {
         const TCampo campo = m_rdbCNPJ->isChecked()          ? TCampo::CNPJ
                              : m_rdbRegistroANS->isChecked() ? TCampo::RegistroANS
-                                                           : TCampo::Nome;
+                                                             : TCampo::Nome;
         const int achada = Localizar(*m_dataSet, campo, m_edtConteudo->text());
         if (achada >= 0 && AoLocalizar)
             AoLocalizar(achada);

@@ -68,10 +68,7 @@ void TIntercambioGrade::Carregar(TKVDataSet &dados, const QStringList &chave)
     Q_EMIT LinhaMudou();
 }
 
-int TIntercambioGrade::RowCount() const
-{
-    return m_dados->rowCount();
-}
+int TIntercambioGrade::RowCount() const { return m_dados->rowCount(); }
 
 QVariantMap TIntercambioGrade::Linha(int row) const
 {
@@ -90,10 +87,7 @@ int TIntercambioGrade::LinhaAtualIndice() const
     return atual.isValid() ? m_colunas->mapToSource(m_colunas->index(atual.row(), 0)).row() : -1;
 }
 
-QVariantMap TIntercambioGrade::LinhaAtual() const
-{
-    return Linha(LinhaAtualIndice());
-}
+QVariantMap TIntercambioGrade::LinhaAtual() const { return Linha(LinhaAtualIndice()); }
 
 void TIntercambioGrade::SetLinhaAtual(int row)
 {
@@ -103,7 +97,4 @@ void TIntercambioGrade::SetLinhaAtual(int row)
     m_cxGrid->setCurrentIndex(m_colunas->index(row, 0));
 }
 
-void TIntercambioGrade::FocarLinhas()
-{
-    m_cxGrid->setFocus();
-}
+void TIntercambioGrade::FocarLinhas() { m_cxGrid->setFocus(); }

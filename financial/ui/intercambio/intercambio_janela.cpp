@@ -127,9 +127,8 @@ TKVGridColumn ColunaValor(const QString &titulo, const QString &campo)
 void MostrarAlertas(const TKVAlertList &alertas)
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    KVWindows::AlertBox(alertas, app->HasVar(KVAppVars::NomeOperadora)
-                                     ? app->GetVar(KVAppVars::NomeOperadora).toString()
-                                     : QString());
+    KVWindows::AlertBox(
+        alertas, app->HasVar(KVAppVars::NomeOperadora) ? app->GetVar(KVAppVars::NomeOperadora).toString() : QString());
 }
 
 } // namespace IntercambioJanela

@@ -32,10 +32,7 @@ TIntercambioListaView::TIntercambioListaView(QWidget *parent, bool comLocalizar)
     connect(m_alImprimir, &QAction::triggered, this, [this] { imprimir(); });
 }
 
-void TIntercambioListaView::Novo()
-{
-    abrir(true);
-}
+void TIntercambioListaView::Novo() { abrir(true); }
 
 void TIntercambioListaView::Editar()
 {

@@ -39,7 +39,8 @@ TRiscoMercadoListView::TRiscoMercadoListView(QWidget *parent) : TSecaoListaView(
     m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s);
     m_alImportar->setVisible(false);
     m_alImprimir->setEnabled(false);
-    root->addWidget(QuadroGradeView::BarraDeFerramentas(this, {m_alNovo, m_alEditar, m_alExcluir, m_alImportar, m_alImprimir}));
+    root->addWidget(
+        QuadroGradeView::BarraDeFerramentas(this, {m_alNovo, m_alEditar, m_alExcluir, m_alImportar, m_alImprimir}));
 
     m_cxGrid = GradeLista(this, u"cxGrid"_s,
                           {u"Conta"_s, u"Descrição"_s, u"Valor"_s, u"Sinal"_s, u"Prazo Médio (Meses)"_s, u"Indexador"_s,

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-
 class TRiscoMercadoListView : public TSecaoListaView {
     Q_OBJECT
 public:

@@ -29,7 +29,8 @@ const std::array<TItensDaLista, P::Colunas> &itensDasListas()
 {
     static const std::array<TItensDaLista, P::Colunas> listas{{
         {"Validar utilizando modalidade:", {{u"PRE"_s, u"Pré"_s}}},
-        {"Validar com valores de cobertura:", {{u"AM"_s, u"Ambas"_s}, {u"MH"_s, u"Médico-Hospitalar"_s}, {u"OD"_s, u"Odontológica"_s}}},
+        {"Validar com valores de cobertura:",
+         {{u"AM"_s, u"Ambas"_s}, {u"MH"_s, u"Médico-Hospitalar"_s}, {u"OD"_s, u"Odontológica"_s}}},
         {"Validar com valores do Ressarcimento SUS:", {{u"S"_s, u"Sim"_s}, {u"N"_s, u"Não"_s}}},
         {"Validar com valores de outras formas de pagamento:", {{u"S"_s, u"Sim"_s}, {u"N"_s, u"Não"_s}}},
         {"Validar valor outras recuperações + Coparticipação:", {{u"S"_s, u"Sim"_s}, {u"N"_s, u"Não"_s}}},
@@ -80,7 +81,8 @@ TFrmMovPESLValidacao::~TFrmMovPESLValidacao()
         try {
             salvar();
         } catch (const std::exception &e) {
-            KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::OK | KVMsg::IconWarning);
+            KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(),
+                                                  KVMsg::OK | KVMsg::IconWarning);
         }
     }
 }
@@ -107,11 +109,13 @@ void TFrmMovPESLValidacao::inicializar()
     try {
         m_parametros.Abrir();
     } catch (const std::exception &e) {
-        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::OK | KVMsg::IconWarning);
+        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(),
+                                              KVMsg::OK | KVMsg::IconWarning);
         return;
     }
-    SetTextHeader(u"A operadora deverá responder as perguntas abaixo para que o aplicativo realize as validações com as "
-                  u"contas contábeis x valores quadro"_s);
+    SetTextHeader(
+        u"A operadora deverá responder as perguntas abaixo para que o aplicativo realize as validações com as "
+        u"contas contábeis x valores quadro"_s);
     mostrarValores();
     m_inicializou = true;
     m_listas[P::Modalidade]->setFocus();
@@ -121,7 +125,8 @@ void TFrmMovPESLValidacao::mostrarValores()
 {
     m_mostrando = true;
     for (int c = 0; c < P::Colunas; ++c)
-        m_listas[size_t(c)]->setCurrentIndex(m_listas[size_t(c)]->findData(m_parametros.Valor(static_cast<P::Coluna>(c))));
+        m_listas[size_t(c)]->setCurrentIndex(
+            m_listas[size_t(c)]->findData(m_parametros.Valor(static_cast<P::Coluna>(c))));
     m_mostrando = false;
 }
 
@@ -161,7 +166,8 @@ void TFrmMovPESLValidacao::btnOKClick()
         if (!salvar())
             return;
     } catch (const std::exception &e) {
-        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::OK | KVMsg::IconWarning);
+        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(),
+                                              KVMsg::OK | KVMsg::IconWarning);
         return;
     }
     m_salvou = true;
@@ -182,7 +188,8 @@ void TFrmMovPESLValidacao::btnRestaurarPadraoClick()
     try {
         m_parametros.RestaurarPadrao();
     } catch (const std::exception &e) {
-        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::OK | KVMsg::IconWarning);
+        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(),
+                                              KVMsg::OK | KVMsg::IconWarning);
         return;
     }
     mostrarValores();
@@ -192,19 +199,21 @@ void TFrmMovPESLValidacao::btnMostrarContasClick()
 {
     IKVUserInterface &ui = KVUserInterface::Current();
     try {
-        const QStringList contas =
-            TMovPESLValidacaoParametros::ContasDaCobertura(m_listas[P::Cobertura]->currentData().toString());
+        const QStringList contas = TMovPESLValidacaoParametros::ContasDaCobertura(
+            m_listas[P::Cobertura]->currentData().toString());
         const QString escolhido = ui.SaveDialog(u"Texto|*.txt"_s, QString(), QString(), u"Salvar"_s, QString());
         if (escolhido.isEmpty())
             return;
         // A name already ending in ".txt" is not given a second one.
         QFile arquivo(escolhido.endsWith(u".txt"_s, Qt::CaseInsensitive) ? escolhido : escolhido + u".txt"_s);
         if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw EKVError(u"Não foi possível gravar o arquivo "_s + arquivo.fileName() + u": "_s + arquivo.errorString());
+            throw EKVError(u"Não foi possível gravar o arquivo "_s + arquivo.fileName() + u": "_s +
+                           arquivo.errorString());
         for (const QString &conta : contas)
             arquivo.write((conta + u"\r\n"_s).toLatin1());
         if (!arquivo.flush())
-            throw EKVError(u"Não foi possível gravar o arquivo "_s + arquivo.fileName() + u": "_s + arquivo.errorString());
+            throw EKVError(u"Não foi possível gravar o arquivo "_s + arquivo.fileName() + u": "_s +
+                           arquivo.errorString());
     } catch (const std::exception &e) {
         ui.MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::OK | KVMsg::IconWarning);
     }

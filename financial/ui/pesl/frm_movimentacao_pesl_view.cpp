@@ -37,7 +37,8 @@ TfrmMovimentacaoPESLView::TfrmMovimentacaoPESLView(QWidget *parent)
                         u"Movimentação da Provisão de Eventos/Sinistros a Liquidar"_s, {1240, 700});
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
 
-    const auto acao = [this](const char *nome, const char *imagem, const QString &texto, void (TfrmMovimentacaoPESLView::*f)()) {
+    const auto acao = [this](const char *nome, const char *imagem, const QString &texto,
+                             void (TfrmMovimentacaoPESLView::*f)()) {
         auto *a = new QAction(imagem ? KVRes::LoadIcon(QString::fromLatin1(imagem)) : QIcon(), texto, this);
         a->setObjectName(QString::fromLatin1(nome));
         connect(a, &QAction::triggered, this, f);
@@ -45,7 +46,8 @@ TfrmMovimentacaoPESLView::TfrmMovimentacaoPESLView(QWidget *parent)
     };
     m_alZerar = acao("alZerar", "KV_CLEARALL16", u"Zerar Valores..."_s, &TfrmMovimentacaoPESLView::alZerarExecute);
     m_alImprimir = acao("alImprimir", "KV_PRINT16", u"Imprimir"_s, &TfrmMovimentacaoPESLView::alImprimirExecute);
-    m_alEditarData = acao("alEditarData", "KV_RECORDEDIT16", u"Editar Data"_s, &TfrmMovimentacaoPESLView::alEditarDataExecute);
+    m_alEditarData = acao("alEditarData", "KV_RECORDEDIT16", u"Editar Data"_s,
+                          &TfrmMovimentacaoPESLView::alEditarDataExecute);
     m_alParametrizacao = acao("alParametrizacao", "KV_CONFIGURE16", u"Parametrização Validação..."_s,
                               &TfrmMovimentacaoPESLView::alParametrizacaoExecute);
     m_alValidarTrimestres = acao("alValidarTrimestres", "ZQ_VALIDADADOS16", u"Validar Trimestre Anteriores"_s,
@@ -129,8 +131,8 @@ void TfrmMovimentacaoPESLView::AntesDeMostrar()
     try {
         inicio = TOperadoraDAL().GetDataRegistro();
     } catch (const std::exception &e) {
-        KVUserInterface::Current().MessageBox(u"Erro ao carregar Data Inicial "_s + QString::fromUtf8(e.what()), windowTitle(),
-                                              KVMsg::OK | KVMsg::IconWarning);
+        KVUserInterface::Current().MessageBox(u"Erro ao carregar Data Inicial "_s + QString::fromUtf8(e.what()),
+                                              windowTitle(), KVMsg::OK | KVMsg::IconWarning);
     }
     if (!inicio.isValid())
         passoDataInicio();
@@ -241,11 +243,11 @@ void TfrmMovimentacaoPESLView::alParametrizacaoExecute()
 void TfrmMovimentacaoPESLView::chkCalculoAutomaticoClick()
 {
     const bool ligar = m_chkCalculoAutomatico->isChecked();
-    if (ligar &&
-        KVUserInterface::Current().MessageBox(u"Atenção! Ao marcar a opção para calcular automaticamente\r\nos valores "
-                                              u"digitados no Saldo Inicial e Saldo Final\r\nserão recalculados, e os dados "
-                                              u"anteriores serão perdidos.\r\n\r\nConfirma?"_s,
-                                              u"Cálculo Automático"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes) {
+    if (ligar && KVUserInterface::Current().MessageBox(
+                     u"Atenção! Ao marcar a opção para calcular automaticamente\r\nos valores "
+                     u"digitados no Saldo Inicial e Saldo Final\r\nserão recalculados, e os dados "
+                     u"anteriores serão perdidos.\r\n\r\nConfirma?"_s,
+                     u"Cálculo Automático"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes) {
         m_chkCalculoAutomatico->setChecked(false);
         return;
     }
@@ -264,10 +266,11 @@ void TfrmMovimentacaoPESLView::chkCalculoAutomaticoClick()
 void TfrmMovimentacaoPESLView::alCopiarDadosExecute()
 {
     IKVUserInterface &ui = KVUserInterface::Current();
-    if (ui.MessageBox(u"Atenção! Ao realizar a copia dos dados da Mov. PESL todos os\r\nvalores lançados nos anos/meses "
-                      u"anteriores a 2017/01 serão substituidos pelos valores do quadro de Movimentação da PESL, referente "
-                      u"ao ano de 2016.\r\n\r\nDeseja copiar os dados ?"_s,
-                      u"Copiar Dados"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+    if (ui.MessageBox(
+            u"Atenção! Ao realizar a copia dos dados da Mov. PESL todos os\r\nvalores lançados nos anos/meses "
+            u"anteriores a 2017/01 serão substituidos pelos valores do quadro de Movimentação da PESL, referente "
+            u"ao ano de 2016.\r\n\r\nDeseja copiar os dados ?"_s,
+            u"Copiar Dados"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     try {
         m_movimentacaoPESL->CopiarDadosMovPESL();

@@ -46,9 +46,10 @@ TfrmPESL::TfrmPESL(QWidget *parent) : TKVfrmDialog(parent)
     setObjectName(u"frmPESL"_s);
     setWindowTitle(u"PESL"_s);
     auto *root = new QVBoxLayout(ClientArea());
-    m_lblCabecalho = new QLabel(u"Demonstrar no quadro abaixo, o saldo da Provisão de Eventos/Sinistros a Liquidar, separando em "
-                                u"eventos/sinistros avisados até e após 30 e/ou 60 dias, conforme legislação vigente."_s,
-                                this);
+    m_lblCabecalho = new QLabel(
+        u"Demonstrar no quadro abaixo, o saldo da Provisão de Eventos/Sinistros a Liquidar, separando em "
+        u"eventos/sinistros avisados até e após 30 e/ou 60 dias, conforme legislação vigente."_s,
+        this);
     m_lblCabecalho->setObjectName(u"lblCabecalho"_s);
     m_lblCabecalho->setWordWrap(true);
     root->addWidget(m_lblCabecalho);
@@ -145,7 +146,8 @@ void TfrmPESL::atualizarTotais()
 void TfrmPESL::btnOKClick()
 {
     try {
-        m_segregacao.Salvar(m_edtQtd->text(), m_edtAte->text(), m_edtMais->text(), m_edtAteCA->text(), m_edtMaisCA->text());
+        m_segregacao.Salvar(m_edtQtd->text(), m_edtAte->text(), m_edtMais->text(), m_edtAteCA->text(),
+                            m_edtMaisCA->text());
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconWarning);
         return;

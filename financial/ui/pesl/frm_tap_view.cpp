@@ -16,16 +16,20 @@ const std::vector<QuadroGradeView::TColunaSimples> &colunasTap()
         {u"tipoagregacaocontrato"_s, u"Tipo de\nagregação"_s, false, 70},
         {u"ajustebiometrico"_s, u"Ajuste na tábua\nbiométrica\n(sim ou não)"_s, false, 90},
         {u"taxacancelamento"_s, u"Taxa de cancelamento\nde contratos* (valor\nem percentual)"_s, true, 130},
-        {u"inflacaoestimada"_s, u"Inflação Médica estimada\npara o primeiro ano de\napuração do TAP (valor\nem percentual)"_s, true, 150},
+        {u"inflacaoestimada"_s,
+         u"Inflação Médica estimada\npara o primeiro ano de\napuração do TAP (valor\nem percentual)"_s, true, 150},
         {u"reajusteestimadoindividual"_s,
-         u"Reajuste máximo estimado\npara os planos individuais\nno primeiro ano de apuração\ndo TAP (valor em percentual)"_s, true, 170},
+         u"Reajuste máximo estimado\npara os planos individuais\nno primeiro ano de apuração\ndo TAP (valor em percentual)"_s,
+         true, 170},
         {u"reajusteestimadocoletivo"_s,
          u"Reajuste médio por variação\nde custos estimado para os\nplanos coletivos no primeiro\nano de apuração do TAP\n(valor em percentual)"_s,
          true, 170},
         {u"utilizafaixaetaria"_s,
-         u"Utilização das faixas\netárias da RN 63/2003\npara estimação das\ndespesas assistenciais\n(sim ou não)"_s, false, 140},
+         u"Utilização das faixas\netárias da RN 63/2003\npara estimação das\ndespesas assistenciais\n(sim ou não)"_s,
+         false, 140},
         {u"metodointerpolacao"_s, u"Método de interpolação\nda ETTJ utilizado"_s, false, 150},
-        {u"estimativaconccorente"_s, u"Estimativa corrente de\nfluxo de caixa na data-base\n(valor em R$)"_s, true, 160},
+        {u"estimativaconccorente"_s, u"Estimativa corrente de\nfluxo de caixa na data-base\n(valor em R$)"_s, true,
+         160},
     };
     return colunas;
 }
@@ -52,10 +56,16 @@ protected:
             return t == u"S"_s ? u"Sim"_s : t == u"N"_s ? u"Não"_s : t;
         return t;
     }
-    std::optional<TKVCurrency> Valor(int i, const QString &campo) const override { return linha(i).valores.value(campo.toUpper()); }
+    std::optional<TKVCurrency> Valor(int i, const QString &campo) const override
+    {
+        return linha(i).valores.value(campo.toUpper());
+    }
     TQuadroAparencia Aparencia(int i, const QString &campo) const override { return m_quadro.Aparencia(i, campo); }
     bool Editavel(int, const QString &campo) const override { return TTapQuadro::PodeEditar(campo); }
-    void Gravar(int i, const QString &campo, const QString &texto) override { m_quadro.Gravar(linha(i).id, campo, texto); }
+    void Gravar(int i, const QString &campo, const QString &texto) override
+    {
+        m_quadro.Gravar(linha(i).id, campo, texto);
+    }
 
 private:
     TTapQuadro &m_quadro;

@@ -49,7 +49,10 @@ protected:
         a.total = true;
         return a;
     }
-    bool Editavel(int i, const QString &campo) const override { return !total(i) && TSaldoPeslQuadro::PodeEditar(campo); }
+    bool Editavel(int i, const QString &campo) const override
+    {
+        return !total(i) && TSaldoPeslQuadro::PodeEditar(campo);
+    }
     void Gravar(int i, const QString &campo, const QString &texto) override
     {
         m_quadro.GravarValor(linha(i).sequencia, campo, texto);
@@ -84,14 +87,16 @@ TSaldoPESLListView::TSaldoPESLListView(QWidget *parent) : TFrmQuadroView(parent)
         u"  Segregação da Provisão de Eventos/Sinistros a Liquidar - Contratos de  Preço Pós-Estabelecido"_s};
     for (int g = 0; g < 2; ++g) {
         root->addWidget(tituloSaldoPesl(this, titulos[g]));
-        TKVGridView *grade = QuadroGradeView::Grade(this, g == 0 ? u"cxGridPre"_s : u"cxGridPos"_s, false, {m_alImprimir});
+        TKVGridView *grade = QuadroGradeView::Grade(this, g == 0 ? u"cxGridPre"_s : u"cxGridPos"_s, false,
+                                                    {m_alImprimir});
         auto *modelo = new TSaldoPeslGradeModel(*grades[g].second, this);
         AcompanharModelo(modelo);
         grade->SetDataModel(modelo);
-        QuadroGradeView::DefinirColunas(grade, {{u"vencimento_descricao"_s, u"Vencimento"_s, false, 330},
-                                                {u"valor_psus"_s, u"PESL-SUS"_s, true, 160},
-                                                {u"valor_pcpo"_s, u"PESL-OUTROS\nCarteira Própria"_s, true, 160},
-                                                {u"valor_pcao"_s, u"PESL-OUTROS\nCorresponsabilidade\nAssumida"_s, true, 160}});
+        QuadroGradeView::DefinirColunas(
+            grade, {{u"vencimento_descricao"_s, u"Vencimento"_s, false, 330},
+                    {u"valor_psus"_s, u"PESL-SUS"_s, true, 160},
+                    {u"valor_pcpo"_s, u"PESL-OUTROS\nCarteira Própria"_s, true, 160},
+                    {u"valor_pcao"_s, u"PESL-OUTROS\nCorresponsabilidade\nAssumida"_s, true, 160}});
         QuadroGradeView::ProximaLinhaNoEnter(grade);
         *grades[g].first = grade;
         root->addWidget(grade, 1);

@@ -33,10 +33,12 @@ TFrmComposicaoPFCDAView::TFrmComposicaoPFCDAView(QWidget *parent) : TSecaoListaV
     auto *splitter = KVWidgets::Named(new QSplitter(Qt::Vertical, this), u"Splitter"_s);
     auto *cima = new QWidget(splitter);
     auto *baixo = new QWidget(splitter);
-    montar(m_fcp, u"Participações em Programas ou Fundos para Custeio de Despesas de Assistência Médico-Hospitalar"_s, cima);
-    montar(m_fca,
-           u"Saldos de Programas ou Fundos para Custeio de Despesas de Assistência Médico-Hospitalar Administrados pela Operadora"_s,
-           baixo);
+    montar(m_fcp, u"Participações em Programas ou Fundos para Custeio de Despesas de Assistência Médico-Hospitalar"_s,
+           cima);
+    montar(
+        m_fca,
+        u"Saldos de Programas ou Fundos para Custeio de Despesas de Assistência Médico-Hospitalar Administrados pela Operadora"_s,
+        baixo);
     splitter->addWidget(cima);
     splitter->addWidget(baixo);
     root->addWidget(splitter, 1);
@@ -178,7 +180,8 @@ void TFrmComposicaoPFCDAView::copiar(TParte &parte)
         Recarregar();
         return;
     }
-    KVWindows::MessageBox(u"Dados do trimestre anterior copiados com sucesso."_s, u"Dados Copiados"_s, KVMsg::IconInformation);
+    KVWindows::MessageBox(u"Dados do trimestre anterior copiados com sucesso."_s, u"Dados Copiados"_s,
+                          KVMsg::IconInformation);
     Recarregar();
 }
 

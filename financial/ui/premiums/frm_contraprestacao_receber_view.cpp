@@ -19,8 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmContraprestacaoReceberView::TFrmContraprestacaoReceberView(QWidget *parent)
-    : TFrmQuadroTrimestreView(parent)
+TFrmContraprestacaoReceberView::TFrmContraprestacaoReceberView(QWidget *parent) : TFrmQuadroTrimestreView(parent)
 {
     KVWidgets::Identify(this, DiopsViews::TFrmContraprestacaoReceberView,
                         u"Movimentação de Contraprestações a Receber"_s, {1240, 700});
@@ -39,7 +38,8 @@ TFrmContraprestacaoReceberView::TFrmContraprestacaoReceberView(QWidget *parent)
     m_cbReceitaProRata->addItem(u"Sim"_s, u"S"_s);
     m_cbReceitaProRata->addItem(u"Não"_s, u"N"_s);
     m_cbReceitaProRata->setCurrentIndex(-1);
-    connect(m_cbReceitaProRata, &QComboBox::currentIndexChanged, this, &TFrmContraprestacaoReceberView::receitaProRataAlterada);
+    connect(m_cbReceitaProRata, &QComboBox::currentIndexChanged, this,
+            &TFrmContraprestacaoReceberView::receitaProRataAlterada);
     barTools->addWidget(m_cbReceitaProRata);
 
     auto *modelo = new TCPReceberGradeModel(Quadro(), this);
@@ -53,10 +53,14 @@ TFrmContraprestacaoReceberView::TFrmContraprestacaoReceberView(QWidget *parent)
         bandas.push_back({TZQVigenciaMensalBase::GetAnoENomeMes(Quadro().Meses()[mes - 1]), -1});
         bandas.push_back({u"Planos Individuais/Familiares"_s, banda});
         bandas.push_back({u"Planos Coletivos"_s, banda});
-        colunas.push_back({TCPReceberQuadro::Campo(u"ContraprestacaoIndividual"_s, mes), u"Contraprestações"_s, banda + 1, 145});
-        colunas.push_back({TCPReceberQuadro::Campo(u"ProvisionadoIndividual"_s, mes), u"Prov. Contraprestações"_s, banda + 1, 145});
-        colunas.push_back({TCPReceberQuadro::Campo(u"ContraprestacaoColetivo"_s, mes), u"Contraprestações"_s, banda + 2, 145});
-        colunas.push_back({TCPReceberQuadro::Campo(u"ProvisionadoColetivo"_s, mes), u"Prov. Contraprestações"_s, banda + 2, 145});
+        colunas.push_back(
+            {TCPReceberQuadro::Campo(u"ContraprestacaoIndividual"_s, mes), u"Contraprestações"_s, banda + 1, 145});
+        colunas.push_back(
+            {TCPReceberQuadro::Campo(u"ProvisionadoIndividual"_s, mes), u"Prov. Contraprestações"_s, banda + 1, 145});
+        colunas.push_back(
+            {TCPReceberQuadro::Campo(u"ContraprestacaoColetivo"_s, mes), u"Contraprestações"_s, banda + 2, 145});
+        colunas.push_back(
+            {TCPReceberQuadro::Campo(u"ProvisionadoColetivo"_s, mes), u"Prov. Contraprestações"_s, banda + 2, 145});
     }
     QuadroGradeView::DefinirBandas(m_cxGrid, bandas, colunas, true);
     QuadroGradeView::ProximaLinhaNoEnter(m_cxGrid);

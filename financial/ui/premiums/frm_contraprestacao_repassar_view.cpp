@@ -10,8 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmContraprestacaoRepassarView::TFrmContraprestacaoRepassarView(QWidget *parent)
-    : TFrmQuadroTrimestreView(parent)
+TFrmContraprestacaoRepassarView::TFrmContraprestacaoRepassarView(QWidget *parent) : TFrmQuadroTrimestreView(parent)
 {
     KVWidgets::Identify(this, DiopsViews::TFrmContraprestacaoRepassarView,
                         u"Segregação do Montante de Contraprestações a Repassar"_s, {760, 320});

@@ -14,8 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmCPPeriodoCoberturaView::TFrmCPPeriodoCoberturaView(QWidget *parent)
-    : TFrmQuadroTrimestreView(parent)
+TFrmCPPeriodoCoberturaView::TFrmCPPeriodoCoberturaView(QWidget *parent) : TFrmQuadroTrimestreView(parent)
 {
     KVWidgets::Identify(this, DiopsViews::TFrmCPPeriodoCoberturaView,
                         u"Contraprestações Pecuniárias/Prêmios por Período Cobertura"_s, {1240, 700});

@@ -13,8 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmLucroPrejuizoView::TFrmLucroPrejuizoView(QWidget *parent)
-    : TFrmQuadroTrimestreView(parent)
+TFrmLucroPrejuizoView::TFrmLucroPrejuizoView(QWidget *parent) : TFrmQuadroTrimestreView(parent)
 {
     KVWidgets::Identify(this, DiopsViews::TFrmLucroPrejuizoView, u"Lucros ou Prejuízos"_s, {760, 420});
     MontarBarra({AcaoImprimir()});
@@ -26,7 +25,8 @@ TFrmLucroPrejuizoView::TFrmLucroPrejuizoView(QWidget *parent)
         colunas.push_back({c.campo, c.caption, c.monetaria, TKVUI::GetWidthString(c.monetaria ? 17 : 50)});
     QuadroGradeView::DefinirColunas(m_cxGridLucroPrej, colunas);
     for (int c = 0; c < m_cxGridLucroPrej->ColumnsModel()->columnCount(); ++c)
-        if (m_cxGridLucroPrej->ColumnsModel()->Columns()[static_cast<size_t>(c)].fieldName == QLatin1String("descricao"))
+        if (m_cxGridLucroPrej->ColumnsModel()->Columns()[static_cast<size_t>(c)].fieldName ==
+            QLatin1String("descricao"))
             FindexColumnDescricao = c;
     QuadroGradeView::ProximaLinhaNoEnter(m_cxGridLucroPrej);
     Raiz()->addWidget(m_cxGridLucroPrej, 1);

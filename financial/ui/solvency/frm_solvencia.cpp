@@ -26,7 +26,8 @@ TfrmSolvencia::TfrmSolvencia(TSolvenciaQuadro &quadro, const QString &cpfCnpj, Q
     auto *form = new QFormLayout(ClientArea());
     m_edtCNPJ = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtCNPJ"_s);
     m_edtCNPJ->setMaxLength(14);
-    m_btnCNPJ = m_edtCNPJ->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    m_btnCNPJ = m_edtCNPJ->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                     QLineEdit::TrailingPosition);
     m_btnCNPJ->setObjectName(u"btnCNPJ"_s);
     m_btnCNPJ->setToolTip(u"Pesquisar (F5)"_s);
     connect(m_btnCNPJ, &QAction::triggered, this, &TfrmSolvencia::btnCNPJClick);
@@ -98,7 +99,8 @@ void TfrmSolvencia::btnOKClick()
     try {
         gravou = m_quadro.GravarParticipacao(m_edtCNPJ->text().trimmed(), valor, m_nova, alertas);
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
+                              KVMsg::IconStop);
         return;
     }
     if (!gravou) {

@@ -56,8 +56,9 @@ TFrmSolvenciaView::TFrmSolvenciaView(QWidget *parent)
     montarPagina(*m_operadora,
                  u" Participações diretas ou indiretas em outras OPS, atualizadas pela equivalência patrimonial"_s);
     m_pcSolvencia->addTab(m_operadora->Pagina, u"Operadoras"_s);
-    montarPagina(*m_seguradora,
-                 u" Participações diretas ou indiretas em sociedades congêneres, atualizadas pela equivalência patrimonial"_s);
+    montarPagina(
+        *m_seguradora,
+        u" Participações diretas ou indiretas em sociedades congêneres, atualizadas pela equivalência patrimonial"_s);
     if (m_comSeguradora)
         m_pcSolvencia->addTab(m_seguradora->Pagina, u"Seguradoras"_s);
     else
@@ -83,14 +84,16 @@ QWidget *TFrmSolvenciaView::Pagina(TSolvenciaEmpresa empresa) const { return pag
 
 QString TFrmSolvenciaView::AvisoSeguradora()
 {
-    return u"O quadro da Seguradora não está disponível, pois o mesmo só deve ser preenchido por Operadora na modalidade "
+    return u"O quadro da Seguradora não está disponível, pois o mesmo só deve ser preenchido por Operadora na "
+           u"modalidade "
            u"SEGUR ou SGSAU."_s;
 }
 
 void TFrmSolvenciaView::montarPagina(TPagina &p, const QString &participacoes)
 {
     p.Pagina = new QWidget(this);
-    p.Pagina->setObjectName(p.Quadro->Empresa() == TSolvenciaEmpresa::Operadora ? u"pagOperadora"_s : u"pagSeguradora"_s);
+    p.Pagina->setObjectName(p.Quadro->Empresa() == TSolvenciaEmpresa::Operadora ? u"pagOperadora"_s
+                                                                                : u"pagSeguradora"_s);
     auto *layout = new QVBoxLayout(p.Pagina);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -120,9 +123,10 @@ void TFrmSolvenciaView::montarPagina(TPagina &p, const QString &participacoes)
     layout->addWidget(p.GridPatrimonio, 3);
 
     layout->addWidget(QuadroGradeView::Titulo(p.Pagina, participacoes));
-    layout->addWidget(QuadroGradeView::BarraDeFerramentas(p.Pagina, {p.alNovo, p.alEditar, p.alExcluir, nullptr, p.alImprimir}));
-    p.GridParticipacao =
-        QuadroGradeView::Grade(p.Pagina, u"cxGridParticipacao"_s, false, {p.alNovo, p.alEditar, p.alExcluir, p.alImprimir});
+    layout->addWidget(
+        QuadroGradeView::BarraDeFerramentas(p.Pagina, {p.alNovo, p.alEditar, p.alExcluir, nullptr, p.alImprimir}));
+    p.GridParticipacao = QuadroGradeView::Grade(p.Pagina, u"cxGridParticipacao"_s, false,
+                                                {p.alNovo, p.alEditar, p.alExcluir, p.alImprimir});
     p.GridParticipacao->setEditTriggers(QAbstractItemView::NoEditTriggers);
     p.ModeloParticipacao = new TSolvenciaParticipacaoGradeModel(*p.Quadro, this);
     AcompanharModelo(p.ModeloParticipacao);
@@ -218,10 +222,9 @@ void TFrmSolvenciaView::alExcluirExecute(TPagina &p)
         if (l.cpfCnpj == cnpj)
             nome = l.nome;
     const bool operadora = p.Quadro->Empresa() == TSolvenciaEmpresa::Operadora;
-    const QString pergunta =
-        operadora ? QString(u"Deseja excluir a Participação ?\n\nCNPJ: "_s + KVString::FormatMask(cnpj, TFormatMask::fmCNPJ) +
-                            u"\nNome: "_s + nome)
-                  : QString(u"Deseja excluir a Participação \""_s + nome + u"\" ?"_s);
+    const QString pergunta = operadora ? QString(u"Deseja excluir a Participação ?\n\nCNPJ: "_s +
+                                                 KVString::FormatMask(cnpj, TFormatMask::fmCNPJ) + u"\nNome: "_s + nome)
+                                       : QString(u"Deseja excluir a Participação \""_s + nome + u"\" ?"_s);
     if (KVWindows::MessageBox(pergunta, operadora ? u"Excluir Participação"_s : u"Excluir"_s,
                               KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;

@@ -21,12 +21,12 @@ TKVFrmRemoteSupport::TKVFrmRemoteSupport(QWidget *parent) : TKVfrmDialog(parent)
     m_edtCaminho = new QLineEdit(ClientArea());
     m_edtCaminho->setObjectName(QStringLiteral("edtCaminho"));
     m_label1 = new QLabel(QStringLiteral("Através do Suporte Remoto, nossa equipe poderá acessar seu computador para "
-                                       "identificar problemas complexos e de difícil solução. "),
-                        ClientArea());
+                                         "identificar problemas complexos e de difícil solução. "),
+                          ClientArea());
     m_label1->setObjectName(QStringLiteral("label1"));
     m_label2 = new QLabel(QStringLiteral("Para que seja possível estabelecer a conexão, nos informe por e-mail ou "
-                                       "telefone o ID e senha que irão aparecer no formulário que irá se abrir. "),
-                        ClientArea());
+                                         "telefone o ID e senha que irão aparecer no formulário que irá se abrir. "),
+                          ClientArea());
     m_label2->setObjectName(QStringLiteral("label2"));
     m_cxLabel1 = new QLabel(QStringLiteral("Você verá uma imagem como no EXEMPLO abaixo:"), ClientArea());
     m_cxLabel1->setObjectName(QStringLiteral("cxLabel1"));

@@ -88,7 +88,8 @@ TKVfrmFastReport::TKVfrmFastReport(QWidget *owner, const TKVReportDocument *repo
     : QDialog(owner), m_report(report)
 {
     setWindowTitle(QStringLiteral("Visualizar Relatório"));
-    setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
@@ -99,11 +100,11 @@ TKVfrmFastReport::TKVfrmFastReport(QWidget *owner, const TKVReportDocument *repo
                               QStringLiteral("KV_Find16"));
     bar->addAction(find);
     bar->addSeparator();
-    QAction *save = addAction(QStringLiteral("alToFile"), QStringLiteral("Salvar para Arquivo..."), QStringLiteral("Salvar"),
-                              QStringLiteral("KV_FileSave16"));
+    QAction *save = addAction(QStringLiteral("alToFile"), QStringLiteral("Salvar para Arquivo..."),
+                              QStringLiteral("Salvar"), QStringLiteral("KV_FileSave16"));
     bar->addAction(save);
-    QAction *mail = addAction(QStringLiteral("alEmail"), QStringLiteral("Enviar por e-Mail..."), QStringLiteral("E-mail"),
-                              QStringLiteral("KV_EMAIL16"));
+    QAction *mail = addAction(QStringLiteral("alEmail"), QStringLiteral("Enviar por e-Mail..."),
+                              QStringLiteral("E-mail"), QStringLiteral("KV_EMAIL16"));
     auto *mailMenu = new QMenu(this);
     const TReportFileTypeList types;
     for (const TReportFileType &t : types.Items()) {
@@ -204,10 +205,7 @@ QAction *TKVfrmFastReport::addAction(const QString &name, const QString &caption
     return action;
 }
 
-QAction *TKVfrmFastReport::Action(const QString &name) const
-{
-    return findChild<QAction *>(name);
-}
+QAction *TKVfrmFastReport::Action(const QString &name) const { return findChild<QAction *>(name); }
 
 void TKVfrmFastReport::showEvent(QShowEvent *event)
 {
@@ -251,10 +249,7 @@ void TKVfrmFastReport::Prepare()
     showPage();
 }
 
-int TKVfrmFastReport::PageCount() const
-{
-    return m_pages.Count();
-}
+int TKVfrmFastReport::PageCount() const { return m_pages.Count(); }
 
 void TKVfrmFastReport::showPage()
 {
@@ -288,21 +283,15 @@ void TKVfrmFastReport::SetZoom(double zoom)
     showPage();
 }
 
-QString TKVfrmFastReport::StatusText() const
-{
-    return m_status->text();
-}
+QString TKVfrmFastReport::StatusText() const { return m_status->text(); }
 
-QString TKVfrmFastReport::PageBoxText() const
-{
-    return m_pageBox->text();
-}
+QString TKVfrmFastReport::PageBoxText() const { return m_pageBox->text(); }
 
 void TKVfrmFastReport::askFind()
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(this, QStringLiteral("Localizar"), QStringLiteral("Texto"), QLineEdit::Normal,
-                                               QString(), &ok);
+    const QString text = QInputDialog::getText(this, QStringLiteral("Localizar"), QStringLiteral("Texto"),
+                                               QLineEdit::Normal, QString(), &ok);
     if (ok)
         Find(text);
 }
@@ -323,8 +312,8 @@ void TKVfrmFastReport::askSave()
 {
     const QStringList filters = TKVReportLib::SaveDialogFilters();
     QString selected = filters.first();
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Relatório para Arquivo"), NomeArquivo,
-                                                      filters.join(QStringLiteral(";;")), &selected,
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Relatório para Arquivo"),
+                                                      NomeArquivo, filters.join(QStringLiteral(";;")), &selected,
                                                       QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return;
@@ -340,14 +329,15 @@ QString TKVfrmFastReport::SaveToFile(const QString &fileName, int typeIndex)
     try {
         TKVReportLib::SaveToFile(*m_report, file, type.ReportFileTypeSTR, &p);
     } catch (const EKVError &e) {
-        KVUserInterface::Current().MessageBox(QStringLiteral("Ocorreu um erro ao tentar salvar o arquivo. ") + e.message(),
+        KVUserInterface::Current().MessageBox(QStringLiteral("Ocorreu um erro ao tentar salvar o arquivo. ") +
+                                                  e.message(),
                                               QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
         return QString();
     }
-    if (KVUserInterface::Current().MessageBox(QStringLiteral("Arquivo ") + QDir::toNativeSeparators(file) +
-                                                  QStringLiteral(" gerado com sucesso.\n\nDeseja abrir o arquivo agora ?"),
-                                              QStringLiteral("Arquivo Salvo"),
-                                              KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes &&
+    if (KVUserInterface::Current().MessageBox(
+            QStringLiteral("Arquivo ") + QDir::toNativeSeparators(file) +
+                QStringLiteral(" gerado com sucesso.\n\nDeseja abrir o arquivo agora ?"),
+            QStringLiteral("Arquivo Salvo"), KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes &&
         OpenFile)
         OpenFile(file);
     return file;
@@ -357,8 +347,9 @@ void TKVfrmFastReport::MailAs(const QString &description)
 {
     IKVUserInterface &ui = KVUserInterface::Current();
     if (!ClientSMTP || !ClientSMTP->IsConfigured()) {
-        ui.MessageBox(QStringLiteral("O Servidor SMTP não está configurado.\nConfigurar em Ferramentas/Opções/Servidor SMTP"),
-                      QStringLiteral("Servidor SMTP não configurado"), KVMsg::OK | KVMsg::IconWarning);
+        ui.MessageBox(
+            QStringLiteral("O Servidor SMTP não está configurado.\nConfigurar em Ferramentas/Opções/Servidor SMTP"),
+            QStringLiteral("Servidor SMTP não configurado"), KVMsg::OK | KVMsg::IconWarning);
         return;
     }
     TKVReportMailMessage message;

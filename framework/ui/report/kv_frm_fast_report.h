@@ -53,7 +53,7 @@ public:
     void Prepare();
     int PageCount() const;
     int CurrentPage() const { return m_page + 1; } // 1-based
-    void GoToPage(int page);                     // 1-based; clamped to the pages
+    void GoToPage(int page);                       // 1-based; clamped to the pages
     void FirstPage();
     void PriorPage();
     void NextPage();

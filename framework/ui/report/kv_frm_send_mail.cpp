@@ -44,7 +44,8 @@ QPushButton *fieldButton(const QString &caption, QWidget *parent)
 
 } // namespace
 
-TKVFrmSendMail::TKVFrmSendMail(const TKVReportMailMessage &mailMessage, IKVReportMailClient *clientSMTP, QWidget *parent)
+TKVFrmSendMail::TKVFrmSendMail(const TKVReportMailMessage &mailMessage, IKVReportMailClient *clientSMTP,
+                               QWidget *parent)
     : QDialog(parent), m_client(clientSMTP), m_de(mailMessage.From)
 {
     setWindowTitle(QStringLiteral("Enviar e-mail"));
@@ -55,7 +56,8 @@ TKVFrmSendMail::TKVFrmSendMail(const TKVReportMailMessage &mailMessage, IKVRepor
     root->setContentsMargins(4, 4, 4, 0);
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction *attachAction = bar->addAction(KVRes::LoadIcon(QStringLiteral("KV_ATTACHMENT16")), QStringLiteral("Anexar"));
+    QAction *attachAction = bar->addAction(KVRes::LoadIcon(QStringLiteral("KV_ATTACHMENT16")),
+                                           QStringLiteral("Anexar"));
     attachAction->setToolTip(QStringLiteral("Anexar"));
     attachAction->setObjectName(QStringLiteral("alAtachament"));
     QAction *sendAction = bar->addAction(KVRes::LoadIcon(QStringLiteral("KV_EMAIL16")), QStringLiteral("Enviar"));
@@ -117,10 +119,7 @@ TKVFrmSendMail::TKVFrmSendMail(const TKVMailMessage &mailMessage, TKVClientSmtp 
     }
 }
 
-QString TKVFrmSendMail::StatusText() const
-{
-    return m_status->text();
-}
+QString TKVFrmSendMail::StatusText() const { return m_status->text(); }
 
 void TKVFrmSendMail::showEvent(QShowEvent *event)
 {
@@ -130,8 +129,8 @@ void TKVFrmSendMail::showEvent(QShowEvent *event)
     const QFontMetrics fm(m_attachments->font());
     for (int i = 0; i < m_attachments->count(); ++i)
         widest = std::max(widest, fm.horizontalAdvance(m_attachments->item(i)->text()));
-    m_attachments->setHorizontalScrollBarPolicy(widest + 5 > m_attachments->viewport()->width() ? Qt::ScrollBarAsNeeded
-                                                                                                  : Qt::ScrollBarAlwaysOff);
+    m_attachments->setHorizontalScrollBarPolicy(
+        widest + 5 > m_attachments->viewport()->width() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 bool TKVFrmSendMail::eventFilter(QObject *watched, QEvent *event)
@@ -201,8 +200,8 @@ bool TKVFrmSendMail::Send()
 {
     IKVUserInterface &ui = KVUserInterface::Current();
     if (!m_client || !m_client->IsConfigured()) {
-        ui.MessageBox(QStringLiteral("O Servidor SMTP não está configurado."), QStringLiteral("Servidor SMTP não configurado"),
-                      KVMsg::OK | KVMsg::IconWarning);
+        ui.MessageBox(QStringLiteral("O Servidor SMTP não está configurado."),
+                      QStringLiteral("Servidor SMTP não configurado"), KVMsg::OK | KVMsg::IconWarning);
         return false;
     }
     if (m_to->text().trimmed().isEmpty()) {
@@ -213,9 +212,9 @@ bool TKVFrmSendMail::Send()
     if (!checkAddresses(m_to, QStringLiteral("O campo Para")) || !checkAddresses(m_cc, QStringLiteral("O campo Cc")) ||
         !checkAddresses(m_cco, QStringLiteral("O campo Cco")))
         return false;
-    if (m_subject->text().isEmpty() &&
-        ui.MessageBox(QStringLiteral("Deseja enviar esta mensagem sem um assunto?"), TKVApplication::GetInstance()->ProductName(),
-                      KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes) {
+    if (m_subject->text().isEmpty() && ui.MessageBox(QStringLiteral("Deseja enviar esta mensagem sem um assunto?"),
+                                                     TKVApplication::GetInstance()->ProductName(),
+                                                     KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes) {
         m_subject->setFocus();
         return false;
     }
@@ -254,7 +253,8 @@ bool TKVFrmSendMail::Send()
     }
     m_status->setText(QStringLiteral("Pronto"));
     QApplication::restoreOverrideCursor();
-    ui.MessageBox(QStringLiteral("E-mail enviado com sucesso"), QStringLiteral("E-mail enviado"), KVMsg::OK | KVMsg::IconWarning);
+    ui.MessageBox(QStringLiteral("E-mail enviado com sucesso"), QStringLiteral("E-mail enviado"),
+                  KVMsg::OK | KVMsg::IconWarning);
     accept();
     return true;
 }

@@ -11,10 +11,10 @@ public:
     // The report is not owned and must outlive the call of Preview.
     explicit TKVReport(const TKVReportDocument *appReport);
 
-    QString NomeArquivo;                // without folder and extension
-    QString Email;                      // default recipient
+    QString NomeArquivo;                 // without folder and extension
+    QString Email;                       // default recipient
     TKVClientSmtp *ClientSMTP = nullptr; // not owned
-    std::optional<TKVMailAddress> From; // the sender, kept by the facade
+    std::optional<TKVMailAddress> From;  // the sender, kept by the facade
     bool PrepareReport = false;
 
     // The modal window "Visualizar Relatório"; returns when it closes.

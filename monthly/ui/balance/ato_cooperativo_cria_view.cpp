@@ -22,9 +22,8 @@ TAtoCooperativoCriaView::TAtoCooperativoCriaView(QWidget *parent) : TKVfrmDialog
     m_rbContasProduto = KVWidgets::Named(
         new QRadioButton(u"Criar atos somente nas contas de produto do resultado (311, 411 e 414)"_s, contas),
         u"rbContasProduto"_s);
-    m_rbContasResultado =
-        KVWidgets::Named(new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas),
-                         u"rbContasResultado"_s);
+    m_rbContasResultado = KVWidgets::Named(
+        new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas), u"rbContasResultado"_s);
     m_rbContasProduto->setChecked(true);
     lc->addWidget(m_rbContasProduto);
     lc->addWidget(m_rbContasResultado);
@@ -43,8 +42,8 @@ TAtoCooperativoCriaView::TAtoCooperativoCriaView(QWidget *parent) : TKVfrmDialog
 void TAtoCooperativoCriaView::btnOKClick()
 {
     TCriaAtoCooperativoMensalService servico;
-    const QStringList grupos =
-        m_rbContasProduto->isChecked() ? QStringList{u"311"_s, u"411"_s, u"414"_s} : QStringList{u"3"_s, u"4"_s, u"6"_s};
+    const QStringList grupos = m_rbContasProduto->isChecked() ? QStringList{u"311"_s, u"411"_s, u"414"_s}
+                                                              : QStringList{u"3"_s, u"4"_s, u"6"_s};
     for (const QString &g : grupos)
         servico.AddGrupo(g);
     servico.AddDigitos({u"1"_s, u"Ato Cooperativo Principal"_s});

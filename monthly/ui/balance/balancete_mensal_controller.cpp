@@ -13,7 +13,6 @@
 #include "monthly/ui/progresso_mensal.h"
 #include "framework/system/diops_view_names.h"
 
-
 using namespace Qt::StringLiterals;
 
 int TBalanceteMensalController::ImportarBalancete(const QString &)
@@ -56,8 +55,8 @@ int TBalanceteMensalController::CopiarSaldoAnterior(const QString &CompetenciaMe
 int TBalanceteMensalController::CriarContaAtoCooperativo()
 {
     if (!TCompetenciaMensalDAO().ECooperativa(TCompetenciaMensalDAO::CompetenciaAtual())) {
-        KVWindows::MessageBox(u"A criação de contas de Atos Cooperativos, é somente para Cooperativas."_s,
-                              u"Atenção"_s, KVMsg::IconWarning);
+        KVWindows::MessageBox(u"A criação de contas de Atos Cooperativos, é somente para Cooperativas."_s, u"Atenção"_s,
+                              KVMsg::IconWarning);
         return 0;
     }
     TAtoCooperativoCriaView d(KVWindows::DialogOwner());
@@ -70,6 +69,5 @@ bool TBalanceteMensalController::VerificarContasSemMovimento(const QString &)
                              u"É aconselhável remover as contas sem movimento, para que "_s + u"\r\n"_s +
                              u"o processo de Recálculo não se torne demasiadamente demorado "_s + u"\r\n\r\n"_s +
                              u"Confirma ?"_s;
-    return KVWindows::MessageBox(pergunta, u"Recalcular Saldos"_s, KVMsg::YesNo | KVMsg::IconQuestion) ==
-           KVMsg::IdYes;
+    return KVWindows::MessageBox(pergunta, u"Recalcular Saldos"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes;
 }

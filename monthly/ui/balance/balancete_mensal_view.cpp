@@ -49,8 +49,8 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     QAction *localizar = acao(u"actLocalizarConta"_s, u"Localizar Conta"_s, u"KV_FIND16"_s, u"Localizar"_s,
                               &TBalanceteMensalView::LocalizarConta);
     localizar->setShortcut(QKeySequence(u"Ctrl+L"_s));
-    QAction *imprimir =
-        acao(u"actImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, QString(), &TBalanceteMensalView::Imprimir);
+    QAction *imprimir = acao(u"actImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, QString(),
+                             &TBalanceteMensalView::Imprimir);
     imprimir->setShortcut(QKeySequence(u"Ctrl+P"_s));
     QAction *importar = acao(u"actImportar"_s, u"Importar"_s, u"KV_FILEIMPORT16"_s,
                              u"Importar|Importa as informações do Balancete a partir de um<br>arquivo texto formatado "
@@ -63,10 +63,11 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
                               "Despesa) que foram<br>excluídas através da opção exluir sem movimento,<br>permitindo "
                               "lançamento e/ou alterações de saldos<br>entre as contas."_s,
                               &TBalanceteMensalView::RestaurarContasExcluidas);
-    QAction *semMovimento = acao(u"actExcluirSemMovimento"_s, u"Excluir sem Movimento"_s, u"KV_CLEARALL16"_s,
-                                 u"Excluir sem Movimento|Exclui as contas padrões de todos os grupos<br>(Ativo, "
-                                 "Passivo, Receita, Despesa) que não<br>tiveram movimentação de saldos na Competência"_s,
-                                 &TBalanceteMensalView::ExcluirSemMovimento);
+    QAction *semMovimento = acao(
+        u"actExcluirSemMovimento"_s, u"Excluir sem Movimento"_s, u"KV_CLEARALL16"_s,
+        u"Excluir sem Movimento|Exclui as contas padrões de todos os grupos<br>(Ativo, "
+        "Passivo, Receita, Despesa) que não<br>tiveram movimentação de saldos na Competência"_s,
+        &TBalanceteMensalView::ExcluirSemMovimento);
     QAction *recalcular = acao(u"actRecalcularSaldos"_s, u"Recalcular o Saldos"_s, u"KV_CALCULATOR16"_s,
                                u"Recalcular Saldo|Recalcula o saldo do BALANCETE<br>corrigindo possíveis "
                                "inconsistências<br>durante o processo de digitação manual"_s,
@@ -101,8 +102,8 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     m_barConta->setObjectName(u"barConta"_s);
     topo->addWidget(m_barConta);
     root->addLayout(topo);
-    m_barBalancete = QuadroGradeView::BarraDeFerramentas(this, {importar, restaurar, semMovimento, recalcular, exportar,
-                                                              copiar, atos});
+    m_barBalancete = QuadroGradeView::BarraDeFerramentas(
+        this, {importar, restaurar, semMovimento, recalcular, exportar, copiar, atos});
     m_barBalancete->setObjectName(u"barBalancete"_s);
     m_barBalancete->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // The tool-bar button has a shorter caption than the action.
@@ -121,19 +122,19 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     QAction *menuRecalcular = KVWindows::MirrorAction(recalcular, u"Recalcular"_s, this);
     QAction *menuAtos = KVWindows::MirrorAction(atos, u"Criar Contas"_s, this);
     m_cxGrid = QuadroGradeView::Grade(this, u"cxGridBalanceteMensal"_s, false,
-                                    {incluir, excluir, localizar, separador(), importar, exportar, separador(),
-                                     restaurar, semMovimento, menuRecalcular, separador(), copiar, menuAtos,
-                                     separador(), imprimir});
+                                      {incluir, excluir, localizar, separador(), importar, exportar, separador(),
+                                       restaurar, semMovimento, menuRecalcular, separador(), copiar, menuAtos,
+                                       separador(), imprimir});
     m_cxGrid->setObjectName(u"cxGrid"_s);
     m_modelo = new TBalanceteMensalGradeModel(m_id, this);
     m_cxGrid->SetDataModel(m_modelo);
     QuadroGradeView::DefinirColunas(m_cxGrid, {{u"quantidade_digito"_s, u"Dígitos"_s, false, 52},
-                                             {u"conta"_s, u"Conta"_s, false, 110},
-                                             {u"descricao"_s, u"Descrição"_s, false, 330},
-                                             {u"saldo_inicial"_s, u"Saldo Inicial"_s, true, 125},
-                                             {u"debito"_s, u"Débito"_s, true, 125},
-                                             {u"credito"_s, u"Crédito"_s, true, 125},
-                                             {u"saldo_final"_s, u"Saldo Final"_s, true, 125}});
+                                               {u"conta"_s, u"Conta"_s, false, 110},
+                                               {u"descricao"_s, u"Descrição"_s, false, 330},
+                                               {u"saldo_inicial"_s, u"Saldo Inicial"_s, true, 125},
+                                               {u"debito"_s, u"Débito"_s, true, 125},
+                                               {u"credito"_s, u"Crédito"_s, true, 125},
+                                               {u"saldo_final"_s, u"Saldo Final"_s, true, 125}});
     TKVGridColumnsModel *colunas = m_cxGrid->ColumnsModel();
     for (int c = 0; c < colunas->columnCount(); ++c)
         colunas->Column(c).headerAlignment = Qt::AlignCenter;
@@ -263,8 +264,8 @@ void TBalanceteMensalView::ExcluirConta()
         return;
     }
     const int row = m_modelo->LinhaDaConta(conta);
-    const QString pergunta =
-        TBalanceteMensalEdicao::PerguntaExcluir(conta, m_modelo->LinhasDoGrupo()[row].Conta.Descricao);
+    const QString pergunta = TBalanceteMensalEdicao::PerguntaExcluir(conta,
+                                                                     m_modelo->LinhasDoGrupo()[row].Conta.Descricao);
     if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     executar([&] {
@@ -288,14 +289,11 @@ void TBalanceteMensalView::LocalizarConta()
     // A row found above the last 21 becomes the top row.
     const bool noFim = m_cxGrid->currentIndex().row() >= m_modelo->rowCount() - 21;
     m_cxGrid->scrollTo(m_cxGrid->currentIndex(),
-                     noFim ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtTop);
+                       noFim ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtTop);
     m_cxGrid->setFocus();
 }
 
-void TBalanceteMensalView::Imprimir()
-{
-    QuadroGradeView::Imprimir(TReportName::rptnSlateBalancete, windowTitle());
-}
+void TBalanceteMensalView::Imprimir() { QuadroGradeView::Imprimir(TReportName::rptnSlateBalancete, windowTitle()); }
 
 void TBalanceteMensalView::Importar()
 {

@@ -89,11 +89,10 @@ void TFluxoCaixaMensalImportaView::showEvent(QShowEvent *event)
 void TFluxoCaixaMensalImportaView::procurar()
 {
     const QString filtro = m_rbExcel->isChecked() ? u"Arquivos Excel|*.xls;*.xlsx|Todos os arquivos|*.*"_s
-                                                : u"Arquivos de texto|*.txt;*.csv|Todos os arquivos|*.*"_s;
+                                                  : u"Arquivos de texto|*.txt;*.csv|Todos os arquivos|*.*"_s;
     const QString atual = m_edtNomeArquivo->text().trimmed();
-    const QString nome =
-        KVWindows::OpenDialog(filtro, QString(), atual.isEmpty() ? QString() : QFileInfo(atual).absolutePath(),
-                              u"Abrir"_s, atual);
+    const QString nome = KVWindows::OpenDialog(
+        filtro, QString(), atual.isEmpty() ? QString() : QFileInfo(atual).absolutePath(), u"Abrir"_s, atual);
     if (!nome.isEmpty() && QFileInfo(nome).isFile())
         m_edtNomeArquivo->setText(nome);
     m_edtNomeArquivo->setFocus();

@@ -5,7 +5,8 @@ using namespace Qt::StringLiterals;
 TFluxoCaixaMensalValoresModel::TFluxoCaixaMensalValoresModel(const QString &CompetenciaMensalID, QObject *parent)
     : TQuadroGradeModel(parent), m_edicao(CompetenciaMensalID)
 {
-    SetColunas({{u"codigo"_s, u"Código"_s, false}, {u"descricao"_s, u"Descrição"_s, false}, {u"valor"_s, u"Valor"_s, true}});
+    SetColunas(
+        {{u"codigo"_s, u"Código"_s, false}, {u"descricao"_s, u"Descrição"_s, false}, {u"valor"_s, u"Valor"_s, true}});
 }
 
 void TFluxoCaixaMensalValoresModel::Carregar()

@@ -55,10 +55,7 @@ TFluxoCaixaMensalView::TFluxoCaixaMensalView(QWidget *parent)
     root->addWidget(QuadroGradeView::BarraDeStatus(this, &m_pRecebemEntradaDados, &m_lblLegenda));
 }
 
-void TFluxoCaixaMensalView::FirstShow()
-{
-    Carregar();
-}
+void TFluxoCaixaMensalView::FirstShow() { Carregar(); }
 
 void TFluxoCaixaMensalView::Carregar()
 {

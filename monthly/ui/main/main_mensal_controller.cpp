@@ -26,7 +26,10 @@ int modalMensalPorNome(QLatin1StringView nome) { return TKVViewRouter().ShowModa
 int TMainMensalController::EnviaAnsView() { return modalMensalPorNome(DiopsViews::TXmlMensalEnviaView); }
 int TMainMensalController::ImportaXmlView() { return modalMensalPorNome(DiopsViews::TXmlMensalImportaView); }
 int TMainMensalController::OpcaoMensalView() { return modalMensalPorNome(DiopsViews::TOpcaoMensalView); }
-int TMainMensalController::ValidaCompetenciaView() { return modalMensalPorNome(DiopsViews::TValidaCompetenciaMensalView); }
+int TMainMensalController::ValidaCompetenciaView()
+{
+    return modalMensalPorNome(DiopsViews::TValidaCompetenciaMensalView);
+}
 int TMainMensalController::DemonstrativoPeriodoRelatorioView()
 {
     return modalMensalPorNome(DiopsViews::TDemonstrativoMensalRelatorioView);

@@ -107,10 +107,9 @@ void TMainMensalView::criarRibbon()
     QAction *seleciona = acao(u"actSeleciona"_s, u"Seleciona"_s, u"Selecionar Competência"_s, u"ZQ_OPSCOMPETENCIA16"_s);
     QAction *validar = acao(u"actValidar"_s, u"Validar os Dados"_s, u"Validar Dados"_s, u"ZQ_VALIDADADOS16"_s);
     QAction *enviar = acao(u"actEnviar"_s, u"Enviar para ANS"_s, u"Envia para ANS"_s, u"KV_CLOUD16"_s);
-    QAction *importar =
-        acao(u"actImportarXML"_s, u"Importar arquivo XML"_s, u"Importa arquivo XML"_s, u"KV_IMPORTXMLFILE16"_s);
-    QAction *demonstrativo =
-        acao(u"actDemonstrativo"_s, u"Demonstrativo Competência"_s, QString(), u"KV_REPORT16"_s);
+    QAction *importar = acao(u"actImportarXML"_s, u"Importar arquivo XML"_s, u"Importa arquivo XML"_s,
+                             u"KV_IMPORTXMLFILE16"_s);
+    QAction *demonstrativo = acao(u"actDemonstrativo"_s, u"Demonstrativo Competência"_s, QString(), u"KV_REPORT16"_s);
     QAction *opcoes = acao(u"actOpcaoMensal"_s, u"Opções Mensal"_s, QString(), u"KV_OPTIONS16"_s);
     opcoes->setVisible(false);
     QAction *sair = acao(u"actSair"_s, u"Sair do DIOPS Mensal"_s, u"Sair do DIOPS Mensal"_s, u"KV_EXIT16"_s);
@@ -118,8 +117,7 @@ void TMainMensalView::criarRibbon()
                           u"Ajuda do KELVORA DIOPS Slate (F1)|Obter Ajuda para usar o <br>KELVORA DIOPS Slate."_s,
                           u"KV_HELP16"_s);
     ajuda->setShortcut(QKeySequence(Qt::Key_F1));
-    QAction *comentarios =
-        acao(u"actComentarios"_s, u"Comentários"_s, u"Enviar Comentários"_s, u"KV_EMAIL16"_s);
+    QAction *comentarios = acao(u"actComentarios"_s, u"Comentários"_s, u"Enviar Comentários"_s, u"KV_EMAIL16"_s);
     QAction *suporte = acao(u"actSuporteRemoto"_s, u"Suporte Remoto"_s, u"Suporte Remoto"_s, u"KV_SUPPORT16"_s);
 
     connect(nova, &QAction::triggered, this, [this] { SelecionarCompetencia(true); });
@@ -236,8 +234,8 @@ void TMainMensalView::showEvent(QShowEvent *event)
     TKVFrmMain::showEvent(event);
     m_ribbon->setCurrentIndex(0);
     TKVApplication *app = TKVApplication::GetInstance();
-    const QString titulo =
-        QApplication::applicationDisplayName().isEmpty() ? app->ProductName() : QApplication::applicationDisplayName();
+    const QString titulo = QApplication::applicationDisplayName().isEmpty() ? app->ProductName()
+                                                                            : QApplication::applicationDisplayName();
     setWindowTitle(MainCaption(titulo + u" Mensal"_s, app->ProductVersion(), TKVFileVersionInfo().PreRelease));
     if (!m_started)
         QTimer::singleShot(0, this, &TMainMensalView::FormActivate);

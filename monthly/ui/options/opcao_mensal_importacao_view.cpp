@@ -32,19 +32,17 @@ TOpcaoMensalImportacaoView::TOpcaoMensalImportacaoView(QWidget *parent) : TKVfrm
     auto *area = new QVBoxLayout(this);
     area->setContentsMargins(12, 10, 12, 10);
     tituloOpcaoMensal(area, this, u"Importação "_s);
-    m_chkImportarSemValidarSinais =
-        KVWidgets::Named(new QCheckBox(u"Importar Balancete sem validar sinais das Contas "_s, this),
-                         u"chkImportarSemValidarSinais"_s);
+    m_chkImportarSemValidarSinais = KVWidgets::Named(
+        new QCheckBox(u"Importar Balancete sem validar sinais das Contas "_s, this), u"chkImportarSemValidarSinais"_s);
     area->addWidget(m_chkImportarSemValidarSinais);
     area->addSpacing(10);
     tituloOpcaoMensal(area, this, u"Validação "_s);
-    m_chkNaoValidarNoEnvio =
-        KVWidgets::Named(new QCheckBox(u"Não validar informações durante geração e envio do XML"_s, this),
-                         u"chkNaoValidarNoEnvio"_s);
+    m_chkNaoValidarNoEnvio = KVWidgets::Named(
+        new QCheckBox(u"Não validar informações durante geração e envio do XML"_s, this), u"chkNaoValidarNoEnvio"_s);
     area->addWidget(m_chkNaoValidarNoEnvio);
-    m_chkValidarSaldosIniciais =
-        KVWidgets::Named(new QCheckBox(u"Validar saldos iniciais com respectiva competência trimestral"_s, this),
-                         u"chkValidarSaldosIniciais"_s);
+    m_chkValidarSaldosIniciais = KVWidgets::Named(
+        new QCheckBox(u"Validar saldos iniciais com respectiva competência trimestral"_s, this),
+        u"chkValidarSaldosIniciais"_s);
     area->addWidget(m_chkValidarSaldosIniciais);
     area->addStretch(1);
 }

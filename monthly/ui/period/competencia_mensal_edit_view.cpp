@@ -81,9 +81,8 @@ TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrm
     linhaCompetencia->addStretch(1);
     form->addRow(u"Competência"_s, linhaCompetencia);
 
-    m_chkCopiarSaldoAnterior =
-        KVWidgets::Named(new QCheckBox(u"Copiar saldos iniciais da Competência Anterior"_s, ClientArea()),
-                         u"chkCopiarSaldoAnterior"_s);
+    m_chkCopiarSaldoAnterior = KVWidgets::Named(
+        new QCheckBox(u"Copiar saldos iniciais da Competência Anterior"_s, ClientArea()), u"chkCopiarSaldoAnterior"_s);
     m_chkCopiarSaldoAnterior->setChecked(true);
     m_lblCompetenciaAnterior = KVWidgets::Named(new QLabel(u"?"_s, ClientArea()), u"lblCompetenciaAnterior"_s);
     auto *linhaCopia = new QHBoxLayout;
@@ -106,15 +105,16 @@ TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrm
         mostrarModalidade();
     });
     connect(m_edtModalidade_id, &QLineEdit::editingFinished, this, &TCompetenciaMensalEditView::mostrarModalidade);
-    connect(m_edtCompetencia, &QLineEdit::editingFinished, this, &TCompetenciaMensalEditView::mostrarCompetenciaAnterior);
+    connect(m_edtCompetencia, &QLineEdit::editingFinished, this,
+            &TCompetenciaMensalEditView::mostrarCompetenciaAnterior);
 }
 
 void TCompetenciaMensalEditView::FirstShow()
 {
     const bool novo = m_dataAction == TDataAction::daInsert;
     setWindowTitle((novo ? u"Nova"_s : u"Editar"_s) + u" "_s + u"Competência Mensal"_s);
-    const TCompetenciaMensalEntity e =
-        novo ? TCompetenciaMensalDAO().GetSugestaoNovaCompetencia() : TCompetenciaMensalDAO().GetById(m_id);
+    const TCompetenciaMensalEntity e = novo ? TCompetenciaMensalDAO().GetSugestaoNovaCompetencia()
+                                            : TCompetenciaMensalDAO().GetById(m_id);
     m_edtRegistro_Ans->setText(e.Fregistro_ans);
     m_edtCnpj->setText(e.Fcnpj);
     m_edtNome->setText(e.Fnome);
@@ -147,7 +147,8 @@ bool TCompetenciaMensalEditView::FormKeyDown(QKeyEvent *event)
 
 void TCompetenciaMensalEditView::mostrarModalidade()
 {
-    const QString descricao = TNovaCompetencia::Descricao("tb_modalidade", "id_modalidade", m_edtModalidade_id->text().trimmed());
+    const QString descricao = TNovaCompetencia::Descricao("tb_modalidade", "id_modalidade",
+                                                          m_edtModalidade_id->text().trimmed());
     m_pnlModalidade->setText(descricao.isEmpty() ? u"?"_s : descricao);
 }
 

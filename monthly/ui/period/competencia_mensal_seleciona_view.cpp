@@ -75,9 +75,9 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->SetDataModel(m_model);
     QuadroGradeView::DefinirColunas(m_grid, {{u"registro_ans"_s, u"Registro"_s, false, TKVUI::GetWidthString(10)},
-                                           {u"competencia"_s, u"Competência"_s, false, TKVUI::GetWidthString(13)},
-                                           {u"nome"_s, u"Nome"_s, false, TKVUI::GetWidthString(50)},
-                                           {u"cnpj"_s, u"CNPJ"_s, false, TKVUI::GetWidthString(18)}});
+                                             {u"competencia"_s, u"Competência"_s, false, TKVUI::GetWidthString(13)},
+                                             {u"nome"_s, u"Nome"_s, false, TKVUI::GetWidthString(50)},
+                                             {u"cnpj"_s, u"CNPJ"_s, false, TKVUI::GetWidthString(18)}});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     layout->addWidget(m_grid, 1);
@@ -125,7 +125,7 @@ void TCompetenciaMensalSelecionaView::carregar()
 {
     m_carregando = true;
     const QString registroAtual = m_cbxOperadora->count() > 0 ? m_cbxOperadora->currentData().toString()
-                                                            : TCompetenciaMensalDAO::CompetenciaAtual().left(6);
+                                                              : TCompetenciaMensalDAO::CompetenciaAtual().left(6);
     m_todas = CompetenciaMensalLista::Ler();
     m_cbxOperadora->clear();
     m_cbxOperadora->addItem(u"Todos"_s, QString());

@@ -47,12 +47,13 @@ void TDemonstrativoMensalRelatorioView::showEvent(QShowEvent *event)
 
 QString TDemonstrativoMensalRelatorioView::GetFileName()
 {
-    const QString arquivo =
-        KVUserInterface::Current().SaveDialog(u"PDF|*.pdf"_s, u"pdf"_s, QString(),
-                                              u"Salvar Relatório Demonstrativo Mensal"_s, TDemonstrativoMensal::NomeProposto());
+    const QString arquivo = KVUserInterface::Current().SaveDialog(u"PDF|*.pdf"_s, u"pdf"_s, QString(),
+                                                                  u"Salvar Relatório Demonstrativo Mensal"_s,
+                                                                  TDemonstrativoMensal::NomeProposto());
     if (arquivo.isEmpty() || !QFileInfo::exists(arquivo))
         return arquivo;
-    const QString pergunta = u"O Arquivo \""_s + arquivo + u"\" já existe. "_s + u"\r\n\r\n"_s + u"Deseja sustituir ?"_s;
+    const QString pergunta = u"O Arquivo \""_s + arquivo + u"\" já existe. "_s + u"\r\n\r\n"_s +
+                             u"Deseja sustituir ?"_s;
     if (KVWindows::MessageBox(pergunta, u"Atenção"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return {};
     // The old file stays until the new statement is complete.

@@ -51,7 +51,7 @@ TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TK
     m_actValidar = acao(u"actValidar"_s, u"Validar"_s, u"ZQ_VALIDADADOS16"_s, &TValidaCompetenciaMensalView::Validar);
     m_actLimpar = acao(u"actLimpar"_s, u"Limpar"_s, u"KV_CLEARALL16"_s, &TValidaCompetenciaMensalView::Limpar);
     m_actExportar = acao(u"actExportar"_s, u"Exportar"_s, u"KV_EXPORTEXCELFILE16"_s,
-                       &TValidaCompetenciaMensalView::Exportar);
+                         &TValidaCompetenciaMensalView::Exportar);
     m_actImprimir = acao(u"actImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, &TValidaCompetenciaMensalView::Imprimir);
     m_barMain->addSeparator();
     m_actFechar = acao(u"actFechar"_s, u"Fechar"_s, u"KV_EXIT16"_s, nullptr);
@@ -159,8 +159,8 @@ void TValidaCompetenciaMensalView::configurarGrade()
         return c;
     };
     m_cxGridValida->ColumnsModel()->SetColumns({coluna(u"Image"_s, QString()), coluna(u"quadro"_s, u"Quadro"_s),
-                                              coluna(u"codigo_erro"_s, u"Erro"_s),
-                                              coluna(u"descricao"_s, u"Descrição"_s)});
+                                                coluna(u"codigo_erro"_s, u"Erro"_s),
+                                                coluna(u"descricao"_s, u"Descrição"_s)});
     m_cxGridValida->setColumnWidth(cvmImagem, 30);
     m_cxGridValida->setColumnWidth(cvmQuadro, 130);
     m_cxGridValida->setColumnWidth(cvmErro, 70);
@@ -235,7 +235,8 @@ void TValidaCompetenciaMensalView::mostrarDetalhe()
         m_mmDetalhe->clear();
         return;
     }
-    m_mmDetalhe->setPlainText(m_modelo->item(linha, coluna)->data(Qt::DisplayRole).toString().replace(u"\r\n"_s, u"\n"_s));
+    m_mmDetalhe->setPlainText(
+        m_modelo->item(linha, coluna)->data(Qt::DisplayRole).toString().replace(u"\r\n"_s, u"\n"_s));
 }
 
 void TValidaCompetenciaMensalView::mostrarContadores()
@@ -245,9 +246,9 @@ void TValidaCompetenciaMensalView::mostrarContadores()
         valida = m_controller.Get(competencia());
     m_pnErros->setText(u"Erros: "_s + KVReportFormat::FormatInteger(valida.Fquantidade_erro));
     m_pnAvisos->setText(u"Avisos: "_s + KVReportFormat::FormatInteger(valida.Fquantidade_aviso));
-    m_pnUltimaValidacao->setText(u"Última Validação: "_s +
-                               (valida.Fdata_hora.isValid() ? valida.Fdata_hora.toString(u"dd/MM/yyyy HH:mm:ss"_s)
-                                                            : QString()));
+    m_pnUltimaValidacao->setText(u"Última Validação: "_s + (valida.Fdata_hora.isValid()
+                                                                ? valida.Fdata_hora.toString(u"dd/MM/yyyy HH:mm:ss"_s)
+                                                                : QString()));
 }
 
 QStringList TValidaCompetenciaMensalView::LinhasMostradas() const

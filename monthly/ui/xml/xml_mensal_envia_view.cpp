@@ -124,7 +124,8 @@ void TXmlMensalEnviaView::showEvent(QShowEvent *event)
 void TXmlMensalEnviaView::FormShow()
 {
     m_rbApiLocal->setChecked(true);
-    m_edtCompetencia->setText(TCompetenciaMensalVO(TCompetenciaMensalDAO::CompetenciaAtual().mid(6, 6)).GetMaskedValue());
+    m_edtCompetencia->setText(
+        TCompetenciaMensalVO(TCompetenciaMensalDAO::CompetenciaAtual().mid(6, 6)).GetMaskedValue());
     VerificarJava();
     m_edtPastaSalvar->setText(TOpcaoMensalDAO().GetUltimaPasta());
     m_edtPastaSalvar->setFocus();
@@ -200,10 +201,15 @@ void TXmlMensalEnviaView::Enviar()
     const TZQResultadoEnvio resultado = m_envio.Enviar(pedido, *this);
     m_arquivoXML = resultado.ArquivoXML;
     switch (resultado.Situacao) {
-    case TZQSituacaoEnvio::Interrompido: break;
-    case TZQSituacaoEnvio::Falhou: KVUserInterface::Current().ShowGlobalError(resultado.Falha); break;
+    case TZQSituacaoEnvio::Interrompido:
+        break;
+    case TZQSituacaoEnvio::Falhou:
+        KVUserInterface::Current().ShowGlobalError(resultado.Falha);
+        break;
     case TZQSituacaoEnvio::Enviado:
-    case TZQSituacaoEnvio::Recusado: MostrarResposta(resultado.Resposta); break;
+    case TZQSituacaoEnvio::Recusado:
+        MostrarResposta(resultado.Resposta);
+        break;
     }
 }
 
@@ -252,10 +258,7 @@ std::unique_ptr<QObject> TXmlMensalEnviaView::Ocupado(TZQRotaEnvio)
     return ocupado;
 }
 
-void TXmlMensalEnviaView::Aguardar()
-{
-    QCoreApplication::processEvents();
-}
+void TXmlMensalEnviaView::Aguardar() { QCoreApplication::processEvents(); }
 
 void TXmlMensalEnviaView::MostrarResposta(const TZQEnviaDIOPSResponse &response)
 {

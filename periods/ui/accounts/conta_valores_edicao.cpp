@@ -22,7 +22,8 @@ bool lerValorDigitado(const QLineEdit *campo, TKVCurrency &valor)
 
 } // namespace
 
-TContaValoresEdicao::TContaValoresEdicao(TCalculo calculo, QWidget *parent) : QWidget(parent), m_calculo(std::move(calculo))
+TContaValoresEdicao::TContaValoresEdicao(TCalculo calculo, QWidget *parent)
+    : QWidget(parent), m_calculo(std::move(calculo))
 {
     auto *form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
@@ -64,6 +65,7 @@ bool TContaValoresEdicao::Ler(TKVCurrency &saldoAnterior, TKVCurrency &debito, T
 void TContaValoresEdicao::Recalcular()
 {
     TKVCurrency sa, d, c;
-    if (lerValorDigitado(m_edtSaldoAnterior, sa) && lerValorDigitado(m_edtDebito, d) && lerValorDigitado(m_edtCredito, c))
+    if (lerValorDigitado(m_edtSaldoAnterior, sa) && lerValorDigitado(m_edtDebito, d) &&
+        lerValorDigitado(m_edtCredito, c))
         m_edtSaldoFinal->setText(m_calculo(sa, d, c).ToString(2));
 }

@@ -40,8 +40,8 @@ TFrmContaBalancete::TFrmContaBalancete(QWidget *parent) : TKVfrmDialogWH(parent)
     m_cbDigito11 = ContaDialogo::ComboDigito(ClientArea(), u"cbDigito11"_s,
                                              TContaBalanceteInclusao::ItensDigito11(QuadroValor::TrimestreAtual()));
     form->addRow(u"11° Dígito"_s, m_cbDigito11);
-    m_cbDigito12e13 =
-        ContaDialogo::ComboDigito(ClientArea(), u"cbDigito12e13"_s, TContaBalanceteInclusao::ItensDigito12e13());
+    m_cbDigito12e13 = ContaDialogo::ComboDigito(ClientArea(), u"cbDigito12e13"_s,
+                                                TContaBalanceteInclusao::ItensDigito12e13());
     form->addRow(u"12° e 13° Dígito"_s, m_cbDigito12e13);
     m_edtContaCompleta = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtContaCompleta"_s, 160);
     form->addRow(u"Conta"_s, m_edtContaCompleta);
@@ -111,7 +111,7 @@ bool TFrmContaBalancete::eventFilter(QObject *watched, QEvent *event)
             QWidget *proximo = watched == m_edtDescricao ? static_cast<QWidget *>(m_cbDigito10)
                                : watched == m_cbDigito10 ? static_cast<QWidget *>(m_cbDigito11)
                                : watched == m_cbDigito11 ? static_cast<QWidget *>(m_cbDigito12e13)
-                                                       : nullptr;
+                                                         : nullptr;
             if (proximo) {
                 proximo->setFocus();
                 return true;

@@ -26,9 +26,8 @@ TFrmCriarContaAtoCooperativoApos2016::TFrmCriarContaAtoCooperativoApos2016(QWidg
     area->addWidget(saldos);
     auto *contas = new QGroupBox(u" Contas"_s, ClientArea());
     auto *lc = new QVBoxLayout(contas);
-    m_rbTodasContas =
-        KVWidgets::Named(new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas),
-                         u"rbTodasContas"_s);
+    m_rbTodasContas = KVWidgets::Named(
+        new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas), u"rbTodasContas"_s);
     m_rbContasProduto = KVWidgets::Named(
         new QRadioButton(u"Criar atos somente nas contas de produto do resultado (311, 411 e 414)"_s, contas),
         u"rbContasProduto"_s);
@@ -43,8 +42,8 @@ void TFrmCriarContaAtoCooperativoApos2016::btnOKClick()
 {
     TCriaContaAtoCooperativo criador;
     criador.m_excluiConta7Digito0 = m_rbZerarSaldo->isChecked();
-    const QStringList grupos =
-        m_rbTodasContas->isChecked() ? QStringList{u"3"_s, u"4"_s, u"6"_s} : QStringList{u"311"_s, u"411"_s, u"414"_s};
+    const QStringList grupos = m_rbTodasContas->isChecked() ? QStringList{u"3"_s, u"4"_s, u"6"_s}
+                                                            : QStringList{u"311"_s, u"411"_s, u"414"_s};
     for (const QString &g : grupos)
         criador.AddGrupo(g);
     criador.AddDigitos(std::make_unique<TDigitos>(u"1"_s, u"Ato Cooperativo Principal"_s));

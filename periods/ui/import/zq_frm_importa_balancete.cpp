@@ -35,9 +35,10 @@ QString aspas(const QString &nome) { return u"\""_s + nome + u"\""_s; }
 TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : TZQWizardImportaPrevia(u"Importa Balancete"_s, parent)
 {
     // Welcome: source and file.
-    QWizardPage *bemVindo = ConfigurarPagina(new QWizardPage, u"Bem Vindo"_s,
-                                   u"Esta rotina importa o balancete que foi previamente gerado a partir de outro software."_s,
-                                   u"KV_FILEIMPORT32"_s);
+    QWizardPage *bemVindo = ConfigurarPagina(
+        new QWizardPage, u"Bem Vindo"_s,
+        u"Esta rotina importa o balancete que foi previamente gerado a partir de outro software."_s,
+        u"KV_FILEIMPORT32"_s);
     auto *lb = new QVBoxLayout(bemVindo);
     auto *grupo = new QGroupBox(u" Tipo Arquivo "_s, bemVindo);
     auto *gl = new QVBoxLayout(grupo);
@@ -60,16 +61,15 @@ TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : TZQWizardImpor
     CriarPaginaPreview(new QWizardPage, pgPreVisualizacao);
 
     // Options.
-    QWizardPage *opcao = ConfigurarPagina(new QWizardPage, u"Opção"_s, u"Marque as opções desejada"_s, u"KV_CHECKOPTIONS32"_s);
+    QWizardPage *opcao = ConfigurarPagina(new QWizardPage, u"Opção"_s, u"Marque as opções desejada"_s,
+                                          u"KV_CHECKOPTIONS32"_s);
     auto *ol = new QVBoxLayout(opcao);
     auto *opcoes = new QGroupBox(u" Opções "_s, opcao);
     auto *gol = new QVBoxLayout(opcoes);
-    m_chkSubstituirDescricao =
-        KVWidgets::Named(new QCheckBox(u"Substituir descrição com padrão Plano de Contas"_s, opcoes),
-                         u"chkSubstituirDescricao"_s);
-    m_chkZerosDireita =
-        KVWidgets::Named(new QCheckBox(u"Balancete com código de Conta preenchido com Zeros a direita"_s, opcoes),
-                         u"chkZerosDireita"_s);
+    m_chkSubstituirDescricao = KVWidgets::Named(
+        new QCheckBox(u"Substituir descrição com padrão Plano de Contas"_s, opcoes), u"chkSubstituirDescricao"_s);
+    m_chkZerosDireita = KVWidgets::Named(
+        new QCheckBox(u"Balancete com código de Conta preenchido com Zeros a direita"_s, opcoes), u"chkZerosDireita"_s);
     gol->addWidget(m_chkSubstituirDescricao);
     gol->addWidget(m_chkZerosDireita);
     ol->addWidget(opcoes);
@@ -273,7 +273,8 @@ void TZQFrmImportaBalancete::Concluir()
     }
     if (resultado == TResultadoImportacao::Concluida) {
         const QString vazias = motor.AvisoLinhasVazias();
-        KVWindows::MessageBox(vazias.isEmpty() ? m_mensagemSucesso : m_mensagemSucesso + KVEnvironment::NewLine(2) + vazias,
+        KVWindows::MessageBox(vazias.isEmpty() ? m_mensagemSucesso
+                                               : m_mensagemSucesso + KVEnvironment::NewLine(2) + vazias,
                               u"Importação Concluída"_s, KVMsg::IconInformation);
         QWizard::done(KVModalResult::mrOk);
     }

@@ -51,9 +51,10 @@ TZQFrmImportaBalanceteErro::TZQFrmImportaBalanceteErro(QWidget *parent) : TKVfrm
 {
     setWindowTitle(u"Avisos e/ou Erros de Importação"_s);
     resize(900, 600);
-    SetTextHeader(u"Abaixo você tem uma lista com possíveis problemas encontrados durante a importação.<br>Os Erros são "
-                  "impeditivos de continuar o processo, enquanto que os avisos apenas alertam sobre uma possível situação "
-                  "de erro."_s);
+    SetTextHeader(
+        u"Abaixo você tem uma lista com possíveis problemas encontrados durante a importação.<br>Os Erros são "
+        "impeditivos de continuar o processo, enquanto que os avisos apenas alertam sobre uma possível situação "
+        "de erro."_s);
     SetImageHeader(u"KV_STOP32"_s);
     m_btnOK->setText(u"&Continuar >"_s);
 
@@ -81,8 +82,8 @@ TZQFrmImportaBalanceteErro::TZQFrmImportaBalanceteErro(QWidget *parent) : TKVfrm
     root->addLayout(topo);
 
     m_tbBalancete = KVWidgets::Named(new QStandardItemModel(0, 7, this), u"tbBalancete"_s);
-    m_tbBalancete->setHorizontalHeaderLabels({QString(), u"Conta"_s, u"Descrição"_s, u"Saldo Anterior"_s, u"Débito"_s,
-                                            u"Crédito"_s, u"Sado Final"_s});
+    m_tbBalancete->setHorizontalHeaderLabels(
+        {QString(), u"Conta"_s, u"Descrição"_s, u"Saldo Anterior"_s, u"Débito"_s, u"Crédito"_s, u"Sado Final"_s});
     m_cxGrid = KVWidgets::Named(new QTableView(this), u"cxGrid"_s);
     m_cxGrid->setModel(m_tbBalancete);
     ConfigurarGrade(m_cxGrid, true, colConta, [this] { mostrarAtual(); });
@@ -108,9 +109,7 @@ TZQFrmImportaBalanceteErro::TZQFrmImportaBalanceteErro(QWidget *parent) : TKVfrm
     });
     connect(m_btnImprimir, &QPushButton::clicked, this, &TZQFrmImportaBalanceteErro::Imprimir);
 
-    PerguntarConta = [this] {
-        return QInputDialog::getText(this, u"Localizar Conta"_s, u"Conta:"_s).trimmed();
-    };
+    PerguntarConta = [this] { return QInputDialog::getText(this, u"Localizar Conta"_s, u"Conta:"_s).trimmed(); };
 }
 
 void TZQFrmImportaBalanceteErro::showEvent(QShowEvent *event)
@@ -157,7 +156,7 @@ void TZQFrmImportaBalanceteErro::mostrarAtual()
 {
     const QModelIndex atual = m_cxGrid->currentIndex();
     m_mmErro->setPlainText(atual.isValid() ? m_tbBalancete->item(atual.row(), colImagem)->data(ErroRole).toString()
-                                         : QString());
+                                           : QString());
 }
 
 bool TZQFrmImportaBalanceteErro::Localizar(const QString &conta)

@@ -45,9 +45,9 @@ int TBalanceteGradeModel::columnCount(const QModelIndex &parent) const { return 
 
 QString TBalanceteGradeModel::NomeCampo(int coluna)
 {
-    static const QStringList nomes = {u"ImageEdit"_s,   u"QuantDigitos"_s, u"id_conta"_s,   u"descricao"_s,
-                                      u"saldo_anterior"_s, u"debito"_s,    u"credito"_s,    u"saldo_final"_s,
-                                      u"Modalidade"_s,  u"Cobertura"_s,    u"Segmentacao"_s};
+    static const QStringList nomes = {u"ImageEdit"_s,      u"QuantDigitos"_s, u"id_conta"_s,   u"descricao"_s,
+                                      u"saldo_anterior"_s, u"debito"_s,       u"credito"_s,    u"saldo_final"_s,
+                                      u"Modalidade"_s,     u"Cobertura"_s,    u"Segmentacao"_s};
     return nomes.value(coluna);
 }
 
@@ -55,10 +55,14 @@ TKVCurrency TBalanceteGradeModel::valor(int row, int coluna) const
 {
     const TLinhaBalancete &l = m_linhas.at(row);
     switch (coluna) {
-    case cSaldoAnterior: return l.SaldoAnterior;
-    case cDebito: return l.Debito;
-    case cCredito: return l.Credito;
-    default: return l.SaldoFinal;
+    case cSaldoAnterior:
+        return l.SaldoAnterior;
+    case cDebito:
+        return l.Debito;
+    case cCredito:
+        return l.Credito;
+    default:
+        return l.SaldoFinal;
     }
 }
 
@@ -71,19 +75,28 @@ QVariant TBalanceteGradeModel::data(const QModelIndex &index, int role) const
     const bool valorColuna = c >= cSaldoAnterior && c <= cSaldoFinal;
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         switch (c) {
-        case cImageEdit: return BalanceteTrimestral::ImageEdit(l.Conta);
-        case cQuantDigitos: return l.QuantDigitos();
-        case cConta: return l.Conta;
-        case cDescricao: return l.Descricao;
-        case cModalidade: return m_auditor ? m_auditorias.at(index.row()).Modalidade : QString();
-        case cCobertura: return m_auditor ? m_auditorias.at(index.row()).Cobertura : QString();
-        case cSegmentacao: return m_auditor ? m_auditorias.at(index.row()).Segmentacao : QString();
-        default: return role == Qt::EditRole ? valor(index.row(), c).ToString(2, false) : valor(index.row(), c).ToString(2);
+        case cImageEdit:
+            return BalanceteTrimestral::ImageEdit(l.Conta);
+        case cQuantDigitos:
+            return l.QuantDigitos();
+        case cConta:
+            return l.Conta;
+        case cDescricao:
+            return l.Descricao;
+        case cModalidade:
+            return m_auditor ? m_auditorias.at(index.row()).Modalidade : QString();
+        case cCobertura:
+            return m_auditor ? m_auditorias.at(index.row()).Cobertura : QString();
+        case cSegmentacao:
+            return m_auditor ? m_auditorias.at(index.row()).Segmentacao : QString();
+        default:
+            return role == Qt::EditRole ? valor(index.row(), c).ToString(2, false) : valor(index.row(), c).ToString(2);
         }
     }
     if (role == Qt::TextAlignmentRole && (valorColuna || c == cQuantDigitos))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::BackgroundRole && c >= cSaldoAnterior && c <= cCredito && BalanceteTrimestral::CorDeLancamento(l.Conta))
+    if (role == Qt::BackgroundRole && c >= cSaldoAnterior && c <= cCredito &&
+        BalanceteTrimestral::CorDeLancamento(l.Conta))
         return QBrush(TKVColors::FieldAcceptValueGrid());
     if (role == Qt::ForegroundRole && valorColuna && valor(index.row(), c) < TKVCurrency())
         return QBrush(Qt::red);

@@ -12,8 +12,20 @@
 class TBalanceteGradeModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Coluna { cImageEdit, cQuantDigitos, cConta, cDescricao, cSaldoAnterior, cDebito, cCredito, cSaldoFinal,
-                  cModalidade, cCobertura, cSegmentacao, cColunas };
+    enum Coluna {
+        cImageEdit,
+        cQuantDigitos,
+        cConta,
+        cDescricao,
+        cSaldoAnterior,
+        cDebito,
+        cCredito,
+        cSaldoFinal,
+        cModalidade,
+        cCobertura,
+        cSegmentacao,
+        cColunas
+    };
 
     explicit TBalanceteGradeModel(QObject *parent = nullptr);
 

@@ -72,7 +72,8 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto acao = [this](const QString &nome, const QString &texto, const QString &imagem, void (TFrmBalanceteTrimestralView::*f)()) {
+    auto acao = [this](const QString &nome, const QString &texto, const QString &imagem,
+                       void (TFrmBalanceteTrimestralView::*f)()) {
         auto *a = KVWidgets::Named(new QAction(KVRes::LoadIcon(imagem), texto, this), nome);
         connect(a, &QAction::triggered, this, [this, f] { (this->*f)(); });
         return a;
@@ -84,19 +85,19 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
     m_alLocalizarConta = acao(u"alLocalizarConta"_s, u"Localizar Conta"_s, u"KV_FIND16"_s, &V::alLocalizarContaExecute);
     m_alImportar = acao(u"alImportar"_s, u"Importar"_s, u"KV_FILEIMPORT16"_s, &V::alImportarExecute);
     m_alExportar = acao(u"alExportar"_s, u"Exportar"_s, u"KV_EXPORTEXCELFILE16"_s, &V::alExportarExecute);
-    m_alRestaurarContas =
-        acao(u"alRestaurarContas"_s, u"Restaurar Contas Excluídas"_s, u"KV_DATABASERESTORE16"_s, &V::alRestaurarContasExecute);
+    m_alRestaurarContas = acao(u"alRestaurarContas"_s, u"Restaurar Contas Excluídas"_s, u"KV_DATABASERESTORE16"_s,
+                               &V::alRestaurarContasExecute);
     m_alExcluirSemMovimento = acao(u"alExcluirSemMovimento"_s, u"Excluir sem Movimento"_s, u"KV_CLEARALL16"_s,
-                                 &V::alExcluirSemMovimentoExecute);
-    m_alRecalcularSaldo =
-        acao(u"alRecalcularSaldo"_s, u"Recalcular o Saldos"_s, u"KV_CALCULATOR16"_s, &V::alRecalcularSaldoExecute);
+                                   &V::alExcluirSemMovimentoExecute);
+    m_alRecalcularSaldo = acao(u"alRecalcularSaldo"_s, u"Recalcular o Saldos"_s, u"KV_CALCULATOR16"_s,
+                               &V::alRecalcularSaldoExecute);
     m_alRecalcularSaldo->setIconText(u"Recalcular Saldos"_s);
     m_alCopiarSaldoAnterior = acao(u"alCopiarSaldoAnterior"_s, u"Copiar Saldo Anterior"_s, u"KV_SYNCHRONIZE16"_s,
-                                 &V::alCopiarSaldoAnteriorExecute);
+                                   &V::alCopiarSaldoAnteriorExecute);
     m_alCriarContas = acao(u"alCriarContas"_s, u"Criar Contas Produto"_s, u"KV_FILENEW16"_s, &V::alCriarContasExecute);
     m_alImprimir = acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, &V::alImprimirExecute);
-    m_alConfGridAuditor =
-        acao(u"alConfGridAuditor"_s, u"Grid Modo Auditor"_s, u"KV_ZOOM16"_s, &V::alConfGridAuditorExecute);
+    m_alConfGridAuditor = acao(u"alConfGridAuditor"_s, u"Grid Modo Auditor"_s, u"KV_ZOOM16"_s,
+                               &V::alConfGridAuditorExecute);
 
     auto *barras = new QWidget(this);
     auto *linhaBarras = new QHBoxLayout(barras);
@@ -111,7 +112,8 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
         linhaBarras->addWidget(b);
         return b;
     };
-    m_barContas = barra(u"barContas"_s, {m_alIncluirConta, m_alEditarConta, m_alExcluirConta, m_alLocalizarConta, m_alImprimir});
+    m_barContas = barra(u"barContas"_s,
+                        {m_alIncluirConta, m_alEditarConta, m_alExcluirConta, m_alLocalizarConta, m_alImprimir});
     m_barAuditor = barra(u"barAuditor"_s, {m_alConfGridAuditor});
     linhaBarras->addStretch(1);
     root->addWidget(barras);
@@ -126,8 +128,10 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
     m_gbGrupos = KVWidgets::Named(new QGroupBox(this), u"gbGrupos"_s);
     auto *linhaGrupos = new QHBoxLayout(m_gbGrupos);
     linhaGrupos->setContentsMargins(8, 2, 8, 2);
-    const std::pair<QRadioButton **, QString> grupos[] = {
-        {&m_rdgAtivo, u"Ativo"_s}, {&m_rdgPassivo, u"Passivo"_s}, {&m_rdgReceita, u"Receita"_s}, {&m_rdgDespesa, u"Despesa"_s}};
+    const std::pair<QRadioButton **, QString> grupos[] = {{&m_rdgAtivo, u"Ativo"_s},
+                                                          {&m_rdgPassivo, u"Passivo"_s},
+                                                          {&m_rdgReceita, u"Receita"_s},
+                                                          {&m_rdgDespesa, u"Despesa"_s}};
     for (const auto &[botao, texto] : grupos) {
         *botao = new QRadioButton(texto, m_gbGrupos);
         (*botao)->setObjectName(u"rdg"_s + texto);
@@ -147,12 +151,12 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
     m_cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_cxGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed);
+                              QAbstractItemView::AnyKeyPressed);
     m_cxGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_pmGrid = KVWidgets::Named(new QMenu(this), u"pmGrid"_s);
-    for (QAction *a : {m_alIncluirConta, m_alEditarConta, m_alExcluirConta, m_alLocalizarConta, m_alImportar, m_alExportar,
-                       m_alRestaurarContas, m_alExcluirSemMovimento, m_alRecalcularSaldo, m_alCopiarSaldoAnterior,
-                       m_alCriarContas, m_alImprimir})
+    for (QAction *a : {m_alIncluirConta, m_alEditarConta, m_alExcluirConta, m_alLocalizarConta, m_alImportar,
+                       m_alExportar, m_alRestaurarContas, m_alExcluirSemMovimento, m_alRecalcularSaldo,
+                       m_alCopiarSaldoAnterior, m_alCriarContas, m_alImprimir})
         m_pmGrid->addAction(a);
     connect(m_cxGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { m_pmGrid->popup(m_cxGrid->viewport()->mapToGlobal(p)); });
@@ -197,13 +201,11 @@ void TFrmBalanceteTrimestralView::definirColunas()
         c.alignment = numero ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
         return c;
     };
-    std::vector<TKVGridColumn> colunas = {coluna(M::cQuantDigitos, u"Dígitos"_s, 55, true),
-                                          coluna(M::cConta, u"Conta"_s, 110, false),
-                                          coluna(M::cDescricao, u"Descrição"_s, 240, false),
-                                          coluna(M::cSaldoAnterior, u"Saldo Inicial"_s, 115, true),
-                                          coluna(M::cDebito, u"Débito"_s, 115, true),
-                                          coluna(M::cCredito, u"Crédito"_s, 115, true),
-                                          coluna(M::cSaldoFinal, u"Saldo Final"_s, 115, true)};
+    std::vector<TKVGridColumn> colunas = {
+        coluna(M::cQuantDigitos, u"Dígitos"_s, 55, true),   coluna(M::cConta, u"Conta"_s, 110, false),
+        coluna(M::cDescricao, u"Descrição"_s, 240, false),  coluna(M::cSaldoAnterior, u"Saldo Inicial"_s, 115, true),
+        coluna(M::cDebito, u"Débito"_s, 115, true),         coluna(M::cCredito, u"Crédito"_s, 115, true),
+        coluna(M::cSaldoFinal, u"Saldo Final"_s, 115, true)};
     if (m_gridModoAuditor) {
         colunas.push_back(coluna(M::cModalidade, u"Modalidade"_s, 80, false));
         colunas.push_back(coluna(M::cCobertura, u"Cobertura"_s, 80, false));
@@ -270,11 +272,19 @@ QRadioButton *TFrmBalanceteTrimestralView::botaoDoGrupo(const QString &conta) co
 {
     // The groups as the model loads them: 1, 2, 3, and 4 to 7 under "Despesa".
     switch (conta.isEmpty() ? '\0' : conta.at(0).toLatin1()) {
-    case '1': return m_rdgAtivo;
-    case '2': return m_rdgPassivo;
-    case '3': return m_rdgReceita;
-    case '4': case '5': case '6': case '7': return m_rdgDespesa;
-    default: return nullptr;
+    case '1':
+        return m_rdgAtivo;
+    case '2':
+        return m_rdgPassivo;
+    case '3':
+        return m_rdgReceita;
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+        return m_rdgDespesa;
+    default:
+        return nullptr;
     }
 }
 
@@ -326,10 +336,7 @@ void TFrmBalanceteTrimestralView::erro(const std::exception &e)
     KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
 }
 
-int TFrmBalanceteTrimestralView::executar(QDialog &d)
-{
-    return Executar(d);
-}
+int TFrmBalanceteTrimestralView::executar(QDialog &d) { return Executar(d); }
 
 void TFrmBalanceteTrimestralView::aposDialogoDeConta(const QString &conta)
 {
@@ -384,7 +391,8 @@ void TFrmBalanceteTrimestralView::alIncluirContaExecute()
         case TDialogoConta::IncluirRN322:
             ManterContaAtoCooperativo(u"I"_s, conta, row >= 0 ? m_modelo->Linha(row).Descricao : QString());
             return true;
-        default: return false;
+        default:
+            return false;
         }
     });
 }
@@ -409,7 +417,8 @@ void TFrmBalanceteTrimestralView::alEditarContaExecute()
         case TDialogoConta::EditarRN322:
             ManterContaAtoCooperativo(u"E"_s, conta, descricao);
             return true;
-        default: return false;
+        default:
+            return false;
         }
     });
 }
@@ -485,10 +494,11 @@ void TFrmBalanceteTrimestralView::alRestaurarContasExecute()
 
 void TFrmBalanceteTrimestralView::alExcluirSemMovimentoExecute()
 {
-    if (KVWindows::MessageBox(u"Esta opção irá excluir todas as contas sem movimento (valores zerados) do balancete. "
-                              u"Este processo pode ser demorado em virtude das verificações por nível de contas.\r\n\r\n"
-                              u"Confirma ?"_s,
-                              u"Exclui sem movimento"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+    if (KVWindows::MessageBox(
+            u"Esta opção irá excluir todas as contas sem movimento (valores zerados) do balancete. "
+            u"Este processo pode ser demorado em virtude das verificações por nível de contas.\r\n\r\n"
+            u"Confirma ?"_s,
+            u"Exclui sem movimento"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     const QString conta = ContaSelecionada();
     TFOLTRAUI::ExcluirContaSemMovimento(QuadroValor::OperadoraAtual(), BT::Trimestre(), true);

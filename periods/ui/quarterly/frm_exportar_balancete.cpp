@@ -18,8 +18,7 @@ TFrmExportarBalancete::TFrmExportarBalancete(QWidget *parent) : TKVfrmDialogWH(p
 {
     KVWidgets::Identify(this, u"TFrmExportarBalancete"_s, u"Exportar Balancete"_s, {440, 260});
     auto *area = DialogoComCabecalho::Area(
-        this, 0, {10, 8, 10, 8},
-        u"Esta opção permite exportar o Balancete para um arquivo no formato escolhido."_s);
+        this, 0, {10, 8, 10, 8}, u"Esta opção permite exportar o Balancete para um arquivo no formato escolhido."_s);
     auto *grupo = new QGroupBox(u" Tipo Arquivo "_s, ClientArea());
     auto *l = new QVBoxLayout(grupo);
     m_rbExcel = KVWidgets::Named(new QRadioButton(u"Excel"_s, grupo), u"rbExcel"_s);
@@ -39,7 +38,9 @@ TFrmExportarBalancete::TFrmExportarBalancete(QWidget *parent) : TKVfrmDialogWH(p
 
 TTipoExportacao TFrmExportarBalancete::Tipo() const
 {
-    return m_rbCSV->isChecked() ? TTipoExportacao::CSV : m_rbHTML->isChecked() ? TTipoExportacao::HTML : TTipoExportacao::Excel;
+    return m_rbCSV->isChecked()    ? TTipoExportacao::CSV
+           : m_rbHTML->isChecked() ? TTipoExportacao::HTML
+                                   : TTipoExportacao::Excel;
 }
 
 void TFrmExportarBalancete::btnOKClick()
@@ -49,8 +50,7 @@ void TFrmExportarBalancete::btnOKClick()
     try {
         arquivo = KVUserInterface::Current().SaveDialog(
             ExportarBalancete::Filtro(tipo), ExportarBalancete::Extensao(tipo), QString(),
-            ExportarBalancete::TituloDialogo(tipo),
-            NomeProposto() + u"."_s + ExportarBalancete::Extensao(tipo));
+            ExportarBalancete::TituloDialogo(tipo), NomeProposto() + u"."_s + ExportarBalancete::Extensao(tipo));
         if (arquivo.isEmpty())
             return;
         Exportar(tipo, arquivo);
@@ -62,8 +62,8 @@ void TFrmExportarBalancete::btnOKClick()
     KVWindows::MessageBox(u"Exportação concluída com sucesso."_s + u"\r\n"_s + arquivo, u"Exportação Concluída"_s,
                           KVMsg::IconInformation);
     if (m_chkAbrir->isChecked() && AbrirArquivo && !AbrirArquivo(arquivo))
-        KVWindows::MessageBox(u"Erro ao tentar abrir o arquivo: "_s + u"\r\n"_s + arquivo + u"\r\n\r\n"_s + u"Erro: "_s +
-                                  u"o sistema não abriu o arquivo."_s,
+        KVWindows::MessageBox(u"Erro ao tentar abrir o arquivo: "_s + u"\r\n"_s + arquivo + u"\r\n\r\n"_s +
+                                  u"Erro: "_s + u"o sistema não abriu o arquivo."_s,
                               u"Erro"_s, KVMsg::IconStop);
     if (FecharAposExportar)
         TKVfrmDialogWH::btnOKClick();

@@ -57,8 +57,8 @@ void TViewCopiaSaldoAnterior::ajustarCabecalho()
 void TViewCopiaSaldoAnterior::btnOKClick()
 {
     try {
-        const CopiaSaldoAnteriorView::TRecusa recusa =
-            CopiaSaldoAnteriorView::Verificar(m_trimestreID, m_cbTrimestre->currentText());
+        const CopiaSaldoAnteriorView::TRecusa recusa = CopiaSaldoAnteriorView::Verificar(m_trimestreID,
+                                                                                         m_cbTrimestre->currentText());
         if (!recusa.Vazia()) {
             KVWindows::MessageBox(recusa.Texto, recusa.Titulo, KVMsg::IconWarning);
             return;

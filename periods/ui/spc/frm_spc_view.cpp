@@ -60,8 +60,8 @@ TFrmSPCView::TFrmSPCView(QWidget *parent) : TKVfrmForm(parent)
         return c;
     };
     m_cxGrid->ColumnsModel()->SetColumns({coluna(u"Conta SPC"_s, u"id_conta_spc"_s, 10 * 12),
-                                        coluna(u"Conta ANS"_s, u"id_conta_ans"_s, 15 * 7),
-                                        coluna(u"Descrição SPC"_s, u"descricao_spc"_s, 80 * 6)});
+                                          coluna(u"Conta ANS"_s, u"id_conta_ans"_s, 15 * 7),
+                                          coluna(u"Descrição SPC"_s, u"descricao_spc"_s, 80 * 6)});
     m_cxGrid->ApplyColumns();
     m_cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -15,7 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmAdministrador::TFrmAdministrador(const QVariantMap &linha, QWidget *parent) : TFrmSecaoEntidade(u"Administrador"_s, linha, parent)
+TFrmAdministrador::TFrmAdministrador(const QVariantMap &linha, QWidget *parent)
+    : TFrmSecaoEntidade(u"Administrador"_s, linha, parent)
 {
     auto *f = new QFormLayout(ClientArea());
     m_edtNome = CampoTexto(u"edtNome"_s, 60);
@@ -29,12 +30,12 @@ TFrmAdministrador::TFrmAdministrador(const QVariantMap &linha, QWidget *parent) 
     m_chkEstrangeiro = new QCheckBox(u"Estrangeiro"_s, ClientArea());
     m_chkEstrangeiro->setObjectName(u"chkEstrangeiro"_s);
     m_chkEstrangeiro->setToolTip(u"<b>Estrangeiro</b><br>Se o Administrador for estrangeiro e não contiver<br>CPF, o"
-                               u" mesmo deverá ser deixado em branco"_s);
+                                 u" mesmo deverá ser deixado em branco"_s);
     m_cbRespTecnico = new QComboBox(ClientArea());
     m_cbRespTecnico->setObjectName(u"cbRespTecnico"_s);
     m_cbRespTecnico->addItems({u"Sim"_s, u"Não"_s});
     m_cbRespTecnico->setToolTip(u"<b>Responsável Técnico</b><br>Os responsáveis técnicos (Médicos e Odontólogos)<br>"
-                              u"devem estar cadastrados na lista de Administradores"_s);
+                                u"devem estar cadastrados na lista de Administradores"_s);
     m_cbTipo = new QComboBox(ClientArea());
     m_cbTipo->setObjectName(u"cbTipo"_s);
     m_cbTipo->addItems({QString(), u"M-Médico"_s, u"D-Dentista"_s});
@@ -54,10 +55,9 @@ TFrmAdministrador::TFrmAdministrador(const QVariantMap &linha, QWidget *parent) 
     f->addRow(u"Tipo:"_s, m_cbTipo);
     f->addRow(u"CRM/CRO:"_s, m_edtRegistro);
     // Tab walks the fields as they are laid out, top to bottom, then the buttons.
-    const QList<QWidget *> ordem = {m_edtNome,         m_edtNomeMae,       m_edtCPF,          m_chkEstrangeiro,
-                                    m_edtCargo,        m_btnCargo,         m_edtInicioMandato, m_edtFinalMandato,
-                                    m_cbRespTecnico,   m_cbTipo,           m_edtRegistro,     m_btnOK,
-                                    m_btnCancel};
+    const QList<QWidget *> ordem = {
+        m_edtNome,         m_edtNomeMae,    m_edtCPF, m_chkEstrangeiro, m_edtCargo, m_btnCargo, m_edtInicioMandato,
+        m_edtFinalMandato, m_cbRespTecnico, m_cbTipo, m_edtRegistro,    m_btnOK,    m_btnCancel};
     for (qsizetype i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem.at(i - 1), ordem.at(i));
 

@@ -30,23 +30,22 @@ std::vector<TKVGridColumn> colunasAdministrador()
 } // namespace
 
 TfrmAdministradorView::TfrmAdministradorView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Administradores"_s, u"administrador"_s, u"administradorid"_s, colunasAdministrador(), TReportName::rptnAdministrador, u"Deseja excluir o administrador "_s}, parent)
+    : TFrmSecaoCadastralView({u"Administradores"_s, u"administrador"_s, u"administradorid"_s, colunasAdministrador(),
+                              TReportName::rptnAdministrador, u"Deseja excluir o administrador "_s},
+                             parent)
 {
-    const QString aviso
-        = u"<b>Atenção</b>: Em <u>30/11/2017</u>, a ANS alterou a estrutura do arquivo XML Cadastral, retirando o"
-          u" quadro de administrador. (vide: "_s
-          + KVCamposSecao::Ancora(102, u"Controle de Versões - ANS"_s) + u").<br /> "_s
-          + u"Por isso, este quadro não será enviado no arquivo XML Cadastral, sendo mostrados apenas para fins de"
-            u" relatório. "_s
-          + u"A alteração destes dados cadastrais deve ser feita via ofício, como informado em: "_s
-          + KVCamposSecao::Ancora(103, u"Espaço da Operadora - ANS"_s) + u"."_s;
+    const QString aviso =
+        u"<b>Atenção</b>: Em <u>30/11/2017</u>, a ANS alterou a estrutura do arquivo XML Cadastral, retirando o"
+        u" quadro de administrador. (vide: "_s +
+        KVCamposSecao::Ancora(102, u"Controle de Versões - ANS"_s) + u").<br /> "_s +
+        u"Por isso, este quadro não será enviado no arquivo XML Cadastral, sendo mostrados apenas para fins de"
+        u" relatório. "_s +
+        u"A alteração destes dados cadastrais deve ser feita via ofício, como informado em: "_s +
+        KVCamposSecao::Ancora(103, u"Espaço da Operadora - ANS"_s) + u"."_s;
     InserirAviso(aviso);
 }
 
-bool TfrmAdministradorView::AbrirDialogo(const QVariantMap &linha)
-{
-    return AbrirDialogoDe<TFrmAdministrador>(linha);
-}
+bool TfrmAdministradorView::AbrirDialogo(const QVariantMap &linha) { return AbrirDialogoDe<TFrmAdministrador>(linha); }
 
 void TfrmAdministradorView::ExcluirLinha(const QVariantMap &linha)
 {

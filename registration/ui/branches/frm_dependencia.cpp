@@ -38,7 +38,8 @@ QString digitos(const QString &texto)
 
 } // namespace
 
-TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TFrmSecaoEntidade(u"Dependência"_s, linha, parent)
+TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent)
+    : TFrmSecaoEntidade(u"Dependência"_s, linha, parent)
 {
     TGradeSecao g(ClientArea());
     m_cbTipo = new QComboBox(ClientArea());

@@ -11,7 +11,8 @@ TFrmDependenciaImportar::TFrmDependenciaImportar(QWidget *parent)
     : TZQWizardImportaArquivo({u"TFrmDependenciaImportar"_s, u"Dependências - Importar"_s, QSize(),
                                u"Esta rotina importa o quadro de Depências a partir de um arquivo "_s,
                                u"<a href=\"#\">Exibir Layout</a>"_s, u"Primeira linha cabecalho"_s, u"chkCabecalho"_s,
-                               u"Arquivos de Texto (*.csv)|*.csv"_s, u"csv"_s, TZQImportaArquivoTextos::TPasta::Nenhuma, u"Abrir"_s},
+                               u"Arquivos de Texto (*.csv)|*.csv"_s, u"csv"_s, TZQImportaArquivoTextos::TPasta::Nenhuma,
+                               u"Abrir"_s},
                               TAparencia{.NomeLayout = u"lblLayout"_s}, parent)
 {
     setButtonText(QWizard::NextButton, u"Próximo"_s);

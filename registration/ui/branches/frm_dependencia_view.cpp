@@ -24,7 +24,9 @@ std::vector<TKVGridColumn> colunasDependencia()
 } // namespace
 
 TfrmDependenciaView::TfrmDependenciaView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Dependências"_s, u"dependencia"_s, u"cpf_cnpj"_s, colunasDependencia(), TReportName::rptnDependencia, u"Deseja excluir a Dependência "_s}, parent)
+    : TFrmSecaoCadastralView({u"Dependências"_s, u"dependencia"_s, u"cpf_cnpj"_s, colunasDependencia(),
+                              TReportName::rptnDependencia, u"Deseja excluir a Dependência "_s},
+                             parent)
 {
     Barra()->addSeparator();
     m_alImportar = Barra()->addAction(u"Importar"_s);
@@ -43,10 +45,7 @@ TfrmDependenciaView::TfrmDependenciaView(QWidget *parent)
     AtualizarAcoes();
 }
 
-bool TfrmDependenciaView::AbrirDialogo(const QVariantMap &linha)
-{
-    return AbrirDialogoDe<TfrmDependencia>(linha);
-}
+bool TfrmDependenciaView::AbrirDialogo(const QVariantMap &linha) { return AbrirDialogoDe<TfrmDependencia>(linha); }
 
 void TfrmDependenciaView::ExcluirLinha(const QVariantMap &linha)
 {

@@ -37,7 +37,8 @@ QLineEdit *campoAcoes(QWidget *pai, const QString &nome)
 
 } // namespace
 
-TFrmControlada::TFrmControlada(const QVariantMap &linha, QWidget *parent) : TFrmSecaoEntidade(u"Controlada / Coligada"_s, linha, parent)
+TFrmControlada::TFrmControlada(const QVariantMap &linha, QWidget *parent)
+    : TFrmSecaoEntidade(u"Controlada / Coligada"_s, linha, parent)
 {
     auto *f = new QFormLayout(ClientArea());
     m_edtNome = CampoNome();
@@ -78,15 +79,12 @@ TFrmControlada::TFrmControlada(const QVariantMap &linha, QWidget *parent) : TFrm
     connect(m_edtTotal, &QLineEdit::editingFinished, this, &TFrmControlada::CalcularPercentual);
 }
 
-void TFrmControlada::FirstShow()
-{
-    FocoPelaChave(m_edtCNPJ, m_edtNome);
-}
+void TFrmControlada::FirstShow() { FocoPelaChave(m_edtCNPJ, m_edtNome); }
 
 void TFrmControlada::CalcularPercentual()
 {
-    const std::optional<double> p =
-        TControladaBLL::PercentualParticipacao(numeroDigitado(m_edtQuantidade), numeroDigitado(m_edtTotal));
+    const std::optional<double> p = TControladaBLL::PercentualParticipacao(numeroDigitado(m_edtQuantidade),
+                                                                           numeroDigitado(m_edtTotal));
     if (!p)
         return;
     m_percentual = *p;
@@ -110,7 +108,4 @@ void TFrmControlada::ValidarInclusao(TControlada &c, TKVAlertList &alertas)
     TControladaBLL::ValidarInclusao(c.Model(), alertas);
 }
 
-void TFrmControlada::Salvar(TControladaModel &m)
-{
-    TSecaoGravacao::Gravar(m, Inserindo());
-}
+void TFrmControlada::Salvar(TControladaModel &m) { TSecaoGravacao::Gravar(m, Inserindo()); }

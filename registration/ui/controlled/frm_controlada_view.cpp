@@ -31,7 +31,9 @@ std::vector<TKVGridColumn> colunasControlada()
 } // namespace
 
 TfrmControladaView::TfrmControladaView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Controladas"_s, u"controlada"_s, u"cpf_cnpj"_s, colunasControlada(), TReportName::rptnControlada, u"Deseja excluir a Controlada "_s}, parent)
+    : TFrmSecaoCadastralView({u"Controladas"_s, u"controlada"_s, u"cpf_cnpj"_s, colunasControlada(),
+                              TReportName::rptnControlada, u"Deseja excluir a Controlada "_s},
+                             parent)
 {
 }
 
@@ -39,19 +41,16 @@ QString TfrmControladaView::PerguntaExclusao(const QVariantMap &linha) const
 {
     const QString nome = u'"' + linha.value(u"nome"_s).toString() + u'"';
     if (TSolvencia_ParticipacaoDAL().ExisteSolvenciaParticipacao(linha.value(u"cpf_cnpj"_s).toString()))
-        return u"A Controlada "_s + nome + u" consta no cadastro de Solvência - Participações.\n"
-                                          u"A exclusão irá remover também deste cadastro.\n\nConfirma exclusão ?"_s;
+        return u"A Controlada "_s + nome +
+               u" consta no cadastro de Solvência - Participações.\n"
+               u"A exclusão irá remover também deste cadastro.\n\nConfirma exclusão ?"_s;
     return TFrmSecaoCadastralView::PerguntaExclusao(linha);
 }
 
-bool TfrmControladaView::AbrirDialogo(const QVariantMap &linha)
-{
-    return AbrirDialogoDe<TFrmControlada>(linha);
-}
+bool TfrmControladaView::AbrirDialogo(const QVariantMap &linha) { return AbrirDialogoDe<TFrmControlada>(linha); }
 
 void TfrmControladaView::ExcluirLinha(const QVariantMap &linha)
 {
     // The participations that refer to the company go with it (foreign key).
-    TSecaoGravacao::Excluir(u"controlada"_s, {{u"cpf_cnpj"_s, linha.value(u"cpf_cnpj"_s)}},
-                            u"excluir a controlada"_s);
+    TSecaoGravacao::Excluir(u"controlada"_s, {{u"cpf_cnpj"_s, linha.value(u"cpf_cnpj"_s)}}, u"excluir a controlada"_s);
 }

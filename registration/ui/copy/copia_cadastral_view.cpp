@@ -16,10 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // "202301" as "2023/01".
-QString comBarra(const QString &trimestre)
-{
-    return trimestre.left(4) + u'/' + trimestre.mid(4);
-}
+QString comBarra(const QString &trimestre) { return trimestre.left(4) + u'/' + trimestre.mid(4); }
 
 } // namespace
 
@@ -27,7 +24,8 @@ TCopiaCadastralView::TCopiaCadastralView(QWidget *parent) : TKVfrmDialogWH(paren
 {
     setWindowTitle(u"Copiar cadastral entre Trimestres"_s);
     SetTextHeader(u"Esta opção copia os dados cadastrais entre trimestres.<br><br>"_s);
-    SetTextHeader(u"<FONT color=\"#FF0000\">Todos os dados cadastrais do trimestre de destino serão substituídos</FONT>"_s);
+    SetTextHeader(
+        u"<FONT color=\"#FF0000\">Todos os dados cadastrais do trimestre de destino serão substituídos</FONT>"_s);
     SetImageHeader(u"FOLTRA_CopiaCadastral32"_s);
     SetHeaderHeight(96);
     auto *f = new QFormLayout(ClientArea());
@@ -64,12 +62,11 @@ bool TCopiaCadastralView::confirmar()
         return false;
     }
     return KVWindows::MessageBox(u"Confirma cópia dos dados cadastrais entre os trimestres ?\n\n"
-                                 u"Trimestre Origem   : "_s
-                                     + origem + u"\nTrimestre Destino  : "_s + destino
-                                     + u"\n\nAtenção: Os dados do trimestre de Destino serão definitivamente"
-                                       u" substituídos."_s,
-                                 u"Copiar Cadastral"_s, KVMsg::YesNo | KVMsg::IconQuestion)
-           == KVMsg::IdYes;
+                                 u"Trimestre Origem   : "_s +
+                                     origem + u"\nTrimestre Destino  : "_s + destino +
+                                     u"\n\nAtenção: Os dados do trimestre de Destino serão definitivamente"
+                                     u" substituídos."_s,
+                                 u"Copiar Cadastral"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes;
 }
 
 bool TCopiaCadastralView::copiar()
@@ -78,7 +75,8 @@ bool TCopiaCadastralView::copiar()
         TFOLTRACopiaCadastral copiador;
         TJanelaProgressoCadastral progresso(u"Copiando dados Cadastrais"_s, u"Copiando"_s, true);
         copiador.AddObserver(&progresso);
-        copiador.Copiar(m_cbTrimestreOrigem->currentText().remove(u'/'), m_cbTrimestreDestino->currentText().remove(u'/'));
+        copiador.Copiar(m_cbTrimestreOrigem->currentText().remove(u'/'),
+                        m_cbTrimestreDestino->currentText().remove(u'/'));
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Erro ao Copiar  os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
                               KVMsg::IconStop);

@@ -45,15 +45,17 @@ const TCodigo kCodigos[] = {{"id_natureza_juridica", "tb_natureza_juridica"},
                             {"id_municipio_correspondencia", "tb_municipio"}};
 
 // The hints of the information pictures: the part before "|" is the hint's title.
-const char *const kDicaNatureza = "Naruteza Jurídica|Prencher com a natureza de operação conforme<br>Lista fornecida pela "
-                                  "ANS.<br>Para Seguradoras deve ser sempre SOCIA";
+const char *const kDicaNatureza =
+    "Naruteza Jurídica|Prencher com a natureza de operação conforme<br>Lista fornecida pela "
+    "ANS.<br>Para Seguradoras deve ser sempre SOCIA";
 const char *const kDicaModalidade =
     "Modalidade|Prencher com a modalidade conforme Lista fornecida<br>pela ANS. Para Seguradoras deve ser sempre SGSAU";
-const char *const kDicaSegmentacao =
-    "Segmentação|Prencher com a Segmentação conforme<br>Lista fornecida pela ANS.<br>Para Seguradoras deve ser sempre SEM";
-const char *const kDicaSPC = "Esta opção aplica-se as operadoras vinculadas<br>à SPC/MPS. Ela permite a utilização da "
-                             "Tabela<br>de Correlação entre o Plano de Contas SPC e o <br>o Plano de Contas ANS, bem como "
-                             "Balancetes até o<br>4º Dígito.";
+const char *const kDicaSegmentacao = "Segmentação|Prencher com a Segmentação conforme<br>Lista fornecida pela "
+                                     "ANS.<br>Para Seguradoras deve ser sempre SEM";
+const char *const kDicaSPC =
+    "Esta opção aplica-se as operadoras vinculadas<br>à SPC/MPS. Ela permite a utilização da "
+    "Tabela<br>de Correlação entre o Plano de Contas SPC e o <br>o Plano de Contas ANS, bem como "
+    "Balancetes até o<br>4º Dígito.";
 
 // "Title|text" as the rich text of a tool tip.
 QString textoDica(const char *dica)
@@ -232,7 +234,6 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     abas->addTab(regiao, u"Região de Atuação"_s);
     raiz->addWidget(abas);
 
-
     connect(m_btnOperadoraNuvem, &QPushButton::clicked, this, &TFrmOperadora::BuscarOperadora);
     connect(m_btnIgualMatriz, &QPushButton::clicked, this, &TFrmOperadora::IgualEnderecoMatriz);
     connect(m_btnEditRegiao, &QPushButton::clicked, this, &TFrmOperadora::EditarRegiao);
@@ -340,7 +341,8 @@ void TFrmOperadora::AtualizarDescricoes()
         if (!valor.isEmpty()) {
             const QVariant chave = coluna.startsWith(u"id_municipio"_s) ? QVariant(valor.toInt()) : QVariant(valor);
             const QString chaveColuna = coluna.startsWith(u"id_municipio"_s) ? u"id_municipio"_s : coluna;
-            descricao = Tdmdb2::Instance()->GetFieldValue(chaveColuna, chave, u"descricao"_s, QString::fromLatin1(c.tabela));
+            descricao = Tdmdb2::Instance()->GetFieldValue(chaveColuna, chave, u"descricao"_s,
+                                                          QString::fromLatin1(c.tabela));
             if (descricao == u"?"_s)
                 descricao.clear();
         }
@@ -361,8 +363,8 @@ void TFrmOperadora::IgualEnderecoMatriz()
 void TFrmOperadora::BuscarCEP(bool correspondencia)
 {
     const QString sufixo = correspondencia ? u"_correspondencia"_s : QString();
-    const std::unique_ptr<TEnderecoStruct> e
-        = KVConsultaCEP::Consultar(Campo(u"cep"_s + sufixo)->text(), TKVHttpClientUI::GetMsgTituloErroComunicacao());
+    const std::unique_ptr<TEnderecoStruct> e = KVConsultaCEP::Consultar(Campo(u"cep"_s + sufixo)->text(),
+                                                                        TKVHttpClientUI::GetMsgTituloErroComunicacao());
     if (!e)
         return;
     Campo(u"endereco"_s + sufixo)->setText(e->Logradouro);
@@ -376,8 +378,8 @@ void TFrmOperadora::BuscarOperadora()
     m_btnOperadoraNuvem->setEnabled(false);
     const QString id = m_modelo.AsString(u"id_operadora"_s);
     TOperadoraModel anterior;
-    if (TOperadoraDAL().FindLast(anterior, id, m_modelo.AsString(u"id_trimestre"_s))
-        && !anterior.AsString(u"nome"_s).trimmed().isEmpty()) {
+    if (TOperadoraDAL().FindLast(anterior, id, m_modelo.AsString(u"id_trimestre"_s)) &&
+        !anterior.AsString(u"nome"_s).trimmed().isEmpty()) {
         const int regiao = m_idRegiao;
         doModelo(anterior);
         Campo(u"id_operadora"_s)->setText(id);
@@ -395,11 +397,16 @@ void TFrmOperadora::BuscarOperadora()
                 dados->First();
                 const struct {
                     const char *origem, *destino;
-                } mapa[] = {{"CNPJ", "cpf_cnpj"},         {"RazaoSocial", "nome"},
-                            {"Email", "email"},           {"NomeFantasia", "nome_fantasia"},
-                            {"Endereco", "endereco"},     {"EnderecoNumero", "numero"},
-                            {"EnderecoComplemento", "complemento"}, {"Bairro", "bairro"},
-                            {"ModalidadeID", "id_modalidade"}, {"CEP", "cep"}};
+                } mapa[] = {{"CNPJ", "cpf_cnpj"},
+                            {"RazaoSocial", "nome"},
+                            {"Email", "email"},
+                            {"NomeFantasia", "nome_fantasia"},
+                            {"Endereco", "endereco"},
+                            {"EnderecoNumero", "numero"},
+                            {"EnderecoComplemento", "complemento"},
+                            {"Bairro", "bairro"},
+                            {"ModalidadeID", "id_modalidade"},
+                            {"CEP", "cep"}};
                 for (const auto &c : mapa)
                     Campo(QString::fromLatin1(c.destino))->setText(valorDe(*dados, QString::fromLatin1(c.origem)));
                 Campo(u"id_municipio"_s)->setText(valorDe(*dados, u"MunicipioId"_s).left(6));
@@ -437,6 +444,7 @@ void TFrmOperadora::Gravar()
 {
     TOperadoraModel m(m_modelo);
     paraModelo(m);
-    TOperadoraGravacao::Salvar(m, m_modalidadeIDAnterior, m_grdTelefones->Tabela(), m_alterouMunicipio ? &m_municipios : nullptr);
+    TOperadoraGravacao::Salvar(m, m_modalidadeIDAnterior, m_grdTelefones->Tabela(),
+                               m_alterouMunicipio ? &m_municipios : nullptr);
     m_modelo = m;
 }

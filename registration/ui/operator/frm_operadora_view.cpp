@@ -23,7 +23,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 TfrmOperadoraView::TfrmOperadoraView(QWidget *parent) : TKVfrmForm(parent)
 {
     setWindowTitle(u"Operadora"_s);
@@ -45,13 +44,13 @@ TfrmOperadoraView::TfrmOperadoraView(QWidget *parent) : TKVfrmForm(parent)
     botao->setPopupMode(QToolButton::InstantPopup);
     barra->addWidget(botao);
     raiz->addWidget(barra);
-    const QString aviso
-        = u"<b>Atenção</b>: Em <u>30/11/2017</u>, a ANS alterou a estrutura do arquivo XML Cadastral, retirando alguns"
-          u" campos do cadastro das operadoras. (vide: "_s
-          + KVCamposSecao::Ancora(102, u"Controle de Versões - ANS"_s) + u").<br /> "_s
-          + u"Por isso, não serão todas as informações deste quadro que serão enviados no arquivo XML Cadastral. "_s
-          + u"A alteração destes dados cadastrais deve ser feita via ofício, como informado em: "_s
-          + KVCamposSecao::Ancora(103, u"Espaço da Operadora - ANS"_s) + u"."_s;
+    const QString aviso =
+        u"<b>Atenção</b>: Em <u>30/11/2017</u>, a ANS alterou a estrutura do arquivo XML Cadastral, retirando alguns"
+        u" campos do cadastro das operadoras. (vide: "_s +
+        KVCamposSecao::Ancora(102, u"Controle de Versões - ANS"_s) + u").<br /> "_s +
+        u"Por isso, não serão todas as informações deste quadro que serão enviados no arquivo XML Cadastral. "_s +
+        u"A alteração destes dados cadastrais deve ser feita via ofício, como informado em: "_s +
+        KVCamposSecao::Ancora(103, u"Espaço da Operadora - ANS"_s) + u"."_s;
     m_pnAviso = TKVUI::ShowMessageAlert(aviso, this, 60);
     m_pnAviso->setObjectName(u"pnAviso"_s);
     raiz->addWidget(m_pnAviso);
@@ -91,10 +90,7 @@ void TfrmOperadoraView::Recarregar()
     m_alEditar->setEnabled(RowCount() > 0);
 }
 
-int TfrmOperadoraView::RowCount() const
-{
-    return m_dados->rowCount();
-}
+int TfrmOperadoraView::RowCount() const { return m_dados->rowCount(); }
 
 void TfrmOperadoraView::editar()
 {

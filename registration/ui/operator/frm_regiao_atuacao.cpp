@@ -36,10 +36,7 @@ QPixmap figuraDoEstado(const QString &uf, int posicao)
     return p;
 }
 
-QString milhar(int n)
-{
-    return n == 0 ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n);
-}
+QString milhar(int n) { return n == 0 ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n); }
 
 } // namespace
 
@@ -205,8 +202,8 @@ void TFrmRegiaoAtuacao::atualizarMarcas()
     if (atual.isValid() && m_modeloMunicipio->rowCount() > 0) {
         const int linha = std::min(atual.row(), m_modeloMunicipio->rowCount() - 1);
         m_cxGridMunicipio->selectionModel()->setCurrentIndex(m_modeloMunicipio->index(linha, atual.column()),
-                                                            QItemSelectionModel::ClearAndSelect |
-                                                                QItemSelectionModel::Rows);
+                                                             QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
     }
     m_cxGridMunicipio->verticalScrollBar()->setValue(rolagem);
     m_cxGridUF->verticalScrollBar()->setValue(rolagemUF);

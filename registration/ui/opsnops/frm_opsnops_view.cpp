@@ -33,7 +33,9 @@ std::vector<TKVGridColumn> colunasOPSNOPS()
 } // namespace
 
 TFrmOPSNOPSView::TFrmOPSNOPSView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Cadastro OPS Não OPS"_s, u"TB_Operadora"_s, u"tb_operadoraid"_s, colunasOPSNOPS(), TReportName::rptnOperadoraNaoOperadora, u"Deseja excluir a OPS / não OPS ?"_s}, parent)
+    : TFrmSecaoCadastralView({u"Cadastro OPS Não OPS"_s, u"TB_Operadora"_s, u"tb_operadoraid"_s, colunasOPSNOPS(),
+                              TReportName::rptnOperadoraNaoOperadora, u"Deseja excluir a OPS / não OPS ?"_s},
+                             parent)
 {
     setObjectName(u"TFrmOPSNOPSView"_s);
     Barra()->addSeparator();
@@ -65,14 +67,11 @@ TKVQueryPtr TFrmOPSNOPSView::Consultar() const
 
 QString TFrmOPSNOPSView::PerguntaExclusao(const QVariantMap &linha) const
 {
-    return PerguntaExcluir() + u"\n\nNome: "_s + linha.value(u"nome"_s).toString() + u"\nCNPJ:"_s
-           + KVString::FormatMask(linha.value(u"cpf_cnpj"_s).toString(), TFormatMask::fmCNPJ);
+    return PerguntaExcluir() + u"\n\nNome: "_s + linha.value(u"nome"_s).toString() + u"\nCNPJ:"_s +
+           KVString::FormatMask(linha.value(u"cpf_cnpj"_s).toString(), TFormatMask::fmCNPJ);
 }
 
-bool TFrmOPSNOPSView::AbrirDialogo(const QVariantMap &linha)
-{
-    return AbrirDialogoDe<TFrmOperadoraANS>(linha);
-}
+bool TFrmOPSNOPSView::AbrirDialogo(const QVariantMap &linha) { return AbrirDialogoDe<TFrmOperadoraANS>(linha); }
 
 void TFrmOPSNOPSView::ExcluirLinha(const QVariantMap &linha)
 {

@@ -25,10 +25,7 @@ namespace {
 const QString kSemDescricao = u"?"_s;
 constexpr int kBrasil = 32;
 
-QString codigoTexto(int codigo)
-{
-    return codigo == 0 ? QString() : QString::number(codigo);
-}
+QString codigoTexto(int codigo) { return codigo == 0 ? QString() : QString::number(codigo); }
 
 } // namespace
 
@@ -51,8 +48,8 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
     m_cbTipoRepresentante->setObjectName(u"cbTipoRepresentante"_s);
     m_cbTipoRepresentante->addItems({u"ANS"_s, u"RN117"_s});
     m_cbTipoRepresentante->setToolTip(u"<b>Tipo Representante</b><br>Se o representante junto a ANS e RN117 forem<br>a"
-                                    u" mesma pessoa, você deverá fazer um cadastro<br>individual do mesmo para cada"
-                                    u" tipo (ANS/RN117)"_s);
+                                      u" mesma pessoa, você deverá fazer um cadastro<br>individual do mesmo para cada"
+                                      u" tipo (ANS/RN117)"_s);
     m_edtCargo = codigo(u"edtCargo"_s, m_btnCargo, m_lblCargo);
     m_edtRG = CampoTexto(u"edtRG"_s, 15);
     m_edtDataExpedicao = KVCamposSecao::CampoData(ClientArea(), u"edtDataExpedicao"_s);
@@ -179,7 +176,8 @@ void TFrmRepresentante::AplicarTipo()
 {
     const bool ans = m_cbTipoRepresentante->currentText().trimmed() == u"ANS"_s;
     if (ans) {
-        for (QLineEdit *e : {m_edtRG, m_edtDataExpedicao, m_edtDataValidade, m_edtOrgaoExpedidor, m_edtPais, m_edtCargo})
+        for (QLineEdit *e :
+             {m_edtRG, m_edtDataExpedicao, m_edtDataValidade, m_edtOrgaoExpedidor, m_edtPais, m_edtCargo})
             e->clear();
         m_lblCargo->setText(kSemDescricao);
         m_lblPais->setText(kSemDescricao);
@@ -197,9 +195,8 @@ void TFrmRepresentante::Copiar()
     if (!primeiro.DAL().PrimeiroRepresentante(primeiro.Model()))
         return;
     const QString cpf = m.AsString(u"cpf_cnpj"_s);
-    const QString pergunta = u"Deseja Copiar os dados do Representante?\n\nNome: "_s
-                             + m.AsString(u"nome"_s) + u"\nCPF: "_s
-                             + KVCamposSecao::FormatarCpfCnpj(cpf, false);
+    const QString pergunta = u"Deseja Copiar os dados do Representante?\n\nNome: "_s + m.AsString(u"nome"_s) +
+                             u"\nCPF: "_s + KVCamposSecao::FormatarCpfCnpj(cpf, false);
     if (KVWindows::MessageBox(pergunta, u"Copiar Cadastro"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     m_edtCPF->setText(cpf);

@@ -22,7 +22,9 @@ std::vector<TKVGridColumn> colunasRepresentante()
 } // namespace
 
 TfrmRepresentanteView::TfrmRepresentanteView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Representantes"_s, u"representante"_s, u"tipo_representante"_s, colunasRepresentante(), TReportName::rptnRepresentante, u"Deseja excluir o Representante "_s}, parent)
+    : TFrmSecaoCadastralView({u"Representantes"_s, u"representante"_s, u"tipo_representante"_s, colunasRepresentante(),
+                              TReportName::rptnRepresentante, u"Deseja excluir o Representante "_s},
+                             parent)
 {
     InserirAviso(KVCamposSecao::AvisoQuadroRetirado(u"representantes"_s));
 }

@@ -12,7 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmResponsavel::TFrmResponsavel(const QVariantMap &linha, QWidget *parent) : TFrmSecaoEntidade(u"Responsável"_s, linha, parent)
+TFrmResponsavel::TFrmResponsavel(const QVariantMap &linha, QWidget *parent)
+    : TFrmSecaoEntidade(u"Responsável"_s, linha, parent)
 {
     auto *f = new QFormLayout(ClientArea());
     m_edtNome = CampoNome();
@@ -73,8 +74,9 @@ void TFrmResponsavel::ValidarInclusao(TResponsavel &r, TKVAlertList &alertas)
     if (nome.isEmpty())
         return;
     const bool juridica = m_cbTipoPessoa->currentText().startsWith(u'J');
-    alertas.AddError((juridica ? u"Já existe um Responsável com este CNPJ: "_s : u"Já existe um Responsável com este CPF: "_s)
-                     + KVCamposSecao::FormatarCpfCnpj(documento, juridica) + u"\nNome: "_s + nome);
+    alertas.AddError(
+        (juridica ? u"Já existe um Responsável com este CNPJ: "_s : u"Já existe um Responsável com este CPF: "_s) +
+        KVCamposSecao::FormatarCpfCnpj(documento, juridica) + u"\nNome: "_s + nome);
 }
 
 void TFrmResponsavel::Salvar(TResponsavelModel &m)

@@ -21,15 +21,14 @@ std::vector<TKVGridColumn> colunasResponsavel()
 } // namespace
 
 TfrmResponsavelView::TfrmResponsavelView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Responsáveis"_s, u"responsavel"_s, u"cpf_cnpj"_s, colunasResponsavel(), TReportName::rptnResponsavel, u"Deseja excluir o Responsável "_s}, parent)
+    : TFrmSecaoCadastralView({u"Responsáveis"_s, u"responsavel"_s, u"cpf_cnpj"_s, colunasResponsavel(),
+                              TReportName::rptnResponsavel, u"Deseja excluir o Responsável "_s},
+                             parent)
 {
     InserirAviso(KVCamposSecao::AvisoQuadroRetirado(u"responsáveis"_s));
 }
 
-bool TfrmResponsavelView::AbrirDialogo(const QVariantMap &linha)
-{
-    return AbrirDialogoDe<TFrmResponsavel>(linha);
-}
+bool TfrmResponsavelView::AbrirDialogo(const QVariantMap &linha) { return AbrirDialogoDe<TFrmResponsavel>(linha); }
 
 void TfrmResponsavelView::ExcluirLinha(const QVariantMap &linha)
 {
@@ -38,7 +37,4 @@ void TfrmResponsavelView::ExcluirLinha(const QVariantMap &linha)
                             u"excluir o responsável"_s);
 }
 
-void TfrmResponsavelView::Carregado(TKVDataSetModel &dados)
-{
-    KVCamposSecao::AdicionarCpfCnpjFormatado(dados);
-}
+void TfrmResponsavelView::Carregado(TKVDataSetModel &dados) { KVCamposSecao::AdicionarCpfCnpjFormatado(dados); }

@@ -36,10 +36,7 @@ QLineEdit *CampoTotal(QWidget *parent, const QString &objectName)
     return e;
 }
 
-QDate LerData(const QLineEdit *campo)
-{
-    return QDate::fromString(campo->text(), u"dd/MM/yyyy"_s);
-}
+QDate LerData(const QLineEdit *campo) { return QDate::fromString(campo->text(), u"dd/MM/yyyy"_s); }
 
 void EscreverData(QLineEdit *campo, const QDate &data)
 {
@@ -49,10 +46,7 @@ void EscreverData(QLineEdit *campo, const QDate &data)
         campo->setText(data.toString(u"dd/MM/yyyy"_s));
 }
 
-QString Digitos(const QLineEdit *campo)
-{
-    return KVString::RetornaNumerico(campo->text());
-}
+QString Digitos(const QLineEdit *campo) { return KVString::RetornaNumerico(campo->text()); }
 
 void MascaraCpfCnpj(QLineEdit *campo, bool juridica)
 {
@@ -98,10 +92,10 @@ void AdicionarCpfCnpjFormatado(TKVDataSetModel &dados)
 QString AvisoQuadroRetirado(const QString &quadro)
 {
     return u"<b>Atenção</b>: Em <u>11/10/2018</u>, a ANS alterou a estrutura do arquivo XML Cadastral, retirando o"
-           u" quadro de "_s
-           + quadro + u". (vide: "_s + Ancora(102, u"Controle de Versões - ANS"_s) + u").<br /> "_s
-           + u"Por isso, este quadro não será enviado no arquivo XML Cadastral, sendo mostrados apenas para fins de"
-             u" relatório. "_s;
+           u" quadro de "_s +
+           quadro + u". (vide: "_s + Ancora(102, u"Controle de Versões - ANS"_s) + u").<br /> "_s +
+           u"Por isso, este quadro não será enviado no arquivo XML Cadastral, sendo mostrados apenas para fins de"
+           u" relatório. "_s;
 }
 
 QString Ancora(int chave, const QString &texto)

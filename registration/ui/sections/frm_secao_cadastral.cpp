@@ -68,10 +68,7 @@ void TFrmSecaoCadastral::FocoPelaChave(QLineEdit *chave, QWidget *nome)
     nome->setFocus();
 }
 
-void TFrmSecaoCadastral::PesquisaComF5(QLineEdit *campo, QPushButton *botao)
-{
-    m_pesquisas.emplace_back(campo, botao);
-}
+void TFrmSecaoCadastral::PesquisaComF5(QLineEdit *campo, QPushButton *botao) { m_pesquisas.emplace_back(campo, botao); }
 
 QLineEdit *TFrmSecaoCadastral::CampoCodigo(const QString &nome, int tamanho, int maximo, QPushButton *&botao,
                                            QLabel *&descricao)
@@ -123,7 +120,8 @@ void TFrmSecaoCadastral::btnOKClick()
     try {
         Gravar();
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
+                              KVMsg::IconStop);
         return;
     }
     done(KVModalResult::mrOk);

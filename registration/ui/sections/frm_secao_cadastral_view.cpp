@@ -25,15 +25,9 @@ TKVGridColumn ColunaMascarada(const QString &caption, const QString &fieldName, 
     return c;
 }
 
-TKVGridColumn ColunaCNPJ()
-{
-    return ColunaMascarada(u"CNPJ"_s, u"cpf_cnpj"_s, u"##.###.###/####-##;0; "_s);
-}
+TKVGridColumn ColunaCNPJ() { return ColunaMascarada(u"CNPJ"_s, u"cpf_cnpj"_s, u"##.###.###/####-##;0; "_s); }
 
-TKVGridColumn ColunaCPF()
-{
-    return ColunaMascarada(u"CPF"_s, u"cpf_cnpj"_s, u"###.###.###-##;0; "_s);
-}
+TKVGridColumn ColunaCPF() { return ColunaMascarada(u"CPF"_s, u"cpf_cnpj"_s, u"###.###.###-##;0; "_s); }
 
 std::vector<TKVGridColumn> ColunasPessoaDocumento()
 {
@@ -129,10 +123,7 @@ void TFrmSecaoCadastralView::SelecionarLinha(int row)
         m_cxGrid->setCurrentIndex(m_colunas->index(row, 0));
 }
 
-int TFrmSecaoCadastralView::RowCount() const
-{
-    return m_dados->rowCount();
-}
+int TFrmSecaoCadastralView::RowCount() const { return m_dados->rowCount(); }
 
 QVariantMap TFrmSecaoCadastralView::LinhaAtual() const
 {
@@ -153,9 +144,9 @@ void TFrmSecaoCadastralView::SelecionarChave(const QVariant &chave)
 {
     int coluna = -1;
     for (int c = 0; c < m_dados->columnCount(); ++c)
-        if (m_dados->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString().compare(CampoChave(),
-                                                                                                  Qt::CaseInsensitive)
-            == 0)
+        if (m_dados->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole)
+                .toString()
+                .compare(CampoChave(), Qt::CaseInsensitive) == 0)
             coluna = c;
     for (int r = 0; coluna >= 0 && r < m_dados->rowCount(); ++r) {
         if (m_dados->item(r, coluna) && m_dados->item(r, coluna)->data(Qt::EditRole).toString() == chave.toString()) {
@@ -212,7 +203,8 @@ void TFrmSecaoCadastralView::excluir()
     const QVariantMap linha = LinhaAtual();
     if (linha.isEmpty())
         return;
-    if (KVWindows::MessageBox(PerguntaExclusao(linha), u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+    if (KVWindows::MessageBox(PerguntaExclusao(linha), u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) !=
+        KVMsg::IdYes)
         return;
     try {
         ExcluirLinha(linha);

@@ -28,10 +28,7 @@ void TGradeSecao::Par(const QString &rotulo1, QObject *campo1, const QString &ro
     ++m_linha;
 }
 
-QLabel *TGradeSecao::rotulo(const QString &texto) const
-{
-    return new QLabel(texto, m_area);
-}
+QLabel *TGradeSecao::rotulo(const QString &texto) const { return new QLabel(texto, m_area); }
 
 void TGradeSecao::por(QObject *campo, int coluna, int colunas) const
 {

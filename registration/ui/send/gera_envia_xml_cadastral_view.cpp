@@ -74,7 +74,8 @@ void TGeraEnviaXMLCadastralView::FormShowProprio()
     m_chkManterArquivoXML->setChecked(false);
     const QString trimestre = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
     if (!trimestre.isEmpty())
-        m_dbeData_Alteracao->setText(TZQVigenciaTrimestralBase::CompetenciaParaData(trimestre).toString(u"dd/MM/yyyy"_s));
+        m_dbeData_Alteracao->setText(
+            TZQVigenciaTrimestralBase::CompetenciaParaData(trimestre).toString(u"dd/MM/yyyy"_s));
 }
 
 QDate TGeraEnviaXMLCadastralView::DataAlteracaoValida(const QString &texto)

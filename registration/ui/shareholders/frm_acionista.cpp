@@ -17,14 +17,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-qint64 quantidadeDigitada(const QLineEdit *campo)
-{
-    return KVString::RetornaNumerico(campo->text()).toLongLong();
-}
+qint64 quantidadeDigitada(const QLineEdit *campo) { return KVString::RetornaNumerico(campo->text()).toLongLong(); }
 
 } // namespace
 
-TfrmAcionista::TfrmAcionista(const QVariantMap &linha, QWidget *parent) : TFrmSecaoEntidade(u"Acionista"_s, linha, parent)
+TfrmAcionista::TfrmAcionista(const QVariantMap &linha, QWidget *parent)
+    : TFrmSecaoEntidade(u"Acionista"_s, linha, parent)
 {
     auto *f = new QFormLayout(ClientArea());
     m_edtNome = CampoNome();
@@ -100,12 +98,9 @@ void TfrmAcionista::ValidarInclusao(TAcionista &a, TKVAlertList &alertas)
     const QString documento = a.Model().AsString(u"cpf_cnpj"_s);
     const QString nome = a.DAL().GetNome(documento);
     if (!nome.isEmpty())
-        alertas.AddError(u"Já existe um Acionista com este CPF/CNPJ("_s
-                         + KVCamposSecao::FormatarCpfCnpj(documento, m_cbTipoPessoa->currentText().startsWith(u'J'))
-                         + u"). Nome: "_s + nome);
+        alertas.AddError(u"Já existe um Acionista com este CPF/CNPJ("_s +
+                         KVCamposSecao::FormatarCpfCnpj(documento, m_cbTipoPessoa->currentText().startsWith(u'J')) +
+                         u"). Nome: "_s + nome);
 }
 
-void TfrmAcionista::Salvar(TAcionistaModel &m)
-{
-    TAcionistaGravacao::Salvar(m, Inserindo());
-}
+void TfrmAcionista::Salvar(TAcionistaModel &m) { TAcionistaGravacao::Salvar(m, Inserindo()); }

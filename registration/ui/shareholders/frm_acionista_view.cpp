@@ -41,7 +41,9 @@ std::vector<TKVGridColumn> colunasAcionista()
 } // namespace
 
 TfrmAcionistaView::TfrmAcionistaView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Acionistas"_s, u"acionista"_s, u"cpf_cnpj"_s, colunasAcionista(), TReportName::rptnAcionista, u"Deseja excluir o Acionista "_s}, parent)
+    : TFrmSecaoCadastralView({u"Acionistas"_s, u"acionista"_s, u"cpf_cnpj"_s, colunasAcionista(),
+                              TReportName::rptnAcionista, u"Deseja excluir o Acionista "_s},
+                             parent)
 {
     m_alEditarTotais = new QAction(u"Editar Totais..."_s, this);
     m_alEditarTotais->setObjectName(u"alEditarTotais"_s);
@@ -94,10 +96,7 @@ bool TfrmAcionistaView::PodeIncluir()
     return true;
 }
 
-bool TfrmAcionistaView::AbrirDialogo(const QVariantMap &linha)
-{
-    return AbrirDialogoDe<TfrmAcionista>(linha);
-}
+bool TfrmAcionistaView::AbrirDialogo(const QVariantMap &linha) { return AbrirDialogoDe<TfrmAcionista>(linha); }
 
 void TfrmAcionistaView::ExcluirLinha(const QVariantMap &linha)
 {

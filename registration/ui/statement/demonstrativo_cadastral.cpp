@@ -23,14 +23,22 @@ namespace TDemonstrativoCadastral {
 QString ModuloDaSecao(int enumID)
 {
     switch (enumID) {
-    case 1: return u"TRptOperadora"_s;
-    case 2: return u"TRptAdministrador"_s;
-    case 3: return u"TRptResponsavel"_s;
-    case 4: return u"TRptRepresentante"_s;
-    case 5: return u"TRptAcionista"_s;
-    case 6: return u"TRptControlada"_s;
-    case 19: return u"TRptDependencia"_s;
-    default: return {};
+    case 1:
+        return u"TRptOperadora"_s;
+    case 2:
+        return u"TRptAdministrador"_s;
+    case 3:
+        return u"TRptResponsavel"_s;
+    case 4:
+        return u"TRptRepresentante"_s;
+    case 5:
+        return u"TRptAcionista"_s;
+    case 6:
+        return u"TRptControlada"_s;
+    case 19:
+        return u"TRptDependencia"_s;
+    default:
+        return {};
     }
 }
 

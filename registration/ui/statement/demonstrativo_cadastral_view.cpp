@@ -82,10 +82,7 @@ void TDemonstrativoCadastralView::carregar()
     m_treeListCadastral->expandAll();
 }
 
-QTreeWidgetItem *TDemonstrativoCadastralView::Grupo() const
-{
-    return m_treeListCadastral->topLevelItem(0);
-}
+QTreeWidgetItem *TDemonstrativoCadastralView::Grupo() const { return m_treeListCadastral->topLevelItem(0); }
 
 QTreeWidgetItem *TDemonstrativoCadastralView::No(const QString &caption) const
 {
@@ -132,8 +129,7 @@ void TDemonstrativoCadastralView::btnOKClick()
             secoes.push_back(no->data(0, kEnumRole).toInt());
     }
     if (!algum) {
-        KVWindows::MessageBox(u"Você não selecionou nenhum quadro para impressão."_s, u"Atenção"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(u"Você não selecionou nenhum quadro para impressão."_s, u"Atenção"_s, KVMsg::IconWarning);
         return;
     }
     const QString sugestao = u"DIOPS_Demonstrativo_Cadastral_"_s + m_id_Trimestre + u".pdf"_s;
@@ -142,10 +138,9 @@ void TDemonstrativoCadastralView::btnOKClick()
     if (arquivo.isEmpty())
         return;
     // The old file stays until the new one is complete: it is replaced, not deleted first.
-    if (QFile::exists(arquivo)
-        && KVWindows::MessageBox(u"O Arquivo \""_s + arquivo + u"\" já existe. \n\nDeseja sustituir ?"_s,
-                                 u"Atenção"_s, KVMsg::YesNo | KVMsg::IconQuestion)
-               != KVMsg::IdYes)
+    if (QFile::exists(arquivo) &&
+        KVWindows::MessageBox(u"O Arquivo \""_s + arquivo + u"\" já existe. \n\nDeseja sustituir ?"_s, u"Atenção"_s,
+                              KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     m_lblAction->setText(u"Gerando Relatório..."_s);
     m_lblAction->show();
@@ -163,9 +158,8 @@ void TDemonstrativoCadastralView::btnOKClick()
                               KVMsg::IconWarning);
         return;
     }
-    if (KVWindows::MessageBox(u"O arquivo PDF foi gerado com sucesso:\n"_s + arquivo
-                                  + u"\n\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s,
-                              u"Arquivo gerado com sucesso"_s, KVMsg::YesNo | KVMsg::IconQuestion)
-        == KVMsg::IdYes)
+    if (KVWindows::MessageBox(u"O arquivo PDF foi gerado com sucesso:\n"_s + arquivo +
+                                  u"\n\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s,
+                              u"Arquivo gerado com sucesso"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
         AbrirArquivo(arquivo);
 }

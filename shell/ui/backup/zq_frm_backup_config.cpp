@@ -194,7 +194,8 @@ void TZQFrmBackupConfig::aplicarRegraAutomatico()
 void TZQFrmBackupConfig::recalcularPrevista()
 {
     if (automatico())
-        m_config.DataPrevista = m_config.DataStart.isValid() ? m_config.DataStart.addDays(m_config.DiasBackup) : QDate();
+        m_config.DataPrevista = m_config.DataStart.isValid() ? m_config.DataStart.addDays(m_config.DiasBackup)
+                                                             : QDate();
 }
 
 void TZQFrmBackupConfig::mostrar()
@@ -209,10 +210,10 @@ void TZQFrmBackupConfig::mostrar()
     m_edtDataPrevista->setText(dateText(m_config.DataPrevista));
     if (m_edtPasta->text() != m_config.Pasta)
         m_edtPasta->setText(m_config.Pasta);
-    m_edtDataUltimo->setText(KVString::ApplyEditMask(m_config.DataUltimoBackup.isValid()
-                                                         ? m_config.DataUltimoBackup.toString(QStringLiteral("ddMMyyyy"))
-                                                         : QString(),
-                                                     QStringLiteral("##/##/####;0; ")));
+    m_edtDataUltimo->setText(KVString::ApplyEditMask(
+        m_config.DataUltimoBackup.isValid() ? m_config.DataUltimoBackup.toString(QStringLiteral("ddMMyyyy"))
+                                            : QString(),
+        QStringLiteral("##/##/####;0; ")));
     m_edtHoraUltimo->setText(KVString::ApplyEditMask(m_config.HoraUltimoBackup, QStringLiteral("##:##:##;0; ")));
 }
 
@@ -220,7 +221,8 @@ void TZQFrmBackupConfig::btnOKClick()
 {
     m_config.Pasta = m_edtPasta->text().trimmed();
     if (automatico() && m_config.DiasBackup <= 0) {
-        warn(QStringLiteral("A quantidade de Dias deve ser maior que zero"), QStringLiteral("Quantidade de Dias Inválido"));
+        warn(QStringLiteral("A quantidade de Dias deve ser maior que zero"),
+             QStringLiteral("Quantidade de Dias Inválido"));
         return;
     }
     if (m_config.Pasta.isEmpty() || !TKVDirectory::Exists(m_config.Pasta)) {

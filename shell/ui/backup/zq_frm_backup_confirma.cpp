@@ -39,7 +39,8 @@ TZQFrmBackupConfirma::TZQFrmBackupConfirma(QWidget *parent) : TKVfrmDialog(paren
     m_rbFazerAgora->setObjectName(u"rbFazerAgora"_s);
     m_rbFazerDepois = new QRadioButton(QStringLiteral("Fazer depois, perguntar novamente daqui"), ClientArea());
     m_rbFazerDepois->setObjectName(u"rbFazerDepois"_s);
-    m_rbNaoSolicitar = new QRadioButton(QStringLiteral("Não desejo mais solicitação automática de Backup"), ClientArea());
+    m_rbNaoSolicitar = new QRadioButton(QStringLiteral("Não desejo mais solicitação automática de Backup"),
+                                        ClientArea());
     m_rbNaoSolicitar->setObjectName(u"rbNaoSolicitar"_s);
     // 0 stands for the empty count: shown blank, refused on OK.
     m_edtDias = new QSpinBox(ClientArea());
@@ -100,8 +101,8 @@ void TZQFrmBackupConfirma::btnOKClick()
         done(KVModalResult::mrOk);
     } else if (m_rbNaoSolicitar->isChecked()) {
         if (ui.MessageBox(QStringLiteral("Você solicitou o cancelamento do Backup Automático.\r\n\r\nConfirma?"),
-                          QStringLiteral("Cancelar Backup Automático"), KVMsg::YesNo | KVMsg::IconQuestion) !=
-            KVMsg::IdYes)
+                          QStringLiteral("Cancelar Backup Automático"),
+                          KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
             return;
         m_lib.SetBackupAutomatico(false);
         done(KVModalResult::mrOk);

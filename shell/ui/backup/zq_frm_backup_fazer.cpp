@@ -19,8 +19,8 @@ TZQFrmBackupFazer::TZQFrmBackupFazer(QWidget *parent) : TZQFrmBackupArquivo(pare
         [this](const QString &current) {
             const QFileInfo fi(current);
             return KVUserInterface::Current().SaveDialog(Lib().GetFilterBKDefault(),
-                                                         TZQAppInfo().DBInfo()->BKDefaultExtension(),
-                                                         fi.absolutePath(), windowTitle(), fi.fileName());
+                                                         TZQAppInfo().DBInfo()->BKDefaultExtension(), fi.absolutePath(),
+                                                         windowTitle(), fi.fileName());
         },
         QStringLiteral("Clique no botão Concluir para gerar o backup"));
 
@@ -40,7 +40,8 @@ bool TZQFrmBackupFazer::PodeAvancar(int page)
     const QString folder = name.contains(QLatin1Char('/')) ? name.left(name.lastIndexOf(QLatin1Char('/'))) : QString();
     const QString file = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     if (folder.isEmpty()) {
-        Avisar(QStringLiteral("Informe a pasta onde o arquivo de Backup deve ser gerado"), QStringLiteral("Pasta Não Informada"));
+        Avisar(QStringLiteral("Informe a pasta onde o arquivo de Backup deve ser gerado"),
+               QStringLiteral("Pasta Não Informada"));
         return false;
     }
     if (!TKVDirectory::Exists(folder)) {
@@ -49,14 +50,15 @@ bool TZQFrmBackupFazer::PodeAvancar(int page)
         return false;
     }
     if (!TKVFile::IsValidName(file)) {
-        Avisar(QStringLiteral("O nome do arquivo é inválido.\"") + file + QStringLiteral("\""), QStringLiteral("Arquivo inválido"));
+        Avisar(QStringLiteral("O nome do arquivo é inválido.\"") + file + QStringLiteral("\""),
+               QStringLiteral("Arquivo inválido"));
         return false;
     }
     const QString ext = TKVPath::GetExtension(file).trimmed();
     const QString valid = TZQAppInfo().DBInfo()->BKDefaultExtension();
     if (ext.compare(QLatin1Char('.') + valid, Qt::CaseInsensitive) != 0) {
-        Avisar(QStringLiteral("A extensão informada é inválida(") + ext + QStringLiteral("). Extensão válida(.") + valid +
-                   QStringLiteral(")."),
+        Avisar(QStringLiteral("A extensão informada é inválida(") + ext + QStringLiteral("). Extensão válida(.") +
+                   valid + QStringLiteral(")."),
                QStringLiteral("Extensão inválida"));
         return false;
     }

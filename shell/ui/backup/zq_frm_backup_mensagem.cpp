@@ -124,9 +124,10 @@ TKVReportMailMessage TZQFrmBackupMensagem::MensagemSuporte() const
                       QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     TOPCP opcp;
     TZQLib::GetOPCPProjetoAtual(opcp);
-    message.Body = QStringLiteral("Registro ANS: ") + KVString::FormatMask(opcp.OperadoraID, TFormatMask::fmRegistroANS) +
-                   QStringLiteral("\r\nCNPJ: ") + KVString::FormatMask(opcp.CNPJ, TFormatMask::fmCNPJ) +
-                   QStringLiteral("\r\nNome: ") + opcp.RazaoSocial;
+    message.Body = QStringLiteral("Registro ANS: ") +
+                   KVString::FormatMask(opcp.OperadoraID, TFormatMask::fmRegistroANS) + QStringLiteral("\r\nCNPJ: ") +
+                   KVString::FormatMask(opcp.CNPJ, TFormatMask::fmCNPJ) + QStringLiteral("\r\nNome: ") +
+                   opcp.RazaoSocial;
     message.IsHTML = true;
     message.Attachments << m_destino;
     return message;

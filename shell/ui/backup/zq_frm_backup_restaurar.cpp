@@ -15,15 +15,15 @@ QString quoted(const QString &s) { return QStringLiteral("\"") + s + QStringLite
 TZQFrmBackupRestaurar::TZQFrmBackupRestaurar(QWidget *parent) : TZQFrmBackupArquivo(parent)
 {
     setWindowTitle(QStringLiteral("Restaurar Backup"));
-    AdicionarPaginas(QStringLiteral("Restaurar Backup"),
-                     QStringLiteral("Escolha o nome do arquivo de Backup a ser Restaurado"),
-                     QStringLiteral("Nome do arquivo"),
-                     [this](const QString &) {
-                         return KVUserInterface::Current().OpenDialog(Lib().GetFilterBKDialog(),
-                                                                      TZQAppInfo().DBInfo()->BKDefaultExtension(),
-                                                                      Lib().GetPasta(), windowTitle(), QString());
-                     },
-                     QStringLiteral("Clique no botão Concluir para restaurar o backup"));
+    AdicionarPaginas(
+        QStringLiteral("Restaurar Backup"), QStringLiteral("Escolha o nome do arquivo de Backup a ser Restaurado"),
+        QStringLiteral("Nome do arquivo"),
+        [this](const QString &) {
+            return KVUserInterface::Current().OpenDialog(Lib().GetFilterBKDialog(),
+                                                         TZQAppInfo().DBInfo()->BKDefaultExtension(), Lib().GetPasta(),
+                                                         windowTitle(), QString());
+        },
+        QStringLiteral("Clique no botão Concluir para restaurar o backup"));
 }
 
 bool TZQFrmBackupRestaurar::PodeAvancar(int page)
@@ -32,7 +32,8 @@ bool TZQFrmBackupRestaurar::PodeAvancar(int page)
         return true;
     const QString name = Arquivo();
     if (name.isEmpty()) {
-        Avisar(QStringLiteral("O Nome do arquivo de Backup não foi informado."), QStringLiteral("Arquivo não informado"));
+        Avisar(QStringLiteral("O Nome do arquivo de Backup não foi informado."),
+               QStringLiteral("Arquivo não informado"));
         return false;
     }
     const QStringList exts = TZQAppInfo().DBInfo()->BKExtensionList();
@@ -75,8 +76,9 @@ void TZQFrmBackupRestaurar::Concluir()
         return;
     }
     // Done as asked: told as information, not as a warning.
-    KVUserInterface::Current().MessageBox(QStringLiteral("O arquivo de backup foi restaurado com sucesso.\r\n\r\nBackup: ") +
-                                              backupFile + QStringLiteral("\r\n\r\nRestaurado: ") + database,
-                                          QStringLiteral("Backup Restaurado"), KVMsg::OK | KVMsg::IconInformation);
+    KVUserInterface::Current().MessageBox(
+        QStringLiteral("O arquivo de backup foi restaurado com sucesso.\r\n\r\nBackup: ") + backupFile +
+            QStringLiteral("\r\n\r\nRestaurado: ") + database,
+        QStringLiteral("Backup Restaurado"), KVMsg::OK | KVMsg::IconInformation);
     done(KVModalResult::mrOk);
 }

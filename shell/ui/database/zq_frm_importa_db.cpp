@@ -40,26 +40,31 @@ TZQFrmImportaDB::TZQFrmImportaDB(QWidget *parent) : TZQFrmAssistente(parent), m_
     TZQAppInfo info;
     setWindowTitle(QStringLiteral("Importar de outro banco de dados ") + info.AppName());
     m_edtArquivo = AdicionarPaginaArquivo(
-        QStringLiteral("Bem Vindo"), QStringLiteral("Este assistente importa as informações de outro banco de dados do ") + info.AppName(),
+        QStringLiteral("Bem Vindo"),
+        QStringLiteral("Este assistente importa as informações de outro banco de dados do ") + info.AppName(),
         QStringLiteral("Informe o local onde encontra-se o Banco de Dados"), [this](const QString &current) {
             TZQAppInfo appInfo;
-            return KVUserInterface::Current().OpenDialog(appInfo.GetFilterDBDefault(), appInfo.DBInfo()->DBDefaultExtension(),
-                                                         QString(), windowTitle(), current);
+            return KVUserInterface::Current().OpenDialog(appInfo.GetFilterDBDefault(),
+                                                         appInfo.DBInfo()->DBDefaultExtension(), QString(),
+                                                         windowTitle(), current);
         });
     m_edtArquivo->setObjectName(u"edtArquivo"_s);
 
-    QWidget *p2 = AdicionarPagina(QStringLiteral("Marcar Trimestres"), QStringLiteral("Marque os Trimestres que deseja importar"));
+    QWidget *p2 = AdicionarPagina(QStringLiteral("Marcar Trimestres"),
+                                  QStringLiteral("Marque os Trimestres que deseja importar"));
     auto *l2 = new QVBoxLayout(p2);
     m_grid = new QTableWidget(0, 5, p2);
     m_grid->setObjectName(u"grid"_s);
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("Importar"), QStringLiteral("Registro ANS"), info.CompetenciaTexto(),
-                                       QStringLiteral("Nome Operadora"), QStringLiteral("CNPJ")});
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("Importar"), QStringLiteral("Registro ANS"),
+                                       info.CompetenciaTexto(), QStringLiteral("Nome Operadora"),
+                                       QStringLiteral("CNPJ")});
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l2->addWidget(m_grid, 1);
     m_chkTodos = new QCheckBox(QStringLiteral("(Todos)"), p2);
     m_chkTodos->setObjectName(u"chkTodos"_s);
-    m_chkSubstituir = new QCheckBox(QStringLiteral("Substituir se já existir a Operadora e ") + info.CompetenciaTexto(), p2);
+    m_chkSubstituir = new QCheckBox(QStringLiteral("Substituir se já existir a Operadora e ") + info.CompetenciaTexto(),
+                                    p2);
     m_chkSubstituir->setObjectName(u"chkSubstituir"_s);
     l2->addWidget(m_chkTodos);
     l2->addWidget(m_chkSubstituir);
@@ -97,7 +102,8 @@ bool TZQFrmImportaDB::carregarPares(const QString &name)
     try {
         pairs = TZQImportaDB::ListarOperadorasCompetencias(name);
     } catch (const EKVError &e) {
-        Avisar(QStringLiteral("Não foi possível conectar ao Banco de Dados \"") + name + QStringLiteral("\".\r\n") + e.message(),
+        Avisar(QStringLiteral("Não foi possível conectar ao Banco de Dados \"") + name + QStringLiteral("\".\r\n") +
+                   e.message(),
                QStringLiteral("Erro"));
         return false;
     }
@@ -125,9 +131,8 @@ bool TZQFrmImportaDB::PodeAvancar(int page)
     if (page == 0) {
         const QString name = m_edtArquivo->text().trimmed();
         TKVApplication *app = TKVApplication::GetInstance();
-        const QString open = app->HasVar(KVAppVars::NomeBancoDados)
-                                 ? app->GetVar(KVAppVars::NomeBancoDados).toString()
-                                 : QString();
+        const QString open = app->HasVar(KVAppVars::NomeBancoDados) ? app->GetVar(KVAppVars::NomeBancoDados).toString()
+                                                                    : QString();
         if (!name.isEmpty() && KVString::Equals(name, open)) {
             Avisar(QStringLiteral("O banco a ser importado não pode ser o mesmo que está sendo utilizado.\r\n") + name,
                    QStringLiteral("Erro"));
@@ -138,7 +143,8 @@ bool TZQFrmImportaDB::PodeAvancar(int page)
             return false;
         }
         if (!TKVFile::Exists(name)) {
-            Avisar(QStringLiteral("O Banco de Dados '") + name + QStringLiteral("' não foi encontrado."), QStringLiteral("Erro"));
+            Avisar(QStringLiteral("O Banco de Dados '") + name + QStringLiteral("' não foi encontrado."),
+                   QStringLiteral("Erro"));
             return false;
         }
         if (!carregarPares(name))
@@ -189,7 +195,8 @@ void TZQFrmImportaDB::Concluir()
     } catch (const EKVError &e) {
         m_engine->DeleteObserver(this);
         Executando(false);
-        Avisar(QStringLiteral("Ocorreu um erro durante o processo de importação. \r\n") + e.message(), QStringLiteral("Erro"));
+        Avisar(QStringLiteral("Ocorreu um erro durante o processo de importação. \r\n") + e.message(),
+               QStringLiteral("Erro"));
         return;
     }
     m_engine->DeleteObserver(this);

@@ -33,8 +33,9 @@ TZQFrmManutencaoDB::TZQFrmManutencaoDB(QWidget *parent) : TKVfrmDialogWH(parent)
     setObjectName(QStringLiteral("TZQFrmManutencaoDB"));
     setWindowTitle(QStringLiteral("Manutenção de Banco de Dados do %appname%")
                        .replace(QStringLiteral("%appname%"), TZQAppInfo().AppName()));
-    SetTextHeader(QStringLiteral("Esta rotina permite a compactação e reparação de banco de dados. <br> <br> A mesma deve "
-                                 "ser utilizada com cuidado e somente quando realmente necessária."));
+    SetTextHeader(
+        QStringLiteral("Esta rotina permite a compactação e reparação de banco de dados. <br> <br> A mesma deve "
+                       "ser utilizada com cuidado e somente quando realmente necessária."));
     auto *layout = new QVBoxLayout(ClientArea());
     auto *group = new QGroupBox(QStringLiteral("Escolha uma das opções "), ClientArea());
     auto *gl = new QHBoxLayout(group);
@@ -62,8 +63,9 @@ TZQFrmManutencaoDB::TZQFrmManutencaoDB(QWidget *parent) : TKVfrmDialogWH(parent)
     layout->addWidget(m_memo, 1);
     connect(browse, &QPushButton::clicked, this, [this] {
         TZQAppInfo info;
-        const QString name = KVUserInterface::Current().OpenDialog(
-            info.GetFilterDBDialog(), info.DBInfo()->DBDefaultExtension(), QString(), windowTitle(), m_edtBanco->text());
+        const QString name = KVUserInterface::Current().OpenDialog(info.GetFilterDBDialog(),
+                                                                   info.DBInfo()->DBDefaultExtension(), QString(),
+                                                                   windowTitle(), m_edtBanco->text());
         if (!name.isEmpty())
             m_edtBanco->setText(name);
     });
@@ -94,7 +96,8 @@ bool TZQFrmManutencaoDB::executar()
         return false;
     }
     if (!TKVFile::Exists(name)) {
-        showWarning(QStringLiteral("O banco de dados informado é inválido. Informado:\r\n") + name, QStringLiteral("Atenção"));
+        showWarning(QStringLiteral("O banco de dados informado é inválido. Informado:\r\n") + name,
+                    QStringLiteral("Atenção"));
         return false;
     }
     m_memo->clear();
@@ -102,16 +105,16 @@ bool TZQFrmManutencaoDB::executar()
     const bool compactar = m_rbCompactar->isChecked();
     const QString operacao = compactar ? QStringLiteral("compactar") : QStringLiteral("reparar");
     TKVApplication *app = TKVApplication::GetInstance();
-    const QString open = app->HasVar(KVAppVars::NomeBancoDados)
-                             ? app->GetVar(KVAppVars::NomeBancoDados).toString()
-                             : QString();
+    const QString open = app->HasVar(KVAppVars::NomeBancoDados) ? app->GetVar(KVAppVars::NomeBancoDados).toString()
+                                                                : QString();
     if (KVString::Equals(open, name)) {
-        const QString question = (compactar ? QStringLiteral("Para compactar o banco atual é necessário fechar o banco de dados")
-                                            : QStringLiteral("Para reparar o banco atual é necessário fechar o banco de dados")) +
-                                 QStringLiteral("\r\n\r\nConfirma?");
-        if (KVUserInterface::Current().MessageBox(question, compactar ? QStringLiteral("Compactar Banco")
-                                                                     : QStringLiteral("Reparar Banco"),
-                                                  KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        const QString question =
+            (compactar ? QStringLiteral("Para compactar o banco atual é necessário fechar o banco de dados")
+                       : QStringLiteral("Para reparar o banco atual é necessário fechar o banco de dados")) +
+            QStringLiteral("\r\n\r\nConfirma?");
+        if (KVUserInterface::Current().MessageBox(
+                question, compactar ? QStringLiteral("Compactar Banco") : QStringLiteral("Reparar Banco"),
+                KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
             return false;
     }
     m_memo->appendPlainText(compactar ? QStringLiteral("Compactando banco de dados...")
@@ -120,8 +123,9 @@ bool TZQFrmManutencaoDB::executar()
     try {
         ok = compactar ? m_fix.Compactar(name) : m_fix.Reparar(name);
     } catch (const EKVError &e) {
-        showWarning(QStringLiteral("Ocorreu um erro ao tentar ") + operacao + QStringLiteral(" o banco de dados\r\n\r\n") + e.message(),
-             QStringLiteral("Erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"));
+        showWarning(QStringLiteral("Ocorreu um erro ao tentar ") + operacao +
+                        QStringLiteral(" o banco de dados\r\n\r\n") + e.message(),
+                    QStringLiteral("Erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"));
         return false;
     }
     try {

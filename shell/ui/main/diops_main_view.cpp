@@ -30,7 +30,6 @@
 #include "shell/ui/backup/zq_frm_backup_config.h"
 #include "shell/ui/main/zq_main.h"
 
-
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -118,8 +117,9 @@ TMainView::TMainView(QWidget *parent) : TZQFrmMain(parent)
     criarCentro();
     KVWindows::ConfigureMainTreeView(m_treeView);
     HabilitarAcoes(false, false);
-    KVServiceRegistry::Register(ShellServices::AbrirQuadro,
-                                [this](const QStringList &views, const QString &chave) { return AbrirQuadroDaView(views, chave); });
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [this](const QStringList &views, const QString &chave) {
+        return AbrirQuadroDaView(views, chave);
+    });
 }
 
 TMainView::~TMainView()
@@ -152,42 +152,64 @@ QAction *TMainView::criarAcao(const QString &name, const QString &caption, const
 
 void TMainView::criarAcoes()
 {
-    const QString arq = QStringLiteral("Arquivo"), fer = QStringLiteral("Ferramenta"), rel = QStringLiteral("Relatorio"),
-                  dad = QStringLiteral("Dados"), aju = QStringLiteral("Ajuda");
-    criarAcao(QStringLiteral("alNovo"), QStringLiteral("&Novo..."), arq, &TMainView::alNovoExecute, QKeySequence(QStringLiteral("Ctrl+N")));
-    criarAcao(QStringLiteral("alAbrir"), QStringLiteral("&Abrir..."), arq, &TMainView::alAbrirExecute, QKeySequence(QStringLiteral("Ctrl+A")));
+    const QString arq = QStringLiteral("Arquivo"), fer = QStringLiteral("Ferramenta"),
+                  rel = QStringLiteral("Relatorio"), dad = QStringLiteral("Dados"), aju = QStringLiteral("Ajuda");
+    criarAcao(QStringLiteral("alNovo"), QStringLiteral("&Novo..."), arq, &TMainView::alNovoExecute,
+              QKeySequence(QStringLiteral("Ctrl+N")));
+    criarAcao(QStringLiteral("alAbrir"), QStringLiteral("&Abrir..."), arq, &TMainView::alAbrirExecute,
+              QKeySequence(QStringLiteral("Ctrl+A")));
     criarAcao(QStringLiteral("alFechar"), QStringLiteral("&Fechar"), arq, &TMainView::alFecharExecute);
     criarAcao(QStringLiteral("alSavarComo"), QStringLiteral("Salvar Como..."), arq, &TMainView::alSavarComoExecute);
-    criarAcao(QStringLiteral("alTerminate"), QStringLiteral("Sai&r"), arq, &TMainView::alTerminateExecute, QKeySequence(QStringLiteral("Alt+F4")))
+    criarAcao(QStringLiteral("alTerminate"), QStringLiteral("Sai&r"), arq, &TMainView::alTerminateExecute,
+              QKeySequence(QStringLiteral("Alt+F4")))
         ->setToolTip(QStringLiteral("Sair do {{Aplicativo}}"));
     criarAcao(QStringLiteral("alSelecionarPeriodo"), QStringLiteral("Selecionar Operadora e Trimestre..."), fer,
               &TMainView::alSelecionarPeriodoExecute);
-    criarAcao(QStringLiteral("actGeraEnviaXMLFinanceiro"), QStringLiteral("Gerar e Enviar Arquivo XML Financeiro..."), fer, &TMainView::abrirPorNome);
-    criarAcao(QStringLiteral("actValidaFinanceiro"), QStringLiteral("Validar Financeiro..."), fer, &TMainView::abrirPorNome);
-    criarAcao(QStringLiteral("actCopiaCadastral"), QStringLiteral("Copiar Cadastral entre Trimestres..."), fer, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actGeraEnviaXMLFinanceiro"), QStringLiteral("Gerar e Enviar Arquivo XML Financeiro..."),
+              fer, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actValidaFinanceiro"), QStringLiteral("Validar Financeiro..."), fer,
+              &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actCopiaCadastral"), QStringLiteral("Copiar Cadastral entre Trimestres..."), fer,
+              &TMainView::abrirPorNome);
     criarAcao(QStringLiteral("alCalculadora"), QStringLiteral("Calculadora..."), fer, &TMainView::alCalculadoraExecute);
     criarAcao(QStringLiteral("alBackup"), QStringLiteral("Backup"), fer);
     criarAcao(QStringLiteral("actOpcao"), QStringLiteral("Opções..."), fer, &TMainView::abrirPorNome);
-    criarAcao(QStringLiteral("alFazerBackup"), QStringLiteral("Fazer Backup..."), fer, &TMainView::alFazerBackupExecute);
-    criarAcao(QStringLiteral("alRestaurarBackup"), QStringLiteral("Restaurar Backup..."), fer, &TMainView::alRestaurarBackupExecute);
-    criarAcao(QStringLiteral("alConfigurarBackup"), QStringLiteral("Configurar Backup..."), fer, &TMainView::alConfigurarBackupExecute);
-    criarAcao(QStringLiteral("alManutencao"), QStringLiteral("Manutenção de Banco de Dados..."), fer, &TMainView::alManutencaoExecute);
-    criarAcao(QStringLiteral("actGeraEnviaXMLCadastral"), QStringLiteral("Gerar e Enviar Arquivo XML Cadastral..."), fer, &TMainView::abrirPorNome);
-    criarAcao(QStringLiteral("actValidaCadastral"), QStringLiteral("Validar o Cadastral..."), fer, &TMainView::abrirPorNome);
-    criarAcao(QStringLiteral("actDemonstrativoFinanceiro"), QStringLiteral("Relatório Demonstrativo Financeiro..."), rel, &TMainView::abrirPorNome);
-    criarAcao(QStringLiteral("actDemonstrativoCadastral"), QStringLiteral("Relatório Demonstrativo Cadastral..."), rel, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("alFazerBackup"), QStringLiteral("Fazer Backup..."), fer,
+              &TMainView::alFazerBackupExecute);
+    criarAcao(QStringLiteral("alRestaurarBackup"), QStringLiteral("Restaurar Backup..."), fer,
+              &TMainView::alRestaurarBackupExecute);
+    criarAcao(QStringLiteral("alConfigurarBackup"), QStringLiteral("Configurar Backup..."), fer,
+              &TMainView::alConfigurarBackupExecute);
+    criarAcao(QStringLiteral("alManutencao"), QStringLiteral("Manutenção de Banco de Dados..."), fer,
+              &TMainView::alManutencaoExecute);
+    criarAcao(QStringLiteral("actGeraEnviaXMLCadastral"), QStringLiteral("Gerar e Enviar Arquivo XML Cadastral..."),
+              fer, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actValidaCadastral"), QStringLiteral("Validar o Cadastral..."), fer,
+              &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actDemonstrativoFinanceiro"), QStringLiteral("Relatório Demonstrativo Financeiro..."),
+              rel, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actDemonstrativoCadastral"), QStringLiteral("Relatório Demonstrativo Cadastral..."), rel,
+              &TMainView::abrirPorNome);
     criarAcao(QStringLiteral("alImportarDeOutroBancoDados"), QStringLiteral("Importar de outro Banco de Dados..."), dad,
               &TMainView::alImportarDeOutroBancoDadosExecute);
-    criarAcao(QStringLiteral("actImportaXMLFinanceiro"), QStringLiteral("Importar Arquivo XML Financeiro..."), dad, &TMainView::abrirPorNome);
-    criarAcao(QStringLiteral("actImportaXMLCadastral"), QStringLiteral("Importar Arquivo XML Cadastral..."), dad, &TMainView::abrirPorNome);
-    criarAcao(QStringLiteral("alImportarBalancete"), QStringLiteral("Importar Balancete..."), dad, &TMainView::alImportarBalanceteExecute);
-    criarAcao(QStringLiteral("alAjuda"), QStringLiteral("Aj&uda do {{Aplicativo}}"), aju, &TMainView::alAjudaExecute, QKeySequence(Qt::Key_F1));
+    criarAcao(QStringLiteral("actImportaXMLFinanceiro"), QStringLiteral("Importar Arquivo XML Financeiro..."), dad,
+              &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actImportaXMLCadastral"), QStringLiteral("Importar Arquivo XML Cadastral..."), dad,
+              &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("alImportarBalancete"), QStringLiteral("Importar Balancete..."), dad,
+              &TMainView::alImportarBalanceteExecute);
+    criarAcao(QStringLiteral("alAjuda"), QStringLiteral("Aj&uda do {{Aplicativo}}"), aju, &TMainView::alAjudaExecute,
+              QKeySequence(Qt::Key_F1));
     criarAcao(QStringLiteral("alFaleConosco"), QStringLiteral("Fa&le conosco"), aju, &TMainView::alFaleConoscoExecute);
-    criarAcao(QStringLiteral("alSuporteRemoto"), QStringLiteral("Suporte &Remoto..."), aju, &TMainView::alSuporteRemotoExecute);
+    criarAcao(QStringLiteral("alSuporteRemoto"), QStringLiteral("Suporte &Remoto..."), aju,
+              &TMainView::alSuporteRemotoExecute);
     criarAcao(QStringLiteral("alSobre"), QStringLiteral("&Sobre o {{Aplicativo}}"), aju, &TMainView::alSobreExecute);
-    criarAcao(QStringLiteral("actDbVersion"), QStringLiteral("Versão Banco de Dados..."), aju, &TMainView::abrirPorNome);
-    criarAcao(QStringLiteral("alVerificarAtualizacao"), QStringLiteral("&Verificar se há atualizações"), aju)->setVisible(false);
-    criarAcao(QStringLiteral("alDiopsSlate"), QStringLiteral("DIOPS Mensal"), QString(), &TMainView::alDiopsSlateExecute);
+    criarAcao(QStringLiteral("actDbVersion"), QStringLiteral("Versão Banco de Dados..."), aju,
+              &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("alVerificarAtualizacao"), QStringLiteral("&Verificar se há atualizações"), aju)
+        ->setVisible(false);
+    criarAcao(QStringLiteral("alDiopsSlate"), QStringLiteral("DIOPS Mensal"), QString(),
+              &TMainView::alDiopsSlateExecute);
 }
 
 void TMainView::criarMenus()
@@ -208,8 +230,8 @@ void TMainView::criarMenus()
 
     QMenu *financeiro = bar->addMenu(QStringLiteral("&Financeiro"));
     // The menu's caption differs from the tool button's; both show the one action's state.
-    QAction *valida =
-        KVWindows::MirrorAction(Acao(QStringLiteral("actValidaFinanceiro")), QStringLiteral("Validar o Financeiro..."), this);
+    QAction *valida = KVWindows::MirrorAction(Acao(QStringLiteral("actValidaFinanceiro")),
+                                              QStringLiteral("Validar o Financeiro..."), this);
     valida->setObjectName(QStringLiteral("miValidaFinanceiro"));
     financeiro->addAction(valida);
     financeiro->addSeparator();
@@ -438,7 +460,8 @@ void TMainView::criarCentro()
     m_pnlCentral->setCollapsible(1, false);
 
     connect(m_treeView, &QTreeWidget::itemClicked, this, [this] { treeViewClick(); });
-    connect(m_btnBuscar, &QToolButton::clicked, this, [this] { executar([this] { PesquisarMenu(m_edtPesquisa->text()); }); });
+    connect(m_btnBuscar, &QToolButton::clicked, this,
+            [this] { executar([this] { PesquisarMenu(m_edtPesquisa->text()); }); });
     // The clear button shows only while there is text; its picture comes from the icon
     // theme, searched on disk the first time (a fifth of the main window's building at
     // start), so the button is made with the first text.
@@ -446,9 +469,8 @@ void TMainView::criarCentro()
         if (!text.isEmpty() && !m_edtPesquisa->isClearButtonEnabled())
             m_edtPesquisa->setClearButtonEnabled(true);
     });
-    connect(m_edtPesquisa, &QLineEdit::textChanged, this, [this](const QString &text) {
-        executar([this, text] { PesquisarMenu(text); });
-    });
+    connect(m_edtPesquisa, &QLineEdit::textChanged, this,
+            [this](const QString &text) { executar([this, text] { PesquisarMenu(text); }); });
     connect(m_btnFullExpand, &QToolButton::clicked, m_treeView, &QTreeWidget::expandAll);
     connect(m_btnCollapsed, &QToolButton::clicked, m_treeView, &QTreeWidget::collapseAll);
     // Collapsing the navigation pane counts as a click on the selected node.
@@ -636,8 +658,9 @@ void TMainView::FormShow()
         m_zqMain->LerINI(TZQMain::TIniAusente::GravarDepois);
         m_bancoValido = !m_zqMain->m_hasError;
         TUI::AtualizarAplicativo();
-        const QString titulo =
-            QApplication::applicationDisplayName().isEmpty() ? app()->ProductName() : QApplication::applicationDisplayName();
+        const QString titulo = QApplication::applicationDisplayName().isEmpty()
+                                   ? app()->ProductName()
+                                   : QApplication::applicationDisplayName();
         for (const char *name : {"alAjuda", "alSobre"}) {
             QAction *a = Acao(QString::fromLatin1(name));
             a->setText(a->text().replace(QStringLiteral("{{Aplicativo}}"), titulo));
@@ -752,12 +775,23 @@ void TMainView::MostrarCabecalho()
 
 void TMainView::HabilitarAcoes(bool BancoAberto, bool TrimestreCarregado)
 {
-    static const char *const banco[] = {"alFechar", "alSavarComo", "alSelecionarPeriodo", "alImportarBalancete",
-                                        "actImportaXMLFinanceiro", "actImportaXMLCadastral"};
+    static const char *const banco[] = {"alFechar",
+                                        "alSavarComo",
+                                        "alSelecionarPeriodo",
+                                        "alImportarBalancete",
+                                        "actImportaXMLFinanceiro",
+                                        "actImportaXMLCadastral"};
     static const char *const conexao[] = {"alBackup", "alRestaurarBackup", "alImportarDeOutroBancoDados"};
-    static const char *const trimestre[] = {"actGeraEnviaXMLFinanceiro", "actValidaFinanceiro", "actCopiaCadastral",
-                                            "alCalculadora", "actOpcao", "alFazerBackup", "alConfigurarBackup",
-                                            "actGeraEnviaXMLCadastral", "actValidaCadastral", "actDemonstrativoFinanceiro",
+    static const char *const trimestre[] = {"actGeraEnviaXMLFinanceiro",
+                                            "actValidaFinanceiro",
+                                            "actCopiaCadastral",
+                                            "alCalculadora",
+                                            "actOpcao",
+                                            "alFazerBackup",
+                                            "alConfigurarBackup",
+                                            "actGeraEnviaXMLCadastral",
+                                            "actValidaCadastral",
+                                            "actDemonstrativoFinanceiro",
                                             "actDemonstrativoCadastral"};
     m_pnlCentral->setVisible(TrimestreCarregado);
     const bool ligado = TDiopsMainSessao::Conectado() && !m_sessao->BancoRecusado();
@@ -805,8 +839,9 @@ void TMainView::ajustarLarguraNavegacao()
     m_treeView->ensurePolished();
     const QMargins margens = nav->layout() ? nav->layout()->contentsMargins() : QMargins();
     const int barra = m_treeView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_treeView);
-    const int precisa = static_cast<QAbstractItemView *>(m_treeView)->sizeHintForColumn(0) + 2 * m_treeView->frameWidth() + barra + margens.left() +
-                        margens.right() + 2 * qobject_cast<QFrame *>(nav)->frameWidth() + 4;
+    const int precisa = static_cast<QAbstractItemView *>(m_treeView)->sizeHintForColumn(0) +
+                        2 * m_treeView->frameWidth() + barra + margens.left() + margens.right() +
+                        2 * qobject_cast<QFrame *>(nav)->frameWidth() + 4;
     const int janela = width() > 0 ? width() : precisa * 3;
     const int largura = std::max(220, std::min(precisa, janela / 3));
     nav->setMinimumWidth(largura);
@@ -922,8 +957,8 @@ bool TMainView::QuadroDisponivel(int EnumID)
 {
     if (!m_operadoraDAL)
         m_operadoraDAL = std::make_unique<TOperadoraDAL>();
-    const QString aviso =
-        DiopsMainDados::AvisoQuadro(*m_operadoraDAL, EnumID, var(KVAppVars::IdOperadora), var(KVAppVars::IdTrimestre));
+    const QString aviso = DiopsMainDados::AvisoQuadro(*m_operadoraDAL, EnumID, var(KVAppVars::IdOperadora),
+                                                      var(KVAppVars::IdTrimestre));
     if (aviso.isEmpty())
         return true;
     MostrarAviso(aviso);

@@ -31,7 +31,8 @@ QString decodePage(const QByteArray &body, const QString &contentType)
 {
     const qsizetype at = contentType.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
     if (at >= 0) {
-        const QString charset = contentType.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed().remove(QLatin1Char('"'));
+        const QString charset =
+            contentType.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed().remove(QLatin1Char('"'));
         if (charset.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0 ||
             charset.compare(QLatin1String("iso-8859-1"), Qt::CaseInsensitive) == 0)
             return KVAnsi::Decode(body);

@@ -25,8 +25,8 @@ std::unique_ptr<TZQTreeNode> Grupo(const QString &caption, const QString &image)
 
 std::unique_ptr<TZQTreeNode> Copia(const TZQTreeNode &n)
 {
-    auto copy = std::make_unique<TZQTreeNode>(n.Text, n.ImageResource, n.CaptionForm, n.EnumID, n.ParentName,
-                                              n.Report, n.m_formClass);
+    auto copy = std::make_unique<TZQTreeNode>(n.Text, n.ImageResource, n.CaptionForm, n.EnumID, n.ParentName, n.Report,
+                                              n.m_formClass);
     copy->Visible = n.Visible;
     copy->FormClassName = n.FormClassName;
     return copy;
@@ -51,8 +51,7 @@ void TFOLTRAMenu::AddQuadro(const TFOLTRASecao &secao)
 }
 
 std::vector<std::unique_ptr<TZQTreeNode>> TFOLTRAMenu::CarregarTreeView(QTreeWidget *tree, TKVImageList *imgList,
-                                                                        const QString &filtro,
-                                                                        bool deletarNodeSemFilho)
+                                                                        const QString &filtro, bool deletarNodeSemFilho)
 {
     std::vector<std::unique_ptr<TZQTreeNode>> records;
     if (!tree)
@@ -113,9 +112,7 @@ void TFOLTRAMenu::CarregarTreeList(QTreeWidget *treeList, TKVImageList *imgList,
     TKVResourceManager resources;
     resources.SetImageList(imgList);
     resources.SetImageSize(16);
-    auto iconOf = [&](const QString &image) {
-        return imgList ? imgList->Icon(resources.AddImage(image)) : QIcon();
-    };
+    auto iconOf = [&](const QString &image) { return imgList ? imgList->Icon(resources.AddImage(image)) : QIcon(); };
 
     // Only the two XML groups get a top row holding their sections.
     QString topCaption;

@@ -28,10 +28,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QIcon icon(const char *name)
-{
-    return KVRes::LoadIcon(QLatin1String(name));
-}
+QIcon icon(const char *name) { return KVRes::LoadIcon(QLatin1String(name)); }
 
 QString Var(const QString &name)
 {
@@ -95,9 +92,7 @@ TFrmNovaCompetencia::TFrmNovaCompetencia(QWidget *parent) : TKVfrmDialog(parent)
     auto *grid = new QGridLayout(area);
     grid->setContentsMargins(10, 10, 10, 6);
     int row = 0;
-    auto label = [&](const QString &text) {
-        grid->addWidget(new QLabel(text, area), row, 0);
-    };
+    auto label = [&](const QString &text) { grid->addWidget(new QLabel(text, area), row, 0); };
 
     label(QStringLiteral("Registro na ANS:"));
     m_dbeIdOperadora = EditorComPesquisa(area, 7, [this] { dbeId_OperadoraPropertiesButtonClick(); });
@@ -179,7 +174,8 @@ TFrmNovaCompetencia::TFrmNovaCompetencia(QWidget *parent) : TKVfrmDialog(parent)
     m_dbcSpc->addItems({QStringLiteral("Sim"), QStringLiteral("Não")});
     spc->addWidget(m_dbcSpc);
     linha->addWidget(m_pAutogestao);
-    m_chkTrimestreAnterior = new QCheckBox(QStringLiteral("Copiar dados do Trimestre Anterior  (se Existir) "), segundo);
+    m_chkTrimestreAnterior = new QCheckBox(QStringLiteral("Copiar dados do Trimestre Anterior  (se Existir) "),
+                                           segundo);
     m_chkTrimestreAnterior->setObjectName(u"chkTrimestreAnterior"_s);
     m_chkTrimestreAnterior->setChecked(true);
     linha->addWidget(m_chkTrimestreAnterior);
@@ -310,7 +306,8 @@ void TFrmNovaCompetencia::CarregarComboCompetencias()
 {
     const QSignalBlocker block(m_dbcTrimestre);
     m_dbcTrimestre->clear();
-    m_dbcTrimestre->addItems(TCompetenciaTrimestral::GetLista(QStringLiteral("200701"), QStringLiteral("203004"), true));
+    m_dbcTrimestre->addItems(
+        TCompetenciaTrimestral::GetLista(QStringLiteral("200701"), QStringLiteral("203004"), true));
     const QString hoje = TCompetenciaTrimestral::DataParaCompetencia(QDate::currentDate(), true);
     m_dbcTrimestre->setCurrentIndex(m_dbcTrimestre->findText(hoje));
     setCampo("id_trimestre", m_dbcTrimestre->currentText());
@@ -440,8 +437,8 @@ void TFrmNovaCompetencia::btnOperadoraNuvemClick()
         dados->First();
         gravarEditores();
         vtTable.Edit();
-        for (const char *f : {"cpf_cnpj", "Nome", "nome_fantasia", "id_natureza_juridica", "id_modalidade",
-                              "id_segmentacao"})
+        for (const char *f :
+             {"cpf_cnpj", "Nome", "nome_fantasia", "id_natureza_juridica", "id_modalidade", "id_segmentacao"})
             vtTable.SetFieldByName(QLatin1String(f), QString());
         vtTable.SetFieldByName(QStringLiteral("id_operadora"), Texto(*dados, "OperadoraID"));
         vtTable.SetFieldByName(QStringLiteral("cpf_cnpj"), Texto(*dados, "CNPJ"));
@@ -496,7 +493,8 @@ void TFrmNovaCompetencia::btnOKClick()
     try {
         TNovaCompetencia::Criar(operadora.Model(), trimestre, m_chkTrimestreAnterior->isChecked());
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(QStringLiteral("Erro ao salvar os dados.") + QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
+        KVWindows::MessageBox(QStringLiteral("Erro ao salvar os dados.") + QStringLiteral("\r\n") +
+                                  QString::fromUtf8(e.what()),
                               QStringLiteral("Erro"), KVMsg::IconWarning);
         return;
     }

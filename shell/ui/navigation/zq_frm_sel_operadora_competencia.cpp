@@ -180,10 +180,11 @@ void TZQFrmSelOperadoraCompetencia::formShow()
     SetImageHeader(QStringLiteral("ZQ_OPSCOMPETENCIA32"));
 
     // Columns of the grid; the user cannot sort or filter them.
-    const std::vector<Coluna> colunas = {{"OperadoraID", QStringLiteral("Operadora"), 9, QStringLiteral("#####-#;0; ")},
-                                         {"Trimestre", m_descricaoTrimestre, 11, QStringLiteral("####/##;0; ")},
-                                         {"Nome", QStringLiteral("Nome"), 50, QString()},
-                                         {"CNPJ", QStringLiteral("CNPJ"), 18, QStringLiteral("##.###.###/####-##;0; ")}};
+    const std::vector<Coluna> colunas = {
+        {"OperadoraID", QStringLiteral("Operadora"), 9, QStringLiteral("#####-#;0; ")},
+        {"Trimestre", m_descricaoTrimestre, 11, QStringLiteral("####/##;0; ")},
+        {"Nome", QStringLiteral("Nome"), 50, QString()},
+        {"CNPJ", QStringLiteral("CNPJ"), 18, QStringLiteral("##.###.###/####-##;0; ")}};
     std::vector<TKVGridColumn> grid;
     for (const Coluna &c : colunas) {
         TKVGridColumn column;
@@ -243,7 +244,8 @@ void TZQFrmSelOperadoraCompetencia::carregarCombos()
     for (const TLinha &l : m_lista)
         if (!operadoras.contains(l.OperadoraID)) {
             operadoras << l.OperadoraID;
-            m_cbxOperadora->addItem(QStringLiteral("<") + KVString::FormatMask(l.OperadoraID, TFormatMask::fmRegistroANS) +
+            m_cbxOperadora->addItem(QStringLiteral("<") +
+                                        KVString::FormatMask(l.OperadoraID, TFormatMask::fmRegistroANS) +
                                         QStringLiteral("> ") + l.Nome,
                                     l.OperadoraID);
         }

@@ -13,13 +13,13 @@ void Register()
 {
     KVViewRegistry::RegisterClass<TZQFrmSelOperadoraCompetencia>(DiopsViews::TZQFrmSelOperadoraCompetencia);
     KVViewRegistry::RegisterClass<TFrmNovaCompetencia>(DiopsViews::TFrmNovaCompetencia);
-    KVServiceRegistry::Register(ShellServices::FOLTRAMenuCarregarTreeList,
-                                [](const QString &trimestre, QTreeWidget *treeList, TKVImageList *imgList,
-                                   const QString &grupo) {
-                                    auto menu = std::make_shared<TFOLTRAMenu>(trimestre);
-                                    menu->CarregarTreeList(treeList, imgList, grupo);
-                                    return menu;
-                                });
+    KVServiceRegistry::Register(
+        ShellServices::FOLTRAMenuCarregarTreeList,
+        [](const QString &trimestre, QTreeWidget *treeList, TKVImageList *imgList, const QString &grupo) {
+            auto menu = std::make_shared<TFOLTRAMenu>(trimestre);
+            menu->CarregarTreeList(treeList, imgList, grupo);
+            return menu;
+        });
 }
 
 } // namespace ZQShellNavigationViews

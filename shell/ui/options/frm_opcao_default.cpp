@@ -122,7 +122,7 @@ void TFrmOpcaoDefault::mostrarNome()
     if (nome == u"?") {
         Gravar(QStringLiteral("MunicipioID"), 0);
         m_edtMunicipioID->clear();
-        KVUserInterface::Current().MessageBox(QStringLiteral("Município inválido."), QStringLiteral("Município inválido"),
-                                              KVMsg::OK | KVMsg::IconWarning);
+        KVUserInterface::Current().MessageBox(QStringLiteral("Município inválido."),
+                                              QStringLiteral("Município inválido"), KVMsg::OK | KVMsg::IconWarning);
     }
 }

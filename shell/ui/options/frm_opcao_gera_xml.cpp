@@ -13,13 +13,15 @@ TFrmOpcaoGeraXML::TFrmOpcaoGeraXML(QWidget *parent) : TZQFrmOpcaoPagina(parent)
     QFont bold = titulo->font();
     bold.setBold(true);
     titulo->setFont(bold);
-    m_chkGeraTAGPESL = CheckBox(QStringLiteral("Gerar TAG PESL mesmo quando sem informação"), QStringLiteral("GeraTAGPESL"));
+    m_chkGeraTAGPESL = CheckBox(QStringLiteral("Gerar TAG PESL mesmo quando sem informação"),
+                                QStringLiteral("GeraTAGPESL"));
     m_chkGeraTAGPESL->setObjectName(u"chkGeraTAGPESL"_s);
-    m_chkGeraTAGCobertura =
-        CheckBox(QStringLiteral("Gerar TAG COBERTURA mesmo quando sem informação"), QStringLiteral("GeraTAGCobertura"));
+    m_chkGeraTAGCobertura = CheckBox(QStringLiteral("Gerar TAG COBERTURA mesmo quando sem informação"),
+                                     QStringLiteral("GeraTAGCobertura"));
     m_chkGeraTAGCobertura->setObjectName(u"chkGeraTAGCobertura"_s);
     auto *nota = new QLabel(
-        QStringLiteral("* Estes campos só devem ser marcados quando  houver instrução explícita da equipe de suporte"), this);
+        QStringLiteral("* Estes campos só devem ser marcados quando  houver instrução explícita da equipe de suporte"),
+        this);
     nota->setWordWrap(true);
     layout->addWidget(titulo);
     layout->addWidget(m_chkGeraTAGPESL);

@@ -8,7 +8,6 @@ class TFrmOpcaoGeraXML : public TZQFrmOpcaoPagina {
 public:
     explicit TFrmOpcaoGeraXML(QWidget *parent = nullptr);
 
-
 private:
     QCheckBox *m_chkGeraTAGPESL = nullptr;
     QCheckBox *m_chkGeraTAGCobertura = nullptr;

@@ -28,8 +28,8 @@ TFrmOpcaoImporta::TFrmOpcaoImporta(QWidget *parent) : TZQFrmOpcaoPagina(parent)
     m_lblExplicacao = new QLabel(this);
     m_lblExplicacao->setObjectName(u"lblExplicacao"_s);
     m_lblExplicacao->setWordWrap(true);
-    m_chkImportarSemValidarSinal =
-        CheckBox(QStringLiteral("Importar balancete sem validar sinais das contas"), QStringLiteral("importar_sem_validar_sinal"));
+    m_chkImportarSemValidarSinal = CheckBox(QStringLiteral("Importar balancete sem validar sinais das contas"),
+                                            QStringLiteral("importar_sem_validar_sinal"));
     m_chkImportarSemValidarSinal->setObjectName(u"chkImportarSemValidarSinal"_s);
     layout->addWidget(m_chkRN322SetimoDigito);
     layout->addWidget(m_lblExplicacao);
@@ -40,8 +40,8 @@ TFrmOpcaoImporta::TFrmOpcaoImporta(QWidget *parent) : TZQFrmOpcaoPagina(parent)
 void TFrmOpcaoImporta::FormShow()
 {
     const TKVApplication *app = TKVApplication::GetInstance();
-    const QString ano =
-        app->HasVar(KVAppVars::IdTrimestre) ? app->GetVar(KVAppVars::IdTrimestre).toString().left(4) : QString();
+    const QString ano = app->HasVar(KVAppVars::IdTrimestre) ? app->GetVar(KVAppVars::IdTrimestre).toString().left(4)
+                                                            : QString();
     QString rn = QStringLiteral("RN-528");
     QString contas = QStringLiteral("311, 411, 414");
     QString frase = kFrase;

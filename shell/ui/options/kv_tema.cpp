@@ -4,9 +4,12 @@
 
 TKVTema::TKVTema()
 {
-    FslTema = {QStringLiteral("Verde;Office2007Green"),   QStringLiteral("Azul Claro;Office2007Blue"),
-               QStringLiteral("Azul Escuro;Office2010blue"), QStringLiteral("Preto;Office2010Black"),
-               QStringLiteral("Prateado;Office2007Silver"), QStringLiteral("Marrom;Coffee"),
+    FslTema = {QStringLiteral("Verde;Office2007Green"),
+               QStringLiteral("Azul Claro;Office2007Blue"),
+               QStringLiteral("Azul Escuro;Office2010blue"),
+               QStringLiteral("Preto;Office2010Black"),
+               QStringLiteral("Prateado;Office2007Silver"),
+               QStringLiteral("Marrom;Coffee"),
                QStringLiteral("Windows 7;Seven")};
 }
 

@@ -90,10 +90,7 @@ void TZQFrmOpcao::linkClicado(QListWidgetItem *item)
     }
 }
 
-void TZQFrmOpcao::AbrirOpcao()
-{
-    m_novo = DiopsOpcao::AbrirOpcao(qryOpcao);
-}
+void TZQFrmOpcao::AbrirOpcao() { m_novo = DiopsOpcao::AbrirOpcao(qryOpcao); }
 
 void TZQFrmOpcao::MostrarPagina(QWidget *page, bool bind)
 {

@@ -19,8 +19,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const char *const kColunas[] = {"SMTPServidor", "SMTPPorta", "SMTPSenha", "SMTPUsuario", "SMTPTipoConexao", "SMTPNome",
-                                "SMTPEmail"};
+const char *const kColunas[] = {"SMTPServidor",    "SMTPPorta", "SMTPSenha", "SMTPUsuario",
+                                "SMTPTipoConexao", "SMTPNome",  "SMTPEmail"};
 }
 
 TZQFrmOpcaoSMTP::TZQFrmOpcaoSMTP(QWidget *parent)
@@ -77,8 +77,8 @@ void TZQFrmOpcaoSMTP::FormShow()
 void TZQFrmOpcaoSMTP::habilitar(bool limpar)
 {
     const bool on = m_chkHabilitarSMTP->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{m_edtServidor, m_edtPorta, m_edtUsuario, m_edtSenha, m_cbTipoConexao, m_edtNome,
-                                                       m_edtEmail, m_btnTestar})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_edtServidor, m_edtPorta, m_edtUsuario, m_edtSenha,
+                                                       m_cbTipoConexao, m_edtNome, m_edtEmail, m_btnTestar})
         w->setEnabled(on);
     if (!on && limpar) {
         for (const char *col : kColunas)

@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kAviso = QStringLiteral(
     "Esta opção permite gerar o arquivo XML para a ANS <b>sem validar</b>.<br><br>Ao marcar esta opção, a inteligência "
-    "do validador  será desabilitada, e os erros se existirem serão reportados diretamente pela ANS.<br><br> O uso desta "
+    "do validador  será desabilitada, e os erros se existirem serão reportados diretamente pela ANS.<br><br> O uso "
+    "desta "
     "opção isenta a <b>%COMPANYNAME%</b> de qualquer conformidade legal, ficando por conta e risco da Operadora a "
     "correção dos erros.<br><br>Frisamos que o suporte para quem utiliza esta opção será restrito, pois os erros e "
     "entendimentos passam a ser entre ANS e Operadora.");
@@ -46,5 +47,6 @@ TZQFrmOpcaoValida::TZQFrmOpcaoValida(QWidget *parent) : TZQFrmOpcaoPagina(parent
 
 void TZQFrmOpcaoValida::FormShow()
 {
-    m_lblAviso->setText(QString(kAviso).replace(QStringLiteral("%COMPANYNAME%"), TKVApplication::GetInstance()->CompanyName()));
+    m_lblAviso->setText(
+        QString(kAviso).replace(QStringLiteral("%COMPANYNAME%"), TKVApplication::GetInstance()->CompanyName()));
 }

@@ -86,8 +86,10 @@ TEST(MovimentacaoDIOPS, SampleEntries)
         const char *descricao;
     } cases[] = {
         {7, "A_VENCER", "A Vencer"},
-        {14, "TT_CP_VENCIMENTO_MES_5", "Total de contraprestações recebidas no mês com vencimento no mês n-5 em diante"},
-        {25, "NOVAS_CP_RECEBER_MES_4", "Novas constituições referentes a provisão para perda com vencimento no mês n-4 em diante"},
+        {14, "TT_CP_VENCIMENTO_MES_5",
+         "Total de contraprestações recebidas no mês com vencimento no mês n-5 em diante"},
+        {25, "NOVAS_CP_RECEBER_MES_4",
+         "Novas constituições referentes a provisão para perda com vencimento no mês n-4 em diante"},
         {32, "TT_PAGO_AVISADO_MES_3",
          "Total de eventos pagos no mês para os eventos avisados no mês n-3 e anteriores a essa data"},
         {34, "NOVOS_AVISOS_MES_1", "Novos avisos referentes a eventos ocorridos no mês n-1"},

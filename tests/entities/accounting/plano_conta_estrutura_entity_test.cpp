@@ -85,7 +85,8 @@ TEST_F(PlanoContaEstrutura, Windows1252ChartWithSignsAsWritten)
     EXPECT_FALSE(dal.ContaExists(QStringLiteral("RN418"), QStringLiteral("12111")));
     EXPECT_EQ(dal.GetDescricaoContaPadrao(QStringLiteral("12"), QStringLiteral("RN418"), QStringLiteral("x")),
               QStringLiteral("ATIVO CIRCULANTE"));
-    EXPECT_EQ(dal.GetDescricaoContaPadrao(QStringLiteral("99"), QStringLiteral("RN418"), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(dal.GetDescricaoContaPadrao(QStringLiteral("99"), QStringLiteral("RN418"), QStringLiteral("x")),
+              QStringLiteral("x"));
     TKVApplication::GetInstance()->SetVar(QStringLiteral("id_trimestre"), QStringLiteral("201703"));
     EXPECT_EQ(dal.GetDescricaoContaPadrao(QStringLiteral("1211")), QStringLiteral("CAIXA"));
     EXPECT_EQ(dal.GetDescricaoContaPadrao(QStringLiteral("99")), QStringLiteral("?"));
@@ -128,17 +129,21 @@ TEST_F(PlanoContaEstrutura, DamagedChartIsReportedWithItsLineAndChangesNothing)
         }
         return QString();
     };
-    EXPECT_EQ(message(fixture(QStringLiteral("plano_contas_linha_danificada.csv"))),
-              QStringLiteral("O plano de contas PLANO_TESTE está danificado na linha 3: a linha deve ter 3 campos separados "
-                             "por \";\" e tem 2. Nada foi gravado."));
+    EXPECT_EQ(
+        message(fixture(QStringLiteral("plano_contas_linha_danificada.csv"))),
+        QStringLiteral("O plano de contas PLANO_TESTE está danificado na linha 3: a linha deve ter 3 campos separados "
+                       "por \";\" e tem 2. Nada foi gravado."));
     EXPECT_TRUE(message(QByteArray("1;ATIVO;+\r\n1A;X;+\r\n")).contains(QStringLiteral("linha 2")));
     EXPECT_TRUE(message(QByteArray("1;ATIVO;+\r\n1;X;+\r\n")).contains(QStringLiteral("mais de uma vez")));
-    EXPECT_TRUE(message(QByteArray("\xEF\xBB\xBF" "1;ATIVO;+\r\n12;\xC3(;+\r\n")).contains(QStringLiteral("linha 2")));
+    EXPECT_TRUE(message(QByteArray("\xEF\xBB\xBF"
+                                   "1;ATIVO;+\r\n12;\xC3(;+\r\n"))
+                    .contains(QStringLiteral("linha 2")));
     EXPECT_FALSE(message(QByteArray()).isEmpty());
     EXPECT_EQ(rows(QStringLiteral("RN435")), before);
 
     // A chart that is not built into the program is an error, not an empty chart.
-    EXPECT_THROW(dal.CriarNovo(QStringLiteral("RN435"), QStringLiteral("PLANO_RN435"), QStringLiteral("RN-435")), EKVError);
+    EXPECT_THROW(dal.CriarNovo(QStringLiteral("RN435"), QStringLiteral("PLANO_RN435"), QStringLiteral("RN-435")),
+                 EKVError);
     EXPECT_EQ(rows(QStringLiteral("RN435")), before);
 }
 
@@ -164,9 +169,10 @@ TEST_F(PlanoContaEstrutura, ChartFromTheFolderGivesTheRowsOfTheSameBytesFromARes
         dal.CriarNovo(QStringLiteral("RN390"), QStringLiteral("PLANO_RN390"), QStringLiteral("RN-390"));
         ADD_FAILURE() << "no error";
     } catch (const EKVError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("O plano de contas ") +
-                                           QDir::toNativeSeparators(referencia.path() + QStringLiteral("/PLANO_RN390.txt")) +
-                                           QStringLiteral(" está danificado na linha 2")))
+        EXPECT_TRUE(
+            e.message().startsWith(QStringLiteral("O plano de contas ") +
+                                   QDir::toNativeSeparators(referencia.path() + QStringLiteral("/PLANO_RN390.txt")) +
+                                   QStringLiteral(" está danificado na linha 2")))
             << e.message().toStdString();
     }
 }
@@ -179,10 +185,11 @@ TEST_F(PlanoContaEstrutura, MissingChartNamesItsFileAndTheFolder)
     const QString naPasta = QStringLiteral("o arquivo PLANO_RN472.txt não foi encontrado na pasta ") +
                             QDir::toNativeSeparators(referencia.path()) + QLatin1Char('.');
     // What the file is: the regulator's standard chart, with its format.
-    const QString oQueE = QStringLiteral("O arquivo PLANO_RN472.txt é o plano de contas padrão da ANS (RN-472) em texto, "
-                                         "com uma linha \"conta;descrição;sinal\" por conta e o sinal +, - ou +-: em "
-                                         "UTF-8 com marca de ordem de bytes e a primeira linha \"CODIGO;DESCRICAO;SINAL "
-                                         "DIOPS\", ou em Windows-1252.");
+    const QString oQueE = QStringLiteral(
+        "O arquivo PLANO_RN472.txt é o plano de contas padrão da ANS (RN-472) em texto, "
+        "com uma linha \"conta;descrição;sinal\" por conta e o sinal +, - ou +-: em "
+        "UTF-8 com marca de ordem de bytes e a primeira linha \"CODIGO;DESCRICAO;SINAL "
+        "DIOPS\", ou em Windows-1252.");
     try {
         dal.CriarNovo(QStringLiteral("RN472"), QStringLiteral("PLANO_RN472"), QStringLiteral("RN-472"));
         ADD_FAILURE() << "no error";
@@ -192,9 +199,10 @@ TEST_F(PlanoContaEstrutura, MissingChartNamesItsFileAndTheFolder)
                                    KVReferenceFolder::FolderHint());
     }
     EXPECT_EQ(rows(QStringLiteral("RN472")), before);
-    EXPECT_EQ(TPlanoContaEstruturaDAL::MensagemPlanoNaoInstalado(QStringLiteral("PLANO_RN472"), QStringLiteral("RN-472")),
-              QStringLiteral("O plano de contas RN-472 não está instalado: ") + naPasta + QLatin1Char(' ') + oQueE +
-                  QLatin1Char(' ') + KVReferenceFolder::FolderHint());
+    EXPECT_EQ(
+        TPlanoContaEstruturaDAL::MensagemPlanoNaoInstalado(QStringLiteral("PLANO_RN472"), QStringLiteral("RN-472")),
+        QStringLiteral("O plano de contas RN-472 não está instalado: ") + naPasta + QLatin1Char(' ') + oQueE +
+            QLatin1Char(' ') + KVReferenceFolder::FolderHint());
     EXPECT_EQ(TPlanoContaEstruturaDAL::ArquivoPlano(QStringLiteral("PLANO_IN36")), QStringLiteral("PLANO_IN36.txt"));
 }
 

@@ -63,7 +63,8 @@ TEST(EntityChecks, EmptyRowLabelGivesEmptyQuotesAndDatesAreRequired)
     EXPECT_TRUE(got.contains(QStringLiteral("O campo \"Fim Mandato\" deve ser preenchido.")));
     adm.SetValue(QStringLiteral("data_inicio_mandato"), QDate(1899, 12, 30));
     admBll.IsValid(adm, true);
-    EXPECT_TRUE(texts(admBll.GetAlertList()).contains(QStringLiteral("O campo \"Início Mandato\" deve ser preenchido.")));
+    EXPECT_TRUE(
+        texts(admBll.GetAlertList()).contains(QStringLiteral("O campo \"Início Mandato\" deve ser preenchido.")));
 }
 
 TEST(EntityChecks, ExactLengthPassesAndDefaultsSetZero)

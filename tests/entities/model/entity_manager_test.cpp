@@ -88,14 +88,20 @@ void fill(TKVTableModel &m, int seed)
             else
                 m.SetValueAt(i, QStringLiteral("v%1").arg(i + seed).left(fieldLength(d, p.Name)));
             break;
-        case TKVPropertyKind::Integer: m.SetValueAt(i, 900000 + i + seed); break;
+        case TKVPropertyKind::Integer:
+            m.SetValueAt(i, 900000 + i + seed);
+            break;
         case TKVPropertyKind::Double:
         case TKVPropertyKind::Currency:
             // Whole numbers where the column is a big integer.
             m.SetValueAt(i, 12 + i + seed + (isDecimal(d, p.Name) ? 0.25 : 0.0));
             break;
-        case TKVPropertyKind::Boolean: m.SetValueAt(i, true); break;
-        case TKVPropertyKind::Date: m.SetValueAt(i, QDate(2024, 3, 31).addDays(i + seed)); break;
+        case TKVPropertyKind::Boolean:
+            m.SetValueAt(i, true);
+            break;
+        case TKVPropertyKind::Date:
+            m.SetValueAt(i, QDate(2024, 3, 31).addDays(i + seed));
+            break;
         }
     }
 }
@@ -107,7 +113,8 @@ void expectSameColumns(const TKVTableModel &a, const TKVTableModel &b)
     for (int i = 0; i < a.PropertyCount(); ++i) {
         if (!d.Properties[static_cast<size_t>(i)].IsColumn)
             continue;
-        EXPECT_EQ(a.ValueAt(i), b.ValueAt(i)) << d.TableName.toStdString() << "." << d.Properties[static_cast<size_t>(i)].Name.toStdString();
+        EXPECT_EQ(a.ValueAt(i), b.ValueAt(i))
+            << d.TableName.toStdString() << "." << d.Properties[static_cast<size_t>(i)].Name.toStdString();
     }
 }
 
@@ -156,9 +163,12 @@ protected:
     {
         db.exec({QStringLiteral("insert into operadora (id_operadora, id_trimestre) values ('123455', '202401')"),
                  QStringLiteral("insert into operadora (id_operadora, id_trimestre) values ('123455', '202402')"),
-                 QStringLiteral("insert into tb_tipo_bem_investimento (id_tipo_bem_investimento, descricao) values (4242, 'x')"),
-                 QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj) values ('123455', '202401', '11222333000181')"),
-                 QStringLiteral("insert into cpreceber (cpreceberid, operadoraid, trimestreid) values (8, '123455', '202401')")});
+                 QStringLiteral(
+                     "insert into tb_tipo_bem_investimento (id_tipo_bem_investimento, descricao) values (4242, 'x')"),
+                 QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj) values ('123455', "
+                                "'202401', '11222333000181')"),
+                 QStringLiteral(
+                     "insert into cpreceber (cpreceberid, operadoraid, trimestreid) values (8, '123455', '202401')")});
     }
     TestDatabase db{TDatabaseContent::Template};
 };
@@ -257,10 +267,17 @@ TEST_F(EntityManager, AmountsAreStoredAndReadExactly)
         const char *written, *stored;
     };
     const Case cases[] = {
-        {"1234.5", "1234.50"},   {"9999999999999.99", "9999999999999.99"}, {"-9999999999999.99", "-9999999999999.99"},
-        {"0.125", "0.12"},       {"0.135", "0.14"},                         {"-0.125", "-0.12"},
-        {"1.015", "1.02"},       {"2.675", "2.68"},                         {"-2.675", "-2.68"},
-        {"0.0049", "0.00"},      {"0", "0.00"},
+        {"1234.5", "1234.50"},
+        {"9999999999999.99", "9999999999999.99"},
+        {"-9999999999999.99", "-9999999999999.99"},
+        {"0.125", "0.12"},
+        {"0.135", "0.14"},
+        {"-0.125", "-0.12"},
+        {"1.015", "1.02"},
+        {"2.675", "2.68"},
+        {"-2.675", "-2.68"},
+        {"0.0049", "0.00"},
+        {"0", "0.00"},
     };
     const auto amount = [](const char *text) { return TKVCurrency::ParseDecimal(QString::fromLatin1(text)); };
     int n = 0;
@@ -274,7 +291,8 @@ TEST_F(EntityManager, AmountsAreStoredAndReadExactly)
         m.SetValue(QStringLiteral("valor"), amount(c.written));
         ASSERT_NO_THROW(KVEntityMananger::Insert(m));
         EXPECT_EQ(db.scalar(QStringLiteral("select cast(valor as varchar(30)) from lucro_prejuizo "
-                                           "where id_identificador = '%1'").arg(linha)),
+                                           "where id_identificador = '%1'")
+                                .arg(linha)),
                   QString::fromLatin1(c.stored));
         TLucro_PrejuizoModel back;
         back.SetValue(QStringLiteral("id_operadora"), kOp);
@@ -285,7 +303,8 @@ TEST_F(EntityManager, AmountsAreStoredAndReadExactly)
         // Written again as read: the stored amount does not move.
         ASSERT_NO_THROW(KVEntityMananger::Update(back));
         EXPECT_EQ(db.scalar(QStringLiteral("select cast(valor as varchar(30)) from lucro_prejuizo "
-                                           "where id_identificador = '%1'").arg(linha)),
+                                           "where id_identificador = '%1'")
+                                .arg(linha)),
                   QString::fromLatin1(c.stored));
     }
 }
@@ -308,7 +327,8 @@ TEST_F(EntityManager, CompositeKeyUpdateTouchesOneRowOnly)
     m.SetValue(QStringLiteral("nome"), QStringLiteral("Depois"));
     dal.Update(m);
     EXPECT_EQ(db.count(QStringLiteral("select count(*) from acionista where nome = 'Depois'")), 1);
-    EXPECT_EQ(db.count(QStringLiteral("select count(*) from acionista where nome = 'Antes' and id_trimestre = '202401'")), 1);
+    EXPECT_EQ(
+        db.count(QStringLiteral("select count(*) from acionista where nome = 'Antes' and id_trimestre = '202401'")), 1);
     // InsertOrUpdate on an existing composite key updates that row alone.
     m.SetValue(QStringLiteral("nome"), QStringLiteral("Terceiro"));
     dal.InsertOrUpdate(m);
@@ -397,7 +417,8 @@ TEST_F(EntityManager, MissingKeyMessagesAndFailedStatementText)
     KVEntityMananger::Insert(c);
     const QString text = message([&] { KVEntityMananger::Insert(c); });
     EXPECT_TRUE(text.startsWith(QStringLiteral("Falha ao executar método.\r\n")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\nINSERT INTO TB_Cargo(\r\nid_cargo\r\n, descricao\r\n)\r\nVALUES(\r\n3\r\n, 'D''Ávila'\r\n)\r\n")))
+    EXPECT_TRUE(text.endsWith(QStringLiteral(
+        "\r\nINSERT INTO TB_Cargo(\r\nid_cargo\r\n, descricao\r\n)\r\nVALUES(\r\n3\r\n, 'D''Ávila'\r\n)\r\n")))
         << text.toStdString();
 }
 

@@ -173,7 +173,8 @@ TEST(FOLTRALib, DefaultMunicipalityAndTrialBalanceMarks)
     EXPECT_EQ(TFOLTRALib::RetornaMunicipioPadrao(), 330455);
     SetCurrent(u"123456"_s, u"202302"_s);
     EXPECT_EQ(TFOLTRALib::RetornaMunicipioPadrao(), 0);
-    for (const auto &[opcao, esperado] : std::vector<std::pair<QString, int>>{{u"S"_s, 355030}, {u"s"_s, 0}, {u"X"_s, 0}}) {
+    for (const auto &[opcao, esperado] :
+         std::vector<std::pair<QString, int>>{{u"S"_s, 355030}, {u"s"_s, 0}, {u"X"_s, 0}}) {
         db.exec({u"update opcao set opcaomunicipio = '"_s + opcao + u"'"_s});
         EXPECT_EQ(TFOLTRALib::RetornaMunicipioPadrao(), esperado) << opcao.toStdString();
     }
@@ -183,7 +184,9 @@ TEST(FOLTRALib, DefaultMunicipalityAndTrialBalanceMarks)
     app->SetVar(u"digito_balancete"_s, u"5"_s);
     app->SetVar(u"origem_balancete"_s, u"Digitado"_s);
     TFOLTRALib::AtualizarOrigemBalancete(u"123456"_s, u"202301"_s, u"Importado"_s);
-    EXPECT_EQ(db.count(u"select count(*) from operadora where origem_balancete = 'Importado' and digito_balancete = '5'"_s), 1);
+    EXPECT_EQ(
+        db.count(u"select count(*) from operadora where origem_balancete = 'Importado' and digito_balancete = '5'"_s),
+        1);
     EXPECT_EQ(app->GetVar(u"origem_balancete"_s).toString(), u"Importado"_s);
 
     TFOLTRALib::AtualizarValidouBalancete(true, u"123456"_s, u"202301"_s);
@@ -195,14 +198,15 @@ TEST(FOLTRALib, DefaultMunicipalityAndTrialBalanceMarks)
 TEST(FOLTRALib, TaxAccountCondition)
 {
     TestDatabase db{TDatabaseContent::Template};
-    const QStringList contas{u"215300001"_s, u"216100001"_s, u"235320001"_s, u"236000001"_s, u"211119021"_s,
-                             u"231122021"_s, u"211111021"_s, u"216119012"_s, u"216119022"_s, u"21530001"_s,
+    const QStringList contas{u"215300001"_s,  u"216100001"_s, u"235320001"_s, u"236000001"_s, u"211119021"_s,
+                             u"231122021"_s,  u"211111021"_s, u"216119012"_s, u"216119022"_s, u"21530001"_s,
                              u"2153000011"_s, u"211119031"_s, u"215400001"_s, u"235330001"_s};
     QStringList inserts;
     for (int i = 0; i < contas.size(); ++i)
-        inserts << u"insert into planocontaestrutura (planocontaestruturaid, planocontaid, id_conta) values (%1, 'RN472', '%2')"_s
-                       .arg(i + 1)
-                       .arg(contas[i]);
+        inserts
+            << u"insert into planocontaestrutura (planocontaestruturaid, planocontaid, id_conta) values (%1, 'RN472', '%2')"_s
+                   .arg(i + 1)
+                   .arg(contas[i]);
     db.exec(inserts);
     auto q = KVData::CreateQuery(u"select id_conta from planocontaestrutura where "_s + TFOLTRALib::GetSelectTributo() +
                                      u" order by id_conta"_s,
@@ -237,7 +241,8 @@ TEST(FOLTRALib, SchemaNamespaceWithoutItsSettingComesFromTheSchemaFile)
     EXPECT_EQ(TFOLTRALib::GetURL(125), u"http://exemplo.invalid/teste/esquema"_s);
     EXPECT_EQ(TFOLTRALib::GetURL(118), QString()); // a schema location, not a namespace
     // A typed namespace wins over the file.
-    EXPECT_EQ(KVReferenceFolder::ResolveNamespace(u" urn:exemplo:digitado "_s, u"Diops2016.xsd"_s), u"urn:exemplo:digitado"_s);
+    EXPECT_EQ(KVReferenceFolder::ResolveNamespace(u" urn:exemplo:digitado "_s, u"Diops2016.xsd"_s),
+              u"urn:exemplo:digitado"_s);
 
     const struct {
         int key;

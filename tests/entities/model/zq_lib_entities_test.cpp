@@ -23,8 +23,9 @@ protected:
     void options(const QString &servidor, int porta, const QString &usuario, const QString &senha, const QString &tipo)
     {
         auto q = KVData::CreateQuery();
-        q->SQL = QStringList{QStringLiteral("insert into opcao (opcaoid, smtpservidor, smtpporta, smtpusuario, smtpsenha, "
-                                            "smtptipoconexao, smtpnome, smtpemail) values (1, :s, :p, :u, :pw, :t, :n, :e)")};
+        q->SQL = QStringList{
+            QStringLiteral("insert into opcao (opcaoid, smtpservidor, smtpporta, smtpusuario, smtpsenha, "
+                           "smtptipoconexao, smtpnome, smtpemail) values (1, :s, :p, :u, :pw, :t, :n, :e)")};
         q->SetParam(QStringLiteral("s"), servidor);
         q->SetParam(QStringLiteral("p"), porta);
         q->SetParam(QStringLiteral("u"), usuario);
@@ -61,8 +62,8 @@ TEST_F(ZQLibTables, MailSettingsNeedTheOptionsRow)
     EXPECT_FALSE(TZQLib::ConfigurarSMTP(client));
     EXPECT_TRUE(client.Host.isEmpty());
 
-    options(QStringLiteral("smtp.example.org"), 465, QStringLiteral("contab"), KVSecret::Protect(QStringLiteral("s3nh@")),
-            QStringLiteral("ssl"));
+    options(QStringLiteral("smtp.example.org"), 465, QStringLiteral("contab"),
+            KVSecret::Protect(QStringLiteral("s3nh@")), QStringLiteral("ssl"));
     ASSERT_TRUE(TZQLib::ConfigurarMailAddress(address));
     EXPECT_EQ(address.DisplayName, QStringLiteral("Contabilidade"));
     EXPECT_EQ(address.Address, QStringLiteral("contab@example.org"));

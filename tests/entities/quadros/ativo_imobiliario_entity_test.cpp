@@ -59,7 +59,8 @@ TEST(Ativo_ImobiliarioBLL, RulesByQuarter)
         m.SetValue(u"id_tipo_bem_imobiliario"_s, 0);
         m.SetValue(u"data_aquisicao"_s, QDate());
     };
-    const QString appraisal = u"A Data de Avaliação (01/01/2010) não pode ser menor que a Data de Aquisição (10/05/2010)."_s;
+    const QString appraisal =
+        u"A Data de Avaliação (01/01/2010) não pode ser menor que a Data de Aquisição (10/05/2010)."_s;
     struct Case {
         const char *name;
         const char16_t *quarter;
@@ -70,8 +71,13 @@ TEST(Ativo_ImobiliarioBLL, RulesByQuarter)
         {"valid 201601", u"201601", none, {}},
         {"valid 201503", u"201503", none, {}},
         {"empty rgi", u"201601", set(u"id_rgi", u"  "_s), {u"O RGI não foi informado."_s}},
-        {"rgi with letter", u"201601", set(u"id_rgi", u"12A"_s), {u"O RGI deve ser um código numérico."_s + NL + u"Valor Informado: 12A"_s}},
-        {"rgi with leading blank", u"201601", set(u"id_rgi", u" 123"_s),
+        {"rgi with letter",
+         u"201601",
+         set(u"id_rgi", u"12A"_s),
+         {u"O RGI deve ser um código numérico."_s + NL + u"Valor Informado: 12A"_s}},
+        {"rgi with leading blank",
+         u"201601",
+         set(u"id_rgi", u" 123"_s),
          {u"O RGI deve ser um código numérico."_s + NL + u"Valor Informado:  123"_s}},
         {"own network lower case", u"201601", set(u"rede_propria", u"s"_s), {}},
         {"own network Sim", u"201601", set(u"rede_propria", u"Sim"_s), {}},
@@ -79,13 +85,16 @@ TEST(Ativo_ImobiliarioBLL, RulesByQuarter)
         {"own network empty", u"201601", set(u"rede_propria", QString()), {u"Rede Própria inválida."_s}},
         {"book value 0", u"201601", set(u"valor_contabil", 0.0), {u"O Valor Contábil não foi informado."_s}},
         {"book value negative", u"201601", set(u"valor_contabil", -10.0), {}},
-        {"assistance empty 201601", u"201601", set(u"Assistencial", u" "_s),
+        {"assistance empty 201601",
+         u"201601",
+         set(u"Assistencial", u" "_s),
          {u"O Campo Assistencial é obrigatório"_s + NL + u"RGI: 12345"_s}},
         {"201504 checks neither range", u"201504", bare2015, {}},
         {"type 0", u"201503", set(u"id_tipo_bem_imobiliario", 0), {u"O Tipo de Bem não foi informado."_s}},
         {"unknown type", u"201503", set(u"id_tipo_bem_imobiliario", 9999), {u"O Tipo de Bem informado é inválido."_s}},
         {"negative type", u"201503", set(u"id_tipo_bem_imobiliario", -1), {}},
-        {"address, cep, municipality", u"201503",
+        {"address, cep, municipality",
+         u"201503",
          [](TAtivo_ImobiliarioModel &m) {
              m.SetValue(u"endereco"_s, u"  "_s);
              m.SetValue(u"cep"_s, QString());
@@ -95,11 +104,15 @@ TEST(Ativo_ImobiliarioBLL, RulesByQuarter)
         {"kind with blanks", u"201503", set(u"tipo_ativo", u" Próprio "_s), {}},
         {"kind Mantenedor", u"201503", set(u"tipo_ativo", u"Mantenedor"_s), {}},
         {"kind lower case", u"201503", set(u"tipo_ativo", u"próprio"_s), {u"Tipo Ativo incorreto."_s}},
-        {"no acquisition date", u"201503", dates(QDate(), QDate(2010, 6, 1), QDate(2010, 3, 1)),
+        {"no acquisition date",
+         u"201503",
+         dates(QDate(), QDate(2010, 6, 1), QDate(2010, 3, 1)),
          {u"A Data de Aquisição deve ser informada."_s}},
         {"appraisal before acquisition", u"201503", dates(QDate(2010, 5, 10), QDate(2010, 1, 1), QDate()), {appraisal}},
         {"equal dates", u"201503", dates(QDate(2010, 5, 10), QDate(2010, 5, 10), QDate(2010, 5, 10)), {}},
-        {"sale before both", u"201503", dates(QDate(2010, 5, 10), QDate(2010, 6, 1), QDate(2010, 3, 1)),
+        {"sale before both",
+         u"201503",
+         dates(QDate(2010, 5, 10), QDate(2010, 6, 1), QDate(2010, 3, 1)),
          {u"A Data de Venda (01/03/2010) não pode ser menor do que a Data de Avaliação (01/06/2010)."_s,
           u"A Data da Venda (01/03/2010) não pode ser menor do que a Data de Aquisição (10/05/2010)."_s}},
         {"sale without appraisal", u"201503", dates(QDate(2010, 5, 10), QDate(), QDate(2010, 5, 11)), {}},

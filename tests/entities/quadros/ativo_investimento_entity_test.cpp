@@ -34,18 +34,22 @@ void fillValid(TAtivo_InvestimentoModel &m)
 }
 
 const QString NL = u"\r\n"_s;
-const QString kCodigoInvalido =
-    u"O campo \"Código Ativo Investimento\" contém caracteres Inválidos. Os valores permitidos são letras de A..Z, e números "
-    "de 0..9.Os símblos  \"_\" (underline) e \".\" (ponto) também são permitidos. Atenção: Não pode conter espaços em branco."
-    "Valor inválido informado: "_s;
-const QString kCodigoLongo = u"O tamanho máximo permitido para o campo \"Código Ativo Investimento\" é de 20 caracteres. "_s;
-const QString kTipoInvalido =
-    u"O campo \"Tipo Outros\" contém caracteres Inválidos. Os valores permitidos são letras de A..Z, e números de 0..9. Os "
-    "símblos  \"_\" (underline) e \".\" (ponto) também são permitidos.Atenção: Não pode conter espaços em branco. Valor "
-    "inválido informado: "_s;
+const QString kCodigoInvalido = u"O campo \"Código Ativo Investimento\" contém caracteres Inválidos. Os valores "
+                                u"permitidos são letras de A..Z, e números "
+                                "de 0..9.Os símblos  \"_\" (underline) e \".\" (ponto) também são permitidos. Atenção: "
+                                "Não pode conter espaços em branco."
+                                "Valor inválido informado: "_s;
+const QString kCodigoLongo =
+    u"O tamanho máximo permitido para o campo \"Código Ativo Investimento\" é de 20 caracteres. "_s;
+const QString kTipoInvalido = u"O campo \"Tipo Outros\" contém caracteres Inválidos. Os valores permitidos são letras "
+                              u"de A..Z, e números de 0..9. Os "
+                              "símblos  \"_\" (underline) e \".\" (ponto) também são permitidos.Atenção: Não pode "
+                              "conter espaços em branco. Valor "
+                              "inválido informado: "_s;
 const QString kDatas = u"A data de Emissão está maior que a Data de Vencimento."_s;
 const QString kTipoBemOutros = u"Não deve ser informado o tipo do bem quando a custódia for 'OUTROS'"_s;
-const QString kTipoOutroSemOutros = u"Não deve ser informado o 'Tipo Outro' quando a custódia for diferente de 'OUTROS'"_s;
+const QString kTipoOutroSemOutros =
+    u"Não deve ser informado o 'Tipo Outro' quando a custódia for diferente de 'OUTROS'"_s;
 const QString kFaltaTipoOutros = u"Deve ser informado o TIPO OUTROS quando o tipo de custodia for 'OUTROS'"_s;
 
 } // namespace
@@ -82,12 +86,18 @@ TEST(Ativo_InvestimentoBLL, RulesByQuarter)
     const std::vector<Case> cases = {
         {"valid 201601", u"201601", none, {}},
         {"valid 201504", u"201504", none, {}},
-        {"kind checked up to 201504", u"201504", set(u"tipo_ativo", u"Outro "_s), {u"Tipo Ativo incorreto"_s + NL + u"Outro "_s}},
+        {"kind checked up to 201504",
+         u"201504",
+         set(u"tipo_ativo", u"Outro "_s),
+         {u"Tipo Ativo incorreto"_s + NL + u"Outro "_s}},
         {"kind not checked in 201601", u"201601", set(u"tipo_ativo", u"Outro"_s), {}},
         {"code with blank", u"201504", set(u"codigo_ativo", u"AB C"_s), {kCodigoInvalido + u"AB C"_s}},
         {"code with hyphen", u"201504", set(u"codigo_ativo", u"AB-C"_s), {kCodigoInvalido + u"AB-C"_s}},
         {"code with cedilla", u"201504", set(u"codigo_ativo", u"aço"_s), {kCodigoInvalido + u"aço"_s}},
-        {"code of 21 in 201601", u"201601", set(u"codigo_ativo", code21), {kCodigoLongo + NL + u"Valor Informado: "_s + code21}},
+        {"code of 21 in 201601",
+         u"201601",
+         set(u"codigo_ativo", code21),
+         {kCodigoLongo + NL + u"Valor Informado: "_s + code21}},
         {"code of 21 in 201504", u"201504", set(u"codigo_ativo", code21), {}},
         {"code of 300 in 201504", u"201504", set(u"codigo_ativo", code300), {}},
         {"empty code", u"201601", set(u"codigo_ativo", u" "_s), {u"O Código do Ativo não foi informado."_s}},
@@ -95,15 +105,29 @@ TEST(Ativo_InvestimentoBLL, RulesByQuarter)
         {"OUTROS with type id", u"201601", custody(u"OUTROS"_s, 3, u"X"_s), {kTipoBemOutros}},
         {"OUTROS without free type", u"201601", custody(u"OUTROS"_s, 0, QString()), {kFaltaTipoOutros}},
         {"CETIP with free type", u"201601", custody(u"CETIP"_s, 1, u"X"_s), {kTipoOutroSemOutros}},
-        {"CETIP with blank free type", u"201601", custody(u"CETIP"_s, 1, u" "_s), {kTipoInvalido + u" "_s, kTipoOutroSemOutros}},
-        {"outros in lower case", u"201601", custody(u"outros"_s, 0, QString()),
+        {"CETIP with blank free type",
+         u"201601",
+         custody(u"CETIP"_s, 1, u" "_s),
+         {kTipoInvalido + u" "_s, kTipoOutroSemOutros}},
+        {"outros in lower case",
+         u"201601",
+         custody(u"outros"_s, 0, QString()),
          {u"O Tipo do Bem não foi informado."_s, kFaltaTipoOutros}},
         {"free type with blank", u"201504", custody(u"OUTROS"_s, 0, u"A B"_s), {kTipoInvalido + u"A B"_s}},
-        {"type id 0 outside OUTROS", u"201504", set(u"id_tipo_bem_investimento", 0), {u"O Tipo do Bem não foi informado."_s}},
+        {"type id 0 outside OUTROS",
+         u"201504",
+         set(u"id_tipo_bem_investimento", 0),
+         {u"O Tipo do Bem não foi informado."_s}},
         {"maturity before issue", u"201504", set(u"data_vencimento", QDate(2019, 12, 31)), {kDatas}},
         {"no maturity", u"201504", set(u"data_vencimento", QDate()), {kDatas}},
-        {"no maturity in 201601", u"201601", set(u"data_vencimento", QDate()), {kDatas, u"O campo Data Vencimento é obrigatório"_s}},
-        {"no issue date in 201601", u"201601", set(u"data_emissao", QDate()), {u"O campo Data Emissão é obrigatório"_s}},
+        {"no maturity in 201601",
+         u"201601",
+         set(u"data_vencimento", QDate()),
+         {kDatas, u"O campo Data Vencimento é obrigatório"_s}},
+        {"no issue date in 201601",
+         u"201601",
+         set(u"data_emissao", QDate()),
+         {u"O campo Data Emissão é obrigatório"_s}},
         {"equal dates", u"201601", set(u"data_vencimento", QDate(2020, 1, 1)), {}},
         {"quantity 0 in 201601", u"201601", set(u"quantidade", 0.0), {u"A quantidade deve ser maior que zero"_s}},
         {"quantity 0 in 201504", u"201504", set(u"quantidade", 0.0), {}},
@@ -142,9 +166,10 @@ TEST(Ativo_InvestimentoBLL, CodeCharactersCalculatedValueAndCustodyList)
     EXPECT_FALSE(bll.ValidarValorCalculado(v("1000"), v("999.99")));
     ASSERT_EQ(bll.GetAlertList().Count(), 1);
     EXPECT_EQ(bll.GetAlertList().At(0).AlertType, TAlertType::atWarning);
-    EXPECT_EQ(bll.GetAlertList().At(0).Text,
-              u"O valor calculado R$999,99 (Quant. x Preço unitário) é diferente do valor contábil R$1.000,00 (conta 1221). "
-              "Verifique se a infomação está correta (devido a arredondamentos é possível diferença de centavos entre os valores)."_s);
+    EXPECT_EQ(
+        bll.GetAlertList().At(0).Text,
+        u"O valor calculado R$999,99 (Quant. x Preço unitário) é diferente do valor contábil R$1.000,00 (conta 1221). "
+        "Verifique se a infomação está correta (devido a arredondamentos é possível diferença de centavos entre os valores)."_s);
 
     QStringList sl{u"x"_s};
     bll.CarregarListaCustodia(sl, u"c"_s);
@@ -162,9 +187,11 @@ TEST(Ativo_InvestimentoDAL, DuplicatesDeleteAndTypes)
     TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"201601"_s);
     AddQuarter(db, u"123456"_s, u"201602"_s);
-    db.exec({u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, codigo_ativo, id_tipo_custodia) "
+    db.exec({u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, codigo_ativo, "
+             u"id_tipo_custodia) "
              "values (1, '123456', '201601', 'LTN01', 'SELIC')"_s,
-             u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, codigo_ativo, id_tipo_custodia) "
+             u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, codigo_ativo, "
+             u"id_tipo_custodia) "
              "values (2, '123456', '201602', 'LTN01', 'SELIC')"_s});
     TAtivo_InvestimentoDAL dal;
     TAtivo_InvestimentoModel m;

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kMedical = {u"valorConsulta"_s, u"valorExame"_s, u"valorTerapia"_s,
+const QStringList kMedical = {u"valorConsulta"_s, u"valorExame"_s,       u"valorTerapia"_s,
                               u"valorIntern"_s,   u"valorAtendimento"_s, u"valorDespesas"_s};
 
 // A record laid out like the coverage view's query: every value column of the
@@ -38,7 +38,8 @@ struct CoverageRecord {
         t.Open();
         t.Append();
         for (int i = 0; i < t.FieldCount(); ++i)
-            t.SetFieldValue(i, t.FieldDefs().at(size_t(i)).type == TKVDataType::Float ? QVariant(0.0) : QVariant(u""_s));
+            t.SetFieldValue(i,
+                            t.FieldDefs().at(size_t(i)).type == TKVDataType::Float ? QVariant(0.0) : QVariant(u""_s));
     }
     void set(const char *name, double v) { t.SetFieldByName(QString::fromLatin1(name), v); }
     double get(const char *name) const { return t.FieldByName(QString::fromLatin1(name)).toDouble(); }
@@ -150,7 +151,8 @@ TEST(CobertAssist, MedicalOrDentalByTheFifthCharacter)
     } cases[] = {{"41112", "O"}, {"411120", "O"}, {"41111", "H"}, {"41113", "H"}, {"2222", "H"}, {"", "H"}};
     TCobert_AssistDAL dal;
     for (const auto &c : cases)
-        EXPECT_EQ(dal.GetTipoCoberturaAssistencial(QString::fromLatin1(c.conta)), QString::fromLatin1(c.tipo)) << c.conta;
+        EXPECT_EQ(dal.GetTipoCoberturaAssistencial(QString::fromLatin1(c.conta)), QString::fromLatin1(c.tipo))
+            << c.conta;
 }
 
 TEST(CobertAssist, SumOfAColumnOverTheQuarter)
@@ -161,9 +163,10 @@ TEST(CobertAssist, SumOfAColumnOverTheQuarter)
     quarter("201901");
     TCobert_AssistDAL dal;
     EXPECT_EQ(dal.GetTotalCampo(u"TOTALOU"_s), 0.0);
-    db.exec({u"insert into cobert_assist (id_operadora, id_trimestre, id_conta, totalou, totalrc) values ('000001', '201901', '41111', 0.10, 100)"_s,
-             u"insert into cobert_assist (id_operadora, id_trimestre, id_conta, totalou, totalrc) values ('000001', '201901', '41112', 0.20, 300)"_s,
-             u"insert into cobert_assist (id_operadora, id_trimestre, id_conta, totalou, totalrc) values ('000001', '201904', '41111', 5, 5)"_s});
+    db.exec(
+        {u"insert into cobert_assist (id_operadora, id_trimestre, id_conta, totalou, totalrc) values ('000001', '201901', '41111', 0.10, 100)"_s,
+         u"insert into cobert_assist (id_operadora, id_trimestre, id_conta, totalou, totalrc) values ('000001', '201901', '41112', 0.20, 300)"_s,
+         u"insert into cobert_assist (id_operadora, id_trimestre, id_conta, totalou, totalrc) values ('000001', '201904', '41111', 5, 5)"_s});
     EXPECT_EQ(dal.GetTotalCampo(u"TOTALOU"_s), 0.3);
     EXPECT_EQ(dal.GetTotalCampo(u" totalrc "_s), 400.0);
     // Only a column of the table reaches the statement.
@@ -186,7 +189,8 @@ TEST(CobertAssist, MissingRowsAreCreatedThroughQuarterCreation)
     QStringList calls;
     KVServiceRegistry::Register(service, [&](const QString &op, const QString &tri) {
         calls << op + u"/"_s + tri;
-        auto q = KVData::CreateQuery(u"insert into cobert_assist (id_operadora, id_trimestre, id_conta) values (:pid_operadora, :pid_trimestre, '41111')"_s);
+        auto q = KVData::CreateQuery(
+            u"insert into cobert_assist (id_operadora, id_trimestre, id_conta) values (:pid_operadora, :pid_trimestre, '41111')"_s);
         q->SetParam(u"pid_operadora"_s, op);
         q->SetParam(u"pid_trimestre"_s, tri);
         q->ExecSQL(u"gravar a linha da cobertura assistencial"_s);

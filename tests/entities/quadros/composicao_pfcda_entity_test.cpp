@@ -14,11 +14,12 @@ namespace {
 void addRow(const TestDatabase &db, int id, const char *trimestre, const char *part, const char *credor,
             const char *devedor)
 {
-    db.exec({u"insert into ComposicaoPFCDA (ComposicaoPFCDAID, ID_Operadora, ID_Trimestre, Identificador, PartFundo, "
-             "ProgramaFundo, SaldoCredor, SaldoDevedor) values (%1, '123456', '%2', '12345678000190', '%3', 'Fundo %1', %4, %5)"_s
-                 .arg(id)
-                 .arg(QString::fromLatin1(trimestre), QString::fromLatin1(part), QString::fromLatin1(credor),
-                      QString::fromLatin1(devedor))});
+    db.exec(
+        {u"insert into ComposicaoPFCDA (ComposicaoPFCDAID, ID_Operadora, ID_Trimestre, Identificador, PartFundo, "
+         "ProgramaFundo, SaldoCredor, SaldoDevedor) values (%1, '123456', '%2', '12345678000190', '%3', 'Fundo %1', %4, %5)"_s
+             .arg(id)
+             .arg(QString::fromLatin1(trimestre), QString::fromLatin1(part), QString::fromLatin1(credor),
+                  QString::fromLatin1(devedor))});
 }
 
 } // namespace
@@ -57,12 +58,14 @@ TEST(ComposicaoPFCDA, CopyPreviousQuarterPart)
     TComposicaoPFCDADAL dal;
     dal.ExcluirDados(u"FCA"_s);
     dal.CopiarDados(u"FCA"_s);
-    EXPECT_EQ(db.count(u"select count(*) from ComposicaoPFCDA where ID_Trimestre = '202401' and PartFundo = 'FCA'"_s), 2);
+    EXPECT_EQ(db.count(u"select count(*) from ComposicaoPFCDA where ID_Trimestre = '202401' and PartFundo = 'FCA'"_s),
+              2);
     EXPECT_EQ(db.count(u"select count(*) from ComposicaoPFCDA where ID_Trimestre = '202401' and PartFundo = 'FCA' "
                        "and SaldoCredor = 0 and SaldoDevedor = 0 and ComposicaoPFCDAID in (6, 7) "
                        "and ProgramaFundo in ('Fundo 1', 'Fundo 2') and Identificador = '12345678000190'"_s),
               2);
-    EXPECT_EQ(db.count(u"select count(*) from ComposicaoPFCDA where ID_Trimestre = '202401' and PartFundo = 'FCP'"_s), 1);
+    EXPECT_EQ(db.count(u"select count(*) from ComposicaoPFCDA where ID_Trimestre = '202401' and PartFundo = 'FCP'"_s),
+              1);
     EXPECT_EQ(db.count(u"select count(*) from ComposicaoPFCDA where ID_Trimestre = '202304'"_s), 3);
 
     // Nothing of that part in the previous quarter: nothing is added.

@@ -40,10 +40,8 @@ TEST(Contrato_EstipuladoBLL, Rules)
         double total;
         QStringList expected;
     } cases[] = {
-        {u"654321", 10.5, {}},
-        {u"654321", -1, {}},
-        {u" 123456 ", 10, {kPropria}},
-        {u"  ", 0, {kSemCodigo, kSemValor}},
+        {u"654321", 10.5, {}},         {u"654321", -1, {}},
+        {u" 123456 ", 10, {kPropria}}, {u"  ", 0, {kSemCodigo, kSemValor}},
         {u"654321", 0, {kSemValor}},
     };
     for (const auto &c : cases) {
@@ -76,9 +74,11 @@ TEST(Contrato_EstipuladoDAL, TotalOfCounterpart)
     TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"201501"_s);
     AddQuarter(db, u"123456"_s, u"201502"_s);
-    db.exec({u"insert into Contrato_Estipulado (Contrato_EstipuladoID, Id_Operadora, Id_Trimestre, id_operadora_ans, Total) "
+    db.exec({u"insert into Contrato_Estipulado (Contrato_EstipuladoID, Id_Operadora, Id_Trimestre, id_operadora_ans, "
+             u"Total) "
              "values (1, '123456', '201501', '654321', 1234567890123.45)"_s,
-             u"insert into Contrato_Estipulado (Contrato_EstipuladoID, Id_Operadora, Id_Trimestre, id_operadora_ans, Total) "
+             u"insert into Contrato_Estipulado (Contrato_EstipuladoID, Id_Operadora, Id_Trimestre, id_operadora_ans, "
+             u"Total) "
              "values (2, '123456', '201502', '111111', 5)"_s});
     SetCurrent(u"123456"_s, u"201501"_s);
     TContrato_EstipuladoDAL dal;

@@ -28,12 +28,8 @@ TEST(CorresponsabilidadeBLL, Rules)
         double saldo;
         QStringList expected;
     } cases[] = {
-        {u"654321", 10, {}},
-        {u"654321", -0.01, {}},
-        {u"654321", 0, {semSaldo}},
-        {u" 123456  ", 10, {propria}},
-        {u" ", 10, {semCodigo}},
-        {u"", 0, {semCodigo, semSaldo}},
+        {u"654321", 10, {}},           {u"654321", -0.01, {}},  {u"654321", 0, {semSaldo}},
+        {u" 123456  ", 10, {propria}}, {u" ", 10, {semCodigo}}, {u"", 0, {semCodigo, semSaldo}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.operadora).toStdString());
@@ -55,7 +51,8 @@ TEST(CorresponsabilidadeBLL, Rules)
     m.SetValue(u"id_operadora_ANS"_s, u"654321"_s);
     TCorresponsabilidadeBaseBLL base;
     EXPECT_FALSE(base.IsValid(m, true));
-    EXPECT_EQ(AlertTexts(base.GetAlertList()), QStringList{u"O tamanho máximo para o campo \"Tipo\" deve ser 1 caracteres."_s});
+    EXPECT_EQ(AlertTexts(base.GetAlertList()),
+              QStringList{u"O tamanho máximo para o campo \"Tipo\" deve ser 1 caracteres."_s});
 
     m.SetValue(u"Saldo"_s, 3.0);
     TCorresponsabilidadeBLL bll;
@@ -90,15 +87,13 @@ TEST(SegregacaoCorresponsabilidadeDAL, TotalsOfCodes82And83)
     AddQuarter(db, u"123456"_s, u"201802"_s);
     AddQuarter(db, u"123456"_s, u"201803"_s);
     const char *rows[][4] = {
-        {"201801", "82", "100.10", "0.01"},
-        {"201801", "83", "0.20", "2"},
-        {"201801", "-1", "999", "999"},
-        {"201801", "84", "50", "50"},
-        {"201802", "82", "0", "0"},
+        {"201801", "82", "100.10", "0.01"}, {"201801", "83", "0.20", "2"}, {"201801", "-1", "999", "999"},
+        {"201801", "84", "50", "50"},       {"201802", "82", "0", "0"},
     };
     int id = 1;
     for (const auto &r : rows)
-        db.exec({u"insert into SegregacaoCorresp (SegregacaoCorrespID, ID_Operadora, ID_Trimestre, Codigo, DespesaESAvisado, PEONA) "
+        db.exec({u"insert into SegregacaoCorresp (SegregacaoCorrespID, ID_Operadora, ID_Trimestre, Codigo, "
+                 u"DespesaESAvisado, PEONA) "
                  "values (%1, '123456', '%2', %3, %4, %5)"_s.arg(id++)
                      .arg(QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2]),
                           QString::fromLatin1(r[3]))});

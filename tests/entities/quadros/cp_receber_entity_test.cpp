@@ -74,13 +74,15 @@ TEST(CPReceber, ProRataAndAmounts)
     dal.SalvarReceitaProRata(u"N"_s, u"999999"_s, u"201601"_s); // no header: nothing changes
     EXPECT_EQ(dal.GetReceitaProRata(), u"S"_s);
 
-    db.exec({u"update CPReceberLancamento set ProvisionadoColetivo = 1234.56 where CPReceberID = %1 and AnoMes = '201603' "
-             "and Identificador = 'SI_MES'"_s.arg(own),
-             u"update CPReceberLancamento set ProvisionadoColetivo = 9 where CPReceberID = %1 and AnoMes = '201602' "
-             "and Identificador = 'SI_MES'"_s.arg(other),
-             u"update CPReceberLancamento set ContraprestacaoIndividual = 7 where CPReceberID = %1"_s.arg(other)});
+    db.exec(
+        {u"update CPReceberLancamento set ProvisionadoColetivo = 1234.56 where CPReceberID = %1 and AnoMes = '201603' "
+         "and Identificador = 'SI_MES'"_s.arg(own),
+         u"update CPReceberLancamento set ProvisionadoColetivo = 9 where CPReceberID = %1 and AnoMes = '201602' "
+         "and Identificador = 'SI_MES'"_s.arg(other),
+         u"update CPReceberLancamento set ContraprestacaoIndividual = 7 where CPReceberID = %1"_s.arg(other)});
     TCPReceberLancamentoDAL lines;
-    EXPECT_EQ(lines.GetValorCampo(u"201603"_s, u"SI_MES"_s, u"provisionadocoletivo"_s), TKVCurrency::ParseDecimal(u"1234.56"_s));
+    EXPECT_EQ(lines.GetValorCampo(u"201603"_s, u"SI_MES"_s, u"provisionadocoletivo"_s),
+              TKVCurrency::ParseDecimal(u"1234.56"_s));
     EXPECT_TRUE(lines.GetValorCampo(u"201602"_s, u"SI_MES"_s, u"ProvisionadoColetivo"_s).IsZero());
     EXPECT_TRUE(lines.GetValorCampo(u"201512"_s, u"SI_MES"_s, u"ProvisionadoColetivo"_s).IsZero());
     for (const char *bad : {"Identificador", "ProvisionadoColetivo from CPReceber --", ""})
@@ -108,10 +110,11 @@ TEST(CPReceber, RecriarEstruturaKeepsStoredValues)
     dal.CriarEstrutura(u"111111"_s, u"201604"_s);
     dal.Salvar(u"111111"_s, u"201701"_s, u"N"_s);
     dal.SalvarReceitaProRata(u"S"_s, u"111111"_s, u"201604"_s);
-    db.exec({u"update CPReceberLancamento set ContraprestacaoColetivo = 10.25, ProvisionadoIndividual = 3 "
-             "where AnoMes = '201611' and Identificador = 'TT_RECEBIDO_MES'"_s,
-             // a line the quarter no longer has
-             u"update CPReceberLancamento set Identificador = 'OBSOLETO' where AnoMes = '201610' and Identificador = 'SI_MES'"_s});
+    db.exec(
+        {u"update CPReceberLancamento set ContraprestacaoColetivo = 10.25, ProvisionadoIndividual = 3 "
+         "where AnoMes = '201611' and Identificador = 'TT_RECEBIDO_MES'"_s,
+         // a line the quarter no longer has
+         u"update CPReceberLancamento set Identificador = 'OBSOLETO' where AnoMes = '201610' and Identificador = 'SI_MES'"_s});
     dal.RecriarEstruturaTodosTrimestres();
     EXPECT_EQ(db.count(u"select count(*) from CPReceberLancamento"_s), 84);
     EXPECT_EQ(db.count(u"select count(*) from CPReceberLancamento where Identificador = 'OBSOLETO'"_s), 0);
@@ -120,7 +123,8 @@ TEST(CPReceber, RecriarEstruturaKeepsStoredValues)
     TCPReceberLancamentoDAL lines;
     EXPECT_EQ(lines.GetValorCampo(u"201611"_s, u"TT_RECEBIDO_MES"_s, u"ContraprestacaoColetivo"_s),
               TKVCurrency::ParseDecimal(u"10.25"_s));
-    EXPECT_EQ(lines.GetValorCampo(u"201611"_s, u"TT_RECEBIDO_MES"_s, u"ProvisionadoIndividual"_s), TKVCurrency::FromInteger(3));
+    EXPECT_EQ(lines.GetValorCampo(u"201611"_s, u"TT_RECEBIDO_MES"_s, u"ProvisionadoIndividual"_s),
+              TKVCurrency::FromInteger(3));
     EXPECT_TRUE(lines.GetValorCampo(u"201610"_s, u"SI_MES"_s, u"ContraprestacaoColetivo"_s).IsZero());
     EXPECT_TRUE(dal.JaEstaCadastrada(u"111111"_s, u"201701"_s));
     EXPECT_FALSE(dal.JaEstaCadastrada(u"111111"_s, u"201504"_s));

@@ -34,8 +34,13 @@ TEST(CPRepassar, CriarEstruturaReplacesTheQuarter)
              "(100, '123456', '201606', 'A_VENCER', 5)"_s,
              u"update CPRepassar set Valor = 8 where OperadoraID = '123456' and AnoMes = '201609'"_s});
     dal.CriarEstrutura(u"123456"_s, u"201603"_s);
-    EXPECT_EQ(db.count(u"select count(*) from CPRepassar where OperadoraID = '123456' and AnoMes between '201607' and '201609'"_s), 15);
-    EXPECT_EQ(db.count(u"select min(CPRepassarID) from CPRepassar where OperadoraID = '123456' and AnoMes <> '201606'"_s), 101);
+    EXPECT_EQ(
+        db.count(
+            u"select count(*) from CPRepassar where OperadoraID = '123456' and AnoMes between '201607' and '201609'"_s),
+        15);
+    EXPECT_EQ(
+        db.count(u"select min(CPRepassarID) from CPRepassar where OperadoraID = '123456' and AnoMes <> '201606'"_s),
+        101);
     EXPECT_EQ(db.count(u"select count(*) from CPRepassar where Valor is not null"_s), 1);
     EXPECT_EQ(db.count(u"select count(*) from CPRepassar where OperadoraID = '654321'"_s), 15);
 

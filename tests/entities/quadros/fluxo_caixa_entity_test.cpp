@@ -52,8 +52,9 @@ struct Line {
 void addLines(TestDatabase &db, const QString &op, const QString &tri, std::initializer_list<Line> lines)
 {
     auto q = KVData::CreateQuery();
-    q->SQL << u"insert into fluxo_caixa (id_operadora, id_trimestre, id_identificador, id_sequencia, descricao, valor,"_s
-           << u" valor_mes1, valor_mes2, valor_mes3) values (:o, :t, :i, :s, :d, :v, :m1, :m2, :m3)"_s;
+    q->SQL
+        << u"insert into fluxo_caixa (id_operadora, id_trimestre, id_identificador, id_sequencia, descricao, valor,"_s
+        << u" valor_mes1, valor_mes2, valor_mes3) values (:o, :t, :i, :s, :d, :v, :m1, :m2, :m3)"_s;
     for (const Line &l : lines) {
         q->SetParam(u"o"_s, op);
         q->SetParam(u"t"_s, tri);
@@ -71,8 +72,9 @@ void addLines(TestDatabase &db, const QString &op, const QString &tri, std::init
 // Column of one line as decimal text ("150.00").
 QString value(const QString &op, const QString &tri, const QString &ident, const QString &column = u"valor"_s)
 {
-    auto q = KVData::CreateQuery(u"select "_s + column +
-                                 u" from fluxo_caixa where id_operadora = :o and id_trimestre = :t and id_identificador = :i"_s);
+    auto q = KVData::CreateQuery(
+        u"select "_s + column +
+        u" from fluxo_caixa where id_operadora = :o and id_trimestre = :t and id_identificador = :i"_s);
     q->SetParam(u"o"_s, op);
     q->SetParam(u"t"_s, tri);
     q->SetParam(u"i"_s, ident);
@@ -97,9 +99,12 @@ TEST(LayoutCodeLists, NewDatabaseHoldsTheBuiltInListsRowForRow)
     EXPECT_EQ(cash.filter(u";2008"_s).size(), 37);
     EXPECT_EQ(cash.filter(u";2016"_s).size(), 37);
     EXPECT_EQ(cash.at(1), u"101;A01;RECEBIMENTOS_PLANOS;Recebimentos de Plano Saúde (+);2008"_s);
-    EXPECT_EQ(cash.at(35), u"115;C11;OUTROS_PAGAMENTOS_FIN;Outros Pagamentos das Atividades de Financiamento (-);2008"_s);
+    EXPECT_EQ(cash.at(35),
+              u"115;C11;OUTROS_PAGAMENTOS_FIN;Outros Pagamentos das Atividades de Financiamento (-);2008"_s);
     EXPECT_EQ(cash.at(73), u"400;T00;CAIXA LIQUÍDO;CAIXA LIQUÍDO;2016"_s);
-    EXPECT_EQ(db.count(u"select count(*) from TB_FluxoCaixa where ano = '2016' and id_sequencia in ('C04', 'C05', 'C10')"_s), 0);
+    EXPECT_EQ(
+        db.count(u"select count(*) from TB_FluxoCaixa where ano = '2016' and id_sequencia in ('C04', 'C05', 'C10')"_s),
+        0);
 
     QStringList pl;
     TTB_Lucro_PrejuizoBLL().GetSLTabela(pl);
@@ -147,9 +152,10 @@ TEST(LayoutCodeLists, LoadingTheCashFlowTableIsAllOrNothing)
 TEST(LayoutCodeLists, ProfitAndLossTableIsReplacedWhole)
 {
     TestDatabase db{TDatabaseContent::Template};
-    db.exec({u"delete from TB_Lucro_Prejuizo where ano = '2016'"_s,
-             u"insert into TB_Lucro_Prejuizo (TB_Lucro_PrejuizoID, id_identificador, ano, id_sequencia, descricao, codigo) "
-             "values (90, 'SOBRA', '2016', '77', 'Sobra', 77)"_s});
+    db.exec(
+        {u"delete from TB_Lucro_Prejuizo where ano = '2016'"_s,
+         u"insert into TB_Lucro_Prejuizo (TB_Lucro_PrejuizoID, id_identificador, ano, id_sequencia, descricao, codigo) "
+         "values (90, 'SOBRA', '2016', '77', 'Sobra', 77)"_s});
     TTB_Lucro_PrejuizoDAL dal;
     QStringList pl;
     TTB_Lucro_PrejuizoBLL().GetSLTabela(pl);
@@ -185,7 +191,7 @@ TEST(FluxoCaixa, SectionTotalsOfAQuarterAreExact)
     TFluxo_CaixaDAL().RecalcularTotais(u"000001"_s, u"201601"_s);
     const auto v = [](const char *ident) { return value(u"000001"_s, u"201601"_s, QString::fromUtf8(ident)); };
     EXPECT_EQ(v("ATIVIDADES OPERACIONAIS"), u"0.25"_s);
-    EXPECT_EQ(v("ATIVIDADES DE INVESTIMENTO"), u"0.00"_s); // a section without lines
+    EXPECT_EQ(v("ATIVIDADES DE INVESTIMENTO"), u"0.00"_s);  // a section without lines
     EXPECT_EQ(v("ATIVIDADE_FINANCIAMENTO_REC"), u"7.00"_s); // "C00" is not there
     EXPECT_EQ(v("CAIXA LIQUÍDO"), u"1234567890.37"_s);
 }
@@ -236,15 +242,11 @@ TEST(FluxoCaixa, SignOfALineFollowsItsDescription)
         const char *desc;
         const char *in, *out;
     } cases[] = {
-        {"Pagamentos de Pessoal (-)", "150", "-150"},
-        {"Pagamentos de Pessoal (-)", "-150", "-150"},
-        {"Pagamentos de Pessoal (-)", "0", "0"},
-        {"Recebimentos de Dividendos (+)", "-80.5", "80.5"},
-        {"ATIVIDADES OPERACIONAIS", "-10", "10"},
-        {"Pagamentos (- ) sem o sinal junto", "5", "5"},
-        {"Recebimentos (+)", "1.005", "1.0"},   // halves to even
-        {"Recebimentos (+)", "1.015", "1.02"},
-        {"Pagamentos (-)", "2.4567", "-2.46"},
+        {"Pagamentos de Pessoal (-)", "150", "-150"}, {"Pagamentos de Pessoal (-)", "-150", "-150"},
+        {"Pagamentos de Pessoal (-)", "0", "0"},      {"Recebimentos de Dividendos (+)", "-80.5", "80.5"},
+        {"ATIVIDADES OPERACIONAIS", "-10", "10"},     {"Pagamentos (- ) sem o sinal junto", "5", "5"},
+        {"Recebimentos (+)", "1.005", "1.0"}, // halves to even
+        {"Recebimentos (+)", "1.015", "1.02"},        {"Pagamentos (-)", "2.4567", "-2.46"},
     };
     const auto v = [](const char *texto) { return TKVCurrency::ParseDecimal(QString::fromLatin1(texto)); };
     TFluxo_CaixaBLL bll;

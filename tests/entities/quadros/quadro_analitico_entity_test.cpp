@@ -20,10 +20,11 @@ TEST(QuadroAnalitico, CriarNovoAndGetTotal)
         int id, codigo;
     } rows[] = {{1, 80}, {2, 81}, {3, -1}};
     for (const auto &r : rows)
-        EXPECT_EQ(db.count(u"select Codigo from QuadroAnalitico where QuadroAnaliticoID = %1 and VLAdesaoContraprestacao = 0 "
-                           "and VLAdesaoEvento = 0 and VLEmpresarialContraprestacao = 0 and VLEmpresarialEvento = 0 "
-                           "and VLAdesaoCCedida is null and VLEmpresarialCCedida is null"_s.arg(r.id)),
-                  r.codigo);
+        EXPECT_EQ(
+            db.count(u"select Codigo from QuadroAnalitico where QuadroAnaliticoID = %1 and VLAdesaoContraprestacao = 0 "
+                     "and VLAdesaoEvento = 0 and VLEmpresarialContraprestacao = 0 and VLEmpresarialEvento = 0 "
+                     "and VLAdesaoCCedida is null and VLEmpresarialCCedida is null"_s.arg(r.id)),
+            r.codigo);
     EXPECT_THROW(dal.CriarNovo(u"123456"_s, u"201701"_s), EKVError);
     EXPECT_EQ(db.count(u"select count(*) from QuadroAnalitico"_s), 3);
 

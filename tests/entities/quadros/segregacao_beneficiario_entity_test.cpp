@@ -47,7 +47,7 @@ TEST(Segregacao_Beneficiario, DeletarDuplicadosKeepsOneRowPerGroup)
         int id;
         const char *operadora, *exercicio;
         int qtd;
-    } rows[] = {{1, "111111", "2023", 100000}, {2, "111111", "2023", 5000},  {3, "111111", "2023", 7000},
+    } rows[] = {{1, "111111", "2023", 100000}, {2, "111111", "2023", 5000},   {3, "111111", "2023", 7000},
                 {4, "222222", "2023", 100000}, {5, "222222", "2023", 100000}, {6, "111111", "2022", 300},
                 {7, "111111", "2022", 200},    {8, "333333", "2023", 42}};
     for (const auto &r : rows)
@@ -73,7 +73,8 @@ TEST(Segregacao_Beneficiario, DeletarDuplicadosKeepsOneRowPerGroup)
     // Nothing repeated: nothing changes, and the index can now be made.
     dal.DeletarDuplicados();
     EXPECT_EQ(db.count(u"select count(*) from Segregacao_Beneficiario"_s), 4);
-    db.exec({u"create unique index IDX_SEGREGACAO_BENEFICIARIO on Segregacao_Beneficiario (ID_OPERADORA, ID_EXERCICIO)"_s});
+    db.exec(
+        {u"create unique index IDX_SEGREGACAO_BENEFICIARIO on Segregacao_Beneficiario (ID_OPERADORA, ID_EXERCICIO)"_s});
 }
 
 } // namespace segregacao_beneficiario_entity_test

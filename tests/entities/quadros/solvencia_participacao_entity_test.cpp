@@ -16,8 +16,9 @@ TEST(Solvencia_ParticipacaoBLL, Rules)
     TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"200904"_s);
     AddQuarter(db, u"123456"_s, u"200903"_s);
-    db.exec({u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '200904', '11222333000181', 'Coligada A')"_s,
-             u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '200903', '11444777000161', 'Coligada B')"_s});
+    db.exec(
+        {u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '200904', '11222333000181', 'Coligada A')"_s,
+         u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '200903', '11444777000161', 'Coligada B')"_s});
     SetCurrent(u"123456"_s, u"200904"_s);
     KVValid::ClearErrors();
     EXPECT_FALSE(KVValid::ValidCNPJ(u"11222333000180"_s, true));
@@ -54,12 +55,13 @@ TEST(Solvencia_ParticipacaoDAL, ExistingParticipations)
     TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"200904"_s);
     AddQuarter(db, u"123456"_s, u"200903"_s);
-    db.exec({u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '200904', '11222333000181', 'A')"_s,
-             u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '200903', '11444777000161', 'B')"_s,
-             u"insert into Solvencia_Participacao (id_operadora, id_trimestre, tipo_empresa, cpf_cnpj, valor) "
-             "values ('123456', '200904', 'Seguradora', '11222333000181', 5)"_s,
-             u"insert into Solvencia_Participacao (id_operadora, id_trimestre, tipo_empresa, cpf_cnpj, valor) "
-             "values ('123456', '200903', 'Operadora', '11444777000161', 5)"_s});
+    db.exec(
+        {u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '200904', '11222333000181', 'A')"_s,
+         u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '200903', '11444777000161', 'B')"_s,
+         u"insert into Solvencia_Participacao (id_operadora, id_trimestre, tipo_empresa, cpf_cnpj, valor) "
+         "values ('123456', '200904', 'Seguradora', '11222333000181', 5)"_s,
+         u"insert into Solvencia_Participacao (id_operadora, id_trimestre, tipo_empresa, cpf_cnpj, valor) "
+         "values ('123456', '200903', 'Operadora', '11444777000161', 5)"_s});
     SetCurrent(u"123456"_s, u"200904"_s);
     TSolvencia_ParticipacaoDAL dal;
     TSolvencia_ParticipacaoModel m;

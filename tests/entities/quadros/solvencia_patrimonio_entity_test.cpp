@@ -19,9 +19,10 @@ namespace {
 void copyTemplate(const TestDatabase &db, const QString &trimestre)
 {
     AddQuarter(db, u"123456"_s, trimestre);
-    db.exec({u"insert into Solvencia_Patrimonio (id_operadora, id_trimestre, tipo_empresa, id_identificador, id_sequencia, "
-             "descricao, valor) select '123456', '%1', tipo_empresa, id_identificador, id_sequencia, descricao, 0 "
-             "from tb_solvencia_patrimonio"_s.arg(trimestre)});
+    db.exec(
+        {u"insert into Solvencia_Patrimonio (id_operadora, id_trimestre, tipo_empresa, id_identificador, id_sequencia, "
+         "descricao, valor) select '123456', '%1', tipo_empresa, id_identificador, id_sequencia, descricao, 0 "
+         "from tb_solvencia_patrimonio"_s.arg(trimestre)});
 }
 
 // Every description of the quarter, by company type and line.
@@ -33,8 +34,8 @@ QStringList descriptions(const QString &trimestre)
     q->SetParam(u"t"_s, trimestre);
     q->Open(u"ler as descrições do patrimônio"_s);
     for (; !q->Eof(); q->Next())
-        out << q->FieldByName(u"tipo_empresa"_s).toString() + u' ' + q->FieldByName(u"id_sequencia"_s).toString() + u' ' +
-                   q->FieldByName(u"descricao"_s).toString();
+        out << q->FieldByName(u"tipo_empresa"_s).toString() + u' ' + q->FieldByName(u"id_sequencia"_s).toString() +
+                   u' ' + q->FieldByName(u"descricao"_s).toString();
     return out;
 }
 
@@ -67,7 +68,8 @@ TEST(Solvencia_PatrimonioDAL, MonthCountsFollowTheModality)
     dal.CorrigirDescricoes(u"MEGRP"_s, u"SGSAU"_s);
     const QPair<QString, QString> to36{u"12 meses"_s, u"36 meses"_s}, to60{u"36 meses"_s, u"60 meses"_s};
     const QStringList sgsau = withMonths(
-        original, {{u"Operadora 04"_s, to36}, {u"Operadora 05"_s, to36}, {u"Operadora 06"_s, to60}, {u"Operadora 07"_s, to60}});
+        original,
+        {{u"Operadora 04"_s, to36}, {u"Operadora 05"_s, to36}, {u"Operadora 06"_s, to60}, {u"Operadora 07"_s, to60}});
     EXPECT_NE(sgsau, original);
     // Insurer lines 2 to 5 name 36 and 60 months: lines 4 and 5 have no 12 and are written back as they were.
     EXPECT_EQ(descriptions(u"200904"_s), sgsau);

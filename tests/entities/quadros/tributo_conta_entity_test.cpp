@@ -59,15 +59,22 @@ TEST(Tributo_ContaBLL, Rules)
         {"ten digits", u"2153100111", everythingWrong, {kNoveDigitos}},
         {"outside the chart", u"999999999", everythingWrong, {kForaDoPlano}},
         {"only in another chart", u"236110011", everythingWrong, {kForaDoPlano}},
-        {"not a tax account, later checks run", u"121110011", everythingWrong, {kNaoTributo, kSemCompetencia, kNegativo}},
+        {"not a tax account, later checks run",
+         u"121110011",
+         everythingWrong,
+         {kNaoTributo, kSemCompetencia, kNegativo}},
         {"excluded tax account", u"216119012", [](TTributo_ContaModel &) {}, {kNaoTributo}},
         {"last day of the quarter", u"215310011", set(u"dtCompetencia", QDate(2023, 3, 31)), {}},
-        {"day after the quarter", u"215310011", set(u"dtCompetencia", QDate(2023, 4, 1)),
+        {"day after the quarter",
+         u"215310011",
+         set(u"dtCompetencia", QDate(2023, 4, 1)),
          {u"O Período de Competência não pode ser maior que a final do Trimestre (31/03/2023)"_s}},
         {"negative restatement alone", u"215310011", set(u"valorAtualMone", -0.01), {kNegativo}},
-        {"every amount negative", u"215310011",
+        {"every amount negative",
+         u"215310011",
          [](TTributo_ContaModel &m) {
-             for (const char16_t *f : {u"valorInicialTrim", u"valorPagoTrim", u"valorAtualMone", u"valorSaldoFinalTrim"})
+             for (const char16_t *f :
+                  {u"valorInicialTrim", u"valorPagoTrim", u"valorAtualMone", u"valorSaldoFinalTrim"})
                  m.SetValue(QString::fromUtf16(f), -1.0);
          },
          {kNegativo}},
@@ -105,8 +112,9 @@ TEST(Tributo_ContaDAL, AccountsOfTheChartAndQuartersWithRows)
     addAccount(db, 2, "RN472", "121110011");
     AddQuarter(db, u"123456"_s, u"202301"_s);
     AddQuarter(db, u"654321"_s, u"202302"_s);
-    db.exec({u"insert into Tributo_Conta (id_operadora, id_trimestre, id_conta) values ('123456', '202301', '215310011')"_s,
-             u"insert into Tributo_Conta (id_operadora, id_trimestre, id_conta) values ('654321', '202302', '215310011')"_s});
+    db.exec(
+        {u"insert into Tributo_Conta (id_operadora, id_trimestre, id_conta) values ('123456', '202301', '215310011')"_s,
+         u"insert into Tributo_Conta (id_operadora, id_trimestre, id_conta) values ('654321', '202302', '215310011')"_s});
     SetCurrent(u"123456"_s, u"202301"_s);
     TTributo_ContaDAL dal;
     EXPECT_TRUE(dal.VerificarSeContaExiste(u"121110011"_s));

@@ -51,9 +51,9 @@ protected:
     // Every register row as text, in a fixed order (NULL written as "<null>").
     QStringList rows(const QString &columns = u"id_operadora, cpf_cnpj, nome, nome_fantasia, operadora_ans"_s) const
     {
-        TKVQueryPtr q =
-            KVData::CreateQuery(u"select "_s + columns + u" from tb_operadora order by id_operadora, cpf_cnpj, nome"_s,
-                                true, u"ler o cadastro de operadoras"_s);
+        TKVQueryPtr q = KVData::CreateQuery(u"select "_s + columns +
+                                                u" from tb_operadora order by id_operadora, cpf_cnpj, nome"_s,
+                                            true, u"ler o cadastro de operadoras"_s);
         QStringList out;
         for (; !q->Eof(); q->Next()) {
             QStringList r;
@@ -112,10 +112,14 @@ TEST(TB_OperadoraBLL, RulesAndAlertTexts)
          },
          {}},
         {"no fantasy name needed", [](TTB_OperadoraModel &m) { m.SetValue(u"Nome_Fantasia"_s, QString()); }, {}},
-        {"blank name", [](TTB_OperadoraModel &m) { m.SetValue(u"Nome"_s, u"   "_s); }, {u"O nome não foi informado."_s}},
-        {"operator without registration", [](TTB_OperadoraModel &m) { m.SetValue(u"Id_operadora"_s, u" "_s); },
+        {"blank name",
+         [](TTB_OperadoraModel &m) { m.SetValue(u"Nome"_s, u"   "_s); },
+         {u"O nome não foi informado."_s}},
+        {"operator without registration",
+         [](TTB_OperadoraModel &m) { m.SetValue(u"Id_operadora"_s, u" "_s); },
          {u"O Registro ANS não foi informado."_s}},
-        {"operator with a wrong check digit", [](TTB_OperadoraModel &m) { m.SetValue(u"Id_operadora"_s, u"123456"_s); },
+        {"operator with a wrong check digit",
+         [](TTB_OperadoraModel &m) { m.SetValue(u"Id_operadora"_s, u"123456"_s); },
          {u"O Registro ANS informado é inválido."_s}},
         {"other institution with a wrong registration",
          [](TTB_OperadoraModel &m) {
@@ -231,8 +235,9 @@ TEST_F(Register, InterruptedUpdateIsCompletedWithoutRenumbering)
     ASSERT_TRUE(update(u"4.7.6.2"_s));
     // An earlier run that stopped after adding the column and numbering one row by hand.
     m_db.exec({u"alter table tb_operadora add tb_operadoraid integer"_s});
-    m_db.exec({u"create generator gen_tb_operadora"_s,
-               u"update tb_operadora set tb_operadoraid = 5000 where id_operadora = (select min(id_operadora) from tb_operadora)"_s});
+    m_db.exec(
+        {u"create generator gen_tb_operadora"_s,
+         u"update tb_operadora set tb_operadoraid = 5000 where id_operadora = (select min(id_operadora) from tb_operadora)"_s});
     const QStringList before = rows();
 
     ASSERT_TRUE(update());
@@ -263,8 +268,9 @@ TEST_F(Register, FailingUpdateReportsAndKeepsRowsAndVersion)
     ASSERT_EQ(errorsShown(), 1);
     EXPECT_EQ(m_db.count(u"select count(*) from rdb$relation_fields where rdb$field_name = 'TB_OPERADORAID'"_s), 0);
     const QString repetido = rows(u"id_operadora"_s).first();
-    EXPECT_TRUE(m_ui->LastText().contains(u"O cadastro de Operadoras e Instituições (TB_OPERADORA) tem o Registro ANS "_s +
-                                          repetido + u" em mais de uma linha."_s))
+    EXPECT_TRUE(
+        m_ui->LastText().contains(u"O cadastro de Operadoras e Instituições (TB_OPERADORA) tem o Registro ANS "_s +
+                                  repetido + u" em mais de uma linha."_s))
         << m_ui->LastText().toStdString();
 
     // With the copy removed the next run completes.

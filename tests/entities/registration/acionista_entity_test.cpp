@@ -70,11 +70,11 @@ TEST(AcionistaBLL, RulesAndAlertTexts)
     const QString nomeEnye = ValidatorError([] { return KVValid::ValidNameStNome60(u"José Peña"_s, u"Nome"_s); });
     const QString cnpjInvalido = ValidatorError([] { return KVValid::ValidCNPJ(u"11444777000160"_s, true); });
     const QString razaoUmaPalavra = ValidatorError([] { return KVValid::ValidRazaoSocial(u"Exemplo"_s, false); });
-    const QString razaoAmpersand = ValidatorError([] { return KVValid::ValidNameStNome60(u"Empresa (Exemplo)"_s, u"Nome"_s); });
+    const QString razaoAmpersand = ValidatorError(
+        [] { return KVValid::ValidNameStNome60(u"Empresa (Exemplo)"_s, u"Nome"_s); });
     const QString pulverizado = u"Para pulverizado, quotista não pode ter mais que 5%."_s;
-    const QString tesouraria =
-        u"A ANS não aceita lançamentos com o CNPJ da própria operadora (Ações em tesouraria). "
-        u"A orientação é que deve-se lançar com o CPF(s) dos sócio(s)."_s;
+    const QString tesouraria = u"A ANS não aceita lançamentos com o CNPJ da própria operadora (Ações em tesouraria). "
+                               u"A orientação é que deve-se lançar com o CPF(s) dos sócio(s)."_s;
     ASSERT_TRUE(KVValid::ValidName(u"José Peña"_s)); // the person-name check takes Ñ, the wider one does not
 
     struct Case {
@@ -86,59 +86,83 @@ TEST(AcionistaBLL, RulesAndAlertTexts)
     const std::vector<Case> cases = {
         {"valid person", pessoa, [](TAcionistaModel &) {}, {}},
         {"valid company", empresa, [](TAcionistaModel &) {}, {}},
-        {"bad cpf and empty name: cpf first", pessoa,
+        {"bad cpf and empty name: cpf first",
+         pessoa,
          [](TAcionistaModel &m) {
              m.SetValue(u"cpf_cnpj"_s, u"12345678900"_s);
              m.SetValue(u"nome"_s, QString());
          },
          {cpfInvalido, nomeVazio}},
         {"blank cpf", pessoa, [](TAcionistaModel &m) { m.SetValue(u"cpf_cnpj"_s, QString()); }, {cpfVazio}},
-        {"person name refused by the wider check only", pessoa,
-         [](TAcionistaModel &m) { m.SetValue(u"nome"_s, u"José Peña"_s); }, {nomeEnye}},
-        {"company with a cnpj that fails", empresa,
-         [](TAcionistaModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11444777000160"_s); }, {cnpjInvalido}},
-        {"company with a one-word name", empresa, [](TAcionistaModel &m) { m.SetValue(u"nome"_s, u"Exemplo"_s); },
+        {"person name refused by the wider check only",
+         pessoa,
+         [](TAcionistaModel &m) { m.SetValue(u"nome"_s, u"José Peña"_s); },
+         {nomeEnye}},
+        {"company with a cnpj that fails",
+         empresa,
+         [](TAcionistaModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11444777000160"_s); },
+         {cnpjInvalido}},
+        {"company with a one-word name",
+         empresa,
+         [](TAcionistaModel &m) { m.SetValue(u"nome"_s, u"Exemplo"_s); },
          {razaoUmaPalavra}},
-        {"company name with parentheses", empresa,
-         [](TAcionistaModel &m) { m.SetValue(u"nome"_s, u"Empresa (Exemplo)"_s); }, {razaoAmpersand}},
-        {"company with an empty name (not required)", empresa, [](TAcionistaModel &m) { m.SetValue(u"nome"_s, QString()); },
+        {"company name with parentheses",
+         empresa,
+         [](TAcionistaModel &m) { m.SetValue(u"nome"_s, u"Empresa (Exemplo)"_s); },
+         {razaoAmpersand}},
+        {"company with an empty name (not required)",
+         empresa,
+         [](TAcionistaModel &m) { m.SetValue(u"nome"_s, QString()); },
          {ValidatorError([] { return KVValid::ValidNameStNome60(QString(), u"Nome"_s); })}},
-        {"other person kind: no document nor name checks", pessoa,
+        {"other person kind: no document nor name checks",
+         pessoa,
          [](TAcionistaModel &m) {
              m.SetValue(u"tipo_pessoa"_s, u"Outra"_s);
              m.SetValue(u"cpf_cnpj"_s, u"123"_s);
              m.SetValue(u"nome"_s, QString());
          },
          {}},
-        {"negative quantity", pessoa, [](TAcionistaModel &m) { m.SetValue(u"quantidade"_s, -1); },
+        {"negative quantity",
+         pessoa,
+         [](TAcionistaModel &m) { m.SetValue(u"quantidade"_s, -1); },
          {u"A Quantidade de Ações/Cotas deve ser maior que zero."_s}},
-        {"zero quantity", pessoa, [](TAcionistaModel &m) { m.SetValue(u"quantidade"_s, 0); },
+        {"zero quantity",
+         pessoa,
+         [](TAcionistaModel &m) { m.SetValue(u"quantidade"_s, 0); },
          {u"Não foi informada a Quantidade de Ações/Cotas."_s}},
         {"widely held, 5% passes", pessoa, [](TAcionistaModel &m) { m.SetValue(u"percentual"_s, 5.0); }, {}},
-        {"widely held, 5.01% fails", pessoa, [](TAcionistaModel &m) { m.SetValue(u"percentual"_s, 5.01); },
+        {"widely held, 5.01% fails",
+         pessoa,
+         [](TAcionistaModel &m) { m.SetValue(u"percentual"_s, 5.01); },
          {pulverizado}},
-        {"stored holder: remaining plus held passes", pessoa,
+        {"stored holder: remaining plus held passes",
+         pessoa,
          [](TAcionistaModel &m) {
              m.SetValue(u"cpf_cnpj"_s, u"52998224725"_s);
              m.SetValue(u"quantidade"_s, 150);
          },
          {}},
-        {"stored holder: one more fails", pessoa,
+        {"stored holder: one more fails",
+         pessoa,
          [](TAcionistaModel &m) {
              m.SetValue(u"cpf_cnpj"_s, u"52998224725"_s);
              m.SetValue(u"quantidade"_s, 151);
          },
          {u"A quantidade de cotas que você lançou é maior que as Restantes (150)"_s}},
-        {"new holder above the remaining ones", pessoa, [](TAcionistaModel &m) { m.SetValue(u"quantidade"_s, 101); },
+        {"new holder above the remaining ones",
+         pessoa,
+         [](TAcionistaModel &m) { m.SetValue(u"quantidade"_s, 101); },
          {u"A quantidade de cotas que você lançou é maior que as Restantes (100)"_s}},
-        {"operator's own cnpj: treasury alert comes last", empresa,
+        {"operator's own cnpj: treasury alert comes last",
+         empresa,
          [](TAcionistaModel &m) {
              m.SetValue(u"cpf_cnpj"_s, kCnpjOperadora);
              m.SetValue(u"quantidade"_s, 200);
              m.SetValue(u"percentual"_s, 20.0);
          },
          {pulverizado, u"A quantidade de cotas que você lançou é maior que as Restantes (100)"_s, tesouraria}},
-        {"operator's cnpj given as a person's document", pessoa,
+        {"operator's cnpj given as a person's document",
+         pessoa,
          [](TAcionistaModel &m) { m.SetValue(u"cpf_cnpj"_s, kCnpjOperadora); },
          {ValidatorError([] { return KVValid::ValidCPF(kCnpjOperadora, true); })}},
     };

@@ -22,18 +22,19 @@ void prepare(TestDatabase &db)
 {
     InsertOperadora(u"123456"_s, u"202301"_s);
     InsertOperadora(u"123456"_s, u"202302"_s);
-    db.exec({u"insert into tb_cargo (id_cargo, descricao) values (1, 'Diretor')"_s,
-             u"insert into tb_cargo (id_cargo, descricao) values (2, 'Presidente')"_s,
-             u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, id_cargo,"
-             u" data_inicio_mandato, responsavel_tecnico, tipo, registro)"
-             u" values (7, '123456', '202301', '11144477735', 'Ana Maria Souza', 1, '2020-01-01', 'Sim', 'CRM', '123')"_s,
-             u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, id_cargo,"
-             u" data_inicio_mandato, data_final_mandato, responsavel_tecnico, tipo, registro)"
-             u" values (8, '123456', '202301', '52998224725', 'Carlos Lima', 2, '2019-01-01', '2020-01-01', 'Sim',"
-             u" 'CRO', '456')"_s,
-             u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, id_cargo,"
-             u" responsavel_tecnico, tipo) values (9, '123456', '202302', '98765432100', 'Outro Trimestre', 1, 'Sim',"
-             u" 'CRM')"_s});
+    db.exec(
+        {u"insert into tb_cargo (id_cargo, descricao) values (1, 'Diretor')"_s,
+         u"insert into tb_cargo (id_cargo, descricao) values (2, 'Presidente')"_s,
+         u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, id_cargo,"
+         u" data_inicio_mandato, responsavel_tecnico, tipo, registro)"
+         u" values (7, '123456', '202301', '11144477735', 'Ana Maria Souza', 1, '2020-01-01', 'Sim', 'CRM', '123')"_s,
+         u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, id_cargo,"
+         u" data_inicio_mandato, data_final_mandato, responsavel_tecnico, tipo, registro)"
+         u" values (8, '123456', '202301', '52998224725', 'Carlos Lima', 2, '2019-01-01', '2020-01-01', 'Sim',"
+         u" 'CRO', '456')"_s,
+         u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, id_cargo,"
+         u" responsavel_tecnico, tipo) values (9, '123456', '202302', '98765432100', 'Outro Trimestre', 1, 'Sim',"
+         u" 'CRM')"_s});
     SetCurrent(u"123456"_s, u"202301"_s);
 }
 
@@ -66,7 +67,8 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
     prepare(db);
     const QString cpfInvalido = ValidatorError([] { return KVValid::ValidCPF(u"39053344700"_s, true); });
     const QString nomeUmaPalavra = ValidatorError([] { return KVValid::ValidNameStNome60(u"Pedro"_s, u"Nome"_s); });
-    const QString maeUmaPalavra = ValidatorError([] { return KVValid::ValidNameStNome60(u"Rosa"_s, u"Nome da mãe"_s); });
+    const QString maeUmaPalavra = ValidatorError(
+        [] { return KVValid::ValidNameStNome60(u"Rosa"_s, u"Nome da mãe"_s); });
     const QString semFim = u"aviso: Data Final do Mandato não foi informada."_s;
 
     struct Case {
@@ -95,7 +97,8 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
          [](TAdministradorModel &m) { responsavel(m, u"CRM"_s, u"CRM-12345/SP"_s); },
          {u"Já existe um Administrador com este Tipo:CRM Nome: Ana Maria Souza"_s}},
         {"technical responsible of a type whose holder's mandate ended",
-         [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"CRO_77"_s); }, {}},
+         [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"CRO_77"_s); },
+         {}},
         {"the same person as technical responsible again",
          [](TAdministradorModel &m) {
              m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s);
@@ -104,11 +107,14 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
          },
          {}},
         {"not a technical responsible: the type is not checked",
-         [](TAdministradorModel &m) { m.SetValue(u"Tipo"_s, u"CRM"_s); }, {}},
+         [](TAdministradorModel &m) { m.SetValue(u"Tipo"_s, u"CRM"_s); },
+         {}},
         {"one-word name", [](TAdministradorModel &m) { m.SetValue(u"Nome"_s, u"Pedro"_s); }, {nomeUmaPalavra}},
-        {"empty name", [](TAdministradorModel &m) { m.SetValue(u"Nome"_s, QString()); },
+        {"empty name",
+         [](TAdministradorModel &m) { m.SetValue(u"Nome"_s, QString()); },
          {u"O preenchimento do campo Nome é obrigatório"_s}},
-        {"blank name", [](TAdministradorModel &m) { m.SetValue(u"Nome"_s, u"  "_s); },
+        {"blank name",
+         [](TAdministradorModel &m) { m.SetValue(u"Nome"_s, u"  "_s); },
          {u"O preenchimento do campo Nome é obrigatório"_s}},
         {"bad cpf", [](TAdministradorModel &m) { m.SetValue(u"cpf_cnpj"_s, u"39053344700"_s); }, {cpfInvalido}},
         {"foreigner with a bad cpf",
@@ -117,7 +123,8 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
              m.SetValue(u"Estrangeiro"_s, u"S"_s);
          },
          {}},
-        {"unknown post", [](TAdministradorModel &m) { m.SetValue(u"id_cargo"_s, 99); },
+        {"unknown post",
+         [](TAdministradorModel &m) { m.SetValue(u"id_cargo"_s, 99); },
          {u"O código do Cargo é inválido."_s}},
         {"no start date (the empty date is before 1900)",
          [](TAdministradorModel &m) { m.SetValue(u"data_inicio_mandato"_s, QDate()); },
@@ -135,20 +142,26 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
          [](TAdministradorModel &m) { m.SetValue(u"data_inicio_mandato"_s, QDate(1899, 12, 31)); },
          {u"Data Início  Mandato (31/12/1899) menor que 1900 (31/12/1899)"_s}},
         {"technical responsible without registration",
-         [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"   "_s); }, {u"Não foi informado o CRM/CRO."_s}},
+         [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"   "_s); },
+         {u"Não foi informado o CRM/CRO."_s}},
         {"registration with a blank inside",
-         [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"CRO 12345"_s); }, {u"CRM/CRO inválido."_s}},
+         [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"CRO 12345"_s); },
+         {u"CRM/CRO inválido."_s}},
         {"registration with an accented letter",
-         [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"CRÔ12345"_s); }, {u"CRM/CRO inválido."_s}},
+         [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"CRÔ12345"_s); },
+         {u"CRM/CRO inválido."_s}},
         {"not a responsible: the registration is not checked",
-         [](TAdministradorModel &m) { m.SetValue(u"Registro"_s, u"CRO 12345"_s); }, {}},
+         [](TAdministradorModel &m) { m.SetValue(u"Registro"_s, u"CRO 12345"_s); },
+         {}},
         {"no answer on technical responsible",
          [](TAdministradorModel &m) { m.SetValue(u"responsavel_tecnico"_s, QString()); },
          {u"Não foi informado o responsável técnico"_s}},
-        {"a blank answer counts as given", [](TAdministradorModel &m) { m.SetValue(u"responsavel_tecnico"_s, u" "_s); },
+        {"a blank answer counts as given",
+         [](TAdministradorModel &m) { m.SetValue(u"responsavel_tecnico"_s, u" "_s); },
          {}},
         {"one-word mother's name: a warning",
-         [](TAdministradorModel &m) { m.SetValue(u"nome_mae"_s, u"Rosa"_s); }, {u"aviso: "_s + maeUmaPalavra}},
+         [](TAdministradorModel &m) { m.SetValue(u"nome_mae"_s, u"Rosa"_s); },
+         {u"aviso: "_s + maeUmaPalavra}},
         {"errors and warnings in order",
          [](TAdministradorModel &m) {
              m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s);
@@ -221,8 +234,9 @@ TEST(AdministradorBLL, RegistrationCharactersDatesAndDefaults)
         const char16_t *registro;
         bool valid;
     };
-    for (const Case &c : {Case{u"", true}, Case{u"CRM-12345/SP", true}, Case{u"cro_9", true}, Case{u"wWxXyYzZ", true},
-                          Case{u"CRM 123", false}, Case{u"CRM.123", false}, Case{u"CRÔ1", false}, Case{u"12\\3", false}}) {
+    for (const Case &c :
+         {Case{u"", true}, Case{u"CRM-12345/SP", true}, Case{u"cro_9", true}, Case{u"wWxXyYzZ", true},
+          Case{u"CRM 123", false}, Case{u"CRM.123", false}, Case{u"CRÔ1", false}, Case{u"12\\3", false}}) {
         SCOPED_TRACE(QString::fromUtf16(c.registro).toStdString());
         EXPECT_EQ(bll.ValidarCRMCRO(QString::fromUtf16(c.registro)), c.valid);
     }

@@ -50,7 +50,8 @@ TEST(ControladaBLL, RulesAndAlertTexts)
     TestDatabase db{TDatabaseContent::Template};
     prepare(db);
     const QString mesmoCnpj = u"O CNPJ da controlada não pode ser o mesmo da Operadora,  CNPJ: 11.222.333/0001-81"_s;
-    const QString razaoUmaPalavra = ValidatorError([] { return KVValid::ValidNameStNome60(u"Clínica"_s, u"Razão Social"_s); });
+    const QString razaoUmaPalavra = ValidatorError(
+        [] { return KVValid::ValidNameStNome60(u"Clínica"_s, u"Razão Social"_s); });
     const QString razaoVazia = ValidatorError([] { return KVValid::ValidNameStNome60(QString(), u"Razão Social"_s); });
     const QString cnpjInvalido = ValidatorError([] { return KVValid::ValidCNPJ(u"11444777000160"_s, true); });
     const QString cnpjVazio = ValidatorError([] { return KVValid::ValidCNPJ(QString(), true); });
@@ -65,7 +66,8 @@ TEST(ControladaBLL, RulesAndAlertTexts)
     };
     const std::vector<Case> cases = {
         {"valid", [](TControladaModel &) {}, {}},
-        {"operator's own (valid) cnpj", [](TControladaModel &m) { m.SetValue(u"cpf_cnpj"_s, kCnpjOperadora); },
+        {"operator's own (valid) cnpj",
+         [](TControladaModel &m) { m.SetValue(u"cpf_cnpj"_s, kCnpjOperadora); },
          {mesmoCnpj}},
         {"one-word name", [](TControladaModel &m) { m.SetValue(u"nome"_s, u"Clínica"_s); }, {razaoUmaPalavra}},
         {"empty name", [](TControladaModel &m) { m.SetValue(u"nome"_s, QString()); }, {razaoVazia}},
@@ -107,9 +109,9 @@ TEST(ControladaBLL, NameCharacters)
         bool valid;
     };
     for (const Case &c : {Case{u"", true}, Case{u"Clínica Exemplo Ltda.", true}, Case{u"Hospital São João S/A", true},
-                          Case{u"Centro Médico-Odontológico, Unidade 2", true}, Case{u"AÇÃO ÉTICA ÍNDIO ÚTIL ÔNIBUS", true},
-                          Case{u"Silva & Filhos", false}, Case{u"Saúde (Centro)", false}, Case{u"Müller Ltda", false},
-                          Case{u"Àgua Ltda", false}}) {
+                          Case{u"Centro Médico-Odontológico, Unidade 2", true},
+                          Case{u"AÇÃO ÉTICA ÍNDIO ÚTIL ÔNIBUS", true}, Case{u"Silva & Filhos", false},
+                          Case{u"Saúde (Centro)", false}, Case{u"Müller Ltda", false}, Case{u"Àgua Ltda", false}}) {
         SCOPED_TRACE(QString::fromUtf16(c.nome).toStdString());
         EXPECT_EQ(bll.ValidarNome(QString::fromUtf16(c.nome)), c.valid);
     }

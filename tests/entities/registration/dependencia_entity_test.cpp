@@ -62,7 +62,8 @@ TEST(DependenciaBLL, AlertTexts)
     const std::vector<Case> cases = {
         {"valid", [](TDependenciaModel &) {}, {}},
         {"kind in lower case with blanks", [](TDependenciaModel &m) { m.SetValue(u"tipo"_s, u" filial "_s); }, {}},
-        {"empty name", [](TDependenciaModel &m) { m.SetValue(u"nome"_s, QString()); },
+        {"empty name",
+         [](TDependenciaModel &m) { m.SetValue(u"nome"_s, QString()); },
          {u"O preenchimento do campo Nome é obrigatório"_s}},
         {"one-word name and empty kind",
          [](TDependenciaModel &m) {
@@ -85,15 +86,20 @@ TEST(DependenciaBLL, AlertTexts)
              m.SetValue(u"nome"_s, QString());
          },
          {u"O preenchimento do campo Nome é obrigatório"_s, cepVazio}},
-        {"zero cnpj in Brazil", [](TDependenciaModel &m) { m.SetValue(u"cpf_cnpj"_s, u"00000000000000"_s); },
+        {"zero cnpj in Brazil",
+         [](TDependenciaModel &m) { m.SetValue(u"cpf_cnpj"_s, u"00000000000000"_s); },
          {cnpjInvalido}},
-        {"municipality 0", [](TDependenciaModel &m) { m.SetValue(u"id_municipio"_s, 0); },
+        {"municipality 0",
+         [](TDependenciaModel &m) { m.SetValue(u"id_municipio"_s, 0); },
          {u"O preenchimento do campo Município é obrigatório"_s}},
-        {"unknown municipality of 6 digits", [](TDependenciaModel &m) { m.SetValue(u"id_municipio"_s, 999999); },
+        {"unknown municipality of 6 digits",
+         [](TDependenciaModel &m) { m.SetValue(u"id_municipio"_s, 999999); },
          {u"O código do Município é inválido."_s}},
-        {"unknown municipality of 7 digits", [](TDependenciaModel &m) { m.SetValue(u"id_municipio"_s, 3550308); },
+        {"unknown municipality of 7 digits",
+         [](TDependenciaModel &m) { m.SetValue(u"id_municipio"_s, 3550308); },
          {u"O código do Município é inválido."_s}},
-        {"operator's own cnpj", [](TDependenciaModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11444777000161"_s); },
+        {"operator's own cnpj",
+         [](TDependenciaModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11444777000161"_s); },
          {u"O CNPJ da Dependência deve ser diferente do CNPJ da Operadora"_s}},
     };
     for (const Case &c : cases) {
@@ -124,14 +130,18 @@ TEST(DependenciaTelefoneBLL, AlertTexts)
         {u"f-fax", u"11", u"12345678", {}},
         {u"", u"11", u"12345678", {u"O tipo do telefone não foi informado"_s, tipoLista}},
         {u"Celular", u"11", u"12345678", {tipoLista}},
-        {u"T-Telefone", u"", u"", {u"O DDD do telefone deve ser informado"_s, u"O número do telefone deve ser informado"_s}},
+        {u"T-Telefone",
+         u"",
+         u"",
+         {u"O DDD do telefone deve ser informado"_s, u"O número do telefone deve ser informado"_s}},
         {u"T-Telefone", u"1", u"12345678", {u"O DDD deve conter dois digitos"_s}},
         {u"T-Telefone", u"1a", u"12345678", {u"O DDD deve conter apenas caracteres alfanuméricos"_s}},
-        {u"T-Telefone", u"11", u"123456789",
+        {u"T-Telefone",
+         u"11",
+         u"123456789",
          {KVEntityChecks::LengthText(u"Número"_s, 8), u"O número do telefone deve conter oito digitos"_s}},
         {u"T-Telefone", u"11", u"1234567", {u"O número do telefone deve conter oito digitos"_s}},
-        {u"T-Telefone", u"11", u"1234-567",
-         {u"O número do telefone deve conter apenas caracteres alfanuméricos"_s}},
+        {u"T-Telefone", u"11", u"1234-567", {u"O número do telefone deve conter apenas caracteres alfanuméricos"_s}},
     };
     TDependencia_TelefoneBLL bll;
     for (const auto &c : cases) {
@@ -151,11 +161,12 @@ TEST(Dependencia, NameAndPhonesOfTheCurrentQuarter)
     TestDatabase db{TDatabaseContent::Template};
     InsertOperadora(u"123456"_s, u"202301"_s);
     InsertOperadora(u"123456"_s, u"202302"_s);
-    db.exec({u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '202301', '11222333000181', 'Filial Centro')"_s,
-             u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '202302', '11444777000161', 'Outro Trimestre')"_s,
-             u"insert into dependencia_telefone values (3, '123456', '202301', '11222333000181', 'T-Telefone', '55', '11', '22221111', '')"_s,
-             u"insert into dependencia_telefone values (6, '123456', '202301', '11222333000181', 'F-Fax', '55', '11', '11110000', '9')"_s,
-             u"insert into dependencia_telefone values (8, '999999', '202301', '11222333000181', 'F-Fax', '55', '11', '33330000', '')"_s});
+    db.exec(
+        {u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '202301', '11222333000181', 'Filial Centro')"_s,
+         u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '202302', '11444777000161', 'Outro Trimestre')"_s,
+         u"insert into dependencia_telefone values (3, '123456', '202301', '11222333000181', 'T-Telefone', '55', '11', '22221111', '')"_s,
+         u"insert into dependencia_telefone values (6, '123456', '202301', '11222333000181', 'F-Fax', '55', '11', '11110000', '9')"_s,
+         u"insert into dependencia_telefone values (8, '999999', '202301', '11222333000181', 'F-Fax', '55', '11', '33330000', '')"_s});
     atual();
     TDependenciaDAL dal;
     EXPECT_EQ(dal.GetNome(u"11222333000181"_s), u"Filial Centro"_s);
@@ -185,7 +196,8 @@ TEST(DependenciaBaseBLL, ComplementHeldToItsColumn)
 {
     TDependenciaBaseBLL bll;
     TDependenciaModel m;
-    for (const auto *f : {u"id_operadora", u"id_trimestre", u"cpf_cnpj", u"nome", u"tipo", u"endereco", u"bairro", u"cep"})
+    for (const auto *f :
+         {u"id_operadora", u"id_trimestre", u"cpf_cnpj", u"nome", u"tipo", u"endereco", u"bairro", u"cep"})
         m.SetValue(QString::fromUtf16(f), u"1"_s);
     m.SetValue(u"complemento_endereco"_s, QString(20, u'x'));
     EXPECT_TRUE(bll.IsValid(m, true));

@@ -72,8 +72,9 @@ TEST(Enquadramento, AlertTextsAndLists)
 {
     TEnquadramentoBLL bll;
     EXPECT_FALSE(bll.IsValid(TEnquadramentoModel(u"COOPO"_s, u"ST"_s)));
-    EXPECT_EQ(bll.GetAlertList().At(0).Text,
-              u"A Segmentação(ST) informada não é valida para esta Modalidade(COOPO).\r\nAs segmentações válidas são: SOT, SOM, SOP"_s);
+    EXPECT_EQ(
+        bll.GetAlertList().At(0).Text,
+        u"A Segmentação(ST) informada não é valida para esta Modalidade(COOPO).\r\nAs segmentações válidas são: SOT, SOM, SOP"_s);
     // The list is not cleared between checks.
     EXPECT_FALSE(bll.IsValid(TEnquadramentoModel(QString(), u"SOM"_s)));
     ASSERT_EQ(bll.GetAlertList().Count(), 2);

@@ -33,9 +33,9 @@ protected:
 
     QString raw(const QString &column) const
     {
-        auto q =
-            KVData::CreateQuery(QStringLiteral("select ") + column + QStringLiteral(" from opcao where opcaoid = 1"),
-                                true, QStringLiteral("ler a coluna das opções"));
+        auto q = KVData::CreateQuery(QStringLiteral("select ") + column +
+                                         QStringLiteral(" from opcao where opcaoid = 1"),
+                                     true, QStringLiteral("ler a coluna das opções"));
         return q->Eof() ? QStringLiteral("<sem linha>") : q->FieldValue(0).toString();
     }
 
@@ -163,9 +163,10 @@ TEST_F(Opcao, ARebuildThatCannotRunIsToldAndTheProtectedPasswordsStay)
 
 TEST_F(Opcao, GettersBySelectedRowAndSetters)
 {
-    db.exec({QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre, mostrarnomeaplicativo, rn322_7odig, "
-                            "importar_sem_validar_sinal, utilizarproxy, calcmovpeslauto, balancetezeroesq, pastaimportaxml) "
-                            "values (1, '999999', '202304', 'sim', 'S', 's', 'S', '', 'S', '/xml')")});
+    db.exec({QStringLiteral(
+        "insert into opcao (opcaoid, id_operadora, id_trimestre, mostrarnomeaplicativo, rn322_7odig, "
+        "importar_sem_validar_sinal, utilizarproxy, calcmovpeslauto, balancetezeroesq, pastaimportaxml) "
+        "values (1, '999999', '202304', 'sim', 'S', 's', 'S', '', 'S', '/xml')")});
     TOpcaoDAL dal;
     // Row 1 belongs to another operator: the current-row getters give their defaults.
     EXPECT_FALSE(dal.RN322NaoValidar7oDig());
@@ -178,7 +179,8 @@ TEST_F(Opcao, GettersBySelectedRowAndSetters)
     EXPECT_TRUE(dal.RetornaValidarSinal());
     EXPECT_FALSE(dal.MostrarNomeAplicativo()); // only "Sim"
 
-    db.exec({QStringLiteral("update opcao set id_operadora = '123455', id_trimestre = '202401', mostrarnomeaplicativo = 'Sim'")});
+    db.exec({QStringLiteral(
+        "update opcao set id_operadora = '123455', id_trimestre = '202401', mostrarnomeaplicativo = 'Sim'")});
     EXPECT_TRUE(dal.MostrarNomeAplicativo());
     EXPECT_TRUE(dal.RN322NaoValidar7oDig());
     EXPECT_TRUE(dal.UtilizaProxy());

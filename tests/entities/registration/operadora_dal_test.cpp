@@ -32,12 +32,24 @@ std::vector<Caso> casos()
         c.push_back({pares[i].section(u';', 0, 0), pares[i].section(u';', 1, 1), i % 2 ? u"Sim"_s : u"Não"_s});
     // Pairs the rules refuse, and codes stored with other case or blanks.
     const std::vector<Caso> outros{
-        {u"AUTOG"_s, u"NPATR"_s, u"Sim"_s}, {u"AUTOG"_s, u"ADMBF"_s, u"Sim"_s}, {u"ADMIN"_s, u"AUTMN"_s, u""_s},
-        {u"COOPM"_s, u"SOT"_s, u""_s},      {u"SEGUR"_s, u"ST"_s, u""_s},       {u"ODGRP"_s, u"SEM"_s, u""_s},
-        {u""_s, u""_s, u""_s},              {u"admin "_s, u"admbf"_s, u""_s},   {u"COOPM "_s, u"ST"_s, u""_s},
-        {u"coopo"_s, u"SOM"_s, u""_s},      {u"ADMIN"_s, u" ADMBF"_s, u""_s},     {u"autog"_s, u"autmn "_s, u"sim"_s}, {u"autog"_s, u"autrh"_s, u"Sim"_s},
-        {u"AUTOG "_s, u"AUTRH"_s, u"Sim"_s}, {u"sgsau"_s, u"sem"_s, u""_s},     {u"SEGUR "_s, u"SEM"_s, u""_s},
-        {u"odgrp"_s, u"SOP"_s, u""_s},      {u"AUTOG"_s, u"AUTSM "_s, u""_s},
+        {u"AUTOG"_s, u"NPATR"_s, u"Sim"_s},
+        {u"AUTOG"_s, u"ADMBF"_s, u"Sim"_s},
+        {u"ADMIN"_s, u"AUTMN"_s, u""_s},
+        {u"COOPM"_s, u"SOT"_s, u""_s},
+        {u"SEGUR"_s, u"ST"_s, u""_s},
+        {u"ODGRP"_s, u"SEM"_s, u""_s},
+        {u""_s, u""_s, u""_s},
+        {u"admin "_s, u"admbf"_s, u""_s},
+        {u"COOPM "_s, u"ST"_s, u""_s},
+        {u"coopo"_s, u"SOM"_s, u""_s},
+        {u"ADMIN"_s, u" ADMBF"_s, u""_s},
+        {u"autog"_s, u"autmn "_s, u"sim"_s},
+        {u"autog"_s, u"autrh"_s, u"Sim"_s},
+        {u"AUTOG "_s, u"AUTRH"_s, u"Sim"_s},
+        {u"sgsau"_s, u"sem"_s, u""_s},
+        {u"SEGUR "_s, u"SEM"_s, u""_s},
+        {u"odgrp"_s, u"SOP"_s, u""_s},
+        {u"AUTOG"_s, u"AUTSM "_s, u""_s},
     };
     c.insert(c.end(), outros.begin(), outros.end());
     return c;
@@ -50,7 +62,8 @@ TEST(OperadoraDAL, ModalityPredicatesOverATableOfOperators)
     TestDatabase db{TDatabaseContent::Template};
     const std::vector<Caso> tabela = casos();
     for (size_t i = 0; i < tabela.size(); ++i)
-        InsertOperadora(QString::number(100000 + i), u"202301"_s, tabela[i].modalidade, tabela[i].segmentacao, tabela[i].usarDePara);
+        InsertOperadora(QString::number(100000 + i), u"202301"_s, tabela[i].modalidade, tabela[i].segmentacao,
+                        tabela[i].usarDePara);
 
     TOperadoraDAL dal;
     for (size_t i = 0; i < tabela.size(); ++i) {
@@ -116,10 +129,10 @@ TEST(OperadoraDAL, ControlarSPC)
         const char16_t *trimestre, *modalidade, *segmentacao;
         bool esperado;
     } casos[] = {
-        {u"200904", u"autog", u"AUTMN", true},  {u"200801", u"AUTOG", u"PATRM", true},
-        {u"201001", u"AUTOG", u"AUTMN", false}, {u"200904", u"AUTOG", u"NPATR", false},
-        {u"200904", u"AUTOG", u"npatr", false}, {u"200904", u"AUTOG", u"  ", false},
-        {u"200904", u"AUTOG", u"", false},      {u"200904", u"ADMIN", u"ADMBF", false},
+        {u"200904", u"autog", u"AUTMN", true},   {u"200801", u"AUTOG", u"PATRM", true},
+        {u"201001", u"AUTOG", u"AUTMN", false},  {u"200904", u"AUTOG", u"NPATR", false},
+        {u"200904", u"AUTOG", u"npatr", false},  {u"200904", u"AUTOG", u"  ", false},
+        {u"200904", u"AUTOG", u"", false},       {u"200904", u"ADMIN", u"ADMBF", false},
         {u"200904", u"AUTOG ", u"AUTMN", false},
     };
     TOperadoraDAL dal;
@@ -128,8 +141,8 @@ TEST(OperadoraDAL, ControlarSPC)
         m.SetValue(u"id_trimestre"_s, QString::fromUtf16(c.trimestre));
         m.SetValue(u"id_modalidade"_s, QString::fromUtf16(c.modalidade));
         m.SetValue(u"id_segmentacao"_s, QString::fromUtf16(c.segmentacao));
-        EXPECT_EQ(dal.Controlar_SPC(m), c.esperado) << QString::fromUtf16(c.trimestre).toStdString() << " "
-                                                    << QString::fromUtf16(c.segmentacao).toStdString();
+        EXPECT_EQ(dal.Controlar_SPC(m), c.esperado)
+            << QString::fromUtf16(c.trimestre).toStdString() << " " << QString::fromUtf16(c.segmentacao).toStdString();
     }
 }
 
@@ -140,9 +153,10 @@ TEST(OperadoraDAL, QuartersLookupsAndWriters)
     InsertOperadora(u"123456"_s, u"202301"_s, u"MEGRP"_s, u"SSS"_s);
     InsertOperadora(u"123456"_s, u"202302"_s, u"MEGRP"_s, u"SSP"_s);
     InsertOperadora(u"654321"_s, u"202303"_s, u"SEGUR"_s, u"SEM"_s);
-    db.exec({u"update operadora set cpf_cnpj = '11222333000181', id_municipio = 355030, digito_balancete = '7', "
-             u"origem_balancete = 'Importado' where id_operadora = '123456' and id_trimestre = '202301'"_s,
-             u"update operadora set bloquear_envio_financeiro = 's' where id_operadora = '123456' and id_trimestre = '202302'"_s});
+    db.exec(
+        {u"update operadora set cpf_cnpj = '11222333000181', id_municipio = 355030, digito_balancete = '7', "
+         u"origem_balancete = 'Importado' where id_operadora = '123456' and id_trimestre = '202301'"_s,
+         u"update operadora set bloquear_envio_financeiro = 's' where id_operadora = '123456' and id_trimestre = '202302'"_s});
     TOperadoraDAL dal;
 
     EXPECT_TRUE(dal.ExisteOperadoraCompetencia(u"123456"_s, u"2023/01"_s));
@@ -190,7 +204,10 @@ TEST(OperadoraDAL, QuartersLookupsAndWriters)
     app->SetVar(u"origem_balancete"_s, u"Digitado"_s);
     dal.SalvarOrigemEDigitoBalancete(u"123456"_s, u"202302"_s, u"Importado"_s, u"3"_s);
     EXPECT_EQ(app->GetVar(u"digito_balancete"_s).toString(), u"1"_s);
-    EXPECT_EQ(db.count(u"select count(*) from operadora where id_trimestre = '202302' and digito_balancete = '3' and origem_balancete = 'Importado'"_s), 1);
+    EXPECT_EQ(
+        db.count(
+            u"select count(*) from operadora where id_trimestre = '202302' and digito_balancete = '3' and origem_balancete = 'Importado'"_s),
+        1);
     dal.SalvarOrigemEDigitoBalancete(u"123456"_s, u"202301"_s, u"Digitado"_s, u"9"_s);
     EXPECT_EQ(app->GetVar(u"digito_balancete"_s).toString(), u"9"_s);
     EXPECT_EQ(app->GetVar(u"origem_balancete"_s).toString(), u"Digitado"_s);

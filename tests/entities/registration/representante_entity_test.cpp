@@ -79,16 +79,23 @@ TEST(RepresentanteBLL, AlertTexts)
     const std::vector<Case> cases = {
         {"ans valid", u"ANS", [](TRepresentanteModel &) {}, {}},
         {"rn117 valid", u"RN117", [](TRepresentanteModel &) {}, {}},
-        {"other person same type", u"RN117", [](TRepresentanteModel &m) { m.SetValue(u"cpf_cnpj"_s, u"52998224725"_s); },
+        {"other person same type",
+         u"RN117",
+         [](TRepresentanteModel &m) { m.SetValue(u"cpf_cnpj"_s, u"52998224725"_s); },
          {u"Já existe um Representante com este Tipo: RN117 Nome: João Souza"_s}},
-        {"other person other type", u"ANS", [](TRepresentanteModel &m) { m.SetValue(u"cpf_cnpj"_s, u"52998224725"_s); }, {}},
-        {"one-word name, bad cpf", u"ANS",
+        {"other person other type",
+         u"ANS",
+         [](TRepresentanteModel &m) { m.SetValue(u"cpf_cnpj"_s, u"52998224725"_s); },
+         {}},
+        {"one-word name, bad cpf",
+         u"ANS",
          [](TRepresentanteModel &m) {
              m.SetValue(u"nome"_s, u"Maria"_s);
              m.SetValue(u"cpf_cnpj"_s, u"12345678900"_s);
          },
          {umaPalavra, cpfInvalido}},
-        {"ans ignores rg, address, country, post", u"ANS",
+        {"ans ignores rg, address, country, post",
+         u"ANS",
          [](TRepresentanteModel &m) {
              for (const auto *f : {u"rg", u"orgao_expedidor_rg", u"endereco", u"bairro"})
                  m.SetValue(QString::fromUtf16(f), QString());
@@ -99,14 +106,16 @@ TEST(RepresentanteBLL, AlertTexts)
              m.SetValue(u"id_cargo"_s, 0);
          },
          {}},
-        {"ans e-mail, cep, municipality", u"ANS",
+        {"ans e-mail, cep, municipality",
+         u"ANS",
          [](TRepresentanteModel &m) {
              m.SetValue(u"email"_s, QString());
              m.SetValue(u"cep"_s, QString());
              m.SetValue(u"id_municipio"_s, 999999);
          },
          {emailVazio, cepVazio, u"O código do Município é inválido."_s}},
-        {"rn117 (any case, blanks) everything missing", u" rn117 ",
+        {"rn117 (any case, blanks) everything missing",
+         u" rn117 ",
          [](TRepresentanteModel &m) {
              for (const auto *f : {u"rg", u"orgao_expedidor_rg", u"endereco", u"bairro"})
                  m.SetValue(QString::fromUtf16(f), u"  "_s);
@@ -120,12 +129,16 @@ TEST(RepresentanteBLL, AlertTexts)
           u"A Data de Validade do RG não foi informada."_s, u"O Órgão Expedidor da RG não foi informado."_s,
           u"O logradouro não foi informado"_s, u"O número do endereço não foi informado"_s,
           u"O bairro não foi informado"_s, u"O código do País é inválido."_s, u"O código do Cargo é inválido."_s}},
-        {"rn117 issue date on the limit", u"RN117",
-         [](TRepresentanteModel &m) { m.SetValue(u"data_expedicao_rg"_s, QDate(1890, 1, 1)); }, {}},
-        {"rn117 issue date before the limit", u"RN117",
+        {"rn117 issue date on the limit",
+         u"RN117",
+         [](TRepresentanteModel &m) { m.SetValue(u"data_expedicao_rg"_s, QDate(1890, 1, 1)); },
+         {}},
+        {"rn117 issue date before the limit",
+         u"RN117",
          [](TRepresentanteModel &m) { m.SetValue(u"data_expedicao_rg"_s, QDate(1889, 12, 31)); },
          {u"A Data de Expedição não pode ser menor que '01/01/1890'."_s}},
-        {"rn117 equal dates", u"RN117",
+        {"rn117 equal dates",
+         u"RN117",
          [](TRepresentanteModel &m) { m.SetValue(u"data_validade_rg"_s, QDate(2000, 5, 10)); },
          {u"A Data de Validade da RG tem que ser maior que a Data de Expedição."_s}},
     };
@@ -177,8 +190,9 @@ TEST(RepresentanteBLL, CountryAndPostWithoutTheirListsAreKeptWithOneWarningEach)
 TEST(RepresentanteTelefone, PhonesPerCpfReplacedAsAWhole)
 {
     TestDatabase db{TDatabaseContent::Template};
-    db.exec({u"insert into representante_telefone values (4, '123456', '202301', '52998224725', 'T-Telefone', '55', '11', '11112222', '')"_s,
-             u"insert into representante_telefone values (5, '123456', '202301', '11144477735', 'T-Telefone', '55', '11', '33334444', '')"_s});
+    db.exec(
+        {u"insert into representante_telefone values (4, '123456', '202301', '52998224725', 'T-Telefone', '55', '11', '11112222', '')"_s,
+         u"insert into representante_telefone values (5, '123456', '202301', '11144477735', 'T-Telefone', '55', '11', '33334444', '')"_s});
     SetCurrent(u"123456"_s, u"202301"_s);
     TRepresentante_TelefoneDAL dal;
     TKVMemTable mem;

@@ -19,12 +19,13 @@ void prepare(TestDatabase &db)
     InsertOperadora(u"123456"_s, u"202301"_s);
     InsertOperadora(u"123456"_s, u"202302"_s);
     InsertOperadora(u"654321"_s, u"202301"_s);
-    db.exec({u"insert into responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, registro)"
-             u" values ('123456', '202301', '11144477735', 'C-Contabilidade', 'Física', 'Ana Maria Souza', 'SP-1')"_s,
-             u"insert into responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, registro)"
-             u" values ('123456', '202301', '11144477735', 'U-Auditoria', 'Física', 'Ana Maria Souza', 'SP-1')"_s,
-             u"insert into responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, registro)"
-             u" values ('123456', '202302', '11444777000161', 'T-Atuária', 'Jurídica', 'Atuaria Exemplo Ltda', '9')"_s});
+    db.exec(
+        {u"insert into responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, registro)"
+         u" values ('123456', '202301', '11144477735', 'C-Contabilidade', 'Física', 'Ana Maria Souza', 'SP-1')"_s,
+         u"insert into responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, registro)"
+         u" values ('123456', '202301', '11144477735', 'U-Auditoria', 'Física', 'Ana Maria Souza', 'SP-1')"_s,
+         u"insert into responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, registro)"
+         u" values ('123456', '202302', '11444777000161', 'T-Atuária', 'Jurídica', 'Atuaria Exemplo Ltda', '9')"_s});
     SetCurrent(u"123456"_s, u"202301"_s);
 }
 
@@ -49,8 +50,10 @@ void firma(TResponsavelModel &m)
 
 QString registroInvalido(const QString &registro, const QString &caracter)
 {
-    return u"O caracter \""_s + caracter + u"\" não é válido para o campo \"Registro\". "
-                                          u"Caracteres validos: [0-9 A-Z a-z \\ / -]\r\nRegistro: "_s + registro;
+    return u"O caracter \""_s + caracter +
+           u"\" não é válido para o campo \"Registro\". "
+           u"Caracteres validos: [0-9 A-Z a-z \\ / -]\r\nRegistro: "_s +
+           registro;
 }
 
 } // namespace
@@ -75,30 +78,42 @@ TEST(ResponsavelBLL, RulesAndAlertTexts)
         {"valid person", pessoa, [](TResponsavelModel &) {}, {}},
         {"valid firm", firma, [](TResponsavelModel &) {}, {}},
         {"second accountant",
-         pessoa, [](TResponsavelModel &m) { m.SetValue(u"tipo"_s, u"C-Contabilidade"_s); },
+         pessoa,
+         [](TResponsavelModel &m) { m.SetValue(u"tipo"_s, u"C-Contabilidade"_s); },
          {u"Já existe um Responsável com este Tipo: C-Contabilidade Nome: Ana Maria Souza"_s}},
-        {"the same accountant saved again", pessoa,
+        {"the same accountant saved again",
+         pessoa,
          [](TResponsavelModel &m) {
              m.SetValue(u"tipo"_s, u"C-Contabilidade"_s);
              m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s);
          },
          {}},
-        {"a stored person taking another type", pessoa,
-         [](TResponsavelModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s); }, {}},
-        {"person with a cnpj", pessoa, [](TResponsavelModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11444777000161"_s); },
+        {"a stored person taking another type",
+         pessoa,
+         [](TResponsavelModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s); },
+         {}},
+        {"person with a cnpj",
+         pessoa,
+         [](TResponsavelModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11444777000161"_s); },
          {cpfComCnpj}},
-        {"person with a one-word name", pessoa, [](TResponsavelModel &m) { m.SetValue(u"nome"_s, u"Carlos"_s); },
+        {"person with a one-word name",
+         pessoa,
+         [](TResponsavelModel &m) { m.SetValue(u"nome"_s, u"Carlos"_s); },
          {nomeUmaPalavra}},
         {"person with a blank name", pessoa, [](TResponsavelModel &m) { m.SetValue(u"nome"_s, u" "_s); }, {nomeVazio}},
-        {"firm with a one-word name", firma, [](TResponsavelModel &m) { m.SetValue(u"nome"_s, u"Auditores"_s); },
+        {"firm with a one-word name",
+         firma,
+         [](TResponsavelModel &m) { m.SetValue(u"nome"_s, u"Auditores"_s); },
          {u"Razão Social deve ter mais de uma palavra."_s}},
-        {"firm with neither cnpj nor name", firma,
+        {"firm with neither cnpj nor name",
+         firma,
          [](TResponsavelModel &m) {
              m.SetValue(u"cpf_cnpj"_s, QString());
              m.SetValue(u"nome"_s, QString());
          },
          {cnpjVazio, razaoVazia}},
-        {"lower-case person kind: no document nor name checks", pessoa,
+        {"lower-case person kind: no document nor name checks",
+         pessoa,
          [](TResponsavelModel &m) {
              m.SetValue(u"tipo_pessoa"_s, u"física"_s);
              m.SetValue(u"cpf_cnpj"_s, u"1"_s);
@@ -106,15 +121,24 @@ TEST(ResponsavelBLL, RulesAndAlertTexts)
          },
          {}},
         {"empty person kind", pessoa, [](TResponsavelModel &m) { m.SetValue(u"tipo_pessoa"_s, QString()); }, {}},
-        {"no registration", pessoa, [](TResponsavelModel &m) { m.SetValue(u"registro"_s, u"  "_s); },
+        {"no registration",
+         pessoa,
+         [](TResponsavelModel &m) { m.SetValue(u"registro"_s, u"  "_s); },
          {u"Não foi informado o Registro."_s}},
-        {"registration with a blank", pessoa, [](TResponsavelModel &m) { m.SetValue(u"registro"_s, u"CRC 123"_s); },
+        {"registration with a blank",
+         pessoa,
+         [](TResponsavelModel &m) { m.SetValue(u"registro"_s, u"CRC 123"_s); },
          {registroInvalido(u"CRC 123"_s, u"(espaço)"_s)}},
-        {"registration with a dot", pessoa, [](TResponsavelModel &m) { m.SetValue(u"registro"_s, u"1SP.123"_s); },
+        {"registration with a dot",
+         pessoa,
+         [](TResponsavelModel &m) { m.SetValue(u"registro"_s, u"1SP.123"_s); },
          {registroInvalido(u"1SP.123"_s, u"."_s)}},
-        {"registration with backslash, slash and hyphen", pessoa,
-         [](TResponsavelModel &m) { m.SetValue(u"registro"_s, u"1SP\\123/O-9"_s); }, {}},
-        {"everything at once", firma,
+        {"registration with backslash, slash and hyphen",
+         pessoa,
+         [](TResponsavelModel &m) { m.SetValue(u"registro"_s, u"1SP\\123/O-9"_s); },
+         {}},
+        {"everything at once",
+         firma,
          [](TResponsavelModel &m) {
              m.SetValue(u"tipo"_s, u"U-Auditoria"_s);
              m.SetValue(u"nome"_s, u"Auditores"_s);

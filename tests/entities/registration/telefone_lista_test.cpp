@@ -30,8 +30,14 @@ TEST(OperadoraTelefone, SaveReplacesOnlyTheOwnersPhonesWithNewIds)
     AddPhone(mem, u"T-Telefone"_s, u"11"_s, u"22223333"_s, QString());
     dal.SalvarOperadoraTelefone(mem, u"11111111000191"_s);
 
-    EXPECT_EQ(db.count(u"select count(*) from operadora_telefone where id_trimestre = '202301' and cpf_cnpj = '11111111000191'"_s), 2);
-    EXPECT_EQ(db.count(u"select min(operadora_telefoneid) from operadora_telefone where numero in ('99998888', '22223333')"_s), 10);
+    EXPECT_EQ(
+        db.count(
+            u"select count(*) from operadora_telefone where id_trimestre = '202301' and cpf_cnpj = '11111111000191'"_s),
+        2);
+    EXPECT_EQ(
+        db.count(
+            u"select min(operadora_telefoneid) from operadora_telefone where numero in ('99998888', '22223333')"_s),
+        10);
     EXPECT_EQ(db.count(u"select count(*) from operadora_telefone where operadora_telefoneid in (8, 9)"_s), 2);
 
     TKVMemTable loaded;
@@ -55,7 +61,8 @@ TEST(OperadoraTelefone, SaveReplacesOnlyTheOwnersPhonesWithNewIds)
 TEST(OperadoraTelefone, FailureHalfWayKeepsTheStoredPhones)
 {
     TestDatabase db{TDatabaseContent::Template};
-    db.exec({u"insert into operadora_telefone values (1, '123456', '202301', '11111111000191', 'T-Telefone', '55', '11', '11112222', '')"_s});
+    db.exec(
+        {u"insert into operadora_telefone values (1, '123456', '202301', '11111111000191', 'T-Telefone', '55', '11', '11112222', '')"_s});
     SetCurrent(u"123456"_s, u"202301"_s);
     TOperadora_TelefoneDAL dal;
     TKVMemTable mem;
@@ -74,7 +81,8 @@ TEST(OperadoraTelefone, FailureHalfWayKeepsTheStoredPhones)
 TEST(OperadoraTelefone, CancelledOwnerSaveLeavesTheOldPhones)
 {
     TestDatabase db{TDatabaseContent::Template};
-    db.exec({u"insert into operadora_telefone values (1, '123456', '202301', '11111111000191', 'T-Telefone', '55', '11', '11112222', '')"_s});
+    db.exec(
+        {u"insert into operadora_telefone values (1, '123456', '202301', '11111111000191', 'T-Telefone', '55', '11', '11112222', '')"_s});
     SetCurrent(u"123456"_s, u"202301"_s);
     TOperadora_TelefoneDAL dal;
     TKVMemTable mem;

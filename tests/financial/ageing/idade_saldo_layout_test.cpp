@@ -41,8 +41,8 @@ TEST(IdadeSaldoLayout, In09ShowsPlainGridsOverItsOwnTables)
                                             "comercializacao_s_operacoes", "outros_debitos"}));
     EXPECT_EQ(l.receber.colunas.at(2).caption, QStringLiteral("Planos Coletivos a Preço\nPré-estabelecido"));
     EXPECT_EQ(l.receber.colunas.at(2).largura, 24);
-    EXPECT_EQ(l.receber.entrada, QStringList({"plano_individual", "plano_coletivo_pre", "plano_coletivo_pos", "taxa_adm",
-                                              "creditos_de_operadoras", "outros_creditos"}));
+    EXPECT_EQ(l.receber.entrada, QStringList({"plano_individual", "plano_coletivo_pre", "plano_coletivo_pos",
+                                              "taxa_adm", "creditos_de_operadoras", "outros_creditos"}));
     EXPECT_TRUE(l.receber.LinhaCalculada(QStringLiteral(" total ")));
     EXPECT_TRUE(l.receber.totais.isEmpty());
 }
@@ -51,16 +51,18 @@ TEST(IdadeSaldoLayout, In24GroupsThePayablesAndGivesEachReceivableItsBand)
 {
     const TIdadeSaldoLayout l = IdadeSaldoLayout::DaVersao(TIdadeSaldoVersao::IN24, QStringLiteral("200904"));
     EXPECT_EQ(l.pagar.alturaBanda, 30);
-    EXPECT_EQ(bandas(l.pagar),
-              QStringList({"dias_descricao@0 Vencimento",
-                           "evento_liquidar@2 Eventos a Liquidar<Débitos de Operações com Planos de Saúde",
-                           "comercializacao_s_operacoes@3 Comercialização sobre/Operações<Débitos de Operações com Planos de Saúde",
-                           "debito_com_operadora@4 Débitos com/Operadoras<Débitos de Operações com Planos de Saúde",
-                           "outros_debitos@5 Outros Débitos/Operacionais<Débitos de Operações com Planos de Saúde",
-                           "total_plano@6 Total<Débitos de Operações com Planos de Saúde",
-                           "prestador_servico@8 Prestadores/Serviço<Outros Débitos não Relacionados com Planos de Saúdes",
-                           "outros_debitos_pagar@9 Outros Débitos/Pagar<Outros Débitos não Relacionados com Planos de Saúdes",
-                           "total_nao_plano@10 Total<Outros Débitos não Relacionados com Planos de Saúdes"}));
+    EXPECT_EQ(
+        bandas(l.pagar),
+        QStringList(
+            {"dias_descricao@0 Vencimento",
+             "evento_liquidar@2 Eventos a Liquidar<Débitos de Operações com Planos de Saúde",
+             "comercializacao_s_operacoes@3 Comercialização sobre/Operações<Débitos de Operações com Planos de Saúde",
+             "debito_com_operadora@4 Débitos com/Operadoras<Débitos de Operações com Planos de Saúde",
+             "outros_debitos@5 Outros Débitos/Operacionais<Débitos de Operações com Planos de Saúde",
+             "total_plano@6 Total<Débitos de Operações com Planos de Saúde",
+             "prestador_servico@8 Prestadores/Serviço<Outros Débitos não Relacionados com Planos de Saúdes",
+             "outros_debitos_pagar@9 Outros Débitos/Pagar<Outros Débitos não Relacionados com Planos de Saúdes",
+             "total_nao_plano@10 Total<Outros Débitos não Relacionados com Planos de Saúdes"}));
     EXPECT_EQ(l.receber.alturaBanda, 40);
     EXPECT_EQ(l.receber.bandas.size(), 12u);
     EXPECT_EQ(bandas(l.receber).at(5), QStringLiteral("convenio_receber@5 Convênios a/Receber"));
@@ -80,8 +82,14 @@ TEST(IdadeSaldoLayout, ColumnsEachVersionNeverShows)
         QStringList mostra;
         QStringList naoMostra;
     } casos[] = {
-        {TIdadeSaldoVersao::IN24, "200904", {}, {"deposito_beneficiario", "debito_aquisicao_carteira", "eventossus", "titulosencargos"}},
-        {TIdadeSaldoVersao::IN36, "201101", {"deposito_beneficiario", "debito_aquisicao_carteira"}, {"eventossus", "titulosencargos"}},
+        {TIdadeSaldoVersao::IN24,
+         "200904",
+         {},
+         {"deposito_beneficiario", "debito_aquisicao_carteira", "eventossus", "titulosencargos"}},
+        {TIdadeSaldoVersao::IN36,
+         "201101",
+         {"deposito_beneficiario", "debito_aquisicao_carteira"},
+         {"eventossus", "titulosencargos"}},
         // RN 290 hides the SUS events and the taxes until 201301.
         {TIdadeSaldoVersao::RN290, "201204", {"deposito_beneficiario"}, {"eventossus", "titulosencargos"}},
         {TIdadeSaldoVersao::RN290, "201301", {"eventossus", "titulosencargos"}, {}},
@@ -108,28 +116,41 @@ TEST(IdadeSaldoLayout, In36PutsThePlanTotalBetweenTheGroups)
     EXPECT_EQ(l.pagar.alturaBanda, 45);
     const QStringList p = bandas(l.pagar);
     EXPECT_EQ(p.at(0), QStringLiteral("dias_descricao@0 Vencimento/Financeiro"));
-    EXPECT_EQ(p.at(1), QStringLiteral("evento_liquidar@4 Eventos/Sinistros/ a Liquidar/(Prestador)<Débitos de Operações com Planos de Saúde"));
+    EXPECT_EQ(
+        p.at(1),
+        QStringLiteral(
+            "evento_liquidar@4 Eventos/Sinistros/ a Liquidar/(Prestador)<Débitos de Operações com Planos de Saúde"));
     EXPECT_EQ(p.at(6), QStringLiteral("total_plano@2 Total"));
-    EXPECT_EQ(p.at(7), QStringLiteral("prestador_servico@9 Prestadores/Serviço/Assist Sáude<Outros Débitos Não Relacionados com Planos de Saúde"));
+    EXPECT_EQ(p.at(7), QStringLiteral("prestador_servico@9 Prestadores/Serviço/Assist Sáude<Outros Débitos Não "
+                                      "Relacionados com Planos de Saúde"));
     EXPECT_TRUE(l.pagar.colunas.at(6).centralizada);
     const QStringList r = bandas(l.receber);
-    EXPECT_EQ(r.at(1), QStringLiteral("individual_pre@3 Preço Pré- / estabelecido<Planos Individuais/Familiares/Mensalidades (Pessoa Física)"));
-    EXPECT_EQ(r.at(4), QStringLiteral("coletivo_pos@6 Preço Pós-/estabelecido<Planos Coletivos Faturas (Pessoa Jurídica)"));
+    EXPECT_EQ(
+        r.at(1),
+        QStringLiteral(
+            "individual_pre@3 Preço Pré- / estabelecido<Planos Individuais/Familiares/Mensalidades (Pessoa Física)"));
+    EXPECT_EQ(r.at(4),
+              QStringLiteral("coletivo_pos@6 Preço Pós-/estabelecido<Planos Coletivos Faturas (Pessoa Jurídica)"));
     EXPECT_EQ(r.at(6), QStringLiteral("taxa_adm@8 Créditos de /Operações de/Administração de/Benefícios"));
     EXPECT_EQ(r.size(), 12);
 }
 
 TEST(IdadeSaldoLayout, Rn290CreditsWithOperatorsOneColumnUntil2017)
 {
-    const TIdadeSaldoGrade antes = IdadeSaldoLayout::DaVersao(TIdadeSaldoVersao::RN290, QStringLiteral("201704")).receber;
-    const TIdadeSaldoGrade depois = IdadeSaldoLayout::DaVersao(TIdadeSaldoVersao::RN290, QStringLiteral("201801")).receber;
+    const TIdadeSaldoGrade antes =
+        IdadeSaldoLayout::DaVersao(TIdadeSaldoVersao::RN290, QStringLiteral("201704")).receber;
+    const TIdadeSaldoGrade depois =
+        IdadeSaldoLayout::DaVersao(TIdadeSaldoVersao::RN290, QStringLiteral("201801")).receber;
     EXPECT_FALSE(antes.Mostra(QStringLiteral("convenio_receber")));
     EXPECT_TRUE(bandas(antes).contains(QStringLiteral("credito_operadoras@9 Créditos Operadora")));
     EXPECT_FALSE(antes.bandas.at(10).visivel || antes.bandas.at(11).visivel);
-    EXPECT_FALSE(antes.Mostra(QStringLiteral("credito_operadoras_pre")) || antes.Mostra(QStringLiteral("credito_operadoras_pos")));
+    EXPECT_FALSE(antes.Mostra(QStringLiteral("credito_operadoras_pre")) ||
+                 antes.Mostra(QStringLiteral("credito_operadoras_pos")));
     EXPECT_FALSE(depois.Mostra(QStringLiteral("credito_operadoras")));
-    EXPECT_TRUE(bandas(depois).contains(QStringLiteral("credito_operadoras_pre@10 Preço Pré- / estabelecido<Créditos Operadora")));
-    EXPECT_TRUE(bandas(depois).contains(QStringLiteral("credito_operadoras_pos@11 Preço Pós- / estabelecido<Créditos Operadora")));
+    EXPECT_TRUE(bandas(depois).contains(
+        QStringLiteral("credito_operadoras_pre@10 Preço Pré- / estabelecido<Créditos Operadora")));
+    EXPECT_TRUE(bandas(depois).contains(
+        QStringLiteral("credito_operadoras_pos@11 Preço Pós- / estabelecido<Créditos Operadora")));
     EXPECT_TRUE(depois.Entrada(QStringLiteral("CREDITO_OPERADORAS_PRE")));
     EXPECT_FALSE(depois.Entrada(QStringLiteral("total")));
 }

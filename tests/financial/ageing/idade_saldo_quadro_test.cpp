@@ -86,7 +86,8 @@ TEST_F(Quadro, DeductionTypedPositiveIsStoredNegativeAndLowersTheBalanceOnly)
     EXPECT_EQ(ativo(QStringLiteral("201204"), 9999, QStringLiteral("individual_pre")), QStringLiteral("850.00"));
     // The stored values are what the window shows after the save.
     const auto &linhas = q.Linhas(TIdadeSaldoLado::Receber);
-    const auto saldo = std::find_if(linhas.begin(), linhas.end(), [](const TIdadeSaldoLinha &l) { return l.dias == 9999; });
+    const auto saldo = std::find_if(linhas.begin(), linhas.end(),
+                                    [](const TIdadeSaldoLinha &l) { return l.dias == 9999; });
     ASSERT_NE(saldo, linhas.end());
     EXPECT_EQ(saldo->Valor(QStringLiteral("individual_pre"))->ToDecimalText(2), QStringLiteral("850.00"));
     EXPECT_EQ(saldo->Valor(QStringLiteral("total"))->ToDecimalText(2), QStringLiteral("850.00"));
@@ -109,7 +110,8 @@ TEST_F(Quadro, DeductionRowsKeepOnlyTheirColumns)
     TIdadeSaldoQuadro q = abrir(TIdadeSaldoVersao::IN36, QStringLiteral("201101"));
     for (const auto &c : casos) {
         q.GravarCelula(TIdadeSaldoLado::Receber, c.dias, QString::fromLatin1(c.coluna), QStringLiteral("80"));
-        EXPECT_EQ(ativo(QStringLiteral("201101"), c.dias, QString::fromLatin1(c.coluna)), QString::fromLatin1(c.gravado))
+        EXPECT_EQ(ativo(QStringLiteral("201101"), c.dias, QString::fromLatin1(c.coluna)),
+                  QString::fromLatin1(c.gravado))
             << c.dias << " " << c.coluna;
     }
 }
@@ -126,9 +128,11 @@ TEST_F(Quadro, SplitCreditsCountInTheTotalOnlyInRn290)
     for (const auto &c : casos) {
         const QString trimestre = QString::fromLatin1(c.trimestre);
         TIdadeSaldoQuadro q = abrir(c.versao, trimestre);
-        db.exec({QStringLiteral("update idade_saldo_ativo_in24 set credito_operadoras = 3, credito_operadoras_pre = 5, "
-                                "credito_operadoras_pos = 2, outros_creditos_nao_planos = 100 where id_trimestre = '%1' and dias = 60")
-                     .arg(trimestre)});
+        db.exec(
+            {QStringLiteral(
+                 "update idade_saldo_ativo_in24 set credito_operadoras = 3, credito_operadoras_pre = 5, "
+                 "credito_operadoras_pos = 2, outros_creditos_nao_planos = 100 where id_trimestre = '%1' and dias = 60")
+                 .arg(trimestre)});
         q.GravarCelula(TIdadeSaldoLado::Receber, 60, QStringLiteral("individual_pre"), QStringLiteral("7"));
         EXPECT_EQ(ativo(trimestre, 60, QStringLiteral("total")), QString::fromLatin1(c.total)) << c.trimestre;
     }
@@ -140,10 +144,14 @@ TEST_F(Quadro, PayablesGroupTotalsAndBalanceAfterEverySave)
     q.GravarCelula(TIdadeSaldoLado::Pagar, 30, QStringLiteral("eventossus"), QStringLiteral("2"));
     q.GravarCelula(TIdadeSaldoLado::Pagar, 30, QStringLiteral("evento_liquidar"), QStringLiteral("10"));
     q.GravarCelula(TIdadeSaldoLado::Pagar, 60, QStringLiteral("prestador_servico"), QStringLiteral("4,5"));
-    EXPECT_EQ(db.Celula(kPassivo, kOp, QStringLiteral("201301"), 30, QStringLiteral("total_plano")), QStringLiteral("12.00"));
-    EXPECT_EQ(db.Celula(kPassivo, kOp, QStringLiteral("201301"), 9999, QStringLiteral("total_plano")), QStringLiteral("12.00"));
-    EXPECT_EQ(db.Celula(kPassivo, kOp, QStringLiteral("201301"), 9999, QStringLiteral("total_nao_plano")), QStringLiteral("4.50"));
-    EXPECT_EQ(db.Celula(kPassivo, kOp, QStringLiteral("201301"), 9999, QStringLiteral("eventossus")), QStringLiteral("2.00"));
+    EXPECT_EQ(db.Celula(kPassivo, kOp, QStringLiteral("201301"), 30, QStringLiteral("total_plano")),
+              QStringLiteral("12.00"));
+    EXPECT_EQ(db.Celula(kPassivo, kOp, QStringLiteral("201301"), 9999, QStringLiteral("total_plano")),
+              QStringLiteral("12.00"));
+    EXPECT_EQ(db.Celula(kPassivo, kOp, QStringLiteral("201301"), 9999, QStringLiteral("total_nao_plano")),
+              QStringLiteral("4.50"));
+    EXPECT_EQ(db.Celula(kPassivo, kOp, QStringLiteral("201301"), 9999, QStringLiteral("eventossus")),
+              QStringLiteral("2.00"));
 }
 
 TEST_F(Quadro, In09BalanceRowIsTheSumOfTheBuckets)
@@ -152,11 +160,14 @@ TEST_F(Quadro, In09BalanceRowIsTheSumOfTheBuckets)
     q.GravarCelula(TIdadeSaldoLado::Receber, 0, QStringLiteral("plano_individual"), QStringLiteral("1,10"));
     q.GravarCelula(TIdadeSaldoLado::Receber, 366, QStringLiteral("plano_individual"), QStringLiteral("2,20"));
     q.GravarCelula(TIdadeSaldoLado::Pagar, 120, QStringLiteral("outros_debitos"), QStringLiteral("-3"));
-    EXPECT_EQ(db.Celula(QStringLiteral("idade_saldo_ativo"), kOp, QStringLiteral("200804"), 9999, QStringLiteral("plano_individual")),
+    EXPECT_EQ(db.Celula(QStringLiteral("idade_saldo_ativo"), kOp, QStringLiteral("200804"), 9999,
+                        QStringLiteral("plano_individual")),
               QStringLiteral("3.30"));
-    EXPECT_EQ(db.Celula(QStringLiteral("idade_saldo_ativo"), kOp, QStringLiteral("200804"), 9999, QStringLiteral("taxa_adm")),
-              QStringLiteral("0.00"));
-    EXPECT_EQ(db.Celula(QStringLiteral("idade_saldo_passivo"), kOp, QStringLiteral("200804"), 9999, QStringLiteral("outros_debitos")),
+    EXPECT_EQ(
+        db.Celula(QStringLiteral("idade_saldo_ativo"), kOp, QStringLiteral("200804"), 9999, QStringLiteral("taxa_adm")),
+        QStringLiteral("0.00"));
+    EXPECT_EQ(db.Celula(QStringLiteral("idade_saldo_passivo"), kOp, QStringLiteral("200804"), 9999,
+                        QStringLiteral("outros_debitos")),
               QStringLiteral("-3.00"));
 }
 
@@ -188,8 +199,10 @@ TEST(IdadeSaldoQuadro, ComputedRowsTotalColumnsAndDescriptionsAreRefused)
         q.Carregar();
         const auto &linhas = q.Linhas(c.lado);
         const int linha = static_cast<int>(
-            std::find_if(linhas.begin(), linhas.end(), [&](const TIdadeSaldoLinha &l) { return l.dias == c.dias; }) - linhas.begin());
-        EXPECT_FALSE(q.PodeEditar(c.lado, linha, QString::fromLatin1(c.coluna))) << c.trimestre << " " << c.dias << " " << c.coluna;
+            std::find_if(linhas.begin(), linhas.end(), [&](const TIdadeSaldoLinha &l) { return l.dias == c.dias; }) -
+            linhas.begin());
+        EXPECT_FALSE(q.PodeEditar(c.lado, linha, QString::fromLatin1(c.coluna)))
+            << c.trimestre << " " << c.dias << " " << c.coluna;
         const QString antes = proprio.Conteudo({q.Layout().Grade(c.lado).tabela});
         EXPECT_THROW(q.GravarCelula(c.lado, c.dias, QString::fromLatin1(c.coluna), QStringLiteral("80")), EKVError)
             << c.trimestre << " " << c.dias << " " << c.coluna;

@@ -33,8 +33,9 @@ protected:
     }
     int linhas(const QString &trimestre) const
     {
-        return db.count(QStringLiteral("select count(*) from modelopadraocapital where id_operadora = '%1' and id_trimestre = '%2'")
-                            .arg(kOp, trimestre));
+        return db.count(
+            QStringLiteral("select count(*) from modelopadraocapital where id_operadora = '%1' and id_trimestre = '%2'")
+                .arg(kOp, trimestre));
     }
     QStringList tabela()
     {
@@ -76,8 +77,9 @@ TEST_F(ModeloPadraoCapitalTest, SixItemsWithTheirValuesNullReadingZero)
     TKVMemTable t;
     modelo.CarregarTBTemp(t);
     EXPECT_EQ(t.FieldByName(QStringLiteral("Descricao")).toString(),
-              QStringLiteral("Soma das contraprestações dos últimos doze meses dos beneficiários da remissão, não remidos, em "
-                             "contratos com remissão TEMPORÁRIA"));
+              QStringLiteral(
+                  "Soma das contraprestações dos últimos doze meses dos beneficiários da remissão, não remidos, em "
+                  "contratos com remissão TEMPORÁRIA"));
     // Other quarters keep theirs.
     atual(QStringLiteral("201901"));
     modelo.CriarTrimestre(kOp, QStringLiteral("201901"));

@@ -25,11 +25,12 @@ protected:
     {
         AddQuarter(db, u"123456"_s, u"201904"_s);
         AddQuarter(db, u"123456"_s, u"201903"_s);
-        db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('001234', '11222333000181', 'OPERADORA UM', 'S')"_s,
-                 u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA DOIS', 'S')"_s,
-                 u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('123456', '12345678000195', 'A PROPRIA', 'S')"_s,
-                 u"insert into Contrato_Estipulado values (7, '123456', '201904', '222222', 99)"_s,
-                 u"insert into Contrato_Estipulado values (8, '123456', '201903', '222222', 30)"_s});
+        db.exec(
+            {u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('001234', '11222333000181', 'OPERADORA UM', 'S')"_s,
+             u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA DOIS', 'S')"_s,
+             u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('123456', '12345678000195', 'A PROPRIA', 'S')"_s,
+             u"insert into Contrato_Estipulado values (7, '123456', '201904', '222222', 99)"_s,
+             u"insert into Contrato_Estipulado values (8, '123456', '201903', '222222', 30)"_s});
         SetCurrent(u"123456"_s, u"201904"_s);
     }
     QString arquivo(const QByteArray &conteudo)
@@ -64,16 +65,19 @@ TEST_F(ImportaEstipulado, LinesAsATable)
         QByteArray conteudo;
         const char16_t *resultado; // the accepted lines, or the errors
     } casos[] = {
-        {"CNPJ, R$ and trailing empty fields", "\"11222333000181\";\"R$ 1.234,56\";;\n", u"001234 11222333000181 1.234,56"},
+        {"CNPJ, R$ and trailing empty fields", "\"11222333000181\";\"R$ 1.234,56\";;\n",
+         u"001234 11222333000181 1.234,56"},
         {"empty billing", "222222;\n", u"222222 77888999000155 0,00"},
-        {"three fields", "001234;1;2\n", u"1: Layout do arquivo para linha 1 está incorreto. Deveria ter 2 campos. Contém: 3 campo."},
+        {"three fields", "001234;1;2\n",
+         u"1: Layout do arquivo para linha 1 está incorreto. Deveria ter 2 campos. Contém: 3 campo."},
         {"one operator by registration and by CNPJ", "001234;10\n\n11222333000181;5\n",
          u"3: Operadora ANS informada mais de uma vez. Informada: 00123-4\nCNPJ informado mais de uma vez. Informado: "
          u"11.222.333/0001-81"},
         {"the own operator by registration", "123456;10\n", u"1: Não pode fazer apontamento para a própria operadora."},
         {"the own operator by CNPJ", "12345678000195;10\n", u"1: Não pode fazer apontamento para a própria operadora."},
         {"five digits and a bad value", "12345;abc\n",
-         u"1: O código da operadora ou CNPJ informado deve conter 6 ou 14 dígitos. Contém: 5\nO valor informado é inválido. "
+         u"1: O código da operadora ou CNPJ informado deve conter 6 ou 14 dígitos. Contém: 5\nO valor informado é "
+         u"inválido. "
          u"Informado: abc"},
         {"letters in a registration", "00123A;1\n", u"1: O código da operadora deve ser numérico"},
         {"letters in a CNPJ", "1122233300018X;1\n", u"1: O CNPJ deve ser numérico"},
@@ -123,7 +127,8 @@ TEST_F(ImportaEstipulado, AMissingFileRaisesTheReadingMessage)
         imp.Importar(dir.filePath(u"nao_existe.txt"_s));
         FAIL() << "no exception";
     } catch (const EKVError &e) {
-        EXPECT_TRUE(e.message().startsWith(u"Ocorreu um erro durante a leitura do arquivo.\n"_s)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(u"Ocorreu um erro durante a leitura do arquivo.\n"_s))
+            << e.message().toStdString();
     }
 }
 

@@ -65,11 +65,11 @@ TEST_F(Contrap2018Test, TemplatesHaveTheirRowsInContaOrder)
     const QStringList e = contas2018(eventos.Nome);
     ASSERT_EQ(c.size(), 26);
     ASSERT_EQ(e.size(), 38);
-    EXPECT_EQ(c.mid(0, 5), (QStringList{u"1;IFAL; ;Planos Individuais/Familiares antes da Lei"_s,
-                                        u"11;IFAL;0;(-)Contraprestação Cedida"_s,
-                                        u"12;IFAL;1;  (+) Recuperação por Coparticipação"_s,
-                                        u"13;IFAL;2;  (+) Glosas"_s,
-                                        u"2;IFPL; ;Planos Individuais/Familiares pós - Lei"_s}));
+    EXPECT_EQ(
+        c.mid(0, 5),
+        (QStringList{u"1;IFAL; ;Planos Individuais/Familiares antes da Lei"_s, u"11;IFAL;0;(-)Contraprestação Cedida"_s,
+                     u"12;IFAL;1;  (+) Recuperação por Coparticipação"_s, u"13;IFAL;2;  (+) Glosas"_s,
+                     u"2;IFPL; ;Planos Individuais/Familiares pós - Lei"_s}));
     EXPECT_EQ(c.mid(24), (QStringList{u"7;PCEL; ;Total Líquido"_s, u"8;PCEL; ;Valor Contabilizado (31/12/2018)"_s}));
     EXPECT_EQ(e.mid(30, 5), (QStringList{u"6;PCEL; ;Planos Coletivos Empresariais depois da Lei"_s,
                                          u"61;PCEL;3;  Despesa com Eventos/Sinistros"_s, u"62;PCEL;2;  (-) Glosas"_s,
@@ -79,7 +79,8 @@ TEST_F(Contrap2018Test, TemplatesHaveTheirRowsInContaOrder)
 
     // A second run replaces, never doubles, and only the pair's rows.
     AddQuarter(db, u"654321"_s, kTrimestre2018);
-    db.exec({u"insert into CONTRAPCORRESP2018 (id_operadora, id_trimestre, conta, VLPRECCPRE) values ('654321', '201904', '11', 9)"_s});
+    db.exec(
+        {u"insert into CONTRAPCORRESP2018 (id_operadora, id_trimestre, conta, VLPRECCPRE) values ('654321', '201904', '11', 9)"_s});
     dal.CriarTrimestre(kOperadora2018, kTrimestre2018);
     EXPECT_EQ(contas2018(contrap.Nome).size(), 26);
     db.exec({u"delete from CONTRAPEVENTO2018 where conta = '8'"_s});
@@ -97,12 +98,10 @@ TEST_F(Contrap2018Test, TypedAmountsTakeTheSignOfTheirLineToTheCent)
         const char *digitado, *armazenado;
     };
     const QList<Caso> casos = {
-        {&contrap, u"11"_s, u"VLPRECCPRE"_s, "100", "-100.00"},   // (-)
-        {&contrap, u"12"_s, u"VLPRECCPRE"_s, "-100", "100.00"},   // (+)
-        {&contrap, u"22"_s, u"vlposccpos"_s, "2.346", "2.35"},
-        {&eventos, u"61"_s, u"VLPRECRPRO"_s, "-7", "7.00"},
-        {&eventos, u"65"_s, u"VLPOSCRASS"_s, "7", "-7.00"},
-        {&contrap, u"11"_s, u"VLPRECCPOS"_s, "0", "0.00"},
+        {&contrap, u"11"_s, u"VLPRECCPRE"_s, "100", "-100.00"}, // (-)
+        {&contrap, u"12"_s, u"VLPRECCPRE"_s, "-100", "100.00"}, // (+)
+        {&contrap, u"22"_s, u"vlposccpos"_s, "2.346", "2.35"},  {&eventos, u"61"_s, u"VLPRECRPRO"_s, "-7", "7.00"},
+        {&eventos, u"65"_s, u"VLPOSCRASS"_s, "7", "-7.00"},     {&contrap, u"11"_s, u"VLPRECCPOS"_s, "0", "0.00"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.conta.toStdString() + " " + c.coluna.toStdString());

@@ -97,7 +97,8 @@ TEST_F(CorrespCedidaTest, RowsComeFromTheQuartersOwnYearAndASecondCallAddsNothin
     for (const Caso &caso : {Caso{u"202102"_s, u"2021"_s}, Caso{u"201604"_s, u"2016"_s}}) {
         SCOPED_TRACE(caso.trimestre.toStdString());
         trimestre(caso.trimestre);
-        db.exec({u"update MovimentacaoDIOPS set Identificador = Identificador || '_' || Ano where Ano = '2021' and codigo = 79"_s});
+        db.exec(
+            {u"update MovimentacaoDIOPS set Identificador = Identificador || '_' || Ano where Ano = '2021' and codigo = 79"_s});
         const QStringList meses = QuadroValor::MesesDoTrimestre(caso.trimestre);
         lancar(kCedida, kOp, meses[1], u"PEONA"_s, "5");
         for (int vez = 0; vez < 2; ++vez) {
@@ -131,7 +132,9 @@ TEST_F(CorrespCedidaTest, TheTemplateFollowsTheLayoutYear)
         {u"202104"_s, u"DESCRICAO DE 2019"_s, {u"TOTALGRUPO1"_s, u"TOTALGRUPO2"_s, u"TOTALGRUPO3"_s}, 28 + 14 + 3 + 1},
         {u"202201"_s, u"DESCRICAO DE 2022"_s, {u"TOTALGRUPO1"_s}, 14 + 1},
         // 2016: codes 0 and 29 to 78, four groups, separators after 60, 61, 62, 63 and 78
-        {u"201603"_s, u"DESCRICAO DE 2016"_s, {u"TOTALGRUPO1"_s, u"TOTALGRUPO2"_s, u"TOTALGRUPO3"_s, u"TOTALGRUPO4"_s},
+        {u"201603"_s,
+         u"DESCRICAO DE 2016"_s,
+         {u"TOTALGRUPO1"_s, u"TOTALGRUPO2"_s, u"TOTALGRUPO3"_s, u"TOTALGRUPO4"_s},
          51 + 4 + 5},
     };
     for (const Caso &caso : casos) {
@@ -214,7 +217,8 @@ TEST_F(CorrespCedidaTest, LoadingSigningZeroingAndSavingTouchOnlyStoredRowsOfLis
     trimestre(u"201901"_s);
     lancar(kCedida, kOp, u"201812"_s, u"PEONA"_s, "9");
     GradeCedida g(u"201901"_s);
-    db.exec({u"update CorrespCedida set Valor = 12.34 where AnoMes = '201902' and Identificador = 'BAIXA_GLOSA_MES'"_s});
+    db.exec(
+        {u"update CorrespCedida set Valor = 12.34 where AnoMes = '201902' and Identificador = 'BAIXA_GLOSA_MES'"_s});
     lancar(kCedida, kOp, u"201902"_s, u"SEM_LINHA_NA_GRADE"_s, "1");
     g.servico.CarregarDados();
     EXPECT_EQ(celula(g.tabela, u"BAIXA_GLOSA_MES"_s, 2), TKVCurrency::ParseDecimal(u"12.34"_s));
@@ -245,8 +249,8 @@ TEST_F(CorrespCedidaTest, LoadingSigningZeroingAndSavingTouchOnlyStoredRowsOfLis
         for (auto it = linhas.cbegin(); it != linhas.cend(); ++it)
             // PEONA (code 79) has no line in the grid.
             EXPECT_EQ(it.value(), it.key() == u"SEM_LINHA_NA_GRADE"_s ? u"1.00"_s
-                                  : it.key() == u"PEONA"_s             ? QString()
-                                                                       : u"0.00"_s)
+                                  : it.key() == u"PEONA"_s            ? QString()
+                                                                      : u"0.00"_s)
                 << m.toStdString() << " " << it.key().toStdString();
     }
     EXPECT_EQ(mes(kCedida, kOp, u"201902"_s).size(), antes);

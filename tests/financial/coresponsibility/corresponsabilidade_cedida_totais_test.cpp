@@ -41,8 +41,8 @@ TEST(CorrespCedidaTotais, TheGridTableGetsItsGroupTotals)
     t.AddField(u"Identificador"_s, TKVDataType::String, 50);
     t.AddField(u"valor1"_s, TKVDataType::Float);
     t.Open();
-    for (const auto &[codigo, id, valor] : {std::tuple{-1, u"TOTALGRUPO1"_s, 0.0}, std::tuple{29, u"X"_s, 100.25},
-                                            std::tuple{30, u"Y"_s, 50.0}}) {
+    for (const auto &[codigo, id, valor] :
+         {std::tuple{-1, u"TOTALGRUPO1"_s, 0.0}, std::tuple{29, u"X"_s, 100.25}, std::tuple{30, u"Y"_s, 50.0}}) {
         t.Append();
         t.SetFieldByName(u"Codigo"_s, codigo);
         t.SetFieldByName(u"Identificador"_s, id);
@@ -59,7 +59,8 @@ TEST(CorrespCedidaTotais, TheGridTableGetsItsGroupTotals)
 
 TEST(CorrespCedidaTotais, TheStartDateIsCheckedInOrder)
 {
-    const QString depois = u"A data de início de preenchimento não pode ser maior que o último dia da competência atual"_s;
+    const QString depois =
+        u"A data de início de preenchimento não pode ser maior que o último dia da competência atual"_s;
     const struct {
         QDate data;
         const char16_t *trimestre;
@@ -73,7 +74,8 @@ TEST(CorrespCedidaTotais, TheStartDateIsCheckedInOrder)
         {QDate(2020, 1, 1), u"201904", depois},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(T::ValidarDataInicio(c.data, QString::fromUtf16(c.trimestre)), c.erro) << c.data.toString().toStdString();
+        EXPECT_EQ(T::ValidarDataInicio(c.data, QString::fromUtf16(c.trimestre)), c.erro)
+            << c.data.toString().toStdString();
 }
 
 TEST(CorrespCedidaTotais, MonthsArePrintedThreeToAPageGroup)

@@ -30,12 +30,13 @@ protected:
     {
         AddQuarter(db, u"999999"_s, u"201904"_s);
         AddQuarter(db, u"999999"_s, u"201903"_s);
-        db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('001234', '11222333000181', 'OPERADORA UM', 'S')"_s,
-                 u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA DOIS', 'S')"_s,
-                 u"insert into Corresponsabilidade values ('999999', '201904', 'A', '222222', -5)"_s,
-                 u"insert into Corresponsabilidade values ('999999', '201904', 'A', '333333', 8)"_s,
-                 u"insert into Corresponsabilidade values ('999999', '201904', 'T', '222222', 20)"_s,
-                 u"insert into Corresponsabilidade values ('999999', '201903', 'A', '001234', 500)"_s});
+        db.exec(
+            {u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('001234', '11222333000181', 'OPERADORA UM', 'S')"_s,
+             u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA DOIS', 'S')"_s,
+             u"insert into Corresponsabilidade values ('999999', '201904', 'A', '222222', -5)"_s,
+             u"insert into Corresponsabilidade values ('999999', '201904', 'A', '333333', 8)"_s,
+             u"insert into Corresponsabilidade values ('999999', '201904', 'T', '222222', 20)"_s,
+             u"insert into Corresponsabilidade values ('999999', '201903', 'A', '001234', 500)"_s});
         SetCurrent(u"999999"_s, u"201904"_s);
     }
     FinancialTestDatabase db;
@@ -120,7 +121,7 @@ TEST_F(CorrespQuadroTest, SavingInsertsANewEntryAndUpdatesAnExistingOne)
     Q::Salvar(true, u"T"_s, u"001234"_s, valorQuadro(u"-1,50"));
     Q::Salvar(false, u"T"_s, u"222222"_s, valorQuadro(u"1.234,56"));
     EXPECT_EQ(listados(u"T"_s), (QStringList{u"001234|OPERADORA UM|11222333000181|-1,50"_s,
-                                              u"222222|OPERADORA DOIS|77888999000155|1.234,56"_s}));
+                                             u"222222|OPERADORA DOIS|77888999000155|1.234,56"_s}));
     EXPECT_EQ(Q::PerguntaExcluir(Q::Carregar(u"T"_s).constLast()),
               u"Deseja excluir o lançamento ?\n\nOperadora: 222222\nNome: OPERADORA DOIS\nSaldo: 1.234,56"_s);
 }

@@ -23,7 +23,8 @@ const QString kTrimestre = u"201904"_s;
 // One review row as "line:status:registration:cnpj:balance:type[:errors]".
 QString textoLinha(const TLinhaImportacaoCorresp &l)
 {
-    QString t = u"%1:%2:%3:%4:%5:%6"_s.arg(l.Linha).arg(l.Status).arg(l.Id_operadora, l.cnpj, l.Saldo.ToString(2), l.Tipo);
+    QString t = u"%1:%2:%3:%4:%5:%6"_s.arg(l.Linha).arg(l.Status).arg(l.Id_operadora, l.cnpj, l.Saldo.ToString(2),
+                                                                      l.Tipo);
     if (!l.Erro.isEmpty())
         t += u":"_s + l.Erro.join(u" / "_s);
     return t;
@@ -43,12 +44,13 @@ protected:
     {
         AddQuarter(db, kPropria, kTrimestre);
         AddQuarter(db, kPropria, u"201903"_s);
-        db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('123456', '11222333000181', 'OPERADORA UM', 'S')"_s,
-                 u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('654321', '44555666000100', 'HOSPITAL DOIS', 'n')"_s,
-                 u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA TRES', 'S')"_s,
-                 u"insert into Corresponsabilidade values ('999999', '201904', 'A', '222222', 10)"_s,
-                 u"insert into Corresponsabilidade values ('999999', '201904', 'T', '222222', 20)"_s,
-                 u"insert into Corresponsabilidade values ('999999', '201903', 'T', '222222', 30)"_s});
+        db.exec(
+            {u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('123456', '11222333000181', 'OPERADORA UM', 'S')"_s,
+             u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('654321', '44555666000100', 'HOSPITAL DOIS', 'n')"_s,
+             u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA TRES', 'S')"_s,
+             u"insert into Corresponsabilidade values ('999999', '201904', 'A', '222222', 10)"_s,
+             u"insert into Corresponsabilidade values ('999999', '201904', 'T', '222222', 20)"_s,
+             u"insert into Corresponsabilidade values ('999999', '201903', 'T', '222222', 30)"_s});
         SetCurrent(kPropria, kTrimestre);
     }
     QString linhasDoBanco() const { return db.Conteudo({u"Corresponsabilidade"_s}); }
@@ -72,9 +74,12 @@ TEST(ImportarCorresponsabilidade, BalancesAreReadWithTheLastMarkAsDecimalAndCutT
         const char16_t *texto;
         const char16_t *saldo;
     } casos[] = {
-        {u"1.234,56", u"1.234,56"}, {u"1,234.56", u"1.234,56"}, {u"1234.56", u"1.234,56"}, {u"12,345", u"12,34"},
-        {u"1.234", u"1,23"},        {u"-5", u"-5,00"},          {u"50", u"50,00"},         {u" 7 ", u"7,00"},
-        {u"abc", u"0,00"},          {u"", u"0,00"},             {u"0,999", u"0,99"},
+        {u"1.234,56", u"1.234,56"}, {u"1,234.56", u"1.234,56"},
+        {u"1234.56", u"1.234,56"},  {u"12,345", u"12,34"},
+        {u"1.234", u"1,23"},        {u"-5", u"-5,00"},
+        {u"50", u"50,00"},          {u" 7 ", u"7,00"},
+        {u"abc", u"0,00"},          {u"", u"0,00"},
+        {u"0,999", u"0,99"},
     };
     for (const auto &c : casos)
         EXPECT_EQ(TImportarCorresponsabilidade::NormalizarSaldo(QString::fromUtf16(c.texto)).ToString(2),
@@ -85,7 +90,8 @@ TEST(ImportarCorresponsabilidade, BalancesAreReadWithTheLastMarkAsDecimalAndCutT
 TEST_F(ImportarCorrespTest, EveryLineIsCheckedAndLookedUpIntoTheReview)
 {
     using C = TConteudoCorresponsabilidade;
-    const QString duplicidade = u"Código em duplicidade, já consta na linha \"1\", corrija ou habilite a opção de somar automático."_s;
+    const QString duplicidade =
+        u"Código em duplicidade, já consta na linha \"1\", corrija ou habilite a opção de somar automático."_s;
     const struct Caso {
         const char *nome;
         TImportarCorresponsabilidadeOpcoes opcoes;
@@ -94,34 +100,61 @@ TEST_F(ImportarCorrespTest, EveryLineIsCheckedAndLookedUpIntoTheReview)
         bool erros;
     } casos[] = {
         {"summing on", {}, {u"123456;100,00;A"_s, u"123456;50;a"_s}, {u"1:0:123456:11222333000181:150,00:A"_s}, false},
-        {"summing off", {C::Todos, false, false}, {u"123456;100,00;A"_s, u"123456;50;a"_s},
-         {u"1:0:123456:11222333000181:100,00:A"_s, u"2:1:123456:11222333000181:50,00:A:"_s + duplicidade}, true},
-        {"by cnpj after the registration", {}, {u"123456;1;A"_s, u"\"11222333000181\";2;A"_s},
-         {u"1:0:123456:11222333000181:3,00:A"_s}, false},
-        {"by cnpj, other type", {}, {u"123456;1;A"_s, u" 11222333000181 ;2; t "_s},
-         {u"1:0:123456:11222333000181:1,00:A"_s, u"2:0:123456:11222333000181:2,00:T"_s}, false},
-        {"blank line", {}, {u"123456;1;A"_s, QString(), u"222222;2;T"_s},
+        {"summing off",
+         {C::Todos, false, false},
+         {u"123456;100,00;A"_s, u"123456;50;a"_s},
+         {u"1:0:123456:11222333000181:100,00:A"_s, u"2:1:123456:11222333000181:50,00:A:"_s + duplicidade},
+         true},
+        {"by cnpj after the registration",
+         {},
+         {u"123456;1;A"_s, u"\"11222333000181\";2;A"_s},
+         {u"1:0:123456:11222333000181:3,00:A"_s},
+         false},
+        {"by cnpj, other type",
+         {},
+         {u"123456;1;A"_s, u" 11222333000181 ;2; t "_s},
+         {u"1:0:123456:11222333000181:1,00:A"_s, u"2:0:123456:11222333000181:2,00:T"_s},
+         false},
+        {"blank line",
+         {},
+         {u"123456;1;A"_s, QString(), u"222222;2;T"_s},
          {u"1:0:123456:11222333000181:1,00:A"_s, u"2:1:::0,00::"_s + kCodigoTamanho + u" / "_s + kTipo,
           u"3:0:222222:77888999000155:2,00:T"_s},
          true},
         {"not an operator", {}, {u"654321;5;A"_s}, {u"1:1:654321:44555666000100:5,00:A:"_s + kNaoOperadora}, true},
-        {"unregistered", {}, {u"111111;5;A"_s, u"12345678000199;5;T"_s},
-         {u"1:1:111111::5,00:A:"_s + kNaoCadastrada, u"2:1::12345678000199:5,00:T:"_s + kNaoCadastrada}, true},
-        {"bad codes", {}, {u"12a456;5;A"_s, u"12345;5;X"_s},
-         {u"1:1:::0,00:A:"_s + kCodigoNumerico, u"2:1:::0,00:X:"_s + kCodigoTamanho + u" / "_s + kTipo}, true},
-        {"balances", {C::Todos, false, false},
+        {"unregistered",
+         {},
+         {u"111111;5;A"_s, u"12345678000199;5;T"_s},
+         {u"1:1:111111::5,00:A:"_s + kNaoCadastrada, u"2:1::12345678000199:5,00:T:"_s + kNaoCadastrada},
+         true},
+        {"bad codes",
+         {},
+         {u"12a456;5;A"_s, u"12345;5;X"_s},
+         {u"1:1:::0,00:A:"_s + kCodigoNumerico, u"2:1:::0,00:X:"_s + kCodigoTamanho + u" / "_s + kTipo},
+         true},
+        {"balances",
+         {C::Todos, false, false},
          {u"123456;1.234,56;A"_s, u"123456;1,234.56;T"_s, u"222222;1234.56;A"_s, u"222222;12,345;T"_s,
           u"11222333000181;0;X"_s, u"123456;-5;A"_s},
          {u"1:0:123456:11222333000181:1.234,56:A"_s, u"2:0:123456:11222333000181:1.234,56:T"_s,
-          u"3:0:222222:77888999000155:1.234,56:A"_s, u"4:0:222222:77888999000155:12,34:T"_s,
-          u"5:1:::0,00:X:"_s + kTipo, u"6:1:123456:11222333000181:-5,00:A:"_s + duplicidade},
+          u"3:0:222222:77888999000155:1.234,56:A"_s, u"4:0:222222:77888999000155:12,34:T"_s, u"5:1:::0,00:X:"_s + kTipo,
+          u"6:1:123456:11222333000181:-5,00:A:"_s + duplicidade},
          true},
-        {"zero and negative", {}, {u"123456;0;A"_s, u"222222;-5;A"_s},
-         {u"1:1:123456:11222333000181:0,00:A:"_s + kSaldoZero, u"2:0:222222:77888999000155:-5,00:A"_s}, true},
-        {"only transferred", {C::Transferida, false, true}, {u"123456;1;A"_s, u"222222;2;T"_s, u";;"_s},
-         {u"2:0:222222:77888999000155:2,00:T"_s, u"3:1:::0,00::"_s + kCodigoTamanho + u" / "_s + kTipo}, true},
-        {"header", {C::Todos, true, true}, {u"codigo;saldo;tipo"_s, u"123456;1;A"_s},
-         {u"2:0:123456:11222333000181:1,00:A"_s}, false},
+        {"zero and negative",
+         {},
+         {u"123456;0;A"_s, u"222222;-5;A"_s},
+         {u"1:1:123456:11222333000181:0,00:A:"_s + kSaldoZero, u"2:0:222222:77888999000155:-5,00:A"_s},
+         true},
+        {"only transferred",
+         {C::Transferida, false, true},
+         {u"123456;1;A"_s, u"222222;2;T"_s, u";;"_s},
+         {u"2:0:222222:77888999000155:2,00:T"_s, u"3:1:::0,00::"_s + kCodigoTamanho + u" / "_s + kTipo},
+         true},
+        {"header",
+         {C::Todos, true, true},
+         {u"codigo;saldo;tipo"_s, u"123456;1;A"_s},
+         {u"2:0:123456:11222333000181:1,00:A"_s},
+         false},
         {"empty file", {}, {}, {}, false},
     };
     for (const Caso &c : casos) {
@@ -142,15 +175,21 @@ TEST_F(ImportarCorrespTest, ConcluirReplacesOnlyTheChosenRowsOfTheQuarter)
         QStringList arquivo;
         QString banco;
     } casos[] = {
-        {"all", C::Todos, {u"123456;100,50;A"_s, u"11222333000181;7;T"_s},
+        {"all",
+         C::Todos,
+         {u"123456;100,50;A"_s, u"11222333000181;7;T"_s},
          u"Corresponsabilidade:999999|201903|T|222222|30\n"
          u"Corresponsabilidade:999999|201904|A|123456|100.5\n"
          u"Corresponsabilidade:999999|201904|T|123456|7"_s},
-        {"only transferred", C::Transferida, {u"123456;1;A"_s, u"123456;7;T"_s},
+        {"only transferred",
+         C::Transferida,
+         {u"123456;1;A"_s, u"123456;7;T"_s},
          u"Corresponsabilidade:999999|201903|T|222222|30\n"
          u"Corresponsabilidade:999999|201904|A|222222|10\n"
          u"Corresponsabilidade:999999|201904|T|123456|7"_s},
-        {"empty file, only assumed", C::Assumida, {},
+        {"empty file, only assumed",
+         C::Assumida,
+         {},
          u"Corresponsabilidade:999999|201903|T|222222|30\n"
          u"Corresponsabilidade:999999|201904|T|222222|20"_s},
     };
@@ -196,9 +235,11 @@ TEST_F(ImportarCorrespTest, LinesInErrorBlockConcluir)
 TEST(ImportarCorresponsabilidade, TheFileIsCheckedAndReadLineByLine)
 {
     QTemporaryDir dir;
-    EXPECT_EQ(TImportarCorresponsabilidade::VerificarArquivo(u"  "_s), u"Informe o nome do arquivo a ser importado !"_s);
+    EXPECT_EQ(TImportarCorresponsabilidade::VerificarArquivo(u"  "_s),
+              u"Informe o nome do arquivo a ser importado !"_s);
     const QString falta = dir.filePath(u"falta.txt"_s);
-    EXPECT_EQ(TImportarCorresponsabilidade::VerificarArquivo(falta), u"O arquivo \""_s + falta + u"não foi encontrado !"_s);
+    EXPECT_EQ(TImportarCorresponsabilidade::VerificarArquivo(falta),
+              u"O arquivo \""_s + falta + u"não foi encontrado !"_s);
     const QString nome = dir.filePath(u"corresp.csv"_s);
     QFile f(nome);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

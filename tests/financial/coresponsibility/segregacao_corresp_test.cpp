@@ -17,10 +17,7 @@ namespace {
 const QString kOperadoraSeg = u"123456"_s;
 const QString kTrimestreSeg = u"201804"_s;
 
-QString linhasSeg(const FinancialTestDatabase &db)
-{
-    return db.Conteudo({u"SegregacaoCorresp"_s});
-}
+QString linhasSeg(const FinancialTestDatabase &db) { return db.Conteudo({u"SegregacaoCorresp"_s}); }
 
 TKVCurrency V(const char *t) { return TKVCurrency::ParseDecimal(QString::fromLatin1(t)); }
 
@@ -47,7 +44,8 @@ TEST(SegregacaoCorresp, OpeningAQuarterWithoutRowsCreatesThemWithTheTotalLast)
     const QList<TSegregacaoCorresp::TLinha> linhas = TSegregacaoCorresp().Carregar(kOperadoraSeg, kTrimestreSeg);
     ASSERT_EQ(linhas.size(), 3);
     EXPECT_EQ(linhas[0].Codigo, 82);
-    EXPECT_TRUE(linhas[0].Descricao.startsWith(u"Eventos Indenizáveis Líquidos/Sinistros Retidos referentes aos atendimentos"_s));
+    EXPECT_TRUE(linhas[0].Descricao.startsWith(
+        u"Eventos Indenizáveis Líquidos/Sinistros Retidos referentes aos atendimentos"_s));
     EXPECT_TRUE(linhas[1].Descricao.endsWith(u"corresponsabilidade assumida"_s));
     EXPECT_EQ(linhas[2].Codigo, -1);
     EXPECT_EQ(linhas[2].Descricao, u"Total de Eventos Indenizáveis Líquidos/Sinistros retidos"_s);

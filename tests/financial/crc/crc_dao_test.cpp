@@ -53,8 +53,10 @@ protected:
     }
     int creditos(const QString &op, const QString &tri) const
     {
-        return db.count(QStringLiteral("select count(*) from creditos_debitos_crc where id_operadora = '%1' and id_trimestre = '%2'")
-                            .arg(op, tri));
+        return db.count(
+            QStringLiteral(
+                "select count(*) from creditos_debitos_crc where id_operadora = '%1' and id_trimestre = '%2'")
+                .arg(op, tri));
     }
     FinancialTestDatabase db;
     TCreditosDebitosCRCDAO creditosDao;
@@ -74,11 +76,14 @@ TEST_F(CrcDAOTest, CounterpartExistsOnlyInItsOwnQuarterAndCannotRepeat)
                  {"654321", "202101", "111111", false},
                  {"123456", "202101", "222222", false}};
     for (const auto &c : casos)
-        EXPECT_EQ(creditosDao.Exists(QString::fromLatin1(c.op), QString::fromLatin1(c.tri), QString::fromLatin1(c.registro)), c.existe)
+        EXPECT_EQ(
+            creditosDao.Exists(QString::fromLatin1(c.op), QString::fromLatin1(c.tri), QString::fromLatin1(c.registro)),
+            c.existe)
             << c.op << c.tri << c.registro;
-    EXPECT_EQ(db.scalar(QStringLiteral("select vl_campo2 || '|' || vl_campo5 || '|' || vl_campo10 || '|' || vl_campo3 from "
-                                       "creditos_debitos_crc")),
-              QStringLiteral("1234567890123.45|-10.50|0.01|0.00"));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select vl_campo2 || '|' || vl_campo5 || '|' || vl_campo10 || '|' || vl_campo3 from "
+                                 "creditos_debitos_crc")),
+        QStringLiteral("1234567890123.45|-10.50|0.01|0.00"));
     EXPECT_THROW(creditosDao.Save(credito(kOp, QStringLiteral("202101"), QStringLiteral("111111"))), EKVError);
     EXPECT_EQ(creditos(kOp, QStringLiteral("202101")), 1);
     // A quarter that has no operator row is refused by the foreign key.
@@ -98,7 +103,8 @@ TEST_F(CrcDAOTest, DeleteForTrimestreLeavesOtherQuartersAndOperatorsAndTheQuarte
     EXPECT_EQ(db.count(QStringLiteral("select count(*) from creditos_debitos_crc")), 3);
     EXPECT_EQ(db.count(QStringLiteral("select count(*) from fundos_investimentos_crc")), 3);
     EXPECT_THROW(fundosDao.Save(fundos(kOp, QStringLiteral("202102"))), EKVError);
-    db.exec({QStringLiteral("delete from operadora where id_operadora = '%1' and id_trimestre = '202102'").arg(kOutra)});
+    db.exec(
+        {QStringLiteral("delete from operadora where id_operadora = '%1' and id_trimestre = '202102'").arg(kOutra)});
     EXPECT_EQ(creditos(kOutra, QStringLiteral("202102")), 0);
     EXPECT_EQ(db.count(QStringLiteral("select count(*) from fundos_investimentos_crc")), 2);
 }
@@ -112,13 +118,15 @@ TEST_F(CrcDAOTest, FundsTableHasTheFiveTemplateFieldsWithTheQuartersValues)
         fundosDao.CreateTempTable(t);
         QStringList out;
         for (t.First(); !t.Eof(); t.Next())
-            out << t.FieldByName(QStringLiteral("Campo")).toString() + QLatin1Char('|') + t.FieldByName(QStringLiteral("Valor")).toString();
+            out << t.FieldByName(QStringLiteral("Campo")).toString() + QLatin1Char('|') +
+                       t.FieldByName(QStringLiteral("Valor")).toString();
         return out;
     };
     EXPECT_EQ(ler(), (QStringList{"Campo1|0.00", "Campo2|0.00", "Campo3|0.00", "Campo4|0.00", "Campo5|0.00"}));
     fundosDao.Save(fundos(kOutra, QStringLiteral("202102")));
     fundosDao.Save(fundos(kOp, QStringLiteral("202102")));
-    EXPECT_EQ(ler(), (QStringList{"Campo1|100.10", "Campo2|0.00", "Campo3|0.00", "Campo4|100.00", "Campo5|999999999999.99"}));
+    EXPECT_EQ(ler(),
+              (QStringList{"Campo1|100.10", "Campo2|0.00", "Campo3|0.00", "Campo4|100.00", "Campo5|999999999999.99"}));
     TKVMemTable t;
     fundosDao.CreateTempTable(t);
     EXPECT_EQ(t.FieldByName(QStringLiteral("Titulo")).toString().left(24), QStringLiteral("Total em Aplicações em q"));

@@ -23,9 +23,11 @@ protected:
     void SetUp() override
     {
         AddQuarter(db, kPropria, kTrimestre);
-        db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('001234', '11222333000181', 'OPERADORA UM', 'S')"_s,
-                 u"insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, nome, vl_campo2) "
-                 "values (905, '999999', '202104', '222222', 'OPERADORA DOIS', 7)"_s});
+        db.exec(
+            {u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('001234', '11222333000181', 'OPERADORA UM', 'S')"_s,
+             u"insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, "
+             u"nome, vl_campo2) "
+             "values (905, '999999', '202104', '222222', 'OPERADORA DOIS', 7)"_s});
         SetCurrent(kPropria, kTrimestre);
     }
     // The template row of that field.
@@ -56,11 +58,15 @@ TEST_F(CrcQuadroTest, TheSixChecksInTheirOrder)
     } casos[] = {
         {-1, "12345", "X", "Campo2", "1,00", "Código de Registro ANS inválido: 12345- ", TFoco::Registro},
         {-1, "001234", "", "Campo2", "1,00", "O nome da Operadora não foi preenchido.", TFoco::Nome},
-        {-1, "999999", "PROPRIA", "Campo2", "1,00", "Não é possível fazer lançamentos para a própria operadora (99999-9", TFoco::Grade},
-        {-1, "222222", "OPERADORA DOIS", "Campo2", "1,00", "Já existe um apontamento para esta operadora: 22222-2", TFoco::Registro},
+        {-1, "999999", "PROPRIA", "Campo2", "1,00",
+         "Não é possível fazer lançamentos para a própria operadora (99999-9", TFoco::Grade},
+        {-1, "222222", "OPERADORA DOIS", "Campo2", "1,00", "Já existe um apontamento para esta operadora: 22222-2",
+         TFoco::Registro},
         {-1, "001234", "OPERADORA UM", "Campo2", "0", "Você deve preencher ao menos um valor de campo", TFoco::Grade},
-        {-1, "001234", "OPERADORA UM", "Campo2", "-100,00", "Somente os Campo5 e Campo7 podem ter valor negativo.", TFoco::Grade},
-        {-1, "001234", "OPERADORA UM", "Campo10", "-0,01", "Somente os Campo5 e Campo7 podem ter valor negativo.", TFoco::Grade},
+        {-1, "001234", "OPERADORA UM", "Campo2", "-100,00", "Somente os Campo5 e Campo7 podem ter valor negativo.",
+         TFoco::Grade},
+        {-1, "001234", "OPERADORA UM", "Campo10", "-0,01", "Somente os Campo5 e Campo7 podem ter valor negativo.",
+         TFoco::Grade},
         {-1, "001234", "OPERADORA UM", "Campo5", "-100,00", "", TFoco::Nenhum},
         {-1, "001234", "OPERADORA UM", "Campo7", "-100,00", "", TFoco::Nenhum},
         // Editing keeps its registration without the duplicate check.
@@ -100,10 +106,13 @@ TEST_F(CrcQuadroTest, ANewRowIsInsertedAndAnEditedOneUpdated)
     antigo.Salvar();
 
     EXPECT_EQ(db.count(u"select count(*) from creditos_debitos_crc"_s), 2);
-    EXPECT_EQ(db.scalar(u"select vl_campo5 || '|' || vl_campo10 || '|' || vl_campo2 from creditos_debitos_crc where registro_ans = '001234'"_s),
-              u"-100.00|1234.56|0.00"_s);
-    EXPECT_EQ(db.scalar(u"select vl_campo2 || '|' || nome from creditos_debitos_crc where creditos_debitos_crc_id = 905"_s),
-              u"8.00|OPERADORA DOIS"_s);
+    EXPECT_EQ(
+        db.scalar(
+            u"select vl_campo5 || '|' || vl_campo10 || '|' || vl_campo2 from creditos_debitos_crc where registro_ans = '001234'"_s),
+        u"-100.00|1234.56|0.00"_s);
+    EXPECT_EQ(
+        db.scalar(u"select vl_campo2 || '|' || nome from creditos_debitos_crc where creditos_debitos_crc_id = 905"_s),
+        u"8.00|OPERADORA DOIS"_s);
     const QList<TLinhaCreditosDebitosCRC> lista = CreditosDebitosCRCQuadro::Carregar();
     ASSERT_EQ(lista.size(), 2);
     EXPECT_EQ(lista[0].RegistroANS, u"001234"_s);
@@ -114,7 +123,8 @@ TEST_F(CrcQuadroTest, ANewRowIsInsertedAndAnEditedOneUpdated)
 TEST_F(CrcQuadroTest, RegistrationNameAndSearch)
 {
     using namespace CreditosDebitosCRCQuadro;
-    const std::pair<const char *, const char *> seis[] = {{"1234", "001234"}, {"  77 ", "000077"}, {"abc", "000000"}, {"", "000000"}};
+    const std::pair<const char *, const char *> seis[] = {
+        {"1234", "001234"}, {"  77 ", "000077"}, {"abc", "000000"}, {"", "000000"}};
     for (const auto &[texto, esperado] : seis)
         EXPECT_EQ(RegistroSeisDigitos(QString::fromLatin1(texto)), QString::fromLatin1(esperado)) << texto;
     EXPECT_EQ(NomeDaOperadora(u"001234"_s), u"OPERADORA UM"_s);

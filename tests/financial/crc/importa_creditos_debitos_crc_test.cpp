@@ -29,11 +29,14 @@ protected:
     {
         AddQuarter(db, kPropria, kTrimestre);
         AddQuarter(db, kPropria, u"202103"_s);
-        db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('012345', '11222333000181', 'OPERADORA UM', 'S')"_s,
-                 u"insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, nome, vl_campo2) "
-                 "values (9001, '999999', '202104', '333333', 'ANTIGA', 7)"_s,
-                 u"insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, nome, vl_campo3) "
-                 "values (9002, '999999', '202103', '333333', 'OUTRO TRIMESTRE', 8)"_s});
+        db.exec(
+            {u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('012345', '11222333000181', 'OPERADORA UM', 'S')"_s,
+             u"insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, "
+             u"nome, vl_campo2) "
+             "values (9001, '999999', '202104', '333333', 'ANTIGA', 7)"_s,
+             u"insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, "
+             u"nome, vl_campo3) "
+             "values (9002, '999999', '202103', '333333', 'OUTRO TRIMESTRE', 8)"_s});
         SetCurrent(kPropria, kTrimestre);
     }
     QString arquivo(const QByteArray &conteudo)
@@ -48,10 +51,11 @@ protected:
     QStringList linhas(const QString &trimestre = kTrimestre) const
     {
         QStringList out;
-        auto q = KVData::CreateQuery(u"select "_s + kColunas +
-                                         u" from creditos_debitos_crc where id_operadora = '999999' and id_trimestre = '"_s +
-                                         trimestre + u"' order by registro_ans"_s,
-                                     true, u"ler"_s, db.connection());
+        auto q = KVData::CreateQuery(
+            u"select "_s + kColunas +
+                u" from creditos_debitos_crc where id_operadora = '999999' and id_trimestre = '"_s + trimestre +
+                u"' order by registro_ans"_s,
+            true, u"ler"_s, db.connection());
         for (; !q->Eof(); q->Next()) {
             QStringList campos;
             for (int i = 0; i < q->FieldCount(); ++i)
@@ -83,11 +87,11 @@ TEST(CrcImportValue, TheFilesNumberFormatOnly)
         const char *texto;
         bool aceito;
         const char *valor;
-    } casos[] = {{"1,5", true, "1.50"},       {"-10,00", true, "-10.00"},  {"", true, "0.00"},
-                 {"  ", true, "0.00"},        {"7", true, "7.00"},         {"+3,25", true, "3.25"},
-                 {"0,005", true, "0.00"},     {"0,015", true, "0.02"},     {"9999999999999,99", true, "9999999999999.99"},
-                 {"1.234,56", false, ""},     {"1234.56", false, ""},      {"abc", false, ""},
-                 {"1,2,3", false, ""},        {"10000000000000", false, ""}, {"1e3", false, ""}};
+    } casos[] = {{"1,5", true, "1.50"},   {"-10,00", true, "-10.00"},    {"", true, "0.00"},
+                 {"  ", true, "0.00"},    {"7", true, "7.00"},           {"+3,25", true, "3.25"},
+                 {"0,005", true, "0.00"}, {"0,015", true, "0.02"},       {"9999999999999,99", true, "9999999999999.99"},
+                 {"1.234,56", false, ""}, {"1234.56", false, ""},        {"abc", false, ""},
+                 {"1,2,3", false, ""},    {"10000000000000", false, ""}, {"1e3", false, ""}};
     for (const auto &c : casos) {
         TKVCurrency v = TKVCurrency::FromInteger(99);
         EXPECT_EQ(TImportaCreditosDebitosCRC::LerValor(QString::fromUtf8(c.texto), v), c.aceito) << c.texto;
@@ -114,7 +118,8 @@ TEST_F(ImportaCrcTest, EachLineAsTheFileWritesIt)
         {"12345;1.234,56;0;0;0;0;0;0;0;0", "", "1:Valor Campo2 inválido: 1.234,56"},
         {"12345;0;0;0;0;0;0;0;0;1.234,56", "", "1:Valor Campo10 inválido: 1.234,56"},
         {"ABCDEF;1;0;0;0;0;0;0;0;0", "", "1:Registro ANS inválido, deve ser somente números.: ABCDEF"},
-        {"000000;x;0;0;0;0;0;0;0;y", "", "1:O registro ANS não foi informado.: 000000\nValor Campo2 inválido: x\nValor Campo10 inválido: y"},
+        {"000000;x;0;0;0;0;0;0;0;y", "",
+         "1:O registro ANS não foi informado.: 000000\nValor Campo2 inválido: x\nValor Campo10 inválido: y"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.linha);
@@ -124,7 +129,8 @@ TEST_F(ImportaCrcTest, EachLineAsTheFileWritesIt)
         const QString gravada = QString::fromUtf8(c.gravada);
         EXPECT_EQ(ok, !gravada.isEmpty());
         EXPECT_EQ(linhas(), gravada.isEmpty() ? QStringList() : QStringList{gravada});
-        EXPECT_EQ(erros(imp), QString::fromUtf8(c.erro).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.erro)});
+        EXPECT_EQ(erros(imp),
+                  QString::fromUtf8(c.erro).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.erro)});
     }
 }
 

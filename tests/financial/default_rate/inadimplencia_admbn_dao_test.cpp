@@ -49,7 +49,8 @@ TEST(InadimplenciaAdmbnDAO, InsertFindLoadAndUpdate)
     lido.Possui_metodologia = 1;
     lido.Percentual_apurado = TKVCurrency::ParseDecimal(u"99.995"_s);
     dao.Update(lido);
-    EXPECT_EQ(db.scalar(u"select possui_metodologia || '|' || percentual_apurado from inadimplencia_admbn"_s), u"1|100.00"_s);
+    EXPECT_EQ(db.scalar(u"select possui_metodologia || '|' || percentual_apurado from inadimplencia_admbn"_s),
+              u"1|100.00"_s);
     TInadimplenciaAdmbnModel vazio;
     EXPECT_FALSE(dao.Load(u"999999"_s, u"202203"_s, vazio));
 }

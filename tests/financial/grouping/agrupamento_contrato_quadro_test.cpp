@@ -26,8 +26,9 @@ protected:
     }
     QString banco(int codigo) const
     {
-        return db.scalar(u"select vladesaocontraprestacao || '|' || vladesaoevento || '|' || coalesce(vladesaoccedida, 'null') "
-                         "from quadroanalitico where id_operadora = '999999' and codigo = %1"_s.arg(codigo));
+        return db.scalar(
+            u"select vladesaocontraprestacao || '|' || vladesaoevento || '|' || coalesce(vladesaoccedida, 'null') "
+            "from quadroanalitico where id_operadora = '999999' and codigo = %1"_s.arg(codigo));
     }
     FinancialTestDatabase db;
     TAgrupamentoContratoQuadro quadro;

@@ -49,11 +49,14 @@ TEST(AtivoGarantidorDados, WithoutTheListATypedTypeIsKeptWithOneWarningAndOnceIn
     EXPECT_EQ(AtivoGarantidorDados::DescricaoTipoBem(u"99"_s), u"(sem descrição: lista não instalada)"_s);
 
     // The row is stored with its type, kept in the list without a description.
-    TAtivoRegistro r{{u"codigo_ativo"_s, u"LTN1"_s}, {u"id_tipo_custodia"_s, u"SELIC"_s}, {u"id_tipo_bem_investimento"_s, 99}};
+    TAtivoRegistro r{
+        {u"codigo_ativo"_s, u"LTN1"_s}, {u"id_tipo_custodia"_s, u"SELIC"_s}, {u"id_tipo_bem_investimento"_s, 99}};
     AtivoGarantidorDados::SalvarInvestimento(r);
     EXPECT_EQ(db.scalar(u"select id_tipo_bem_investimento from ativo_investimento"_s), u"99"_s);
-    EXPECT_EQ(db.scalar(u"select '[' || descricao || ']' from tb_tipo_bem_investimento where id_tipo_bem_investimento = 99"_s),
-              u"[]"_s);
+    EXPECT_EQ(
+        db.scalar(
+            u"select '[' || descricao || ']' from tb_tipo_bem_investimento where id_tipo_bem_investimento = 99"_s),
+        u"[]"_s);
     EXPECT_EQ(alertaDoTipo(99, &tipoDoAlerta), AtivoGarantidorDados::AvisoTipoBemSemLista(semLista, 99));
 
     // A list put in the folder while the program runs decides from the next check on.

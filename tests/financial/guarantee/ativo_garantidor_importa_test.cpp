@@ -36,13 +36,15 @@ protected:
     }
     QString imobiliario() const
     {
-        return db.scalar(u"select list(id_rgi || '|' || coalesce(rede_propria, 'null') || '|' || coalesce(assistencial, 'null') "
-                        "|| '|' || valor_contabil, ' / ') from (select * from ativo_imobiliario order by id_rgi)"_s);
+        return db.scalar(
+            u"select list(id_rgi || '|' || coalesce(rede_propria, 'null') || '|' || coalesce(assistencial, 'null') "
+            "|| '|' || valor_contabil, ' / ') from (select * from ativo_imobiliario order by id_rgi)"_s);
     }
     QString investimento() const { return db.Conteudo({u"Ativo_Investimento"_s}); }
     void existentes() const
     {
-        db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, assistencial, valor_contabil) "
+        db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, assistencial, "
+                 u"valor_contabil) "
                  "values ('123456', '201704', '900', 'S', 'S', 9)"_s,
                  u"insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, "
                  "id_tipo_custodia, valor_contabil) values (7, '123456', '201704', 'ANTIGO', 'SELIC', 5)"_s});
@@ -73,14 +75,21 @@ TEST(AtivoImportaConversao, FieldsReadAsTheFileWritesThem)
         const char *numero;
         const char *quantidade;
     } numeros[] = {
-        {"1500,50", "1500.50", "1500.50"}, {"1.500,50", "1500.50", "1500.50"}, {"1,234.56", "1234.56", "1234.56"},
-        {"1234.56", "1234.56", "1234.56"}, {"12,345", "12.34", "12.34"},      {"1.000,5", "1000.50", "1000.50"},
-        {"", "0.00", "0.00"},              {"abc", "0.00", "0.00"},         {"-7,5", "-7.50", "-7.50"},
+        {"1500,50", "1500.50", "1500.50"},
+        {"1.500,50", "1500.50", "1500.50"},
+        {"1,234.56", "1234.56", "1234.56"},
+        {"1234.56", "1234.56", "1234.56"},
+        {"12,345", "12.34", "12.34"},
+        {"1.000,5", "1000.50", "1000.50"},
+        {"", "0.00", "0.00"},
+        {"abc", "0.00", "0.00"},
+        {"-7,5", "-7.50", "-7.50"},
         {" 42 ", "42.00", "42.00"},
     };
     for (const auto &n : numeros) {
         SCOPED_TRACE(n.texto);
-        EXPECT_EQ(TAtivoGarantidorImporta::Numero(QString::fromUtf8(n.texto)).ToDecimalText(2), QString::fromUtf8(n.numero));
+        EXPECT_EQ(TAtivoGarantidorImporta::Numero(QString::fromUtf8(n.texto)).ToDecimalText(2),
+                  QString::fromUtf8(n.numero));
         EXPECT_EQ(TAtivoGarantidorImporta::Quantidade(QString::fromUtf8(n.texto)).ToDecimalText(2),
                   QString::fromUtf8(n.quantidade));
     }
@@ -90,11 +99,16 @@ TEST(AtivoImportaConversao, FieldsReadAsTheFileWritesThem)
         TSituacao situacao;
         const char *valor;
     } valores[] = {
-        {"1.500,50", TSituacao::Lido, "1500.50"},     {"R$ 1.500,50", TSituacao::Lido, "1500.50"},
-        {"(1.500,50)", TSituacao::Lido, "-1500.50"},  {"1.234.567", TSituacao::Lido, "1234567.00"},
-        {"1,234,567.5", TSituacao::Lido, "1234567.50"}, {"1.500", TSituacao::Ambiguo, "0.00"},
-        {"", TSituacao::Vazio, "0.00"},               {"  ", TSituacao::Vazio, "0.00"},
-        {"abc", TSituacao::Invalido, "0.00"},         {"1.2.3", TSituacao::Invalido, "0.00"},
+        {"1.500,50", TSituacao::Lido, "1500.50"},
+        {"R$ 1.500,50", TSituacao::Lido, "1500.50"},
+        {"(1.500,50)", TSituacao::Lido, "-1500.50"},
+        {"1.234.567", TSituacao::Lido, "1234567.00"},
+        {"1,234,567.5", TSituacao::Lido, "1234567.50"},
+        {"1.500", TSituacao::Ambiguo, "0.00"},
+        {"", TSituacao::Vazio, "0.00"},
+        {"  ", TSituacao::Vazio, "0.00"},
+        {"abc", TSituacao::Invalido, "0.00"},
+        {"1.2.3", TSituacao::Invalido, "0.00"},
     };
     for (const auto &v : valores) {
         SCOPED_TRACE(v.texto);
@@ -125,10 +139,12 @@ TEST_F(AtivoImporta, ARealEstateLineIsSavedConvertedAndReplacesTheQuarter)
 TEST_F(AtivoImporta, AnInvestmentLineKeepsItsQuantityAndAnEmptyTypeOfAssetIsNull)
 {
     auto m = motor(TTipoAtivo::taInvestimento);
-    ASSERT_TRUE(m->Execute(arquivo(kInvestimento + "\n"), TTipoArquivo::tpArqCSV)) << m->AlertList().ToStringMessage().toStdString();
-    EXPECT_EQ(db.scalar(u"select quantidade || '|' || coalesce(id_tipo_bem_investimento, -1) || '|' || vinculado || '|' || "
-                       "valor_contabil || '|' || ativo_investimentoid || '|' || data_emissao from ativo_investimento"_s),
-              u"1000.50|-1|S|10005.00|1|2017-01-01"_s);
+    ASSERT_TRUE(m->Execute(arquivo(kInvestimento + "\n"), TTipoArquivo::tpArqCSV))
+        << m->AlertList().ToStringMessage().toStdString();
+    EXPECT_EQ(
+        db.scalar(u"select quantidade || '|' || coalesce(id_tipo_bem_investimento, -1) || '|' || vinculado || '|' || "
+                  "valor_contabil || '|' || ativo_investimentoid || '|' || data_emissao from ativo_investimento"_s),
+        u"1000.50|-1|S|10005.00|1|2017-01-01"_s);
 }
 
 // The types of asset of the file: checked against the list the save writes them under,
@@ -150,7 +166,8 @@ TEST_F(AtivoImporta, TheTypeOfAssetIsCheckedAgainstTheListTheSaveUses)
         << semLista->AlertList().ToStringMessage().toStdString();
     EXPECT_EQ(tipos(), u"7 7 8"_s);
     ASSERT_EQ(semLista->Avisos().size(), 1);
-    EXPECT_TRUE(semLista->Avisos().first().contains(u"TB_TIPO_BEM_INVESTIMENTO.csv"_s)) << semLista->Avisos().first().toStdString();
+    EXPECT_TRUE(semLista->Avisos().first().contains(u"TB_TIPO_BEM_INVESTIMENTO.csv"_s))
+        << semLista->Avisos().first().toStdString();
     EXPECT_EQ(db.scalar(u"select list(id_tipo_bem_investimento || ':' || descricao, ' ') from (select * from "
                         "tb_tipo_bem_investimento where id_tipo_bem_investimento <> 0 order by 1)"_s),
               u"7: 8:"_s);
@@ -171,7 +188,8 @@ TEST_F(AtivoImporta, TheTypeOfAssetIsCheckedAgainstTheListTheSaveUses)
     EXPECT_TRUE(comLista->AlertList().At(0).Content.startsWith(u"2;CETIP"_s));
     EXPECT_EQ(tipos(), QString()); // the last import, of OUTROS, stays
     auto certo = motor(TTipoAtivo::taInvestimento);
-    ASSERT_TRUE(certo->Execute(arquivo(tipo7), TTipoArquivo::tpArqCSV)) << certo->AlertList().ToStringMessage().toStdString();
+    ASSERT_TRUE(certo->Execute(arquivo(tipo7), TTipoArquivo::tpArqCSV))
+        << certo->AlertList().ToStringMessage().toStdString();
     EXPECT_EQ(tipos(), u"7"_s);
     EXPECT_TRUE(certo->Avisos().isEmpty());
 }
@@ -186,7 +204,9 @@ TEST_F(AtivoImporta, AQuarterWithoutTheInvestmentQuadroRefusesItsFile)
     EXPECT_EQ(recusa, u"A ANS retirou o preenchimento do quadro de Ativos Garantidores de Investimento a partir do "
                       "trimestre 2018/01: o trimestre 2026/04 não tem esse quadro, e nenhum ativo de investimento é "
                       "importado nele. Nesse trimestre são importados apenas os Ativos Imobiliários."_s);
-    EXPECT_EQ(ErrorMessage([&] { motor(TTipoAtivo::taInvestimento)->Execute(arquivo(kInvestimento + "\n"), TTipoArquivo::tpArqCSV); }),
+    EXPECT_EQ(ErrorMessage([&] {
+                  motor(TTipoAtivo::taInvestimento)->Execute(arquivo(kInvestimento + "\n"), TTipoArquivo::tpArqCSV);
+              }),
               recusa);
     EXPECT_EQ(db.count(u"select count(*) from ativo_investimento"_s), 0);
     EXPECT_TRUE(TAtivoGarantidorImporta::RecusaQuadro(TTipoAtivo::taImobiliario).isEmpty());
@@ -202,8 +222,9 @@ TEST(AtivoImportaLayout, TheLayoutOfEachKindHasTheFieldsTheImportReads)
     EXPECT_EQ(imoveis.Nomes(), u"RGI;Rede Própria;Assistencial;Valor Contábil"_s);
     const TZQLayoutImportacao investimentos = TAtivoGarantidorImporta::LayoutArquivo(TTipoAtivo::taInvestimento);
     EXPECT_EQ(investimentos.QuantidadeCampos(), 12);
-    EXPECT_EQ(investimentos.Nomes(), u"Custódia;Código Ativo;Data Emissão;Data Vencimento;Tipo Outros;Tipo do Bem;Preço "
-                                     "Unitário;Quantidade;Valor Contábil;Nome Emissor;CNPJ Emissor;Vinculado"_s);
+    EXPECT_EQ(investimentos.Nomes(),
+              u"Custódia;Código Ativo;Data Emissão;Data Vencimento;Tipo Outros;Tipo do Bem;Preço "
+              "Unitário;Quantidade;Valor Contábil;Nome Emissor;CNPJ Emissor;Vinculado"_s);
     for (const TZQColunaLayout &c : investimentos.Colunas)
         EXPECT_FALSE(c.Formato.isEmpty()) << c.Nome.toStdString();
 }
@@ -220,7 +241,8 @@ TEST_F(AtivoImporta, FailingLinesAreAllReportedWithTheirNumbersAndNothingChanges
         mostrados = alertas.Count();
     };
     // After the header: line 1 has no RGI and no value, line 2 is good, line 3 has a bad own-network flag.
-    EXPECT_FALSE(m->Execute(arquivo("RGI;REDE;ASSIST;VALOR\n;S;S;0\n500;S;N;1,00\n501;X;N;2,00\n"), TTipoArquivo::tpArqCSV));
+    EXPECT_FALSE(
+        m->Execute(arquivo("RGI;REDE;ASSIST;VALOR\n;S;S;0\n500;S;N;1,00\n501;X;N;2,00\n"), TTipoArquivo::tpArqCSV));
     ASSERT_EQ(m->AlertList().Count(), 3);
     EXPECT_EQ(mostrados, 3);
     EXPECT_EQ(layoutMostrado, u"Linha;RGI;Rede Propria;Assistêncial;Valor Contábil"_s);
@@ -240,7 +262,8 @@ TEST_F(AtivoImporta, AnEmptyFileChangesNothingAndAHeaderAloneEmptiesTheQuarter)
     EXPECT_TRUE(motor(TTipoAtivo::taImobiliario)->Execute(arquivo(""), TTipoArquivo::tpArqCSV));
     EXPECT_TRUE(motor(TTipoAtivo::taImobiliario)->Execute(arquivo("\n  \n"), TTipoArquivo::tpArqCSV));
     EXPECT_EQ(imobiliario(), antes);
-    EXPECT_TRUE(motor(TTipoAtivo::taImobiliario, true)->Execute(arquivo("RGI;REDE;ASSIST;VALOR\n"), TTipoArquivo::tpArqCSV));
+    EXPECT_TRUE(
+        motor(TTipoAtivo::taImobiliario, true)->Execute(arquivo("RGI;REDE;ASSIST;VALOR\n"), TTipoArquivo::tpArqCSV));
     EXPECT_EQ(imobiliario(), QString());
     EXPECT_FALSE(motor(TTipoAtivo::taImobiliario)->Execute(arquivo("1;S;S;1\n"), TTipoArquivo::tpArqXML));
 }
@@ -286,7 +309,8 @@ TEST_F(AtivoImporta, WorkbookRowsReadTheirFirstThirteenColumns)
         EXPECT_EQ(imobiliario(), u"101|S|N|1500.50 / 102|N|S|200.00"_s);
 
         auto so13 = motor(TTipoAtivo::taImobiliario);
-        EXPECT_FALSE(so13->Execute(DataPath(u"ativo_garantidor_so_coluna_13."_s + QLatin1String(ext)), TTipoArquivo::tpArqExcel));
+        EXPECT_FALSE(so13->Execute(DataPath(u"ativo_garantidor_so_coluna_13."_s + QLatin1String(ext)),
+                                   TTipoArquivo::tpArqExcel));
         EXPECT_EQ(so13->FileContent(), QStringList{u";;;;;;;;;;;;SO13"_s});
         ASSERT_GT(so13->AlertList().Count(), 0);
         EXPECT_EQ(so13->AlertList().At(0).Content, u"1;;;;;;;;;;;;;SO13"_s);
@@ -303,12 +327,13 @@ TEST_F(AtivoImporta, DateCellsOfBothDateSystemsAndBothFormatsReadAsTheDateShown)
         auto m = motor(TTipoAtivo::taInvestimento, true);
         ASSERT_TRUE(m->Execute(DataPath(QString::fromUtf8(nome)), TTipoArquivo::tpArqExcel))
             << m->AlertList().ToStringMessage().toStdString();
-        EXPECT_EQ(db.scalar(u"select list(codigo_ativo || '|' || data_emissao || '|' || data_vencimento || '|' || "
-                           "preco_unitario || '|' || quantidade || '|' || valor_contabil || '|' || cnpjemissor, ' / ') "
-                           "from (select * from ativo_investimento order by codigo_ativo)"_s),
-                  u"CODIGO1|2021-02-27|2030-12-31|10.50|1000.50|10505.25|11222333000181 / "
-                  "CODIGO2|2020-03-15|2025-03-15|1500.50|2.00|3001.00|11222333000181 / "
-                  "CODIGO3|2019-01-01|2029-01-01|1.00|100.00|100.00|11222333000181"_s);
+        EXPECT_EQ(
+            db.scalar(u"select list(codigo_ativo || '|' || data_emissao || '|' || data_vencimento || '|' || "
+                      "preco_unitario || '|' || quantidade || '|' || valor_contabil || '|' || cnpjemissor, ' / ') "
+                      "from (select * from ativo_investimento order by codigo_ativo)"_s),
+            u"CODIGO1|2021-02-27|2030-12-31|10.50|1000.50|10505.25|11222333000181 / "
+            "CODIGO2|2020-03-15|2025-03-15|1500.50|2.00|3001.00|11222333000181 / "
+            "CODIGO3|2019-01-01|2029-01-01|1.00|100.00|100.00|11222333000181"_s);
     }
 }
 
@@ -334,11 +359,13 @@ TEST_F(AtivoImporta, TheQuarterDeletionTakesOnlyTheTablesOfThisImport)
 {
     existentes();
     db.CriarTrimestre(kOp, u"201703"_s);
-    db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, valor_contabil) values ('123456', '201703', '1', 1)"_s});
+    db.exec(
+        {u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, valor_contabil) values ('123456', '201703', '1', 1)"_s});
     EXPECT_EQ(ErrorMessage([] { TAtivoGarantidorImporta::ExcluirDadosTrimestre(u"operadora"_s); }),
               u"A tabela \"operadora\" não pertence à importação dos ativos garantidores."_s);
-    EXPECT_EQ(ErrorMessage([] { TAtivoGarantidorImporta::ExcluirDadosTrimestre(u"ativo_imobiliario where 1=1 or 1"_s); }),
-              u"A tabela \"ativo_imobiliario where 1=1 or 1\" não pertence à importação dos ativos garantidores."_s);
+    EXPECT_EQ(
+        ErrorMessage([] { TAtivoGarantidorImporta::ExcluirDadosTrimestre(u"ativo_imobiliario where 1=1 or 1"_s); }),
+        u"A tabela \"ativo_imobiliario where 1=1 or 1\" não pertence à importação dos ativos garantidores."_s);
     EXPECT_NE(db.scalar(u"select count(*) from operadora"_s), u"0"_s);
     TAtivoGarantidorImporta::ExcluirDadosTrimestre(u"ATIVO_IMOBILIARIO"_s);
     EXPECT_EQ(db.scalar(u"select list(id_trimestre) from ativo_imobiliario"_s), u"201703"_s);

@@ -23,10 +23,12 @@ QString conta(const QString &c, const QString &inicial = u"100,00"_s, const QStr
 }
 
 // A type 2 line: account, type, name, competence, REFIS date, total, owed, paid instalments.
-QString saldo(const QString &c, const QString &nome, const QString &tipo = u"DIF"_s, const QString &data = u"2023-01-15"_s,
-              const QString &refis = u"01/06/2020"_s, const QString &pagas = u"3"_s, const QString &inicial = u"50,00"_s)
+QString saldo(const QString &c, const QString &nome, const QString &tipo = u"DIF"_s,
+              const QString &data = u"2023-01-15"_s, const QString &refis = u"01/06/2020"_s,
+              const QString &pagas = u"3"_s, const QString &inicial = u"50,00"_s)
 {
-    return u"2;%1;%2;%3;%4;%5;60;600,00;300,00;10;%6;%7;5,00;1,00;46,00"_s.arg(c, tipo, nome, data, refis, pagas, inicial);
+    return u"2;%1;%2;%3;%4;%5;60;600,00;300,00;10;%6;%7;5,00;1,00;46,00"_s.arg(c, tipo, nome, data, refis, pagas,
+                                                                               inicial);
 }
 
 } // namespace
@@ -74,7 +76,8 @@ TEST_F(ImportaIN20, FilesThatAreStored)
         QStringList saldos;
     };
     const std::vector<Case> cases = {
-        {"one account, two rows", {conta(kTributoA), saldo(kTributoA, u"IRPJ"_s), saldo(kTributoA, u"CSLL"_s)},
+        {"one account, two rows",
+         {conta(kTributoA), saldo(kTributoA, u"IRPJ"_s), saldo(kTributoA, u"CSLL"_s)},
          {u"215310011 100.00 10.00 0.50 90.50"_s},
          {u"215310011/1 IRPJ"_s, u"215310011/2 CSLL"_s}},
         {"rows before their account, sequences across the quarter",
@@ -87,8 +90,10 @@ TEST_F(ImportaIN20, FilesThatAreStored)
          {u"215310011 1234.56 10.00 0.50 90.50"_s, u"216320011 1234.56 10.00 0.50 90.50"_s,
           u"236430011 0.00 10.00 0.50 90.50"_s},
          {}},
-        {"lower-case type kept, quoted line", {conta(kTributoA), u"\""_s + saldo(kTributoA, u"X"_s, u"dot"_s) + u"\""_s},
-         {u"215310011 100.00 10.00 0.50 90.50"_s}, {u"215310011/1 X"_s}},
+        {"lower-case type kept, quoted line",
+         {conta(kTributoA), u"\""_s + saldo(kTributoA, u"X"_s, u"dot"_s) + u"\""_s},
+         {u"215310011 100.00 10.00 0.50 90.50"_s},
+         {u"215310011/1 X"_s}},
         {"empty file", {}, {}, {}},
         {"blank lines only", {u""_s, u"   "_s, u""_s}, {}, {}},
     };
@@ -128,23 +133,34 @@ TEST_F(ImportaIN20, FailingLinesRefuseTheWholeFile)
         QStringList erros;
     };
     const std::vector<Case> cases = {
-        {"record type 01", {conta(kTributoA), u"01;"_s + kTributoA + u";31/01/2023;1;1;1;1"_s}, {u"2: "_s + kTipo + u"01"_s}},
-        {"a header line", {u"Tipo;Conta;Data;Inicio;Pago;Atual;Final"_s, conta(kTributoA)}, {u"1: "_s + kTipo + u"Tipo"_s}},
+        {"record type 01",
+         {conta(kTributoA), u"01;"_s + kTributoA + u";31/01/2023;1;1;1;1"_s},
+         {u"2: "_s + kTipo + u"01"_s}},
+        {"a header line",
+         {u"Tipo;Conta;Data;Inicio;Pago;Atual;Final"_s, conta(kTributoA)},
+         {u"1: "_s + kTipo + u"Tipo"_s}},
         {"8-digit account", {conta(u"21531001"_s)}, {u"1: Informe uma conta analítica de 9 dígitos.\r\n"_s}},
-        {"not a number", {conta(u"2153A0011"_s)},
+        {"not a number",
+         {conta(u"2153A0011"_s)},
          {u"1: O campo  Conta Contábil deve conter somente números de 0 a 9.\r\nValor informado: 2153A0011\r\n"_s}},
-        {"instalments not a number", {conta(kTributoA), saldo(kTributoA, u"X"_s, u"DIF"_s, u"2023-01-15"_s, u""_s, u"x3"_s)},
+        {"instalments not a number",
+         {conta(kTributoA), saldo(kTributoA, u"X"_s, u"DIF"_s, u"2023-01-15"_s, u""_s, u"x3"_s)},
          {u"2: O campo  Qtd Parcelas Pagas Trimestre deve conter somente números de 0 a 9.\r\nValor informado: x3\r\n"_s}},
-        {"paid instalments past the total", {conta(kTributoA), saldo(kTributoA, u"X"_s, u"DIF"_s, u"2023-01-15"_s, u""_s, u"61"_s)},
+        {"paid instalments past the total",
+         {conta(kTributoA), saldo(kTributoA, u"X"_s, u"DIF"_s, u"2023-01-15"_s, u""_s, u"61"_s)},
          {u"2: A quantidade de parcelas Pagas não pode ser maior que o número total de parcelas.\r\n"_s}},
-        {"no such day", {conta(kTributoA, u"1"_s, u"31/02/2023"_s), saldo(kTributoA, u"X"_s, u"DIF"_s, u"31/02/2023"_s)},
+        {"no such day",
+         {conta(kTributoA, u"1"_s, u"31/02/2023"_s), saldo(kTributoA, u"X"_s, u"DIF"_s, u"31/02/2023"_s)},
          {u"1: "_s + kPeriodo, u"2: "_s + kPeriodo}},
-        {"repeated account", {conta(kTributoA), conta(kTributoA)},
+        {"repeated account",
+         {conta(kTributoA), conta(kTributoA)},
          {u"2: Já existe lançamento para a conta: 215310011"_s}},
-        {"a row without its account", {conta(kTributoA), u""_s, saldo(kTributoB, u"X"_s)},
+        {"a row without its account",
+         {conta(kTributoA), u""_s, saldo(kTributoB, u"X"_s)},
          {u"3: Conta informada 216320011 com tipo 2 (lançamento de saldo), não informada com tipo 1 (Tributo). Para os "
           "apontamentos de saldo deve existir a conta de tributo."_s}},
-        {"a name longer than the column", {conta(kTributoA), saldo(kTributoA, QString(101, u'N'))},
+        {"a name longer than the column",
+         {conta(kTributoA), saldo(kTributoA, QString(101, u'N'))},
          {u"2: O tamanho máximo para o campo \"Denominação\" deve ser 100 caracteres.\r\n"_s}},
     };
     Antigos();

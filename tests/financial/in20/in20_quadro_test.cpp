@@ -64,8 +64,7 @@ TEST_F(QuadroIN20, FinalBalancesAreExact)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.inicial);
         EXPECT_EQ(In20Quadro::SaldoFinalConta(m(c.inicial), m(c.pago), m(c.atualizacao)), m(c.conta));
-        EXPECT_EQ(In20Quadro::SaldoFinalDiscriminacao(m(c.inicial), m(c.pago), m(c.atualizacao)),
-                  m(c.discriminacao));
+        EXPECT_EQ(In20Quadro::SaldoFinalDiscriminacao(m(c.inicial), m(c.pago), m(c.atualizacao)), m(c.discriminacao));
     }
 }
 
@@ -109,7 +108,8 @@ TEST_F(QuadroIN20, ReadsDeletesAndRelinks)
     ASSERT_EQ(saldos.size(), 4u);
     saldos[1].SetValue(u"Id_Conta"_s, kTributoB);
     In20Quadro::Vincular(saldos);
-    EXPECT_EQ(Saldos(), (QStringList{u"215310011/1 A1"_s, u"215310011/2 A3"_s, u"216320011/1 A2"_s, u"216320011/2 B1"_s}));
+    EXPECT_EQ(Saldos(),
+              (QStringList{u"215310011/1 A1"_s, u"215310011/2 A3"_s, u"216320011/1 A2"_s, u"216320011/2 B1"_s}));
 
     In20Quadro::ExcluirConta(kTributoA);
     EXPECT_EQ(Saldos(), (QStringList{u"216320011/1 A2"_s, u"216320011/2 B1"_s}));
@@ -118,8 +118,9 @@ TEST_F(QuadroIN20, ReadsDeletesAndRelinks)
 
 TEST_F(QuadroIN20, AmountsOfTheTrialBalance)
 {
-    db.exec({u"insert into balancete (id_operadora, id_trimestre, id_conta, saldo_anterior, debito, credito, saldo_final) "
-             "values ('123456', '202301', '215310011', 1000, 300, 15.5, 715.5)"_s});
+    db.exec(
+        {u"insert into balancete (id_operadora, id_trimestre, id_conta, saldo_anterior, debito, credito, saldo_final) "
+         "values ('123456', '202301', '215310011', 1000, 300, 15.5, 715.5)"_s});
     const auto s = In20Quadro::SaldosDoBalancete(kTributoA);
     ASSERT_TRUE(s.has_value());
     EXPECT_EQ(s->Inicial, TKVCurrency::FromInteger(1000));

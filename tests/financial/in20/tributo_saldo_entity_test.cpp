@@ -31,10 +31,17 @@ TEST_F(TributoSaldo, DescriptionMatchesTheCatalogueOfANewDatabase)
             EXPECT_EQ(c.type, kCatalogueVarchar);
             EXPECT_EQ(c.length, f.Length);
             break;
-        case TKVFieldKind::ftInteger: EXPECT_EQ(c.type, kCatalogueInteger); break;
-        case TKVFieldKind::ftDecimal: EXPECT_EQ(-c.scale, f.Decimals); break;
-        case TKVFieldKind::ftDate: EXPECT_EQ(p.Kind, TKVPropertyKind::Date); break;
-        default: ADD_FAILURE() << "unexpected field type";
+        case TKVFieldKind::ftInteger:
+            EXPECT_EQ(c.type, kCatalogueInteger);
+            break;
+        case TKVFieldKind::ftDecimal:
+            EXPECT_EQ(-c.scale, f.Decimals);
+            break;
+        case TKVFieldKind::ftDate:
+            EXPECT_EQ(p.Kind, TKVPropertyKind::Date);
+            break;
+        default:
+            ADD_FAILURE() << "unexpected field type";
         }
     }
     QStringList chave;

@@ -51,11 +51,11 @@ protected:
                  u" datavencimento, saldointercambio, tipocobertura, id) values ('123456', '201604', 'F', '0',"
                  u" '2016-12-31', 70, 'H', 1)"_s,
                  u"insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora,"
-                 u" datavencimento, saldointercambio, tipocobertura) values ('123456', '201604', 'P', '"_s
-                     + regA + u"', '2016-11-30', 80, 'O')"_s,
+                 u" datavencimento, saldointercambio, tipocobertura) values ('123456', '201604', 'P', '"_s +
+                     regA + u"', '2016-11-30', 80, 'O')"_s,
                  u"insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora,"
-                 u" datavencimento, saldointercambio, tipocobertura) values ('123456', '201604', 'R', '"_s
-                     + regA + u"', '2016-11-30', 90, 'H')"_s});
+                 u" datavencimento, saldointercambio, tipocobertura) values ('123456', '201604', 'R', '"_s +
+                     regA + u"', '2016-11-30', 90, 'H')"_s});
     }
 
     const QString regA = Registro(u"31111"_s);
@@ -78,27 +78,29 @@ TEST_F(ImportaEventual, FieldsAndTheirMessages)
         {regA + u";H;10;10/01/2017;AR;X"_s,
          u"1|1|||||0.00|Linha 1: o layout da linha está incorreto, deve possuir 5 campos. Campos encontrados: 6"_s},
         {u" "_s + regA + u";H;10;10/01/2017;AR"_s,
-         u"1|1| "_s + regA + u"|H|AR|10/01/2017|10.00|Código da Operadora ou CNJP deve possuir apenas caracteres"
-                             u" numéricos. Informado  "_s
-             + regA + u" / Código da Operadora tem que ter 6 (se código) ou 14 (se CNPJ) digitos. Informado  "_s + regA},
+         u"1|1| "_s + regA +
+             u"|H|AR|10/01/2017|10.00|Código da Operadora ou CNJP deve possuir apenas caracteres"
+             u" numéricos. Informado  "_s +
+             regA + u" / Código da Operadora tem que ter 6 (se código) ou 14 (se CNPJ) digitos. Informado  "_s + regA},
         {badAns + u";H;10;10/01/2017;AR"_s,
-         u"1|1|"_s + badAns + u"|H|AR|10/01/2017|10.00|O registro ANS informado é inválido. Informado "_s
-             + badAns.left(5) + u"-"_s + badAns.right(1)},
+         u"1|1|"_s + badAns + u"|H|AR|10/01/2017|10.00|O registro ANS informado é inválido. Informado "_s +
+             badAns.left(5) + u"-"_s + badAns.right(1)},
         {regA + u";h;10;10/01/2017;AR"_s,
          u"1|1|"_s + regA + u"|H|AR|10/01/2017|10.00|O Tipo de Cobertura deve ser H ou O."_s},
         {regA + u";H;(1.234,56);10/01/2017;AR"_s,
-         u"1|1|"_s + regA + u"|H|AR|10/01/2017|-1234.56|O Valor do Saldo deve ser maior que 0 (zero). Informado:"
-                             u" (1.234,56)"_s},
-        {regA + u";H;10;31/02/2017;AR"_s,
-         u"1|1|"_s + regA + u"|H|AR||10.00|A data informada é inválida. 31/02/2017"_s},
+         u"1|1|"_s + regA +
+             u"|H|AR|10/01/2017|-1234.56|O Valor do Saldo deve ser maior que 0 (zero). Informado:"
+             u" (1.234,56)"_s},
+        {regA + u";H;10;31/02/2017;AR"_s, u"1|1|"_s + regA + u"|H|AR||10.00|A data informada é inválida. 31/02/2017"_s},
         {regA + u";H;10;10/01/2017;XP"_s,
-         u"1|1|"_s + regA + u"|H|XP|10/01/2017|10.00|O tipo do Intercâmbio deve ser AR (A Receber) ou AP (A"
-                             u" Pagar). Informado: XP"_s},
+         u"1|1|"_s + regA +
+             u"|H|XP|10/01/2017|10.00|O tipo do Intercâmbio deve ser AR (A Receber) ou AP (A"
+             u" Pagar). Informado: XP"_s},
         {cnpjN + u";O;10;10/01/2017;AP"_s,
          u"1|1||O|AP|10/01/2017|10.00|Só é possível fazer Intercâmbio Eventual com Operadoras."_s},
         {Registro(u"39999"_s) + u";O;10;10/01/2017;AP"_s,
-         u"1|1|"_s + Registro(u"39999"_s)
-             + u"|O|AP|10/01/2017|10.00|Instituição não está cadastrada para Intercâmbio."_s},
+         u"1|1|"_s + Registro(u"39999"_s) +
+             u"|O|AP|10/01/2017|10.00|Instituição não está cadastrada para Intercâmbio."_s},
     };
     for (const auto &c : casos)
         EXPECT_EQ(lidas(c.linha), QStringList{c.esperado}) << c.linha.toStdString();
@@ -109,8 +111,8 @@ TEST_F(ImportaEventual, RepeatedLinesAreSummedOrRefused)
     const QString l1 = regA + u";H;10;10/01/2017;AR\n"_s;
     const QString l2 = cnpjA + u";O;5,50;10/01/2017;AR\n"_s;
     const QString l3 = regA + u";H;1;11/01/2017;AR\n"_s;
-    EXPECT_EQ(lidas(l1 + l2 + l3),
-              (QStringList{u"1|0|"_s + regA + u"|H|AR|10/01/2017|15.50|"_s, u"3|0|"_s + regA + u"|H|AR|11/01/2017|1.00|"_s}));
+    EXPECT_EQ(lidas(l1 + l2 + l3), (QStringList{u"1|0|"_s + regA + u"|H|AR|10/01/2017|15.50|"_s,
+                                                u"3|0|"_s + regA + u"|H|AR|11/01/2017|1.00|"_s}));
     const QStringList semSomar = lidas(l1 + l2, false);
     ASSERT_EQ(semSomar.size(), 2);
     EXPECT_TRUE(semSomar[1].endsWith(u"Lançamento em duplicidade, já consta na linha \"1\", corrija ou habilite a"
@@ -130,7 +132,8 @@ TEST_F(ImportaEventual, OnlyReceivableLeavesPayableAndBilledRows)
     guardarAnteriores();
     EXPECT_EQ(lidas(regA + u";H;3;10/01/2017;AR\n"_s + regA + u";H;4;10/01/2017;AP"_s, true, true),
               QStringList{u"1|0|"_s + regA + u"|H|AR|10/01/2017|3.00|"_s});
-    EXPECT_EQ(gravadas(), (QStringList{u"F|0|H|70.00"_s, u"P|"_s + regA + u"|O|80.00"_s, u"R|"_s + regA + u"|H|3.00"_s}));
+    EXPECT_EQ(gravadas(),
+              (QStringList{u"F|0|H|70.00"_s, u"P|"_s + regA + u"|O|80.00"_s, u"R|"_s + regA + u"|H|3.00"_s}));
 }
 
 TEST_F(ImportaEventual, AnErrorLineWritesNothing)
@@ -141,7 +144,8 @@ TEST_F(ImportaEventual, AnErrorLineWritesNothing)
     EXPECT_EQ(imp.QtdErros(), 1);
     EXPECT_EQ(imp.QtdReceber(), 1);
     EXPECT_EQ(imp.QtdPagar(), 1);
-    EXPECT_EQ(gravadas(), (QStringList{u"F|0|H|70.00"_s, u"P|"_s + regA + u"|O|80.00"_s, u"R|"_s + regA + u"|H|90.00"_s}));
+    EXPECT_EQ(gravadas(),
+              (QStringList{u"F|0|H|70.00"_s, u"P|"_s + regA + u"|O|80.00"_s, u"R|"_s + regA + u"|H|90.00"_s}));
 }
 
 TEST_F(ImportaEventual, DatabaseErrorDuringTheReplacementKeepsTheFormerRows)
@@ -154,8 +158,10 @@ TEST_F(ImportaEventual, DatabaseErrorDuringTheReplacementKeepsTheFormerRows)
     const QString erro = ErrorMessage([&] {
         imp.Importar(Arquivo((regA + u";H;3;10/01/2017;AR\n"_s + regA + u";O;777;11/01/2017;AP\n"_s).toUtf8()));
     });
-    EXPECT_TRUE(erro.startsWith(u"Ocorreu um erro durante a gravação do arquivo. \nLinha: 2\n"_s)) << erro.toStdString();
-    EXPECT_EQ(gravadas(), (QStringList{u"F|0|H|70.00"_s, u"P|"_s + regA + u"|O|80.00"_s, u"R|"_s + regA + u"|H|90.00"_s}));
+    EXPECT_TRUE(erro.startsWith(u"Ocorreu um erro durante a gravação do arquivo. \nLinha: 2\n"_s))
+        << erro.toStdString();
+    EXPECT_EQ(gravadas(),
+              (QStringList{u"F|0|H|70.00"_s, u"P|"_s + regA + u"|O|80.00"_s, u"R|"_s + regA + u"|H|90.00"_s}));
 }
 
 } // namespace importa_intercambio_eventual_test

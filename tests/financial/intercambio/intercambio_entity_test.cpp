@@ -69,10 +69,10 @@ TEST(RotulosIntercambio, AccountsAndNormativeByYear)
 TEST_F(RegrasIntercambio, DialogRules)
 {
     db.exec({u"insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, operadora_ans, cnpj,"
-             u" id_operadora_ans, saldo) values (1, '123456', '201203', 'R', 'S', '"_s
-             + cnpjA + u"', '"_s + regA + u"', 1234.5)"_s});
-    const QString duplicado = u"Já existe um Lançamento para este CNPJ. Operadora: "_s + regA + u"CNPJ: "_s
-                              + KVString::FormatMask(cnpjA, TFormatMask::fmCNPJ) + u" Saldo: 1.234,50"_s;
+             u" id_operadora_ans, saldo) values (1, '123456', '201203', 'R', 'S', '"_s +
+             cnpjA + u"', '"_s + regA + u"', 1234.5)"_s});
+    const QString duplicado = u"Já existe um Lançamento para este CNPJ. Operadora: "_s + regA + u"CNPJ: "_s +
+                              KVString::FormatMask(cnpjA, TFormatMask::fmCNPJ) + u" Saldo: 1.234,50"_s;
     EXPECT_EQ(validar(linha(u"S"_s, regA, cnpjA, 10), true), QStringList{duplicado});
     // Editing does not look for duplicates; the other direction is another row.
     EXPECT_EQ(validar(linha(u"S"_s, regA, cnpjA, 10), false), QStringList{});
@@ -81,8 +81,9 @@ TEST_F(RegrasIntercambio, DialogRules)
     EXPECT_EQ(validar(pagar, true), QStringList{});
     EXPECT_EQ(validar(linha(u"S"_s, u"123456"_s, cnpjN, 10), false),
               QStringList{u"Não pode fazer apontamento para a própria operadora."_s});
-    EXPECT_EQ(validar(linha(u"S"_s, QString(), cnpjN, 0), false),
-              (QStringList{u"O código da operadora não foi informado."_s, u"O Valor do Saldo deve ser maior que 0."_s}));
+    EXPECT_EQ(
+        validar(linha(u"S"_s, QString(), cnpjN, 0), false),
+        (QStringList{u"O código da operadora não foi informado."_s, u"O Valor do Saldo deve ser maior que 0."_s}));
     EXPECT_EQ(validar(linha(u"N"_s, QString(), cnpjN, 5), false), QStringList{});
     EXPECT_EQ(validar(linha(u"N"_s, QString(), QString(), 5), false),
               QStringList{u"Instituição não está cadastrada para Intercâmbio."_s});
@@ -143,8 +144,8 @@ TEST_F(RegrasEventual, ReceivableAndPayableRules)
     // An edited row moved onto another row's due date meets it; staying on its own does not.
     f.DAL().Gravar(eventual(u"R"_s, regA, fev, 20), true);
     EXPECT_EQ(regras(eventual(u"R"_s, regA, jan, 5), false, fev),
-              QStringList{u"Já existe um Lançamento para este registro de Operadora. Operadora: "_s + regA
-                          + u" Data Vencimento: 10/01/2017 Saldo: 10,00"_s});
+              QStringList{u"Já existe um Lançamento para este registro de Operadora. Operadora: "_s + regA +
+                          u" Data Vencimento: 10/01/2017 Saldo: 10,00"_s});
     EXPECT_EQ(regras(eventual(u"R"_s, regA, fev, 5), false, fev), QStringList{});
     f.DAL().Gravar(eventual(u"R"_s, regA, QDate(2017, 3, 1), 5), false, fev);
     EXPECT_EQ(db.texts(u"select datavencimento || '|' || saldointercambio from intercambio_eventual order by 1"_s),
@@ -177,14 +178,16 @@ TEST_F(RegrasEventual, TheListsAndTheRowToBeBilledAreTheCurrentQuartersOnly)
                            const char *cobertura, int id) {
         db.exec({u"insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora,"
                  u" datavencimento, saldointercambio, tipocobertura, id) values ('%1', '%2', '%3', '%4', '%5', %6,"
-                 u" '%7', %8)"_s.arg(kOp, trimestre, QLatin1String(tipo), regA, QLatin1String(venc),
-                                     QLatin1String(saldo), QLatin1String(cobertura))
+                 u" '%7', %8)"_s
+                     .arg(kOp, trimestre, QLatin1String(tipo), regA, QLatin1String(venc), QLatin1String(saldo),
+                          QLatin1String(cobertura))
                      .arg(id)});
     };
     for (const char *tipo : {"R", "P"})
-        db.exec({u"insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, operadora_ans, cnpj, saldo)"
-                 u" values (%1, '%2', '201203', '%3', 'S', '%4', 4)"_s.arg(*tipo == 'R' ? 1 : 2)
-                     .arg(kOp, QLatin1String(tipo), cnpjA)});
+        db.exec(
+            {u"insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, operadora_ans, cnpj, saldo)"
+             u" values (%1, '%2', '201203', '%3', 'S', '%4', 4)"_s.arg(*tipo == 'R' ? 1 : 2)
+                 .arg(kOp, QLatin1String(tipo), cnpjA)});
     linha(u"201203"_s, "R", "2017-02-10", "20", "H", 0);
     linha(u"201203"_s, "R", "2017-01-10", "10", "H", 0);
     linha(u"201203"_s, "P", "2017-01-10", "3", "H", 0);
@@ -199,8 +202,8 @@ TEST_F(RegrasEventual, TheListsAndTheRowToBeBilledAreTheCurrentQuartersOnly)
     TKVQueryPtr receber = TIntercambio_Eventual().DAL().Lista(u"R"_s);
     QStringList vencimentos;
     for (; !receber->Eof(); receber->Next())
-        vencimentos << receber->FieldByName(u"nome"_s).toString() + u"|"_s
-                           + receber->FieldByName(u"datavencimento"_s).toDate().toString(Qt::ISODate);
+        vencimentos << receber->FieldByName(u"nome"_s).toString() + u"|"_s +
+                           receber->FieldByName(u"datavencimento"_s).toDate().toString(Qt::ISODate);
     EXPECT_EQ(vencimentos, (QStringList{u"ALFA SAUDE S.A.|2017-01-10"_s, u"ALFA SAUDE S.A.|2017-02-10"_s}));
     QString cobertura;
     TKVCurrency saldo;

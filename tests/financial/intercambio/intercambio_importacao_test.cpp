@@ -41,8 +41,8 @@ protected:
     QStringList gravadas() const
     {
         return db.texts(u"select tipo || '|' || coalesce(id_operadora_ans, '') || '|' || cnpj || '|' || saldo || '|'"
-                        u" || operadora_ans from intercambio where id_operadora = '123456' and id_trimestre = '"_s
-                        + QuadroValor::TrimestreAtual() + u"' order by tipo, cnpj"_s);
+                        u" || operadora_ans from intercambio where id_operadora = '123456' and id_trimestre = '"_s +
+                        QuadroValor::TrimestreAtual() + u"' order by tipo, cnpj"_s);
     }
 
     const QString regA = Registro(u"31111"_s);
@@ -55,9 +55,8 @@ protected:
 TEST(ValorDecimal, ReadsEitherWritingAndCutsAfterTwoPlaces)
 {
     const std::pair<const char *, const char *> casos[] = {
-        {"1.234,56", "1234.56"}, {"1,234.56", "1234.56"}, {"100", "100.00"},  {"100,999", "100.99"},
-        {"12.5", "12.50"},       {" 7,25 ", "7.25"},      {"abc", "0.00"},    {"", "0.00"},
-        {"-3,10", "-3.10"},
+        {"1.234,56", "1234.56"}, {"1,234.56", "1234.56"}, {"100", "100.00"}, {"100,999", "100.99"}, {"12.5", "12.50"},
+        {" 7,25 ", "7.25"},      {"abc", "0.00"},         {"", "0.00"},      {"-3,10", "-3.10"},
     };
     for (const auto &[texto, esperado] : casos)
         EXPECT_EQ(TIntercambioImportacao::Valor_Decimal(QString::fromUtf8(texto)).ToDecimalText(2),
@@ -108,9 +107,9 @@ TEST_F(ImportacaoIntercambio, RepeatedCounterpartWithoutSummingNamesTheFirstLine
     EXPECT_EQ(lidas(regA + u";1;AR\n"_s + cnpjA + u";2;AP\n"_s + regA + u";3;AR"_s, TIntercambioConteudo::Todos, false),
               (QStringList{u"1|0|"_s + regA + u"|"_s + cnpjA + u"|AR|1.00|"_s,
                            u"2|0|"_s + regA + u"|"_s + cnpjA + u"|AP|2.00|"_s,
-                           u"3|1|"_s + regA + u"|"_s + cnpjA
-                               + u"|AR|3.00|Código em duplicidade, já consta na linha \"1\", corrija ou habilite a"
-                                 u" opção de somar automático."_s}));
+                           u"3|1|"_s + regA + u"|"_s + cnpjA +
+                               u"|AR|3.00|Código em duplicidade, já consta na linha \"1\", corrija ou habilite a"
+                               u" opção de somar automático."_s}));
 }
 
 TEST_F(ImportacaoIntercambio, DirectionFilterDropsValidLinesButListsBadOnes)
@@ -129,9 +128,9 @@ TEST_F(ImportacaoIntercambio, NonOperatorsOnlyFrom2011)
 {
     const QString linha = cnpjN + u";10;AP"_s;
     Trimestre(u"201004"_s);
-    EXPECT_EQ(lidas(linha), QStringList{u"1|1||"_s + cnpjN
-                                        + u"|AP|10.00|Só é possível fazer Intercâmbio com não Operadoras a partir do"
-                                          u" trimestre 2011/01."_s});
+    EXPECT_EQ(lidas(linha), QStringList{u"1|1||"_s + cnpjN +
+                                        u"|AP|10.00|Só é possível fazer Intercâmbio com não Operadoras a partir do"
+                                        u" trimestre 2011/01."_s});
     Trimestre(u"201101"_s);
     EXPECT_EQ(lidas(linha), QStringList{u"1|0||"_s + cnpjN + u"|AP|10.00|"_s});
 }
@@ -147,26 +146,26 @@ TEST_F(ImportacaoIntercambio, HeaderLineIsSkippedButCounted)
 TEST_F(ImportacaoIntercambio, ReplacesTheChosenDirectionsOfTheQuarter)
 {
     db.exec({u"insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, operadora_ans, cnpj,"
-             u" id_operadora_ans, saldo) values (1, '123456', '201203', 'P', 'S', '"_s
-             + cnpjB + u"', '"_s + regB + u"', 50)"_s,
+             u" id_operadora_ans, saldo) values (1, '123456', '201203', 'P', 'S', '"_s +
+                 cnpjB + u"', '"_s + regB + u"', 50)"_s,
              u"insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, operadora_ans, cnpj,"
-             u" id_operadora_ans, saldo) values (2, '123456', '201203', 'R', 'S', '"_s
-             + cnpjB + u"', '"_s + regB + u"', 60)"_s});
+             u" id_operadora_ans, saldo) values (2, '123456', '201203', 'R', 'S', '"_s +
+                 cnpjB + u"', '"_s + regB + u"', 60)"_s});
     TIntercambioImportacao imp;
     imp.Conteudo = TIntercambioConteudo::SomenteAReceber;
     imp.Ler(regA + u";1,5;AR\n"_s + cnpjN + u";2;AR"_s);
     ASSERT_EQ(imp.QtdErros(), 0);
     imp.Gravar();
-    EXPECT_EQ(gravadas(), (QStringList{u"P|"_s + regB + u"|"_s + cnpjB + u"|50.00|S"_s,
-                                       u"R|"_s + regA + u"|"_s + cnpjA + u"|1.50|S"_s,
-                                       u"R||"_s + cnpjN + u"|2.00|N"_s}));
+    EXPECT_EQ(gravadas(),
+              (QStringList{u"P|"_s + regB + u"|"_s + cnpjB + u"|50.00|S"_s,
+                           u"R|"_s + regA + u"|"_s + cnpjA + u"|1.50|S"_s, u"R||"_s + cnpjN + u"|2.00|N"_s}));
 }
 
 TEST_F(ImportacaoIntercambio, OneBadLineAmongManyWritesNothing)
 {
     db.exec({u"insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, operadora_ans, cnpj,"
-             u" id_operadora_ans, saldo) values (1, '123456', '201203', 'P', 'S', '"_s
-             + cnpjB + u"', '"_s + regB + u"', 50)"_s});
+             u" id_operadora_ans, saldo) values (1, '123456', '201203', 'P', 'S', '"_s +
+             cnpjB + u"', '"_s + regB + u"', 50)"_s});
     QString texto;
     for (int i = 0; i < 40; ++i)
         texto += regA + u";1;AR\n"_s;
@@ -181,8 +180,8 @@ TEST_F(ImportacaoIntercambio, OneBadLineAmongManyWritesNothing)
 TEST_F(ImportacaoIntercambio, DatabaseErrorDuringTheReplacementKeepsTheFormerRows)
 {
     db.exec({u"insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, operadora_ans, cnpj,"
-             u" id_operadora_ans, saldo) values (1, '123456', '201203', 'P', 'S', '"_s
-             + cnpjB + u"', '"_s + regB + u"', 50)"_s,
+             u" id_operadora_ans, saldo) values (1, '123456', '201203', 'P', 'S', '"_s +
+                 cnpjB + u"', '"_s + regB + u"', 50)"_s,
              u"create exception e_teste_intercambio 'recusado'"_s,
              u"create trigger t_teste_intercambio for intercambio before insert as begin"
              u" if (new.saldo = 777) then exception e_teste_intercambio; end"_s});

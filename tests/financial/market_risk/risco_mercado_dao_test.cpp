@@ -22,8 +22,9 @@ protected:
     {
         AddQuarter(db, u"999999"_s, u"202304"_s);
         // A small list of our own: the program ships the table empty.
-        db.exec({u"insert into risco_mercado_conta (conta, descricao, percentual) values ('238', 'CONTA DE TESTE A', 0.1594)"_s,
-                 u"insert into risco_mercado_conta (conta, descricao, percentual) values ('12211901', 'CONTA DE TESTE B', 0.0016)"_s});
+        db.exec(
+            {u"insert into risco_mercado_conta (conta, descricao, percentual) values ('238', 'CONTA DE TESTE A', 0.1594)"_s,
+             u"insert into risco_mercado_conta (conta, descricao, percentual) values ('12211901', 'CONTA DE TESTE B', 0.0016)"_s});
         SetCurrent(u"999999"_s, u"202304"_s);
     }
     static TRiscoMercadoEntity linha(const QString &conta, const QString &indexador)
@@ -94,8 +95,8 @@ TEST_F(RiscoMercadoTest, EveryFailingCheckAtOnce)
     TRiscoMercadoEntity vazia;
     EXPECT_EQ(RiscoMercado::Validar(vazia, u"?"_s),
               (QStringList{u"Informe o código da Conta"_s, u"Informe uma conta válida para o Risco de Mercado"_s,
-                           u"Informe um valor diferente de 0"_s, u"Informe o sinal"_s, u"O Prazo médio deve ser maior que 0"_s,
-                           u"Informe o indexador"_s}));
+                           u"Informe um valor diferente de 0"_s, u"Informe o sinal"_s,
+                           u"O Prazo médio deve ser maior que 0"_s, u"Informe o indexador"_s}));
     TRiscoMercadoEntity e = linha(u"238"_s, u"Cambial"_s);
     EXPECT_TRUE(RiscoMercado::Validar(e, u"CONTA DE TESTE A"_s).isEmpty());
     e.Prazo_Medio = 0;

@@ -24,10 +24,11 @@ protected:
     QString linhas(const QString &trimestre) const
     {
         QStringList out;
-        QSqlQuery q = db.query(QStringLiteral("select contrato, sequencia, aviso, vencimento_descricao, valor_psus, valor_pcpo, "
-                                              "valor_pcao from saldo_pesl where id_operadora = '%1' and id_trimestre = '%2' "
-                                              "order by saldo_pesl_id")
-                                   .arg(kOp, trimestre));
+        QSqlQuery q = db.query(
+            QStringLiteral("select contrato, sequencia, aviso, vencimento_descricao, valor_psus, valor_pcpo, "
+                           "valor_pcao from saldo_pesl where id_operadora = '%1' and id_trimestre = '%2' "
+                           "order by saldo_pesl_id")
+                .arg(kOp, trimestre));
         while (q.next()) {
             QStringList campos;
             for (int i = 0; i < 7; ++i)
@@ -36,10 +37,12 @@ protected:
         }
         return out.join(QLatin1Char('\n'));
     }
-    void valores(const QString &contrato, int sequencia, const QString &sus, const QString &cpo, const QString &cao) const
+    void valores(const QString &contrato, int sequencia, const QString &sus, const QString &cpo,
+                 const QString &cao) const
     {
-        db.exec({QStringLiteral("update saldo_pesl set valor_psus = %1, valor_pcpo = %2, valor_pcao = %3 where id_operadora = "
-                                "'%4' and id_trimestre = '%5' and contrato = '%6' and sequencia = %7")
+        db.exec({QStringLiteral(
+                     "update saldo_pesl set valor_psus = %1, valor_pcpo = %2, valor_pcao = %3 where id_operadora = "
+                     "'%4' and id_trimestre = '%5' and contrato = '%6' and sequencia = %7")
                      .arg(sus, cpo, cao, kOp, kTri, contrato, QString::number(sequencia))});
     }
     FinancialTestDatabase db;
@@ -99,7 +102,8 @@ TEST_F(SaldoPeslDAOTest, TotalsOfEachContractNullsCountingZero)
     db.exec({QStringLiteral("update saldo_pesl set valor_psus = null, valor_pcpo = null, valor_pcao = null")});
     valores(QStringLiteral("PRE"), 1, QStringLiteral("null"), QStringLiteral("10"), QStringLiteral("5"));
     valores(QStringLiteral("PRE"), 3, QStringLiteral("0.10"), QStringLiteral("null"), QStringLiteral("0.20"));
-    valores(QStringLiteral("POS"), 2, QStringLiteral("0.30"), QStringLiteral("1234567890123.45"), QStringLiteral("null"));
+    valores(QStringLiteral("POS"), 2, QStringLiteral("0.30"), QStringLiteral("1234567890123.45"),
+            QStringLiteral("null"));
     valores(QStringLiteral("POS"), 3, QStringLiteral("0.40"), QStringLiteral("0.01"), QStringLiteral("null"));
     const struct {
         bool pre;

@@ -18,11 +18,12 @@ const QString kTri = QStringLiteral("201904");
 QString linhas(const FinancialTestDatabase &db, const QString &trimestre)
 {
     QStringList out;
-    QSqlQuery q = db.query(QStringLiteral("select tapid, sequencial, descricao, tipoagregacaocontrato, ajustebiometrico, "
-                                          "utilizafaixaetaria, taxacancelamento, inflacaoestimada, reajusteestimadoindividual, "
-                                          "reajusteestimadocoletivo, estimativaconccorente, metodointerpolacao from tap "
-                                          "where id_operadora = '%1' and id_trimestre = '%2' order by tapid")
-                               .arg(kOp, trimestre));
+    QSqlQuery q = db.query(
+        QStringLiteral("select tapid, sequencial, descricao, tipoagregacaocontrato, ajustebiometrico, "
+                       "utilizafaixaetaria, taxacancelamento, inflacaoestimada, reajusteestimadoindividual, "
+                       "reajusteestimadocoletivo, estimativaconccorente, metodointerpolacao from tap "
+                       "where id_operadora = '%1' and id_trimestre = '%2' order by tapid")
+            .arg(kOp, trimestre));
     while (q.next()) {
         QStringList campos;
         for (int i = 0; i < 12; ++i)
@@ -37,12 +38,15 @@ TEST(TTAP, FourGroupingsInOrderWithConsecutiveIdsAfterTheLargest)
     FinancialTestDatabase db;
     db.CriarTrimestre(kOp, QStringLiteral("201903"));
     db.CriarTrimestre(kOp, kTri);
-    db.exec({QStringLiteral("insert into tap (tapid, id_operadora, id_trimestre, sequencial) values (41, '%1', '201903', 1)").arg(kOp)});
+    db.exec({QStringLiteral(
+                 "insert into tap (tapid, id_operadora, id_trimestre, sequencial) values (41, '%1', '201903', 1)")
+                 .arg(kOp)});
     TTAP().CreateTrimestre(kOp, kTri);
-    EXPECT_EQ(linhas(db, kTri), QStringLiteral("42|1|Carteira individual|CID|N|N|0|0|0|0|0|\n"
-                                               "43|2|Coletivo por adesão|CAD|N|N|0|0|0|0|0|\n"
-                                               "44|3|Coletivo empresarial|CEM|N|N|0|0|0|0|0|\n"
-                                               "45|4|Corresponsabilidade assumida em pré-pagamento|CAP|N|N|0|0|0|0|0|"));
+    EXPECT_EQ(linhas(db, kTri),
+              QStringLiteral("42|1|Carteira individual|CID|N|N|0|0|0|0|0|\n"
+                             "43|2|Coletivo por adesão|CAD|N|N|0|0|0|0|0|\n"
+                             "44|3|Coletivo empresarial|CEM|N|N|0|0|0|0|0|\n"
+                             "45|4|Corresponsabilidade assumida em pré-pagamento|CAP|N|N|0|0|0|0|0|"));
 }
 
 TEST(TTAP, AFailureLeavesNoneOfTheRowsAloneOrInsideTheCallersTransaction)
@@ -50,7 +54,8 @@ TEST(TTAP, AFailureLeavesNoneOfTheRowsAloneOrInsideTheCallersTransaction)
     FinancialTestDatabase db;
     db.CriarTrimestre(kOp, kTri);
     // A third row already there: the third insert breaks the unique key.
-    db.exec({QStringLiteral("insert into tap (tapid, id_operadora, id_trimestre, sequencial) values (7, '%1', '%2', 3)").arg(kOp, kTri)});
+    db.exec({QStringLiteral("insert into tap (tapid, id_operadora, id_trimestre, sequencial) values (7, '%1', '%2', 3)")
+                 .arg(kOp, kTri)});
     EXPECT_THROW(TTAP().CreateTrimestre(kOp, kTri), EKVError);
     EXPECT_EQ(db.count(QStringLiteral("select count(*) from tap")), 1);
     {

@@ -21,12 +21,13 @@ protected:
         AddQuarter(db, u"123456"_s, u"201904"_s);
         AddQuarter(db, u"123456"_s, u"201903"_s);
         SetCurrent(u"123456"_s, u"201904"_s);
-        db.exec({u"insert into ComposicaoPFCDA values (1, '123456', '201903', 10, 20, '11222333000181', 'FCP', 'FUNDO A')"_s,
-                 u"insert into ComposicaoPFCDA values (2, '123456', '201903', 11, 21, '001234', 'FCP', 'FUNDO B')"_s,
-                 u"insert into ComposicaoPFCDA values (3, '123456', '201903', 12, 22, '77888999000155', 'FCP', 'FUNDO C')"_s,
-                 u"insert into ComposicaoPFCDA values (4, '123456', '201903', 13, 23, '002222', 'FCA', 'FUNDO D')"_s,
-                 u"insert into ComposicaoPFCDA values (5, '123456', '201904', 5, 6, '003333', 'FCP', 'ATUAL FCP')"_s,
-                 u"insert into ComposicaoPFCDA values (6, '123456', '201904', 7, 8, '004444', 'FCA', 'ATUAL FCA')"_s});
+        db.exec(
+            {u"insert into ComposicaoPFCDA values (1, '123456', '201903', 10, 20, '11222333000181', 'FCP', 'FUNDO A')"_s,
+             u"insert into ComposicaoPFCDA values (2, '123456', '201903', 11, 21, '001234', 'FCP', 'FUNDO B')"_s,
+             u"insert into ComposicaoPFCDA values (3, '123456', '201903', 12, 22, '77888999000155', 'FCP', 'FUNDO C')"_s,
+             u"insert into ComposicaoPFCDA values (4, '123456', '201903', 13, 23, '002222', 'FCA', 'FUNDO D')"_s,
+             u"insert into ComposicaoPFCDA values (5, '123456', '201904', 5, 6, '003333', 'FCP', 'ATUAL FCP')"_s,
+             u"insert into ComposicaoPFCDA values (6, '123456', '201904', 7, 8, '004444', 'FCA', 'ATUAL FCA')"_s});
     }
     QString banco() const { return db.Conteudo({u"ComposicaoPFCDA"_s}); }
 
@@ -91,15 +92,16 @@ TEST_F(PFCDA, TheDialogsRulesAndSaving)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.digitos);
-        const auto [mensagem, titulo] =
-            ComposicaoPFCDAQuadro::Validar(c.registro, QString::fromLatin1(c.digitos), QString::fromLatin1(c.nome));
+        const auto [mensagem, titulo] = ComposicaoPFCDAQuadro::Validar(c.registro, QString::fromLatin1(c.digitos),
+                                                                       QString::fromLatin1(c.nome));
         EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
         if (c.mensagem)
             EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem));
         else
             EXPECT_FALSE(mensagem.isEmpty());
     }
-    ComposicaoPFCDAQuadro::Salvar(u"FCA"_s, {-1, u"005555"_s, u" NOVO "_s, TKVCurrency::Parse(u"1,5"_s), TKVCurrency()});
+    ComposicaoPFCDAQuadro::Salvar(u"FCA"_s,
+                                  {-1, u"005555"_s, u" NOVO "_s, TKVCurrency::Parse(u"1,5"_s), TKVCurrency()});
     ComposicaoPFCDAQuadro::Salvar(u"FCA"_s, {6, u"004444"_s, u"ALTERADO"_s, TKVCurrency(), TKVCurrency::Parse(u"2"_s)});
     EXPECT_TRUE(banco().endsWith(u"ComposicaoPFCDA:6|123456|201904|0|2|004444|FCA|ALTERADO\n"
                                  "ComposicaoPFCDA:7|123456|201904|1.5|0|005555|FCA|NOVO"_s))

@@ -37,7 +37,8 @@ void PreencherTabela(TKVMemTable &t, const std::vector<int> &negativos)
         t.Append();
         t.SetFieldByName(u"Codigo"_s, c);
         const bool negativo = std::find(negativos.begin(), negativos.end(), c) != negativos.end();
-        const QString valor = u"%1%2.%3"_s.arg(negativo ? u"-"_s : QString()).arg(c).arg(c % 100, 2, 10, QLatin1Char('0'));
+        const QString valor =
+            u"%1%2.%3"_s.arg(negativo ? u"-"_s : QString()).arg(c).arg(c % 100, 2, 10, QLatin1Char('0'));
         t.SetFieldByName(u"ContraprestacaoIndividualMes1"_s, valor);
         t.SetFieldByName(u"ProvisionadoColetivoMes3"_s, c == 5 ? QVariant() : QVariant(valor));
         t.Post();
@@ -70,16 +71,16 @@ TEST(ContraprestacaoReceber, SignsThenSubtotalsOnTheWindowsTable)
         int codigo;
         const char *mes1, *mes3;
     } casos[] = {
-        {3, "3.03", "3.03"},         // -3.03 typed: stored positive
-        {22, "-22.22", "-22.22"},    // 22.22 typed: stored negative
-        {27, "27.27", "27.27"},      // never negative
-        {26, "-26.26", "-26.26"},    // never positive, outside every sum
-        {28, "28.28", "28.28"},      // no sign rule, outside every sum
-        {99, "99.99", "99.99"},      // the separator is left alone
-        {0, "21.21", "16.16"},       // 1+2+3+4+5+6 (no line 7; line 5 empty in the second column)
-        {8, "84.84", "84.84"},       // 9 to 15
-        {16, "54.54", "54.54"},      // 17 to 19
-        {20, "-116.15", "-116.15"},  // 21 to 25, negative lines
+        {3, "3.03", "3.03"},        // -3.03 typed: stored positive
+        {22, "-22.22", "-22.22"},   // 22.22 typed: stored negative
+        {27, "27.27", "27.27"},     // never negative
+        {26, "-26.26", "-26.26"},   // never positive, outside every sum
+        {28, "28.28", "28.28"},     // no sign rule, outside every sum
+        {99, "99.99", "99.99"},     // the separator is left alone
+        {0, "21.21", "16.16"},      // 1+2+3+4+5+6 (no line 7; line 5 empty in the second column)
+        {8, "84.84", "84.84"},      // 9 to 15
+        {16, "54.54", "54.54"},     // 17 to 19
+        {20, "-116.15", "-116.15"}, // 21 to 25, negative lines
     };
     for (const auto &c : casos) {
         EXPECT_EQ(ValorDaLinha(t, c.codigo, m1), QString::fromLatin1(c.mes1)) << c.codigo;
@@ -93,13 +94,14 @@ TEST(ContraprestacaoReceber, SignRuleByCode)
     const struct {
         int codigo;
         const char *digitado, *gravado;
-    } casos[] = {{3, "-100", "100"}, {22, "100", "-100"}, {0, "-1", "1"},    {19, "-0.01", "0.01"},
-                 {20, "5", "-5"},    {26, "5", "-5"},     {27, "-7", "7"},   {28, "-7", "-7"},
+    } casos[] = {{3, "-100", "100"}, {22, "100", "-100"}, {0, "-1", "1"},  {19, "-0.01", "0.01"},
+                 {20, "5", "-5"},    {26, "5", "-5"},     {27, "-7", "7"}, {28, "-7", "-7"},
                  {28, "7", "7"},     {1, "0", "0"},       {25, "-3", "-3"}};
     for (const auto &c : casos) {
         std::vector<TCPReceberValores> linhas{{c.codigo, {TKVCurrency::ParseDecimal(QString::fromLatin1(c.digitado))}}};
         TContraprestacaoReceber::ConfigurarSinalLinhas(linhas);
-        EXPECT_EQ(linhas[0].valores[0], TKVCurrency::ParseDecimal(QString::fromLatin1(c.gravado))) << c.codigo << ' ' << c.digitado;
+        EXPECT_EQ(linhas[0].valores[0], TKVCurrency::ParseDecimal(QString::fromLatin1(c.gravado)))
+            << c.codigo << ' ' << c.digitado;
     }
 }
 
@@ -108,16 +110,16 @@ QString Gravado(const TestDatabase &db, const QString &operadora, const QString 
                 const QString &coluna = u"ContraprestacaoIndividual"_s)
 {
     return db.scalar(u"select l.%1 from CPReceberLancamento l join CPReceber c on c.CPReceberID = l.CPReceberID "
-                     "where c.OperadoraID = '%2' and l.AnoMes = '%3' and l.Identificador = '%4'"_s
-                         .arg(coluna, operadora, anoMes, identificador));
+                     "where c.OperadoraID = '%2' and l.AnoMes = '%3' and l.Identificador = '%4'"_s.arg(
+                         coluna, operadora, anoMes, identificador));
 }
 
 void Gravar(const TestDatabase &db, const QString &operadora, const QString &anoMes, const QString &identificador,
             const QString &valor, const QString &coluna = u"ContraprestacaoIndividual"_s)
 {
     db.exec({u"update CPReceberLancamento set %1 = %2 where AnoMes = '%3' and Identificador = '%4' and "
-             "CPReceberID = (select CPReceberID from CPReceber where OperadoraID = '%5')"_s
-                 .arg(coluna, valor, anoMes, identificador, operadora)});
+             "CPReceberID = (select CPReceberID from CPReceber where OperadoraID = '%5')"_s.arg(
+                 coluna, valor, anoMes, identificador, operadora)});
 }
 
 TEST(ContraprestacaoReceber, RecalculatingEveryQuarterKeepsEachOperatorsLinesApart)
@@ -153,8 +155,10 @@ TEST(ContraprestacaoReceber, SignRuleOverEveryStoredLine)
     AddQuarter(db, u"222222"_s, u"201602"_s);
     TCPReceberDAL().CriarEstrutura(u"111111"_s, u"201601"_s);
     TCPReceberDAL().CriarEstrutura(u"222222"_s, u"201602"_s);
-    const QString codigo3 = db.scalar(u"select Identificador from MovimentacaoDIOPS where Ano = '2016' and Codigo = 3"_s);
-    const QString codigo22 = db.scalar(u"select Identificador from MovimentacaoDIOPS where Ano = '2016' and Codigo = 22"_s);
+    const QString codigo3 = db.scalar(
+        u"select Identificador from MovimentacaoDIOPS where Ano = '2016' and Codigo = 3"_s);
+    const QString codigo22 = db.scalar(
+        u"select Identificador from MovimentacaoDIOPS where Ano = '2016' and Codigo = 22"_s);
     Gravar(db, u"111111"_s, u"201601"_s, codigo3, u"-100"_s);
     Gravar(db, u"222222"_s, u"201606"_s, codigo22, u"100"_s, u"ProvisionadoIndividual"_s);
     Gravar(db, u"222222"_s, u"201606"_s, codigo3, u"12.34"_s);

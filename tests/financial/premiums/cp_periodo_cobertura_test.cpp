@@ -42,9 +42,11 @@ TEST(CPPeriodoCobertura, ANewQuarterHas33ZeroLinesWithConsecutiveIds)
                  {"115", "Iniciado no dia 31 (*)"},
                  {"116", "Iniciado em meses anteriores (**)"}};
     for (const auto &c : casos)
-        EXPECT_EQ(db.scalar(u"select Descricao from CPPeriodoCobertura where ID_Operadora = '123456' and Identificador = '%1'"_s
-                                .arg(QString::fromLatin1(c.identificador))),
-                  QString::fromUtf8(c.descricao));
+        EXPECT_EQ(
+            db.scalar(
+                u"select Descricao from CPPeriodoCobertura where ID_Operadora = '123456' and Identificador = '%1'"_s
+                    .arg(QString::fromLatin1(c.identificador))),
+            QString::fromUtf8(c.descricao));
     EXPECT_TRUE(TCPPeriodoCobertura::ExisteTrimestre(u"123456"_s, u"201904"_s));
     EXPECT_FALSE(TCPPeriodoCobertura::ExisteTrimestre(u"123456"_s, u"201903"_s));
 }

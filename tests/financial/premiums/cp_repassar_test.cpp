@@ -48,10 +48,11 @@ TEST(CPRepassar, LoadsTheOperatorsMonthsAndTotalsThem)
     TestDatabase db{TDatabaseContent::Template};
     TCPRepassarDAL().CriarEstrutura(u"123456"_s, u"202401"_s);
     TCPRepassarDAL().CriarEstrutura(u"654321"_s, u"202401"_s);
-    db.exec({u"update CPRepassar set Valor = 0.10 where OperadoraID = '123456' and AnoMes = '202403' and Identificador = 'VENCIDOS_30'"_s,
-             u"update CPRepassar set Valor = 0.20 where OperadoraID = '123456' and AnoMes = '202403' and Identificador = 'A_VENCER'"_s,
-             u"update CPRepassar set Valor = 7 where OperadoraID = '123456' and AnoMes = '202401' and Identificador = 'VENCIDOS_MAIS_90'"_s,
-             u"update CPRepassar set Valor = 500 where OperadoraID = '654321'"_s});
+    db.exec(
+        {u"update CPRepassar set Valor = 0.10 where OperadoraID = '123456' and AnoMes = '202403' and Identificador = 'VENCIDOS_30'"_s,
+         u"update CPRepassar set Valor = 0.20 where OperadoraID = '123456' and AnoMes = '202403' and Identificador = 'A_VENCER'"_s,
+         u"update CPRepassar set Valor = 7 where OperadoraID = '123456' and AnoMes = '202401' and Identificador = 'VENCIDOS_MAIS_90'"_s,
+         u"update CPRepassar set Valor = 500 where OperadoraID = '654321'"_s});
     TKVMemTable t;
     TCPRepassar::CriarCampos(t);
     TCPRepassar cp(u"123456"_s, u"202401"_s);

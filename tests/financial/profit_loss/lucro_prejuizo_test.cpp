@@ -18,9 +18,10 @@ class LucroPrejuizoTest : public ::testing::Test {
 protected:
     void valor(const QString &trimestre, const QString &sequencia, const QString &v) const
     {
-        db.exec({QStringLiteral("update lucro_prejuizo set valor = %1 where id_operadora = '%2' and id_trimestre = '%3' "
-                                "and id_sequencia = '%4'")
-                     .arg(v, kOp, trimestre, sequencia)});
+        db.exec(
+            {QStringLiteral("update lucro_prejuizo set valor = %1 where id_operadora = '%2' and id_trimestre = '%3' "
+                            "and id_sequencia = '%4'")
+                 .arg(v, kOp, trimestre, sequencia)});
     }
     FinancialTestDatabase db;
 };
@@ -36,8 +37,9 @@ TEST_F(LucroPrejuizoTest, TotalIsTheSumOfTheLinesLeavingOutLine07From2016)
         db.CriarTrimestre(kOp, t);
         // Lines of the 2016 layout that still carry the 2008 line 07.
         if (t > QStringLiteral("201504"))
-            db.exec({QStringLiteral("insert into lucro_prejuizo (id_operadora, id_trimestre, id_identificador, id_sequencia) "
-                                    "values ('%1', '%2', 'RESULTADO_PERIODO', '07')")
+            db.exec({QStringLiteral(
+                         "insert into lucro_prejuizo (id_operadora, id_trimestre, id_identificador, id_sequencia) "
+                         "values ('%1', '%2', 'RESULTADO_PERIODO', '07')")
                          .arg(kOp, t)});
         valor(t, QStringLiteral("01"), QStringLiteral("-500"));
         valor(t, QStringLiteral("03"), QStringLiteral("300.55"));
@@ -69,11 +71,11 @@ TEST_F(LucroPrejuizoTest, TypedAmountTakesTheSignOfItsLineAndUpdatesTheTotal)
         const char *digitado;
         const char *gravado;
     } casos[] = {
-        {"LUCROS_DISTRIBUIDOS", "01", "500", "-500.00"},          // "Lucros distribuidos (-)"
-        {"REVERSAO_RESERVAS", "03", "-500", "500.00"},            // "Reversão de reservas (+)"
+        {"LUCROS_DISTRIBUIDOS", "01", "500", "-500.00"},           // "Lucros distribuidos (-)"
+        {"REVERSAO_RESERVAS", "03", "-500", "500.00"},             // "Reversão de reservas (+)"
         {"AJUSTE_EXERCICIOS_ANTERIORES", "05", "-500", "-500.00"}, // "(com sinal)": as typed
-        {"OUTROS", "08", "500", "500.00"},                        // likewise
-        {"CONSTITUICAO_RESERVAS", "02", "-0,125", "-0.12"},       // rounded to the cent, halves to even
+        {"OUTROS", "08", "500", "500.00"},                         // likewise
+        {"CONSTITUICAO_RESERVAS", "02", "-0,125", "-0.12"},        // rounded to the cent, halves to even
         {"JUROS_CAPITAL_PROPRIO", "04", "0,375", "-0.38"},
     };
     db.CriarTrimestre(kOp, QStringLiteral("201604"));
@@ -81,7 +83,8 @@ TEST_F(LucroPrejuizoTest, TypedAmountTakesTheSignOfItsLineAndUpdatesTheTotal)
     q.Carregar();
     for (const auto &c : casos) {
         q.GravarValor(QString::fromLatin1(c.identificador), QString::fromUtf8(c.digitado));
-        EXPECT_EQ(db.Linha(kOp, QStringLiteral("201604"), QString::fromLatin1(c.sequencia)), QString::fromLatin1(c.gravado))
+        EXPECT_EQ(db.Linha(kOp, QStringLiteral("201604"), QString::fromLatin1(c.sequencia)),
+                  QString::fromLatin1(c.gravado))
             << c.identificador;
     }
     // -500 + 500 - 500 + 500 - 0.12 - 0.38
@@ -120,7 +123,7 @@ TEST(LucroPrejuizoSinal, FollowsTheMarksOfTheDescription)
         const char *descricao;
         int digitado;
         int gravado;
-    } casos[] = {{"Lucros distribuidos (-)", 500, -500}, {"Lucros distribuidos (-)", -500, -500},
+    } casos[] = {{"Lucros distribuidos (-)", 500, -500},  {"Lucros distribuidos (-)", -500, -500},
                  {"Reversão de reservas (+)", -500, 500}, {"Reversão de reservas (+)", 500, 500},
                  {"Ajustes (com sinal)", -500, -500},     {"Ajustes (com sinal)", 500, 500},
                  {"Ambos (+) e (-)", 500, -500},          {"Ambos (+) e (-)", -500, -500}};

@@ -28,12 +28,14 @@ protected:
         for (const char *tipo : {"Operadora", "Seguradora"})
             for (const char *linha : {"01|AEE_OPER|Ajustes", "02|CAPITAL|Capital social"}) {
                 const QStringList p = QString::fromUtf8(linha).split(QLatin1Char('|'));
-                db.exec({QStringLiteral("insert into solvencia_patrimonio values ('%1', '%2', '%3', '%4', '%5', '%6', 0)")
-                             .arg(kOp, kTri, QString::fromLatin1(tipo), p[1], p[0], p[2])});
+                db.exec(
+                    {QStringLiteral("insert into solvencia_patrimonio values ('%1', '%2', '%3', '%4', '%5', '%6', 0)")
+                         .arg(kOp, kTri, QString::fromLatin1(tipo), p[1], p[0], p[2])});
             }
-        db.exec({QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '%2', "
-                                "'%3', 'Filha S/A')")
-                     .arg(kOp, kTri, kControlada)});
+        db.exec(
+            {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '%2', "
+                            "'%3', 'Filha S/A')")
+                 .arg(kOp, kTri, kControlada)});
     }
     QString valor(const TSolvenciaQuadro &q, const char *id) const
     {
@@ -91,7 +93,8 @@ TEST_F(SolvenciaQuadroTest, ParticipationChecksAreShownTogetherAndNothingIsSaved
     // The same CNPJ again, new: refused; the insurer may list it.
     TKVAlertList repetida;
     EXPECT_FALSE(quadro.GravarParticipacao(kControlada, TKVCurrency::FromInteger(20), true, repetida));
-    EXPECT_EQ(textos(repetida), QStringList{QStringLiteral("Já existe uma Participação com este CNPJ(11.222.333/0001-81).")});
+    EXPECT_EQ(textos(repetida),
+              QStringList{QStringLiteral("Já existe uma Participação com este CNPJ(11.222.333/0001-81).")});
     TSolvenciaQuadro seguradora(kOp, kTri, TSolvenciaEmpresa::Seguradora);
     TKVAlertList daSeguradora;
     EXPECT_TRUE(seguradora.GravarParticipacao(kControlada, TKVCurrency::FromInteger(20), true, daSeguradora));
@@ -116,7 +119,8 @@ TEST_F(SolvenciaQuadroTest, ParticipationOfAControlledCompanyWithoutNameHasAnEmp
 {
     db.exec({QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj) values ('%1', '%2', '%3')")
                  .arg(kOp, kTri, kOutroCnpj)});
-    db.exec({QStringLiteral("insert into solvencia_participacao values ('%1', '%2', '%3', 'Operadora', 5)").arg(kOp, kTri, kOutroCnpj)});
+    db.exec({QStringLiteral("insert into solvencia_participacao values ('%1', '%2', '%3', 'Operadora', 5)")
+                 .arg(kOp, kTri, kOutroCnpj)});
     TSolvenciaQuadro quadro(kOp, kTri, TSolvenciaEmpresa::Operadora);
     quadro.Carregar();
     ASSERT_EQ(quadro.Participacoes().size(), 1u);

@@ -84,8 +84,8 @@ TEST(ConnectionRegistry, TwoFilesOpenAtOnceUnderTwoNames)
     TestDatabase other(TDatabaseContent::Empty, QStringLiteral("Aux"));
     main.exec({QStringLiteral("create table t (id integer)")});
     EXPECT_TRUE(KVData::ExistTable(nullptr, QStringLiteral("t")));
-    EXPECT_FALSE(KVData::ExistTable(TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("aux")),
-                                    QStringLiteral("t")));
+    EXPECT_FALSE(
+        KVData::ExistTable(TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("aux")), QStringLiteral("t")));
 }
 
 TEST(AppInfo, ProductIdentityAndFilters)
@@ -98,8 +98,7 @@ TEST(AppInfo, ProductIdentityAndFilters)
     EXPECT_EQ(info.GetFilterBKDefault(), QStringLiteral("DIOPS (*.foltrak)|*.foltrak"));
     EXPECT_EQ(info.GetFilterDBDialog(), info.GetFilterDBDefault());
     info.DBInfo()->DBExtensionList() << QStringLiteral("*");
-    EXPECT_EQ(info.GetFilterDBDialog(),
-              QStringLiteral("DIOPS (*.foltrad)|*.foltrad|Todos os arquivos (*.*)|*.*"));
+    EXPECT_EQ(info.GetFilterDBDialog(), QStringLiteral("DIOPS (*.foltrad)|*.foltrad|Todos os arquivos (*.*)|*.*"));
     TZQAppDBInfo *kept = info.DBInfo();
     info.LoadForAppKey(TZQAppKey::Foltra);
     EXPECT_EQ(info.DBInfo(), kept);
@@ -128,8 +127,8 @@ TEST(EngineIcu, BareIcuNamesAreAnsweredFromTheInstalledFolder)
 {
     const QString folder = QString::fromLocal8Bit(DIOPS_ICU_FOLDER);
     ASSERT_FALSE(folder.isEmpty()) << "no ICU was found when the tree was configured";
-    const QStringList installed =
-        QDir(folder).entryList({QStringLiteral("libicuuc.so.[0-9][0-9]")}, QDir::Files | QDir::System);
+    const QStringList installed = QDir(folder).entryList({QStringLiteral("libicuuc.so.[0-9][0-9]")},
+                                                         QDir::Files | QDir::System);
     ASSERT_FALSE(installed.isEmpty()) << folder.toStdString();
     void *found = dlopen(QFile::encodeName(installed.first()).constData(), RTLD_LAZY | RTLD_LOCAL);
     EXPECT_NE(found, nullptr) << dlerror();
@@ -178,7 +177,8 @@ TEST(Query, QuoteRuleTurnsDoubleQuotesOutsideLiterals)
 TEST(Query, NamedParametersCarryQuotesAndSemicolonsAsPlainValues)
 {
     TestDatabase db;
-    db.exec({QStringLiteral("create table t (id integer not null primary key, s varchar(100), v numeric(15,2), d date)")});
+    db.exec(
+        {QStringLiteral("create table t (id integer not null primary key, s varchar(100), v numeric(15,2), d date)")});
     const QStringList values = {QStringLiteral("O'Brien"), QStringLiteral("a\"b"),
                                 QStringLiteral("x'; delete from t; --"), QStringLiteral("ação ':id'"), QString()};
     auto ins = KVData::CreateQuery(QStringLiteral("insert into t (id, s, v, d) values (:ID, :s, :v, :d)"));
@@ -204,16 +204,15 @@ TEST(Query, NamedParametersCarryQuotesAndSemicolonsAsPlainValues)
         sel->Next();
         EXPECT_TRUE(sel->Eof());
     }
-    auto count =
-        KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
+    auto count = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true,
+                                     QStringLiteral("contar as linhas"));
     EXPECT_EQ(count->FieldByName(QStringLiteral("n")).toInt(), values.size());
 }
 
 TEST(Query, DoubleQuotedLiteralRunsAsSingleQuoted)
 {
     TestDatabase db;
-    db.exec({QStringLiteral("create table t (s varchar(20))"),
-             QStringLiteral("insert into t values ('abc')"),
+    db.exec({QStringLiteral("create table t (s varchar(20))"), QStringLiteral("insert into t values ('abc')"),
              QStringLiteral("insert into t values ('a\"b')")});
     auto q = KVData::CreateQuery(QStringLiteral("select count(*) as n from t where s = \"abc\""), true,
                                  QStringLiteral("contar as linhas"));
@@ -301,12 +300,13 @@ TEST(Query, ARefusedKeyIsSaidInPortugueseWithTheEngineTextAsItsDetail)
         }
     }
     // A key of two columns, the engine's text going on after it.
-    EXPECT_EQ(KVData::KeyRefusalText(QStringLiteral(
-                  "violation of FOREIGN KEY constraint \"FK_X\" on table \"ATIVO_INVESTIMENTO\" - Foreign key reference "
-                  "target does not exist - Problematic key value is (\"ID_OPERADORA\" = '419761', \"ID_TRIMESTRE\" = "
-                  "'202604') - At trigger 'T'")),
-              QStringLiteral("O registro da tabela ATIVO_INVESTIMENTO faz referência a um código que não está cadastrado na "
-                             "tabela de origem (ID_OPERADORA = '419761', ID_TRIMESTRE = '202604')."));
+    EXPECT_EQ(
+        KVData::KeyRefusalText(QStringLiteral(
+            "violation of FOREIGN KEY constraint \"FK_X\" on table \"ATIVO_INVESTIMENTO\" - Foreign key reference "
+            "target does not exist - Problematic key value is (\"ID_OPERADORA\" = '419761', \"ID_TRIMESTRE\" = "
+            "'202604') - At trigger 'T'")),
+        QStringLiteral("O registro da tabela ATIVO_INVESTIMENTO faz referência a um código que não está cadastrado na "
+                       "tabela de origem (ID_OPERADORA = '419761', ID_TRIMESTRE = '202604')."));
     // Any other failure keeps its form: the purpose, then the engine's text.
     EXPECT_EQ(KVData::KeyRefusalText(QStringLiteral("arithmetic exception, numeric overflow")), QString());
     EXPECT_EQ(KVData::ErrorText(QStringLiteral("somar"), QStringLiteral("arithmetic exception")),
@@ -322,18 +322,22 @@ TEST(EngineMessage, EachFormKeepsItsLinesTrimmed)
         QString expected;
     };
     const Case cases[] = {
-        {QStringLiteral(" Unable to execute "), QStringLiteral(" Table unknown\n"), F::DatabaseOrDriver, QStringLiteral("Table unknown")},
-        {QStringLiteral(" Unable to execute "), QStringLiteral("  "), F::DatabaseOrDriver, QStringLiteral("Unable to execute")},
+        {QStringLiteral(" Unable to execute "), QStringLiteral(" Table unknown\n"), F::DatabaseOrDriver,
+         QStringLiteral("Table unknown")},
+        {QStringLiteral(" Unable to execute "), QStringLiteral("  "), F::DatabaseOrDriver,
+         QStringLiteral("Unable to execute")},
         {QStringLiteral(" Unable to execute "), QStringLiteral(" Table unknown "), F::DriverAndDatabase,
          QStringLiteral("Unable to execute\nTable unknown")},
         {QString(), QStringLiteral("Table unknown"), F::DriverAndDatabase, QStringLiteral("Table unknown")},
         {QStringLiteral("Unable to execute"), QString(), F::DriverAndDatabase, QStringLiteral("Unable to execute")},
         {QStringLiteral("Unable to execute"), QString(), F::DatabaseOnly, QString()},
-        {QStringLiteral("Unable to execute"), QStringLiteral(" Table unknown "), F::DatabaseOnly, QStringLiteral("Table unknown")},
+        {QStringLiteral("Unable to execute"), QStringLiteral(" Table unknown "), F::DatabaseOnly,
+         QStringLiteral("Table unknown")},
     };
     for (const Case &c : cases) {
         const QSqlError error(c.driver, c.database, QSqlError::StatementError);
-        EXPECT_EQ(KVData::EngineMessage(error, c.form), c.expected) << c.driver.toStdString() << '/' << c.database.toStdString();
+        EXPECT_EQ(KVData::EngineMessage(error, c.form), c.expected)
+            << c.driver.toStdString() << '/' << c.database.toStdString();
     }
 }
 
@@ -379,7 +383,8 @@ TEST(EngineFault, FilesAUserMayChooseGetAPortugueseCauseBeforeTheEngineText)
         const QString error = OpenError(c.file);
         const QStringList lines = error.split(QStringLiteral("\r\n"));
         ASSERT_GE(lines.size(), 4);
-        EXPECT_EQ(lines[0], QStringLiteral("Não foi possível abrir o banco de dados \"") + c.file + QStringLiteral("\"."));
+        EXPECT_EQ(lines[0],
+                  QStringLiteral("Não foi possível abrir o banco de dados \"") + c.file + QStringLiteral("\"."));
         EXPECT_EQ(lines[1], KVData::EngineFaultText(c.fault));
         EXPECT_FALSE(lines[1].isEmpty());
         EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Detalhe: ")));
@@ -416,8 +421,8 @@ TEST(Transaction, RolledBackOnErrorLeavesNoRow)
         FAIL() << "no error";
     } catch (const EKVError &) {
     }
-    auto n =
-        KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
+    auto n = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true,
+                                 QStringLiteral("contar as linhas"));
     EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 0);
 }
 
@@ -462,8 +467,8 @@ TEST(Transaction, CommitKeepsRowsAndInnerFailureUndoesTheOuter)
         }
         EXPECT_THROW(outer.Commit(), EKVError);
     }
-    auto n =
-        KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
+    auto n = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true,
+                                 QStringLiteral("contar as linhas"));
     EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 1);
 }
 
@@ -570,8 +575,8 @@ TEST(Transaction, FailedCommitLeavesTheConnectionUsable)
             tx.Commit();
         },
         EKVError);
-    auto n =
-        KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
+    auto n = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true,
+                                 QStringLiteral("contar as linhas"));
     EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 2);
     {
         TKVTransaction tx;
@@ -580,8 +585,8 @@ TEST(Transaction, FailedCommitLeavesTheConnectionUsable)
         q->ExecSQL(QStringLiteral("gravar a linha"));
         tx.Commit();
     }
-    auto m =
-        KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
+    auto m = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true,
+                                 QStringLiteral("contar as linhas"));
     EXPECT_EQ(m->FieldByName(QStringLiteral("n")).toInt(), 3);
 }
 

@@ -94,9 +94,10 @@ TEST_F(DatabaseLock, AnOpenInAnotherCopyStopsAMaintenanceNamingThatCopy)
         EXPECT_FALSE(trava.Locked());
         EXPECT_EQ(trava.Holder(), KVDatabaseLock::THolder::OpenElsewhere);
         EXPECT_EQ(QString::number(trava.HolderProcess()), pid);
-        EXPECT_EQ(trava.Reason(), u"O banco de dados \""_s + QFileInfo(m_db).canonicalFilePath() +
-                                      u"\" está aberto na outra cópia do DIOPS em execução "_s + lockProcess(pid.toLongLong()) +
-                                      u". Feche o banco de dados nessa cópia do programa, ou encerre-a, e tente novamente."_s);
+        EXPECT_EQ(trava.Reason(),
+                  u"O banco de dados \""_s + QFileInfo(m_db).canonicalFilePath() +
+                      u"\" está aberto na outra cópia do DIOPS em execução "_s + lockProcess(pid.toLongLong()) +
+                      u". Feche o banco de dados nessa cópia do programa, ou encerre-a, e tente novamente."_s);
         EXPECT_THROW(trava.Require(), EKVError);
     }
     // The lock file is the owner's only while it is there.
@@ -116,10 +117,11 @@ TEST_F(DatabaseLock, AMaintenanceInAnotherCopyStopsEveryOpenAndAKilledOneStopsNo
     TFilhoVivo outra(u"DatabaseLockFilho.*"_s, ambiente("manutencao"));
     const QString pid = outra.Esperar(u"PRONTO"_s);
     ASSERT_FALSE(pid.isNull()) << outra.Encerrar().saida.toStdString();
-    const QString esperado = u"O banco de dados \""_s + QFileInfo(m_db).canonicalFilePath() +
-                             u"\" está sendo restaurado, compactado, reparado ou copiado para um backup pela outra cópia "
-                             u"do DIOPS em execução "_s +
-                             lockProcess(pid.toLongLong()) + u". Aguarde o fim dessa operação e tente novamente."_s;
+    const QString esperado =
+        u"O banco de dados \""_s + QFileInfo(m_db).canonicalFilePath() +
+        u"\" está sendo restaurado, compactado, reparado ou copiado para um backup pela outra cópia "
+        u"do DIOPS em execução "_s +
+        lockProcess(pid.toLongLong()) + u". Aguarde o fim dessa operação e tente novamente."_s;
     EXPECT_EQ(ErrorMessage([&] { OpenAsDefault(m_db); }), esperado);
     EXPECT_FALSE(TKVDBConnection::GetInstance()->GetConnection(u"default"_s)->Connected());
     {

@@ -24,7 +24,8 @@ void ownHandler(int) {}
 // TMPDIR names another folder for the object's lifetime.
 class TemporaryFolderSetting {
 public:
-    explicit TemporaryFolderSetting(const QString &folder) : m_old(qgetenv("TMPDIR")), m_had(qEnvironmentVariableIsSet("TMPDIR"))
+    explicit TemporaryFolderSetting(const QString &folder)
+        : m_old(qgetenv("TMPDIR")), m_had(qEnvironmentVariableIsSet("TMPDIR"))
     {
         qputenv("TMPDIR", QFile::encodeName(folder));
     }

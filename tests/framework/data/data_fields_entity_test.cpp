@@ -222,7 +222,8 @@ TEST(EntityProperties, LiteralsOfEachKind)
         {"tdate", 0.0, "null"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(TEntityProperties::VariantToString(QString::fromLatin1(c.kind), c.value), QString::fromUtf8(c.literal))
+        EXPECT_EQ(TEntityProperties::VariantToString(QString::fromLatin1(c.kind), c.value),
+                  QString::fromUtf8(c.literal))
             << c.kind << " " << c.value.toString().toStdString();
     EXPECT_EQ(messageOf([] { TEntityProperties::VariantToString(QStringLiteral("TDateTime"), QDateTime()); }),
               QStringLiteral("Classe DAL não pode converter tipo de Propriedade: tdatetime"));

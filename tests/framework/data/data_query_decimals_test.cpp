@@ -17,7 +17,8 @@ using diops::test::TestDatabase;
 TEST(QueryDecimals, ScaledColumnsReadBackAsTheStoredDecimal)
 {
     TestDatabase db;
-    db.exec({QStringLiteral("create table amounts (id integer not null primary key, money numeric(18,2), rate numeric(18,4))")});
+    db.exec({QStringLiteral(
+        "create table amounts (id integer not null primary key, money numeric(18,2), rate numeric(18,4))")});
     struct Case {
         const char *money, *moneyText; // NUMERIC(18,2): written and read back, the engine's text
         const char *rate, *rateText;   // NUMERIC(18,4)
@@ -34,7 +35,8 @@ TEST(QueryDecimals, ScaledColumnsReadBackAsTheStoredDecimal)
         {"-9999999999999.99", "-9999999999999.99", "-99999999999.9999", "-99999999999.9999"},
         {"4.35", "4.35", "0.29", "0.2900"},
     };
-    auto insert = KVData::CreateQuery(QStringLiteral("insert into amounts (id, money, rate) values (:id, :money, :rate)"));
+    auto insert = KVData::CreateQuery(
+        QStringLiteral("insert into amounts (id, money, rate) values (:id, :money, :rate)"));
     int id = 0;
     for (const Case &c : cases) {
         insert->SetParam(QStringLiteral("id"), ++id);
@@ -59,7 +61,7 @@ TEST(QueryDecimals, ScaledColumnsReadBackAsTheStoredDecimal)
         EXPECT_EQ(q->FieldByName(QStringLiteral("money")).toString(), money);
         EXPECT_EQ(q->FieldByName(QStringLiteral("rate")).toString(), QString::fromLatin1(c.rate));
         // A computed column has the scale of its operand.
-        const QString negated = money == QLatin1String("0") ? money
+        const QString negated = money == QLatin1String("0")          ? money
                                 : money.startsWith(QLatin1Char('-')) ? money.mid(1)
                                                                      : QLatin1Char('-') + money;
         EXPECT_EQ(q->FieldByName(QStringLiteral("negated")).toString(), negated);
@@ -90,7 +92,8 @@ void createDescribedTables(TestDatabase &db)
                             "int_rate numeric(9,3), money numeric(18,2), dec_amount decimal(15,2), wide numeric(18,6), "
                             "ratio double precision, fl float, qty integer, big bigint, nome varchar(40), "
                             "codigo char(3), dia date, momento timestamp, nota blob sub_type text)"),
-             QStringLiteral("create view described_view (id, money, doubled) as select id, money, money * 2 from described"),
+             QStringLiteral(
+                 "create view described_view (id, money, doubled) as select id, money, money * 2 from described"),
              QStringLiteral("insert into described values (1, 12.34, 0.003, 1234567890.12, -0.05, 0.000001, 0.1, 2.5, "
                             "7, 9007199254740993, 'Nome', 'ABC', '2018-12-31', '2018-12-31 10:20:30', 'texto')"),
              QStringLiteral("insert into described values (2, -0.01, 123456.789, 0.1, 9999999999999.99, "
@@ -142,8 +145,10 @@ TEST(QueryDecimals, ColumnsAreDescribedAsTheDriverRecordDescribesThem)
             for (int i = 0; i < record.count(); ++i) {
                 const QVariant expected = expectedValue(record.field(i), raw.value(i));
                 const QVariant value = q->FieldValue(i);
-                EXPECT_EQ(value.isNull(), expected.isNull()) << sql.toStdString() << " " << record.fieldName(i).toStdString();
-                EXPECT_EQ(value.typeId(), expected.typeId()) << sql.toStdString() << " " << record.fieldName(i).toStdString();
+                EXPECT_EQ(value.isNull(), expected.isNull())
+                    << sql.toStdString() << " " << record.fieldName(i).toStdString();
+                EXPECT_EQ(value.typeId(), expected.typeId())
+                    << sql.toStdString() << " " << record.fieldName(i).toStdString();
                 EXPECT_EQ(value, expected) << sql.toStdString() << " " << record.fieldName(i).toStdString();
             }
             q->Next();
@@ -221,7 +226,8 @@ TEST(QueryDecimals, TextsAndAmountsReadDirectlyAreWhatTheDriverGives)
         {QStringLiteral("select saldo * 2 as dobro, -taxa as negada, sum(pouco) over () as soma, "
                         "coalesce(descricao, conta) as texto from contas where id < 6 order by id"),
          true},
-        {QStringLiteral("select money, small_money, int_rate, dec_amount, wide, nome from described order by id"), true},
+        {QStringLiteral("select money, small_money, int_rate, dec_amount, wide, nome from described order by id"),
+         true},
         {QStringLiteral("select * from described order by id"), false},
         {QStringLiteral("select id, conta from contas order by id"), false},
     };

@@ -6,8 +6,9 @@ namespace data_zq_lib_test {
 
 TEST(ZQLib, RegistroANSCheckDigit)
 {
-    const std::pair<const char *, const char *> cases[] = {{"00001", "000019"}, {"20000", "200000"}, {"11000", "110001"},
-                                                           {"12345", "123455"}, {"2000", "020001"}, {"abcde", "000001"}};
+    const std::pair<const char *, const char *> cases[] = {{"00001", "000019"}, {"20000", "200000"},
+                                                           {"11000", "110001"}, {"12345", "123455"},
+                                                           {"2000", "020001"},  {"abcde", "000001"}};
     for (const auto &[in, out] : cases)
         EXPECT_EQ(TZQLib::RegistroANSComDV(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
     EXPECT_EQ(TZQLib::DVRegistroANS(QStringLiteral("20000")), QStringLiteral("0"));
@@ -18,8 +19,14 @@ TEST(ZQLib, RegistroANSCheckDigit)
 
 TEST(ZQLib, MunicipioCheckDigit)
 {
-    const std::pair<qint64, qint64> cases[] = {{0, 0}, {12345, 12345}, {220191, 2201919}, {2201910, 2201919},
-                                               {3550301, 3550308}, {355030, 3550308}, {330455, 3304557}, {530010, 5300108}};
+    const std::pair<qint64, qint64> cases[] = {{0, 0},
+                                               {12345, 12345},
+                                               {220191, 2201919},
+                                               {2201910, 2201919},
+                                               {3550301, 3550308},
+                                               {355030, 3550308},
+                                               {330455, 3304557},
+                                               {530010, 5300108}};
     for (const auto &[in, out] : cases)
         EXPECT_EQ(TZQLib::GetMunicipioDigitoVerificador(in), out) << in;
 }

@@ -41,10 +41,7 @@ QByteArray noise(int size)
 }
 
 // A name of that many bytes, ending in ext.
-QString nameOfBytes(int bytes, const QString &ext)
-{
-    return QString(bytes - static_cast<int>(ext.size()), u'n') + ext;
-}
+QString nameOfBytes(int bytes, const QString &ext) { return QString(bytes - static_cast<int>(ext.size()), u'n') + ext; }
 
 } // namespace
 
@@ -181,9 +178,11 @@ TEST(FileZipCompare, ABackupIsReadBackAndADifferenceIsFound)
     QByteArray changed = ReadFile(source);
     changed[1000] = static_cast<char>(changed[1000] ^ 1);
     WriteFile(source, changed);
-    EXPECT_TRUE(ErrorMessage([&] { TKVFile::FileZipCompare(packed, source); }).contains(u"O conteúdo gravado difere"_s));
+    EXPECT_TRUE(
+        ErrorMessage([&] { TKVFile::FileZipCompare(packed, source); }).contains(u"O conteúdo gravado difere"_s));
     WriteFile(source, changed + "x");
-    EXPECT_TRUE(ErrorMessage([&] { TKVFile::FileZipCompare(packed, source); }).contains(u"O conteúdo gravado difere"_s));
+    EXPECT_TRUE(
+        ErrorMessage([&] { TKVFile::FileZipCompare(packed, source); }).contains(u"O conteúdo gravado difere"_s));
 }
 
 // Run only as the child of the test below: compresses and expands into a folder that is
@@ -199,7 +198,8 @@ TEST(FileZipFilho, WritesIntoAFullDisk)
         DizerAoPai(u"SEM_FALHA"_s, motivo);
         return;
     }
-    DizerAoPai(u"COMPACTAR"_s, ErrorMessage([&] { TKVFile::FileZip(fonte, QDir(pasta).filePath(u"copia.foltrak"_s)); }));
+    DizerAoPai(u"COMPACTAR"_s,
+               ErrorMessage([&] { TKVFile::FileZip(fonte, QDir(pasta).filePath(u"copia.foltrak"_s)); }));
     DizerAoPai(u"DESCOMPACTAR"_s,
                ErrorMessage([&] { TKVFile::FileUnZip(fonte + u".z"_s, QDir(pasta).filePath(u"dados.foltrad"_s)); }));
     DizerAoPai(u"RESTOS"_s, QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u','));
@@ -211,19 +211,21 @@ TEST(FileZip, AFullDiskIsSaidAndLeavesNoFile)
     // Noise does not compress: 4 MB stay 4 MB.
     const QString fonte = WriteFile(fontes.file(u"dados.foltrad"_s), noise(4 * 1024 * 1024));
     ASSERT_TRUE(TKVFile::FileZip(fonte, fonte + u".z"_s));
-    const TResultadoFilho r = RodarFilho(u"FileZipFilho.WritesIntoAFullDisk"_s,
-                                         {{QString::fromLatin1(kFilhoArquivo), disco.path()},
-                                          {QString::fromLatin1(kFilhoBanco), fonte}});
+    const TResultadoFilho r = RodarFilho(
+        u"FileZipFilho.WritesIntoAFullDisk"_s,
+        {{QString::fromLatin1(kFilhoArquivo), disco.path()}, {QString::fromLatin1(kFilhoBanco), fonte}});
     if (!LinhaDoFilho(r.saida, u"SEM_FALHA"_s).isNull())
         GTEST_SKIP() << "no private disk here: " << LinhaDoFilho(r.saida, u"SEM_FALHA"_s).toStdString();
     ASSERT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
     const QString compactar = LinhaDoFilho(r.saida, u"COMPACTAR"_s);
-    EXPECT_TRUE(compactar.startsWith(u"Não foi possível gravar o arquivo \""_s + QDir(disco.path()).filePath(u"copia.foltrak"_s) +
+    EXPECT_TRUE(compactar.startsWith(u"Não foi possível gravar o arquivo \""_s +
+                                     QDir(disco.path()).filePath(u"copia.foltrak"_s) +
                                      u"\".\r\nNão há espaço livre no disco da pasta \""_s + disco.path() + u"\"."_s))
         << compactar.toStdString();
     EXPECT_TRUE(compactar.contains(u"No space left on device"_s)) << compactar.toStdString();
     const QString descompactar = LinhaDoFilho(r.saida, u"DESCOMPACTAR"_s);
-    EXPECT_TRUE(descompactar.startsWith(u"Não foi possível descompactar o arquivo \""_s + fonte + u".z\".\r\nNão há espaço livre"_s))
+    EXPECT_TRUE(descompactar.startsWith(u"Não foi possível descompactar o arquivo \""_s + fonte +
+                                        u".z\".\r\nNão há espaço livre"_s))
         << descompactar.toStdString();
     EXPECT_FALSE(descompactar.contains(u"canceled"_s)) << descompactar.toStdString();
     EXPECT_EQ(LinhaDoFilho(r.saida, u"RESTOS"_s), QString(u""_s));

@@ -36,9 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, FuzzSeeds,
                          ::testing::Values(Corpus{"text", diops::fuzz::ReadDelimitedText},
                                            Corpus{"xls", diops::fuzz::ReadSpreadsheet},
                                            Corpus{"xlsx", diops::fuzz::ReadXlsxInput}),
-                         [](const ::testing::TestParamInfo<Corpus> &info) {
-                             return std::string(info.param.reader);
-                         });
+                         [](const ::testing::TestParamInfo<Corpus> &info) { return std::string(info.param.reader); });
 
 } // namespace
 

@@ -167,8 +167,7 @@ TEST(FileHelpers, FoldersAndAnsiText)
     TempFolder t;
     EXPECT_TRUE(TKVDirectory::NewFolder(t.file("a/b/c")));
     EXPECT_FALSE(TKVDirectory::NewFolder(t.file("a"), false));
-    EXPECT_EQ(TKVDirectory::GetAllFolders(t.path()),
-              (QStringList{t.file("a"), t.file("a/b"), t.file("a/b/c")}));
+    EXPECT_EQ(TKVDirectory::GetAllFolders(t.path()), (QStringList{t.file("a"), t.file("a/b"), t.file("a/b/c")}));
     EXPECT_TRUE(TKVDirectory::IsEmpty(t.file("a/b/c")));
     EXPECT_TRUE(TKVFile::SaveToFile(t.file("a/b/c/x.txt"), QStringLiteral("ação")));
     EXPECT_EQ(ReadFile(t.file("a/b/c/x.txt")), QByteArray("a\xe7\xe3o\r\n"));

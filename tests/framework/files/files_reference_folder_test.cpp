@@ -16,7 +16,8 @@ TEST(ReferenceFolder, SettingOrReferenciaBesideTheProgramData)
     const QString data = KVEnvironment::GetDataDirectory();
     EXPECT_EQ(data, QCoreApplication::applicationDirPath());
     EXPECT_EQ(KVReferenceFolder::Folder(), data + QStringLiteral("/referencia"));
-    EXPECT_EQ(KVNetSettings::EnvironmentName(KVReferenceFolder::FolderSetting), QStringLiteral("DIOPS_REFERENCE_FOLDER"));
+    EXPECT_EQ(KVNetSettings::EnvironmentName(KVReferenceFolder::FolderSetting),
+              QStringLiteral("DIOPS_REFERENCE_FOLDER"));
     {
         diops::test::ReferenceFolder absolute;
         EXPECT_EQ(KVReferenceFolder::Folder(), QDir::cleanPath(absolute.path()));
@@ -32,8 +33,10 @@ TEST(ReferenceFolder, FilesAreFoundWhateverTheirLetterCase)
     diops::test::ReferenceFolder folder;
     folder.put(QStringLiteral("tb_cargo.CSV"), "codigo;descricao\n");
     folder.put(QStringLiteral("TB_PAISES.csv"), "codigo;descricao\n");
-    EXPECT_EQ(KVReferenceFolder::FindFile(QStringLiteral("TB_CARGO.csv")), folder.path() + QStringLiteral("/tb_cargo.CSV"));
-    EXPECT_EQ(KVReferenceFolder::FindFile(QStringLiteral("TB_PAISES.csv")), folder.path() + QStringLiteral("/TB_PAISES.csv"));
+    EXPECT_EQ(KVReferenceFolder::FindFile(QStringLiteral("TB_CARGO.csv")),
+              folder.path() + QStringLiteral("/tb_cargo.CSV"));
+    EXPECT_EQ(KVReferenceFolder::FindFile(QStringLiteral("TB_PAISES.csv")),
+              folder.path() + QStringLiteral("/TB_PAISES.csv"));
     EXPECT_EQ(KVReferenceFolder::FindFile(QStringLiteral("TB_PAISES")), QString());
     EXPECT_EQ(KVReferenceFolder::FindFile(QStringLiteral("PLANO_RN472.txt")), QString());
     EXPECT_EQ(KVReferenceFolder::MissingFileText(QStringLiteral("PLANO_RN472.txt"), QStringLiteral("/pasta")),

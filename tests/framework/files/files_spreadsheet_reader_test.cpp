@@ -40,7 +40,10 @@ QString ErrorOf(const QString &path)
 
 class BothFormats : public ::testing::TestWithParam<const char *> {
 protected:
-    QString Fixture(const char *name) const { return DataPath(QString::fromUtf8(name) + QString::fromUtf8(GetParam())); }
+    QString Fixture(const char *name) const
+    {
+        return DataPath(QString::fromUtf8(name) + QString::fromUtf8(GetParam()));
+    }
 };
 
 TEST_P(BothFormats, TrialBalanceGoesOnAfterAnEmptyRow)
@@ -100,8 +103,8 @@ TEST_P(BothFormats, OnlyTheFirstSheetAndFormulaResults)
 TEST_P(BothFormats, TrialBalanceWithFormulaColumns)
 {
     // Description and final balance are formulas on every row.
-    const QList<TKVSheetRow> rows =
-        KVSpreadsheet::ReadFirstSheet(Fixture("planilha_balancete_400_linhas_com_formulas"));
+    const QList<TKVSheetRow> rows = KVSpreadsheet::ReadFirstSheet(
+        Fixture("planilha_balancete_400_linhas_com_formulas"));
     ASSERT_EQ(rows.size(), 401);
     for (int r = 1; r <= 400; ++r) {
         const TKVSheetRow &row = rows.at(r);
@@ -131,10 +134,11 @@ TEST(Spreadsheet, RefusesWhatIsNotAReadableWorkbook)
     EXPECT_EQ(ErrorOf(csv), QStringLiteral("O arquivo não é uma planilha do Excel (.xls ou .xlsx): ") + csv);
     const QString missing = dir.file(QStringLiteral("nada.xlsx"));
     EXPECT_EQ(ErrorOf(missing), QStringLiteral("O arquivo não existe ") + missing);
-    EXPECT_EQ(ErrorOf(dir.path()), QStringLiteral("O arquivo não é uma planilha do Excel (.xls ou .xlsx): ") + dir.path());
+    EXPECT_EQ(ErrorOf(dir.path()),
+              QStringLiteral("O arquivo não é uma planilha do Excel (.xls ou .xlsx): ") + dir.path());
     const QString locked = DataPath(QStringLiteral("planilha_protegida_por_senha.xls"));
-    EXPECT_TRUE(ErrorOf(locked).startsWith(QStringLiteral("A planilha está protegida por senha e não pode ser lida: ")
-                                           + locked));
+    EXPECT_TRUE(ErrorOf(locked).startsWith(QStringLiteral("A planilha está protegida por senha e não pode ser lida: ") +
+                                           locked));
 
     // A zip archive that holds no workbook.
     const QString zipPath = dir.file(QStringLiteral("outro.xlsx"));
@@ -186,10 +190,12 @@ QString WriteWorkbook(const diops::test::TempFolder &dir, const QByteArray &shee
                "sharedStrings\" Target=\"textos.xml\"/></Relationships>");
     WriteEntry(zip, QStringLiteral("pasta/textos.xml"),
                "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" + shared + "</sst>");
-    WriteEntry(zip, QStringLiteral("pasta/folhas/a.xml"), "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>errada</t></is></c></row></sheetData></worksheet>");
+    WriteEntry(zip, QStringLiteral("pasta/folhas/a.xml"),
+               "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" "
+               "t=\"inlineStr\"><is><t>errada</t></is></c></row></sheetData></worksheet>");
     WriteEntry(zip, QStringLiteral("outra/b.xml"),
-               "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-               + sheetData + "</sheetData></worksheet>");
+               "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
+                   sheetData + "</sheetData></worksheet>");
     zip.close();
     return path;
 }
@@ -209,19 +215,18 @@ TEST(Spreadsheet, PartsWrittenByOtherPrograms)
     const QList<TKVSheetRow> rows = KVSpreadsheet::ReadFirstSheet(path);
     // Row 3 holds only an empty text and row 4 is left out: both are empty
     // rows, and row 5 is read.
-    EXPECT_EQ(Texts(rows),
-              QStringList({"Conta|Descrição ||fórmula", "1500||15/02/2024 12:00:00||FALSO", "", "", "9"}));
+    EXPECT_EQ(Texts(rows), QStringList({"Conta|Descrição ||fórmula", "1500||15/02/2024 12:00:00||FALSO", "", "", "9"}));
 }
 
 TEST(Spreadsheet, BrokenPartsAreReportedAsDamage)
 {
     diops::test::TempFolder dir;
     const char *broken[] = {
-        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>7</v></c></row>",      // no such shared text
-        "<row r=\"1\"><c r=\"A1\"><v>abc</v></c></row>",             // a number that is no number
-        "<row r=\"1\"><c r=\"1A\"><v>1</v></c></row>",               // a reference without column
-        "<row r=\"x\"><c r=\"A1\"><v>1</v></c></row>",              // a row number that is no number
-        "<row r=\"1\"><c r=\"A1\"><v>1</v></c>",                     // cut XML
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>7</v></c></row>", // no such shared text
+        "<row r=\"1\"><c r=\"A1\"><v>abc</v></c></row>",       // a number that is no number
+        "<row r=\"1\"><c r=\"1A\"><v>1</v></c></row>",         // a reference without column
+        "<row r=\"x\"><c r=\"A1\"><v>1</v></c></row>",         // a row number that is no number
+        "<row r=\"1\"><c r=\"A1\"><v>1</v></c>",               // cut XML
     };
     for (const char *sheet : broken) {
         const QString path = WriteWorkbook(dir, sheet, "<si><t>a</t></si>");
@@ -248,8 +253,8 @@ TEST(Spreadsheet, DamagedPackagesAreRefusedWithTheirCause)
     for (const auto &c : cases) {
         const QString path = DataPath(QString::fromUtf8(c.fixture));
         EXPECT_EQ(ErrorOf(path).toStdString(),
-                  QString(QStringLiteral("A planilha está danificada e não pode ser lida: ") + path
-                          + QStringLiteral("\r\n") + QString::fromUtf8(c.detail))
+                  QString(QStringLiteral("A planilha está danificada e não pode ser lida: ") + path +
+                          QStringLiteral("\r\n") + QString::fromUtf8(c.detail))
                       .toStdString());
     }
 }
@@ -262,8 +267,8 @@ TEST(Spreadsheet, FarOffCellsOfASmallFileAreRefusedAsTooLarge)
     for (int r = 1; r <= 300; ++r)
         sheet += "<row><c r=\"XFD" + QByteArray::number(r) + "\"><v>1</v></c></row>";
     const QString path = WriteWorkbook(dir, sheet, "");
-    EXPECT_EQ(ErrorOf(path).toStdString(), QString(QStringLiteral("A planilha é grande demais para ser lida: ") + path
-                                                   + QStringLiteral("\r\nMais de 4194304 células."))
+    EXPECT_EQ(ErrorOf(path).toStdString(), QString(QStringLiteral("A planilha é grande demais para ser lida: ") + path +
+                                                   QStringLiteral("\r\nMais de 4194304 células."))
                                                .toStdString());
 }
 
@@ -273,8 +278,14 @@ TEST(Spreadsheet, NumbersAsPlainDecimalText)
         double value;
         const char *text;
     } cases[] = {
-        {1234.5, "1234,5"},        {-0.5, "-0,5"},   {0.1 + 0.2, "0,3"}, {1e20, "100000000000000000000"},
-        {12345678901234, "12345678901234"}, {-0.0, "0"}, {0.000001, "0,000001"}, {100, "100"},
+        {1234.5, "1234,5"},
+        {-0.5, "-0,5"},
+        {0.1 + 0.2, "0,3"},
+        {1e20, "100000000000000000000"},
+        {12345678901234, "12345678901234"},
+        {-0.0, "0"},
+        {0.000001, "0,000001"},
+        {100, "100"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(KVSpreadsheet::NumberToText(c.value), QString::fromUtf8(c.text)) << c.value;
@@ -288,10 +299,7 @@ QByteArray Le16(quint16 v)
     return QByteArray(bytes, 2);
 }
 
-QByteArray Le32(quint32 v)
-{
-    return Le16(static_cast<quint16>(v & 0xFFFF)) + Le16(static_cast<quint16>(v >> 16));
-}
+QByteArray Le32(quint32 v) { return Le16(static_cast<quint16>(v & 0xFFFF)) + Le16(static_cast<quint16>(v >> 16)); }
 
 QByteArray F64(double v)
 {
@@ -305,23 +313,24 @@ QByteArray Record(quint16 type, const QByteArray &data)
     return Le16(type) + Le16(static_cast<quint16>(data.size())) + data;
 }
 
-QByteArray Cell(quint16 row, quint16 column, quint16 xf = 0)
-{
-    return Le16(row) + Le16(column) + Le16(xf);
-}
+QByteArray Cell(quint16 row, quint16 column, quint16 xf = 0) { return Le16(row) + Le16(column) + Le16(xf); }
 
 // A BIFF8 workbook stream: the globals, one worksheet with the cell records,
 // and filler so that the stream is stored in regular sectors.
 QByteArray Workbook(const QByteArray &globals, const QByteArray &cells)
 {
-    const QByteArray bof = Record(0x0809, Le16(0x0600) + Le16(0x0005) + QByteArray(12, '\0'))
-                           + Record(0x0042, Le16(1200)); // texts in UTF-16
+    const QByteArray bof = Record(0x0809, Le16(0x0600) + Le16(0x0005) + QByteArray(12, '\0')) +
+                           Record(0x0042, Le16(1200)); // texts in UTF-16
     const QByteArray sheetBof = Record(0x0809, Le16(0x0600) + Le16(0x0010) + QByteArray(12, '\0'));
     const QByteArray eof = Record(0x000A, {});
     const qsizetype boundSheetSize = 4 + 8 + 1;
     const quint32 sheetAt = static_cast<quint32>(bof.size() + globals.size() + boundSheetSize + eof.size());
-    QByteArray stream = bof + globals + Record(0x0085, Le32(sheetAt) + Le16(0) + QByteArray("\x01\x00" "A", 3)) + eof
-                        + sheetBof + cells + eof;
+    QByteArray stream = bof + globals +
+                        Record(0x0085, Le32(sheetAt) + Le16(0) +
+                                           QByteArray("\x01\x00"
+                                                      "A",
+                                                      3)) +
+                        eof + sheetBof + cells + eof;
     while (stream.size() < 4096)
         stream += Record(0x0000, QByteArray(1000, '\0'));
     return stream;
@@ -348,14 +357,14 @@ struct CompoundFile {
         fat[1] = kEnd;
         for (int i = 0; i < streamSectors; ++i)
             fat[2 + i] = i + 1 < streamSectors ? 2 + i + 1 : kEnd;
-        header = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(16, '\0') + Le16(0x3E) + Le16(3)
-                 + Le16(0xFFFE) + Le16(9) + Le16(6) + QByteArray(6, '\0') + Le32(0) + Le32(1) /* FAT sectors */
+        header = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(16, '\0') + Le16(0x3E) + Le16(3) +
+                 Le16(0xFFFE) + Le16(9) + Le16(6) + QByteArray(6, '\0') + Le32(0) + Le32(1) /* FAT sectors */
                  + Le32(1) /* directory */ + Le32(0) + Le32(4096) + Le32(kEnd) + Le32(0) + Le32(kEnd) + Le32(0);
         header += Le32(0);
         while (header.size() < 512)
             header += Le32(kFree);
-        directory = Entry(QStringLiteral("Root Entry"), 5, kEnd, 0) + Entry(QStringLiteral("Workbook"), 2, 2,
-                                                                             static_cast<quint32>(stream.size()));
+        directory = Entry(QStringLiteral("Root Entry"), 5, kEnd, 0) +
+                    Entry(QStringLiteral("Workbook"), 2, 2, static_cast<quint32>(stream.size()));
         directory = directory.leftJustified(512, '\0');
         sectors = stream.leftJustified(streamSectors * 512, '\0');
     }
@@ -403,27 +412,24 @@ QString WriteXls(const diops::test::TempFolder &dir, const QByteArray &bytes)
     return path;
 }
 
-
-
 TEST(XlsReader, CellRecordsAndSharedTextsAcrossContinueRecords)
 {
     // The second shared text starts in 8-bit characters and goes on, in a
     // CONTINUE record, in 16-bit ones; the third has formatting runs.
-    const QByteArray sst = Record(0x00FC, Le32(3) + Le32(3) + Le16(5) + QByteArray(1, '\0') + "Conta" + Le16(7)
-                                              + QByteArray(1, '\0') + "Sa")
-                           + Record(0x003C, QByteArray(1, '\1') + Le16(u'ú') + Le16(u'd') + Le16(u'e') + Le16(0x20AC)
-                                                + Le16(u'!') + Le16(2) + QByteArray(1, '\x08') + Le16(1) + "ok"
-                                                + QByteArray(4, 'r'));
-    const QByteArray cells = Record(0x00FD, Cell(0, 0) + Le32(0)) + Record(0x00FD, Cell(0, 1) + Le32(1))
-                             + Record(0x00FD, Cell(0, 3) + Le32(2))
-                             + Record(0x0203, Cell(1, 0) + F64(-1234.5))
-                             + Record(0x027E, Cell(1, 1) + Le32((12345u << 2) | 0x03)) // 123,45 as an integer RK
-                             + Record(0x00BD, Cell(1, 2) + Le32(0x3FF00000) + Le16(0) + Le32((7u << 2) | 0x02)
-                                                  + Le16(3))
-                             + Record(0x0205, Cell(2, 0) + QByteArray("\x01\x00", 2))
-                             + Record(0x0205, Cell(2, 1) + QByteArray("\x07\x01", 2))
-                             + Record(0x0204, Cell(2, 2) + Le16(3) + QByteArray(1, '\0') + "lbl")
-                             + Record(0x0203, Cell(4, 0) + F64(9)); // after the empty row 4
+    const QByteArray sst = Record(0x00FC, Le32(3) + Le32(3) + Le16(5) + QByteArray(1, '\0') + "Conta" + Le16(7) +
+                                              QByteArray(1, '\0') + "Sa") +
+                           Record(0x003C, QByteArray(1, '\1') + Le16(u'ú') + Le16(u'd') + Le16(u'e') + Le16(0x20AC) +
+                                              Le16(u'!') + Le16(2) + QByteArray(1, '\x08') + Le16(1) + "ok" +
+                                              QByteArray(4, 'r'));
+    const QByteArray cells = Record(0x00FD, Cell(0, 0) + Le32(0)) + Record(0x00FD, Cell(0, 1) + Le32(1)) +
+                             Record(0x00FD, Cell(0, 3) + Le32(2)) + Record(0x0203, Cell(1, 0) + F64(-1234.5)) +
+                             Record(0x027E, Cell(1, 1) + Le32((12345u << 2) | 0x03)) // 123,45 as an integer RK
+                             + Record(0x00BD,
+                                      Cell(1, 2) + Le32(0x3FF00000) + Le16(0) + Le32((7u << 2) | 0x02) + Le16(3)) +
+                             Record(0x0205, Cell(2, 0) + QByteArray("\x01\x00", 2)) +
+                             Record(0x0205, Cell(2, 1) + QByteArray("\x07\x01", 2)) +
+                             Record(0x0204, Cell(2, 2) + Le16(3) + QByteArray(1, '\0') + "lbl") +
+                             Record(0x0203, Cell(4, 0) + F64(9)); // after the empty row 4
     diops::test::TempFolder dir;
     const QString path = WriteXls(dir, CompoundFile(Workbook(sst, cells)).Bytes());
     EXPECT_EQ(Texts(KVSpreadsheet::ReadFirstSheet(path)),
@@ -436,11 +442,12 @@ TEST(XlsReader, DatesOfThe1904SystemReadAsTheDateShown)
     // Cell format 1 shows a built-in date, 2 a format of the workbook's own,
     // 0 a plain number.
     const QByteArray xf = QByteArray(16, '\0');
-    const QByteArray globals = Record(0x0022, Le16(1)) + Record(0x041E, Le16(164) + Le16(10) + QByteArray(1, '\0') + "dd/mm/yyyy")
-                               + Record(0x00E0, Le16(0) + Le16(0) + xf) + Record(0x00E0, Le16(0) + Le16(14) + xf)
-                               + Record(0x00E0, Le16(0) + Le16(164) + xf);
-    const QByteArray cells = Record(0x0203, Cell(0, 0, 1) + F64(0)) + Record(0x0203, Cell(0, 1, 2) + F64(1.5))
-                             + Record(0x0203, Cell(0, 2, 0) + F64(10));
+    const QByteArray globals = Record(0x0022, Le16(1)) +
+                               Record(0x041E, Le16(164) + Le16(10) + QByteArray(1, '\0') + "dd/mm/yyyy") +
+                               Record(0x00E0, Le16(0) + Le16(0) + xf) + Record(0x00E0, Le16(0) + Le16(14) + xf) +
+                               Record(0x00E0, Le16(0) + Le16(164) + xf);
+    const QByteArray cells = Record(0x0203, Cell(0, 0, 1) + F64(0)) + Record(0x0203, Cell(0, 1, 2) + F64(1.5)) +
+                             Record(0x0203, Cell(0, 2, 0) + F64(10));
     diops::test::TempFolder dir;
     const QString path = WriteXls(dir, CompoundFile(Workbook(globals, cells)).Bytes());
     const QList<TKVSheetRow> rows = KVSpreadsheet::ReadFirstSheet(path);
@@ -453,7 +460,8 @@ TEST(XlsReader, DatesOfThe1904SystemReadAsTheDateShown)
 TEST(XlsReader, PasswordAndMissingWorkbookStream)
 {
     diops::test::TempFolder dir;
-    const QString locked = WriteXls(dir, CompoundFile(Workbook(Record(0x002F, Le16(1) + QByteArray(52, '\0')), {})).Bytes());
+    const QString locked = WriteXls(dir,
+                                    CompoundFile(Workbook(Record(0x002F, Le16(1) + QByteArray(52, '\0')), {})).Bytes());
     EXPECT_TRUE(ErrorOf(locked).startsWith(QStringLiteral("A planilha está protegida por senha e não pode ser lida: ")))
         << ErrorOf(locked).toStdString();
 
@@ -483,7 +491,8 @@ TEST(XlsReader, DamagedContainersAndRecordsAreRefused)
          "Cadeia da tabela de alocação inválida."},
         {"stream larger than the file", [](CompoundFile &f) { f.directory.replace(128 + 0x78, 4, Le32(0x7FFFFFF0)); },
          "Fluxo maior que o arquivo."},
-        {"directory outside the file", [](CompoundFile &f) { f.SetHeader32(0x30, 5000); }, "Cadeia de setores inválida."},
+        {"directory outside the file", [](CompoundFile &f) { f.SetHeader32(0x30, 5000); },
+         "Cadeia de setores inválida."},
         {"record beyond the stream", [](CompoundFile &f) { f.sectors.replace(2, 2, Le16(0xFFF0)); },
          "Registro além do fim do fluxo."},
         {"shared text that does not exist",
@@ -498,8 +507,8 @@ TEST(XlsReader, DamagedContainersAndRecordsAreRefused)
         CompoundFile file(stream);
         c.damage(file);
         const QString path = WriteXls(dir, file.Bytes());
-        const QString expected = QStringLiteral("A planilha está danificada e não pode ser lida: ") + path
-                                 + QStringLiteral("\r\n") + QString::fromUtf8(c.detail);
+        const QString expected = QStringLiteral("A planilha está danificada e não pode ser lida: ") + path +
+                                 QStringLiteral("\r\n") + QString::fromUtf8(c.detail);
         EXPECT_EQ(ErrorOf(path).toStdString(), expected.toStdString()) << c.what;
     }
     // The undamaged file reads.

@@ -34,20 +34,44 @@ TEST(TextFile, EncodingFollowsTheMarkOrTheBytes)
     const QString acentos = QStringLiteral("Operação;Saúde;€");
     const std::vector<Case> cases = {
         {"UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + acentos.toUtf8() + "\r\nx\r\n", false, true, {acentos, "x"}},
-        {"UTF-8 with mark and header", QByteArray("\xEF\xBB\xBF") + "conta;valor\r\n" + acentos.toUtf8() + "\r\n",
-         true, true, {acentos}},
-        {"Windows-1252", QByteArray("Opera\xE7\xE3o;Sa\xFA" "de;\x80\r\n"), false, false, {acentos}},
+        {"UTF-8 with mark and header",
+         QByteArray("\xEF\xBB\xBF") + "conta;valor\r\n" + acentos.toUtf8() + "\r\n",
+         true,
+         true,
+         {acentos}},
+        {"Windows-1252",
+         QByteArray("Opera\xE7\xE3o;Sa\xFA"
+                    "de;\x80\r\n"),
+         false,
+         false,
+         {acentos}},
         // Bytes that are valid UTF-8 with non-ASCII text are UTF-8, mark or not.
         {"UTF-8 without mark", QByteArray("a\xC3\xA7\xE2\x82\xAC\n"), false, true, {QStringLiteral("a\u00E7\u20AC")}},
-        {"UTF-8 without mark, with header", QByteArray("c\xC3\xB3" "digo\r\nAPLICA\xC3\x87\xC3\x95" "ES\r\n"), true, true,
+        {"UTF-8 without mark, with header",
+         QByteArray("c\xC3\xB3"
+                    "digo\r\nAPLICA\xC3\x87\xC3\x95"
+                    "ES\r\n"),
+         true,
+         true,
          {QStringLiteral("APLICA\u00C7\u00D5ES")}},
         // One byte that UTF-8 cannot hold, and the whole file is Windows-1252.
-        {"UTF-8 look-alike with a Windows-1252 byte", QByteArray("a\xC3\xA7\r\nSa\xFA" "de\r\n"), false, false,
+        {"UTF-8 look-alike with a Windows-1252 byte",
+         QByteArray("a\xC3\xA7\r\nSa\xFA"
+                    "de\r\n"),
+         false,
+         false,
          {QStringLiteral("a\u00C3\u00A7"), QStringLiteral("Sa\u00FAde")}},
-        {"a UTF-8 sequence cut at the end", QByteArray("a\xC3\xA7\xE2\x82"), false, false,
+        {"a UTF-8 sequence cut at the end",
+         QByteArray("a\xC3\xA7\xE2\x82"),
+         false,
+         false,
          {QStringLiteral("a\u00C3\u00A7\u00E2\u201A")}},
         {"plain ASCII", QByteArray("a;b\n"), false, false, {QStringLiteral("a;b")}},
-        {"EF BB without the third byte is still UTF-8", QByteArray("\xEF\xBB" "a;b\n"), false, true,
+        {"EF BB without the third byte is still UTF-8",
+         QByteArray("\xEF\xBB"
+                    "a;b\n"),
+         false,
+         true,
          {QStringLiteral("\uFFFD\uFFFDa;b")}},
     };
     TempFolder dir;
@@ -63,7 +87,8 @@ TEST(TextFile, EncodingFollowsTheMarkOrTheBytes)
 TEST(TextFile, MarkNeverReachesTheFirstValue)
 {
     TempFolder dir;
-    TKVDelimitedTextFile file(WriteFile(dir.file(QStringLiteral("b.csv")), "\xEF\xBB\xBF" "12345678;Conta\r\n"),
+    TKVDelimitedTextFile file(WriteFile(dir.file(QStringLiteral("b.csv")), "\xEF\xBB\xBF"
+                                                                           "12345678;Conta\r\n"),
                               TModeFile::tmfOpenRead);
     ASSERT_TRUE(file.Open());
     file.ReadLine();
@@ -141,8 +166,8 @@ TEST(TextFile, OpenFailures)
     ASSERT_EQ(scope.ui().History().size(), 2u);
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Não foi possível abrir o arquivo"));
     EXPECT_TRUE(scope.ui().History().back().text.startsWith(
-        QStringLiteral("Não foi possível abrir o arquivo. Verifique se ele não está aberto.\r\n\r\nArquivo: ")
-        + dir.file(QStringLiteral("sem/pasta/x.txt")) + QStringLiteral("\r\n")));
+        QStringLiteral("Não foi possível abrir o arquivo. Verifique se ele não está aberto.\r\n\r\nArquivo: ") +
+        dir.file(QStringLiteral("sem/pasta/x.txt")) + QStringLiteral("\r\n")));
     EXPECT_EQ(scope.ui().History().back().flags, KVMsg::OK | KVMsg::IconWarning);
     // A closed reader refuses to read instead of pretending the file is empty.
     EXPECT_THROW(badPath.Eof(), EKVError);
@@ -169,7 +194,8 @@ TEST(TextFile, WritesWindows1252WithCrLf)
 TEST(TextFile, RewritingAUtf8FileKeepsUtf8)
 {
     TempFolder dir;
-    const QString path = WriteFile(dir.file(QStringLiteral("u.txt")), "\xEF\xBB\xBF" "old\r\n");
+    const QString path = WriteFile(dir.file(QStringLiteral("u.txt")), "\xEF\xBB\xBF"
+                                                                      "old\r\n");
     TKVTextFile out(path, TModeFile::tmfOpenWrite);
     ASSERT_TRUE(out.Open());
     EXPECT_TRUE(out.IsUtf8());
@@ -225,11 +251,7 @@ TEST(DelimitedTextFile, BlankLineRuleUsesTheFilesDelimiter)
         const char *returned;
     };
     const std::vector<Case> cases = {
-        {"| | |", '|', ""},
-        {"\t \t", '\t', ""},
-        {";;", '|', ";;"},
-        {";;", ';', ""},
-        {"a||", '|', "a||"},
+        {"| | |", '|', ""}, {"\t \t", '\t', ""}, {";;", '|', ";;"}, {";;", ';', ""}, {"a||", '|', "a||"},
     };
     TempFolder dir;
     for (const Case &c : cases) {
@@ -372,9 +394,9 @@ TEST(TextFieldValidation, ShortLinesCountMissingValuesAsEmpty)
 TEST(TextFieldValidation, AlertsCollectedPerLine)
 {
     TempFolder dir;
-    TKVDelimitedTextFile file(WriteFile(dir.file(QStringLiteral("imp.csv")),
-                                        "CONTA;VALOR\r\n1;10,00\r\n\r\nx;1\r\n2;abc\r\n3\r\n"),
-                              TModeFile::tmfOpenRead);
+    TKVDelimitedTextFile file(
+        WriteFile(dir.file(QStringLiteral("imp.csv")), "CONTA;VALOR\r\n1;10,00\r\n\r\nx;1\r\n2;abc\r\n3\r\n"),
+        TModeFile::tmfOpenRead);
     file.FirstLineIsHeader = true;
     file.SkipBlankLines = true;
     file.fieldDefs.Add(QStringLiteral("Conta"), TTextFieldType::ftInteger, 0).IsRequired = true;
@@ -404,8 +426,8 @@ TEST(DelimitedTextFile, DefinitionsFromFieldDescriptions)
     list.AddField(std::make_unique<TKVField>(QStringLiteral("Qtd"), ftInteger, 9, 0));
 
     TKVDelimitedTextFile file;
-    file.FillTextFieldDef(list, {QStringLiteral("valor"), QStringLiteral("Conta"), QStringLiteral("Data"),
-                                 QStringLiteral("Qtd")});
+    file.FillTextFieldDef(
+        list, {QStringLiteral("valor"), QStringLiteral("Conta"), QStringLiteral("Data"), QStringLiteral("Qtd")});
     ASSERT_EQ(file.FieldsCount, 4);
     EXPECT_EQ(file.fieldDefs.At(0).FieldName, QStringLiteral("Valor"));
     EXPECT_EQ(file.fieldDefs.At(0).FieldType, TTextFieldType::ftDecimal);

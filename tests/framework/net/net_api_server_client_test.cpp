@@ -42,7 +42,10 @@ void configure(TKVAPIServerClient &client, int port, bool withCredentials = true
 
 QJsonObject echoResult(const TKVAPIServerClient &client)
 {
-    return QJsonDocument::fromJson(client.Response().Result().toUtf8()).object().value(QStringLiteral("result")).toObject();
+    return QJsonDocument::fromJson(client.Response().Result().toUtf8())
+        .object()
+        .value(QStringLiteral("result"))
+        .toObject();
 }
 
 QString callError(TKVAPIServerClient &client, const QString &route)
@@ -102,8 +105,9 @@ TEST(APIServerClient, SearchToJsonKeepsMemberOrder)
 {
     TApiSearch search;
     search.Fields = QStringLiteral("versao");
-    EXPECT_EQ(search.ToJSON(), QStringLiteral("{\"fields\":\"versao\",\"filter\":\"\",\"groupby\":\"\",\"orderby\":\"\","
-                                              "\"start\":0,\"count\":200,\"responseasarray\":false}"));
+    EXPECT_EQ(search.ToJSON(),
+              QStringLiteral("{\"fields\":\"versao\",\"filter\":\"\",\"groupby\":\"\",\"orderby\":\"\","
+                             "\"start\":0,\"count\":200,\"responseasarray\":false}"));
 }
 
 TEST(APIServerClient, PostsEnvelopeWithCredentialsAndHeaders)
@@ -134,7 +138,8 @@ TEST(APIServerClient, PostsEnvelopeWithCredentialsAndHeaders)
     EXPECT_TRUE(raw.startsWith(QLatin1String("{\"method\":")));
     EXPECT_TRUE(raw.contains(QLatin1String("Concei\\u00E7\\u00E3o")));
     const QJsonObject headers = echo.value(QStringLiteral("headers")).toObject();
-    EXPECT_EQ(headers.value(QStringLiteral("content-type")).toString(), QStringLiteral("application/json; charset=utf-8"));
+    EXPECT_EQ(headers.value(QStringLiteral("content-type")).toString(),
+              QStringLiteral("application/json; charset=utf-8"));
     EXPECT_EQ(headers.value(QStringLiteral("x-kelvora-application")).toString(), QStringLiteral("diops;4.7.6.1"));
     EXPECT_EQ(client.Response().RequestID(), QStringLiteral("req-42"));
     EXPECT_EQ(client.Response().Header().value(QStringLiteral("X-Extra")), QStringLiteral("sim"));
@@ -170,7 +175,8 @@ TEST(APIServerClient, FailuresRaiseTheirMessages)
 
     client.BasicAuthentication().Password = QStringLiteral("errada");
     EXPECT_EQ(callError(client, QStringLiteral("test/echo")),
-              QStringLiteral("Credenciais de Autenticação inválidas.\r\n\r\nVerifique seu usuário e senha e tente novamente !"));
+              QStringLiteral(
+                  "Credenciais de Autenticação inválidas.\r\n\r\nVerifique seu usuário e senha e tente novamente !"));
 }
 
 TEST(APIServerClient, UnreachableServerRaisesTransportMessage)

@@ -49,7 +49,8 @@ TEST(APIServices, OperatorRecordBecomesOneRowWithItsDate)
     EXPECT_EQ(table->FieldByName(QStringLiteral("cidade")).toString(), QStringLiteral("São Paulo"));
     EXPECT_EQ(table->FieldByName(QStringLiteral("ddd")).toDouble(), 11.0);
     EXPECT_EQ(table->FieldByName(QStringLiteral("dataregistro")).toDate(), QDate(2001, 5, 10));
-    EXPECT_EQ(client.Request().URI, QStringLiteral("http://127.0.0.1:%1/apis/nimbrel/ans_operadora").arg(server.port()));
+    EXPECT_EQ(client.Request().URI,
+              QStringLiteral("http://127.0.0.1:%1/apis/nimbrel/ans_operadora").arg(server.port()));
 
     auto blank = service.GetANSOperadora(QStringLiteral("111111"));
     ASSERT_TRUE(blank);
@@ -112,13 +113,15 @@ TEST(APIServices, LatestVersionOnItsOwnClient)
 {
     TPythonServer server = startServer();
     ASSERT_TRUE(server.ok());
-    TKVApplication::GetInstance()->SetVar(QStringLiteral("APIHOST"), QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+    TKVApplication::GetInstance()->SetVar(QStringLiteral("APIHOST"),
+                                          QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
     TEnvSetting user(KVNetSettings::APIServerUser, kUser);
     TEnvSetting password(KVNetSettings::APIServerPassword, kPassword);
 
     TAplicativo service;
     EXPECT_EQ(service.Client().Port, server.port());
-    EXPECT_EQ(service.GetUltimaVersaoAplicativo(QStringLiteral("diops"), QStringLiteral("R")), QStringLiteral("4.8.0.0"));
+    EXPECT_EQ(service.GetUltimaVersaoAplicativo(QStringLiteral("diops"), QStringLiteral("R")),
+              QStringLiteral("4.8.0.0"));
     EXPECT_EQ(service.Client().Request().ReadTimeout, 10000);
     EXPECT_EQ(service.GetUltimaVersaoAplicativo(QStringLiteral("outro"), QStringLiteral("R")), QString());
     EXPECT_EQ(service.GetUltimaVersaoAplicativo(QStringLiteral("semversao"), QStringLiteral("B")), QString());
@@ -127,7 +130,8 @@ TEST(APIServices, LatestVersionOnItsOwnClient)
         service.GetUltimaVersaoAplicativo(QStringLiteral("firewall"), QStringLiteral("R"));
         ADD_FAILURE() << "no error for a firewall page";
     } catch (const EKVError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Status Erro:403\nCode:Firewall\nErro:Acesso bloqueado\n\nTente mais tarde"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Status Erro:403\nCode:Firewall\nErro:Acesso bloqueado\n\nTente mais tarde"));
     }
     EXPECT_TRUE(service.HasError());
     TKVApplication::GetInstance()->SetVar(QStringLiteral("APIHOST"), QString());

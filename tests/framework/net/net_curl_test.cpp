@@ -18,7 +18,10 @@ using diops::test::TPythonServer;
 
 QString endereco(const TPythonServer &server, const char *path, const char *scheme = "http")
 {
-    return QStringLiteral("%1://127.0.0.1:%2%3").arg(QString::fromLatin1(scheme)).arg(server.port()).arg(QString::fromLatin1(path));
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(QString::fromLatin1(scheme))
+        .arg(server.port())
+        .arg(QString::fromLatin1(path));
 }
 
 TEST(NetCurlLimits, AReplyPastTheCeilingIsCutWithAMessage)
@@ -30,7 +33,8 @@ TEST(NetCurlLimits, AReplyPastTheCeilingIsCutWithAMessage)
     t.SetTimeouts(5000, 5000);
     t.SetMaxBody(1024 * 1024);
     EXPECT_FALSE(t.Perform());
-    EXPECT_EQ(t.ErrorText(), QStringLiteral("A resposta do servidor passou do limite de 1 MB e a leitura foi interrompida."));
+    EXPECT_EQ(t.ErrorText(),
+              QStringLiteral("A resposta do servidor passou do limite de 1 MB e a leitura foi interrompida."));
     EXPECT_LE(t.Body().size(), 1024 * 1024);
 }
 
@@ -67,7 +71,8 @@ TEST(NetCurlMessages, EachFailureStartsWithAPortugueseSentenceAndKeepsTheLibrary
 {
     TempFolder dir;
     const QString cert = dir.file(QStringLiteral("cert.pem"));
-    TPythonServer tls(QStringLiteral("net_http_server.py"), {QStringLiteral("--tls"), QStringLiteral("--cert-out"), cert});
+    TPythonServer tls(QStringLiteral("net_http_server.py"),
+                      {QStringLiteral("--tls"), QStringLiteral("--cert-out"), cert});
     ASSERT_TRUE(tls.ok());
     const struct {
         const char *caso;
@@ -94,8 +99,11 @@ TEST(NetCurlMessages, EachFailureStartsWithAPortugueseSentenceAndKeepsTheLibrary
             curl_easy_setopt(t.handle(), CURLOPT_CAINFO, QFile::encodeName(cert).constData());
         curl_slist *resolve = nullptr;
         if (c.resolver) {
-            resolve = curl_slist_append(
-                resolve, QStringLiteral("%1:%2:127.0.0.1").arg(QString::fromLatin1(c.resolver)).arg(tls.port()).toUtf8().constData());
+            resolve = curl_slist_append(resolve, QStringLiteral("%1:%2:127.0.0.1")
+                                                     .arg(QString::fromLatin1(c.resolver))
+                                                     .arg(tls.port())
+                                                     .toUtf8()
+                                                     .constData());
             curl_easy_setopt(t.handle(), CURLOPT_RESOLVE, resolve);
         }
         EXPECT_FALSE(t.Perform());
@@ -112,10 +120,12 @@ TEST(NetCurlLibrary, AMissingLibraryIsToldAndNothingIsLoaded)
 {
     KVNetCurl::TSharedLibrary faltando({QStringLiteral("libcurl-que-nao-existe.so.4")});
     EXPECT_FALSE(faltando.Load());
-    EXPECT_TRUE(faltando.Error().contains(QStringLiteral("libcurl-que-nao-existe.so.4"))) << faltando.Error().toStdString();
+    EXPECT_TRUE(faltando.Error().contains(QStringLiteral("libcurl-que-nao-existe.so.4")))
+        << faltando.Error().toStdString();
     EXPECT_EQ(faltando.Symbol("curl_easy_init"), nullptr);
     const QString texto = KVNetCurl::MissingText(faltando.Error());
-    EXPECT_TRUE(texto.startsWith(QStringLiteral("A biblioteca de comunicação em rede (libcurl) não pôde ser carregada")))
+    EXPECT_TRUE(
+        texto.startsWith(QStringLiteral("A biblioteca de comunicação em rede (libcurl) não pôde ser carregada")))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Detalhe: ") + faltando.Error())) << texto.toStdString();
 
@@ -124,6 +134,5 @@ TEST(NetCurlLibrary, AMissingLibraryIsToldAndNothingIsLoaded)
     EXPECT_TRUE(KVNetCurl::LibraryLoaded());
     EXPECT_TRUE(KVNetCurl::LibraryMissingText().isEmpty());
 }
-
 
 } // namespace net_curl_test

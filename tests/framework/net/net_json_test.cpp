@@ -13,9 +13,9 @@ TEST(KVJSON, ValidateAcceptsExactlyOneValue)
         const char *text;
         bool valid;
     } cases[] = {
-        {"{\"a\":1}", true}, {"[1,2]", true}, {"\"texto\"", true}, {"10", true}, {"true", true},
+        {"{\"a\":1}", true}, {"[1,2]", true}, {"\"texto\"", true}, {"10", true},   {"true", true},
         {"null", true},      {" 1 ", true},   {"", false},         {"1 2", false}, {"{\"a\":1} x", false},
-        {"{a:1}", false},    {"True", false}, {"1,2", false},       {"]", false},
+        {"{a:1}", false},    {"True", false}, {"1,2", false},      {"]", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TKVJSON::ValidateJSON(QString::fromUtf8(c.text)), c.valid) << c.text;
@@ -25,15 +25,20 @@ TEST(KVJSON, ValidateAcceptsExactlyOneValue)
 
 TEST(KVJSON, ExtractsOneMemberAsText)
 {
-    const QString json = QStringLiteral(
-        "{\"s\":\"São\",\"n\":123456,\"f\":1.5,\"t\":true,\"b\":false,\"z\":null,\"o\":{\"k\":\"ç\",\"l\":[1]},\"R\":1}");
+    const QString json = QStringLiteral("{\"s\":\"São\",\"n\":123456,\"f\":1.5,\"t\":true,\"b\":false,\"z\":null,\"o\":"
+                                        "{\"k\":\"ç\",\"l\":[1]},\"R\":1}");
     const struct {
         const char *name;
         QString text;
     } cases[] = {
-        {"s", QStringLiteral("São")},   {"n", QStringLiteral("123456")}, {"f", QStringLiteral("1.5")},
-        {"t", QStringLiteral("true")},  {"b", QStringLiteral("false")},  {"z", QString()},
-        {"ausente", QString()},         {"r", QString()},
+        {"s", QStringLiteral("São")},
+        {"n", QStringLiteral("123456")},
+        {"f", QStringLiteral("1.5")},
+        {"t", QStringLiteral("true")},
+        {"b", QStringLiteral("false")},
+        {"z", QString()},
+        {"ausente", QString()},
+        {"r", QString()},
         {"o", QStringLiteral("{\"k\":\"\\u00E7\",\"l\":[1]}")},
     };
     for (const auto &c : cases) {
@@ -43,7 +48,8 @@ TEST(KVJSON, ExtractsOneMemberAsText)
     }
     QString object;
     TKVJSON::ExtractFieldFromJSON(QStringLiteral("o"), json, object);
-    EXPECT_EQ(QJsonDocument::fromJson(object.toUtf8()).object().value(QStringLiteral("k")).toString(), QStringLiteral("ç"));
+    EXPECT_EQ(QJsonDocument::fromJson(object.toUtf8()).object().value(QStringLiteral("k")).toString(),
+              QStringLiteral("ç"));
     QString result;
     EXPECT_THROW(TKVJSON::ExtractFieldFromJSON(QStringLiteral("a"), QStringLiteral("não é json"), result), EKVError);
     EXPECT_THROW(TKVJSON::ExtractFieldFromJSON(QStringLiteral("a"), QStringLiteral("[1]"), result), EKVError);
@@ -59,9 +65,8 @@ TEST(KVJSON, RecordListBecomesTableWithColumnsOfTheFirstRecord)
     const struct {
         const char *name;
         TKVDataType type;
-    } columns[] = {{"nome", TKVDataType::String},      {"valor", TKVDataType::Float},
-                   {"ativo", TKVDataType::Boolean},    {"bloqueado", TKVDataType::String},
-                   {"obs", TKVDataType::String},       {"lista", TKVDataType::String}};
+    } columns[] = {{"nome", TKVDataType::String},      {"valor", TKVDataType::Float}, {"ativo", TKVDataType::Boolean},
+                   {"bloqueado", TKVDataType::String}, {"obs", TKVDataType::String},  {"lista", TKVDataType::String}};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(table->FieldDefs()[size_t(i)].name, QString::fromUtf8(columns[i].name));
         EXPECT_EQ(table->FieldDefs()[size_t(i)].type, columns[i].type) << columns[i].name;
@@ -94,7 +99,8 @@ TEST(KVJSON, TableErrorsCarryTheirMessages)
         TKVJSON::JsonToDataSet(QStringLiteral("{\"results\":[{\"a\":1},{\"a\":2,\"novo\":\"x\"}]}"));
         FAIL();
     } catch (const EKVError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Erro ao tentar salvar o valor do campo\r\n\r\nnovo: x\r\n\r\n")))
+        EXPECT_TRUE(
+            e.message().startsWith(QStringLiteral("Erro ao tentar salvar o valor do campo\r\n\r\nnovo: x\r\n\r\n")))
             << e.message().toStdString();
     }
     try {

@@ -119,8 +119,7 @@ TEST(Mail, SendsMultipartWithAttachmentsToTheServer)
     m.Attachments << fromContent << TKVAttachment(QStringLiteral("  "));
     ASSERT_TRUE(smtp.Send(m));
 
-    const QJsonObject envelope =
-        QJsonDocument::fromJson(ReadFile(out.file(QStringLiteral("msg-1.json")))).object();
+    const QJsonObject envelope = QJsonDocument::fromJson(ReadFile(out.file(QStringLiteral("msg-1.json")))).object();
     EXPECT_EQ(envelope.value(QStringLiteral("from")).toString(), kUser);
     EXPECT_EQ(envelope.value(QStringLiteral("to")).toArray(),
               (QJsonArray{QStringLiteral("ana@teste.local"), QStringLiteral("bia@teste.local"),
@@ -132,7 +131,8 @@ TEST(Mail, SendsMultipartWithAttachmentsToTheServer)
     EXPECT_TRUE(mail.contains(QByteArray("From: \"" + kUser.toLatin1() + "\" <" + kUser.toLatin1() + ">\r\n")));
     EXPECT_TRUE(mail.contains("To: ana@teste.local, bia@teste.local\r\n"));
     EXPECT_FALSE(mail.contains("oculto@"));
-    EXPECT_TRUE(mail.contains(QByteArray("Subject: =?UTF-8?B?" + QStringLiteral("Relatório do trimestre").toUtf8().toBase64() + "?=")));
+    EXPECT_TRUE(mail.contains(
+        QByteArray("Subject: =?UTF-8?B?" + QStringLiteral("Relatório do trimestre").toUtf8().toBase64() + "?=")));
     EXPECT_TRUE(mail.contains("X-Priority: 1\r\n"));
     EXPECT_TRUE(mail.contains("Content-Type: multipart/mixed;"));
     const QList<QByteArray> parts = partsOf(mail);
@@ -157,8 +157,8 @@ TEST(Mail, HtmlBodyAndPriorityAndSender)
     m.ReplyTo = QStringLiteral("a@teste.local; b@teste.local");
     const auto envelope = smtp.Compose(m, QDateTime(QDate(2024, 3, 31), QTime(10, 0)));
     EXPECT_EQ(envelope.sender, QStringLiteral("contato@teste.local"));
-    EXPECT_TRUE(envelope.data.contains(QByteArray("From: =?UTF-8?B?" + QStringLiteral("Operadora Ação").toUtf8().toBase64() +
-                                                  "?= <contato@teste.local>\r\n")));
+    EXPECT_TRUE(envelope.data.contains(QByteArray(
+        "From: =?UTF-8?B?" + QStringLiteral("Operadora Ação").toUtf8().toBase64() + "?= <contato@teste.local>\r\n")));
     EXPECT_TRUE(envelope.data.contains("Reply-To: a@teste.local, b@teste.local\r\n"));
     EXPECT_TRUE(envelope.data.contains("X-Priority: 5\r\n"));
     EXPECT_TRUE(envelope.data.contains("Content-Type: text/html; CharSet=UTF-8\r\n"));

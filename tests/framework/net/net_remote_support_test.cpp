@@ -32,10 +32,11 @@ QString signWithNewKey(const TempFolder &dir, const QString &file)
 {
     const QString key = dir.file(QStringLiteral("editor.key"));
     const QString pub = dir.file(QStringLiteral("editor.pub"));
-    EXPECT_TRUE(openssl({QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("RSA"),
-                         QStringLiteral("-pkeyopt"), QStringLiteral("rsa_keygen_bits:2048"), QStringLiteral("-out"), key}));
-    EXPECT_TRUE(openssl({QStringLiteral("pkey"), QStringLiteral("-in"), key, QStringLiteral("-pubout"),
-                         QStringLiteral("-out"), pub}));
+    EXPECT_TRUE(
+        openssl({QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("RSA"),
+                 QStringLiteral("-pkeyopt"), QStringLiteral("rsa_keygen_bits:2048"), QStringLiteral("-out"), key}));
+    EXPECT_TRUE(openssl(
+        {QStringLiteral("pkey"), QStringLiteral("-in"), key, QStringLiteral("-pubout"), QStringLiteral("-out"), pub}));
     EXPECT_TRUE(openssl({QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-sign"), key,
                          QStringLiteral("-out"), file + QStringLiteral(".sig"), file}));
     return pub;
@@ -91,7 +92,8 @@ TEST(RemoteSupportTool, DownloadKeepsOnlyACheckedFile)
     TEnvSetting key(KVNetSettings::RemoteToolPublisherKey, signWithNewKey(served, source));
     TPythonServer server(QStringLiteral("net_http_server.py"), {QStringLiteral("--files"), served.path()});
     ASSERT_TRUE(server.ok());
-    TEnvSetting url(KVNetSettings::RemoteToolURL, QStringLiteral("http://127.0.0.1:%1/files/suporte").arg(server.port()));
+    TEnvSetting url(KVNetSettings::RemoteToolURL,
+                    QStringLiteral("http://127.0.0.1:%1/files/suporte").arg(server.port()));
     const QString target = local.file(QStringLiteral("sub/suporte"));
     KVRemoteSupport::DownloadTool(target, nullptr);
     EXPECT_TRUE(QFile::exists(target));

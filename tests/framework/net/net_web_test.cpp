@@ -42,7 +42,8 @@ TEST(LinkCatalogue, AddressesByKeyWithConfiguredHosts)
     EXPECT_EQ(links.GetURL(124), links.GetURL(122));
     EXPECT_EQ(links.GetURL(127), QStringLiteral("http://regulador.exemplo.invalid/component/legislacao/"
                                                 "?view=legislacao&task=TextoLei&format=raw&id=MzM1Mw=="));
-    EXPECT_EQ(links.GetURL(112), QStringLiteral("https://ajuda.exemplo.invalid/wiki/pages/viewpage.action?pageId=3735569"));
+    EXPECT_EQ(links.GetURL(112),
+              QStringLiteral("https://ajuda.exemplo.invalid/wiki/pages/viewpage.action?pageId=3735569"));
     EXPECT_EQ(links.GetURL(2), QString()); // company site not configured
     EXPECT_EQ(TDLL_Lib::LoadURL().size(), 40);
 }
@@ -101,7 +102,8 @@ TEST(Web, DownloadRefusesUntrustedCertificate)
                          {QStringLiteral("--tls"), QStringLiteral("--files"), served.path()});
     ASSERT_TRUE(server.ok());
     const QString target = local.file(QStringLiteral("f.bin"));
-    const QString message = downloadError(QStringLiteral("https://127.0.0.1:%1/files/f.bin").arg(server.port()), target);
+    const QString message = downloadError(QStringLiteral("https://127.0.0.1:%1/files/f.bin").arg(server.port()),
+                                          target);
     EXPECT_TRUE(message.startsWith(QStringLiteral("Ocorreu um erro durante o download: ")));
     EXPECT_TRUE(message.contains(QLatin1String("certificate"), Qt::CaseInsensitive)) << message.toStdString();
     EXPECT_FALSE(QFile::exists(target));

@@ -143,8 +143,7 @@ TEST(PeriodCodes, Lists)
 {
     const QStringList q = {"202303", "202304", "202401", "202402"};
     EXPECT_EQ(T::GetLista(S("202303"), S("202402")), q);
-    EXPECT_EQ(T::GetLista(S("2023/03"), S("2024/02"), true),
-              QStringList({"2023/03", "2023/04", "2024/01", "2024/02"}));
+    EXPECT_EQ(T::GetLista(S("2023/03"), S("2024/02"), true), QStringList({"2023/03", "2023/04", "2024/01", "2024/02"}));
     EXPECT_TRUE(T::GetLista(S("202402"), S("202303")).isEmpty());
     EXPECT_TRUE(T::GetLista(S("202404"), S("202402")).isEmpty());
     EXPECT_EQ(T::GetLista(S("202402"), S("202402")), QStringList({"202402"}));
@@ -205,10 +204,10 @@ TEST(PeriodCodes, Validation)
         bool valid;
     };
     const Case cases[] = {
-        {"200612", false, false}, {"200701", false, true},  {"209912", false, true},   {"210001", false, false},
-        {"202413", false, false}, {"202400", false, false}, {"2024/01", false, false}, {"", false, false},
-        {"", true, true},         {"   ", true, true},       {"   ", false, false},     {"202401x", false, false},
-        {" 202401", false, false}, {"2024011", false, true}, {"20245", false, true},   {"2024", false, false},
+        {"200612", false, false},  {"200701", false, true},  {"209912", false, true},   {"210001", false, false},
+        {"202413", false, false},  {"202400", false, false}, {"2024/01", false, false}, {"", false, false},
+        {"", true, true},          {"   ", true, true},      {"   ", false, false},     {"202401x", false, false},
+        {" 202401", false, false}, {"2024011", false, true}, {"20245", false, true},    {"2024", false, false},
         {"abc", true, false},
     };
     for (const Case &c : cases)
@@ -220,9 +219,12 @@ TEST(PeriodCodes, Validation)
 TEST(PeriodCodes, InvalidCodesRaiseConversionErrors)
 {
     const std::vector<std::function<void()>> calls = {
-        [] { M::GetProximo(S("abcd01")); },     [] { T::GetAnterior(S("2024xx")); },
-        [] { T::GetProximo(S("2024")); },       [] { M::GetAnoAnterior(S("")); },
-        [] { M::ConverterParaTrimestral(S("2024/01")); }, [] { T::GetLista(S("ab"), S("202401")); },
+        [] { M::GetProximo(S("abcd01")); },
+        [] { T::GetAnterior(S("2024xx")); },
+        [] { T::GetProximo(S("2024")); },
+        [] { M::GetAnoAnterior(S("")); },
+        [] { M::ConverterParaTrimestral(S("2024/01")); },
+        [] { T::GetLista(S("ab"), S("202401")); },
     };
     for (size_t i = 0; i < calls.size(); ++i) {
         try {

@@ -24,7 +24,8 @@ TKVReportDocument report(const QString &name, QPageLayout::Orientation orientati
     doc.Page.Orientation = orientation;
     doc.Header.Lines = {{QString(), name, QStringLiteral("Páginas [Page#] de [TotalPages#]"), true, 9}};
     TKVReportTable table;
-    table.Columns = {TKVReportColumn::Text(QStringLiteral("Conta"), 1), TKVReportColumn::Number(QStringLiteral("Valor"), 1)};
+    table.Columns = {TKVReportColumn::Text(QStringLiteral("Conta"), 1),
+                     TKVReportColumn::Number(QStringLiteral("Valor"), 1)};
     for (int i = 0; i < rows; ++i)
         table.AddRow({QString(name + QStringLiteral(" linha %1").arg(i + 1)), QStringLiteral("%1.25").arg(i)});
     doc.AddPart().Items.push_back(table);
@@ -42,8 +43,8 @@ QString run(const QString &program, const QStringList &arguments)
 // "595x842" or "842x595" for each page, from pdfinfo.
 QStringList pageSizes(const QString &pdf, int pages)
 {
-    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                         QString::number(pages), pdf});
+    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                         QStringLiteral("-l"), QString::number(pages), pdf});
     QStringList sizes;
     static const QRegularExpression line(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"));
     for (auto it = line.globalMatch(info); it.hasNext();) {

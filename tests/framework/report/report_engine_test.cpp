@@ -25,7 +25,10 @@ namespace {
 constexpr int kGroups = 3;
 constexpr int kRowsPerGroup = 50;
 
-QString amountText(int group, int i) { return QStringLiteral("%1.%2").arg(100 * group).arg(i, 2, 10, QLatin1Char('0')); }
+QString amountText(int group, int i)
+{
+    return QStringLiteral("%1.%2").arg(100 * group).arg(i, 2, 10, QLatin1Char('0'));
+}
 
 TKVReportDocument sampleReport()
 {
@@ -41,7 +44,8 @@ TKVReportDocument sampleReport()
     doc.Title = QStringLiteral("Saldos por grupo");
     TKVReportPart &part = doc.AddPart();
     TKVReportTable table;
-    table.Columns = {TKVReportColumn::Text(QStringLiteral("Grupo"), 1), TKVReportColumn::Text(QStringLiteral("Conta"), 2),
+    table.Columns = {TKVReportColumn::Text(QStringLiteral("Grupo"), 1),
+                     TKVReportColumn::Text(QStringLiteral("Conta"), 2),
                      TKVReportColumn::Text(QStringLiteral("Descrição"), 5, true),
                      TKVReportColumn::Number(QStringLiteral("Saldo Final"), 2, 2, true),
                      TKVReportColumn::Number(QStringLiteral("Qtde"), 1, 0, true)};
@@ -110,7 +114,8 @@ TEST(ReportFormat, CellValuesAreExactAndFormatted)
     for (const Case &c : cases) {
         TKVReportColumn col = column;
         col.Decimals = c.decimals;
-        EXPECT_EQ(KVReportFormat::FormatValue(col, c.value), QString::fromUtf8(c.text)) << c.value.toString().toStdString();
+        EXPECT_EQ(KVReportFormat::FormatValue(col, c.value), QString::fromUtf8(c.text))
+            << c.value.toString().toStdString();
     }
     TKVCurrency amount;
     EXPECT_FALSE(KVReportFormat::ToCurrency(QStringLiteral("12a"), amount));
@@ -172,15 +177,17 @@ TEST(ReportLayout, RowRulesDetailsAndConditionalNewPages)
     TKVReportDocument doc;
     TKVReportPart &first = doc.AddPart(QStringLiteral("IMÓVEIS"));
     TKVReportTable table;
-    table.Columns = {TKVReportColumn::Text(QStringLiteral("Código"), 1), TKVReportColumn::Text(QStringLiteral("Descrição"), 3),
-                     TKVReportColumn::Number(QStringLiteral("Valor"), 1, 2, true),
-                     TKVReportColumn::Date(QStringLiteral("Data"), 1)};
+    table.Columns = {
+        TKVReportColumn::Text(QStringLiteral("Código"), 1), TKVReportColumn::Text(QStringLiteral("Descrição"), 3),
+        TKVReportColumn::Number(QStringLiteral("Valor"), 1, 2, true), TKVReportColumn::Date(QStringLiteral("Data"), 1)};
     table.CaptionSpans = {{QStringLiteral("Identificação"), 0, 2}};
-    table.AddRow({QStringLiteral("A00"), QStringLiteral("Total do grupo"), QStringLiteral("10.00"), QDate(2023, 12, 31)});
+    table.AddRow(
+        {QStringLiteral("A00"), QStringLiteral("Total do grupo"), QStringLiteral("10.00"), QDate(2023, 12, 31)});
     table.AddRow({QStringLiteral("A01"), QStringLiteral("Linha comum"), 2.5, QStringLiteral("2023-01-05")});
     table.AddRow({QStringLiteral("X99"), QStringLiteral("Linha oculta"), 1000, QVariant()});
     auto detail = std::make_shared<TKVReportTable>();
-    detail->Columns = {TKVReportColumn::Text(QStringLiteral("Tipo"), 1), TKVReportColumn::Number(QStringLiteral("Parcela"), 1)};
+    detail->Columns = {TKVReportColumn::Text(QStringLiteral("Tipo"), 1),
+                       TKVReportColumn::Number(QStringLiteral("Parcela"), 1)};
     detail->AddRow({QStringLiteral("IRPJ"), QStringLiteral("3.10")});
     table.Rows[1].Detail = detail;
     auto emptyDetail = std::make_shared<TKVReportTable>();
@@ -204,8 +211,8 @@ TEST(ReportLayout, RowRulesDetailsAndConditionalNewPages)
     const auto &p1 = pages.Pages[0];
     EXPECT_EQ(p1.BandsOf(QStringLiteral("part")), QStringList{QStringLiteral("IMÓVEIS")});
     EXPECT_EQ(p1.BandsOf(QStringLiteral("captions")),
-              (QStringList{QStringLiteral("Identificação |  | "),
-                           QStringLiteral("Código | Descrição | Valor | Data"), QStringLiteral("Tipo | Parcela")}));
+              (QStringList{QStringLiteral("Identificação |  | "), QStringLiteral("Código | Descrição | Valor | Data"),
+                           QStringLiteral("Tipo | Parcela")}));
     EXPECT_EQ(p1.BandsOf(QStringLiteral("row")),
               (QStringList{QStringLiteral("A00 | Total do grupo | 10,00 | 31/12/2023"),
                            QStringLiteral("A01 | Linha comum | 2,50 | 05/01/2023"), QStringLiteral("IRPJ | 3,10")}));
@@ -235,7 +242,8 @@ TEST(ReportLayout, LandscapePageAndWrappedCellsGrow)
     TKVReportDocument doc;
     doc.Page.Orientation = QPageLayout::Landscape;
     TKVReportTable table;
-    table.Columns = {TKVReportColumn::Text(QStringLiteral("Texto"), 1, true), TKVReportColumn::Text(QStringLiteral("Curto"), 5)};
+    table.Columns = {TKVReportColumn::Text(QStringLiteral("Texto"), 1, true),
+                     TKVReportColumn::Text(QStringLiteral("Curto"), 5)};
     table.AddRow({QStringLiteral("palavra ").repeated(40), QStringLiteral("x")});
     table.AddRow({QStringLiteral("uma"), QStringLiteral("y")});
     doc.AddPart().Items.push_back(table);
@@ -257,8 +265,8 @@ TEST(ReportLib, FileTypesAndExtensions)
     ASSERT_EQ(list.Count(), 4);
     // The spreadsheet and the word-processor document carry the extension of
     // their content; the type names stay.
-    const char *expected[4][3] = {{"PDF", "PDF", "PDF"}, {"Excel", "XLSReport", "XLSX"}, {"HTML", "HTMLFile", "HTML"},
-                                  {"Word", "DOC", "DOCX"}};
+    const char *expected[4][3] = {
+        {"PDF", "PDF", "PDF"}, {"Excel", "XLSReport", "XLSX"}, {"HTML", "HTMLFile", "HTML"}, {"Word", "DOC", "DOCX"}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(list.At(i).Description, QLatin1String(expected[i][0]));
         EXPECT_EQ(list.At(i).ReportFileTypeSTR, QLatin1String(expected[i][1]));
@@ -275,13 +283,19 @@ TEST(ReportLib, FileTypesAndExtensions)
               (QStringList{QStringLiteral("PDF (*.PDF *.pdf)"), QStringLiteral("Excel (*.XLSX *.xlsx)"),
                            QStringLiteral("HTML (*.HTML *.html)"), QStringLiteral("Word (*.DOCX *.docx)")}));
 
-    const char *names[][3] = {{"balancete", "DOC", "balancete.DOC"}, {"x.xls", "XLS", "x.xls"},
-                              {"x.XLS", "XLS", "x.XLS"}, {"x.xlsx", "XLS", "x.xlsx.XLS"},
-                              {"relatorio.pdf", "PDF", "relatorio.pdf"}, {"a.html.txt", "HTML", "a.html.txt.HTML"},
-                              {"balancete", "XLSX", "balancete.XLSX"}, {"x.xlsx", "XLSX", "x.xlsx"},
-                              {"x.xls", "XLSX", "x.xls.XLSX"}, {"carta.Docx", "DOCX", "carta.Docx"}};
+    const char *names[][3] = {{"balancete", "DOC", "balancete.DOC"},
+                              {"x.xls", "XLS", "x.xls"},
+                              {"x.XLS", "XLS", "x.XLS"},
+                              {"x.xlsx", "XLS", "x.xlsx.XLS"},
+                              {"relatorio.pdf", "PDF", "relatorio.pdf"},
+                              {"a.html.txt", "HTML", "a.html.txt.HTML"},
+                              {"balancete", "XLSX", "balancete.XLSX"},
+                              {"x.xlsx", "XLSX", "x.xlsx"},
+                              {"x.xls", "XLSX", "x.xls.XLSX"},
+                              {"carta.Docx", "DOCX", "carta.Docx"}};
     for (const auto &n : names)
-        EXPECT_EQ(TKVReportLib::AddExtension(QString::fromUtf8(n[0]), QString::fromUtf8(n[1])), QString::fromUtf8(n[2]));
+        EXPECT_EQ(TKVReportLib::AddExtension(QString::fromUtf8(n[0]), QString::fromUtf8(n[1])),
+                  QString::fromUtf8(n[2]));
 }
 
 TEST(ReportExport, PdfHoldsCaptionsTotalsAndPageCount)
@@ -392,8 +406,9 @@ TEST(ReportExport, FailuresRaiseAndKeepTheOldFile)
         old.write("old");
     }
     EXPECT_THROW(TKVReportLib::SaveToFile(sampleReport(), file, QStringLiteral("RTF")), EKVError);
-    EXPECT_THROW(TKVReportLib::SaveToFile(sampleReport(), dir.file(QStringLiteral("sem/pasta.PDF")), QStringLiteral("PDF")),
-                 EKVError);
+    EXPECT_THROW(
+        TKVReportLib::SaveToFile(sampleReport(), dir.file(QStringLiteral("sem/pasta.PDF")), QStringLiteral("PDF")),
+        EKVError);
     QFile old(file);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old"));

@@ -23,7 +23,8 @@ TKVReportDocument document(const QVariant &picture, const QString &detail)
 {
     TKVReportDocument doc;
     TKVReportTable table;
-    table.Columns = {TKVReportColumn::Picture(QStringLiteral("Tipo"), 1, 10), TKVReportColumn::Text(QStringLiteral("Código"), 1),
+    table.Columns = {TKVReportColumn::Picture(QStringLiteral("Tipo"), 1, 10),
+                     TKVReportColumn::Text(QStringLiteral("Código"), 1),
                      TKVReportColumn::Text(QStringLiteral("Detalhe"), 4, true)};
     table.AddRow({picture, QStringLiteral("BLC001"), detail});
     doc.AddPart().Items.push_back(table);
@@ -103,7 +104,8 @@ TEST(ReportPictureCell, HtmlCarriesThePictureInline)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(html.contains(QStringLiteral("<img alt=\"\" style=\"width:10.0pt;height:10.0pt\" src=\"data:image/png;base64,")))
+    EXPECT_TRUE(html.contains(
+        QStringLiteral("<img alt=\"\" style=\"width:10.0pt;height:10.0pt\" src=\"data:image/png;base64,")))
         << html.toStdString();
     EXPECT_TRUE(html.contains(QStringLiteral("BLC001")));
 }

@@ -10,13 +10,17 @@ using KVNumeric::Truncate;
 
 TEST(Numeric, TruncateRoundsHalvesToEvenOnTheBinaryValue)
 {
-    struct Case { double value; int decimals; double expected; };
+    struct Case {
+        double value;
+        int decimals;
+        double expected;
+    };
     const Case cases[] = {
-        {2.5, 0, 2},      {3.5, 0, 4},     {-2.5, 0, -2},   {0.125, 2, 0.12}, // 0.125 is exact: a true tie
+        {2.5, 0, 2},      {3.5, 0, 4},      {-2.5, 0, -2},    {0.125, 2, 0.12}, // 0.125 is exact: a true tie
         {0.375, 2, 0.38}, {2.345, 2, 2.35}, // 2.345 is stored a little above the half
-        {2.355, 2, 2.35}, // stored below the half as well
-        {1.005, 2, 1.0},  {2.675, 2, 2.67}, {1.015, 2, 1.01}, {1234.5678, 2, 1234.57},
-        {-1234.5678, 2, -1234.57}, {7, 2, 7}, {0.5, 0, 0}, {1.5, 0, 2}, {125, -1, 120},
+        {2.355, 2, 2.35},                   // stored below the half as well
+        {1.005, 2, 1.0},  {2.675, 2, 2.67}, {1.015, 2, 1.01}, {1234.5678, 2, 1234.57}, {-1234.5678, 2, -1234.57},
+        {7, 2, 7},        {0.5, 0, 0},      {1.5, 0, 2},      {125, -1, 120},
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(Truncate(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
@@ -24,11 +28,23 @@ TEST(Numeric, TruncateRoundsHalvesToEvenOnTheBinaryValue)
 
 TEST(Numeric, ToStringTable)
 {
-    struct Case { double value; int decimals; const char *text; };
+    struct Case {
+        double value;
+        int decimals;
+        const char *text;
+    };
     const Case cases[] = {
-        {2.5, 2, "2,50"},    {3, 2, "3"},         {1.005, 2, "1"},       {0.1, 3, "0,100"},
-        {-0.001, 2, "0"},    {1234.5, 2, "1234,50"}, {-7.25, 1, "-7,2"}, {0.125, 2, "0,12"},
-        {123456789.12, 2, "123456789,12"}, {1e15, 2, "1E15"}, {2.0 / 3, 4, "0,6667"},
+        {2.5, 2, "2,50"},
+        {3, 2, "3"},
+        {1.005, 2, "1"},
+        {0.1, 3, "0,100"},
+        {-0.001, 2, "0"},
+        {1234.5, 2, "1234,50"},
+        {-7.25, 1, "-7,2"},
+        {0.125, 2, "0,12"},
+        {123456789.12, 2, "123456789,12"},
+        {1e15, 2, "1E15"},
+        {2.0 / 3, 4, "0,6667"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(KVNumeric::ToString(c.value, c.decimals), QString::fromUtf8(c.text)) << c.value;
@@ -50,12 +66,24 @@ TEST(Numeric, StrZeroAndCopyInt)
 
 TEST(Currency, ParsesBrazilianAndDecimalTexts)
 {
-    struct Case { const char *text; bool ok; qint64 raw; };
+    struct Case {
+        const char *text;
+        bool ok;
+        qint64 raw;
+    };
     const Case brazilian[] = {
-        {"1.234,56", true, 12345600}, {"-1234,5", true, -12345000}, {" 0 ", true, 0},
-        {",5", true, 5000},           {"12,3456", true, 123456},    {"1.234.567,8901", true, 12345678901},
-        {"12,34567", false, 0},       {"1.23,4", false, 0},         {"1,234.56", false, 0},
-        {"", false, 0},               {"abc", false, 0},            {"-", false, 0},
+        {"1.234,56", true, 12345600},
+        {"-1234,5", true, -12345000},
+        {" 0 ", true, 0},
+        {",5", true, 5000},
+        {"12,3456", true, 123456},
+        {"1.234.567,8901", true, 12345678901},
+        {"12,34567", false, 0},
+        {"1.23,4", false, 0},
+        {"1,234.56", false, 0},
+        {"", false, 0},
+        {"abc", false, 0},
+        {"-", false, 0},
         {"99999999999999999999", false, 0},
     };
     for (const Case &c : brazilian) {
@@ -100,7 +128,13 @@ TEST(Currency, ArithmeticIsExact)
 
 TEST(Currency, RoundsAndFormats)
 {
-    struct Case { const char *text; int decimals; const char *rounded; const char *plain; const char *decimal; };
+    struct Case {
+        const char *text;
+        int decimals;
+        const char *rounded;
+        const char *plain;
+        const char *decimal;
+    };
     const Case cases[] = {
         {"1234567,125", 2, "1.234.567,12", "1234567,12", "1234567.12"}, // tie to even
         {"0,135", 2, "0,14", "0,14", "0.14"},

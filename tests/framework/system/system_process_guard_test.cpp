@@ -67,7 +67,8 @@ TEST(ErrorText, ALackOfMemoryIsSaidInPortugueseWithTheTechnicalTextAfterIt)
     EXPECT_EQ(ui.History()[0].text, KVException::SemMemoria() + u"\r\nErro na importação:\r\nstd::bad_alloc"_s);
     EXPECT_EQ(ui.History()[1].text, KVException::SemMemoria() + u"\r\nstd::bad_alloc"_s);
     // Said once, and other texts pass as they are.
-    EXPECT_EQ(KVException::TextoParaUsuario(KVException::Texto(std::bad_alloc())), KVException::Texto(std::bad_alloc()));
+    EXPECT_EQ(KVException::TextoParaUsuario(KVException::Texto(std::bad_alloc())),
+              KVException::Texto(std::bad_alloc()));
     EXPECT_EQ(KVException::TextoParaUsuario(u"Arquivo gravado."_s), u"Arquivo gravado."_s);
 }
 

@@ -28,8 +28,8 @@ TEST(SecretStore, ProtectsWithAPrivateKeyFileAndReadsOldClearValues)
     EXPECT_FALSE(stored.contains(clear));
     EXPECT_NE(stored, KVSecret::Protect(clear)); // a new nonce every time
     EXPECT_EQ(KVSecret::Unprotect(stored), clear);
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_FALSE(QFile::permissions(keyFile) & others);
     EXPECT_EQ(KVSecret::Protect(QString()), QString());
     EXPECT_EQ(KVSecret::Unprotect(QStringLiteral("antiga")), QStringLiteral("antiga"));
@@ -75,13 +75,13 @@ TEST(SecretStore, KeyFileOfALooserModeIsTightenedBeforeUseAndALinkIsRefused)
     const QFileDevice::Permissions loose = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                            QFileDevice::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(keyFile, loose));
-    ASSERT_TRUE(QFile::setPermissions(folder, loose | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
-                                                  QFileDevice::ExeOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(folder, loose | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
     EXPECT_EQ(KVSecret::Unprotect(stored), QStringLiteral("segredo"));
-    EXPECT_EQ(QFile::permissions(keyFile), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                               QFileDevice::WriteUser);
-    EXPECT_EQ(QFile::permissions(folder) & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                            QFileDevice::ExeOther),
+    EXPECT_EQ(QFile::permissions(keyFile),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(QFile::permissions(folder) &
+                  (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther),
               QFileDevice::Permissions());
 
     // A link in place of the key file is not followed.

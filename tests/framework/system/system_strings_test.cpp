@@ -30,7 +30,11 @@ TEST(Strings, TrimEmptyAndComparisons)
 
 TEST(Strings, SplitTable)
 {
-    struct Case { const char *text; char delimiter; QStringList expected; };
+    struct Case {
+        const char *text;
+        char delimiter;
+        QStringList expected;
+    };
     const Case cases[] = {
         {"a;\"b;c\";", ';', {"a", "b;c", ""}},
         {"", ';', {}},
@@ -96,20 +100,17 @@ TEST(Strings, FillingTable)
 
 TEST(Strings, CharacterClasses)
 {
-    struct Case { const char *text; bool numeric; bool decimal; bool string; };
+    struct Case {
+        const char *text;
+        bool numeric;
+        bool decimal;
+        bool string;
+    };
     const Case cases[] = {
-        {"0123", true, true, false},
-        {"", false, false, true},
-        {" 12", false, true, false},
-        {"1 2", false, false, false},
-        {"12,5", false, true, false},
-        {"-12,5", false, true, false},
-        {"12.5", false, false, false},
-        {"1.234,5", false, false, false},
-        {"1e3", false, true, false},
-        {"abcXYZ", false, false, true},
-        {"ação", false, false, false},
-        {"AB1", false, false, false},
+        {"0123", true, true, false},    {"", false, false, true},         {" 12", false, true, false},
+        {"1 2", false, false, false},   {"12,5", false, true, false},     {"-12,5", false, true, false},
+        {"12.5", false, false, false},  {"1.234,5", false, false, false}, {"1e3", false, true, false},
+        {"abcXYZ", false, false, true}, {"ação", false, false, false},    {"AB1", false, false, false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(IsNumeric(s(c.text)), c.numeric) << c.text;
@@ -125,13 +126,19 @@ TEST(Strings, RemoveAccentsFollowsTheTable)
     EXPECT_EQ(RemoveAccents(s("Ação")), s("Acao"));
     EXPECT_EQ(RemoveAccents(QString::fromUtf16(u"n\u00BA 5, 2\u00AA")), s("n. 5, 2."));
     EXPECT_EQ(RemoveAccents(s("àâêôûãõáéíóúçü")), s("aaeouaoaeioucu"));
-    EXPECT_EQ(RemoveAccents(QString::fromUtf16(u"\u00C0\u00C2\u00CA\u00D4\u00DB\u00C3\u00D5\u00C1\u00C9\u00CD\u00D3\u00DA\u00C7\u00DC")), s("AAEOUAOAEIOUCU"));
+    EXPECT_EQ(RemoveAccents(QString::fromUtf16(
+                  u"\u00C0\u00C2\u00CA\u00D4\u00DB\u00C3\u00D5\u00C1\u00C9\u00CD\u00D3\u00DA\u00C7\u00DC")),
+              s("AAEOUAOAEIOUCU"));
     EXPECT_EQ(RemoveAccents(s("èìòñî")), s("èìòñî"));
 }
 
 TEST(Strings, FormatMaskTable)
 {
-    struct Case { TFormatMask mask; const char *raw; const char *text; };
+    struct Case {
+        TFormatMask mask;
+        const char *raw;
+        const char *text;
+    };
     const Case cases[] = {
         {TFormatMask::fmRegistroANS, "123456", "12345-6"},
         {TFormatMask::fmCNPJ, "11222333000181", "11.222.333/0001-81"},
@@ -194,7 +201,7 @@ TEST(Strings, ToDateReadsShortAndXmlForms)
 TEST(Strings, CorrigirDecimalTable)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"1.234,567", "1234,56"}, {"1,234.5", "1234,5"}, {"12", "12,00"}, {"abc", "0"},
+        {"1.234,567", "1234,56"}, {"1,234.5", "1234,5"}, {"12", "12,00"},  {"abc", "0"},
         {"1 234,5", "1234,5"},    {"0,999", "0,99"},     {"-3.5", "-3,5"},
     };
     for (const auto &[in, out] : cases)
@@ -204,12 +211,26 @@ TEST(Strings, CorrigirDecimalTable)
 TEST(Strings, ToCurrencyTakesTheLastMarkAsDecimalAndCutsTheRest)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"1.234,56", "1234.56"}, {"1,234.56", "1234.56"}, {"1234.56", "1234.56"}, {"12,345", "12.34"},
-        {"1.234", "1.23"},       {"-12,999", "-12.99"},   {"150", "150.00"},      {" 1 234,5 ", "1234.50"},
-        {",5", "0.50"},          {"5,", "5.00"},          {"+7", "7.00"},
+        {"1.234,56", "1234.56"},
+        {"1,234.56", "1234.56"},
+        {"1234.56", "1234.56"},
+        {"12,345", "12.34"},
+        {"1.234", "1.23"},
+        {"-12,999", "-12.99"},
+        {"150", "150.00"},
+        {" 1 234,5 ", "1234.50"},
+        {",5", "0.50"},
+        {"5,", "5.00"},
+        {"+7", "7.00"},
         // Still no number: 0.
-        {"", "0.00"}, {"-", "0.00"}, {",", "0.00"}, {"abc", "0.00"}, {"1e5", "0.00"}, {"12a,50", "0.00"},
-        {"1,2,3", "0.00"}, {"99999999999999999999,00", "0.00"},
+        {"", "0.00"},
+        {"-", "0.00"},
+        {",", "0.00"},
+        {"abc", "0.00"},
+        {"1e5", "0.00"},
+        {"12a,50", "0.00"},
+        {"1,2,3", "0.00"},
+        {"99999999999999999999,00", "0.00"},
     };
     for (const auto &[in, cents] : cases)
         EXPECT_EQ(ToCurrency(QString::fromUtf8(in)).ToDecimalText(2), s(cents)) << in;
@@ -218,8 +239,12 @@ TEST(Strings, ToCurrencyTakesTheLastMarkAsDecimalAndCutsTheRest)
 TEST(Strings, StringValueParserTable)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"R$ 1.234,56", "1234,56"}, {"(1.234,56)", "-1234,56"}, {"1,234.56-", "-1234,56"},
-        {"1234", "1234"},           {"  ", "0"},                {"r$10,5+", "+10,5"},
+        {"R$ 1.234,56", "1234,56"},
+        {"(1.234,56)", "-1234,56"},
+        {"1,234.56-", "-1234,56"},
+        {"1234", "1234"},
+        {"  ", "0"},
+        {"r$10,5+", "+10,5"},
     };
     for (const auto &[in, out] : cases)
         EXPECT_EQ(StringValueParser(s(in)), s(out)) << in;

@@ -208,7 +208,7 @@ TEST(BaseForm, KeysOfAChildMessageBoxStayWithTheBox)
         SendKey(b->button(QMessageBox::No), Qt::Key_Escape);
     });
     EXPECT_EQ(box.exec(), QMessageBox::No); // Esc answered the box...
-    EXPECT_TRUE(form.isVisible()); // ...and did not close the form behind it
+    EXPECT_TRUE(form.isVisible());          // ...and did not close the form behind it
     form.close();
 }
 
@@ -254,11 +254,11 @@ TEST(WindowPlacement, CentredWithinKeepsTheFrameInTheWorkArea)
         QPoint expected;
     };
     const Case cases[] = {
-        {{400, 300}, {0, 30, 1280, 770}, {440, 265}},     // on the whole work area
-        {{400, 300}, {100, 100, 200, 100}, {0, 30}},      // an origin at the top-left: not above the panel
-        {{400, 300}, {1100, 700, 200, 100}, {880, 500}},  // at the bottom-right: not past the edges
-        {{1400, 900}, {0, 30, 1280, 770}, {0, 30}},       // larger than the area: its title bar stays inside
-        {{200, 100}, {500, 400, 300, 200}, {550, 450}},   // well inside: centred on the origin
+        {{400, 300}, {0, 30, 1280, 770}, {440, 265}},    // on the whole work area
+        {{400, 300}, {100, 100, 200, 100}, {0, 30}},     // an origin at the top-left: not above the panel
+        {{400, 300}, {1100, 700, 200, 100}, {880, 500}}, // at the bottom-right: not past the edges
+        {{1400, 900}, {0, 30, 1280, 770}, {0, 30}},      // larger than the area: its title bar stays inside
+        {{200, 100}, {500, 400, 300, 200}, {550, 450}},  // well inside: centred on the origin
     };
     for (const Case &c : cases)
         EXPECT_EQ(KVWindows::CentredWithin(c.frame, c.over, area), c.expected) << c.over.x() << "," << c.over.y();
@@ -292,7 +292,8 @@ TEST(BaseForm, ADialogOpensCentredOnTheWindowItCameFromWithinTheScreen)
     TKVfrmDialog grande(&origem);
     grande.resize(area.width() / 2, area.height() / 2);
     grande.show();
-    EXPECT_TRUE(area.contains(grande.frameGeometry())) << grande.frameGeometry().x() << "," << grande.frameGeometry().y();
+    EXPECT_TRUE(area.contains(grande.frameGeometry()))
+        << grande.frameGeometry().x() << "," << grande.frameGeometry().y();
     EXPECT_EQ(grande.frameGeometry().topLeft(), area.topLeft());
 
     // One the window manager put with its title bar above the screen comes back onto it.
@@ -358,7 +359,9 @@ TEST(BaseForm, DialogButtonsAndHeader)
     wh->SetImageHeader(QStringLiteral("nao_existe32")); // fallback picture, never empty
     EXPECT_FALSE(Child<QLabel>(*wh, QStringLiteral("imgHeader"))->pixmap().isNull());
     wh->SetHeaderHeight(80);
-    EXPECT_EQ(Child<QWidget>(*wh, QStringLiteral("PHeader"))->height() == 80 || Child<QWidget>(*wh, QStringLiteral("PHeader"))->maximumHeight() == 80, true);
+    EXPECT_EQ(Child<QWidget>(*wh, QStringLiteral("PHeader"))->height() == 80 ||
+                  Child<QWidget>(*wh, QStringLiteral("PHeader"))->maximumHeight() == 80,
+              true);
     delete wh;
 }
 

@@ -34,7 +34,8 @@ TEST(BrowseWindow, ConfirmReturnsTheCurrentRowAndCancelNothing)
     TKVFrmBrowse window;
     window.LoadDataSet(source);
     ASSERT_EQ(Child<TKVGridView>(window, QStringLiteral("cxGridView"))->model()->rowCount(), 3);
-    Child<TKVGridView>(window, QStringLiteral("cxGridView"))->setCurrentIndex(Child<TKVGridView>(window, QStringLiteral("cxGridView"))->model()->index(1, 1));
+    Child<TKVGridView>(window, QStringLiteral("cxGridView"))
+        ->setCurrentIndex(Child<TKVGridView>(window, QStringLiteral("cxGridView"))->model()->index(1, 1));
     window.Confirmar();
     auto row = window.TakeResult();
     ASSERT_NE(row, nullptr);
@@ -42,7 +43,8 @@ TEST(BrowseWindow, ConfirmReturnsTheCurrentRowAndCancelNothing)
     row->First();
     EXPECT_EQ(row->FieldByName(QStringLiteral("nome")).toString(), QStringLiteral("Beta"));
     EXPECT_EQ(row->FieldByName(QStringLiteral("id")).toInt(), 2);
-    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblStatus"))->text(), QStringLiteral("Pressione ENTER ou clique em Confirmar"));
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblStatus"))->text(),
+              QStringLiteral("Pressione ENTER ou clique em Confirmar"));
 
     window.Cancelar();
     EXPECT_EQ(window.TakeResult(), nullptr);

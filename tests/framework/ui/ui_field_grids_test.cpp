@@ -57,7 +57,8 @@ TEST(FieldListGrid, ColumnsCaptionsCurrencyAndHeaderHeight)
 TEST(FieldListGrid, DatasetDescribedFromFieldsThenGridFromDataset)
 {
     TKVFieldList list;
-    field(list, QStringLiteral("NOME"), ftString, QStringLiteral("Razão|Social"), QStringLiteral(">aaa;0;_"))->ColumnWidth = 40;
+    field(list, QStringLiteral("NOME"), ftString, QStringLiteral("Razão|Social"), QStringLiteral(">aaa;0;_"))
+        ->ColumnWidth = 40;
     field(list, QStringLiteral("valor"), ftFloat, QStringLiteral("Valor"), QStringLiteral("###,##0.00;-###,##0.00"));
     field(list, QStringLiteral("ausente"), ftString, QStringLiteral("Ausente"));
     field(list, QStringLiteral("id"), ftInteger, QStringLiteral("Id"))->Visible = false;
@@ -68,7 +69,8 @@ TEST(FieldListGrid, DatasetDescribedFromFieldsThenGridFromDataset)
     EXPECT_EQ(data->headerData(0, Qt::Horizontal, KVGridRoles::EditMaskRole).toString(), QStringLiteral(">aaa;0;_"));
     EXPECT_EQ(data->headerData(0, Qt::Horizontal, KVGridRoles::DisplayWidthRole).toInt(), 40);
     EXPECT_TRUE(data->headerData(1, Qt::Horizontal, KVGridRoles::EditMaskRole).toString().isEmpty());
-    EXPECT_EQ(data->headerData(1, Qt::Horizontal, KVGridRoles::DisplayFormatRole).toString(), QStringLiteral("###,##0.00"));
+    EXPECT_EQ(data->headerData(1, Qt::Horizontal, KVGridRoles::DisplayFormatRole).toString(),
+              QStringLiteral("###,##0.00"));
     EXPECT_FALSE(data->headerData(2, Qt::Horizontal, KVGridRoles::VisibleRole).toBool());
 
     TKVGridView grid;

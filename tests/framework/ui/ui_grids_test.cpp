@@ -180,11 +180,10 @@ TEST(LocateDialog, OptionsDecideTheMatchAndNotFoundKeepsItOpen)
         bool caseSensitive;
         int row; // -1: not found
     };
-    for (const Case &c : {Case{QStringLiteral("carla"), false, false, 2}, Case{QStringLiteral("CARLA"), false, false, 2},
-                          Case{QStringLiteral("Carla"), false, true, -1},
-                          Case{QStringLiteral("bruno"), true, false, -1},
-                          Case{QStringLiteral("bruno silva"), true, false, 1},
-                          Case{QStringLiteral("Bruno Silva"), true, true, 1}}) {
+    for (const Case &c :
+         {Case{QStringLiteral("carla"), false, false, 2}, Case{QStringLiteral("CARLA"), false, false, 2},
+          Case{QStringLiteral("Carla"), false, true, -1}, Case{QStringLiteral("bruno"), true, false, -1},
+          Case{QStringLiteral("bruno silva"), true, false, 1}, Case{QStringLiteral("Bruno Silva"), true, true, 1}}) {
         view.setCurrentIndex(data->index(0, 0));
         auto *dialog = new TKVFrmDBLocate();
         dialog->SetDataView(&view);
@@ -292,7 +291,7 @@ TEST(GridFilter, LikeConditionsFromTheUsersFilter)
     EXPECT_EQ(conds[0].fieldName, QStringLiteral("nome"));
     EXPECT_EQ(conds[0].value, QStringLiteral("%silva%"));
     EXPECT_EQ(conds[1].fieldName, QStringLiteral("id_operadora")); // the letters "or" inside a name stay
-    EXPECT_EQ(conds[1].value, QStringLiteral("12%"));               // a value with % is used as typed
+    EXPECT_EQ(conds[1].value, QStringLiteral("12%"));              // a value with % is used as typed
     EXPECT_EQ(conds[2].fieldName, QStringLiteral("uf"));
     EXPECT_EQ(conds[2].value, QStringLiteral("%sp%"));
     EXPECT_TRUE(KVGridFilter::LikeConditions(QStringLiteral("(nome = 'x')")).empty());

@@ -67,28 +67,30 @@ TEST(ImportPreview, QuotedDelimiterStaysOneValueAndHeaderShiftsTheNumbers)
     TempFolder dir;
     const QString csv = dir.file(QStringLiteral("balancete.csv"));
     WriteFile(csv, KVAnsi::Encode(QStringLiteral("Conta;Descrição;Valor\r\n"
-                                                  "1;\"Ativo; circulante\";10,50\r\n"
-                                                  "\r\n"
-                                                  "2;Passivo;\"3,25\"\r\n")));
+                                                 "1;\"Ativo; circulante\";10,50\r\n"
+                                                 "\r\n"
+                                                 "2;Passivo;\"3,25\"\r\n")));
     TKVFrmPreview preview;
     preview.Layout = kLayout;
     preview.NomeArquivo = csv;
     preview.Carregar();
     EXPECT_EQ(Headers(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), kLayout.split(QLatin1Char(';')));
-    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"1|Conta|Descrição|Valor", "2|1|Ativo; circulante|10,50",
-                                                  "4|2|Passivo|3,25"}));
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))),
+              QStringList({"1|Conta|Descrição|Valor", "2|1|Ativo; circulante|10,50", "4|2|Passivo|3,25"}));
     EXPECT_FALSE(preview.HasError);
     EXPECT_TRUE(Child<QLabel>(preview, QStringLiteral("lblLayoutIncorreto"))->isHidden());
     EXPECT_EQ(Child<QLabel>(preview, QStringLiteral("lblHeader"))->text(),
               QStringLiteral("Pré-Visualização (10 primeiras linhas do arquivo a ser importado)"));
-    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(0, 3)->textAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(0, 3)->textAlignment(),
+              Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(Child<QTableView>(preview, QStringLiteral("cxGrid"))->columnWidth(0), 30);
     EXPECT_EQ(Child<QTableView>(preview, QStringLiteral("cxGrid"))->columnWidth(2), 90);
 
     // Ticking the header box reloads without the first line, numbered from 2.
     Child<QCheckBox>(preview, QStringLiteral("chkPrimeiraLinhaCabecalho"))->click();
     EXPECT_TRUE(preview.PrimeiraLinhaCabecalho);
-    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"2|1|Ativo; circulante|10,50", "4|2|Passivo|3,25"}));
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))),
+              QStringList({"2|1|Ativo; circulante|10,50", "4|2|Passivo|3,25"}));
     EXPECT_TRUE(scope.ui().History().empty());
 }
 
@@ -130,9 +132,12 @@ TEST(ImportPreview, RowLimitExtraValuesAndColumnCountCheck)
     extra.Carregar();
     EXPECT_TRUE(extra.HasError);
     EXPECT_FALSE(Child<QLabel>(extra, QStringLiteral("lblLayoutIncorreto"))->isHidden());
-    EXPECT_EQ(Headers(Child<QStandardItemModel>(extra, QStringLiteral("tbDados"))), QStringList({"#", "Conta", "Descrição", "Valor", "#ERRO#"}));
-    EXPECT_EQ(Rows(Child<QStandardItemModel>(extra, QStringLiteral("tbDados"))), QStringList({"1|1|A|1,00|x", "2|2|B|2,00|y"}));
-    EXPECT_EQ(Child<QStandardItemModel>(extra, QStringLiteral("tbDados"))->item(1, 4)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(Headers(Child<QStandardItemModel>(extra, QStringLiteral("tbDados"))),
+              QStringList({"#", "Conta", "Descrição", "Valor", "#ERRO#"}));
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(extra, QStringLiteral("tbDados"))),
+              QStringList({"1|1|A|1,00|x", "2|2|B|2,00|y"}));
+    EXPECT_EQ(Child<QStandardItemModel>(extra, QStringLiteral("tbDados"))->item(1, 4)->foreground().color(),
+              QColor(Qt::red));
 
     // The second line has fewer values: reading stops there even though later lines fit.
     const QString shortLine = dir.file(QStringLiteral("curto.csv"));
@@ -172,12 +177,18 @@ TEST(ImportPreview, WiderLinesAfterAFittingOneAreShownAndMarked)
     preview.Carregar();
     EXPECT_TRUE(preview.HasError);
     EXPECT_FALSE(Child<QLabel>(preview, QStringLiteral("lblLayoutIncorreto"))->isHidden());
-    EXPECT_EQ(Headers(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"#", "Conta", "Descrição", "Valor", "#ERRO#", "#ERRO#"}));
-    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"1|1|A|1,00||", "2|2|B|2,00|extra|9", "3|3|C|3,00|extra|"}));
-    EXPECT_NE(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(0, 0)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(1, 0)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(2, 0)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(0, 5)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(Headers(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))),
+              QStringList({"#", "Conta", "Descrição", "Valor", "#ERRO#", "#ERRO#"}));
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))),
+              QStringList({"1|1|A|1,00||", "2|2|B|2,00|extra|9", "3|3|C|3,00|extra|"}));
+    EXPECT_NE(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(0, 0)->foreground().color(),
+              QColor(Qt::red));
+    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(1, 0)->foreground().color(),
+              QColor(Qt::red));
+    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(2, 0)->foreground().color(),
+              QColor(Qt::red));
+    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(0, 5)->foreground().color(),
+              QColor(Qt::red));
     // Painting every cell (what the window does when shown) must not fail either.
     Child<QTableView>(preview, QStringLiteral("cxGrid"))->resize(600, 300);
     Child<QTableView>(preview, QStringLiteral("cxGrid"))->grab();
@@ -195,10 +206,9 @@ TEST(ImportPreview, WorkbookFixtureShowsItsColumns)
     preview.Carregar();
     EXPECT_FALSE(preview.HasError);
     EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->columnCount(), 7);
-    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"2|1|ATIVO|1000,5|200|100,25|1100,25",
-                                                  "3|11|Ativo Circulante|-50,75||10|-60,75",
-                                                  "4|1211|Aplicações \"garantidoras\"|0|0,1|0|0,1",
-                                                  "6|2|Depois da linha vazia|1|2|3|4"}));
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))),
+              QStringList({"2|1|ATIVO|1000,5|200|100,25|1100,25", "3|11|Ativo Circulante|-50,75||10|-60,75",
+                           "4|1211|Aplicações \"garantidoras\"|0|0,1|0|0,1", "6|2|Depois da linha vazia|1|2|3|4"}));
     // The rows keep the sheet's numbers: the empty row 5 is passed over, not renumbered.
 
     // A layout one column short: the sheet's last column is a value too many.
@@ -277,16 +287,23 @@ TEST(ImportErrorWindow, ShowsTheEntriesInOrderAndPrintsThemAll)
     ASSERT_EQ(Child<QStandardItemModel>(window, QStringLiteral("tbErros"))->rowCount(), 3);
     QStringList rows;
     for (int r = 0; r < 3; ++r)
-        rows << Child<QStandardItemModel>(window, QStringLiteral("tbErros"))->item(r, TZQFrmImportaErro::colLinha)->text() + QLatin1Char('|')
-                    + Child<QStandardItemModel>(window, QStringLiteral("tbErros"))->item(r, TZQFrmImportaErro::colConteudo)->text();
+        rows << Child<QStandardItemModel>(window, QStringLiteral("tbErros"))
+                        ->item(r, TZQFrmImportaErro::colLinha)
+                        ->text() +
+                    QLatin1Char('|') +
+                    Child<QStandardItemModel>(window, QStringLiteral("tbErros"))
+                        ->item(r, TZQFrmImportaErro::colConteudo)
+                        ->text();
     EXPECT_EQ(rows, QStringList({"7|1;ATIVO;x", "3|2;PASSIVO", "0|"}));
     EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblTotalErros"))->text(), QStringLiteral("2"));
     EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblTotalAvisos"))->text(), QStringLiteral("1"));
     EXPECT_FALSE(Child<QAction>(window, QStringLiteral("acAbrirArquivo"))->isEnabled());
     EXPECT_EQ(window.CurrentRow(), 0);
-    EXPECT_EQ(Child<QPlainTextEdit>(window, QStringLiteral("mmMensagem"))->toPlainText(), QStringLiteral("Valor inválido"));
+    EXPECT_EQ(Child<QPlainTextEdit>(window, QStringLiteral("mmMensagem"))->toPlainText(),
+              QStringLiteral("Valor inválido"));
     window.SetCurrentRow(1);
-    EXPECT_EQ(Child<QPlainTextEdit>(window, QStringLiteral("mmMensagem"))->toPlainText(), QStringLiteral("Conta sem saldo"));
+    EXPECT_EQ(Child<QPlainTextEdit>(window, QStringLiteral("mmMensagem"))->toPlainText(),
+              QStringLiteral("Conta sem saldo"));
     EXPECT_EQ(Child<QPlainTextEdit>(window, QStringLiteral("mmConteudo"))->toPlainText(), QStringLiteral("2;PASSIVO"));
 
     Child<QAction>(window, QStringLiteral("acImprimir"))->trigger();
@@ -420,11 +437,15 @@ TEST(TextEditor, StylerFollowsTheExtension)
     TKVFrmTextEditor editor;
     editor.Novo();
     Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->setPlainText(QStringLiteral("SELECT 1 FROM tabela -- nota"));
-    Child<TKVSyntaxHighlighter>(editor, QStringLiteral("highlighter"))->SetStyler(EditorStylerOfExtension(QStringLiteral("php")));
-    const auto formats = Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->document()->firstBlock().layout()->formats();
+    Child<TKVSyntaxHighlighter>(editor, QStringLiteral("highlighter"))
+        ->SetStyler(EditorStylerOfExtension(QStringLiteral("php")));
+    const auto formats =
+        Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->document()->firstBlock().layout()->formats();
     EXPECT_FALSE(formats.isEmpty());
-    Child<TKVSyntaxHighlighter>(editor, QStringLiteral("highlighter"))->SetStyler(EditorStylerOfExtension(QStringLiteral("txt")));
-    EXPECT_TRUE(Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->document()->firstBlock().layout()->formats().isEmpty());
+    Child<TKVSyntaxHighlighter>(editor, QStringLiteral("highlighter"))
+        ->SetStyler(EditorStylerOfExtension(QStringLiteral("txt")));
+    EXPECT_TRUE(
+        Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->document()->firstBlock().layout()->formats().isEmpty());
 }
 
 TEST(TextEditor, NewTextSaveAsMissingFileAndSizeLimit)
@@ -491,7 +512,8 @@ TEST(TextEditor, FindReplaceGoToLineAndPrint)
     TempFolder dir;
     TKVFrmTextEditor editor;
     editor.Novo();
-    Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->setPlainText(QStringLiteral("conta um\nConta dois\nconta três\nfim"));
+    Child<QPlainTextEdit>(editor, QStringLiteral("memo"))
+        ->setPlainText(QStringLiteral("conta um\nConta dois\nconta três\nfim"));
     Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->moveCursor(QTextCursor::Start);
     ASSERT_TRUE(editor.FindNext(QStringLiteral("conta")));
     ASSERT_TRUE(editor.FindNext(QStringLiteral("conta")));
@@ -503,10 +525,12 @@ TEST(TextEditor, FindReplaceGoToLineAndPrint)
 
     Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->moveCursor(QTextCursor::Start);
     EXPECT_EQ(editor.ReplaceAll(QStringLiteral("conta"), QStringLiteral("item")), 3);
-    EXPECT_EQ(Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->toPlainText(), QStringLiteral("item um\nitem dois\nitem três\nfim"));
+    EXPECT_EQ(Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->toPlainText(),
+              QStringLiteral("item um\nitem dois\nitem três\nfim"));
     Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->moveCursor(QTextCursor::Start);
     EXPECT_TRUE(editor.ReplaceNext(QStringLiteral("item"), QStringLiteral("x")));
-    EXPECT_EQ(Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->document()->firstBlock().text(), QStringLiteral("x um"));
+    EXPECT_EQ(Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->document()->firstBlock().text(),
+              QStringLiteral("x um"));
 
     editor.GoToLine(4);
     EXPECT_EQ(editor.CursorPanelText(), QStringLiteral("4 : 1"));

@@ -141,7 +141,8 @@ TEST(WidgetMessageBox, TheTitleStaysWholeWhenTheBoxSizesItselfAgain)
                 qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
             });
         });
-        ui.MessageBox(QStringLiteral("Feito."), QStringLiteral("Já existe uma instância em execução"), KVMsg::IconWarning);
+        ui.MessageBox(QStringLiteral("Feito."), QStringLiteral("Já existe uma instância em execução"),
+                      KVMsg::IconWarning);
         EXPECT_GT(needed, 0);
         EXPECT_GE(width, needed);
     }
@@ -222,7 +223,8 @@ struct AlertCase {
 
 TEST(AlertListWindow, CountsAndButtons)
 {
-    for (const AlertCase &c : {AlertCase{0, 0, true, false}, AlertCase{0, 3, true, true}, AlertCase{1, 4, false, true}}) {
+    for (const AlertCase &c :
+         {AlertCase{0, 0, true, false}, AlertCase{0, 3, true, true}, AlertCase{1, 4, false, true}}) {
         TKVAlertList list;
         for (int i = 0; i < c.warnings; ++i)
             list.AddWarning(QStringLiteral("aviso %1").arg(i));
@@ -238,11 +240,18 @@ TEST(AlertListWindow, CountsAndButtons)
         ASSERT_EQ(Child<QStandardItemModel>(window, QStringLiteral("tbTemp"))->rowCount(), c.errors + c.warnings);
         // Rows keep the list order with the picture of their kind.
         for (int r = 0; r < Child<QStandardItemModel>(window, QStringLiteral("tbTemp"))->rowCount(); ++r) {
-            EXPECT_EQ(Child<QStandardItemModel>(window, QStringLiteral("tbTemp"))->item(r, TKVFrmAlertList::colDescricao)->text(), list.At(r).Text);
-            EXPECT_EQ(Child<QStandardItemModel>(window, QStringLiteral("tbTemp"))->item(r, TKVFrmAlertList::colImagem)->data(Qt::UserRole).toInt(),
+            EXPECT_EQ(Child<QStandardItemModel>(window, QStringLiteral("tbTemp"))
+                          ->item(r, TKVFrmAlertList::colDescricao)
+                          ->text(),
+                      list.At(r).Text);
+            EXPECT_EQ(Child<QStandardItemModel>(window, QStringLiteral("tbTemp"))
+                          ->item(r, TKVFrmAlertList::colImagem)
+                          ->data(Qt::UserRole)
+                          .toInt(),
                       list.At(r).AlertType == TAlertType::atError ? 0 : 1);
         }
-        EXPECT_TRUE(Child<QTableView>(window, QStringLiteral("cxGridAlertListView"))->isColumnHidden(TKVFrmAlertList::colCodigoErro));
+        EXPECT_TRUE(Child<QTableView>(window, QStringLiteral("cxGridAlertListView"))
+                        ->isColumnHidden(TKVFrmAlertList::colCodigoErro));
         window.close();
     }
 }
@@ -321,11 +330,10 @@ TEST(AlertListWindow, PrintGoesToTheRegisteredService)
 
     QString printedTitle;
     int printedCount = -1;
-    KVServiceRegistry::Register(
-        KVFrameworkServices::ImprimirAlertas, [&](const TKVAlertList &l, const QString &title) {
-            printedTitle = title;
-            printedCount = l.Count();
-        });
+    KVServiceRegistry::Register(KVFrameworkServices::ImprimirAlertas, [&](const TKVAlertList &l, const QString &title) {
+        printedTitle = title;
+        printedCount = l.Count();
+    });
     Child<QPushButton>(window, QStringLiteral("btnImprimir"))->click();
     EXPECT_EQ(printedTitle, QStringLiteral("Operadora Teste"));
     EXPECT_EQ(printedCount, 1);
@@ -342,9 +350,12 @@ TEST(GlobalErrorWindow, PlaceholdersSendButtonAndFailedSend)
         window.show();
         EXPECT_FALSE(Child<QPushButton>(window, QStringLiteral("btnOK"))->isEnabled()); // no mail client given
         EXPECT_EQ(Child<QPushButton>(window, QStringLiteral("btnCancel"))->text(), QStringLiteral("&Não Enviar"));
-        EXPECT_FALSE(Child<QLabel>(window, QStringLiteral("cxLabel2"))->text().contains(QStringLiteral("%NOMEEMPRESA%")));
-        EXPECT_FALSE(Child<QLabel>(window, QStringLiteral("cxLabel3"))->text().contains(QStringLiteral("%NOMEAPLICATIVO%")));
-        EXPECT_EQ(Child<QPlainTextEdit>(window, QStringLiteral("memoError"))->toPlainText(), QStringLiteral("linha 1\nlinha 2"));
+        EXPECT_FALSE(
+            Child<QLabel>(window, QStringLiteral("cxLabel2"))->text().contains(QStringLiteral("%NOMEEMPRESA%")));
+        EXPECT_FALSE(
+            Child<QLabel>(window, QStringLiteral("cxLabel3"))->text().contains(QStringLiteral("%NOMEAPLICATIVO%")));
+        EXPECT_EQ(Child<QPlainTextEdit>(window, QStringLiteral("memoError"))->toPlainText(),
+                  QStringLiteral("linha 1\nlinha 2"));
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Ocorreu um Problema"));
     }
     TKVFrmGlobalError window;

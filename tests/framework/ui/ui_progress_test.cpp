@@ -66,7 +66,9 @@ TEST(ProgressWindow, FollowsTheSubjectAndKeepsBlankTextOut)
     EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblFixedText"))->text(), QStringLiteral("Importando"));
     EXPECT_TRUE(Child<QLabel>(window, QStringLiteral("lblFixedText"))->isVisible());
     EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblVarText"))->text(), QStringLiteral("registro 4"));
-    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblVarText"))->x(), Child<QLabel>(window, QStringLiteral("lblFixedText"))->x() + Child<QLabel>(window, QStringLiteral("lblFixedText"))->width() + 5);
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblVarText"))->x(),
+              Child<QLabel>(window, QStringLiteral("lblFixedText"))->x() +
+                  Child<QLabel>(window, QStringLiteral("lblFixedText"))->width() + 5);
     EXPECT_EQ(Child<QProgressBar>(window, QStringLiteral("progressBarGlobal"))->maximum(), 3);
     EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblGlobalFixedText"))->text(), QStringLiteral("Arquivo 1 de 3"));
 

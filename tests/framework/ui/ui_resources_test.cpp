@@ -162,8 +162,8 @@ TEST(Resources, EveryPictureNameOfTheProgramHasItsOwnPicture)
 {
     const QStringList names = PictureNamesInSources();
     // The scan itself must see the program: the framework's, the shell's and the preview's names.
-    for (const char *known : {"KV_FIND16", "ZQ_OPSCOMPETENCIA32", "FOLTRA_CADASTRAL16", "KV_RECORDFIRST16",
-                              "KV_ATTACHMENT16"})
+    for (const char *known :
+         {"KV_FIND16", "ZQ_OPSCOMPETENCIA32", "FOLTRA_CADASTRAL16", "KV_RECORDFIRST16", "KV_ATTACHMENT16"})
         ASSERT_TRUE(names.contains(QLatin1String(known))) << known;
     const QStringList fallbacks{QStringLiteral("KV_NOIMAGE16"), QStringLiteral("KV_NOIMAGE32"),
                                 QStringLiteral("NO_PICTURE32")};

@@ -24,7 +24,8 @@ constexpr char kCarencia[] = "DIOPS_TESTE_PARADA_CARENCIA";
 
 QMap<QString, QString> paradaAmbiente(const char *modo, int carencia)
 {
-    return {{QString::fromLatin1(kParada), QString::fromLatin1(modo)}, {QString::fromLatin1(kCarencia), QString::number(carencia)}};
+    return {{QString::fromLatin1(kParada), QString::fromLatin1(modo)},
+            {QString::fromLatin1(kCarencia), QString::number(carencia)}};
 }
 } // namespace
 
@@ -37,7 +38,8 @@ TEST(StopSignalsFilho, WaitsAsItsEnvironmentSays)
     ASSERT_TRUE(KVStopSignals::Install(qEnvironmentVariable(kCarencia).toInt()));
     const QString pid = QString::number(QCoreApplication::applicationPid());
     if (modo == u"caixa"_s) {
-        QMessageBox box(QMessageBox::Question, u"Pergunta"_s, u"Deseja continuar?"_s, QMessageBox::Yes | QMessageBox::No);
+        QMessageBox box(QMessageBox::Question, u"Pergunta"_s, u"Deseja continuar?"_s,
+                        QMessageBox::Yes | QMessageBox::No);
         QTimer::singleShot(0, [pid] { DizerAoPai(u"PRONTO"_s, pid); });
         box.exec();
         DizerAoPai(u"CAIXA_FECHADA"_s, QString());

@@ -50,7 +50,8 @@ struct Windows {
         // Cells on the program's own backgrounds: input cells, totals, a red amount.
         cells.setRowCount(1);
         cells.setColumnCount(3);
-        const QColor backs[] = {TKVColors::FieldAcceptValueGrid(), TKVColors::Total(), TKVColors::FieldAcceptValueGrid()};
+        const QColor backs[] = {TKVColors::FieldAcceptValueGrid(), TKVColors::Total(),
+                                TKVColors::FieldAcceptValueGrid()};
         for (int c = 0; c < 3; ++c) {
             auto *item = new QStandardItem(QStringLiteral("WWWW"));
             item->setBackground(backs[c]);
@@ -155,8 +156,8 @@ std::vector<Pair> PairsOf(const Windows &w)
     pairs.push_back({"warning strip link", w.stripLink->palette().color(QPalette::Link),
                      w.strip->palette().color(QPalette::Window), kText});
     // The links as drawn: rich text takes no colour from its label's palette.
-    pairs.push_back({"warning strip link drawn", LinkDrawnOn(w.strip, w.stripLink), w.strip->palette().color(QPalette::Window),
-                     kText});
+    pairs.push_back({"warning strip link drawn", LinkDrawnOn(w.strip, w.stripLink),
+                     w.strip->palette().color(QPalette::Window), kText});
     pairs.push_back({"white header link drawn", LinkDrawnOn(w.header, w.headerLink), white, kText});
     // Grid cells on the program's own backgrounds, as drawn.
     auto &table = const_cast<QTableView &>(w.table);
@@ -203,7 +204,8 @@ TEST(Themes, ContrastRatioAndTextColour)
     const QColor red = TKVColors::Readable(Qt::red, TKVColors::FieldAcceptValueGrid());
     EXPECT_GE(TKVColors::ContrastRatio(red, TKVColors::FieldAcceptValueGrid()), 4.5);
     EXPECT_EQ(red.hslHue(), QColor(Qt::red).hslHue());
-    EXPECT_GE(TKVColors::ContrastRatio(TKVColors::Readable(Qt::white, QColor(192, 220, 192)), QColor(192, 220, 192)), 4.5);
+    EXPECT_GE(TKVColors::ContrastRatio(TKVColors::Readable(Qt::white, QColor(192, 220, 192)), QColor(192, 220, 192)),
+              4.5);
 }
 
 } // namespace ui_themes_test

@@ -50,8 +50,11 @@ TEST(LayoutImportacaoJanela, DrawsTheDefinitionAsTheFileKindNamesIt)
         TZQFrmLayoutImportacao janela(layout, c.planilha);
         EXPECT_EQ(janela.windowTitle(), c.titulo);
         ASSERT_EQ(Child<QTableWidget>(janela, u"tbColunas"_s)->rowCount(), 2);
-        EXPECT_EQ(Child<QTableWidget>(janela, u"tbColunas"_s)->item(0, 0)->text() + u',' + Child<QTableWidget>(janela, u"tbColunas"_s)->item(1, 0)->text(), c.posicoes);
-        EXPECT_EQ(Child<QTableWidget>(janela, u"tbColunas"_s)->item(1, 1)->text() + u'|' + Child<QTableWidget>(janela, u"tbColunas"_s)->item(1, 2)->text() + u'|' +
+        EXPECT_EQ(Child<QTableWidget>(janela, u"tbColunas"_s)->item(0, 0)->text() + u',' +
+                      Child<QTableWidget>(janela, u"tbColunas"_s)->item(1, 0)->text(),
+                  c.posicoes);
+        EXPECT_EQ(Child<QTableWidget>(janela, u"tbColunas"_s)->item(1, 1)->text() + u'|' +
+                      Child<QTableWidget>(janela, u"tbColunas"_s)->item(1, 2)->text() + u'|' +
                       Child<QTableWidget>(janela, u"tbColunas"_s)->item(1, 3)->text(),
                   u"Nome|Texto|SETE"_s);
         EXPECT_EQ(Child<QLabel>(janela, u"lblExemplo"_s)->text(), u"7,SETE"_s);

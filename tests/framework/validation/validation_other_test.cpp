@@ -64,8 +64,9 @@ TEST(ValidOther, NameFieldTable)
         {"Pão & Cia. Ltda", {true, ""}},
         {"ACME ESPAÑA", {false, "Caractere \"Ñ\" inválido no Razão Social.\r\nInformado: ACME ESPAÑA"}},
         {"ACME@WEB LTDA", {false, "Caractere \"@\" inválido no Razão Social.\r\nInformado: ACME@WEB LTDA"}},
-        {"ACME  LTDA", {false, "Mais de um espaço entre palavras e/ou espaços no final ou início do Razão Social."
-                               "\r\nInformado: ACME  LTDA"}},
+        {"ACME  LTDA",
+         {false, "Mais de um espaço entre palavras e/ou espaços no final ou início do Razão Social."
+                 "\r\nInformado: ACME  LTDA"}},
         {"ACME", {false, "Razão Social deve ter mais de uma palavra.\r\nInformado: ACME"}},
         {"ACME ", {false, "Razão Social deve ter mais de uma palavra.\r\nInformado: ACME "}},
         {" ACME", {true, ""}},
@@ -80,7 +81,8 @@ TEST(ValidOther, NameFieldTable)
 TEST(ValidOther, RazaoSocialAndSimpleName)
 {
     expectOutcome(ValidRazaoSocial(s(""), false), {true, ""}, "blank");
-    expectOutcome(ValidRazaoSocial(s(" "), true), {false, "O preenchimento do campo Razão Social é obrigatório"}, "blank");
+    expectOutcome(ValidRazaoSocial(s(" "), true), {false, "O preenchimento do campo Razão Social é obrigatório"},
+                  "blank");
     expectOutcome(ValidRazaoSocial(s("ACME"), true), {false, "Razão Social deve ter mais de uma palavra."}, "one");
     expectOutcome(ValidRazaoSocial(s("ACME SAÚDE"), true), {true, ""}, "two");
     expectOutcome(ValidRazaoSocial(s("ACME # SAÚDE"), true),
@@ -102,12 +104,23 @@ TEST(ValidOther, StringFromArray)
 TEST(ValidOther, EmailAutomaton)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"a@b.com", true},          {" joao.silva@empresa.com.br ", true}, {"\"joao silva\"@x.org", true},
-        {"a-b+c@my-host.net", true}, {"a@b--c.de", true},                  {"\"a\\\"b\"@x.io", true},
-        {"a@b", false},             {"a@1b.com", false},                   {"a@b.1com", false},
-        {"a@b.com.", false},        {"a@b-.com", false},                   {"a..b@c.com", false},
-        {".a@b.com", false},        {"a@@b.com", false},                   {"a b@c.com", false},
-        {"ab.com", false},          {"a@b.c-", false},
+        {"a@b.com", true},
+        {" joao.silva@empresa.com.br ", true},
+        {"\"joao silva\"@x.org", true},
+        {"a-b+c@my-host.net", true},
+        {"a@b--c.de", true},
+        {"\"a\\\"b\"@x.io", true},
+        {"a@b", false},
+        {"a@1b.com", false},
+        {"a@b.1com", false},
+        {"a@b.com.", false},
+        {"a@b-.com", false},
+        {"a..b@c.com", false},
+        {".a@b.com", false},
+        {"a@@b.com", false},
+        {"a b@c.com", false},
+        {"ab.com", false},
+        {"a@b.c-", false},
     };
     for (const auto &[value, ok] : cases) {
         const bool result = ValidEmail(s(value), true);
@@ -143,11 +156,14 @@ TEST(ValidOther, PeriodoAndTrimestre)
         {"209012", {true, ""}},
         {"200701", {true, ""}},
         {"201520", {false, "O Período 2015/20 é inválido.\r\nMês deve ser intervalo de 01 a 12, foi informado: 20"}},
-        {"200612", {false, "O Período 2006/12 é inválido.\r\nAno deve ser intervalo de 2007 a 2090, foi informado: 2006"}},
-        {"12345", {false, "O Período 1234/5_ é inválido.\r\n"
-                          "Deve conter no mínimo 6 digítos no formato AAAA/MM, informado: 12345"}},
-        {"", {false, "O Período ____/__ é inválido.\r\n"
-                     "Deve conter no mínimo 6 digítos no formato AAAA/MM, informado: "}},
+        {"200612",
+         {false, "O Período 2006/12 é inválido.\r\nAno deve ser intervalo de 2007 a 2090, foi informado: 2006"}},
+        {"12345",
+         {false, "O Período 1234/5_ é inválido.\r\n"
+                 "Deve conter no mínimo 6 digítos no formato AAAA/MM, informado: 12345"}},
+        {"",
+         {false, "O Período ____/__ é inválido.\r\n"
+                 "Deve conter no mínimo 6 digítos no formato AAAA/MM, informado: "}},
     };
     for (const auto &[value, out] : periods)
         expectOutcome(ValidPeriodo(s(value), false), out, value);
@@ -156,11 +172,13 @@ TEST(ValidOther, PeriodoAndTrimestre)
     const std::pair<const char *, Outcome> quarters[] = {
         {"202304", {true, ""}},
         {"", {false, "A Competência deve ser informada"}},
-        {"202305", {false, "A Competência 2023/05 é inválido.\r\n"
-                           "Competência deve ser intervalo de 01 a 04, foi informado: 05"}},
+        {"202305",
+         {false, "A Competência 2023/05 é inválido.\r\n"
+                 "Competência deve ser intervalo de 01 a 04, foi informado: 05"}},
         {"202300", {false, "O Trimestre 2023/00 é inválido.\r\nMês deve ser intervalo de 01 a 12, foi informado: 00"}},
-        {"200604", {false, "O Trimestre 2006/04 é inválido.\r\n"
-                           "Ano deve ser intervalo de 2007 a 2090, foi informado: 2006"}},
+        {"200604",
+         {false, "O Trimestre 2006/04 é inválido.\r\n"
+                 "Ano deve ser intervalo de 2007 a 2090, foi informado: 2006"}},
     };
     for (const auto &[value, out] : quarters)
         expectOutcome(ValidTrimestre(s(value)), out, value);
@@ -170,10 +188,12 @@ TEST(ValidOther, TelefoneTimePlacaURL)
 {
     expectOutcome(ValidTelefone(s(" 1133334444 "), true), {true, ""}, "phone");
     expectOutcome(ValidTelefone(s(""), false), {true, ""}, "blank");
-    expectOutcome(ValidTelefone(s(""), true), {false, "Número de telefone com quantidade de dígitos incorretos."}, "blank");
+    expectOutcome(ValidTelefone(s(""), true), {false, "Número de telefone com quantidade de dígitos incorretos."},
+                  "blank");
     expectOutcome(ValidTelefone(s("123456789012345"), true),
                   {false, "Número de telefone com quantidade de dígitos incorretos."}, "long");
-    expectOutcome(ValidTelefone(s("(11)3333-4444"), true), {false, "Número de telefone só pode conter dígitos."}, "mask");
+    expectOutcome(ValidTelefone(s("(11)3333-4444"), true), {false, "Número de telefone só pode conter dígitos."},
+                  "mask");
 
     expectOutcome(ValidTime(s("23:59:59")), {true, ""}, "time");
     expectOutcome(ValidTime(s("0")), {true, ""}, "midnight");
@@ -192,9 +212,15 @@ TEST(ValidOther, TelefoneTimePlacaURL)
 TEST(ValidOther, ValidarEmailWritesNoMessage)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"joao_silva@empresa.com", true}, {"a@bc.de", true},       {"@empresa.com", false},
-        {"a@b.cd", false},                {"a@bcd.e", false},      {"a@b.c", false},
-        {"a+b@empresa.com", false},       {"a@empresa", false},    {"a@em@presa.com", false},
+        {"joao_silva@empresa.com", true},
+        {"a@bc.de", true},
+        {"@empresa.com", false},
+        {"a@b.cd", false},
+        {"a@bcd.e", false},
+        {"a@b.c", false},
+        {"a+b@empresa.com", false},
+        {"a@empresa", false},
+        {"a@em@presa.com", false},
     };
     for (const auto &[value, ok] : cases)
         expectOutcome(ValidarEmail(s(value)), {ok, ""}, value);

@@ -33,7 +33,11 @@ TEST(Valid, StandardMessages)
 
 TEST(Valid, CNPJTable)
 {
-    struct Case { const char *value; bool requerid; Outcome out; };
+    struct Case {
+        const char *value;
+        bool requerid;
+        Outcome out;
+    };
     const Case cases[] = {
         {"11.222.333/0001-81", true, {true, ""}},
         {"11222333000181", true, {true, ""}},
@@ -54,7 +58,11 @@ TEST(Valid, CNPJTable)
 
 TEST(Valid, CPFTable)
 {
-    struct Case { const char *value; bool requerid; Outcome out; };
+    struct Case {
+        const char *value;
+        bool requerid;
+        Outcome out;
+    };
     const Case cases[] = {
         {"123.456.789-09", true, {true, ""}},
         {"12345678909", true, {true, ""}},
@@ -111,7 +119,11 @@ TEST(Valid, RegistroANSAppendsToTheErrorText)
 
 TEST(Valid, CEPAndMunicipio)
 {
-    struct Case { const char *value; bool requerid; Outcome out; };
+    struct Case {
+        const char *value;
+        bool requerid;
+        Outcome out;
+    };
     const Case cases[] = {
         {"01310100", true, {true, ""}},
         {"01310-100", true, {false, "CEP inválido, deve conter 8 dígitos"}},

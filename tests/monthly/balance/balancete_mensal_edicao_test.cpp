@@ -23,8 +23,8 @@ TEST_F(BalanceteMensalEdicao, ADebitIsCarriedToEveryParent)
     for (const char *pai : {"111", "11", "1"})
         Gravar(kId, QString::fromLatin1(pai), "50", "0", "30", "20");
     EXPECT_EQ(edicao.Gravar(u"111111111"_s, V("50"), V("100"), V("30")), QString());
-    EXPECT_EQ(Conta(kId, u"111111111"_s), (Linha{u"111111111"_s, u"CONTA DE TESTE 111111111"_s, V("50"), V("100"),
-                                                 V("30"), V("120")}));
+    EXPECT_EQ(Conta(kId, u"111111111"_s),
+              (Linha{u"111111111"_s, u"CONTA DE TESTE 111111111"_s, V("50"), V("100"), V("30"), V("120")}));
     for (const char *pai : {"111", "11", "1"}) {
         const Linha l = Conta(kId, QString::fromLatin1(pai));
         EXPECT_EQ(l.debito, V("100")) << pai;
@@ -66,8 +66,9 @@ TEST_F(BalanceteMensalEdicao, AccountsThatTakeNoAmountsAreRefused)
 
 TEST_F(BalanceteMensalEdicao, ParentsOfAChange)
 {
-    EXPECT_EQ(TBalanceteMensalEdicao::Superiores(u"111111111"_s),
-              (QStringList{u"11111111"_s, u"1111111"_s, u"111111"_s, u"11111"_s, u"1111"_s, u"111"_s, u"11"_s, u"1"_s}));
+    EXPECT_EQ(
+        TBalanceteMensalEdicao::Superiores(u"111111111"_s),
+        (QStringList{u"11111111"_s, u"1111111"_s, u"111111"_s, u"11111"_s, u"1111"_s, u"111"_s, u"11"_s, u"1"_s}));
     EXPECT_EQ(TBalanceteMensalEdicao::Superiores(u"291111111"_s).back(), u"29"_s);
     EXPECT_FALSE(TBalanceteMensalEdicao::Superiores(u"3111111110001"_s).contains(u"311111111000"_s));
     EXPECT_TRUE(TBalanceteMensalEdicao::Superiores(u"4615111110001"_s).contains(u"461511111000"_s));

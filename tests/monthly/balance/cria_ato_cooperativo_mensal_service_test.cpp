@@ -12,9 +12,9 @@ using namespace Qt::StringLiterals;
 // 311111015, and one account of group 414.
 QStringList planoCooperativa()
 {
-    return {u"1"_s,         u"11"_s,        u"111111111"_s, u"3"_s,         u"31"_s,        u"311"_s,
-            u"31111101"_s,  u"311111011"_s, u"311111012"_s, u"311111013"_s, u"311111014"_s, u"311111015"_s,
-            u"4"_s,         u"414"_s,       u"41411101"_s,  u"414111011"_s};
+    return {u"1"_s,        u"11"_s,        u"111111111"_s, u"3"_s,         u"31"_s,        u"311"_s,
+            u"31111101"_s, u"311111011"_s, u"311111012"_s, u"311111013"_s, u"311111014"_s, u"311111015"_s,
+            u"4"_s,        u"414"_s,       u"41411101"_s,  u"414111011"_s};
 }
 
 class AtoCooperativo : public MensalTest {
@@ -29,7 +29,8 @@ protected:
     bool executar(bool zerar = false, bool todas = false)
     {
         TCriaAtoCooperativoMensalService s;
-        for (const char *g : todas ? std::vector<const char *>{"3", "4", "6"} : std::vector<const char *>{"311", "411", "414"})
+        for (const char *g :
+             todas ? std::vector<const char *>{"3", "4", "6"} : std::vector<const char *>{"311", "411", "414"})
             s.AddGrupo(QString::fromLatin1(g));
         s.AddDigitos({u"1"_s, u"Ato Cooperativo Principal"_s});
         s.AddDigitos({u"2"_s, u"Ato Cooperativo Auxiliar"_s});
@@ -95,9 +96,11 @@ TEST_F(AtoCooperativo, AFailureLeavesTheTrialBalanceAsItWas)
 
 class IncluirConta : public AtoCooperativo {
 protected:
-    QString incluir(const QString &conta, const QString &digito, const QString &descricao = u"Ato Cooperativo Principal"_s)
+    QString incluir(const QString &conta, const QString &digito,
+                    const QString &descricao = u"Ato Cooperativo Principal"_s)
     {
-        TBalanceteMensalContaIncluida c{conta.left(6), digito, conta.mid(7, 1), u"CONTA DE TESTE "_s + conta, conta, {}};
+        TBalanceteMensalContaIncluida c{conta.left(6), digito, conta.mid(7, 1), u"CONTA DE TESTE "_s + conta,
+                                        conta,         {}};
         return TBalanceteMensalIncluirConta(kId).Incluir(c, descricao);
     }
 };
@@ -129,8 +132,9 @@ TEST_F(IncluirConta, RefusalsWriteNothing)
         {"31111201", "1", "X", u"A conta não existe no Plano de Contas Padrão da ANS ! 31111201"_s},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(incluir(QString::fromLatin1(c.conta), QString::fromLatin1(c.digito), QString::fromLatin1(c.descricao)),
-                  c.esperado)
+        EXPECT_EQ(
+            incluir(QString::fromLatin1(c.conta), QString::fromLatin1(c.digito), QString::fromLatin1(c.descricao)),
+            c.esperado)
             << c.conta << " " << c.digito;
     EXPECT_EQ(Linhas(kId), antes);
 }

@@ -58,13 +58,13 @@ TEST_F(RecalculaSaldoMensal, RollsAnalyticAccountsUpIntoTheirParents)
     for (const Caso c : {
              Caso{"111111111", "100", "20", "10", "110"},
              Caso{"11", "100", "20", "10", "110"},
-             Caso{"121111111", "3", "0", "0", "3"},     // the sums of its 13-digit accounts
-             Caso{"1", "103", "20", "10", "113"},       // nothing from 19 or from 13
+             Caso{"121111111", "3", "0", "0", "3"}, // the sums of its 13-digit accounts
+             Caso{"1", "103", "20", "10", "113"},   // nothing from 19 or from 13
              Caso{"19", "5", "0", "0", "5"},
-             Caso{"13", "10", "5", "2", "13"},          // keeps its own, closing by the group rule
+             Caso{"13", "10", "5", "2", "13"}, // keeps its own, closing by the group rule
              Caso{"2", "8", "0", "0", "8"},
              Caso{"29", "0", "0", "4", "4"},
-             Caso{"311111111000", "3", "0", "0", "3"},  // no 12-digit level outside 4615
+             Caso{"311111111000", "3", "0", "0", "3"}, // no 12-digit level outside 4615
              Caso{"311111111", "0", "0", "7", "7"},
              Caso{"3", "0", "0", "7", "7"},
              Caso{"461511111000", "0", "10", "0", "10"}, // the 12-digit level under 4615
@@ -72,8 +72,8 @@ TEST_F(RecalculaSaldoMensal, RollsAnalyticAccountsUpIntoTheirParents)
              Caso{"4", "0", "10", "0", "10"},
          }) {
         const Linha l = Conta(kId, QString::fromLatin1(c.conta));
-        EXPECT_EQ(l, (Linha{QString::fromLatin1(c.conta), l.descricao, V(c.inicial), V(c.debito), V(c.credito),
-                            V(c.final)}));
+        EXPECT_EQ(
+            l, (Linha{QString::fromLatin1(c.conta), l.descricao, V(c.inicial), V(c.debito), V(c.credito), V(c.final)}));
     }
 }
 
@@ -126,8 +126,9 @@ TEST_F(RecalculaSaldoMensal, StoreQueries)
     dao.ZerarValores(kId);
     EXPECT_TRUE(dao.BalanceteEstaZerado(kId));
     dao.Update({kId, QStringLiteral("121"), QString(), V("1"), V("2"), V("3"), V("4")});
-    EXPECT_EQ(Conta(kId, QStringLiteral("121")), (Linha{QStringLiteral("121"), Conta(kId, QStringLiteral("121")).descricao,
-                                                        V("1"), V("3"), V("2"), V("4")}));
+    EXPECT_EQ(
+        Conta(kId, QStringLiteral("121")),
+        (Linha{QStringLiteral("121"), Conta(kId, QStringLiteral("121")).descricao, V("1"), V("3"), V("2"), V("4")}));
 }
 
 } // namespace recalcular_saldo_mensal_service_test

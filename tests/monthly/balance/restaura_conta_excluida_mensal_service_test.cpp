@@ -42,9 +42,9 @@ TEST_F(ContasExcluidas, RestoreKeepingBalancesBringsBackTheChartAndEveryAccountW
     EXPECT_EQ(Conta(kId, QStringLiteral("1211111110002")).credito, V("5"));
     EXPECT_EQ(Conta(kId, QStringLiteral("1211111110002")).saldoFinal, V("-5")); // recalculated
     EXPECT_EQ(Conta(kId, QStringLiteral("121111111")).credito, V("5"));
-    EXPECT_EQ(Conta(kId, QStringLiteral("111111111")), (Linha{QStringLiteral("111111111"),
-                                                              QStringLiteral("CONTA DE TESTE 111111111"), V("0"),
-                                                              V("0"), V("0"), V("0")}));
+    EXPECT_EQ(Conta(kId, QStringLiteral("111111111")),
+              (Linha{QStringLiteral("111111111"), QStringLiteral("CONTA DE TESTE 111111111"), V("0"), V("0"), V("0"),
+                     V("0")}));
 }
 
 TEST_F(ContasExcluidas, RestoreWithoutBalancesLeavesTheChartWithZeros)
@@ -91,9 +91,10 @@ TEST_F(ContasExcluidas, AFailureDuringRestoreKeepsTheOldValues)
 
 TEST_F(ContasExcluidas, AFailedDeletionRaisesItsMessageAndDeletesNothing)
 {
-    db.exec({QStringLiteral("CREATE EXCEPTION E_TESTE_RECUSA 'escrita recusada pelo teste'"),
-             QStringLiteral("CREATE TRIGGER TESTE_RECUSA_EXCLUSAO FOR balancete_mensal ACTIVE BEFORE DELETE POSITION 0 AS "
-                            "BEGIN IF (OLD.conta = '4') THEN EXCEPTION E_TESTE_RECUSA; END")});
+    db.exec(
+        {QStringLiteral("CREATE EXCEPTION E_TESTE_RECUSA 'escrita recusada pelo teste'"),
+         QStringLiteral("CREATE TRIGGER TESTE_RECUSA_EXCLUSAO FOR balancete_mensal ACTIVE BEFORE DELETE POSITION 0 AS "
+                        "BEGIN IF (OLD.conta = '4') THEN EXCEPTION E_TESTE_RECUSA; END")});
     const int antes = static_cast<int>(Linhas(kId).size());
     try {
         TBalanceteMensalService(kId).ExcluirContasSemMovimento(kId);

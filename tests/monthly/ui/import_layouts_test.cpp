@@ -104,8 +104,8 @@ TEST_F(LayoutsMensais, EachLinkWithoutAnAddressShowsTheLayoutItsImportReadsWith)
         door.ui().ClearHistory();
         QList<QStringList> vistas;
         const auto guardar = [&vistas](QDialog &janela) { vistas << descrever(janela); };
-        const TZQLayoutImportacao &layout =
-            c.fluxo ? FluxoCaixaMensalLayout::Layout() : ImportaBalanceteLayout::Layout(true);
+        const TZQLayoutImportacao &layout = c.fluxo ? FluxoCaixaMensalLayout::Layout()
+                                                    : ImportaBalanceteLayout::Layout(true);
         if (c.fluxo) {
             TFluxoCaixaMensalImportaView dialogo;
             dialogo.MostrarLayout = guardar;
@@ -143,15 +143,16 @@ TEST_F(LayoutsMensais, TheMonthlyTrialBalanceIsReadByItsLayout)
     EXPECT_FALSE(Child<TKVFrmPreview>(wizard, u"frmPreview"_s)->HasError);
 
     wizard.restart();
-    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(arquivo(u"largo.csv"_s, {layout.LinhaExemplo() + u";extra"_s}));
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)
+        ->setText(arquivo(u"largo.csv"_s, {layout.LinhaExemplo() + u";extra"_s}));
     wizard.next();
     ASSERT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgPreVisualizacao);
     EXPECT_TRUE(Child<TKVFrmPreview>(wizard, u"frmPreview"_s)->HasError);
 
     // Pass 1: a wrong amount in the opening balance and a line of one field too many.
     wizard.restart();
-    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(
-        arquivo(u"ruim.csv"_s, {u"111111111;CAIXA;abc;0;0;0"_s, layout.LinhaExemplo() + u";extra"_s}));
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)
+        ->setText(arquivo(u"ruim.csv"_s, {u"111111111;CAIXA;abc;0;0;0"_s, layout.LinhaExemplo() + u";extra"_s}));
     while (wizard.currentId() != TZQFrmImportaBalancete::pgConcluir) {
         const int antes = wizard.currentId();
         wizard.next();

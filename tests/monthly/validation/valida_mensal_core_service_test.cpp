@@ -80,7 +80,7 @@ TEST_F(NucleoValidacaoMensal, JanuaryFollowsADecemberThatWasNeverCreated)
 TEST(FormatNumberMensal, AmountsAsTheMessagesShowThem)
 {
     const std::pair<double, const char *> casos[] = {
-        {0.000000001, "0,00"}, {98765.432, "98.765,43"}, {-0.5, "-0,50"}, {1234.5, "1.234,50"},
+        {0.000000001, "0,00"}, {98765.432, "98.765,43"}, {-0.5, "-0,50"},  {1234.5, "1.234,50"},
         {0, "0,00"},           {1e-7, "0,00"},           {-0.001, "0,00"}, {1234567.891, "1.234.567,89"},
     };
     for (const auto &[numero, texto] : casos)

@@ -65,7 +65,8 @@ void sinal(const QString &conta, const QString &valor)
 // A quarterly trial balance of the operator: its Operadora row and one account.
 void trimestral(const QString &trimestre, const QString &conta, const char *saldoFinal)
 {
-    auto existe = KVData::CreateQuery(u"select count(*) from operadora where id_operadora = :o and id_trimestre = :t"_s);
+    auto existe = KVData::CreateQuery(
+        u"select count(*) from operadora where id_operadora = :o and id_trimestre = :t"_s);
     existe->SetParam(u"o"_s, kReg);
     existe->SetParam(u"t"_s, trimestre);
     existe->Open(u"procurar o trimestre"_s);
@@ -126,12 +127,16 @@ std::vector<TCaso> casos()
     const QString sinal14 = u"Conta com sinal divergente do Plano de Contas)"_s;
     const QString fora = u",  está divergente. A ANS poderá validar isto futuramente."_s;
     return {
-        {"primeiro mes sem o trimestre 2023T4", u"202401"_s, gruposCorretos, kSaldosAnteriores,
+        {"primeiro mes sem o trimestre 2023T4",
+         u"202401"_s,
+         gruposCorretos,
+         kSaldosAnteriores,
          {blc001,
           {u"BLC005"_s, u"A"_s, u"Competência Trimestral Anterior não cadastrada"_s,
            u"A Competência Trimestral anterior 2023T4 não está cadastrada, portanto não é possível comparar os Saldos "
            "Finais e Iniciais entre Competências Mensal x Trimestral"_s}}},
-        {"primeiro mes comparado com o trimestre 2023T4", u"202401"_s,
+        {"primeiro mes comparado com o trimestre 2023T4",
+         u"202401"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"1"_s, "400", "600", "0", "1000");
@@ -149,11 +154,15 @@ std::vector<TCaso> casos()
           {u"BLC006"_s, u"E"_s, u"Conta não existe na Competência Trimestral Anterior"_s,
            u"A Conta 211111111 - CONTA DE TESTE 211111111 não existe na Competência Trimestral Anterior 2023T4"_s +
                CRLF + u"Saldo inicial: 50,00"_s}}},
-        {"mes anterior nao cadastrado", u"202403"_s, gruposCorretos, kSaldosAnteriores,
+        {"mes anterior nao cadastrado",
+         u"202403"_s,
+         gruposCorretos,
+         kSaldosAnteriores,
          {{u"BLC002"_s, u"A"_s, u"Competência Mensal Anterior não Cadastrada"_s,
            u"A Competência Mensal anterior 2024/02 não está cadastrada, portanto não é possível comparar os Saldos "
            "Finais e Iniciais entre as Competências Mensais"_s}}},
-        {"saldos do mes anterior", u"202403"_s,
+        {"saldos do mes anterior",
+         u"202403"_s,
          [](const QString &id) {
              InserirPeriodo(kReg, u"202402"_s);
              Gravar(kReg + u"202402"_s, u"1"_s, "0", "0", "0", "1000");
@@ -171,7 +180,8 @@ std::vector<TCaso> casos()
           {u"BLC003"_s, u"E"_s, u"Conta não existe na Competência Mensal Anterior"_s,
            u"A Conta 211111111 - CONTA DE TESTE 211111111 não existe na Competência Anterior 2024/02"_s + CRLF +
                u"Saldo inicial: 10,00"_s}}},
-        {"conta zerada", u"202402"_s,
+        {"conta zerada",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"111111111"_s, "0");
@@ -179,7 +189,8 @@ std::vector<TCaso> casos()
          {u"BLC008"_s},
          {{u"BLC008"_s, u"A"_s, u"Conta com saldo 0"_s,
            u"A Conta 111111111 - CONTA DE TESTE 111111111 está com saldo 0, verifique se o Saldo está correto."_s}}},
-        {"saldo inicial do resultado em janeiro", u"202501"_s,
+        {"saldo inicial do resultado em janeiro",
+         u"202501"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"3"_s, "5", "0", "295", "300");
@@ -190,14 +201,16 @@ std::vector<TCaso> casos()
            u"O saldo Inicial da conta 3 - CONTA DE TESTE 3 está diferente de 0."_s + CRLF +
                u"Para o mês 1, as contas do grupo 3, 4, 6 e 7 devem ter saldo inicial igual a 0."_s + CRLF +
                u"Saldo Inicial = 5,00"_s}}},
-        {"saldo inicial do resultado fora de janeiro", u"202402"_s,
+        {"saldo inicial do resultado fora de janeiro",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"3"_s, "5", "0", "295", "300");
          },
          {u"BLC009"_s},
          {}},
-        {"receita e despesa nao positivas e a conta 1319", u"202402"_s,
+        {"receita e despesa nao positivas e a conta 1319",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"3"_s, "0");
@@ -213,7 +226,8 @@ std::vector<TCaso> casos()
            u"Você tem movimento na conta 1319 - CONTA DE TESTE 1319 que é exclusiva para Cooperativas. Sua "
            "Modalidade na Competência está definida como MEDGR."_s +
                CRLF + u"Saldo Inicial = 0,00"_s + CRLF + u"Saldo Final = 2,00"_s}}},
-        {"a conta 1319 de uma cooperativa", u"202402"_s,
+        {"a conta 1319 de uma cooperativa",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"1319"_s, "1", "2", "0", "3");
@@ -221,7 +235,8 @@ std::vector<TCaso> casos()
          {u"BLC010"_s},
          {},
          u"COOPM"_s},
-        {"ativo diferente do passivo em dezembro", u"202412"_s,
+        {"ativo diferente do passivo em dezembro",
+         u"202412"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"2"_s, "0", "0", "1000.01", "1000.01");
@@ -230,7 +245,8 @@ std::vector<TCaso> casos()
          {{u"BLC012"_s, u"E"_s, u"Saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no Mês 12"_s,
            u"O Saldo final do Ativo está divergente do Saldo Final do Passivo."_s + CRLF +
                u"Saldo final Ativo  = 1.000,00"_s + CRLF + u"Saldo final Passivo = 1.000,01"_s}}},
-        {"equacao do balancete certa ao centavo", u"202402"_s,
+        {"equacao do balancete certa ao centavo",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"2"_s, "0", "0", "899.99", "899.99");
@@ -238,7 +254,8 @@ std::vector<TCaso> casos()
          },
          {u"BLC012"_s, u"BLC013"_s},
          {}},
-        {"equacao do balancete errada", u"202402"_s,
+        {"equacao do balancete errada",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"2"_s, "0", "0", "899.99", "899.99");
@@ -250,7 +267,8 @@ std::vector<TCaso> casos()
                u"Total Ativo (1) = 1.000,00"_s + CRLF + u"Total Passivo (2) = 899,99"_s + CRLF +
                u"Total Receita (3) = 300,00"_s + CRLF + u"Total Despesa (4) = 200,00"_s + CRLF +
                u"Total (61) = 0,50"_s + CRLF + u"Passivo + Receita - Despesa - Resultado = 999,49"_s}}},
-        {"sinais do plano de contas", u"202402"_s,
+        {"sinais do plano de contas",
+         u"202402"_s,
          [](const QString &id) {
              sinal(u"191111111"_s, u"+-"_s);
              sinal(u"251111111"_s, u"+"_s);
@@ -282,7 +300,8 @@ std::vector<TCaso> casos()
           {u"BLC014"_s, u"E"_s, u"Conta com sinal divergente do Plano de Contas"_s,
            u"O Saldo Final da Conta 311111111 (CONTA DE TESTE 311111111) "_s + CRLF +
                u"deveria ser \"-\",  está divergente.Saldo Final = 5,00"_s}}},
-        {"sinais sem o plano de contas instalado", u"202402"_s,
+        {"sinais sem o plano de contas instalado",
+         u"202402"_s,
          [](const QString &id) {
              KVData::CreateQuery(u"delete from PlanoContaEstrutura where PlanoContaID = 'RN472'"_s)
                  ->ExecSQL(u"apagar o plano do teste"_s);
@@ -292,7 +311,8 @@ std::vector<TCaso> casos()
          {{u"BLC014"_s, u"A"_s, u"Plano de Contas não instalado"_s,
            u"Os sinais das contas não puderam ser conferidos com o Plano de Contas Padrão da ANS. "_s +
                TPlanoContaEstruturaDAL::MensagemPlanoNaoInstalado(u"PLANO_RN472"_s, u"RN-472"_s)}}},
-        {"resultado do periodo zero", u"202402"_s,
+        {"resultado do periodo zero",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"4"_s, "0", "300", "0", "300");
@@ -301,21 +321,24 @@ std::vector<TCaso> casos()
          {{u"BLC015"_s, u"A"_s, u"Resultado do Período"_s,
            u"O Resultado do período (3 - 4 - 61) tem que ser diferente de 0"_s + CRLF +
                u"Resultado Calculado = 0,00"_s}}},
-        {"resultado do periodo de um centavo", u"202402"_s,
+        {"resultado do periodo de um centavo",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"4"_s, "0", "299.99", "0", "299.99");
          },
          {u"BLC015"_s},
          {}},
-        {"compensacao sem a conta 29", u"202402"_s,
+        {"compensacao sem a conta 29",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"19"_s, "1", "0", "0", "2");
          },
          {u"BLC016"_s},
          {}},
-        {"compensacao diferente", u"202402"_s,
+        {"compensacao diferente",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"19"_s, "1", "1", "0", "2");
@@ -328,7 +351,8 @@ std::vector<TCaso> casos()
           {u"BLC016"_s, u"E"_s, u"Saldo Final da 19 tem que igual da 29"_s,
            CRLF + u"O Saldo Final da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."_s + CRLF +
                u"Saldo Final (19) = 2,00"_s + CRLF + u"Saldo Final (29) = 3,00"_s}}},
-        {"sem a conta de grupo 2", u"202402"_s,
+        {"sem a conta de grupo 2",
+         u"202402"_s,
          [](const QString &id) {
              Gravar(id, u"1"_s, "0", "100", "0", "100");
              Gravar(id, u"3"_s, "0", "0", "300", "300");
@@ -337,7 +361,8 @@ std::vector<TCaso> casos()
          {u"BLC017"_s, u"BLC013"_s},
          {{u"BLC017"_s, u"E"_s, u"A conta de grupo \"2\" Passivo, não foi encontrada."_s,
            u"A estrutura do Balancete é inválida, a conta de grupo \"2\" deve existir."_s}}},
-        {"sem a conta 121", u"202402"_s,
+        {"sem a conta 121",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              fluxo(id, u"100"_s, u"ATIVIDADES OPERACIONAIS"_s, "5");
@@ -349,7 +374,8 @@ std::vector<TCaso> casos()
           {u"FLC004"_s, u"E"_s, u"Valor com sinal invertido"_s,
            u"O código 101 (Recebimentos de Planos Saúde) deveria \"+\", está divergente."_s + CRLF +
                u"Valor = -5,00"_s}}},
-        {"caixa liquido um centavo diferente", u"202402"_s,
+        {"caixa liquido um centavo diferente",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"121"_s, "100", "50.01", "0", "150.01");
@@ -364,7 +390,8 @@ std::vector<TCaso> casos()
                CRLF + CRLF + u"A fórmula é (Saldo Final 121 - Saldo Inicial 121)"_s + CRLF +
                u"Observação: A partir de 2022 a RN 528 passou a contemplar TODAS as contas do disponível para "
                "confêrencia da variação líquida de caixa."_s}}},
-        {"caixa liquido igual ao movimento da 121", u"202402"_s,
+        {"caixa liquido igual ao movimento da 121",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"121"_s, "100", "0", "0", "100");
@@ -373,7 +400,8 @@ std::vector<TCaso> casos()
          },
          {u"FLC001"_s, u"FLC002"_s, u"FLC004"_s},
          {}},
-        {"sinais das linhas do fluxo de caixa", u"202402"_s,
+        {"sinais das linhas do fluxo de caixa",
+         u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);
              Gravar(id, u"121"_s, "0", "0", "0", "-8");

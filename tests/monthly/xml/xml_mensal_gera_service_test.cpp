@@ -101,35 +101,52 @@ TEST_F(XmlMensal, LeavesFollowTheGroupsAndTheNumberRule)
     service.GerarXml();
     const QStringList folhas = XmlLeaves(service.GetConteudoStr());
     const QStringList esperadas = {
-        u"identificacao/registro=123456"_s, u"identificacao/cnpj=12345678000190"_s, u"identificacao/ano=2024"_s,
+        u"identificacao/registro=123456"_s,
+        u"identificacao/cnpj=12345678000190"_s,
+        u"identificacao/ano=2024"_s,
         u"identificacao/mes=02"_s,
         // Group 1 in account order: 12 is 12.0 and 0 is 0.0; nine digits carry no name.
-        u"financeiro/balancete/ativo/conta=1"_s, u"financeiro/balancete/ativo/saldoInicial=12.0"_s,
-        u"financeiro/balancete/ativo/debitos=0.1"_s, u"financeiro/balancete/ativo/creditos=0.0"_s,
+        u"financeiro/balancete/ativo/conta=1"_s,
+        u"financeiro/balancete/ativo/saldoInicial=12.0"_s,
+        u"financeiro/balancete/ativo/debitos=0.1"_s,
+        u"financeiro/balancete/ativo/creditos=0.0"_s,
         u"financeiro/balancete/ativo/saldoFinal=12.1"_s,
-        u"financeiro/balancete/ativo/conta=121111111"_s, u"financeiro/balancete/ativo/saldoInicial=12.0"_s,
-        u"financeiro/balancete/ativo/debitos=0.1"_s, u"financeiro/balancete/ativo/creditos=0.0"_s,
+        u"financeiro/balancete/ativo/conta=121111111"_s,
+        u"financeiro/balancete/ativo/saldoInicial=12.0"_s,
+        u"financeiro/balancete/ativo/debitos=0.1"_s,
+        u"financeiro/balancete/ativo/creditos=0.0"_s,
         u"financeiro/balancete/ativo/saldoFinal=12.1"_s,
-        u"financeiro/balancete/ativo/conta=1211111110001"_s, u"financeiro/balancete/ativo/saldoInicial=0.0"_s,
-        u"financeiro/balancete/ativo/debitos=0.0"_s, u"financeiro/balancete/ativo/creditos=0.0"_s,
+        u"financeiro/balancete/ativo/conta=1211111110001"_s,
+        u"financeiro/balancete/ativo/saldoInicial=0.0"_s,
+        u"financeiro/balancete/ativo/debitos=0.0"_s,
+        u"financeiro/balancete/ativo/creditos=0.0"_s,
         u"financeiro/balancete/ativo/saldoFinal=0.0"_s,
         u"financeiro/balancete/ativo/descricao=CONTA DE TESTE 1211111110001"_s,
         // Ten characters: the name, cut at 80.
-        u"financeiro/balancete/passivo/conta=2111111110"_s, u"financeiro/balancete/passivo/saldoInicial=12.3"_s,
-        u"financeiro/balancete/passivo/debitos=1.05"_s, u"financeiro/balancete/passivo/creditos=0.0"_s,
+        u"financeiro/balancete/passivo/conta=2111111110"_s,
+        u"financeiro/balancete/passivo/saldoInicial=12.3"_s,
+        u"financeiro/balancete/passivo/debitos=1.05"_s,
+        u"financeiro/balancete/passivo/creditos=0.0"_s,
         u"financeiro/balancete/passivo/saldoFinal=11.25"_s,
         u"financeiro/balancete/passivo/descricao=PROVISAO DE EVENTOS A LIQUIDAR PARA OUTROS PRESTADORES DE SERVICOS "
         u"ASSISTENCIAIS"_s,
-        u"financeiro/balancete/receita/conta=311111111"_s, u"financeiro/balancete/receita/saldoInicial=-0.5"_s,
-        u"financeiro/balancete/receita/debitos=0.0"_s, u"financeiro/balancete/receita/creditos=12.0"_s,
+        u"financeiro/balancete/receita/conta=311111111"_s,
+        u"financeiro/balancete/receita/saldoInicial=-0.5"_s,
+        u"financeiro/balancete/receita/debitos=0.0"_s,
+        u"financeiro/balancete/receita/creditos=12.0"_s,
         u"financeiro/balancete/receita/saldoFinal=-12.5"_s,
-        u"financeiro/balancete/despesa/conta=461511111"_s, u"financeiro/balancete/despesa/saldoInicial=1234.56"_s,
-        u"financeiro/balancete/despesa/debitos=0.0"_s, u"financeiro/balancete/despesa/creditos=0.0"_s,
+        u"financeiro/balancete/despesa/conta=461511111"_s,
+        u"financeiro/balancete/despesa/saldoInicial=1234.56"_s,
+        u"financeiro/balancete/despesa/debitos=0.0"_s,
+        u"financeiro/balancete/despesa/creditos=0.0"_s,
         u"financeiro/balancete/despesa/saldoFinal=1234.56"_s,
         // No group 5; no headings; the negative line positive.
-        u"financeiro/fluxoCaixa/lancamento/conta=101"_s, u"financeiro/fluxoCaixa/lancamento/valor=250.5"_s,
-        u"financeiro/fluxoCaixa/lancamento/conta=102"_s, u"financeiro/fluxoCaixa/lancamento/valor=1000.0"_s,
-        u"financeiro/fluxoCaixa/lancamento/conta=201"_s, u"financeiro/fluxoCaixa/lancamento/valor=0.0"_s,
+        u"financeiro/fluxoCaixa/lancamento/conta=101"_s,
+        u"financeiro/fluxoCaixa/lancamento/valor=250.5"_s,
+        u"financeiro/fluxoCaixa/lancamento/conta=102"_s,
+        u"financeiro/fluxoCaixa/lancamento/valor=1000.0"_s,
+        u"financeiro/fluxoCaixa/lancamento/conta=201"_s,
+        u"financeiro/fluxoCaixa/lancamento/valor=0.0"_s,
     };
     EXPECT_EQ(folhas, esperadas) << folhas.join(u'\n').toStdString();
 }
@@ -140,16 +157,17 @@ TEST_F(XmlMensal, TheOperatorsModalityGivesTheFinancialType)
         const char *modalidade;
         const char *tipo;
     } casos[] = {{"ADMIN", "administradora"}, {"COOPM", "cooperativa"}, {"COOPO", "cooperativa"},
-                 {"coopo", "cooperativa"}, {"MEDGR", "padrao"},       {"ODONT", "padrao"}};
+                 {"coopo", "cooperativa"},    {"MEDGR", "padrao"},      {"ODONT", "padrao"}};
     int mes = 1;
     for (const auto &c : casos) {
         const QString competencia = u"2024%1"_s.arg(mes++, 2, 10, QLatin1Char('0'));
         mensal::InserirPeriodo(kReg, competencia, QString::fromLatin1(c.modalidade));
         TXmlMensalGeraService service(kReg + competencia, pasta.path(), relogio);
         service.GerarXml();
-        EXPECT_TRUE(service.GetConteudoStr().contains(
-            u"<financeiro xsi:type=\"%1\">"_s.arg(QString::fromLatin1(c.tipo))))
-            << c.modalidade << "\n" << service.GetConteudoStr().toStdString();
+        EXPECT_TRUE(
+            service.GetConteudoStr().contains(u"<financeiro xsi:type=\"%1\">"_s.arg(QString::fromLatin1(c.tipo))))
+            << c.modalidade << "\n"
+            << service.GetConteudoStr().toStdString();
     }
 }
 
@@ -255,7 +273,8 @@ TEST_F(XmlMensal, WithoutAFolderTheFileGoesToTheUsersDataFolder)
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", anterior);
-    EXPECT_TRUE(service.GetNomeArquivoXml().startsWith(dados.path() + u"/"_s)) << service.GetNomeArquivoXml().toStdString();
+    EXPECT_TRUE(service.GetNomeArquivoXml().startsWith(dados.path() + u"/"_s))
+        << service.GetNomeArquivoXml().toStdString();
     EXPECT_TRUE(QFileInfo::exists(service.GetNomeArquivoXml()));
 }
 

@@ -135,8 +135,8 @@ TEST_F(CriaBalancetePadrao, FirstQuarterCarriesBalanceSheetGroupsAndStartsResult
         const QString conta = QString(QLatin1Char(g)) + u"11111111"_s;
         SCOPED_TRACE(conta.toStdString());
         const bool resultado = g == '3' || g == '4' || g == '6';
-        const TKVCurrency saldo =
-            resultado ? V("0") : V(QByteArray(QByteArray(1, g) + "00.0" + QByteArray(1, g)).constData());
+        const TKVCurrency saldo = resultado ? V("0")
+                                            : V(QByteArray(QByteArray(1, g) + "00.0" + QByteArray(1, g)).constData());
         EXPECT_EQ(*achar(novo, conta), (Linha{conta, u"CONTA DE TESTE "_s + conta, saldo, V("0"), V("0"), saldo}));
     }
     // Accounts the previous quarter lacked start at zero.

@@ -122,9 +122,9 @@ TEST(ClassificacaoContas, EachMatchingAccountComesWithItsNineVariants)
     TBalanceteBLL().GetListaContasMHeOD(contas, parametros(u"MH"_s, u"PRE"_s, 0), u"E"_s, QString());
     ASSERT_GE(contas.size(), 11);
     EXPECT_EQ(contas.first(), u"JA NA LISTA"_s);
-    EXPECT_EQ(contas.mid(1, 10), (QStringList{u"411111011"_s, u"411111111"_s, u"411111211"_s, u"411111311"_s,
-                                               u"411111411"_s, u"411111511"_s, u"411111611"_s, u"411111711"_s,
-                                               u"411111811"_s, u"411111911"_s}));
+    EXPECT_EQ(contas.mid(1, 10),
+              (QStringList{u"411111011"_s, u"411111111"_s, u"411111211"_s, u"411111311"_s, u"411111411"_s,
+                           u"411111511"_s, u"411111611"_s, u"411111711"_s, u"411111811"_s, u"411111911"_s}));
     EXPECT_EQ((contas.size() - 1) % 10, 0);
     // Ten codes per row: every tenth code is an account of the table, of the 411g11 blocks, typed E.
     for (qsizetype i = 1; i < contas.size(); i += 10) {
@@ -184,9 +184,8 @@ TEST(ClassificacaoContas, SettingsSelectCoveragePricingTypeAndPlan)
     for (const int plano : {1, 2, 3}) {
         QStringList contas;
         TBalanceteBLL().GetListaContasMHeOD(contas, parametros(u"AM"_s, QString(), plano), u"CO"_s, u"202104"_s);
-        const bool temGrupo8 = std::any_of(contas.cbegin(), contas.cend(), [](const QString &c) {
-            return c.startsWith(u"4118"_s);
-        });
+        const bool temGrupo8 = std::any_of(contas.cbegin(), contas.cend(),
+                                           [](const QString &c) { return c.startsWith(u"4118"_s); });
         EXPECT_EQ(temGrupo8, plano == 2) << plano;
     }
 }
@@ -218,7 +217,8 @@ TEST(ClassificacaoContas, ArrayOfAccountsListsTheAccountsThenTheirVariants)
                                           u"411122071"_s, u"411122072"_s, u"411122073"_s, u"411122079"_s}));
     EXPECT_EQ(sus.size(), 80);
     // An empty choice selects nothing.
-    EXPECT_TRUE(TBalanceteBLL().GetArrayContas({}, {TTipoContaModalidade::tcmPRE}, {TTipoContaCobertura::tccMH}, false)
+    EXPECT_TRUE(TBalanceteBLL()
+                    .GetArrayContas({}, {TTipoContaModalidade::tcmPRE}, {TTipoContaCobertura::tccMH}, false)
                     .isEmpty());
 }
 

@@ -25,10 +25,21 @@ namespace {
 
 // The quarter's rows of the tables creation writes, as "table=count".
 const QStringList kTabelasDoTrimestre = {
-    u"Fluxo_Caixa"_s,        u"Idade_Saldo_Ativo"_s,      u"Idade_Saldo_Passivo"_s, u"Idade_Saldo_Ativo_IN24"_s,
-    u"Idade_Saldo_Passivo_IN24"_s, u"Lucro_Prejuizo"_s,   u"Solvencia_Patrimonio"_s, u"Segregacao"_s,
-    u"Cobert_Assist"_s,      u"QuadroAnalitico"_s,        u"Acionista_Total"_s,     u"TAP"_s,
-    u"Balancete"_s,          u"Operadora"_s,              u"Controlada"_s,
+    u"Fluxo_Caixa"_s,
+    u"Idade_Saldo_Ativo"_s,
+    u"Idade_Saldo_Passivo"_s,
+    u"Idade_Saldo_Ativo_IN24"_s,
+    u"Idade_Saldo_Passivo_IN24"_s,
+    u"Lucro_Prejuizo"_s,
+    u"Solvencia_Patrimonio"_s,
+    u"Segregacao"_s,
+    u"Cobert_Assist"_s,
+    u"QuadroAnalitico"_s,
+    u"Acionista_Total"_s,
+    u"TAP"_s,
+    u"Balancete"_s,
+    u"Operadora"_s,
+    u"Controlada"_s,
 };
 
 class CriaTrimestre : public BalanceteTest {
@@ -47,14 +58,17 @@ protected:
         KVServiceRegistry::Register(F::CPPeriodoCoberturaCreateTrimestre, anotar("CPPeriodoCobertura"));
         KVServiceRegistry::Register(F::ModeloPadraoCapitalCriarTrimestre, anotar("ModeloPadraoCapital"));
         KVServiceRegistry::Register(F::SaldoPeslCriarTemplate, anotar("SaldoPesl"));
-        KVServiceRegistry::Register(F::CorresponsabilidadeCedidaVerificarSeExisteAnoMes, [this](const QString &trimestre) {
-            chamadas << u"CorrespCedida "_s + QuadroValor::OperadoraAtual() + u' ' + trimestre;
-        });
+        KVServiceRegistry::Register(
+            F::CorresponsabilidadeCedidaVerificarSeExisteAnoMes, [this](const QString &trimestre) {
+                chamadas << u"CorrespCedida "_s + QuadroValor::OperadoraAtual() + u' ' + trimestre;
+            });
         KVServiceRegistry::Register(F::TAPCreateTrimestre, [this](const QString &operadora, const QString &trimestre) {
             chamadas << u"TAP "_s + operadora + u' ' + trimestre;
             for (int seq = 1; seq <= 4; ++seq)
-                db.exec({u"insert into TAP (TAPID, ID_OPERADORA, ID_TRIMESTRE, SEQUENCIAL) values (%1, '%2', '%3', %4)"_s.arg(
-                    QString::number(KVData::GetNextId(u"TAP"_s, u"TAPID"_s)), operadora, trimestre, QString::number(seq))});
+                db.exec(
+                    {u"insert into TAP (TAPID, ID_OPERADORA, ID_TRIMESTRE, SEQUENCIAL) values (%1, '%2', '%3', %4)"_s
+                         .arg(QString::number(KVData::GetNextId(u"TAP"_s, u"TAPID"_s)), operadora, trimestre,
+                              QString::number(seq))});
         });
     }
     void TearDown() override
@@ -85,12 +99,15 @@ protected:
     {
         const QString ano = trimestre.left(4);
         const int ultimo = trimestre.right(2).toInt() * 3;
-        return db.count(u"select count(*) from CPRepassar where OperadoraID = '%1' and AnoMes between '%2' and '%3'"_s.arg(
-            kOp, ano + QString::number(ultimo - 2).rightJustified(2, u'0'), ano + QString::number(ultimo).rightJustified(2, u'0')));
+        return db.count(
+            u"select count(*) from CPRepassar where OperadoraID = '%1' and AnoMes between '%2' and '%3'"_s.arg(
+                kOp, ano + QString::number(ultimo - 2).rightJustified(2, u'0'),
+                ano + QString::number(ultimo).rightJustified(2, u'0')));
     }
     int LinhasCPReceber(const QString &trimestre) const
     {
-        return db.count(u"select count(*) from CPReceber where OperadoraID = '%1' and TrimestreID = '%2'"_s.arg(kOp, trimestre));
+        return db.count(
+            u"select count(*) from CPReceber where OperadoraID = '%1' and TrimestreID = '%2'"_s.arg(kOp, trimestre));
     }
     // Every table of the quarter that holds a row.
     QStringList Restos(const QString &trimestre) const
@@ -122,18 +139,12 @@ TEST_F(CriaTrimestre, RowsOfEachQuadroFollowTheQuartersEra)
 {
     const Era eras[] = {
         // quarter   layout  ageing: old  IN24    solv cov  CPRec QA  SALDO_PESL
-        {"200804", "2008", 8, 8, 0, 0, 12, 24, 0, 0, false},
-        {"200904", "2008", 0, 0, 10, 7, 12, 24, 0, 0, false},
-        {"201001", "2008", 0, 0, 11, 7, 7, 24, 0, 0, false},
-        {"201004", "2008", 0, 0, 11, 7, 7, 24, 0, 0, false},
-        {"201201", "2008", 0, 0, 9, 7, 7, 24, 0, 0, false},
-        {"201504", "2008", 0, 0, 9, 7, 7, 24, 0, 0, false},
-        {"201601", "2016", 0, 0, 9, 7, 7, 6, 1, 0, false},
-        {"201604", "2016", 0, 0, 9, 7, 7, 6, 1, 0, false},
-        {"201701", "2016", 0, 0, 9, 7, 7, 6, 0, 3, false},
-        {"201804", "2016", 0, 0, 9, 7, 7, 6, 0, 3, false},
-        {"201901", "2016", 0, 0, 9, 7, 7, 7, 0, 3, false},
-        {"202104", "2016", 0, 0, 9, 7, 7, 7, 0, 3, false},
+        {"200804", "2008", 8, 8, 0, 0, 12, 24, 0, 0, false}, {"200904", "2008", 0, 0, 10, 7, 12, 24, 0, 0, false},
+        {"201001", "2008", 0, 0, 11, 7, 7, 24, 0, 0, false}, {"201004", "2008", 0, 0, 11, 7, 7, 24, 0, 0, false},
+        {"201201", "2008", 0, 0, 9, 7, 7, 24, 0, 0, false},  {"201504", "2008", 0, 0, 9, 7, 7, 24, 0, 0, false},
+        {"201601", "2016", 0, 0, 9, 7, 7, 6, 1, 0, false},   {"201604", "2016", 0, 0, 9, 7, 7, 6, 1, 0, false},
+        {"201701", "2016", 0, 0, 9, 7, 7, 6, 0, 3, false},   {"201804", "2016", 0, 0, 9, 7, 7, 6, 0, 3, false},
+        {"201901", "2016", 0, 0, 9, 7, 7, 7, 0, 3, false},   {"202104", "2016", 0, 0, 9, 7, 7, 7, 0, 3, false},
         {"202201", "2016", 0, 0, 9, 7, 7, 7, 0, 3, true},
     };
     ASSERT_NE(db.texts(u"select descricao from tb_fluxocaixa where ano = '2008' order by codigo"_s),
@@ -145,14 +156,17 @@ TEST_F(CriaTrimestre, RowsOfEachQuadroFollowTheQuartersEra)
         chamadas.clear();
         Criar(tri);
         const QString doTrimestre = u" where id_operadora = '%1' and id_trimestre = '%2'"_s.arg(kOp, tri);
-        EXPECT_EQ(db.texts(u"select id_sequencia || '|' || codigo || '|' || id_identificador || '|' || descricao || '|' || "
-                         "valor || valor_mes1 || valor_mes2 || valor_mes3 from fluxo_caixa"_s + doTrimestre +
-                         u" order by cast(codigo as integer)"_s),
-                  db.texts(u"select id_sequencia || '|' || codigo || '|' || id_identificador || '|' || descricao || "
-                         "'|0.000.000.000.00' from tb_fluxocaixa where ano = '"_s + ano + u"' order by codigo"_s));
-        EXPECT_EQ(db.texts(u"select id_identificador || descricao from lucro_prejuizo"_s + doTrimestre + u" order by 1"_s),
-                  db.texts(u"select id_identificador || descricao from tb_lucro_prejuizo where ano = '"_s + ano +
-                         u"' order by 1"_s));
+        EXPECT_EQ(
+            db.texts(u"select id_sequencia || '|' || codigo || '|' || id_identificador || '|' || descricao || '|' || "
+                     "valor || valor_mes1 || valor_mes2 || valor_mes3 from fluxo_caixa"_s +
+                     doTrimestre + u" order by cast(codigo as integer)"_s),
+            db.texts(u"select id_sequencia || '|' || codigo || '|' || id_identificador || '|' || descricao || "
+                     "'|0.000.000.000.00' from tb_fluxocaixa where ano = '"_s +
+                     ano + u"' order by codigo"_s));
+        EXPECT_EQ(
+            db.texts(u"select id_identificador || descricao from lucro_prejuizo"_s + doTrimestre + u" order by 1"_s),
+            db.texts(u"select id_identificador || descricao from tb_lucro_prejuizo where ano = '"_s + ano +
+                     u"' order by 1"_s));
         EXPECT_EQ(Linhas(u"Idade_Saldo_Ativo"_s, tri), e.ativo);
         EXPECT_EQ(Linhas(u"Idade_Saldo_Passivo"_s, tri), e.passivo);
         EXPECT_EQ(Linhas(u"Idade_Saldo_Ativo_IN24"_s, tri), e.ativoIN24);
@@ -195,36 +209,43 @@ TEST_F(CriaTrimestre, AgeingBandsOfEachGeneration)
         if (!Linhas(u"Operadora"_s, tri))
             Criar(tri);
         EXPECT_EQ(db.texts(u"select dias from %1 where id_operadora = '%2' and id_trimestre = '%3' order by dias"_s.arg(
-                             QString::fromLatin1(c.tabela), kOp, tri))
+                               QString::fromLatin1(c.tabela), kOp, tri))
                       .join(u','),
                   QString::fromLatin1(c.dias));
     }
-    EXPECT_EQ(db.texts(u"select dias_descricao from Idade_Saldo_Passivo_IN24 where id_trimestre = '201201' and dias = 366"_s),
-              QStringList{u"Vencidos a mais de 120 dias"_s});
+    EXPECT_EQ(
+        db.texts(u"select dias_descricao from Idade_Saldo_Passivo_IN24 where id_trimestre = '201201' and dias = 366"_s),
+        QStringList{u"Vencidos a mais de 120 dias"_s});
 }
 
 TEST_F(CriaTrimestre, CoverageAccountsChangeTheirDigitAfter201804)
 {
     Criar(u"201804"_s);
     Criar(u"201901"_s);
-    EXPECT_EQ(db.texts(u"select id_conta || ' ' || plano from cobert_assist where id_trimestre = '201804' order by id_conta"_s),
-              (QStringList{u"41111101 IFAL"_s, u"41111102 IFPL"_s, u"41111103 PLAL"_s, u"41111104 PLAP"_s,
-                           u"41111105 PCEA"_s, u"41111106 PCEL"_s}));
-    EXPECT_EQ(db.texts(u"select id_conta || ' ' || plano from cobert_assist where id_trimestre = '201901' order by id_conta"_s),
-              (QStringList{u"411X1101 IFAL"_s, u"411X1102 IFPL"_s, u"411X1103 PLAL"_s, u"411X1104 PLAP"_s,
-                           u"411X1105 PCEA"_s, u"411X1106 PCEL"_s, u"411X1108 CRAS"_s}));
-    EXPECT_EQ(db.texts(u"select descricao from cobert_assist where id_trimestre = '201901' and id_conta = '411X1108'"_s),
-              QStringList{u"Corresponsabilidade Assumida - Preço Pré"_s});
+    EXPECT_EQ(
+        db.texts(
+            u"select id_conta || ' ' || plano from cobert_assist where id_trimestre = '201804' order by id_conta"_s),
+        (QStringList{u"41111101 IFAL"_s, u"41111102 IFPL"_s, u"41111103 PLAL"_s, u"41111104 PLAP"_s, u"41111105 PCEA"_s,
+                     u"41111106 PCEL"_s}));
+    EXPECT_EQ(
+        db.texts(
+            u"select id_conta || ' ' || plano from cobert_assist where id_trimestre = '201901' order by id_conta"_s),
+        (QStringList{u"411X1101 IFAL"_s, u"411X1102 IFPL"_s, u"411X1103 PLAL"_s, u"411X1104 PLAP"_s, u"411X1105 PCEA"_s,
+                     u"411X1106 PCEL"_s, u"411X1108 CRAS"_s}));
+    EXPECT_EQ(
+        db.texts(u"select descricao from cobert_assist where id_trimestre = '201901' and id_conta = '411X1108'"_s),
+        QStringList{u"Corresponsabilidade Assumida - Preço Pré"_s});
 }
 
 TEST_F(CriaTrimestre, Quarter201504HasTheDentalAndSecondCoverageLines)
 {
     Criar(u"201504"_s);
     EXPECT_EQ(db.texts(u"select tipo || cobertura || ':' || count(*) from cobert_assist where id_trimestre = '201504' "
-                     "group by tipo, cobertura order by 1"_s),
+                       "group by tipo, cobertura order by 1"_s),
               (QStringList{u"H1:6"_s, u"H2:6"_s, u"O1:6"_s, u"O2:6"_s}));
-    EXPECT_EQ(db.texts(u"select descricao from cobert_assist where id_trimestre = '201504' and id_conta = '41112206'"_s),
-              QStringList{u"Planos Coletivos Empresariais pós Lei"_s});
+    EXPECT_EQ(
+        db.texts(u"select descricao from cobert_assist where id_trimestre = '201504' and id_conta = '41112206'"_s),
+        QStringList{u"Planos Coletivos Empresariais pós Lei"_s});
 }
 
 TEST_F(CriaTrimestre, DeletingStepsRunTwiceLeaveOneSet)
@@ -232,15 +253,19 @@ TEST_F(CriaTrimestre, DeletingStepsRunTwiceLeaveOneSet)
     const QString tri = u"200904"_s;
     Criar(tri);
     // Shareholding rows of the solvency quadro go with its template.
-    db.exec({u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '%2', '11222333000181', 'CONTROLADA')"_s
-                 .arg(kOp, tri),
-             u"insert into Solvencia_Participacao (id_operadora, id_trimestre, cpf_cnpj, tipo_empresa) values ('%1', '%2', '11222333000181', 'Operadora')"_s
-                 .arg(kOp, tri)});
+    db.exec(
+        {u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '%2', '11222333000181', 'CONTROLADA')"_s
+             .arg(kOp, tri),
+         u"insert into Solvencia_Participacao (id_operadora, id_trimestre, cpf_cnpj, tipo_empresa) values ('%1', '%2', '11222333000181', 'Operadora')"_s
+             .arg(kOp, tri)});
     const QStringList antes = Restos(tri);
     using Passo = void (TFOLTRACriaTrimestre::*)();
-    const Passo passos[] = {&TFOLTRACriaTrimestre::CriarFluxoCaixa,        &TFOLTRACriaTrimestre::CriarIdadeSaldo,
-                            &TFOLTRACriaTrimestre::CriarLucroPrejuizo,     &TFOLTRACriaTrimestre::CriarSolvencia,
-                            &TFOLTRACriaTrimestre::CriarSegregacaoPESL,    &TFOLTRACriaTrimestre::CriarCoberturaAssistencial,
+    const Passo passos[] = {&TFOLTRACriaTrimestre::CriarFluxoCaixa,
+                            &TFOLTRACriaTrimestre::CriarIdadeSaldo,
+                            &TFOLTRACriaTrimestre::CriarLucroPrejuizo,
+                            &TFOLTRACriaTrimestre::CriarSolvencia,
+                            &TFOLTRACriaTrimestre::CriarSegregacaoPESL,
+                            &TFOLTRACriaTrimestre::CriarCoberturaAssistencial,
                             &TFOLTRACriaTrimestre::CriarContraprestacaoRepassar};
     TFOLTRACriaTrimestre passo(kOp, tri);
     for (Passo p : passos)
@@ -256,7 +281,7 @@ TEST_F(CriaTrimestre, AnExistingPeslSettingsRowIsLeftAsItWas)
              "values (7, '%1', 'POS', 'OD', 'S')"_s.arg(kOp)});
     Criar(u"202401"_s);
     EXPECT_EQ(db.texts(u"select MovPESLValidacaoID || Modalidade || Cobertura || RessarcimentoSUS || "
-                     "coalesce(OutrasRecCop, '-') from MovPESLValidacao"_s),
+                       "coalesce(OutrasRecCop, '-') from MovPESLValidacao"_s),
               QStringList{u"7POSODS-"_s});
 
     Criar(u"202402"_s); // a further quarter adds no second settings row
@@ -269,16 +294,18 @@ TEST_F(CriaTrimestre, CopyAskedWithoutAPreviousQuarterCopiesNothingAndSaysNothin
     carregarPlano(u"RN472"_s, plano({u"1"_s, u"2"_s}));
     Criar(u"202401"_s, true);
     EXPECT_EQ(Linhas(u"Operadora"_s, u"202401"_s), 1);
-    EXPECT_EQ(db.texts(u"select nome from operadora where id_trimestre = '202401'"_s), QStringList{u"OPERADORA DE TESTE"_s});
+    EXPECT_EQ(db.texts(u"select nome from operadora where id_trimestre = '202401'"_s),
+              QStringList{u"OPERADORA DE TESTE"_s});
     EXPECT_TRUE(caixas().isEmpty()) << caixas().join(u'\n').toStdString();
 }
 
 TEST_F(CriaTrimestre, CopyAskedTakesThePreviousQuartersRegistrationDataLast)
 {
     InsertOperadora(kOp, u"202304"_s);
-    db.exec({u"update operadora set nome = 'NOME DO TRIMESTRE ANTERIOR' where id_trimestre = '202304'"_s,
-             u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '202304', '11222333000181', 'CONTROLADA')"_s
-                 .arg(kOp)});
+    db.exec(
+        {u"update operadora set nome = 'NOME DO TRIMESTRE ANTERIOR' where id_trimestre = '202304'"_s,
+         u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '202304', '11222333000181', 'CONTROLADA')"_s
+             .arg(kOp)});
     Criar(u"202401"_s, true);
     EXPECT_EQ(db.texts(u"select nome from operadora where id_trimestre = '202401'"_s),
               QStringList{u"NOME DO TRIMESTRE ANTERIOR"_s});
@@ -297,9 +324,10 @@ TEST_F(CriaTrimestre, AFailureAnywhereLeavesNothingOfTheQuarterAndARetryMakesOne
 {
     const QString tri = u"202401"_s;
     InsertOperadora(kOp, u"202304"_s);
-    db.exec({u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '202304', '11222333000181', 'CONTROLADA')"_s
-                 .arg(kOp),
-             u"CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'"_s});
+    db.exec(
+        {u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '202304', '11222333000181', 'CONTROLADA')"_s
+             .arg(kOp),
+         u"CREATE EXCEPTION E_TESTE_RECUSA 'recusada pelo teste'"_s});
     const Falha falhas[] = {
         {"CPPeriodoCobertura", "Falha do quadro 12."},
         {"SaldoPesl", "Erro: não foi possível excluir o saldo da PESL."},
@@ -312,9 +340,8 @@ TEST_F(CriaTrimestre, AFailureAnywhereLeavesNothingOfTheQuarterAndARetryMakesOne
         if (onde == u"CPPeriodoCobertura"_s || onde == u"SaldoPesl"_s) {
             const QString mensagem = QString::fromUtf8(f.mensagem);
             auto falhar = [mensagem](const QString &, const QString &) { throw EKVError(mensagem); };
-            KVServiceRegistry::Register(onde == u"SaldoPesl"_s ? F::SaldoPeslCriarTemplate
-                                                               : F::CPPeriodoCoberturaCreateTrimestre,
-                                        falhar);
+            KVServiceRegistry::Register(
+                onde == u"SaldoPesl"_s ? F::SaldoPeslCriarTemplate : F::CPPeriodoCoberturaCreateTrimestre, falhar);
         } else {
             db.exec({u"CREATE TRIGGER TESTE_RECUSA FOR %1 ACTIVE BEFORE INSERT POSITION 0 AS BEGIN "
                      "EXCEPTION E_TESTE_RECUSA; END"_s.arg(onde == u"copia"_s ? u"CONTROLADA"_s : u"CPREPASSAR"_s)});

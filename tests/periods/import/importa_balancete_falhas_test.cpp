@@ -175,8 +175,8 @@ protected:
 TEST_F(ImportaBalanceteFalhas, AKillDuringTheReplacementLeavesTheStoredTrialBalanceWhole)
 {
     inserir(kOp, kPeriodo, u"999999999"_s, "1", "0", "0", "1", u"ANTIGA"_s);
-    const QString arquivo =
-        WriteFile(pasta.file(u"balancete.csv"_s), KVAnsi::Encode(BalanceteCorreto().join(u"\r\n"_s) + u"\r\n"_s));
+    const QString arquivo = WriteFile(pasta.file(u"balancete.csv"_s),
+                                      KVAnsi::Encode(BalanceteCorreto().join(u"\r\n"_s) + u"\r\n"_s));
     const QString banco = db.path();
     // The engine holds the file for one process at a time.
     CloseDefault();
@@ -219,9 +219,10 @@ TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
     // Large enough that the file must grow to take it.
     QStringList grande = BalanceteCorreto();
     for (int i = 0; i < 20000; ++i)
-        grande << u"5%1;CONTA SEM MOVIMENTO NUMERO %1 DO BALANCETE GRANDE;0,00;0,00;0,00;0,00"_s.arg(i, 8, 10, QChar(u'0'));
-    const QString arquivo =
-        WriteFile(pasta.file(u"balancete.csv"_s), KVAnsi::Encode(grande.join(u"\r\n"_s) + u"\r\n"_s));
+        grande << u"5%1;CONTA SEM MOVIMENTO NUMERO %1 DO BALANCETE GRANDE;0,00;0,00;0,00;0,00"_s.arg(i, 8, 10,
+                                                                                                     QChar(u'0'));
+    const QString arquivo = WriteFile(pasta.file(u"balancete.csv"_s),
+                                      KVAnsi::Encode(grande.join(u"\r\n"_s) + u"\r\n"_s));
     const QString banco = db.path();
     CloseDefault();
     const QString modelo = pasta.file(u"antes.foltrad"_s);
@@ -244,8 +245,7 @@ TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
         // The work table is not even read then: this test's file still holds it as a table
         // in the file (a database the program opened has it per connection), and writes
         // failing in the middle of its long rows now and then leave some of them unreadable.
-        const QStringList foraDaComparacao =
-            caso.noMeio ? QStringList{u"BALANCETETMP"_s} : QStringList{};
+        const QStringList foraDaComparacao = caso.noMeio ? QStringList{u"BALANCETETMP"_s} : QStringList{};
         QMap<QString, QStringList> esperado = antes;
         for (const QString &tabela : foraDaComparacao)
             esperado.remove(tabela);
@@ -268,8 +268,8 @@ TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
 TEST_F(ImportaBalanceteFalhas, RunningOutOfMemoryEndsTheImportInPortugueseAndChangesNothing)
 {
     inserir(kOp, kPeriodo, u"999999999"_s, "1", "0", "0", "1", u"ANTIGA"_s);
-    const QString arquivo =
-        WriteFile(pasta.file(u"balancete.csv"_s), KVAnsi::Encode(BalanceteCorreto().join(u"\r\n"_s) + u"\r\n"_s));
+    const QString arquivo = WriteFile(pasta.file(u"balancete.csv"_s),
+                                      KVAnsi::Encode(BalanceteCorreto().join(u"\r\n"_s) + u"\r\n"_s));
     const QString banco = db.path();
     CloseDefault();
     QMap<QString, QStringList> antes = DumpTables(banco);

@@ -43,7 +43,8 @@ TEST(ImportaBalanceteFonteTexto, EncodingsByByteOrderMarkOrValidUtf8ElseWindows1
 
 TEST(ImportaBalanceteFontePlanilha, CommittedWorkbooksGoOnAfterAnEmptyRow)
 {
-    for (const QString &nome : {u"planilha_balancete_com_linha_vazia.xlsx"_s, u"planilha_balancete_com_linha_vazia.xls"_s}) {
+    for (const QString &nome :
+         {u"planilha_balancete_com_linha_vazia.xlsx"_s, u"planilha_balancete_com_linha_vazia.xls"_s}) {
         SCOPED_TRACE(nome.toStdString());
         const QStringList linhas = ImportaBalanceteFonte::LerPlanilha(DataPath(nome));
         ASSERT_EQ(linhas.size(), 6);
@@ -54,8 +55,9 @@ TEST(ImportaBalanceteFontePlanilha, CommittedWorkbooksGoOnAfterAnEmptyRow)
         EXPECT_EQ(linhas.at(4), QString());
         EXPECT_EQ(linhas.at(5), u"2;Depois da linha vazia;1;2;3;4"_s);
     }
-    EXPECT_TRUE(ErrorMessage([] { ImportaBalanceteFonte::LerPlanilha(DataPath(u"planilha_danificada.xlsx"_s)); })
-                    .startsWith(u"Linha:0\r\n\r\n"_s));
+    EXPECT_TRUE(ErrorMessage([] {
+                    ImportaBalanceteFonte::LerPlanilha(DataPath(u"planilha_danificada.xlsx"_s));
+                }).startsWith(u"Linha:0\r\n\r\n"_s));
 }
 
 class ImportaBalanceteFonteXML : public BalanceteTest {
@@ -80,12 +82,12 @@ protected:
 
 TEST_F(ImportaBalanceteFonteXML, BothLayoutsGiveTheTrialBalanceLines)
 {
-    const QStringList l2016 =
-        ImportaBalanceteFonte::LerXML(DataPath(u"balancete_importacao_201603.xml"_s), esperada(kOp, u"201603"_s));
+    const QStringList l2016 = ImportaBalanceteFonte::LerXML(DataPath(u"balancete_importacao_201603.xml"_s),
+                                                            esperada(kOp, u"201603"_s));
     ASSERT_EQ(l2016.size(), BalanceteCorreto().size());
     EXPECT_EQ(l2016.first(), u"1;PADRAO 1;100;50;30;120"_s);
-    const QStringList l2012 =
-        ImportaBalanceteFonte::LerXML(DataPath(u"balancete_importacao_201204.xml"_s), esperada(kOp, u"201204"_s));
+    const QStringList l2012 = ImportaBalanceteFonte::LerXML(DataPath(u"balancete_importacao_201204.xml"_s),
+                                                            esperada(kOp, u"201204"_s));
     ASSERT_EQ(l2012.size(), BalanceteCorreto().size());
     EXPECT_EQ(l2012.first(), u"1;CONTA 1;100;50;30;120"_s);
 }
@@ -94,14 +96,17 @@ TEST_F(ImportaBalanceteFonteXML, IdentificationOfAnotherOperatorOrPeriodRaises)
 {
     const QString f2016 = DataPath(u"balancete_importacao_201603.xml"_s);
     const QString f2012 = DataPath(u"balancete_importacao_201204.xml"_s);
-    EXPECT_EQ(ErrorMessage([&] { ImportaBalanceteFonte::LerXML(f2016, esperada(u"999999"_s, u"201603"_s)); }),
-              u"O registro da operadora que consta no arquivo XML é diferente da Selecionada.\r\n\r\nSelecionada: 999999\r\n"
-              "Arquivo XML: 123455"_s);
-    EXPECT_EQ(ErrorMessage([&] { ImportaBalanceteFonte::LerXML(f2016, esperada(kOp, u"201604"_s)); }),
-              u"A competência que consta no arquivo XML é diferente da que está selecionada.\r\n\r\nSelecionada: 2016/04\r\n"
-              "Arquivo XML: 2016/03"_s);
-    EXPECT_EQ(ErrorMessage([&] { ImportaBalanceteFonte::LerXML(f2012, esperada(u"999999"_s, u"201204"_s)); }),
-              u"O registro da operadora que consta no XML é diferente da ativa.\r\nAtiva: 999999\r\nArquivo XML: 123455"_s);
+    EXPECT_EQ(
+        ErrorMessage([&] { ImportaBalanceteFonte::LerXML(f2016, esperada(u"999999"_s, u"201603"_s)); }),
+        u"O registro da operadora que consta no arquivo XML é diferente da Selecionada.\r\n\r\nSelecionada: 999999\r\n"
+        "Arquivo XML: 123455"_s);
+    EXPECT_EQ(
+        ErrorMessage([&] { ImportaBalanceteFonte::LerXML(f2016, esperada(kOp, u"201604"_s)); }),
+        u"A competência que consta no arquivo XML é diferente da que está selecionada.\r\n\r\nSelecionada: 2016/04\r\n"
+        "Arquivo XML: 2016/03"_s);
+    EXPECT_EQ(
+        ErrorMessage([&] { ImportaBalanceteFonte::LerXML(f2012, esperada(u"999999"_s, u"201204"_s)); }),
+        u"O registro da operadora que consta no XML é diferente da ativa.\r\nAtiva: 999999\r\nArquivo XML: 123455"_s);
     EXPECT_EQ(ErrorMessage([&] { ImportaBalanceteFonte::LerXML(f2012, esperada(kOp, u"201203"_s)); }),
               u"O Trimestre que consta no XML é diferente do ativo.\r\nAtivo: 2012/03\r\nArquivo XML: 2012/04"_s);
 }

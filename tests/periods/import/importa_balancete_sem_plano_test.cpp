@@ -38,9 +38,13 @@ protected:
     }
     int contas(const QString &trimestre) const
     {
-        return db.count(u"select count(*) from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s.arg(kOp, trimestre));
+        return db.count(
+            u"select count(*) from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s.arg(kOp, trimestre));
     }
-    static QString naoInstalado() { return TPlanoContaEstruturaDAL::MensagemPlanoNaoInstalado(u"PLANO_RN472"_s, u"RN-472"_s); }
+    static QString naoInstalado()
+    {
+        return TPlanoContaEstruturaDAL::MensagemPlanoNaoInstalado(u"PLANO_RN472"_s, u"RN-472"_s);
+    }
 
     ReferenceFolder referencia;
     TempFolder pasta;

@@ -131,15 +131,15 @@ QStringList caminho311()
 TEST_F(ImportaBalanceteTest, LineFormatCases)
 {
     auto m = motor(u"201603"_s, {
-                                    u"121111011;TITULOS;1;2;3;0;;;"_s,     // 1: empty tail dropped
-                                    u"121111012;A;1;2;3;4;5"_s,            // 2: seven fields
-                                    u""_s,                                 // 3: blank line
-                                    u"\"12111101\";\"X;Y\";1;2;3;4"_s,     // 4: quotes are no quoting: seven fields
-                                    u"CONTA;SEM DIGITO;1;2;3;4"_s,         // 5: no digit
+                                    u"121111011;TITULOS;1;2;3;0;;;"_s,        // 1: empty tail dropped
+                                    u"121111012;A;1;2;3;4;5"_s,               // 2: seven fields
+                                    u""_s,                                    // 3: blank line
+                                    u"\"12111101\";\"X;Y\";1;2;3;4"_s,        // 4: quotes are no quoting: seven fields
+                                    u"CONTA;SEM DIGITO;1;2;3;4"_s,            // 5: no digit
                                     u"123456789012345678901;LONGA;1;2;3;4"_s, // 6: 21 digits
-                                    u"121111;;1;2;3;4"_s,                  // 7: description from the chart
-                                    u"121111011;DE NOVO;0;0;0;0"_s,        // 8: duplicate
-                                    u"1211;AVISOS;abc;1.234;0;0"_s,        // 9: amount warnings
+                                    u"121111;;1;2;3;4"_s,                     // 7: description from the chart
+                                    u"121111011;DE NOVO;0;0;0;0"_s,           // 8: duplicate
+                                    u"1211;AVISOS;abc;1.234;0;0"_s,           // 9: amount warnings
                                 });
     ASSERT_TRUE(m->Passo1());
     const QList<LinhaTMP> rows = tmp();
@@ -147,9 +147,9 @@ TEST_F(ImportaBalanceteTest, LineFormatCases)
     for (const LinhaTMP &l : rows)
         vistas << l.conta + u'|' + l.tipo + u'|' + QString::number(l.linha);
     // The blank line 3 holds nothing to import: no row, named once in the notice.
-    EXPECT_EQ(vistas, (QStringList{u"121111011||1"_s, u"Linha: 2|A|2"_s, u"Linha: 4|A|4"_s, u"Linha: 5|A|5"_s,
-                                   u"Linha: 6|A|6"_s, u"121111||7"_s, u"121111011|E|8"_s, u"1211||9"_s,
-                                   u"Linha: 9|A|9"_s}));
+    EXPECT_EQ(vistas,
+              (QStringList{u"121111011||1"_s, u"Linha: 2|A|2"_s, u"Linha: 4|A|4"_s, u"Linha: 5|A|5"_s,
+                           u"Linha: 6|A|6"_s, u"121111||7"_s, u"121111011|E|8"_s, u"1211||9"_s, u"Linha: 9|A|9"_s}));
     EXPECT_EQ(m->AvisoLinhasVazias(), u"A linha 3 do arquivo está vazia e ficou de fora da importação."_s);
     EXPECT_EQ(rows[1].erro, u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 7 campos\r\n"_s);
     EXPECT_EQ(rows[2].erro, u"O layout da linha 4 está incorreto, deveria conter 6 campos. Contém: 7 campos\r\n"_s);
@@ -158,7 +158,8 @@ TEST_F(ImportaBalanceteTest, LineFormatCases)
     EXPECT_EQ(rows[5].descricao, u"TITULOS"_s);
     EXPECT_EQ(rows[6].erro, u"Conta Informada mais de uma vez. Conta: 121111011, linha 8 (já informada na linha 1)."_s);
     EXPECT_EQ(rows[7].valores, u"0.00|1.23|0.00|0.00"_s);
-    EXPECT_TRUE(rows[8].erro.contains(u"\"abc\" do campo Saldo Anterior não é um número"_s)) << rows[8].erro.toStdString();
+    EXPECT_TRUE(rows[8].erro.contains(u"\"abc\" do campo Saldo Anterior não é um número"_s))
+        << rows[8].erro.toStdString();
     EXPECT_TRUE(rows[8].erro.contains(u"\"1.234\" do campo Débito foi lido como 1,23"_s)) << rows[8].erro.toStdString();
     ASSERT_EQ(m->AlertList().Count(), 1);
     EXPECT_EQ(m->AlertList().At(0).Text, u"Erro"_s);
@@ -207,8 +208,9 @@ TEST_F(ImportaBalanceteTest, AnEmptyWorkbookRowIsPassedOverWithANoticeAndTheRows
         QStringList vistas;
         for (const LinhaTMP &l : tmp())
             vistas << l.conta + u'|' + l.valores + u'|' + l.tipo + u'|' + QString::number(l.linha);
-        EXPECT_EQ(vistas, (QStringList{u"1|1500.50|200.00|100.25|1600.25||2"_s, u"12|-50.75|0.00|10.00|-60.75||3"_s,
-                                       u"2|-1000.00|0.00|500.50|-1500.50||5"_s, u"21|-999.99|0.00|0.01|-1000.00||6"_s}));
+        EXPECT_EQ(vistas,
+                  (QStringList{u"1|1500.50|200.00|100.25|1600.25||2"_s, u"12|-50.75|0.00|10.00|-60.75||3"_s,
+                               u"2|-1000.00|0.00|500.50|-1500.50||5"_s, u"21|-999.99|0.00|0.01|-1000.00||6"_s}));
         // The empty row is named with its number, never passed over in silence, and
         // stops nothing.
         EXPECT_EQ(m.AvisoLinhasVazias(), u"A linha 4 do arquivo está vazia e ficou de fora da importação."_s);
@@ -230,7 +232,8 @@ TEST(ImportaBalanceteAvisoLinhasVazias, NamesTheEmptyRowsInRunsAndBounded)
         {{3}, u"A linha 3 do arquivo está vazia e ficou de fora da importação."_s},
         {{3, 7}, u"As linhas 3 e 7 do arquivo estão vazias e ficaram de fora da importação."_s},
         {{3, 4, 5}, u"As linhas 3 a 5 do arquivo estão vazias e ficaram de fora da importação."_s},
-        {{3, 4, 5, 9, 12, 13}, u"As linhas 3 a 5, 9 e 12 a 13 do arquivo estão vazias e ficaram de fora da importação."_s},
+        {{3, 4, 5, 9, 12, 13},
+         u"As linhas 3 a 5, 9 e 12 a 13 do arquivo estão vazias e ficaram de fora da importação."_s},
         {muitas, u"As linhas 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39 e mais 5 do "
                  "arquivo estão vazias e ficaram de fora da importação."_s},
     };
@@ -334,8 +337,8 @@ TEST_F(ImportaBalanceteTest, EachFaultyLineKeepsOneMessageThroughPassTwo)
          u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 8 campos"_s, true},
         {"fewer fields", "201603", u"121;DISPONIVEL;1,00"_s,
          u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 3 campos"_s, true},
-        {"no account", "201603", u"CONTA;DISPONIVEL;1;2;3;4"_s, u"A linha 2 não foi importada: o código da conta está vazio."_s,
-         true},
+        {"no account", "201603", u"CONTA;DISPONIVEL;1;2;3;4"_s,
+         u"A linha 2 não foi importada: o código da conta está vazio."_s, true},
         {"amount not a number", "201603", u"1211;DISPONIVEL;abc;0;0;0"_s, u"Linha 2, conta 1211: o valor \"abc\""_s,
          false},
         {"earlier chart, more fields", "201204", u"121;DISPONIVEL;1;2;3;4;5"_s,
@@ -361,7 +364,8 @@ TEST_F(ImportaBalanceteTest, EachFaultyLineKeepsOneMessageThroughPassTwo)
 // A workbook's or file's column headers read as data: one message, with the hint.
 TEST_F(ImportaBalanceteTest, AHeaderRowReadAsDataGetsOneMessageWithTheHint)
 {
-    auto m = motor(u"201603"_s, {u"Conta;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final"_s, u"12;ATIVO;0;0;0;0"_s});
+    auto m = motor(u"201603"_s,
+                   {u"Conta;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final"_s, u"12;ATIVO;0;0;0;0"_s});
     ASSERT_TRUE(m->Passo1());
     ASSERT_TRUE(m->Passo2());
     const QList<LinhaTMP> rows = tmp();
@@ -416,16 +420,18 @@ TEST_F(ImportaBalanceteTest, PassThreeCasesOfTheCurrentCharts)
     };
     const QStringList base = BalanceteCorreto();
     const Caso casos[] = {
-        {"8 digits without 9-digit child", "201603", "MEDGR", true, semConta(semConta(base, u"121111011"_s), u"121111012"_s), "12111101",
+        {"8 digits without 9-digit child", "201603", "MEDGR", true,
+         semConta(semConta(base, u"121111011"_s), u"121111012"_s), "12111101",
          u"Falta a conta 12111101 da estrutura padrão deste grupo (9 dígitos)\r\n"_s},
         {"9 digits without 8-digit parent", "201603", "MEDGR", true, semConta(base, u"21111101"_s), "211111011",
          u"Falta a conta 21111101 da estrutura padrão deste grupo (8 digitos).\r\n"_s},
         {"missing synthetic level", "201603", "MEDGR", true, semConta(base, u"3211"_s), "321111011",
          u"Conta não possui Sintética de 4 digíto !\r\nConta faltando é a: 3211\r\n"_s},
-        {"7th digit of a non-cooperative", "201603", "MEDGR", true, base + QStringList{u"32111121;X;0;0;0;0"_s, u"321111211;X;0;0;0;0"_s},
-         "321111211",
+        {"7th digit of a non-cooperative", "201603", "MEDGR", true,
+         base + QStringList{u"32111121;X;0;0;0;0"_s, u"321111211;X;0;0;0;0"_s}, "321111211",
          u"O 7o dígito não deve ser alterado para não Cooperativas. Modalidade no cadastro da operadora: MEDGR\r\n"_s},
-        {"7th digit without modality", "201603", "", true, base + QStringList{u"32111121;X;0;0;0;0"_s, u"321111211;X;0;0;0;0"_s}, "321111211",
+        {"7th digit without modality", "201603", "", true,
+         base + QStringList{u"32111121;X;0;0;0;0"_s, u"321111211;X;0;0;0;0"_s}, "321111211",
          u"A Modalidade não foi preenchida no cadastro da operadora\r\n"_s},
         {"not in the chart, with suggestions", "201603", "MEDGR", true, base + QStringList{u"121111019;X;0;0;0;0"_s},
          "121111019",
@@ -437,8 +443,8 @@ TEST_F(ImportaBalanceteTest, PassThreeCasesOfTheCurrentCharts)
          "191119011", u"A conta não existe no Plano de Contas Padrão da ANS\r\nSugestão de Contas:  191111011\r\n"_s},
         {"eight digits suggest eight digits", "201603", "MEDGR", true, base + QStringList{u"12111109;X;0;0;0;0"_s},
          "12111109", u"A conta não existe no Plano de Contas Padrão da ANS\r\nSugestão de Contas:  12111101\r\n"_s},
-        {"cooperative product account 7th digit 0 before 2016", "201503", "COOPM", false,
-         base + caminho311(), "311111011",
+        {"cooperative product account 7th digit 0 before 2016", "201503", "COOPM", false, base + caminho311(),
+         "311111011",
          u"As Cooperativas devem alterar o 7o dígito somente nas contas de produto: 311, 313, 314, 411, 415\r\n"_s},
     };
     for (const Caso &c : casos) {
@@ -464,9 +470,10 @@ TEST_F(ImportaBalanceteTest, PassThreeCasesOfTheCurrentCharts)
 TEST_F(ImportaBalanceteTest, PassThreeSignCheck)
 {
     for (const char *saldo : {"10,00", "0,00"}) {
-        auto m = motor(u"201603"_s, trocar(BalanceteCorreto(), u"121111012"_s,
-                                           u"121111012;PROVISAO;0;0;0;"_s + QString::fromLatin1(saldo)),
-                       {.ValidarSinal = true});
+        auto m = motor(
+            u"201603"_s,
+            trocar(BalanceteCorreto(), u"121111012"_s, u"121111012;PROVISAO;0;0;0;"_s + QString::fromLatin1(saldo)),
+            {.ValidarSinal = true});
         ASSERT_TRUE(ate(*m, 2));
         ASSERT_TRUE(m->Passo3());
         const QList<LinhaTMP> rows = tmp();
@@ -476,8 +483,9 @@ TEST_F(ImportaBalanceteTest, PassThreeSignCheck)
             EXPECT_EQ(l->tipo, QString());
             EXPECT_EQ(m->AlertList().Count(), 0);
         } else {
-            EXPECT_EQ(l->erro, u"O Saldo Final da Conta 121111012 (PROVISAO) \r\ndeveria ser \"-\",  está divergente.\r\n"
-                               "Valor Balancete = 10,00\r\n"_s);
+            EXPECT_EQ(l->erro,
+                      u"O Saldo Final da Conta 121111012 (PROVISAO) \r\ndeveria ser \"-\",  está divergente.\r\n"
+                      "Valor Balancete = 10,00\r\n"_s);
         }
     }
 }
@@ -596,8 +604,9 @@ TEST_F(ImportaBalanceteTest, PassFiveFailureOrCancelKeepsTheStoredTrialBalance)
             EXPECT_FALSE(m->Passo5());
         } else {
             const QString erro = ErrorMessage([&] { m->Passo5(); });
-            EXPECT_TRUE(erro.startsWith(u"Error ao tentar salvar lançamento no banco de dados\r\nID_Operadora: 123455\r\n"
-                                        "id_trimestre: 201603\r\nConta: 321111011: CONTA 321111011\r\n\r\nErro:"_s))
+            EXPECT_TRUE(
+                erro.startsWith(u"Error ao tentar salvar lançamento no banco de dados\r\nID_Operadora: 123455\r\n"
+                                "id_trimestre: 201603\r\nConta: 321111011: CONTA 321111011\r\n\r\nErro:"_s))
                 << erro.toStdString();
             EXPECT_TRUE(erro.contains(u"conta recusada pelo teste"_s)) << erro.toStdString();
         }
@@ -630,16 +639,18 @@ TEST_F(ImportaBalanceteTest, MonthlyEditionWritesTheMonthlyTrialBalance)
     for (const auto &st : KVSqlScript::Split(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), u"4.7.6.0"_s)))
         passo << st.text;
     db.exec(passo);
-    db.exec({u"insert into competencia_mensal (id, registro_ans, competencia, nome, cnpj, modalidade_id, status) "
-             "values ('123455201605', '123455', '201605', 'OPERADORA', '11222333000181', 'MEDGR', 'A')"_s,
-             u"insert into balancete_mensal (competencia_mensal_id, conta, descricao) values ('123455201605', '9', 'VELHA')"_s});
+    db.exec(
+        {u"insert into competencia_mensal (id, registro_ans, competencia, nome, cnpj, modalidade_id, status) "
+         "values ('123455201605', '123455', '201605', 'OPERADORA', '11222333000181', 'MEDGR', 'A')"_s,
+         u"insert into balancete_mensal (competencia_mensal_id, conta, descricao) values ('123455201605', '9', 'VELHA')"_s});
     auto m = motor(u"201605"_s, BalanceteCorreto(), {.ZQAppKey = TEdicaoBalancete::Mensal});
     ASSERT_TRUE(ate(*m, 5));
     EXPECT_EQ(db.count(u"select count(*) from balancete_mensal where competencia_mensal_id = '123455201605'"_s),
               BalanceteCorreto().size());
     EXPECT_EQ(db.count(u"select count(*) from balancete_mensal where conta = '9'"_s), 0);
-    EXPECT_EQ(db.scalar(u"select quantidade_digito || '|' || saldo_final from balancete_mensal where conta = '121111011'"_s),
-              u"9|120.00"_s);
+    EXPECT_EQ(
+        db.scalar(u"select quantidade_digito || '|' || saldo_final from balancete_mensal where conta = '121111011'"_s),
+        u"9|120.00"_s);
     EXPECT_EQ(db.count(u"select count(*) from balancete where id_trimestre = '201605'"_s), 0);
 }
 
@@ -676,9 +687,9 @@ TEST_F(ImportaBalanceteTest, RevalidationOfAStoredQuarter)
 TEST(ImportaBalanceteNormativa, ByPeriod)
 {
     using N = TNormativaBalancete;
-    const QMap<QString, N> casos = {{u"200804"_s, N::IN09}, {u"200901"_s, N::IN24}, {u"201004"_s, N::IN36},
-                                    {u"201101"_s, N::IN46}, {u"201204"_s, N::RN290}, {u"201301"_s, N::RN322},
-                                    {u"201504"_s, N::RN322}, {u"201601"_s, N::RN390}, {u"202402"_s, N::RN390},
+    const QMap<QString, N> casos = {{u"200804"_s, N::IN09},         {u"200901"_s, N::IN24},  {u"201004"_s, N::IN36},
+                                    {u"201101"_s, N::IN46},         {u"201204"_s, N::RN290}, {u"201301"_s, N::RN322},
+                                    {u"201504"_s, N::RN322},        {u"201601"_s, N::RN390}, {u"202402"_s, N::RN390},
                                     {u"200805"_s, N::nbIndefinido}, {u""_s, N::nbIndefinido}};
     for (auto it = casos.begin(); it != casos.end(); ++it)
         EXPECT_EQ(TZQImportaBalancete::NormativaDoPeriodo(it.key()), it.value()) << it.key().toStdString();

@@ -20,8 +20,8 @@ const QString kQuebra = u"\r\n"_s;
 
 QString totais(const char *pesl, const char *balancete)
 {
-    return kQuebra + kQuebra + u"Movimentação PESL: "_s + QString::fromUtf8(pesl) + u"      Movimentação Balancete: "_s +
-           QString::fromUtf8(balancete);
+    return kQuebra + kQuebra + u"Movimentação PESL: "_s + QString::fromUtf8(pesl) +
+           u"      Movimentação Balancete: "_s + QString::fromUtf8(balancete);
 }
 
 TMovPESLParametrizacaoModel medicoPre(bool outrasRecCop = false)
@@ -114,9 +114,10 @@ TEST_F(PeslChecagem, CoParticipationCountsOnlyWhenTheSettingIsOn)
         bool concorda;
         QString mensagem;
     };
-    const QString comCop = u"O total da soma de outras recuperações de eventos  + Coparticipação (65 - 78) reconhecidos "
-                           "nos meses do trimestre 2016/03\r\nestão divergentes da movimentação trimestral das contas "
-                           "do balancete (Saldo Final menos Saldo Inicial)"_s;
+    const QString comCop =
+        u"O total da soma de outras recuperações de eventos  + Coparticipação (65 - 78) reconhecidos "
+        "nos meses do trimestre 2016/03\r\nestão divergentes da movimentação trimestral das contas "
+        "do balancete (Saldo Final menos Saldo Inicial)"_s;
     const QString semCop = u"O total da soma de outras recuperações de eventos (65 - 78) reconhecidos nos meses do "
                            "trimestre 2016/03\r\nestão divergentes da movimentação trimestral das contas do balancete "
                            "(Saldo Final menos Saldo Inicial)"_s;
@@ -144,7 +145,8 @@ TEST_F(PeslChecagem, PeonaAccountsChangeIn2019)
         const char *antigos[] = {"211119041", "211129041", "231119041", "231129041"};
         const char *novos[] = {"211111041", "211121041", "231111041", "231121041"};
         for (int i = 0; i < 4; ++i) {
-            inserir(kOp, q, QString::fromLatin1(antigos[i]), "0", "0", "0", QByteArray::number(100 * (i + 1)).constData());
+            inserir(kOp, q, QString::fromLatin1(antigos[i]), "0", "0", "0",
+                    QByteArray::number(100 * (i + 1)).constData());
             inserir(kOp, q, QString::fromLatin1(novos[i]), "0", "0", "0", QByteArray::number(10 * (i + 1)).constData());
         }
     }
@@ -220,7 +222,8 @@ TEST_F(PeslChecagem, AListOfQuartersGivesWarningsBefore201604AndErrorsFromIt)
     EXPECT_EQ(alertas.Count(), 0);
 
     TMovPESLLancamentoDAL().ValidarListaDeTrimestre(alertas, {u"201603"_s, u"201604"_s});
-    const QString novos = u"O total da soma dos novos avisos de eventos reconhecidos (33 - 46) nos meses do trimestre "_s;
+    const QString novos =
+        u"O total da soma dos novos avisos de eventos reconhecidos (33 - 46) nos meses do trimestre "_s;
     const QString finalDe201604 = u"O total do \"Saldo Final PESL (62) - Pós e Pré \" no mês de \"2016/Dez\""_s;
     struct Esperado {
         TAlertType tipo;

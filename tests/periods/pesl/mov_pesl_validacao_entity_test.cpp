@@ -59,9 +59,14 @@ TEST_F(PeslValidacao, DescriptionsMatchTheCatalogueOfANewDatabase)
                 EXPECT_EQ(p.Kind, TKVPropertyKind::Currency);
                 EXPECT_EQ(-coluna.scale, campo->Decimals);
                 break;
-            case TKVFieldKind::ftBigInt: EXPECT_EQ(coluna.type, diops::test::kCatalogueBigint); break;
-            case TKVFieldKind::ftInteger: EXPECT_EQ(coluna.type, diops::test::kCatalogueInteger); break;
-            default: ADD_FAILURE() << "unexpected field type";
+            case TKVFieldKind::ftBigInt:
+                EXPECT_EQ(coluna.type, diops::test::kCatalogueBigint);
+                break;
+            case TKVFieldKind::ftInteger:
+                EXPECT_EQ(coluna.type, diops::test::kCatalogueInteger);
+                break;
+            default:
+                ADD_FAILURE() << "unexpected field type";
             }
         }
         EXPECT_EQ(QStringList(catalogo.keys()), caso.soPorSql);
@@ -107,7 +112,7 @@ TEST_F(PeslValidacao, PlanComesFromTheSusAndOtherPaymentSwitches)
         const char *outras;
         int plano;
     };
-    const QList<Caso> casos = {{"N", "N", 1}, {"S", "N", 2}, {"N", "S", 3}, {"S", "S", 0},
+    const QList<Caso> casos = {{"N", "N", 1}, {"S", "N", 2},     {"N", "S", 3}, {"S", "S", 0},
                                {"n", "n", 1}, {nullptr, "N", 0}, {"X", "N", 0}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(std::string(caso.sus ? caso.sus : "null") + "/" + caso.outras);

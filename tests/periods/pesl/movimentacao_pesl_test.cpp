@@ -165,9 +165,7 @@ TEST_F(PeslGrade, SeparatorsFollowCode60OnlyBefore2017)
         QString trimestre;
         QList<int> antesDoSeparador;
     };
-    const QList<Caso> casos = {{u"201604"_s, {60, 61, 62, 63, 78}},
-                               {u"201701"_s, {78}},
-                               {u"201901"_s, {78}}};
+    const QList<Caso> casos = {{u"201604"_s, {60, 61, 62, 63, 78}}, {u"201701"_s, {78}}, {u"201901"_s, {78}}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.trimestre.toStdString());
         const QList<LinhaDaGrade> linhas = descricao(caso.trimestre);
@@ -184,7 +182,8 @@ TEST_F(PeslGrade, SeparatorsFollowCode60OnlyBefore2017)
 
 TEST_F(PeslGrade, AQuarterAfter2019ReadsThe2019Descriptions)
 {
-    db.exec({u"update MovimentacaoDIOPS set Descricao = 'DESCRICAO DE TESTE DE ' || Ano where Ano in ('2019', '2022')"_s});
+    db.exec(
+        {u"update MovimentacaoDIOPS set Descricao = 'DESCRICAO DE TESTE DE ' || Ano where Ano in ('2019', '2022')"_s});
     const QList<LinhaDaGrade> linhas = descricao(u"202203"_s);
     ASSERT_EQ(linhas.size(), 47);
     for (const LinhaDaGrade &l : linhas) {
@@ -249,9 +248,12 @@ TEST_F(PeslGrade, TheGridIsDescribedBandByBandForTheView)
         bool centrada;
     };
     const QList<Coluna> esperadas = {
-        {u"Identificador"_s, u"Identificador"_s, 0, 0, false}, {u"Código"_s, u"Codigo"_s, 1, 0, false},
-        {u"Descrição"_s, u"Descricao"_s, 1, 600, false},       {u"2024/Jun"_s, u"Valor1"_s, 2, 100, true},
-        {u"2024/Mai"_s, u"Valor2"_s, 2, 100, true},           {u"2024/Abr"_s, u"Valor3"_s, 2, 100, true},
+        {u"Identificador"_s, u"Identificador"_s, 0, 0, false},
+        {u"Código"_s, u"Codigo"_s, 1, 0, false},
+        {u"Descrição"_s, u"Descricao"_s, 1, 600, false},
+        {u"2024/Jun"_s, u"Valor1"_s, 2, 100, true},
+        {u"2024/Mai"_s, u"Valor2"_s, 2, 100, true},
+        {u"2024/Abr"_s, u"Valor3"_s, 2, 100, true},
     };
     ASSERT_EQ(grid.Columns.size(), esperadas.size());
     for (qsizetype i = 0; i < esperadas.size(); ++i) {
@@ -280,8 +282,8 @@ TEST_F(PeslGrade, APaymentTypedPositiveBecomesNegative)
         int codigo;
         const char *digitado, *esperado;
     };
-    const QList<Caso> casos = {{30, "150", "-150"},  {29, "0.01", "-0.01"}, {32, "-5", "-5"}, {31, "0", "0"},
-                               {33, "150", "150"},   {28, "150", "150"},    {0, "150", "150"}};
+    const QList<Caso> casos = {{30, "150", "-150"}, {29, "0.01", "-0.01"}, {32, "-5", "-5"}, {31, "0", "0"},
+                               {33, "150", "150"},  {28, "150", "150"},    {0, "150", "150"}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.codigo);
         t.Append();

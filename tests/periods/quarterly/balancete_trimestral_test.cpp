@@ -220,7 +220,8 @@ TEST_F(Trimestral, TheAccountDialogsByQuarter)
     }
     db.exec({u"delete from operadora"_s});
     Trimestre(u"201202"_s, u"MEGRP"_s);
-    EXPECT_EQ(BT::DialogosCriacao(), (QList<TDialogoCriacao>{TDialogoCriacao::Produto, TDialogoCriacao::AvisoNaoCooperativa}));
+    EXPECT_EQ(BT::DialogosCriacao(),
+              (QList<TDialogoCriacao>{TDialogoCriacao::Produto, TDialogoCriacao::AvisoNaoCooperativa}));
     EXPECT_EQ(BT::CaptionCriarContas(), u"Criar Contas Produto"_s);
     db.exec({u"delete from operadora"_s});
     Trimestre(u"201601"_s, u"COOPO"_s);
@@ -237,7 +238,8 @@ TEST_F(Trimestral, DeletionFrom2013NeedsASiblingAndRollsTheValuesBack)
     EXPECT_EQ(BT::PrepararExclusao(u"4111100"_s).Recusa, u"Somente contas com 8 ou 9 digítos podem ser excluídas !"_s);
     inserir(kOp, u"201401"_s, u"411110012"_s, "0", "0", "0", "0", u"OUTRA"_s);
     const BT::TExclusao e = BT::PrepararExclusao(u"411110011"_s);
-    EXPECT_EQ(e.Pergunta, u"Deseja excluir a conta do Balancete ?\r\n\r\nConta: 411110011\r\nDescrição: CONTA DE TESTE"_s);
+    EXPECT_EQ(e.Pergunta,
+              u"Deseja excluir a conta do Balancete ?\r\n\r\nConta: 411110011\r\nDescrição: CONTA DE TESTE"_s);
 
     // An act account: its 9-digit accounts go with it and every prefix loses its values.
     inserir(kOp, u"201401"_s, u"41111021"_s, "10", "4", "1", "13");
@@ -251,8 +253,8 @@ TEST_F(Trimestral, DeletionFrom2013NeedsASiblingAndRollsTheValuesBack)
     EXPECT_EQ(linha(u"411110211"_s).conta, QString());
     // Its prefixes (411110 to 4) lose its values; 4111100 is no prefix of it.
     for (qsizetype n = 1; n <= 6; ++n)
-        EXPECT_EQ(linha(u"411110"_s.left(n)), (Linha{u"411110"_s.left(n), u"CONTA DE TESTE"_s, V("0"), V("0"), V("0"),
-                                                     V("0")}));
+        EXPECT_EQ(linha(u"411110"_s.left(n)),
+                  (Linha{u"411110"_s.left(n), u"CONTA DE TESTE"_s, V("0"), V("0"), V("0"), V("0")}));
     EXPECT_EQ(linha(u"4111100"_s).saldoFinal, V("13"));
 }
 
@@ -263,7 +265,8 @@ TEST_F(Trimestral, DeletionUpTo2012)
     inserir(kOp, u"201204"_s, u"311110013"_s, "0", "0", "0", "0");
     EXPECT_EQ(BT::PrepararExclusao(u"3111100121"_s).Recusa,
               u"Para excluir as contas de 10 e 11 digítos, exclua a Analítica de 13."_s);
-    EXPECT_EQ(BT::PrepararExclusao(u"31111001"_s).Recusa, u"Somente contas com 9 ou 13 digítos podem ser excluídas !"_s);
+    EXPECT_EQ(BT::PrepararExclusao(u"31111001"_s).Recusa,
+              u"Somente contas com 9 ou 13 digítos podem ser excluídas !"_s);
     // Another 13-digit account under the same 11 digits: only the 13-digit row goes.
     inserir(kOp, u"201204"_s, u"3111100121102"_s, "0", "0", "0", "0");
     ASSERT_EQ(BT::PrepararExclusao(u"3111100121102"_s).Recusa, QString());

@@ -56,7 +56,10 @@ TEST_F(Exportar, AnEmptyTrialBalanceGivesTheCaptionsOnly)
     ExportarBalancete::Exportar(TTipoExportacao::CSV, csv);
     ExportarBalancete::Exportar(TTipoExportacao::HTML, html);
     ExportarBalancete::Exportar(TTipoExportacao::Excel, xlsx);
-    EXPECT_EQ(ler(csv), QByteArray("C\xc3\xb3""digo;Descri\xc3\xa7\xc3\xa3o;Saldo Anterior;D\xc3\xa9""bito;Cr\xc3\xa9""dito;Saldo Final\r\n"));
+    EXPECT_EQ(ler(csv), QByteArray("C\xc3\xb3"
+                                   "digo;Descri\xc3\xa7\xc3\xa3o;Saldo Anterior;D\xc3\xa9"
+                                   "bito;Cr\xc3\xa9"
+                                   "dito;Saldo Final\r\n"));
     EXPECT_EQ(QString::fromUtf8(ler(html)).count(u"<tr>"_s), 1);
     const QList<TKVSheetRow> linhas = KVSpreadsheet::ReadFirstSheet(xlsx);
     ASSERT_EQ(linhas.size(), 1);

@@ -127,8 +127,9 @@ TEST_F(DePara, DialogChecks)
     EXPECT_EQ(linhas.at(0).ContaANS, u"3349"_s);
     EXPECT_EQ(linhas.at(0).DescricaoSPC, u"CAIXA GERAL"_s);
     EXPECT_EQ(linhas.at(1).ContaSPC, u"1112"_s);
-    EXPECT_EQ(SPCDePara::PerguntaExcluir(linhas.at(0)),
-              u"Deseja excluir a Conta SPC x ANS ?\r\n\r\nConta SPC: 1111\r\nConta ANS: 3349\r\nDescrição: CAIXA GERAL"_s);
+    EXPECT_EQ(
+        SPCDePara::PerguntaExcluir(linhas.at(0)),
+        u"Deseja excluir a Conta SPC x ANS ?\r\n\r\nConta SPC: 1111\r\nConta ANS: 3349\r\nDescrição: CAIXA GERAL"_s);
     SPCDePara::Excluir(u"1111"_s);
     EXPECT_EQ(SPCDePara::Linhas().size(), 1);
 }

@@ -17,14 +17,15 @@ protected:
     {
         SetCurrent(u"123456"_s, u"202301"_s);
         InsertOperadora(u"123456"_s, u"202301"_s);
-        db.exec({u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo) values"
-                 u" ('123456', '202301', '11222333000181', 'Filial Centro', 'Filial')"_s,
-                 u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo) values"
-                 u" ('123456', '202301', '11222333000262', 'Sucursal Sul', 'Sucursal')"_s,
-                 u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
-                 u" tipo, ddd, numero) values (1, '123456', '202301', '11222333000181', 'T-Telefone', '11', '12345678')"_s,
-                 u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
-                 u" tipo, ddd, numero) values (2, '123456', '202301', '11222333000262', 'T-Telefone', '21', '22223333')"_s});
+        db.exec(
+            {u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo) values"
+             u" ('123456', '202301', '11222333000181', 'Filial Centro', 'Filial')"_s,
+             u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo) values"
+             u" ('123456', '202301', '11222333000262', 'Sucursal Sul', 'Sucursal')"_s,
+             u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
+             u" tipo, ddd, numero) values (1, '123456', '202301', '11222333000181', 'T-Telefone', '11', '12345678')"_s,
+             u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
+             u" tipo, ddd, numero) values (2, '123456', '202301', '11222333000262', 'T-Telefone', '21', '22223333')"_s});
     }
 
     TDependenciaModel stored(const QString &cnpj)

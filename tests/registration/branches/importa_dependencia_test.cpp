@@ -14,14 +14,14 @@ namespace importa_dependencia_test {
 using namespace diops::test;
 using namespace Qt::StringLiterals;
 
-const QString kCabecalho = u"TipoLancamento;CPF_CNPJ;NOME;TIPO;ENDERECO;NUMERO;COMPLEMENTO_ENDERECO;BAIRRO;ID_MUNICIPIO;CEP"_s;
+const QString kCabecalho =
+    u"TipoLancamento;CPF_CNPJ;NOME;TIPO;ENDERECO;NUMERO;COMPLEMENTO_ENDERECO;BAIRRO;ID_MUNICIPIO;CEP"_s;
 const QString kFilial = u"D;11222333000181;Filial Centro Ltda;Filial;Rua A;10;Sala 1;Centro;355030;01310100"_s;
 const QString kSucursal = u"D;11222333000262;Sucursal Sul Ltda;Sucursal;Rua B;;;Sul;355030;01310200"_s;
 const QString kFoneFilial = u"T;11222333000181;T-Telefone;55;11;12345678;12"_s;
 const QString kFaxFilial = u"T;11222333000181;F-Fax;;11;87654321;"_s;
 const QString kFoneSucursal = u"T;11222333000262;T-Telefone;;21;22223333;"_s;
-const QString kSemDependencia
-    = u"O CNPJ informado não existe no cadastro de Dependência. CNPJ: 12.345.678/0001-95"_s;
+const QString kSemDependencia = u"O CNPJ informado não existe no cadastro de Dependência. CNPJ: 12.345.678/0001-95"_s;
 
 class BranchFile : public ::testing::Test {
 protected:
@@ -32,10 +32,11 @@ protected:
         InsertOperadora(u"123456"_s, u"202301"_s);
         InsertOperadora(u"123456"_s, u"202302"_s);
         // What the quarter held before: an import either replaces it or leaves it whole.
-        db.exec({u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo) values"
-                 u" ('123456', '202301', '98765432000198', 'Antiga Ltda', 'Outra')"_s,
-                 u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
-                 u" tipo, ddd, numero) values (7, '123456', '202301', '98765432000198', 'T-Telefone', '31', '33334444')"_s});
+        db.exec(
+            {u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo) values"
+             u" ('123456', '202301', '98765432000198', 'Antiga Ltda', 'Outra')"_s,
+             u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
+             u" tipo, ddd, numero) values (7, '123456', '202301', '98765432000198', 'T-Telefone', '31', '33334444')"_s});
     }
 
     QString file(const QString &name, const QStringList &lines)
@@ -46,14 +47,15 @@ protected:
     QStringList branches(const QString &trimestre = u"202301"_s) const
     {
         return db.texts(u"select cpf_cnpj || '|' || nome || '|' || tipo || '|' || coalesce(numero, 0) from dependencia"
-                        u" where id_trimestre = '"_s + trimestre + u"' order by cpf_cnpj"_s);
+                        u" where id_trimestre = '"_s +
+                        trimestre + u"' order by cpf_cnpj"_s);
     }
 
     QStringList phones(const QString &trimestre = u"202301"_s) const
     {
         return db.texts(u"select cpf_cnpj || '|' || tipo || '|' || coalesce(ddi, '') || '|' || ddd || '|' || numero"
-                        u" || '|' || coalesce(ramal, '') from dependencia_telefone where id_trimestre = '"_s
-                        + trimestre + u"' order by cpf_cnpj, numero"_s);
+                        u" || '|' || coalesce(ramal, '') from dependencia_telefone where id_trimestre = '"_s +
+                        trimestre + u"' order by cpf_cnpj, numero"_s);
     }
 
     TestDatabase db{TDatabaseContent::Template};
@@ -80,40 +82,74 @@ TEST_F(BranchFile, LinesOfAFile)
         bool replaced;
         QStringList branches, phones, errors;
     } cases[] = {
-        {"header skipped by the option", {kCabecalho, kFilial, kFoneFilial}, true, true,
-         {u"11222333000181|Filial Centro Ltda|Filial|10"_s}, {u"11222333000181|T-Telefone|55|11|12345678|12"_s}, {}},
-        {"header ignored without the option", {kCabecalho, kFilial}, false, true,
-         {u"11222333000181|Filial Centro Ltda|Filial|10"_s}, {}, {}},
-        {"no header with the option loses the first line", {kFilial, kSucursal}, true, true,
-         {u"11222333000262|Sucursal Sul Ltda|Sucursal|0"_s}, {}, {}},
+        {"header skipped by the option",
+         {kCabecalho, kFilial, kFoneFilial},
+         true,
+         true,
+         {u"11222333000181|Filial Centro Ltda|Filial|10"_s},
+         {u"11222333000181|T-Telefone|55|11|12345678|12"_s},
+         {}},
+        {"header ignored without the option",
+         {kCabecalho, kFilial},
+         false,
+         true,
+         {u"11222333000181|Filial Centro Ltda|Filial|10"_s},
+         {},
+         {}},
+        {"no header with the option loses the first line",
+         {kFilial, kSucursal},
+         true,
+         true,
+         {u"11222333000262|Sucursal Sul Ltda|Sucursal|0"_s},
+         {},
+         {}},
         {"a repeated branch is taken once, its phones from both places, a repeated phone once",
-         {kFilial, kFoneFilial, kSucursal, kFilial, kFaxFilial, kFoneFilial, kFoneSucursal}, false, true,
+         {kFilial, kFoneFilial, kSucursal, kFilial, kFaxFilial, kFoneFilial, kFoneSucursal},
+         false,
+         true,
          {u"11222333000181|Filial Centro Ltda|Filial|10"_s, u"11222333000262|Sucursal Sul Ltda|Sucursal|0"_s},
          {u"11222333000181|T-Telefone|55|11|12345678|12"_s, u"11222333000181|F-Fax||11|87654321|"_s,
           u"11222333000262|T-Telefone||21|22223333|"_s},
          {}},
-        {"a phone whose branch is stored but not in the file", {kFilial, u"T;98765432000198;T-Telefone;;31;33334444;"_s},
-         false, false, antes, fonesAntes,
+        {"a phone whose branch is stored but not in the file",
+         {kFilial, u"T;98765432000198;T-Telefone;;31;33334444;"_s},
+         false,
+         false,
+         antes,
+         fonesAntes,
          {u"2: O CNPJ informado não existe no cadastro de Dependência. CNPJ: 98.765.432/0001-98"_s}},
         {"an invalid branch makes its phones errors too",
          {kFilial, u"D;12345678000195;Filial Norte Ltda;Matriz;Rua C;1;;Norte;355030;01310300"_s,
           u"T;12345678000195;T-Telefone;;11;12345678;"_s},
-         false, false, antes, fonesAntes,
+         false,
+         false,
+         antes,
+         fonesAntes,
          {u"2: Conteúdo do campo Tipo é inválido, pode conter: Outra, Filial, Sucursal"_s, u"3: "_s + kSemDependencia}},
-        {"an invalid phone names every fault, blank lines counted", {kFilial, u""_s, u"T;11222333000181;T-Telefone;;1;1234567;"_s},
-         false, false, antes, fonesAntes,
+        {"an invalid phone names every fault, blank lines counted",
+         {kFilial, u""_s, u"T;11222333000181;T-Telefone;;1;1234567;"_s},
+         false,
+         false,
+         antes,
+         fonesAntes,
          {u"3: O DDD deve conter dois digitos\nO número do telefone deve conter oito digitos"_s}},
-        {"lower-case record kinds are not records", {u"d;11222333000181;Filial Centro Ltda;Filial;;;;;355030;01310100"_s},
-         false, true, {}, {}, {}},
+        {"lower-case record kinds are not records",
+         {u"d;11222333000181;Filial Centro Ltda;Filial;;;;;355030;01310100"_s},
+         false,
+         true,
+         {},
+         {},
+         {}},
         {"only blank lines empty the section", {u""_s, u"   "_s}, false, true, {}, {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        db.exec({u"delete from dependencia_telefone"_s, u"delete from dependencia"_s,
-                 u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo) values"
-                 u" ('123456', '202301', '98765432000198', 'Antiga Ltda', 'Outra')"_s,
-                 u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
-                 u" tipo, ddd, numero) values (7, '123456', '202301', '98765432000198', 'T-Telefone', '31', '33334444')"_s});
+        db.exec(
+            {u"delete from dependencia_telefone"_s, u"delete from dependencia"_s,
+             u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo) values"
+             u" ('123456', '202301', '98765432000198', 'Antiga Ltda', 'Outra')"_s,
+             u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
+             u" tipo, ddd, numero) values (7, '123456', '202301', '98765432000198', 'T-Telefone', '31', '33334444')"_s});
         TImportaDependencia imp;
         imp.PrimeiraLinhaCabecalho = c.cabecalho;
         EXPECT_EQ(imp.Executar(file(u"caso.csv"_s, c.lines)), c.replaced);
@@ -192,8 +228,13 @@ TEST_F(BranchFile, EncodingFollowsTheReplacedFile)
         QByteArray nome;
         bool bom;
     } cases[] = {
-        {"new file in Windows-1252", {}, QByteArray("A\xE7" "a\xED Ltda"), false},
-        {"a UTF-8 file stays UTF-8 with its mark", QByteArray("\xEF\xBB\xBFold\r\n"), QString(u"Açaí Ltda"_s).toUtf8(), true},
+        {"new file in Windows-1252",
+         {},
+         QByteArray("A\xE7"
+                    "a\xED Ltda"),
+         false},
+        {"a UTF-8 file stays UTF-8 with its mark", QByteArray("\xEF\xBB\xBFold\r\n"), QString(u"Açaí Ltda"_s).toUtf8(),
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

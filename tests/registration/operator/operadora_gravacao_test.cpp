@@ -31,7 +31,8 @@ protected:
     QStringList state() const
     {
         QStringList s;
-        s << db.texts(u"select nome || '|' || coalesce(id_modalidade, '') || '|' || coalesce(id_regiao, 0) from operadora"_s);
+        s << db.texts(
+            u"select nome || '|' || coalesce(id_modalidade, '') || '|' || coalesce(id_regiao, 0) from operadora"_s);
         s << db.texts(u"select ddd || numero from operadora_telefone order by numero"_s);
         s << db.texts(u"select id_uf || id_municipio from operadora_municipio order by id_municipio"_s);
         s << db.texts(u"select descricao from solvencia_patrimonio order by tipo_empresa, id_identificador"_s);

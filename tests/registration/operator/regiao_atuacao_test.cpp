@@ -109,8 +109,8 @@ TEST_F(Region, MarkedCapitalReachesTheCalculation)
     std::vector<TUFRegiao> estados;
     for (const TUFAtuacao &u : ufs)
         estados.emplace_back(u.id_uf, u.total_atuacao, u.total_municipio);
-    const int comCapitais = TFOLTRALib::CalcularRegiao(
-        estados, {TMunicipioRegiao(u"355030"_s), TMunicipioRegiao(u"330455"_s)});
+    const int comCapitais = TFOLTRALib::CalcularRegiao(estados,
+                                                       {TMunicipioRegiao(u"355030"_s), TMunicipioRegiao(u"330455"_s)});
     EXPECT_EQ(r.CalcularRegiao(), comCapitais);
     EXPECT_EQ(uf(u"SP"_s).total_atuacao, 1);
 }

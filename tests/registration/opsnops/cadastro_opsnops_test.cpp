@@ -49,7 +49,8 @@ TEST_F(CadastroOPSNOPSTest, InstitutionsWithoutRegistrationAreStoredAndEditedApa
     const int m = CadastroOPSNOPS::Gravar(entrada(QString(), cnpjM, u"DELTA LAB"_s));
     EXPECT_NE(n, m);
     CadastroOPSNOPS::Gravar(entrada(QString(), cnpjM, u"DELTA LABORATORIO"_s), m);
-    EXPECT_EQ(registro(), (QStringList{u"|"_s + cnpjN + u"|GAMA CLINICA|N"_s, u"|"_s + cnpjM + u"|DELTA LABORATORIO|N"_s}));
+    EXPECT_EQ(registro(),
+              (QStringList{u"|"_s + cnpjN + u"|GAMA CLINICA|N"_s, u"|"_s + cnpjM + u"|DELTA LABORATORIO|N"_s}));
     CadastroOPSNOPS::Excluir(n);
     EXPECT_EQ(registro(), QStringList{u"|"_s + cnpjM + u"|DELTA LABORATORIO|N"_s});
 }
@@ -57,12 +58,12 @@ TEST_F(CadastroOPSNOPSTest, InstitutionsWithoutRegistrationAreStoredAndEditedApa
 TEST_F(CadastroOPSNOPSTest, DuplicatesOnInsertRegistrationFirst)
 {
     Registrar(regA, cnpjA, u"ALFA SAUDE S.A."_s);
-    const QString registroRepetido = u"Já existe uma Operadora ANS com este Código. Operadora: "_s
-                                     + KVString::FormatMask(regA, TFormatMask::fmRegistroANS)
-                                     + u" Nome: ALFA SAUDE S.A. Fantasia: ALFA"_s;
-    const QString cnpjRepetido = u"Já existe uma Instituição com este CNPJ. CNPJ:"_s
-                                 + KVString::FormatMask(cnpjA, TFormatMask::fmCNPJ)
-                                 + u" Nome: ALFA SAUDE S.A. Fantasia: ALFA"_s;
+    const QString registroRepetido = u"Já existe uma Operadora ANS com este Código. Operadora: "_s +
+                                     KVString::FormatMask(regA, TFormatMask::fmRegistroANS) +
+                                     u" Nome: ALFA SAUDE S.A. Fantasia: ALFA"_s;
+    const QString cnpjRepetido = u"Já existe uma Instituição com este CNPJ. CNPJ:"_s +
+                                 KVString::FormatMask(cnpjA, TFormatMask::fmCNPJ) +
+                                 u" Nome: ALFA SAUDE S.A. Fantasia: ALFA"_s;
     const struct {
         QString registro, cnpj;
         QStringList esperado;
@@ -83,9 +84,10 @@ TEST_F(CadastroOPSNOPSTest, ChangedRegistrationIsCheckedOnEdit)
     Registrar(regB, cnpjB, u"BETA ODONTO"_s);
     // Same registration and the CNPJ of another entry: not checked when editing.
     EXPECT_EQ(validar(entrada(regB, cnpjA, u"BETA ODONTO"_s), false, regB), QStringList{});
-    EXPECT_EQ(validar(entrada(regA, cnpjB, u"BETA ODONTO"_s), false, regB),
-              QStringList{u"Já existe uma Operadora ANS com este Código. Nome: ALFA SAUDE S.A. Fantasia: ALFA Operadora: "_s
-                          + regA});
+    EXPECT_EQ(
+        validar(entrada(regA, cnpjB, u"BETA ODONTO"_s), false, regB),
+        QStringList{u"Já existe uma Operadora ANS com este Código. Nome: ALFA SAUDE S.A. Fantasia: ALFA Operadora: "_s +
+                    regA});
     EXPECT_EQ(validar(entrada(Registro(u"33333"_s), cnpjB, u"BETA ODONTO"_s), false, regB), QStringList{});
 }
 

@@ -43,9 +43,10 @@ protected:
     QString estado() const
     {
         return db.texts(u"select nome || '=' || quantidade || '/' || percentual from acionista order by nome"_s)
-                   .join(u';')
-               + u"|"_s + db.scalar(u"select quotas_usadas || '/' || quotas_restante || '/' || percentual_usado"
-                                    u" from acionista_total"_s);
+                   .join(u';') +
+               u"|"_s +
+               db.scalar(u"select quotas_usadas || '/' || quotas_restante || '/' || percentual_usado"
+                         u" from acionista_total"_s);
     }
     TestDatabase db{TDatabaseContent::Template};
 };

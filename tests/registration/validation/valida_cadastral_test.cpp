@@ -28,8 +28,8 @@ protected:
         QStringList l;
         TKVMemTable &d = v.ZQTBValidaErro().Dataset();
         for (d.First(); !d.Eof(); d.Next())
-            l << d.FieldByName(u"Tipo"_s).toString() + u'|' + d.FieldByName(u"Quadro"_s).toString() + u'|'
-                     + d.FieldByName(u"Erro"_s).toString();
+            l << d.FieldByName(u"Tipo"_s).toString() + u'|' + d.FieldByName(u"Quadro"_s).toString() + u'|' +
+                     d.FieldByName(u"Erro"_s).toString();
         l.sort();
         return l;
     }
@@ -59,7 +59,8 @@ TEST_F(RegistrationValidator, RulesByModalityAndSection)
         {"no company name: an error that names it",
          {u"update operadora set nome = '  ', endereco_correspondencia = ''"_s},
          {u"erro|Operadora|O Cadastro de Operadora está incompleto, faltando: Razão Social, Endereço Correspondência."_s}},
-        {"a CRM/CRO with a blank", {u"update administrador set registro = 'CRM 123'"_s},
+        {"a CRM/CRO with a blank",
+         {u"update administrador set registro = 'CRM 123'"_s},
          {u"erro|Administrador|O campo \"CRM/CRO\" contém caracteres I"_s}},
         {"self-managed through HR: no region or officer rules, shareholders checked",
          {u"update operadora set id_modalidade = 'AUTOG', id_segmentacao = 'AUTRH'"_s, semAdm,
@@ -74,11 +75,14 @@ TEST_F(RegistrationValidator, RulesByModalityAndSection)
          {u"update operadora set id_modalidade = 'COOPM', id_segmentacao = 'ST'"_s, u"delete from acionista"_s,
           u"delete from acionista_total"_s},
          {}},
-        {"not dispersed without shareholders", {u"delete from acionista"_s},
+        {"not dispersed without shareholders",
+         {u"delete from acionista"_s},
          {u"erro|Acionistas|Não foi(ram) informado(s) os Acionista"_s}},
-        {"dispersed without shareholders", {u"delete from acionista"_s, u"update acionista_total set pulverizado = 'Sim'"_s},
+        {"dispersed without shareholders",
+         {u"delete from acionista"_s, u"update acionista_total set pulverizado = 'Sim'"_s},
          {}},
-        {"no controlled company, no branch", {u"delete from controlada"_s, u"delete from dependencia"_s},
+        {"no controlled company, no branch",
+         {u"delete from controlada"_s, u"delete from dependencia"_s},
          {u"aviso|Controladas|Não foi informado o quadro Controladas"_s,
           u"aviso|Dependências|Não foi informado o quadro Dependência"_s}},
         {"a controlled company's name with a forbidden character",
@@ -134,10 +138,14 @@ TEST(RegistrationModalityElement, ByModalityAndSegmentation)
     struct Case {
         QString m, s, elemento;
     } cases[] = {
-        {u"odgrp"_s, u"SOT"_s, u"ans:odontologiaGrupo"_s}, {u" MEGRP "_s, {}, u"ans:medicinaGrupo"_s},
-        {u"SGSAU"_s, u"SEM"_s, u"ans:seguradora"_s},       {u"AUTOG"_s, u"autsm"_s, u"ans:autoGSemMantenedor"_s},
-        {u"AUTOG"_s, u"AUTMN"_s, u"ans:autoGComMantenedor"_s}, {u"AUTOG"_s, u"AUTRH"_s, u"ans:autoGRH"_s},
-        {u"AUTOG"_s, u"PATRM"_s, {}},                      {u"XXXXX"_s, u"ST"_s, {}},
+        {u"odgrp"_s, u"SOT"_s, u"ans:odontologiaGrupo"_s},
+        {u" MEGRP "_s, {}, u"ans:medicinaGrupo"_s},
+        {u"SGSAU"_s, u"SEM"_s, u"ans:seguradora"_s},
+        {u"AUTOG"_s, u"autsm"_s, u"ans:autoGSemMantenedor"_s},
+        {u"AUTOG"_s, u"AUTMN"_s, u"ans:autoGComMantenedor"_s},
+        {u"AUTOG"_s, u"AUTRH"_s, u"ans:autoGRH"_s},
+        {u"AUTOG"_s, u"PATRM"_s, {}},
+        {u"XXXXX"_s, u"ST"_s, {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TValidaCadastral::ElementoModalidade(c.m, c.s), c.elemento) << c.m.toStdString();

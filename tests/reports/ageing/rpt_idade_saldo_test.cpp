@@ -16,9 +16,9 @@ TEST(IdadeSaldoLeiaute, ByQuarter)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"200804", "frxReport"},     {"200801", "frxReport"},     {"200901", "frxReport2010"},
-        {"200904", "frxReport2010"}, {"201001", "frxReport2010"},
-        {"201204", "frxReport2010"}, {"201301", "frxReport2013"}, {"201704", "frxReport2013"},
-        {"201801", "frxReport2018"}, {"202304", "frxReport2018"},
+        {"200904", "frxReport2010"}, {"201001", "frxReport2010"}, {"201204", "frxReport2010"},
+        {"201301", "frxReport2013"}, {"201704", "frxReport2013"}, {"201801", "frxReport2018"},
+        {"202304", "frxReport2018"},
     };
     for (const auto &[trimestre, leiaute] : cases)
         EXPECT_EQ(TRptIdadeSaldo::Leiaute(QString::fromLatin1(trimestre)), QString::fromLatin1(leiaute)) << trimestre;
@@ -39,9 +39,12 @@ TEST_F(RptIdadeSaldo, Before2009OnlyTheAssetsOfTheOlderTables)
     const TKVReportDocument doc = rpt.Documento();
     EXPECT_EQ(doc.Page.Orientation, QPageLayout::Landscape);
     EXPECT_EQ(Bands(doc, QStringLiteral("part")), QStringList{QStringLiteral("CONTAS DE ATIVO")});
-    EXPECT_EQ(Bands(doc, QStringLiteral("row")), QStringList{QStringLiteral("A vencer | 10,00 | 20,00 |  |  |  | 3,33")});
-    EXPECT_TRUE(Bands(doc, QStringLiteral("captions")).at(0).startsWith(
-        QStringLiteral("Vencimento\nFinanceiro | Planos Individuais | Planos Coletivos a Preços Pré-estabelecidos")));
+    EXPECT_EQ(Bands(doc, QStringLiteral("row")),
+              QStringList{QStringLiteral("A vencer | 10,00 | 20,00 |  |  |  | 3,33")});
+    EXPECT_TRUE(Bands(doc, QStringLiteral("captions"))
+                    .at(0)
+                    .startsWith(QStringLiteral(
+                        "Vencimento\nFinanceiro | Planos Individuais | Planos Coletivos a Preços Pré-estabelecidos")));
     EXPECT_TRUE(rpt.TemLinhas(QStringLiteral("qryPassivo")));
 }
 
@@ -60,7 +63,8 @@ TEST_F(RptIdadeSaldo, FromIn24PayablesThenReceivablesOnANewPage)
         {"201204", "frxReport2010", true, "Eventos/ Sinistros a Liquidar", "Convênios a Receber/Outras"},
         {"201704", "frxReport2013", false, "Eventos/ Sinistros a Liquidar (SUS)",
          "Créditos de Operações de Administração de Beneficiários"},
-        {"201804", "frxReport2018", false, "Tributos Encargos Recolher", "Créditos de Operadoras\nPreço Pós-estabelecido"},
+        {"201804", "frxReport2018", false, "Tributos Encargos Recolher",
+         "Créditos de Operadoras\nPreço Pós-estabelecido"},
     };
     for (const Case &c : cases) {
         SetCurrentQuarter(QString::fromLatin1(c.trimestre));
@@ -72,17 +76,26 @@ TEST_F(RptIdadeSaldo, FromIn24PayablesThenReceivablesOnANewPage)
                   QStringList{QStringLiteral("DISTRIBUIÇÃO DOS SALDOS DE CONTA A PAGAR")});
         EXPECT_EQ(pages.Pages[1].BandsOf(QStringLiteral("part")),
                   QStringList{QStringLiteral("DISTRIBUIÇÃO DOS SALDOS DE CONTA A RECEBER")});
-        EXPECT_TRUE(pages.Pages[0].BandsOf(QStringLiteral("captions")).join(QString()).contains(QString::fromUtf8(c.colunaPagar)))
+        EXPECT_TRUE(pages.Pages[0]
+                        .BandsOf(QStringLiteral("captions"))
+                        .join(QString())
+                        .contains(QString::fromUtf8(c.colunaPagar)))
             << c.trimestre;
-        EXPECT_TRUE(
-            pages.Pages[1].BandsOf(QStringLiteral("captions")).join(QString()).contains(QString::fromUtf8(c.colunaReceber)))
+        EXPECT_TRUE(pages.Pages[1]
+                        .BandsOf(QStringLiteral("captions"))
+                        .join(QString())
+                        .contains(QString::fromUtf8(c.colunaReceber)))
             << c.trimestre;
         const QStringList receber = pages.Pages[1].BandsOf(QStringLiteral("row"));
         EXPECT_EQ(receber.size(), c.faturamentoAntecipado ? 2 : 1) << c.trimestre;
-        EXPECT_EQ(receber.join(QString()).contains(QStringLiteral("(-)Faturamento Antecipado")), c.faturamentoAntecipado);
+        EXPECT_EQ(receber.join(QString()).contains(QStringLiteral("(-)Faturamento Antecipado")),
+                  c.faturamentoAntecipado);
         EXPECT_TRUE(receber.last().startsWith(QStringLiteral("A vencer | 100,00 |  |  | 40,50")));
         EXPECT_EQ(pages.Pages[0].BandsOf(QStringLiteral("row")).size(), 1);
-        EXPECT_TRUE(pages.Pages[1].BandsOf(QStringLiteral("header")).join(QString()).contains(QStringLiteral("Páginas 2 de 2")));
+        EXPECT_TRUE(pages.Pages[1]
+                        .BandsOf(QStringLiteral("header"))
+                        .join(QString())
+                        .contains(QStringLiteral("Páginas 2 de 2")));
     }
 }
 

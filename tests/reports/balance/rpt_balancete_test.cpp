@@ -59,7 +59,8 @@ TEST_F(RptBalancete, OneLinePerAccountInAccountOrder)
     const QStringList header = Pages(doc).Pages.at(0).BandsOf(QStringLiteral("header"));
     ASSERT_EQ(header.size(), 1);
     EXPECT_TRUE(header[0].contains(QStringLiteral("DIOPS    Versão: ")));
-    EXPECT_TRUE(header[0].contains(QStringLiteral("Registro ANS: 12345-6    CNPJ: 12.345.678/0001-95    Competência: 2023T4")));
+    EXPECT_TRUE(
+        header[0].contains(QStringLiteral("Registro ANS: 12345-6    CNPJ: 12.345.678/0001-95    Competência: 2023T4")));
 }
 
 } // namespace rpt_balancete_test

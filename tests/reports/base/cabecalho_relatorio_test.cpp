@@ -24,8 +24,10 @@ TEST_F(Cabecalho, TextsOfTheOperatorAndQuarterThroughTheirMasks)
         const char *textoCNPJ, *textoRegistro, *textoTrimestre;
     };
     const Case cases[] = {
-        {"12345678000195", "123456", "202304", "CNPJ: 12.345.678/0001-95", "Registro ANS: 12345-6", "Competência: 2023T4"},
-        {"1234567800019", "123456", "202401", "CNPJ: 12.345.678/0001-9 ", "Registro ANS: 12345-6", "Competência: 2024T1"},
+        {"12345678000195", "123456", "202304", "CNPJ: 12.345.678/0001-95", "Registro ANS: 12345-6",
+         "Competência: 2023T4"},
+        {"1234567800019", "123456", "202401", "CNPJ: 12.345.678/0001-9 ", "Registro ANS: 12345-6",
+         "Competência: 2024T1"},
         {"", "000123", " 201902 ", "CNPJ:   .   .   /    -  ", "Registro ANS: 00012-3", "Competência: 2019T2"},
     };
     TKVApplication *app = TKVApplication::GetInstance();
@@ -58,7 +60,8 @@ TEST_F(Cabecalho, ProgramNameAndVersionOnlyWhenTheOptionSaysSim)
     for (const Case &c : cases) {
         db().exec({QString::fromUtf8(c.sql)});
         const TCabecalhoRelatorio cabecalho;
-        EXPECT_EQ(cabecalho.NomeAplicativo(), c.mostra ? TKVApplication::GetInstance()->ProductName() : QString()) << c.sql;
+        EXPECT_EQ(cabecalho.NomeAplicativo(), c.mostra ? TKVApplication::GetInstance()->ProductName() : QString())
+            << c.sql;
         EXPECT_EQ(cabecalho.VersaoAplicativo(),
                   c.mostra ? QStringLiteral("Versão: ") + TKVApplication::GetInstance()->ProductVersion() : QString())
             << c.sql;
@@ -73,16 +76,18 @@ TEST_F(Cabecalho, ValuesAreStoredAndPrintedAsTheyAre)
     TRptReport report(QStringLiteral("frxReport"), QPageLayout::Portrait, TRptHeaderLayout::Base, {});
     TCabecalhoRelatorio().Preencher(report, QStringLiteral("TÍTULO D'ÁGUA"));
     EXPECT_EQ(report.Text(RptVar::NomeOperadora), nome);
-    const QStringList header =
-        Pages(report.Document(QDateTime(QDate(2024, 1, 31), QTime(9, 5, 7)))).Pages.at(0).BandsOf(QStringLiteral("header"));
+    const QStringList header = Pages(report.Document(QDateTime(QDate(2024, 1, 31), QTime(9, 5, 7))))
+                                   .Pages.at(0)
+                                   .BandsOf(QStringLiteral("header"));
     ASSERT_EQ(header.size(), 1);
     const QString text = header[0];
     EXPECT_EQ(text.count(nome), 1) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("TÍTULO D'ÁGUA")), 1);
     EXPECT_FALSE(text.contains(QStringLiteral("''")));
-    for (const QString &part : {QStringLiteral("31/01/2024"), QStringLiteral("09:05:07"), QStringLiteral("Registro ANS: 12345-6"),
-                                QStringLiteral("CNPJ: 12.345.678/0001-95"), QStringLiteral("Competência: 2023T4"),
-                                QStringLiteral("Páginas 1 de 1"), QStringLiteral("Versão: ")})
+    for (const QString &part :
+         {QStringLiteral("31/01/2024"), QStringLiteral("09:05:07"), QStringLiteral("Registro ANS: 12345-6"),
+          QStringLiteral("CNPJ: 12.345.678/0001-95"), QStringLiteral("Competência: 2023T4"),
+          QStringLiteral("Páginas 1 de 1"), QStringLiteral("Versão: ")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
 }
 
@@ -110,7 +115,8 @@ TEST_F(Cabecalho, FileNamesArePrefixOperatorAndQuarter)
     };
     for (const Case &c : cases) {
         SetCurrentQuarter(QString::fromLatin1(c.trimestre));
-        EXPECT_EQ(TReport::CriarModulo(QString::fromLatin1(c.moduleClass))->NomeArquivo(), QString::fromLatin1(c.fileName));
+        EXPECT_EQ(TReport::CriarModulo(QString::fromLatin1(c.moduleClass))->NomeArquivo(),
+                  QString::fromLatin1(c.fileName));
     }
 }
 

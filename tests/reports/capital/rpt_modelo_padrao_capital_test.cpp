@@ -26,7 +26,8 @@ TEST_F(RptModeloPadraoCapital, SixItemsWithTheQuartersValues)
               QStringList{QStringLiteral("Descrição da informação requerida | Valores apurados ao fim do trimestre")});
     const QStringList rows = Bands(doc, QStringLiteral("row"));
     ASSERT_EQ(rows.size(), 6);
-    EXPECT_EQ(rows[2], QStringLiteral("Número de Beneficiários remidos de contratos com remissão TEMPORÁRIA | 1.500,00"));
+    EXPECT_EQ(rows[2],
+              QStringLiteral("Número de Beneficiários remidos de contratos com remissão TEMPORÁRIA | 1.500,00"));
     EXPECT_TRUE(rows[5].endsWith(QStringLiteral("nos doze meses subsequentes | 98.765,43")));
     EXPECT_TRUE(rows[0].endsWith(QStringLiteral("| 0,00")));
 }

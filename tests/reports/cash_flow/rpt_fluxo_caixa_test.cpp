@@ -58,7 +58,8 @@ TEST_F(RptFluxoCaixa, QuarterlyLinesWithTheTotalsBoldAndShaded)
                            QStringLiteral("VARIAÇÃO LÍQUIDA DO CAIXA | 549,75")}));
     const TKVReportPages pages = Pages(doc);
     EXPECT_EQ(estilo(pages, QStringLiteral("ATIVIDADES DE INVESTIMENTO")), std::make_pair(true, QColor(192, 192, 192)));
-    EXPECT_EQ(estilo(pages, QStringLiteral("Recebimento de Venda de Ativo Imobilizado")), std::make_pair(false, QColor()));
+    EXPECT_EQ(estilo(pages, QStringLiteral("Recebimento de Venda de Ativo Imobilizado")),
+              std::make_pair(false, QColor()));
 }
 
 TEST_F(RptFluxoCaixa, DetailedReportHasTheMonthsOfTheQuarter)
@@ -66,18 +67,27 @@ TEST_F(RptFluxoCaixa, DetailedReportHasTheMonthsOfTheQuarter)
     const TKVReportDocument doc = TRptFluxoCaixaMensal().Documento();
     EXPECT_EQ(Bands(doc, QStringLiteral("captions")),
               QStringList{QStringLiteral("Descrição | Outubro | Novembro | Dezembro")});
-    EXPECT_EQ(Bands(doc, QStringLiteral("row")).at(2), QStringLiteral("ATIVIDADES DE INVESTIMENTO | -50,25 | 0,00 | 0,00"));
+    EXPECT_EQ(Bands(doc, QStringLiteral("row")).at(2),
+              QStringLiteral("ATIVIDADES DE INVESTIMENTO | -50,25 | 0,00 | 0,00"));
     EXPECT_TRUE(estilo(Pages(doc), QStringLiteral("VARIAÇÃO LÍQUIDA DO CAIXA")).first);
-    EXPECT_EQ(Pages(doc).Pages.at(0).BandsOf(QStringLiteral("header")).join(QString()).count(
-                  QStringLiteral("FLUXO DE CAIXA DETALHADO")),
+    EXPECT_EQ(Pages(doc)
+                  .Pages.at(0)
+                  .BandsOf(QStringLiteral("header"))
+                  .join(QString())
+                  .count(QStringLiteral("FLUXO DE CAIXA DETALHADO")),
               1);
 }
 
 TEST(FluxoCaixaMeses, NamesByTheQuarterNumber)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"202301", "Janeiro|Fevereiro|Março"}, {"202302", "Abril|Maio|Junho"}, {"202303", "Julho|Agosto|Setembro"},
-        {"202304", "Outubro|Novembro|Dezembro"}, {"202305", "||"}, {"2023", "||"}, {"2023/4", "||"},
+        {"202301", "Janeiro|Fevereiro|Março"},
+        {"202302", "Abril|Maio|Junho"},
+        {"202303", "Julho|Agosto|Setembro"},
+        {"202304", "Outubro|Novembro|Dezembro"},
+        {"202305", "||"},
+        {"2023", "||"},
+        {"2023/4", "||"},
     };
     for (const auto &[trimestre, meses] : cases)
         EXPECT_EQ(TRptFluxoCaixaMensal::MesesDoTrimestre(QString::fromLatin1(trimestre)).join(QLatin1Char('|')),

@@ -16,12 +16,13 @@ class RptContratoEstipulado : public ReportTest {};
 TEST_F(RptContratoEstipulado, OneLinePerRegisteredCounterpartAndTheTotal)
 {
     SetCurrentQuarter(u"201904"_s);
-    db().exec({u"update or insert into operadora (id_operadora, id_trimestre) values ('123456', '201904') matching (id_operadora, id_trimestre)"_s,
-               u"update or insert into operadora (id_operadora, id_trimestre) values ('123456', '201903') matching (id_operadora, id_trimestre)"_s,
-               u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('654321', '11222333000181', 'OPERADORA UM', 'S')"_s,
-               u"insert into Contrato_Estipulado values (1, '123456', '201904', '654321', 1234.56)"_s,
-               u"insert into Contrato_Estipulado values (2, '123456', '201904', '999998', 99)"_s,
-               u"insert into Contrato_Estipulado values (3, '123456', '201903', '654321', 7)"_s});
+    db().exec(
+        {u"update or insert into operadora (id_operadora, id_trimestre) values ('123456', '201904') matching (id_operadora, id_trimestre)"_s,
+         u"update or insert into operadora (id_operadora, id_trimestre) values ('123456', '201903') matching (id_operadora, id_trimestre)"_s,
+         u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('654321', '11222333000181', 'OPERADORA UM', 'S')"_s,
+         u"insert into Contrato_Estipulado values (1, '123456', '201904', '654321', 1234.56)"_s,
+         u"insert into Contrato_Estipulado values (2, '123456', '201904', '999998', 99)"_s,
+         u"insert into Contrato_Estipulado values (3, '123456', '201903', '654321', 7)"_s});
     const TRptContratoEstipulado rpt;
     EXPECT_TRUE(rpt.NomeArquivo().startsWith(u"Contr_Estipulado_123456_2019T4"_s)) << rpt.NomeArquivo().toStdString();
     const TKVReportDocument doc = rpt.Documento();

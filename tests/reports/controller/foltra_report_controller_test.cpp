@@ -26,10 +26,7 @@ std::string message(const std::function<void()> &call)
     return "<nenhum erro>";
 }
 
-void executarPeloRegistro(int ordinal)
-{
-    KVServiceRegistry::Get(ReportsServices::ReportControllerExecute)(ordinal);
-}
+void executarPeloRegistro(int ordinal) { KVServiceRegistry::Get(ReportsServices::ReportControllerExecute)(ordinal); }
 
 } // namespace
 
@@ -117,7 +114,8 @@ TEST_F(ReportController, AKindWithoutItsModuleSaysSoAndOpensNothing)
             TReport::ModuloDisponivel(QString::fromLatin1(kind.ModuleClass)))
             continue;
         SCOPED_TRACE(kind.ModuleClass);
-        const std::string esperada = "O relatório \"" + std::string(kind.Title) + "\" não está disponível nesta versão.";
+        const std::string esperada = "O relatório \"" + std::string(kind.Title) +
+                                     "\" não está disponível nesta versão.";
         EXPECT_EQ(message([&] { TReportController::Execute(R(ordinal)); }), esperada);
         EXPECT_EQ(message([&] { executarPeloRegistro(ordinal); }), esperada);
         EXPECT_EQ(message([&] { TReport::CriarModulo(QString::fromLatin1(kind.ModuleClass)); }), esperada);

@@ -28,9 +28,12 @@ TEST_F(RptContrapEvento2018, ContributionsThenEventsOnTheirOwnPage)
     EXPECT_EQ(pages.Pages[0].BandsOf(QStringLiteral("row")),
               (QStringList{QStringLiteral("Cobertura Assistencial | 1,00 |  |  | 2,00"),
                            QStringLiteral("Planos Individuais | 1,00 |  |  | 2,00")}));
-    EXPECT_EQ(pages.Pages[1].BandsOf(QStringLiteral("row")).at(0), QStringLiteral("Cobertura Assistencial | 3,00 |  |  | 4,00"));
-    EXPECT_TRUE(pages.Pages[1].BandsOf(QStringLiteral("captions")).join(QString()).contains(
-        QStringLiteral("Carteira Própria | Corresponsabilidade Assumida")));
+    EXPECT_EQ(pages.Pages[1].BandsOf(QStringLiteral("row")).at(0),
+              QStringLiteral("Cobertura Assistencial | 3,00 |  |  | 4,00"));
+    EXPECT_TRUE(pages.Pages[1]
+                    .BandsOf(QStringLiteral("captions"))
+                    .join(QString())
+                    .contains(QStringLiteral("Carteira Própria | Corresponsabilidade Assumida")));
     // The one-character account is a heading in bold; the events have no headings.
     auto bold = [](const TKVReportPageContent &page, const QString &text) {
         for (const TKVReportBox &box : page.Boxes)

@@ -17,14 +17,15 @@ class RptCorresponsabilidade : public ReportTest {};
 TEST_F(RptCorresponsabilidade, AGroupPerTypeWithItsTotal)
 {
     SetCurrentQuarter(u"202304"_s);
-    db().exec({u"update or insert into operadora (id_operadora, id_trimestre) values ('123456', '202303') matching (id_operadora, id_trimestre)"_s,
-               u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('654321', '11222333000181', 'OPERADORA UM', 'S')"_s,
-               u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('765432', '77888999000155', 'OPERADORA DOIS', 'S')"_s,
-               u"insert into Corresponsabilidade values ('123456', '202304', 'A', '654321', 1234.56)"_s,
-               u"insert into Corresponsabilidade values ('123456', '202304', 'A', '765432', -4.56)"_s,
-               u"insert into Corresponsabilidade values ('123456', '202304', 'T', '765432', 10)"_s,
-               u"insert into Corresponsabilidade values ('123456', '202304', 'T', '999998', 99)"_s,
-               u"insert into Corresponsabilidade values ('123456', '202303', 'T', '654321', 7)"_s});
+    db().exec(
+        {u"update or insert into operadora (id_operadora, id_trimestre) values ('123456', '202303') matching (id_operadora, id_trimestre)"_s,
+         u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('654321', '11222333000181', 'OPERADORA UM', 'S')"_s,
+         u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('765432', '77888999000155', 'OPERADORA DOIS', 'S')"_s,
+         u"insert into Corresponsabilidade values ('123456', '202304', 'A', '654321', 1234.56)"_s,
+         u"insert into Corresponsabilidade values ('123456', '202304', 'A', '765432', -4.56)"_s,
+         u"insert into Corresponsabilidade values ('123456', '202304', 'T', '765432', 10)"_s,
+         u"insert into Corresponsabilidade values ('123456', '202304', 'T', '999998', 99)"_s,
+         u"insert into Corresponsabilidade values ('123456', '202303', 'T', '654321', 7)"_s});
     const TRptCorresponsabilidade rpt;
     EXPECT_EQ(rpt.NomeArquivo().left(20), u"Corresponsabilidade_"_s);
     const TKVReportDocument doc = rpt.Documento();

@@ -30,7 +30,8 @@ TEST_F(RptSegregacaoCorresp, DetailRowsThenTheTotalInBold)
                                          "Glosas, Recuperações, Variação\nda Peona e outros em (R$)")});
     const QStringList rows = Bands(doc, QStringLiteral("row"));
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Eventos Indenizáveis Líquidos/Sinistros Retidos referentes aos atendimentos")));
+    EXPECT_TRUE(rows[0].startsWith(
+        QStringLiteral("Eventos Indenizáveis Líquidos/Sinistros Retidos referentes aos atendimentos")));
     EXPECT_TRUE(rows[0].endsWith(QStringLiteral(" | 1.234,50 | 0,00")));
     EXPECT_TRUE(rows[1].endsWith(QStringLiteral("corresponsabilidade assumida | 0,00 | -10,00")));
     EXPECT_EQ(rows[2], QStringLiteral("Total de Eventos Indenizáveis Líquidos/Sinistros retidos | 1.234,50 | -10,00"));

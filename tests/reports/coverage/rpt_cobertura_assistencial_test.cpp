@@ -28,7 +28,8 @@ TEST(CoberturaLeiaute, ByTheQuartersYear)
 TEST(CoberturaTotalGeral, ExactSumBlankWhenZero)
 {
     const std::tuple<const char *, const char *, const char *> cases[] = {
-        {"23.00", "1.10", "24.10"}, {"0.10", "0.20", "0.30"}, {"5.00", "-7.50", "-2.50"}, {"1.00", "-1.00", ""}, {"3", "", "3.00"},
+        {"23.00", "1.10", "24.10"}, {"0.10", "0.20", "0.30"}, {"5.00", "-7.50", "-2.50"},
+        {"1.00", "-1.00", ""},      {"3", "", "3.00"},
     };
     for (const auto &[tt, ou, total] : cases)
         EXPECT_EQ(TRptCoberturaAssistencial2016::TotalGeral(QString::fromLatin1(tt), QString::fromLatin1(ou)),
@@ -64,28 +65,32 @@ TEST_F(RptCobertura, From2016TheLinesOfEachLayout)
         QStringList rotulos;
         const char *captions;
     };
-    const QString base = QStringLiteral(" | Consulta Médica | Exames | Terapias | Internações | Outros Atend. | Demais Despesas | Total");
+    const QString base = QStringLiteral(
+        " | Consulta Médica | Exames | Terapias | Internações | Outros Atend. | Demais Despesas | Total");
     const Case cases[] = {
         {"201604",
          {"Rede Própria", "Rede Contratada", "Reembolso", "Intercâmbio Eventual", "Total", "Outras Formas de Pagamento",
           "Total Geral"},
          nullptr},
         {"201704",
-         {"Rede Própria", "Rede Contratada", "Reembolso", "Intercâmbio Eventual", "Outras Formas de Pagamento", "Total"},
+         {"Rede Própria", "Rede Contratada", "Reembolso", "Intercâmbio Eventual", "Outras Formas de Pagamento",
+          "Total"},
          nullptr},
         {"201804",
          {"Rede Própria", "Rede Contratada", "Reembolso", "Intercâmbio Eventual", "Outras Formas de Pagamento",
           "Atendimento em Corresponsabilidade", "Total"},
          nullptr},
         {"202304",
-         {"Rede Própria", "Rede Contratada", "Reembolso", "Intercâmbio Eventual", "Total de Eventos", "(-) Corresp. Cedida"},
+         {"Rede Própria", "Rede Contratada", "Reembolso", "Intercâmbio Eventual", "Total de Eventos",
+          "(-) Corresp. Cedida"},
          " | Consulta Médica | Exames | Terapias | Internações | Outros Atendimentos | Demais Despesas"},
     };
     for (const Case &c : cases) {
         SetCurrentQuarter(QString::fromLatin1(c.trimestre));
         const TRptCoberturaAssistencial2016 rpt;
         const TKVReportDocument doc = rpt.Documento();
-        EXPECT_EQ(Bands(doc, QStringLiteral("part")), QStringList{QStringLiteral("Eventos de Médico-Hospitalar: 411111011")});
+        EXPECT_EQ(Bands(doc, QStringLiteral("part")),
+                  QStringList{QStringLiteral("Eventos de Médico-Hospitalar: 411111011")});
         QStringList rotulos;
         for (const QString &row : Bands(doc, QStringLiteral("row")))
             rotulos << row.section(QStringLiteral(" | "), 0, 0);

@@ -17,23 +17,29 @@ class RptCrc : public ReportTest {};
 
 TEST_F(RptCrc, ParcelOneOneLinePerCounterpartOnALandscapePage)
 {
-    db().exec({QStringLiteral("insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, "
-                              "nome, vl_campo2, vl_campo5, vl_campo10) values (1, '123456', '202304', '654321', 'ZETA SAÚDE', "
-                              "1234567890123.45, -10.5, 0.01)"),
-               QStringLiteral("insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, "
-                              "nome) values (2, '123456', '202304', '001234', 'ALFA')"),
-               QStringLiteral("insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, "
-                              "nome, vl_campo3) values (3, '123456', '202104', '777777', 'OUTRO TRIMESTRE', 5)")});
+    db().exec(
+        {QStringLiteral(
+             "insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, "
+             "nome, vl_campo2, vl_campo5, vl_campo10) values (1, '123456', '202304', '654321', 'ZETA SAÚDE', "
+             "1234567890123.45, -10.5, 0.01)"),
+         QStringLiteral(
+             "insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, "
+             "nome) values (2, '123456', '202304', '001234', 'ALFA')"),
+         QStringLiteral(
+             "insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, "
+             "nome, vl_campo3) values (3, '123456', '202104', '777777', 'OUTRO TRIMESTRE', 5)")});
     TRptCreditosDebitosCRC rpt;
     EXPECT_EQ(rpt.NomeArquivo(), QStringLiteral("CreditosDebitosCRC_123456_2023T4"));
     const TKVReportDocument doc = rpt.Documento();
     EXPECT_EQ(doc.Name, QString::fromUtf8(TReport::Kind(TReportName::rptnCreditosDebitosCRC).Title));
-    EXPECT_EQ(Bands(doc, QStringLiteral("captions")),
-              QStringList{QStringLiteral("Registro\nANS | Nome | Campo 2 | Campo 3 | Campo 4 | Campo 5 | Campo 6 | Campo 7 | "
-                                         "Campo 8 | Campo 9 | Campo 10")});
-    EXPECT_EQ(Bands(doc, QStringLiteral("row")),
-              (QStringList{QStringLiteral("00123-4 | ALFA |  |  |  |  |  |  |  |  | "),
-                           QStringLiteral("65432-1 | ZETA SAÚDE | 1.234.567.890.123,45 |  |  | -10,50 |  |  |  |  | 0,01")}));
+    EXPECT_EQ(
+        Bands(doc, QStringLiteral("captions")),
+        QStringList{QStringLiteral("Registro\nANS | Nome | Campo 2 | Campo 3 | Campo 4 | Campo 5 | Campo 6 | Campo 7 | "
+                                   "Campo 8 | Campo 9 | Campo 10")});
+    EXPECT_EQ(
+        Bands(doc, QStringLiteral("row")),
+        (QStringList{QStringLiteral("00123-4 | ALFA |  |  |  |  |  |  |  |  | "),
+                     QStringLiteral("65432-1 | ZETA SAÚDE | 1.234.567.890.123,45 |  |  | -10,50 |  |  |  |  | 0,01")}));
     EXPECT_EQ(doc.Page.Orientation, QPageLayout::Landscape);
 }
 
@@ -49,8 +55,9 @@ TEST_F(RptCrc, ParcelTwoTheFiveFieldsWithTheQuartersValues)
         }
         EXPECT_EQ(doc.Name, QString::fromUtf8(TReport::Kind(TReportName::rptnFundosInvestimentosCRC).Title));
     }
-    db().exec({QStringLiteral("insert into fundos_investimentos_crc (fundos_investimentos_crc_id, id_operadora, id_trimestre, "
-                              "vl_campo1, vl_campo4) values (1, '123456', '202304', 1500.5, -3)")});
+    db().exec({QStringLiteral(
+        "insert into fundos_investimentos_crc (fundos_investimentos_crc_id, id_operadora, id_trimestre, "
+        "vl_campo1, vl_campo4) values (1, '123456', '202304', 1500.5, -3)")});
     TRptFundosInvestimentosCRC rpt;
     EXPECT_EQ(rpt.RelatorioImpresso()->Orientation(), QPageLayout::Landscape);
     EXPECT_EQ(rpt.NomeArquivo(), QStringLiteral("FundosInvestimentosCRC_123456_2023T4"));

@@ -18,10 +18,13 @@ TEST_F(RptQuadroAnalitico, RowsThenTheTotalInBold)
 {
     SetCurrentQuarter(QStringLiteral("201904"));
     TQuadroAnaliticoDAL().CriarNovo(diops::test::SeedOperadora, QStringLiteral("201904"));
-    db().exec({QStringLiteral("update quadroanalitico set vladesaocontraprestacao = 100, vlempresarialccedida = 2.5 where codigo = 80"),
-               QStringLiteral("update quadroanalitico set vladesaocontraprestacao = 50.25, vladesaoevento = -1 where codigo = 81"),
-               QStringLiteral("update quadroanalitico set vladesaocontraprestacao = 150.25, vladesaoevento = -1, "
-                              "vlempresarialccedida = 2.5 where codigo = -1")});
+    db().exec(
+        {QStringLiteral(
+             "update quadroanalitico set vladesaocontraprestacao = 100, vlempresarialccedida = 2.5 where codigo = 80"),
+         QStringLiteral(
+             "update quadroanalitico set vladesaocontraprestacao = 50.25, vladesaoevento = -1 where codigo = 81"),
+         QStringLiteral("update quadroanalitico set vladesaocontraprestacao = 150.25, vladesaoevento = -1, "
+                        "vlempresarialccedida = 2.5 where codigo = -1")});
     TrptQuadroAnalitico rpt;
     EXPECT_EQ(rpt.NomeArquivo(), QStringLiteral("agrupamento_contrato_123456_2019T4"));
     const TKVReportDocument doc = rpt.Documento();

@@ -20,19 +20,26 @@ class RptAtivo : public ReportTest {
 protected:
     void imovel(const QString &trimestre, const QString &rgi, const char *valor) const
     {
-        db().exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, id_tipo_bem_imobiliario, rede_propria, "
-                   "assistencial, valor_contabil, endereco, numero, bairro, cep, id_municipio, tipo_ativo, data_aquisicao) values "
+        db().exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, id_tipo_bem_imobiliario, "
+                   u"rede_propria, "
+                   "assistencial, valor_contabil, endereco, numero, bairro, cep, id_municipio, tipo_ativo, "
+                   "data_aquisicao) values "
                    "('123456', '%1', '%2', 3001, 'S', 'N', %3, 'RUA UM', 10, 'CENTRO', '12345678', 3550308, 'Próprio', "
                    "'2010-05-06')"_s.arg(trimestre, rgi, QLatin1String(valor))});
     }
     void investimento(const QString &trimestre, int id = 1) const
     {
-        db().exec({u"update or insert into tb_tipo_bem_investimento (id_tipo_bem_investimento, descricao) values (5, 'TITULOS PUBLICOS') "
+        db().exec({u"update or insert into tb_tipo_bem_investimento (id_tipo_bem_investimento, descricao) values (5, "
+                   u"'TITULOS PUBLICOS') "
                    "matching (id_tipo_bem_investimento)"_s,
-                   u"insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, id_tipo_custodia, "
-                   "data_emissao, data_vencimento, tipo, id_tipo_bem_investimento, quantidade, preco_unitario, valor_contabil, "
-                   "emissor, cnpjemissor) values (%2, '123456', '%1', 'LTN2020', 'SELIC', '2017-01-02', '2020-01-01', null, 5, "
-                   "1500, 10, 15000, 'TESOURO', '11222333000181')"_s.arg(trimestre).arg(id)});
+                   u"insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, "
+                   u"id_tipo_custodia, "
+                   "data_emissao, data_vencimento, tipo, id_tipo_bem_investimento, quantidade, preco_unitario, "
+                   "valor_contabil, "
+                   "emissor, cnpjemissor) values (%2, '123456', '%1', 'LTN2020', 'SELIC', '2017-01-02', '2020-01-01', "
+                   "null, 5, "
+                   "1500, 10, 15000, 'TESOURO', '11222333000181')"_s.arg(trimestre)
+                       .arg(id)});
     }
     // The page (from 0) of the first part caption, -1 when none.
     static int paginaDaParte(const TKVReportDocument &doc, const QString &parte)
@@ -99,7 +106,8 @@ TEST_F(RptAtivo, Before2016EachPropertyPrintsItsRegistryAndAddress)
     EXPECT_EQ(rpt.NomeArquivo(), u"Ativo_Vinculado_123456_2012T4"_s);
     const TKVReportDocument doc = rpt.Documento();
     EXPECT_EQ(doc.Name, u"ATIVO VINCULADO"_s);
-    EXPECT_EQ(Bands(doc, u"part"_s), (QStringList{u"ATIVOS VINCULADOS (IMOBILIÁRIO)"_s, u"ATIVOS VINCULADOS (INVESTIMENTO)"_s}));
+    EXPECT_EQ(Bands(doc, u"part"_s),
+              (QStringList{u"ATIVOS VINCULADOS (IMOBILIÁRIO)"_s, u"ATIVOS VINCULADOS (INVESTIMENTO)"_s}));
     EXPECT_EQ(paginaDaParte(doc, u"ATIVOS VINCULADOS (INVESTIMENTO)"_s), 1);
     const QStringList campos = Bands(doc, u"fields"_s);
     EXPECT_TRUE(campos.contains(u"RGI: | 777 | Tipo Ativo: | Próprio"_s)) << campos.join(u'\n').toStdString();
@@ -133,13 +141,14 @@ TEST_F(RptAtivo, TheSpreadsheetExportWritesEveryAmountAsANumber)
     for (const TKVSheetRow &linha : linhas)
         for (qsizetype c = 0; c + 1 < linha.size(); ++c) {
             const QString rotulo = linha.at(c).Text();
-            if (rotulo == u"Valor Contábil:"_s || rotulo == u"Total Valor Contábil:"_s || rotulo == u"Preço Unitário:"_s ||
-                rotulo == u"Quantidade:"_s) {
+            if (rotulo == u"Valor Contábil:"_s || rotulo == u"Total Valor Contábil:"_s ||
+                rotulo == u"Preço Unitário:"_s || rotulo == u"Quantidade:"_s) {
                 qsizetype v = c + 1;
                 while (v + 1 < linha.size() && linha.at(v).IsEmpty())
                     ++v;
                 const TKVSheetCell &valor = linha.at(v);
-                EXPECT_EQ(valor.Kind, TKVCellKind::ckNumber) << rotulo.toStdString() << " " << valor.Text().toStdString();
+                EXPECT_EQ(valor.Kind, TKVCellKind::ckNumber)
+                    << rotulo.toStdString() << " " << valor.Text().toStdString();
                 EXPECT_FALSE(valor.IsDate);
                 valores.append({rotulo, valor.Number});
             }

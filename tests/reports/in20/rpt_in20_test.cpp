@@ -20,15 +20,17 @@ TEST_F(RptIN20, AccountsWithTheirTaxRowsAndSums)
     EXPECT_EQ(doc.Page.Orientation, QPageLayout::Landscape);
     const QStringList rows = Bands(doc, QStringLiteral("row"));
     EXPECT_EQ(rows,
-              (QStringList{QStringLiteral("2188 | TRIBUTOS PARCELADOS | 31/12/2023 | 1.000,00 | 100,00 | 10,00 | 910,00"),
-                           QStringLiteral("IR | Imposto de Renda | 30/06/2023 |  | 60 | 6.000,00 | 1.200,00 | 4.900,00 | 49 | "
-                                          "100,00 | 1 | 10,00 | 4.810,00"),
-                           QStringLiteral("2189 | OUTROS TRIBUTOS | 31/12/2023 | 1.000,00 | 100,00 | 10,00 | 910,00")}));
+              (QStringList{
+                  QStringLiteral("2188 | TRIBUTOS PARCELADOS | 31/12/2023 | 1.000,00 | 100,00 | 10,00 | 910,00"),
+                  QStringLiteral("IR | Imposto de Renda | 30/06/2023 |  | 60 | 6.000,00 | 1.200,00 | 4.900,00 | 49 | "
+                                 "100,00 | 1 | 10,00 | 4.810,00"),
+                  QStringLiteral("2189 | OUTROS TRIBUTOS | 31/12/2023 | 1.000,00 | 100,00 | 10,00 | 910,00")}));
     // The tax row without a type is neither printed nor summed; the account without
     // tax rows has no block of its own.
     const QStringList totals = Bands(doc, QStringLiteral("total"));
-    EXPECT_EQ(totals, (QStringList{QStringLiteral("Total | 6.000,00 | 1.200,00 | 4.900,00 |  | 100,00 |  | 10,00 | 4.810,00"),
-                                   QStringLiteral("Total Contas | 2.000,00 | 200,00 | 20,00 | 1.820,00")}));
+    EXPECT_EQ(totals,
+              (QStringList{QStringLiteral("Total | 6.000,00 | 1.200,00 | 4.900,00 |  | 100,00 |  | 10,00 | 4.810,00"),
+                           QStringLiteral("Total Contas | 2.000,00 | 200,00 | 20,00 | 1.820,00")}));
     EXPECT_EQ(Bands(doc, QStringLiteral("captions")).size(), 2);
     EXPECT_TRUE(rpt.TemLinhas(QStringLiteral("qryTributoSaldo")));
 }

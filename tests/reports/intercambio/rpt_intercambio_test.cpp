@@ -51,10 +51,10 @@ TEST_F(RptIntercambioTest, GroupsReceivableThenPayableWithTotalsAndOnlyRegistere
 
 TEST_F(RptIntercambioTest, EventualGroupsReceivablePayableAndToBeBilled)
 {
-    db().exec({u"delete from tb_operadora"_s,
-               u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans)"
-               u" values ('311111', '11222333000181', 'ALFA SAUDE', 'S')"_s});
-    const auto linha = [](const char *tipo, const char *registro, const char *venc, const char *saldo, const char *cob) {
+    db().exec({u"delete from tb_operadora"_s, u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans)"
+                                              u" values ('311111', '11222333000181', 'ALFA SAUDE', 'S')"_s});
+    const auto linha = [](const char *tipo, const char *registro, const char *venc, const char *saldo,
+                          const char *cob) {
         return QStringLiteral("insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora,"
                               " datavencimento, saldointercambio, tipocobertura) values ('123456', '202304', '%1',"
                               " '%2', '%3', %4, '%5')")
@@ -65,10 +65,9 @@ TEST_F(RptIntercambioTest, EventualGroupsReceivablePayableAndToBeBilled)
                linha("R", "399999", "2024-01-11", "5", "O"), linha("P", "311111", "2024-02-10", "3.25", "O")});
     EXPECT_EQ(faixas(TRptIntercambioEventual().Documento()),
               (QStringList{u"part: Receber"_s, u"row: 31111-1 | ALFA SAUDE | 10/01/2024 | H | 10,00"_s,
-                           u"row: 39999-9 |  | 11/01/2024 | O | 5,00"_s, u"total: Total | 15,00"_s,
-                           u"part: Pagar"_s, u"row: 31111-1 | ALFA SAUDE | 10/02/2024 | O | 3,25"_s,
-                           u"total: Total | 3,25"_s, u"part: Faturar"_s, u"row:  |  | 31/12/2023 | H | 50,00"_s,
-                           u"total: Total | 50,00"_s}));
+                           u"row: 39999-9 |  | 11/01/2024 | O | 5,00"_s, u"total: Total | 15,00"_s, u"part: Pagar"_s,
+                           u"row: 31111-1 | ALFA SAUDE | 10/02/2024 | O | 3,25"_s, u"total: Total | 3,25"_s,
+                           u"part: Faturar"_s, u"row:  |  | 31/12/2023 | H | 50,00"_s, u"total: Total | 50,00"_s}));
 }
 
 } // namespace rpt_intercambio_test

@@ -16,11 +16,13 @@ protected:
     // The current quarter with its start date.
     void Trimestre(const QString &trimestre, const QDate &inicio) const
     {
-        if (db().count(QStringLiteral("select count(*) from operadora where id_operadora = '%1' and id_trimestre = '%2'")
-                           .arg(SeedOperadora, trimestre)) == 0)
-            db().exec({QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome, cpf_cnpj) values ('%1', "
-                                      "'%2', 'X', '%3')")
-                           .arg(SeedOperadora, trimestre, SeedCNPJ)});
+        if (db().count(
+                QStringLiteral("select count(*) from operadora where id_operadora = '%1' and id_trimestre = '%2'")
+                    .arg(SeedOperadora, trimestre)) == 0)
+            db().exec(
+                {QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome, cpf_cnpj) values ('%1', "
+                                "'%2', 'X', '%3')")
+                     .arg(SeedOperadora, trimestre, SeedCNPJ)});
         SetCurrentQuarter(trimestre);
         pesl::registrar(SeedOperadora, trimestre, inicio);
     }
@@ -75,9 +77,11 @@ TEST_F(RptMovPesl, OneBlockPerThreeMonthsEachOnAPageOfItsOwn)
     pesl::lancar(pesl::kLancamento, SeedOperadora, QStringLiteral("201609"), QStringLiteral("NOVOS_AVISOS_MES"), "7");
     const TRptMovPESL rpt;
     const TKVReportDocument doc = rpt.Documento();
-    EXPECT_EQ(Captions(doc, 1), (QStringList{QStringLiteral("Descrição"), QStringLiteral("2016/Set"), QStringLiteral("2016/Ago"),
-                                             QStringLiteral("2016/Jul"), QStringLiteral("Total Período")}));
-    EXPECT_TRUE(Linhas(doc, 1).contains(QStringLiteral("Novos avisos referentes a eventos ocorridos no mês | 7.00 |  |  | 7.00")))
+    EXPECT_EQ(Captions(doc, 1),
+              (QStringList{QStringLiteral("Descrição"), QStringLiteral("2016/Set"), QStringLiteral("2016/Ago"),
+                           QStringLiteral("2016/Jul"), QStringLiteral("Total Período")}));
+    EXPECT_TRUE(Linhas(doc, 1).contains(
+        QStringLiteral("Novos avisos referentes a eventos ocorridos no mês | 7.00 |  |  | 7.00")))
         << Linhas(doc, 1).join(QLatin1Char('\n')).toStdString();
 }
 
@@ -89,7 +93,8 @@ TEST_F(RptMovPesl, PeriodTotalsGroupTotalsAndABlockWithoutCaptions)
     pesl::lancar(pesl::kLancamento, SeedOperadora, QStringLiteral("201612"), avisos, "10");
     pesl::lancar(pesl::kLancamento, SeedOperadora, QStringLiteral("201611"), avisos, "20");
     pesl::lancar(pesl::kLancamento, SeedOperadora, QStringLiteral("201610"), avisos, "30");
-    pesl::lancar(pesl::kLancamento, SeedOperadora, QStringLiteral("201612"), QStringLiteral("NOVOS_AVISOS_MES_1"), "1.5");
+    pesl::lancar(pesl::kLancamento, SeedOperadora, QStringLiteral("201612"), QStringLiteral("NOVOS_AVISOS_MES_1"),
+                 "1.5");
     // Another operator's row is no part of it.
     pesl::lancar(pesl::kLancamento, QStringLiteral("999999"), QStringLiteral("201612"), avisos, "1000");
     const TRptMovPESL rpt;
@@ -97,7 +102,8 @@ TEST_F(RptMovPesl, PeriodTotalsGroupTotalsAndABlockWithoutCaptions)
     const TKVReportDocument doc = rpt.Documento();
     ASSERT_EQ(doc.Parts.size(), 2u);
     const QStringList linhas = Linhas(doc, 0);
-    EXPECT_TRUE(linhas.contains(QStringLiteral("Novos avisos referentes a eventos ocorridos no mês | 10.00 | 20.00 | 30.00 | 60.00")))
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("Novos avisos referentes a eventos ocorridos no mês | 10.00 | 20.00 | 30.00 | 60.00")))
         << linhas.join(QLatin1Char('\n')).toStdString();
     // The group total of the new notices follows its lines and is shaded.
     const auto &tabela = std::get<TKVReportTable>(doc.Parts[0].Items.at(0));
@@ -117,7 +123,8 @@ TEST_F(RptMovPesl, PeriodTotalsGroupTotalsAndABlockWithoutCaptions)
     EXPECT_EQ(Captions(doc, 0).mid(1, 3),
               (QStringList{QStringLiteral("2016/Dez"), QStringLiteral("2016/Nov"), QStringLiteral("2016/Out")}));
     // Nothing stored for July to September: no captions for that block.
-    EXPECT_EQ(Captions(doc, 1).mid(1, 3), (QStringList{QStringLiteral("*****"), QStringLiteral("*****"), QStringLiteral("*****")}));
+    EXPECT_EQ(Captions(doc, 1).mid(1, 3),
+              (QStringList{QStringLiteral("*****"), QStringLiteral("*****"), QStringLiteral("*****")}));
     // The laid-out page shows the amounts in the program's number format.
     EXPECT_NE(FindBox(Pages(doc), QStringLiteral("60,00")), nullptr);
 }
@@ -130,7 +137,8 @@ TEST_F(RptMovPesl, TheLayoutOf2017ChangesTableTitleAndFileName)
         const char *tabela, *titulo, *arquivo;
     };
     const Caso casos[] = {
-        {"201604", QDate(2016, 10, 1), "MovPESLLancamento", " Movimentação da Provisão de Eventos / Sinistros a Liquidar ",
+        {"201604", QDate(2016, 10, 1), "MovPESLLancamento",
+         " Movimentação da Provisão de Eventos / Sinistros a Liquidar ",
          "Mov_Prov_Eventos_Sinistros_Liquidar_123456_2016T4"},
         {"201701", QDate(2017, 1, 1), "MovEventoIndenizavel", " Movimentação de Eventos Indenizáveis",
          "Mov_Eventos_Indenizaveis_123456_2017T1"},
@@ -144,8 +152,10 @@ TEST_F(RptMovPesl, TheLayoutOf2017ChangesTableTitleAndFileName)
         EXPECT_EQ(rpt.NomeArquivo(), QString::fromLatin1(c.arquivo));
         const TKVReportDocument doc = rpt.Documento();
         EXPECT_EQ(rpt.RelatorioImpresso()->Text(QStringLiteral("varTituloRelatorio")), QString::fromUtf8(c.titulo));
-        EXPECT_TRUE(Linhas(doc, 0).contains(QStringLiteral("Novos avisos referentes a eventos ocorridos no mês | 5.00 |  |  | 5.00")))
-            << c.trimestre << "\n" << Linhas(doc, 0).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Linhas(doc, 0).contains(
+            QStringLiteral("Novos avisos referentes a eventos ocorridos no mês | 5.00 |  |  | 5.00")))
+            << c.trimestre << "\n"
+            << Linhas(doc, 0).join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -167,7 +177,8 @@ TEST_F(RptMovPesl, TheSettingsBandWithAndWithoutTheOperatorsRow)
         EXPECT_EQ(campos(rpt.Documento()),
                   (QStringList{QStringLiteral("Parametrização de Validação"), QStringLiteral("Modalidade:"),
                                QStringLiteral("Cobertura:"), QStringLiteral("Ressarcimento SUS:"),
-                               QStringLiteral("Outras Formas de Pagamento:"), QStringLiteral("Outras Recuperações+Coparticipação:")}));
+                               QStringLiteral("Outras Formas de Pagamento:"),
+                               QStringLiteral("Outras Recuperações+Coparticipação:")}));
     }
     pesl::parametrizar(SeedOperadora, "PRE", "MH", "S", "N", "S");
     const TRptMovPESL rpt;

@@ -23,8 +23,9 @@ TEST_F(RptPremios, CoveragePeriodLinesAndTheirSums)
 {
     SetCurrentQuarter(u"201904"_s);
     TCPPeriodoCobertura::CreateTrimestre(u"123456"_s, u"201904"_s);
-    db().exec({u"update CPPeriodoCobertura set MValorVencido = 1234.56, FValorVencer = 0.10 where Identificador = '116'"_s,
-               u"update CPPeriodoCobertura set MValorEmitido = 10, FValorVencer = 0.20 where Identificador = '085'"_s});
+    db().exec(
+        {u"update CPPeriodoCobertura set MValorVencido = 1234.56, FValorVencer = 0.10 where Identificador = '116'"_s,
+         u"update CPPeriodoCobertura set MValorEmitido = 10, FValorVencer = 0.20 where Identificador = '085'"_s});
     const TRptCPPeriodoCobertura rpt;
     EXPECT_EQ(rpt.NomeArquivo(), u"CPPeriodoCobertura_123456_2019T4"_s);
     const TKVReportDocument doc = rpt.Documento();
@@ -34,7 +35,8 @@ TEST_F(RptPremios, CoveragePeriodLinesAndTheirSums)
     ASSERT_EQ(rows.size(), 33);
     EXPECT_EQ(rows[0], u"À iniciar | 0,00 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00"_s);
     EXPECT_EQ(rows[1], u"Iniciado no dia 1 (*) | 10,00 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00 | 0,20"_s);
-    EXPECT_EQ(rows[32], u"Iniciado em meses anteriores (**) | 0,00 | 0,00 | 1.234,56 | 0,00 | 0,00 | 0,00 | 0,00 | 0,10"_s);
+    EXPECT_EQ(rows[32],
+              u"Iniciado em meses anteriores (**) | 0,00 | 0,00 | 1.234,56 | 0,00 | 0,00 | 0,00 | 0,00 | 0,10"_s);
     const QStringList totals = Bands(doc, u"total"_s);
     ASSERT_FALSE(totals.isEmpty());
     EXPECT_EQ(totals.last(), u"Total | 10,00 | 0,00 | 1.234,56 | 0,00 | 0,00 | 0,00 | 0,00 | 0,30"_s);
@@ -72,7 +74,8 @@ TEST_F(RptPremios, ReceivablesMonthByMonthWithTheSeparatorAndTheProRataAnswer)
     EXPECT_EQ(tabela.Rows.at(0).Shade, RptTable::CorTotal()); // SI_MES
     EXPECT_FALSE(tabela.Rows.at(1).Shade.isValid());
     const QStringList rows = Bands(doc, u"row"_s);
-    EXPECT_TRUE(rows.contains(u"Vencidos até 30 dias | 1.500,25 | 0,00 | 0,00 | 0,00"_s)) << rows.join(u'\n').toStdString();
+    EXPECT_TRUE(rows.contains(u"Vencidos até 30 dias | 1.500,25 | 0,00 | 0,00 | 0,00"_s))
+        << rows.join(u'\n').toStdString();
     ASSERT_FALSE(doc.Footer.Lines.empty());
     EXPECT_EQ(doc.Footer.Lines.back().Left,
               u"A Operadora reconhece a receita pró-rata dia em relação ao período mensal de competência? (Sim)"_s);

@@ -30,7 +30,8 @@ protected:
               "matching (id_municipio)"),
             S("update or insert into tb_municipio (id_municipio, id_uf, descricao) values (9900002, 'MG', "
               "'São José do Vale do Rio Preto D''Oeste') matching (id_municipio)"),
-            S("update or insert into tb_municipio (id_municipio, id_uf, descricao) values (9900003, 'AC', 'Rio Branco') "
+            S("update or insert into tb_municipio (id_municipio, id_uf, descricao) values (9900003, 'AC', 'Rio "
+              "Branco') "
               "matching (id_municipio)"),
             S("update or insert into tb_cargo (id_cargo, descricao) values (901, 'Diretor') matching (id_cargo)"),
             S("update or insert into tb_paises (id_pais, descricao) values (901, 'Brasil') matching (id_pais)"),
@@ -62,7 +63,7 @@ TEST_F(RegistrationReports, OperatorPrintsItsMunicipalitiesAndPhoneLines)
     // A municipality that is not in the list leaves the text empty.
     EXPECT_EQ(report.Text(S("varMunicipioCorresp")), QString());
     EXPECT_EQ(report.Text(S("varTelefone")), S("Comercial      55     11     12345678     12\n"
-                                                "Fax            55     11     87654321     \n"));
+                                               "Fax            55     11     87654321     \n"));
     const TKVReportDocument doc = rpt.Documento();
     const QStringList campos = Campos(doc);
     EXPECT_TRUE(campos.contains(S("Razão Social: | Operadora Saúde D'Oeste Ltda"))) << campos.join(u'\n').toStdString();
@@ -70,8 +71,9 @@ TEST_F(RegistrationReports, OperatorPrintsItsMunicipalitiesAndPhoneLines)
     const TKVReportPages pages = Pages(doc);
     EXPECT_NE(FindBox(pages, S("9900001 - São Paulo")), nullptr);
     // The phone block grows with its lines.
-    EXPECT_TRUE(Bands(doc, S("text")).contains(S("Comercial      55     11     12345678     12\n"
-                                                  "Fax            55     11     87654321     ")))
+    EXPECT_TRUE(Bands(doc, S("text"))
+                    .contains(S("Comercial      55     11     12345678     12\n"
+                                "Fax            55     11     87654321     ")))
         << Bands(doc, S("text")).join(u'\n').toStdString();
 }
 
@@ -200,7 +202,8 @@ TEST_F(RegistrationReports, BranchesWithAndWithoutPhones)
     EXPECT_EQ(campos[3], S("Bairro: |  | Município: | São Paulo"));
     EXPECT_EQ(campos[4], S("CEP: |  | Telefones: | "));
     EXPECT_EQ(campos[8], S("Bairro: |  | Município: | Rio Branco"));
-    EXPECT_EQ(campos[9], S("CEP: |  | Telefones: | Celular    55    68    99998888    \nComercial    55    68    32221111    9"));
+    EXPECT_EQ(campos[9],
+              S("CEP: |  | Telefones: | Celular    55    68    99998888    \nComercial    55    68    32221111    9"));
 }
 
 TEST_F(RegistrationReports, MunicipalitiesOfActivityByState)

@@ -36,9 +36,9 @@ public:
         chamadas << QStringLiteral("selecao");
         if (operadora.isEmpty())
             return false;
-        auto ins = KVData::CreateQuery(QStringLiteral(
-            "insert into operadora (id_operadora, id_trimestre, nome, cpf_cnpj, id_modalidade) "
-            "values (:o, :t, 'OPERADORA DE TESTE S.A.', '11222333000181', 'MEGRP')"));
+        auto ins = KVData::CreateQuery(
+            QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome, cpf_cnpj, id_modalidade) "
+                           "values (:o, :t, 'OPERADORA DE TESTE S.A.', '11222333000181', 'MEGRP')"));
         ins->SetParam(QStringLiteral("o"), operadora);
         ins->SetParam(QStringLiteral("t"), trimestre);
         ins->ExecSQL(QStringLiteral("incluir a operadora do trimestre"));
@@ -101,9 +101,9 @@ TEST_F(SessaoSemJanela, ConfirmedSelectionLoadsHeaderTreeAndActionsInThatOrder)
     m_janela.operadora = QStringLiteral("123456");
     m_janela.trimestre = QStringLiteral("202301");
     EXPECT_TRUE(m_sessao.CarregarOperadoraTrimestre());
-    EXPECT_EQ(m_janela.chamadas, QStringList({QStringLiteral("acoes 1 0"), QStringLiteral("selecao"),
-                                              QStringLiteral("cabecalho"), QStringLiteral("menu"),
-                                              QStringLiteral("acoes 1 1")}));
+    EXPECT_EQ(m_janela.chamadas,
+              QStringList({QStringLiteral("acoes 1 0"), QStringLiteral("selecao"), QStringLiteral("cabecalho"),
+                           QStringLiteral("menu"), QStringLiteral("acoes 1 1")}));
     EXPECT_EQ(m_sessao.OperadoraExibida(), QStringLiteral("123456"));
     EXPECT_EQ(m_sessao.TrimestreExibido(), QStringLiteral("202301"));
 }

@@ -67,7 +67,7 @@ TEST_F(OperadoraTrimestreSemJanela, CreateSelectAndDeleteAnOperatorAndQuarter)
     Atual(QStringLiteral("111111"), QStringLiteral("202304"));
     QStringList chamadas;
     KVServiceRegistry::Register(ShellServices::NovoTrimestre, [&](const QString &op, const QString &tri,
-                                                                   const QString &modalidade, bool copiar) {
+                                                                  const QString &modalidade, bool copiar) {
         // The creation reads the new operator and quarter from the variables.
         chamadas << op + QLatin1Char('/') + tri + QLatin1Char('/') + modalidade + QLatin1Char('/') +
                         (copiar ? QStringLiteral("copia") : QStringLiteral("sem copia")) + QLatin1Char('/') +
@@ -165,11 +165,12 @@ TEST_F(OperadoraTrimestreSemJanela, FailedCreationLeavesNoRowAndPutsTheVariables
     Preencher(operadora.Model());
     // Without the quarter creation in the program, and with one that fails half-way.
     EXPECT_THROW(TNovaCompetencia::Criar(operadora.Model(), QStringLiteral("202401"), true), EKVError);
-    KVServiceRegistry::Register(ShellServices::NovoTrimestre, [&](const QString &, const QString &, const QString &, bool) {
-        Exec(m_conn, {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
-                                     "('054321', '202401', '11222333000181', 'parcial')")});
-        throw EKVError(QStringLiteral("Falha ao criar o quadro."));
-    });
+    KVServiceRegistry::Register(
+        ShellServices::NovoTrimestre, [&](const QString &, const QString &, const QString &, bool) {
+            Exec(m_conn, {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
+                                         "('054321', '202401', '11222333000181', 'parcial')")});
+            throw EKVError(QStringLiteral("Falha ao criar o quadro."));
+        });
     try {
         TNovaCompetencia::Criar(operadora.Model(), QStringLiteral("202401"), true);
         ADD_FAILURE() << "the failure was not raised";
@@ -186,7 +187,8 @@ TEST_F(OperadoraTrimestreSemJanela, FailedCreationLeavesNoRowAndPutsTheVariables
 // not six digits finds nothing instead of raising the engine's truncation error at every focus change.
 TEST_F(OperadoraTrimestreSemJanela, LastQuarterIsLookedUpOnlyForASixDigitRegistration)
 {
-    KVServiceRegistry::Register(ShellServices::NovoTrimestre, [](const QString &, const QString &, const QString &, bool) {});
+    KVServiceRegistry::Register(ShellServices::NovoTrimestre,
+                                [](const QString &, const QString &, const QString &, bool) {});
     TOperadora operadora;
     Preencher(operadora.Model());
     TNovaCompetencia::Criar(operadora.Model(), QStringLiteral("202401"), false);
@@ -246,12 +248,8 @@ TEST(SelecaoOperadoraCompetencia, FilterAndRowLimit)
         int limite;
         std::vector<int> esperado;
     } casos[] = {
-        {"", "", 4, {0, 1, 2, 3}},
-        {"", "", 0, {0, 1, 2, 3, 4}},
-        {"222222", "", 4, {3, 4}},
-        {"", "202402", 0, {0, 3}},
-        {"111111", "202401", 8, {1}},
-        {"333333", "", 4, {}},
+        {"", "", 4, {0, 1, 2, 3}}, {"", "", 0, {0, 1, 2, 3, 4}}, {"222222", "", 4, {3, 4}},
+        {"", "202402", 0, {0, 3}}, {"111111", "202401", 8, {1}}, {"333333", "", 4, {}},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(TZQSelOperadoraCompetencia::Filtrar(lista, QString::fromLatin1(c.operadora),

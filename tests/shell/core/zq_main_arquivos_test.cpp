@@ -179,13 +179,14 @@ TEST_F(ArquivosDoShell, AReadOnlyDatabaseIsSaidInPortuguese)
 {
     const QString banco = m_folder.file(u"dados.foltrad"_s);
     CreateDatabase(banco, TDatabaseContent::Template);
-    const TResultadoFilho r =
-        RodarFilho(u"ArquivosDoShellFilho.OpensAReadOnlyDatabase"_s, {{QString::fromLatin1(kFilhoBanco), banco}});
+    const TResultadoFilho r = RodarFilho(u"ArquivosDoShellFilho.OpensAReadOnlyDatabase"_s,
+                                         {{QString::fromLatin1(kFilhoBanco), banco}});
     if (!LinhaDoFilho(r.saida, u"SEM_FALHA"_s).isNull())
         GTEST_SKIP() << "no read-only mount here: " << LinhaDoFilho(r.saida, u"SEM_FALHA"_s).toStdString();
     ASSERT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
     const QString erro = LinhaDoFilho(r.saida, u"ERRO"_s);
-    EXPECT_TRUE(erro.startsWith(u"Não foi possível abrir o Banco de Dados \""_s + banco + u"\".\r\n"_s)) << erro.toStdString();
+    EXPECT_TRUE(erro.startsWith(u"Não foi possível abrir o Banco de Dados \""_s + banco + u"\".\r\n"_s))
+        << erro.toStdString();
     EXPECT_TRUE(erro.contains(u"O banco de dados não aceita gravação: o arquivo, a sua pasta ou o disco estão somente "
                               u"para leitura"_s))
         << erro.toStdString();

@@ -87,8 +87,9 @@ protected:
     {
         m_trimestre = trimestre;
         InsertOperadora(kOperadora, trimestre, u"MEGRP"_s, u"MEDHO"_s);
-        m_db.exec({u"update operadora set nome = 'OPERADORA DE TESTE S.A.', cpf_cnpj = '%1' where id_trimestre = '%2'"_s
-                       .arg(kCnpj, trimestre)});
+        m_db.exec(
+            {u"update operadora set nome = 'OPERADORA DE TESTE S.A.', cpf_cnpj = '%1' where id_trimestre = '%2'"_s.arg(
+                kCnpj, trimestre)});
         SetCurrent(kOperadora, trimestre);
         KVServiceRegistry::Get(PeriodsServices::NovoTrimestre)(kOperadora, trimestre, u"MEGRP"_s, false);
     }
@@ -104,8 +105,8 @@ protected:
     // The five passes from a delimited file, as the wizard runs them (Continue on pass 2).
     TResultadoImportacao Importar(const QStringList &linhas)
     {
-        const QString arquivo =
-            WriteFile(m_pasta.file(u"balancete.csv"_s), KVAnsi::Encode(linhas.join(u"\r\n"_s) + u"\r\n"_s));
+        const QString arquivo = WriteFile(m_pasta.file(u"balancete.csv"_s),
+                                          KVAnsi::Encode(linhas.join(u"\r\n"_s) + u"\r\n"_s));
         TZQImportaBalancete motor(m_trimestre, kOperadora, {.NomeArquivo = arquivo, .ValidarSinal = true});
         m_alertasImportacao = 0;
         const TResultadoImportacao r = ImportaBalanceteExecucao::Executar(motor, true, [&](bool continuar) {
@@ -177,7 +178,8 @@ protected:
         QStringList out;
         for (a.Linhas.First(); !a.Linhas.Eof(); a.Linhas.Next())
             if (a.Linhas.FieldByName(u"Tipo"_s).toString().startsWith(tipo))
-                out << a.Linhas.FieldByName(u"Quadro"_s).toString() + u": "_s + a.Linhas.FieldByName(u"Erro"_s).toString();
+                out << a.Linhas.FieldByName(u"Quadro"_s).toString() + u": "_s +
+                           a.Linhas.FieldByName(u"Erro"_s).toString();
         return out;
     }
 
@@ -190,16 +192,14 @@ protected:
 
     QString GerarFinanceiro()
     {
-        IGeraXmlFinanceiroPtr financeiro = TGeraXmlFinanceiroFactory::New(m_trimestre, TSoapServer::Password(), m_pasta.path());
+        IGeraXmlFinanceiroPtr financeiro = TGeraXmlFinanceiroFactory::New(m_trimestre, TSoapServer::Password(),
+                                                                          m_pasta.path());
         EXPECT_TRUE(financeiro->GerarXML()) << financeiro->GetAlertList().ToStringMessage().toStdString();
         return financeiro->GetConteudoStr();
     }
 
     // The receipts stored under the receipt folder.
-    QStringList Recibos() const
-    {
-        return QDir(m_recibos.file(u"Recibo"_s)).entryList({u"*.HTML"_s}, QDir::Files);
-    }
+    QStringList Recibos() const { return QDir(m_recibos.file(u"Recibo"_s)).entryList({u"*.HTML"_s}, QDir::Files); }
 
     TZQEnviaDIOPSRequest Request(TTipoXML tipo, const QString &conteudo) const
     {
@@ -262,16 +262,19 @@ TEST_F(RoadTrimestral, FromANewQuarterToAStoredReceipt)
         EXPECT_EQ(achados->Erros, 0) << Achados(*achados, QString()).join(u'\n').toStdString();
         if (c.esquema) {
             const QString avisos = Achados(*achados, QString()).join(u'\n');
-            for (const QString &quadro : {u"Ativo Imobiliário"_s, u"Fundos Investimentos CRC"_s, u"Créditos e Débitos CRC"_s,
-                                          u"Lucro ou Prejuízo"_s})
-                EXPECT_FALSE(avisos.contains(u"uadro "_s + quadro)) << quadro.toStdString() << '\n' << avisos.toStdString();
+            for (const QString &quadro : {u"Ativo Imobiliário"_s, u"Fundos Investimentos CRC"_s,
+                                          u"Créditos e Débitos CRC"_s, u"Lucro ou Prejuízo"_s})
+                EXPECT_FALSE(avisos.contains(u"uadro "_s + quadro)) << quadro.toStdString() << '\n'
+                                                                    << avisos.toStdString();
             EXPECT_FALSE(avisos.contains(u"Lucros ou Prejuizos"_s)) << avisos.toStdString();
         }
         // The imported trial balance was checked again on the way and is now marked validated.
-        EXPECT_EQ(m_db.scalar(u"select ValidouBalancete from operadora where id_trimestre = '%1'"_s.arg(m_trimestre)), u"S"_s);
+        EXPECT_EQ(m_db.scalar(u"select ValidouBalancete from operadora where id_trimestre = '%1'"_s.arg(m_trimestre)),
+                  u"S"_s);
 
         // The financial filing of the quarter's layout.
-        IGeraXmlFinanceiroPtr financeiro = TGeraXmlFinanceiroFactory::New(m_trimestre, TSoapServer::Password(), m_pasta.path());
+        IGeraXmlFinanceiroPtr financeiro = TGeraXmlFinanceiroFactory::New(m_trimestre, TSoapServer::Password(),
+                                                                          m_pasta.path());
         ASSERT_TRUE(financeiro->GerarXML()) << financeiro->GetAlertList().ToStringMessage().toStdString();
         const QString textoFinanceiro = financeiro->GetConteudoStr();
         const QString arquivoFinanceiro = m_pasta.file(u"financeiro.xml"_s);
@@ -300,7 +303,8 @@ TEST_F(RoadTrimestral, FromANewQuarterToAStoredReceipt)
         EXPECT_EQ(hashes[0], hashes[1]);
 
         // Both through the direct route; each receipt is stored and reads back with its protocol.
-        for (const auto &[tipo, texto] : {std::pair{c.tipo, textoFinanceiro}, std::pair{XMLCadastral, cadastral.GetConteudoStr()}}) {
+        for (const auto &[tipo, texto] :
+             {std::pair{c.tipo, textoFinanceiro}, std::pair{XMLCadastral, cadastral.GetConteudoStr()}}) {
             TZQEnviaDIOPSRequest request = Request(tipo, texto);
             const TZQEnviaDIOPSResponse resposta = ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, [] {});
             ASSERT_TRUE(resposta.Enviado) << resposta.Retorno.toStdString();
@@ -364,8 +368,8 @@ TEST_F(RoadTrimestral, OneFaultAtEachStage)
         if (c.falha == Falha::BalanceteDesequilibrado)
             // One liability leaf closes one unit higher, its parents with it: every sum holds, the sides do not.
             for (QString &l : linhas)
-                for (const QString &conta : {u"2"_s, u"21"_s, u"217"_s, u"2171"_s, u"21711"_s, u"217111"_s, u"21711101"_s,
-                                             u"217111011"_s})
+                for (const QString &conta :
+                     {u"2"_s, u"21"_s, u"217"_s, u"2171"_s, u"21711"_s, u"217111"_s, u"21711101"_s, u"217111011"_s})
                     if (l.startsWith(conta + u';')) {
                         QStringList campos = l.split(u';');
                         campos[4] = QString::number(campos[4].chopped(3).toInt() + 1) + u",00"_s;
@@ -387,9 +391,11 @@ TEST_F(RoadTrimestral, OneFaultAtEachStage)
             EXPECT_TRUE(servidor.Received(u"POST"_s).isEmpty());
             continue;
         }
-        ASSERT_TRUE(DiopsValidacaoView::PodeContinuar(janela)) << Achados(*achados, QString()).join(u'\n').toStdString();
+        ASSERT_TRUE(DiopsValidacaoView::PodeContinuar(janela))
+            << Achados(*achados, QString()).join(u'\n').toStdString();
 
-        std::vector<std::pair<TTipoXML, QString>> envios{{ZQEnviaDIOPSTypes::TipoXMLFinanceiro(m_trimestre), GerarFinanceiro()}};
+        std::vector<std::pair<TTipoXML, QString>> envios{
+            {ZQEnviaDIOPSTypes::TipoXMLFinanceiro(m_trimestre), GerarFinanceiro()}};
         if (c.falha == Falha::ReciboSemProtocolo) {
             TDIOPSGerarXMLCadastral cadastral(m_pasta.path(), TSoapServer::Password());
             ASSERT_TRUE(cadastral.GerarXML());

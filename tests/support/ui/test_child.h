@@ -30,12 +30,12 @@ T *Child(const QObject *window, const QString &name)
 
 // The same through whatever holds the window (a smart pointer, an open-window guard).
 template <class T, class Holder>
-    requires requires(const Holder &h) {
-        { h.operator->() } -> std::convertible_to<const QObject *>;
-    }
-T *Child(const Holder &holder, const QString &name)
+requires requires(const Holder &h)
 {
-    return Child<T>(*holder.operator->(), name);
+    {
+        h.operator->()
+        } -> std::convertible_to<const QObject *>;
 }
+T *Child(const Holder &holder, const QString &name) { return Child<T>(*holder.operator->(), name); }
 
 } // namespace diops::test

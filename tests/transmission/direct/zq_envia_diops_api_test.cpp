@@ -37,30 +37,34 @@ const QString Password = TSoapServer::Password();
 
 QString registrationFiling()
 {
-    return QStringLiteral("  \r\n<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<!-- gerado -->\r\n"
-                          "<diopsCadastral xmlns=\"http://ans.exemplo/padroes/diops/schemas\">"
-                          "<identificador><registroANS>123456</registroANS><razaoSocial>Sa\u00fade S\u00e3o Jo\u00e3o</razaoSocial>"
-                          "</identificador><epilogo><hash>ABC</hash></epilogo></diopsCadastral>\r\n\t");
+    return QStringLiteral(
+        "  \r\n<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<!-- gerado -->\r\n"
+        "<diopsCadastral xmlns=\"http://ans.exemplo/padroes/diops/schemas\">"
+        "<identificador><registroANS>123456</registroANS><razaoSocial>Sa\u00fade S\u00e3o Jo\u00e3o</razaoSocial>"
+        "</identificador><epilogo><hash>ABC</hash></epilogo></diopsCadastral>\r\n\t");
 }
 
 QString legacyFinancialFiling()
 {
-    return QStringLiteral("<?xml version=\"1.0\"?><s:diopsFinanc xmlns:s=\"http://ans.exemplo/padroes/diops/schemas\">"
-                          "<s:identificador><s:periodo>201504</s:periodo></s:identificador><s:epilogo><s:hash>1</s:hash>"
-                          "</s:epilogo></s:diopsFinanc>");
+    return QStringLiteral(
+        "<?xml version=\"1.0\"?><s:diopsFinanc xmlns:s=\"http://ans.exemplo/padroes/diops/schemas\">"
+        "<s:identificador><s:periodo>201504</s:periodo></s:identificador><s:epilogo><s:hash>1</s:hash>"
+        "</s:epilogo></s:diopsFinanc>");
 }
 
 QString currentFiling()
 {
-    return QStringLiteral("\r\n <?xml version=\"1.0\" encoding=\"windows-1252\"?><diops><operadora>Sa\u00fade &amp; Cia \u2013 "
-                          "a\u00e7\u00e3o</operadora><valor>1234.56</valor></diops>  \r\n");
+    return QStringLiteral(
+        "\r\n <?xml version=\"1.0\" encoding=\"windows-1252\"?><diops><operadora>Sa\u00fade &amp; Cia \u2013 "
+        "a\u00e7\u00e3o</operadora><valor>1234.56</valor></diops>  \r\n");
 }
 
 class DirectRoute : public ::testing::Test {
 protected:
     TEnvSetting site{KVNetSettings::RegulatorSite, QStringLiteral("ans.exemplo")};
     TEnvSetting receiving{ZQTransmissaoSettings::ServidorRecepcao, QStringLiteral("https://recepcao.exemplo")};
-    TEnvSetting schema{TFOLTRAXMLLib::NamespaceDIOPSSetting, QStringLiteral("http://ans.exemplo/padroes/diops/schemas")};
+    TEnvSetting schema{TFOLTRAXMLLib::NamespaceDIOPSSetting,
+                       QStringLiteral("http://ans.exemplo/padroes/diops/schemas")};
     diops::test::TempFolder receipts;
 
     TZQEnviaDIOPSRequest Request(TTipoXML tipo, const QString &xml, const QString &period = QStringLiteral("202301"))
@@ -109,7 +113,8 @@ TEST(RegulatorSiteSetting, WithOrWithoutSchemeAndMalformedValuesNamed)
         {QStringLiteral("ans.exemplo?x=1"), QString()},
     };
     TEnvSetting server{ZQTransmissaoSettings::WebServiceHost, QStringLiteral("recepcao.exemplo")};
-    TEnvSetting schema{TFOLTRAXMLLib::NamespaceDIOPSSetting, QStringLiteral("http://ans.exemplo/padroes/diops/schemas")};
+    TEnvSetting schema{TFOLTRAXMLLib::NamespaceDIOPSSetting,
+                       QStringLiteral("http://ans.exemplo/padroes/diops/schemas")};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value.toStdString());
         TEnvSetting site{KVNetSettings::RegulatorSite, c.value};
@@ -119,15 +124,17 @@ TEST(RegulatorSiteSetting, WithOrWithoutSchemeAndMalformedValuesNamed)
             continue;
         }
         for (const bool direta : {true, false}) {
-            const QString message = diops::test::ErrorMessage([&] { ZQEnviaDiopsAPI::ConferirConfiguracao(XMLCadastral, direta); });
+            const QString message = diops::test::ErrorMessage(
+                [&] { ZQEnviaDiopsAPI::ConferirConfiguracao(XMLCadastral, direta); });
             EXPECT_TRUE(message.contains(QStringLiteral("Links/RegulatorSite"))) << message.toStdString();
             EXPECT_TRUE(message.contains(c.value.trimmed())) << message.toStdString();
         }
     }
     TEnvSetting none{KVNetSettings::RegulatorSite, QString()};
     EXPECT_TRUE(ZQTransmissaoSettings::NamespaceBase().isEmpty());
-    EXPECT_TRUE(diops::test::ErrorMessage([] { ZQEnviaDiopsAPI::ConferirConfiguracao(XMLCadastral, true); })
-                    .contains(QStringLiteral("não está configurado")));
+    EXPECT_TRUE(diops::test::ErrorMessage([] {
+                    ZQEnviaDiopsAPI::ConferirConfiguracao(XMLCadastral, true);
+                }).contains(QStringLiteral("não está configurado")));
 }
 
 TEST_F(DirectRoute, EachRouteSendsWhatTheServerExpects)
@@ -144,15 +151,15 @@ TEST_F(DirectRoute, EachRouteSendsWhatTheServerExpects)
         {XMLCadastral, registrationFiling(), "/srvDiopsCadastral?WSDL", "/srvDiopsCadastral",
          QStringLiteral("{http://ans.exemplo/padroes/diops/schemas}diopsCadastral"), "protocolo 4242",
          "RECIBO_ANS_DIOPS_CADASTRAL_4242.HTML"},
-        {XMLFinanceiroAte2015, legacyFinancialFiling(), "/padroes/diops/schemas/diopsFinanceiro.wsdl", "/srvDiopsFinanceiro",
-         QStringLiteral("{http://ans.exemplo/padroes/diops/schemas}diopsFinanc"), "protocolo 4242",
-         "RECIBO_ANS_DIOPS_TRIMESTRAL_4242.HTML"},
+        {XMLFinanceiroAte2015, legacyFinancialFiling(), "/padroes/diops/schemas/diopsFinanceiro.wsdl",
+         "/srvDiopsFinanceiro", QStringLiteral("{http://ans.exemplo/padroes/diops/schemas}diopsFinanc"),
+         "protocolo 4242", "RECIBO_ANS_DIOPS_TRIMESTRAL_4242.HTML"},
         {XMLFinanceiro2019, currentFiling(), "/diops/financeiro/v2024/service?wsdl", "/diops/financeiro/v2024/service",
-         QStringLiteral("{http://ans.exemplo/ws/diops/financeiro}enviar"), "Arquivo recebido com sucesso. Protocolo 987654",
-         "RECIBO_ANS_DIOPS_TRIMESTRAL_987654.HTML"},
+         QStringLiteral("{http://ans.exemplo/ws/diops/financeiro}enviar"),
+         "Arquivo recebido com sucesso. Protocolo 987654", "RECIBO_ANS_DIOPS_TRIMESTRAL_987654.HTML"},
         {XMLMensal, currentFiling(), "/diops/financeiro/v2024/service?wsdl", "/diops/financeiro/v2024/service",
-         QStringLiteral("{http://ans.exemplo/ws/diops/financeiro}enviar"), "Arquivo recebido com sucesso. Protocolo 987654",
-         "RECIBO_ANS_DIOPS_MENSAL_987654.HTML"},
+         QStringLiteral("{http://ans.exemplo/ws/diops/financeiro}enviar"),
+         "Arquivo recebido com sucesso. Protocolo 987654", "RECIBO_ANS_DIOPS_MENSAL_987654.HTML"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.endpoint);
@@ -164,12 +171,14 @@ TEST_F(DirectRoute, EachRouteSendsWhatTheServerExpects)
         EXPECT_TRUE(replied);
         EXPECT_TRUE(response.Enviado) << response.Retorno.toStdString();
         EXPECT_EQ(response.Retorno, QString::fromLatin1(c.retorno));
-        const QString number = QString::fromLatin1(c.retorno).mid(QString::fromLatin1(c.retorno).lastIndexOf(QLatin1Char(' ')));
+        const QString number = QString::fromLatin1(c.retorno).mid(
+            QString::fromLatin1(c.retorno).lastIndexOf(QLatin1Char(' ')));
         EXPECT_EQ(response.Protocolo, number);
         EXPECT_EQ(request.Protocolo, number);
         EXPECT_EQ(QFileInfo(response.ArquivoRecibo).fileName(), QString::fromLatin1(c.file));
         EXPECT_TRUE(QFileInfo::exists(response.ArquivoRecibo));
-        EXPECT_TRUE(response.TextoRecibo.contains(QStringLiteral(" N\u00famero do Recibo: ") + number + QStringLiteral(" <BR>")));
+        EXPECT_TRUE(response.TextoRecibo.contains(QStringLiteral(" N\u00famero do Recibo: ") + number +
+                                                  QStringLiteral(" <BR>")));
 
         const QList<QJsonObject> gets = server.Received(QStringLiteral("GET"));
         ASSERT_EQ(gets.size(), 1);
@@ -185,7 +194,8 @@ TEST_F(DirectRoute, EachRouteSendsWhatTheServerExpects)
         EXPECT_EQ(post[QStringLiteral("body_element")].toString(), c.bodyElement);
         if (c.kind == XMLCadastral || c.kind == XMLFinanceiroAte2015)
             continue;
-        EXPECT_EQ(post[QStringLiteral("children")].toArray(), QJsonArray({QStringLiteral("diops"), QStringLiteral("hash"), QStringLiteral("usuario")}));
+        EXPECT_EQ(post[QStringLiteral("children")].toArray(),
+                  QJsonArray({QStringLiteral("diops"), QStringLiteral("hash"), QStringLiteral("usuario")}));
         EXPECT_TRUE(post[QStringLiteral("hash_ok")].toBool());
         EXPECT_EQ(post[QStringLiteral("usuario")].toString(), User);
         const QString trimmed = KVString::Trim(c.xml);
@@ -216,24 +226,25 @@ TEST_F(DirectRoute, FailuresComeBackAsTheTextWithItsCause)
         QString contains; // and holds it
     } cases[] = {
         {"ok", XMLMensal, QStringLiteral("errada"),
-         QStringLiteral("O servidor recusou o envio com o c\u00f3digo HTTP 401.\r\nDetalhe: HTTP 401 Unauthorized\r\n\r\n"
-                        "Poss\u00edveis causas:"),
+         QStringLiteral(
+             "O servidor recusou o envio com o c\u00f3digo HTTP 401.\r\nDetalhe: HTTP 401 Unauthorized\r\n\r\n"
+             "Poss\u00edveis causas:"),
          QStringLiteral("A senha junto ANS est\u00e1 incorreta")},
-        {"ok", XMLCadastral, QStringLiteral("errada"), QStringLiteral("O servidor recusou o envio com o c\u00f3digo HTTP 401."),
-         QStringLiteral("sobrecarregado")},
+        {"ok", XMLCadastral, QStringLiteral("errada"),
+         QStringLiteral("O servidor recusou o envio com o c\u00f3digo HTTP 401."), QStringLiteral("sobrecarregado")},
         {"hash", XMLCadastral, Password, QStringLiteral("Hash do arquivo inv\u00e1lido"), QString()},
         {"versao", XMLFinanceiroAte2015, Password, QStringLiteral("Vers\u00e3o do leiaute inv\u00e1lida"), QString()},
         {"diopsexception", XMLFinanceiro2023, Password, QStringLiteral("Periodo ja entregue"), QString()},
-        {"noreceipt", XMLCadastral, Password, QStringLiteral("O recibo de entrega recebido n\u00e3o cont\u00e9m a identifica\u00e7\u00e3o"),
-         QString()},
+        {"noreceipt", XMLCadastral, Password,
+         QStringLiteral("O recibo de entrega recebido n\u00e3o cont\u00e9m a identifica\u00e7\u00e3o"), QString()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.scenario);
         TSoapServer server(QString::fromLatin1(c.scenario));
         ASSERT_TRUE(server.ok());
-        TZQEnviaDIOPSRequest request =
-            Request(c.kind, c.kind == XMLCadastral ? registrationFiling()
-                                                   : c.kind == XMLFinanceiroAte2015 ? legacyFinancialFiling() : currentFiling());
+        TZQEnviaDIOPSRequest request = Request(c.kind, c.kind == XMLCadastral           ? registrationFiling()
+                                                       : c.kind == XMLFinanceiroAte2015 ? legacyFinancialFiling()
+                                                                                        : currentFiling());
         request.SenhaANS = c.password;
         bool replied = true;
         const TZQEnviaDIOPSResponse response = Send(request, &replied);
@@ -260,7 +271,9 @@ TEST_F(DirectRoute, PleaseWaitIsNotSentButTheReceiptIsWritten)
     EXPECT_TRUE(response.Protocolo.isEmpty());
     EXPECT_TRUE(request.Protocolo.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(response.ArquivoRecibo));
-    EXPECT_TRUE(QFileInfo(response.ArquivoRecibo).fileName().contains(QRegularExpression(QStringLiteral("_DIOPS_TRIMESTRAL_\\d{8}_"))));
+    EXPECT_TRUE(QFileInfo(response.ArquivoRecibo)
+                    .fileName()
+                    .contains(QRegularExpression(QStringLiteral("_DIOPS_TRIMESTRAL_\\d{8}_"))));
     EXPECT_EQ(server.Received(QStringLiteral("GET")).value(0)[QStringLiteral("path")].toString(),
               QStringLiteral("/diops/financeiro/v2024/service?wsdl"));
 }
@@ -268,9 +281,9 @@ TEST_F(DirectRoute, PleaseWaitIsNotSentButTheReceiptIsWritten)
 TEST_F(DirectRoute, ThroughTheProxyEachSideSeesOnlyItsOwnCredentials)
 {
     TSoapServer server(QStringLiteral("ok"));
-    TSoapServer proxy(QStringLiteral("ok"), {QStringLiteral("--mode"), QStringLiteral("proxy"), QStringLiteral("--proxy-user"),
-                                             QStringLiteral("proxyuser"), QStringLiteral("--proxy-password"),
-                                             QStringLiteral("proxysenha")});
+    TSoapServer proxy(QStringLiteral("ok"),
+                      {QStringLiteral("--mode"), QStringLiteral("proxy"), QStringLiteral("--proxy-user"),
+                       QStringLiteral("proxyuser"), QStringLiteral("--proxy-password"), QStringLiteral("proxysenha")});
     ASSERT_TRUE(server.ok() && proxy.ok());
     // The proxy's object set the host setting last; point it back at the service.
     TEnvSetting host(ZQTransmissaoSettings::WebServiceHost, QStringLiteral("127.0.0.1:%1").arg(server.port()));
@@ -300,7 +313,8 @@ TEST_F(DirectRoute, ThroughTheProxyEachSideSeesOnlyItsOwnCredentials)
     request.Proxy.Senha = QStringLiteral("outra");
     const TZQEnviaDIOPSResponse refused = Send(request);
     EXPECT_FALSE(refused.Enviado);
-    EXPECT_TRUE(refused.Retorno.startsWith(QStringLiteral("N\u00e3o foi poss\u00edvel obter a descri\u00e7\u00e3o do servi\u00e7o")))
+    EXPECT_TRUE(refused.Retorno.startsWith(
+        QStringLiteral("N\u00e3o foi poss\u00edvel obter a descri\u00e7\u00e3o do servi\u00e7o")))
         << refused.Retorno.toStdString();
     EXPECT_TRUE(refused.Retorno.contains(QLatin1String("\r\nDetalhe: "))) << refused.Retorno.toStdString();
     EXPECT_FALSE(refused.Retorno.contains(QLatin1String("Unable to load WSDL file"))) << refused.Retorno.toStdString();
@@ -347,7 +361,8 @@ TEST_F(DirectRoute, HostileRepliesStopWithinTheLimitsAndWriteNoReceipt)
         int posts; // what reached the server
     } cases[] = {
         // A byte every 0.2 s keeps the silence limit quiet; the overall one ends it.
-        {"trickle", "2", "300", QStringLiteral("O envio passou do tempo limite de 2 segundos (Transmissao/TempoLimiteEnvio)"), 1},
+        {"trickle", "2", "300",
+         QStringLiteral("O envio passou do tempo limite de 2 segundos (Transmissao/TempoLimiteEnvio)"), 1},
         // The limit counts the service description too: the call is never made.
         {"slow-wsdl", "2", "300", QStringLiteral("O envio passou do tempo limite de 2 segundos"), 0},
         // The reply comes on the connection the description used.
@@ -403,7 +418,8 @@ TEST_F(DirectRoute, UnreachableHostGivesTheErrorAndItsCause)
     EXPECT_TRUE(linhas[1].startsWith(QLatin1String("Detalhe: "))) << linhas[1].toStdString();
     EXPECT_GT(linhas[1].size(), 9) << "the library's text";
     EXPECT_FALSE(response.Retorno.contains(QLatin1String("Unable to load WSDL file")));
-    EXPECT_TRUE(response.Retorno.contains(QStringLiteral("\r\n\r\nPoss\u00edveis causas:\r\n 1 - Servidor https://recepcao.exemplo n\u00e3o")));
+    EXPECT_TRUE(response.Retorno.contains(
+        QStringLiteral("\r\n\r\nPoss\u00edveis causas:\r\n 1 - Servidor https://recepcao.exemplo n\u00e3o")));
 }
 
 TEST_F(DirectRoute, FilingsThatCannotBeSentFailBeforeAnythingLeaves)
@@ -415,15 +431,17 @@ TEST_F(DirectRoute, FilingsThatCannotBeSentFailBeforeAnythingLeaves)
         QString xml;
         QString start;
     } cases[] = {
-        {XMLCadastral, QStringLiteral("   "), QStringLiteral("O node n\u00e3o foi encontrado no arquivo xml\r\n\r\nNode: ")},
+        {XMLCadastral, QStringLiteral("   "),
+         QStringLiteral("O node n\u00e3o foi encontrado no arquivo xml\r\n\r\nNode: ")},
         {XMLCadastral, legacyFinancialFiling(), QStringLiteral("O arquivo XML n\u00e3o \u00e9 do tipo esperado")},
-        {XMLFinanceiroAte2015,
-         QStringLiteral("<diopsFinanc xmlns=\"http://outro.exemplo/padroes/diops/schemas\"/>"),
+        {XMLFinanceiroAte2015, QStringLiteral("<diopsFinanc xmlns=\"http://outro.exemplo/padroes/diops/schemas\"/>"),
          QStringLiteral("O arquivo XML n\u00e3o \u00e9 do tipo esperado")},
-        {XMLCadastral, QStringLiteral("<diopsCadastral xmlns=\"http://ans.exemplo/padroes/diops/schemas\"><a></diopsCadastral>"),
+        {XMLCadastral,
+         QStringLiteral("<diopsCadastral xmlns=\"http://ans.exemplo/padroes/diops/schemas\"><a></diopsCadastral>"),
          QStringLiteral("O arquivo XML n\u00e3o p\u00f4de ser lido")},
         {XMLCadastral,
-         QStringLiteral("<!DOCTYPE d [<!ENTITY e \"x\">]><diopsCadastral xmlns=\"http://ans.exemplo/padroes/diops/schemas\"/>"),
+         QStringLiteral(
+             "<!DOCTYPE d [<!ENTITY e \"x\">]><diopsCadastral xmlns=\"http://ans.exemplo/padroes/diops/schemas\"/>"),
          QStringLiteral("O arquivo XML n\u00e3o pode conter declara\u00e7\u00e3o")},
         {XMLMensal, QStringLiteral("<diops>\u4e2d</diops>"), QStringLiteral("O arquivo XML cont\u00e9m caracteres")},
     };
@@ -431,7 +449,8 @@ TEST_F(DirectRoute, FilingsThatCannotBeSentFailBeforeAnythingLeaves)
         TZQEnviaDIOPSRequest request = Request(c.kind, c.xml);
         const TZQEnviaDIOPSResponse response = Send(request);
         EXPECT_FALSE(response.Enviado);
-        EXPECT_TRUE(response.Retorno.startsWith(c.start)) << response.Retorno.toStdString() << " <- " << c.xml.toStdString();
+        EXPECT_TRUE(response.Retorno.startsWith(c.start))
+            << response.Retorno.toStdString() << " <- " << c.xml.toStdString();
     }
     EXPECT_TRUE(server.Received().isEmpty());
     {
@@ -444,7 +463,8 @@ TEST_F(DirectRoute, FilingsThatCannotBeSentFailBeforeAnythingLeaves)
     // Without the host setting nothing is attempted.
     TEnvSetting host(ZQTransmissaoSettings::WebServiceHost, QString());
     TZQEnviaDIOPSRequest request = Request(XMLMensal, currentFiling());
-    EXPECT_TRUE(Send(request).Retorno.startsWith(QStringLiteral("O endere\u00e7o do servidor de servi\u00e7os da ANS n\u00e3o est\u00e1 configurado")));
+    EXPECT_TRUE(Send(request).Retorno.startsWith(
+        QStringLiteral("O endere\u00e7o do servidor de servi\u00e7os da ANS n\u00e3o est\u00e1 configurado")));
 }
 
 TEST_F(DirectRoute, TheWindowWaitsWhileTheWorkerSendsAndKeepsACopyOfTheResponse)
@@ -514,7 +534,8 @@ TEST_F(DirectRoute, FromFileSendsTheTextTheFileHolds)
     TZQEnviaDiopsAPI api(QStringLiteral("2024"));
     api.ZQEnviaDIOPSRequest = &request;
     EXPECT_FALSE(api.EnviarFromFile(receipts.file(QStringLiteral("falta.xml")), User, Password));
-    EXPECT_TRUE(api.ZQEnviaDIOPSResponse.Retorno.startsWith(QStringLiteral("N\u00e3o foi poss\u00edvel ler o arquivo")));
+    EXPECT_TRUE(
+        api.ZQEnviaDIOPSResponse.Retorno.startsWith(QStringLiteral("N\u00e3o foi poss\u00edvel ler o arquivo")));
     EXPECT_EQ(server.Received(QStringLiteral("POST")).size(), 2);
 }
 

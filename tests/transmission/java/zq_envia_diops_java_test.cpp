@@ -110,8 +110,10 @@ TEST_F(JavaRoute, BothClientKindsSendInOneProcessWithoutRunningAConstructor)
                                              QStringLiteral("cadastral"));
     const TZQEnviaDIOPSResponse r2 = java.EnviarDIOPS(cadastral);
     EXPECT_TRUE(r2.Enviado) << r2.Retorno.toStdString();
-    EXPECT_TRUE(r2.Retorno.startsWith(QLatin1String("O DIOPS Cadastral foi recebido com sucesso em "))) << r2.Retorno.toStdString();
-    EXPECT_TRUE(r2.ArquivoRecibo.endsWith(QLatin1String("/Recibo/RECIBO_ANS_CADASTRAL_777.HTML"))) << r2.ArquivoRecibo.toStdString();
+    EXPECT_TRUE(r2.Retorno.startsWith(QLatin1String("O DIOPS Cadastral foi recebido com sucesso em ")))
+        << r2.Retorno.toStdString();
+    EXPECT_TRUE(r2.ArquivoRecibo.endsWith(QLatin1String("/Recibo/RECIBO_ANS_CADASTRAL_777.HTML")))
+        << r2.ArquivoRecibo.toStdString();
     EXPECT_EQ(r2.TextoRecibo, QStringLiteral("<html><body>Recibo 777 de operação</body></html>"));
 
     // A financial quarter before 2016 goes by the older client as "Financeiro".
@@ -125,11 +127,13 @@ TEST_F(JavaRoute, BothClientKindsSendInOneProcessWithoutRunningAConstructor)
     const QList<QStringList> calls = process().calls();
     ASSERT_EQ(calls.size(), 5);
     EXPECT_EQ(calls[0], (QStringList{QStringLiteral("enviar"), atual.ArquivoXML, QStringLiteral("11222333"),
-                                     QStringLiteral("Senha1"), QStringLiteral("construido=false"), QStringLiteral("existe=true")}));
+                                     QStringLiteral("Senha1"), QStringLiteral("construido=false"),
+                                     QStringLiteral("existe=true")}));
     const QString reciboCad = QDir(cadastral.PastaRecibo).filePath(QStringLiteral("Recibo")) + QLatin1Char('/');
     EXPECT_EQ(calls[1], (QStringList{QStringLiteral("SendXML"), reciboCad, QStringLiteral("Senha1")}));
-    EXPECT_EQ(calls[2], (QStringList{QStringLiteral("sendObject"), reciboCad, QStringLiteral("Cadastral:") + cadastral.ArquivoXML,
-                                     QStringLiteral("Cadastral"), QStringLiteral("Senha1")}));
+    EXPECT_EQ(calls[2],
+              (QStringList{QStringLiteral("sendObject"), reciboCad, QStringLiteral("Cadastral:") + cadastral.ArquivoXML,
+                           QStringLiteral("Cadastral"), QStringLiteral("Senha1")}));
     // The same JNIMain instance kind is new for every send: a new SendXML each time.
     EXPECT_EQ(calls[3][0], QStringLiteral("SendXML"));
     EXPECT_EQ(calls[4][3], QStringLiteral("Financeiro"));
@@ -149,13 +153,15 @@ TEST_F(JavaRoute, TheProxyReachesEachClientKind)
     }
     const QList<QStringList> calls = process().calls();
     ASSERT_GE(calls.size(), 3);
-    EXPECT_EQ(calls[0], (QStringList{QStringLiteral("ativarProxy"), QStringLiteral("proxy.local"), QStringLiteral("3128"),
-                                     QStringLiteral("João"), QStringLiteral("pr0xy"), QStringLiteral("construido=false")}));
+    EXPECT_EQ(calls[0],
+              (QStringList{QStringLiteral("ativarProxy"), QStringLiteral("proxy.local"), QStringLiteral("3128"),
+                           QStringLiteral("João"), QStringLiteral("pr0xy"), QStringLiteral("construido=false")}));
     EXPECT_EQ(calls[1][0], QStringLiteral("enviar"));
     // The older client gets a SendXML made for the proxy, with "Empresa" as its password.
     EXPECT_EQ(calls[2], (QStringList{QStringLiteral("SendXML"), QStringLiteral("null"), QStringLiteral("Empresa")}));
-    EXPECT_EQ(calls[3], (QStringList{QStringLiteral("ConfigProxy"), QStringLiteral("proxy.local"), QStringLiteral("3128"),
-                                     QStringLiteral("João"), QStringLiteral("pr0xy"), QStringLiteral("Empresa")}));
+    EXPECT_EQ(calls[3],
+              (QStringList{QStringLiteral("ConfigProxy"), QStringLiteral("proxy.local"), QStringLiteral("3128"),
+                           QStringLiteral("João"), QStringLiteral("pr0xy"), QStringLiteral("Empresa")}));
 }
 
 TEST_F(JavaRoute, FailuresOfTheClientComeBackInTheResponse)
@@ -167,7 +173,8 @@ TEST_F(JavaRoute, FailuresOfTheClientComeBackInTheResponse)
         QString retornoInicio;
     };
     const Case cases[] = {
-        {"excecao", XMLFinanceiro2016, "Senha1", QStringLiteral("Ocorreu um erro na comunicação com o WebService da ANS.")},
+        {"excecao", XMLFinanceiro2016, "Senha1",
+         QStringLiteral("Ocorreu um erro na comunicação com o WebService da ANS.")},
         {"semprotocolo", XMLFinanceiro2016, "Senha1", QStringLiteral("Arquivo rejeitado: layout inválido")},
         {"nulo", XMLFinanceiro2016, "Senha1", QString()},
         {"11222333", XMLCadastral, "recusar", QStringLiteral("Senha inválida")},
@@ -185,7 +192,8 @@ TEST_F(JavaRoute, FailuresOfTheClientComeBackInTheResponse)
     }
     // A reply without protocol comes with its probable causes.
     TZQEnviaDIOPSRequest r = request(XMLFinanceiro2016, QStringLiteral("201601"), QStringLiteral("semprotocolo"));
-    EXPECT_EQ(java.EnviarDIOPS(r).Retorno, TZQEnviaDiopsLib::ObterCausaErroANS(QStringLiteral("Arquivo rejeitado: layout inválido")));
+    EXPECT_EQ(java.EnviarDIOPS(r).Retorno,
+              TZQEnviaDiopsLib::ObterCausaErroANS(QStringLiteral("Arquivo rejeitado: layout inválido")));
 }
 
 TEST_F(JavaRoute, AccentedPasswordAndFolderReachJavaUnchanged)
@@ -193,7 +201,8 @@ TEST_F(JavaRoute, AccentedPasswordAndFolderReachJavaUnchanged)
     TZQEnviaDIOPSJava java;
     const QString senha = QStringLiteral("Çãé€ 𝄞 ñ");
     const QString pasta = QStringLiteral("Recibos Conceição ação");
-    TZQEnviaDIOPSRequest atual = request(XMLFinanceiro2019, QStringLiteral("201904"), QStringLiteral("11222333"), pasta);
+    TZQEnviaDIOPSRequest atual = request(XMLFinanceiro2019, QStringLiteral("201904"), QStringLiteral("11222333"),
+                                         pasta);
     atual.SenhaANS = senha;
     EXPECT_TRUE(java.EnviarDIOPS(atual).Enviado);
     TZQEnviaDIOPSRequest cad = request(XMLCadastral, QStringLiteral("201904"), QStringLiteral("11222333"), pasta);
@@ -294,7 +303,8 @@ TEST(JavaRuntime, NoRuntimeOrAnOldOneIsNotOffered)
     const struct {
         QString setting;
         bool installed;
-    } cases[] = {{tmp.filePath(QStringLiteral("vazio")), false}, {old, true},
+    } cases[] = {{tmp.filePath(QStringLiteral("vazio")), false},
+                 {old, true},
                  {old + QStringLiteral("/jre/lib/amd64/server/libjvm.so"), true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.setting.toStdString());
@@ -312,7 +322,8 @@ TEST(JavaRuntime, NoRuntimeOrAnOldOneIsNotOffered)
     const TEnvSetting runtime(ZQTransmissaoSettings::JavaRuntime, QStringLiteral(DIOPS_TEST_JAVA_HOME));
     const TZQJVMRegistry current;
     EXPECT_TRUE(current.VersaoSuportada()) << current.Version().toStdString();
-    EXPECT_TRUE(current.Descricao().startsWith(QStringLiteral("[JVM: ") + current.DLL() + QStringLiteral("  Versão: ")));
+    EXPECT_TRUE(
+        current.Descricao().startsWith(QStringLiteral("[JVM: ") + current.DLL() + QStringLiteral("  Versão: ")));
 }
 
 TEST(JavaRuntime, VersionsCompareAsNumbers)
@@ -320,8 +331,8 @@ TEST(JavaRuntime, VersionsCompareAsNumbers)
     const struct {
         const char *a, *b;
         int sign;
-    } cases[] = {{"17.0.2", "1.8", 1},  {"1.8.0_392", "1.8", 1}, {"1.7.0_80", "1.8", -1},
-                 {"1.10", "1.9", 1},    {"1.8", "1.8.0", 0},     {"", "1.8", -1}};
+    } cases[] = {{"17.0.2", "1.8", 1}, {"1.8.0_392", "1.8", 1}, {"1.7.0_80", "1.8", -1},
+                 {"1.10", "1.9", 1},   {"1.8", "1.8.0", 0},     {"", "1.8", -1}};
     for (const auto &c : cases) {
         const int r = TZQJVMRegistry::CompararVersao(QString::fromLatin1(c.a), QString::fromLatin1(c.b));
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
@@ -334,8 +345,10 @@ TEST(JavaClientKind, FollowsKindAndQuarter)
         TTipoXML tipo;
         const char *trimestre;
         TVersaoClienteJAVA versao;
-    } cases[] = {{XMLFinanceiroAte2015, "201504", vcjAnterior}, {XMLCadastral, "202301", vcjAnterior},
-                 {XMLFinanceiro2016, "201601", vcjAtual}, {XMLMensal, "202405", vcjAtual}};
+    } cases[] = {{XMLFinanceiroAte2015, "201504", vcjAnterior},
+                 {XMLCadastral, "202301", vcjAnterior},
+                 {XMLFinanceiro2016, "201601", vcjAtual},
+                 {XMLMensal, "202405", vcjAtual}};
     for (const auto &c : cases) {
         TZQEnviaDIOPSRequest r;
         r.TipoXML = c.tipo;

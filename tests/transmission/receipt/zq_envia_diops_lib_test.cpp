@@ -26,12 +26,14 @@ TEST(ZQEnviaDiopsLib, ObterProtocolo)
         {"", ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TZQEnviaDiopsLib::ObterProtocolo(QString::fromUtf8(c.reply)), QString::fromUtf8(c.protocol)) << c.reply;
+        EXPECT_EQ(TZQEnviaDiopsLib::ObterProtocolo(QString::fromUtf8(c.reply)), QString::fromUtf8(c.protocol))
+            << c.reply;
 }
 
 TEST(ZQEnviaDiopsLib, ObterCausaErroANS)
 {
-    diops::test::TEnvSetting server(ZQTransmissaoSettings::ServidorRecepcao, QStringLiteral("https://recepcao.exemplo"));
+    diops::test::TEnvSetting server(ZQTransmissaoSettings::ServidorRecepcao,
+                                    QStringLiteral("https://recepcao.exemplo"));
     const struct {
         const char *error;
         const char *causeStart; // empty: the text comes back unchanged
@@ -47,7 +49,8 @@ TEST(ZQEnviaDiopsLib, ObterCausaErroANS)
          "Poss\u00edveis causas:\r\n 1 - Servidor https://recepcao.exemplo n\u00e3o est\u00e1 liberada no firewall."},
         {"A descri\u00e7\u00e3o do servi\u00e7o n\u00e3o p\u00f4de ser lida (linha 1, coluna 1).\r\nDetalhe: x",
          "Poss\u00edveis causas:\r\n 1 - Servidor https://recepcao.exemplo n\u00e3o est\u00e1 liberada no firewall."},
-        {"java.lang.NullPointerException", "Ocorreu um erro no servidor da ANS. \r\nO arquivo XML não pode ser enviado"},
+        {"java.lang.NullPointerException",
+         "Ocorreu um erro no servidor da ANS. \r\nO arquivo XML não pode ser enviado"},
         {"Sem DocumentElement (tipo:html found)", "Possível causa:\r\n1 - A Senha informada pode estar incorreta"},
         {"DocumentElement ausente", ""},
         {"Hash do arquivo inválido", ""},
@@ -58,7 +61,8 @@ TEST(ZQEnviaDiopsLib, ObterCausaErroANS)
         if (*c.causeStart == '\0')
             EXPECT_EQ(result, error);
         else
-            EXPECT_TRUE(result.startsWith(error + QStringLiteral("\r\n\r\n") + QString::fromUtf8(c.causeStart))) << result.toStdString();
+            EXPECT_TRUE(result.startsWith(error + QStringLiteral("\r\n\r\n") + QString::fromUtf8(c.causeStart)))
+                << result.toStdString();
     }
     // The first matching row wins.
     EXPECT_TRUE(TZQEnviaDiopsLib::ObterCausaErroANS(QStringLiteral("unauthorized; connection timed out"))

@@ -57,17 +57,21 @@ TEST(ZQEnviaDIOPSRecibo, FileNameFromHostileProtocolTexts)
         {"..", ""},
     };
     for (const auto &c : cases) {
-        const QString name = recibo.GerarNomeArquivoRecibo(pedido(tmp.path(), XMLFinanceiro2022, QString::fromLatin1(c.protocol)));
+        const QString name = recibo.GerarNomeArquivoRecibo(
+            pedido(tmp.path(), XMLFinanceiro2022, QString::fromLatin1(c.protocol)));
         const QFileInfo info(name);
-        EXPECT_EQ(QDir::cleanPath(info.absolutePath()), QDir::cleanPath(tmp.file(QStringLiteral("Recibo")))) << c.protocol;
+        EXPECT_EQ(QDir::cleanPath(info.absolutePath()), QDir::cleanPath(tmp.file(QStringLiteral("Recibo"))))
+            << c.protocol;
         if (*c.name)
             EXPECT_EQ(info.fileName(), QString::fromLatin1(c.name));
         else
             EXPECT_TRUE(QRegularExpression(QStringLiteral("^RECIBO_ANS_DIOPS_TRIMESTRAL_\\d{8}_\\d{9}\\.HTML$"))
-                            .match(info.fileName()).hasMatch())
+                            .match(info.fileName())
+                            .hasMatch())
                 << info.fileName().toStdString();
     }
-    const QString longName = recibo.GerarNomeArquivoRecibo(pedido(tmp.path(), XMLCadastral, QString(500, QLatin1Char('9'))));
+    const QString longName = recibo.GerarNomeArquivoRecibo(
+        pedido(tmp.path(), XMLCadastral, QString(500, QLatin1Char('9'))));
     EXPECT_LT(QFileInfo(longName).fileName().size(), 120);
     EXPECT_TRUE(QFileInfo(longName).fileName().startsWith(QLatin1String("RECIBO_ANS_DIOPS_CADASTRAL_9")));
 }
@@ -82,7 +86,8 @@ TEST(ZQEnviaDIOPSRecibo, TextEscapesMarkupOfReplyAndError)
     const QString &t = recibo.TextoRecibo;
     EXPECT_FALSE(t.contains(QLatin1String("<script>")));
     EXPECT_TRUE(t.contains(QLatin1String("<TD>&lt;script&gt;alert(1)&lt;/script&gt;<br>linha 2<br>linha 3 </TD>")));
-    EXPECT_TRUE(t.contains(QLatin1String("<BR> Batimentos impeditivos: <BR>\r\n Conta &lt;b&gt;1234&lt;/b&gt; &amp; &quot;x&quot;\r\n")));
+    EXPECT_TRUE(t.contains(
+        QLatin1String("<BR> Batimentos impeditivos: <BR>\r\n Conta &lt;b&gt;1234&lt;/b&gt; &amp; &quot;x&quot;\r\n")));
     EXPECT_TRUE(t.contains(QString::fromUtf8(" Número do Recibo:  12&lt;i&gt; <BR>\r\n")));
     EXPECT_TRUE(t.contains(QString::fromUtf8(" Empresa: Operadora São João &amp; Cia <BR>")));
     EXPECT_TRUE(t.contains(QLatin1String("<TITLE>Recibo de DIOPS Cadastral - ANS</TITLE>")));
@@ -142,8 +147,8 @@ TEST(ZQEnviaDIOPSRecibo, NewestJavaReceipt)
     TZQEnviaDIOPSRecibo recibo;
     EXPECT_TRUE(recibo.ObterUltimoArquivoGerado(tmp.path(), XMLCadastral).isEmpty());
     recibo.CriarSubpastas(tmp.path());
-    for (const char *name : {"recibo_ans_financeiro_002.html", "RECIBO_ANS_FINANCEIRO_010.HTML", "RECIBO_ANS_CADASTRAL_5.HTML",
-                             "RECIBO_ANS_FINANCEIRO_9.txt"})
+    for (const char *name : {"recibo_ans_financeiro_002.html", "RECIBO_ANS_FINANCEIRO_010.HTML",
+                             "RECIBO_ANS_CADASTRAL_5.HTML", "RECIBO_ANS_FINANCEIRO_9.txt"})
         WriteFile(tmp.file(QStringLiteral("Recibo/") + QLatin1String(name)), "x");
     QDir().mkpath(tmp.file(QStringLiteral("Recibo/ZZ_FINANCEIRO_.HTML")));
     EXPECT_EQ(recibo.ObterUltimoArquivoGerado(tmp.path(), XMLFinanceiro2018),
@@ -193,7 +198,8 @@ TEST(ZQEnviaDiopsLib, GerarReciboFillsAnEmptyFolderWithTheUsersDataFolder)
         qputenv("XDG_DATA_HOME", oldHome);
     EXPECT_EQ(request.PastaRecibo, expected);
     EXPECT_TRUE(expected.startsWith(tmp.path()));
-    EXPECT_EQ(response.ArquivoRecibo, QDir(expected).filePath(QStringLiteral("Recibo/RECIBO_ANS_DIOPS_MENSAL_42.HTML")));
+    EXPECT_EQ(response.ArquivoRecibo,
+              QDir(expected).filePath(QStringLiteral("Recibo/RECIBO_ANS_DIOPS_MENSAL_42.HTML")));
     EXPECT_EQ(KVAnsi::Decode(readAll(response.ArquivoRecibo)), response.TextoRecibo);
     EXPECT_TRUE(QFileInfo(QDir(expected).filePath(QStringLiteral("Recibo/Imagens"))).isDir());
 }

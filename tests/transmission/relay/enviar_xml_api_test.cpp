@@ -30,10 +30,10 @@ protected:
     {
         ASSERT_TRUE(m_tmp.isValid());
         m_cert = m_tmp.filePath(QStringLiteral("cert.pem"));
-        m_server = std::make_unique<TPythonServer>(
-            QStringLiteral("net_http_server.py"),
-            QStringList{QStringLiteral("--tls"), QStringLiteral("--cert-out"), m_cert, QStringLiteral("--user"), User,
-                        QStringLiteral("--password"), Password});
+        m_server = std::make_unique<TPythonServer>(QStringLiteral("net_http_server.py"),
+                                                   QStringList{QStringLiteral("--tls"), QStringLiteral("--cert-out"),
+                                                               m_cert, QStringLiteral("--user"), User,
+                                                               QStringLiteral("--password"), Password});
         ASSERT_TRUE(m_server->ok()) << m_server->errors().toStdString();
         m_client.Protocol = enHTTPS;
         m_client.Server = QStringLiteral("127.0.0.1");
@@ -66,7 +66,8 @@ TEST_F(Relay, SendsTheParametersInOrderAsBytesAndStoresTheReceipt)
     EXPECT_EQ(relay.NomeArquivo(), QDir(pasta()).filePath(QStringLiteral("Recibo/RECIBO_ANS_FINANCEIRO_12345.HTML")));
     // Backslashes are gone from what is stored and parsed.
     EXPECT_FALSE(relay.TextoRecibo().contains(QLatin1Char('\\')));
-    EXPECT_TRUE(relay.TextoRecibo().contains(QStringLiteral("method=enviarfinanceiro;keys=user,password,razaosocial,registroans,xml;")))
+    EXPECT_TRUE(relay.TextoRecibo().contains(
+        QStringLiteral("method=enviarfinanceiro;keys=user,password,razaosocial,registroans,xml;")))
         << relay.TextoRecibo().toStdString();
     EXPECT_TRUE(relay.TextoRecibo().contains(QStringLiteral(";xml=") + xml + QStringLiteral("-->")));
     QFile file(relay.NomeArquivo());
@@ -105,8 +106,8 @@ TEST_F(Relay, FailuresRaiseWithTheirProbableCauses)
     relay.PastaRecibo = pasta();
     const auto failure = [&relay] {
         try {
-            relay.EnviarFromContent(QStringLiteral("<a/>"), QStringLiteral("u"), QStringLiteral("s"), QStringLiteral("R"),
-                                    QStringLiteral("123456"));
+            relay.EnviarFromContent(QStringLiteral("<a/>"), QStringLiteral("u"), QStringLiteral("s"),
+                                    QStringLiteral("R"), QStringLiteral("123456"));
         } catch (const EKVError &e) {
             return e.message();
         }
@@ -117,9 +118,11 @@ TEST_F(Relay, FailuresRaiseWithTheirProbableCauses)
     relay.TipoXML = XMLFinanceiro2016;
     m_client.BasicAuthentication().Password = QStringLiteral("errada");
     const QString credentials = failure();
-    EXPECT_TRUE(credentials.startsWith(QStringLiteral("Credenciais de Autenticação inválidas."))) << credentials.toStdString();
-    EXPECT_EQ(credentials, TZQEnviaDiopsLib::ObterCausaErroANS(QStringLiteral(
-                               "Credenciais de Autenticação inválidas.\r\n\r\nVerifique seu usuário e senha e tente novamente !")));
+    EXPECT_TRUE(credentials.startsWith(QStringLiteral("Credenciais de Autenticação inválidas.")))
+        << credentials.toStdString();
+    EXPECT_EQ(credentials,
+              TZQEnviaDiopsLib::ObterCausaErroANS(QStringLiteral(
+                  "Credenciais de Autenticação inválidas.\r\n\r\nVerifique seu usuário e senha e tente novamente !")));
     // Never in clear: a client set to http sends nothing.
     m_client.Protocol = enHTTP;
     m_client.BasicAuthentication().Password = Password;
@@ -148,9 +151,13 @@ TEST(RelayText, ProtocolAndByteList)
     const struct {
         TTipoXML tipo;
         const char *metodo;
-    } metodos[] = {{XMLCadastral, "enviarcadastral"},  {XMLFinanceiroAte2015, "enviarfinanceiroate2016"},
-                   {XMLFinanceiro2016, "enviarfinanceiro"}, {XMLFinanceiro2019, "enviarfinanceiro"},
-                   {XMLFinanceiro2021, ""}, {XMLFinanceiro2023, ""}, {XMLMensal, ""}};
+    } metodos[] = {{XMLCadastral, "enviarcadastral"},
+                   {XMLFinanceiroAte2015, "enviarfinanceiroate2016"},
+                   {XMLFinanceiro2016, "enviarfinanceiro"},
+                   {XMLFinanceiro2019, "enviarfinanceiro"},
+                   {XMLFinanceiro2021, ""},
+                   {XMLFinanceiro2023, ""},
+                   {XMLMensal, ""}};
     for (const auto &m : metodos)
         EXPECT_EQ(TEnviarXMLAPI::Metodo(m.tipo), QString::fromLatin1(m.metodo)) << int(m.tipo);
 }

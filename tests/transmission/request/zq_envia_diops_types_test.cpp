@@ -40,9 +40,12 @@ TEST(ZQEnviaDIOPSTypes, LabelAndFileKind)
         const char *label;
         const char *file;
     } cases[] = {
-        {XMLCadastral, "Cadastral", "DIOPS_CADASTRAL"},      {XMLFinanceiroAte2015, "Trimestral", "DIOPS_TRIMESTRAL"},
-        {XMLFinanceiro2022, "Trimestral", "DIOPS_TRIMESTRAL"}, {XMLFinanceiro2024, "Trimestral", "DIOPS_TRIMESTRAL"},
-        {XMLMensal, "Mensal", "DIOPS_MENSAL"},               {XMLIndefinido, "", "DIOPS_INDEFINIDO"},
+        {XMLCadastral, "Cadastral", "DIOPS_CADASTRAL"},
+        {XMLFinanceiroAte2015, "Trimestral", "DIOPS_TRIMESTRAL"},
+        {XMLFinanceiro2022, "Trimestral", "DIOPS_TRIMESTRAL"},
+        {XMLFinanceiro2024, "Trimestral", "DIOPS_TRIMESTRAL"},
+        {XMLMensal, "Mensal", "DIOPS_MENSAL"},
+        {XMLIndefinido, "", "DIOPS_INDEFINIDO"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ZQEnviaDIOPSTypes::Rotulo(c.kind), QString::fromLatin1(c.label)) << c.kind;

@@ -20,9 +20,9 @@ TEST(ZQWSDIOPS, HashCountsEveryCharacterOutsideAsciiAsOneQuestionMark)
         const char *sha1;
     } cases[] = {
         {QStringLiteral("abc"), "A9993E364706816ABA3E25717850C26C9CD0D89D"},
-        {QStringLiteral("a\u00e1b"), "C644E1A4FF342FC6853CA057C84AE4B022C8678D"},         // as "a?b"
-        {QStringLiteral("\U0001F600"), "5BAB61EB53176449E25C2C82F172B82CB13FFB9D"},        // one character: "?"
-        {QStringLiteral("\u00e7\u00e3"), "16C8F8AC7B57BD5B58B41327228E3FA21201DB68"},     // "??"
+        {QStringLiteral("a\u00e1b"), "C644E1A4FF342FC6853CA057C84AE4B022C8678D"},     // as "a?b"
+        {QStringLiteral("\U0001F600"), "5BAB61EB53176449E25C2C82F172B82CB13FFB9D"},   // one character: "?"
+        {QStringLiteral("\u00e7\u00e3"), "16C8F8AC7B57BD5B58B41327228E3FA21201DB68"}, // "??"
     };
     for (const auto &c : cases)
         EXPECT_EQ(ZQWSDIOPS::HashDiops(c.text), QString::fromLatin1(c.sha1)) << c.sha1;
@@ -39,16 +39,22 @@ TEST(ZQWSDIOPS, RepliesThatCarryNoResultRaiseWithTheirText)
     } cases[] = {
         {head + "<e:Fault><faultcode>e:Server</faultcode><faultstring>Falha geral</faultstring></e:Fault>" + tail,
          "O servidor recusou a mensagem.\r\nDetalhe: Falha geral"},
-        {head + "<e:Fault><faultstring>x</faultstring><detail><f:diopsException xmlns:f=\"http://ans.exemplo/ws/diops/financeiro\">"
-                "<message>Periodo fechado</message></f:diopsException></detail></e:Fault>" + tail,
+        {head +
+             "<e:Fault><faultstring>x</faultstring><detail><f:diopsException "
+             "xmlns:f=\"http://ans.exemplo/ws/diops/financeiro\">"
+             "<message>Periodo fechado</message></f:diopsException></detail></e:Fault>" +
+             tail,
          "Periodo fechado"},
-        {head + "<e:Fault><faultstring>x</faultstring><detail><f:HashInvalido xmlns:f=\"http://ans.exemplo/diops/ws\">Hash"
-                "</f:HashInvalido></detail></e:Fault>" + tail,
+        {head +
+             "<e:Fault><faultstring>x</faultstring><detail><f:HashInvalido xmlns:f=\"http://ans.exemplo/diops/ws\">Hash"
+             "</f:HashInvalido></detail></e:Fault>" +
+             tail,
          "Hash"},
         {head + "<e:Fault/>" + tail, "O servidor recusou a mensagem sem informar o motivo."},
         {"<html><body>Login</body></html>", "A resposta do servidor n\xC3\xA3o \xC3\xA9 uma mensagem SOAP."},
         {"<html><body>", "A resposta do servidor n\xC3\xA3o \xC3\xA9 uma mensagem SOAP (linha "},
-        {head + tail, "A resposta do servidor n\xC3\xA3o tem conte\xC3\xBA" "do."},
+        {head + tail, "A resposta do servidor n\xC3\xA3o tem conte\xC3\xBA"
+                      "do."},
         {head + "<r:enviarResponse xmlns:r=\"http://ans.exemplo/ws/diops/financeiro\"/>" + tail,
          "A resposta do servidor n\xC3\xA3o cont\xC3\xA9m o resultado do envio."},
     };
@@ -60,11 +66,12 @@ TEST(ZQWSDIOPS, RepliesThatCarryNoResultRaiseWithTheirText)
             EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.message))) << e.message().toStdString();
         }
     }
-    EXPECT_EQ(ZQWSDIOPSFinanceiro2024::LerResposta(head +
-                                                   "<r:enviarResponse xmlns:r=\"http://ans.exemplo/ws/diops/financeiro\">"
-                                                   "<result>Protocolo 1 &lt;ok&gt;</result></r:enviarResponse>" +
-                                                   tail),
-              QStringLiteral("Protocolo 1 <ok>"));
+    EXPECT_EQ(
+        ZQWSDIOPSFinanceiro2024::LerResposta(head +
+                                             "<r:enviarResponse xmlns:r=\"http://ans.exemplo/ws/diops/financeiro\">"
+                                             "<result>Protocolo 1 &lt;ok&gt;</result></r:enviarResponse>" +
+                                             tail),
+        QStringLiteral("Protocolo 1 <ok>"));
 }
 
 // What could not be read is said in Portuguese; the parser's English text follows on
@@ -76,7 +83,8 @@ TEST(ZQWSDIOPS, UnreadableRepliesSayWhatFailedThenTheParsersText)
         std::function<void()> ler;
         QString frase;
     } casos[] = {
-        {"service description", [] { ZQWSDIOPS::EnderecoDaPorta("<wsdl:definitions", QStringLiteral("S"), QStringLiteral("P")); },
+        {"service description",
+         [] { ZQWSDIOPS::EnderecoDaPorta("<wsdl:definitions", QStringLiteral("S"), QStringLiteral("P")); },
          QStringLiteral("A descri\u00e7\u00e3o do servi\u00e7o n\u00e3o p\u00f4de ser lida (linha 1, coluna ")},
         {"reply", [] { ZQWSDIOPSFinanceiro2024::LerResposta("<e:Envelope"); },
          QStringLiteral("A resposta do servidor n\u00e3o \u00e9 uma mensagem SOAP (linha 1, coluna ")},
@@ -100,18 +108,22 @@ TEST(ZQWSDIOPS, UnreadableRepliesSayWhatFailedThenTheParsersText)
 TEST(ZQWSDIOPS, TheFilingsDocumentElementIsCarriedAsItStands)
 {
     const QString ns = QStringLiteral("http://ans.exemplo/padroes/diops/schemas");
-    const QString element = QStringLiteral("<ans:diopsCadastral xmlns:ans=\"") + ns +
-                            QStringLiteral("\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\r\n<ans:a>S\u00e3o &amp; 1.50</ans:a>"
-                                           "<![CDATA[x]]></ans:diopsCadastral>");
-    const QString filing = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<!-- c -->\r\n") + element +
-                           QStringLiteral("\r\n<!-- fim -->");
+    const QString element =
+        QStringLiteral("<ans:diopsCadastral xmlns:ans=\"") + ns +
+        QStringLiteral(
+            "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\r\n<ans:a>S\u00e3o &amp; 1.50</ans:a>"
+            "<![CDATA[x]]></ans:diopsCadastral>");
+    const QString filing = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<!-- c -->\r\n") +
+                           element + QStringLiteral("\r\n<!-- fim -->");
     EXPECT_EQ(ZQWSDIOPS::ElementoDoDocumento(filing, QStringLiteral("diopsCadastral"), ns), element);
     // Without a declaration, and an empty element.
     const QString bare = QStringLiteral("<diopsFinanc xmlns=\"") + ns + QStringLiteral("\" a=\"&gt;\"/>");
     EXPECT_EQ(ZQWSDIOPS::ElementoDoDocumento(bare, QStringLiteral("diopsFinanc"), ns), bare);
-    EXPECT_EQ(ZQWSDIOPS::ElementoDoDocumento(QStringLiteral("\r\n ") + element, QStringLiteral("diopsCadastral"), ns), element);
+    EXPECT_EQ(ZQWSDIOPS::ElementoDoDocumento(QStringLiteral("\r\n ") + element, QStringLiteral("diopsCadastral"), ns),
+              element);
     EXPECT_THROW(ZQWSDIOPS::ElementoDoDocumento(filing, QStringLiteral("diopsFinanc"), ns), EKVError);
-    EXPECT_THROW(ZQWSDIOPS::ElementoDoDocumento(filing, QStringLiteral("diopsCadastral"), ns + QLatin1Char('/')), EKVError);
+    EXPECT_THROW(ZQWSDIOPS::ElementoDoDocumento(filing, QStringLiteral("diopsCadastral"), ns + QLatin1Char('/')),
+                 EKVError);
 }
 
 } // namespace

@@ -6,12 +6,19 @@
 namespace tb_in09_x_in24_test {
 
 // The rows that show how the correspondence maps codes.
-const QStringList kLinhasReveladoras{
-    QStringLiteral("1;1"),           QStringLiteral("123111700;1231117"), QStringLiteral("127219000;127219"),
-    QStringLiteral("13;131"),        QStringLiteral("132;1311"),          QStringLiteral("132119130;131119113"),
-    QStringLiteral("15;132"),        QStringLiteral("151;1321"),          QStringLiteral("218179000;218139300"),
-    QStringLiteral("23;231"),        QStringLiteral("24;232"),            QStringLiteral("254169000;252389000"),
-    QStringLiteral("291119000;29111")};
+const QStringList kLinhasReveladoras{QStringLiteral("1;1"),
+                                     QStringLiteral("123111700;1231117"),
+                                     QStringLiteral("127219000;127219"),
+                                     QStringLiteral("13;131"),
+                                     QStringLiteral("132;1311"),
+                                     QStringLiteral("132119130;131119113"),
+                                     QStringLiteral("15;132"),
+                                     QStringLiteral("151;1321"),
+                                     QStringLiteral("218179000;218139300"),
+                                     QStringLiteral("23;231"),
+                                     QStringLiteral("24;232"),
+                                     QStringLiteral("254169000;252389000"),
+                                     QStringLiteral("291119000;29111")};
 
 TEST(TBIN09xIN24, FindsTheContinuingAccountByExactCode)
 {
@@ -22,7 +29,8 @@ TEST(TBIN09xIN24, FindsTheContinuingAccountByExactCode)
         const char *antiga;
         const char *nova;
     };
-    const Caso casos[] = {{"13", "131"}, {"291119000", "29111"}, {"1", "1"}, {"132", "1311"}, {"254169000", "252389000"}};
+    const Caso casos[] = {
+        {"13", "131"}, {"291119000", "29111"}, {"1", "1"}, {"132", "1311"}, {"254169000", "252389000"}};
     for (const Caso &c : casos) {
         QString nova;
         ASSERT_TRUE(t.Localizar(QString::fromLatin1(c.antiga), nova)) << c.antiga;

@@ -18,15 +18,16 @@ protected:
                                 "id_operadora_ans, total) values (%1, '%2', '%3', '111111', %4)")
                      .arg(QString::number(++id_), kOp, tri, QString::fromLatin1(total))});
     }
-    void Agrupamento(const char *adesaoCP, const char *adesaoCC, const char *adesaoEv, const char *empCP, const char *empCC,
-                     const char *empEv)
+    void Agrupamento(const char *adesaoCP, const char *adesaoCC, const char *adesaoEv, const char *empCP,
+                     const char *empCC, const char *empEv)
     {
-        db.exec({QStringLiteral("insert into QUADROANALITICO (QUADROANALITICOID, id_operadora, id_trimestre, codigo, "
-                                "VLAdesaoContraprestacao, VLADESAOCCEDIDA, VLAdesaoEvento, VLEmpresarialContraprestacao, "
-                                "VLEMPRESARIALCCEDIDA, VLEmpresarialEvento) values (%1, '%2', '%3', -1, %4, %5, %6, %7, %8, %9)")
-                     .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(adesaoCP), QString::fromLatin1(adesaoCC),
-                          QString::fromLatin1(adesaoEv), QString::fromLatin1(empCP), QString::fromLatin1(empCC),
-                          QString::fromLatin1(empEv))});
+        db.exec({QStringLiteral(
+                     "insert into QUADROANALITICO (QUADROANALITICOID, id_operadora, id_trimestre, codigo, "
+                     "VLAdesaoContraprestacao, VLADESAOCCEDIDA, VLAdesaoEvento, VLEmpresarialContraprestacao, "
+                     "VLEMPRESARIALCCEDIDA, VLEmpresarialEvento) values (%1, '%2', '%3', -1, %4, %5, %6, %7, %8, %9)")
+                     .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(adesaoCP),
+                          QString::fromLatin1(adesaoCC), QString::fromLatin1(adesaoEv), QString::fromLatin1(empCP),
+                          QString::fromLatin1(empCC), QString::fromLatin1(empEv))});
     }
     std::vector<Achado> Contratos()
     {
@@ -48,19 +49,23 @@ TEST_F(ContractChecks, StipulatedAccountsOfOperatorsThatAreNotBenefitAdministrat
     };
     const Caso casos[] = {
         {"201104", "123219121", {}},
-        {"201202", "123219121",
+        {"201202",
+         "123219121",
          {{QStringLiteral("erro"), QStringLiteral("Contrato Estipulado"),
            Linhas({QStringLiteral("Foram apontados valores para as contas 123219121 e/ou 123229121, "),
                    QStringLiteral("porém a operadora não é Administradora de Benefícios.")})},
           {QStringLiteral("erro"), QStringLiteral("Contratos Estipulados"),
-           Linhas({QStringLiteral("Total das contas 123219121 + 123229121 está divergente do Quadro de Contratos Estipulados "),
+           Linhas({QStringLiteral(
+                       "Total das contas 123219121 + 123229121 está divergente do Quadro de Contratos Estipulados "),
                    QStringLiteral("Quadro Contrato Estipulado = 0,00"), QStringLiteral("Balancete = 10,00")})}}},
-        {"201301", "123219021",
+        {"201301",
+         "123219021",
          {{QStringLiteral("erro"), QStringLiteral("Contrato Estipulado"),
            Linhas({QStringLiteral("Foram apontados valores para as contas 123219021 e/ou 123229021, "),
                    QStringLiteral("porém a operadora não é Administradora de Benefícios.")})},
           {QStringLiteral("erro"), QStringLiteral("Contratos Estipulados"),
-           Linhas({QStringLiteral("Total das contas 123219021 + 123229021 está divergente do Quadro de Contratos Estipulados "),
+           Linhas({QStringLiteral(
+                       "Total das contas 123219021 + 123229021 está divergente do Quadro de Contratos Estipulados "),
                    QStringLiteral("Quadro Contrato Estipulado = 0,00"), QStringLiteral("Balancete = 10,00")})}}},
         {"201301", "123219121", {}},
         {"201401", "123219021", {}},
@@ -95,12 +100,13 @@ TEST_F(ContractChecks, ABenefitAdministratorIsWarnedOnlyWhenNoQuarterHasTheSecti
     AdministradoraBeneficio();
     const auto achados = Contratos();
     ASSERT_EQ(achados.size(), 1u);
-    EXPECT_EQ(achados[0], (Achado{QStringLiteral("aviso"), QStringLiteral("Contrato Estipulado"),
-                                  Linhas({QStringLiteral("Não identificamos preenchimento no quadro \"Contrato Estipulado\", caso "
-                                                         "a operadora tenha contrato estipulado com outra operadora (IN 33)"),
-                                          QStringLiteral(" deverá preencher com o faturamento trimestral em correlação com o "
-                                                         "Relatório da Auditoria sobre a IN 33 (enviado á ANS via arquivo PDF "
-                                                         "trimestralmente.)")})}));
+    EXPECT_EQ(achados[0],
+              (Achado{QStringLiteral("aviso"), QStringLiteral("Contrato Estipulado"),
+                      Linhas({QStringLiteral("Não identificamos preenchimento no quadro \"Contrato Estipulado\", caso "
+                                             "a operadora tenha contrato estipulado com outra operadora (IN 33)"),
+                              QStringLiteral(" deverá preencher com o faturamento trimestral em correlação com o "
+                                             "Relatório da Auditoria sobre a IN 33 (enviado á ANS via arquivo PDF "
+                                             "trimestralmente.)")})}));
     GarantirTrimestre(QStringLiteral("201504"));
     Estipulado(QStringLiteral("201504"), "1");
     EXPECT_TRUE(ComInicio(Contratos(), aviso).empty());
@@ -129,12 +135,14 @@ TEST_F(ContractChecks, TheContractGroupingComparesFourColumnsBefore2019AndSixFro
         for (const Achado &a : Contratos()) {
             const QString primeira = a.erro.section(QStringLiteral("\r\n"), 0, 0);
             vistos << a.quadro + QLatin1Char('|') + primeira.chopped(1).right(8);
-            EXPECT_TRUE(a.erro.endsWith(QStringLiteral("\r\n\r\nTotal Quadro: 1,00\r\nTotal Balancete: 0,00"))) << a.erro.toStdString();
+            EXPECT_TRUE(a.erro.endsWith(QStringLiteral("\r\n\r\nTotal Quadro: 1,00\r\nTotal Balancete: 0,00")))
+                << a.erro.toStdString();
         }
         // The result table reads its rows by section.
         QStringList esperados = c.quadrosEPadroes;
-        std::stable_sort(esperados.begin(), esperados.end(),
-                         [](const QString &a, const QString &b) { return a.section(QLatin1Char('|'), 0, 0) < b.section(QLatin1Char('|'), 0, 0); });
+        std::stable_sort(esperados.begin(), esperados.end(), [](const QString &a, const QString &b) {
+            return a.section(QLatin1Char('|'), 0, 0) < b.section(QLatin1Char('|'), 0, 0);
+        });
         EXPECT_EQ(vistos, esperados) << c.trimestre;
     }
 }
@@ -155,11 +163,12 @@ TEST_F(ContractChecks, PatternsSumTheTenDigitsInTheSeventhPlace)
     Conta(QStringLiteral("41191104"), "0", "1");
     Conta(QStringLiteral("41181104"), "0", "1000");
     EXPECT_EQ(Contratos(),
-              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Agrupamento de Contratos"),
-                                    Linhas({QStringLiteral("O total de 'Eventos/Sinistros Conhecidos' de Planos Coletivo por Adesão "
-                                                           "difere do total da conta do balancete (411X11X4)"),
-                                            QString(), QStringLiteral("Total Quadro: 71,00"),
-                                            QStringLiteral("Total Balancete: 1.071,00")})}}));
+              (std::vector<Achado>{
+                  {QStringLiteral("erro"), QStringLiteral("Agrupamento de Contratos"),
+                   Linhas({QStringLiteral("O total de 'Eventos/Sinistros Conhecidos' de Planos Coletivo por Adesão "
+                                          "difere do total da conta do balancete (411X11X4)"),
+                           QString(), QStringLiteral("Total Quadro: 71,00"),
+                           QStringLiteral("Total Balancete: 1.071,00")})}}));
 }
 
 TEST_F(ContractChecks, BenefitAdministratorsHaveNoContractGrouping)

@@ -17,13 +17,16 @@ protected:
     {
         db.exec({QStringLiteral("update operadora set DTRegistroCorrespCedida = %1 where id_operadora = '%2' and "
                                 "id_trimestre = '%3'")
-                     .arg(data ? QStringLiteral("'%1'").arg(QString::fromLatin1(data)) : QStringLiteral("null"), kOp, tri_)});
+                     .arg(data ? QStringLiteral("'%1'").arg(QString::fromLatin1(data)) : QStringLiteral("null"), kOp,
+                          tri_)});
     }
     void Cedida(const QString &mes, const char *identificador, const char *valor, const QString &operadora = kOp)
     {
-        db.exec({QStringLiteral("insert into CorrespCedida (CORRESPCEDIDAID, ID_OPERADORA, ANOMES, VALOR, IDENTIFICADOR) "
-                                "values (%1, '%2', '%3', %4, '%5')")
-                     .arg(QString::number(++id_), operadora, mes, QString::fromLatin1(valor), QString::fromLatin1(identificador))});
+        db.exec(
+            {QStringLiteral("insert into CorrespCedida (CORRESPCEDIDAID, ID_OPERADORA, ANOMES, VALOR, IDENTIFICADOR) "
+                            "values (%1, '%2', '%3', %4, '%5')")
+                 .arg(QString::number(++id_), operadora, mes, QString::fromLatin1(valor),
+                      QString::fromLatin1(identificador))});
     }
     std::vector<Achado> Quadro(const QString &quadro) { return DoQuadro(Validar(), quadro); }
     int id_ = 0;
@@ -39,7 +42,8 @@ TEST_F(CoResponsibilityChecks, TheRegistrationDateOfTheCededSection)
     const Caso casos[] = {
         {"201804", nullptr, {}},
         {"201901", nullptr, {QStringLiteral("É necessário informar o quadro partir de 2019/01")}},
-        {"201902", "2017-12-01",
+        {"201902",
+         "2017-12-01",
          {QStringLiteral("A data de preenchimento do quadro deve ser maior ou igual a 01/01/2018 por padrão da ANS")}},
         {"201903", "2018-01-01", {}},
     };
@@ -86,20 +90,22 @@ TEST_F(CoResponsibilityChecks, EachCededComparisonWarnsWithItsTotals)
     Conta(QStringLiteral("311721265"), "0", "2");
     Conta(QStringLiteral("311721765"), "0", "3");
     Conta(QStringLiteral("311711014"), "0", "1");
-    EXPECT_EQ(Quadro(QStringLiteral("Corresponsabilidade Cedida 3117")),
-              (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Corresponsabilidade Cedida 3117"),
-                                    Linhas({QStringLiteral("O total de 'Recuperações' do Quadro de Movimentação de "
-                                                           "Corresponsabilidade Cedida 3117, difere do total do Balancete."),
-                                            QString(), QStringLiteral("Total Quadro: 0,00"),
-                                            QStringLiteral("Total Balancete: 1,00")})}}));
+    EXPECT_EQ(
+        Quadro(QStringLiteral("Corresponsabilidade Cedida 3117")),
+        (std::vector<Achado>{
+            {QStringLiteral("aviso"), QStringLiteral("Corresponsabilidade Cedida 3117"),
+             Linhas({QStringLiteral("O total de 'Recuperações' do Quadro de Movimentação de "
+                                    "Corresponsabilidade Cedida 3117, difere do total do Balancete."),
+                     QString(), QStringLiteral("Total Quadro: 0,00"), QStringLiteral("Total Balancete: 1,00")})}}));
 }
 
 class ContrapEventos2018 : public CoResponsibilityChecks {
 protected:
     void Linha8(const char *tabela, const char *colunaPre, const char *pre, const char *colunaPos, const char *pos)
     {
-        db.exec({QStringLiteral("insert into %1 (%1ID, ID_OPERADORA, ID_TRIMESTRE, CONTA, %2, %3) values (%4, '%5', '%6', '8', "
-                                "%7, %8)")
+        db.exec({QStringLiteral(
+                     "insert into %1 (%1ID, ID_OPERADORA, ID_TRIMESTRE, CONTA, %2, %3) values (%4, '%5', '%6', '8', "
+                     "%7, %8)")
                      .arg(QString::fromLatin1(tabela), QString::fromLatin1(colunaPre), QString::fromLatin1(colunaPos),
                           QString::number(++id_), kOp, tri_, QString::fromLatin1(pre), QString::fromLatin1(pos))});
     }
@@ -112,10 +118,11 @@ TEST_F(ContrapEventos2018, OnlyTheFourthQuarterOf2019AndOnlyWith201804)
     EXPECT_TRUE(Quadro(kQuadro).empty());
     Trimestre(QStringLiteral("201904"));
     db.exec({QStringLiteral("delete from operadora where id_trimestre = '201804'")});
-    EXPECT_EQ(Quadro(kQuadro), (std::vector<Achado>{{QStringLiteral("aviso"), kQuadro,
-                                                     QStringLiteral("O quadro de Contraprestações e Eventos de "
-                                                                    "Corresponsabilidade - 2018, não será validado, pois não "
-                                                                    "existe Balancete para o trimestre 2018/04.")}}));
+    EXPECT_EQ(Quadro(kQuadro),
+              (std::vector<Achado>{{QStringLiteral("aviso"), kQuadro,
+                                    QStringLiteral("O quadro de Contraprestações e Eventos de "
+                                                   "Corresponsabilidade - 2018, não será validado, pois não "
+                                                   "existe Balancete para o trimestre 2018/04.")}}));
 }
 
 TEST_F(ContrapEventos2018, TheDetailAgainstTheTrialBalanceOf201804)
@@ -133,22 +140,24 @@ TEST_F(ContrapEventos2018, TheDetailAgainstTheTrialBalanceOf201804)
     const auto achados = Quadro(kQuadro);
     ASSERT_EQ(achados.size(), 2u);
     EXPECT_EQ(achados[0].erro,
-              Linhas({QStringLiteral("O saldo do detalhamento do quadro de Contraprestações e Eventos de Corresponsabilidade - "
-                                     "2018, em Contraprestações, Cobertura Assistencial com Preço Pós-estabelecido "
-                                     "(Corresponsabilidade Cedida em Preço Preestabelecido + Corresponsabilidade Cedida em Preço "
-                                     "Pós-Estabelecido) está divergente do saldo da conta 311712 informada no 4º trimestre de "
-                                     "2018."),
+              Linhas({QStringLiteral(
+                          "O saldo do detalhamento do quadro de Contraprestações e Eventos de Corresponsabilidade - "
+                          "2018, em Contraprestações, Cobertura Assistencial com Preço Pós-estabelecido "
+                          "(Corresponsabilidade Cedida em Preço Preestabelecido + Corresponsabilidade Cedida em Preço "
+                          "Pós-Estabelecido) está divergente do saldo da conta 311712 informada no 4º trimestre de "
+                          "2018."),
                       QStringLiteral("Valor no quadro, conta 311712: 50,00"),
                       QStringLiteral(" Valor no Balancete de 2018/04: 50,01")}));
-    EXPECT_EQ(achados[1].erro,
-              Linhas({QStringLiteral("O saldo do detalhamento do Quadro de Contraprestações e Eventos de Corresponsabilidade "
-                                     "2018, em Eventos, Cobertura Assistencial com Preço Pós estabelecido(Carteira Própria + "
-                                     "Corresponsabilidade Assumida) está divergente do saldo da Conta 411112 informada no 4º "
-                                     "trimestre de 2018."),
-                      QStringLiteral("Valor no quadro, conta 411112: 7,00"),
-                      QStringLiteral("Valor no Balancete de 2018/04: 0,00"),
-                      QStringLiteral("Obs.: O valor validado acima considera os valores contabilizados na conta 411112X7 - "
-                                     "SUS, agrupado na conta sintética de seis dígitos 411112")}));
+    EXPECT_EQ(
+        achados[1].erro,
+        Linhas({QStringLiteral("O saldo do detalhamento do Quadro de Contraprestações e Eventos de Corresponsabilidade "
+                               "2018, em Eventos, Cobertura Assistencial com Preço Pós estabelecido(Carteira Própria + "
+                               "Corresponsabilidade Assumida) está divergente do saldo da Conta 411112 informada no 4º "
+                               "trimestre de 2018."),
+                QStringLiteral("Valor no quadro, conta 411112: 7,00"),
+                QStringLiteral("Valor no Balancete de 2018/04: 0,00"),
+                QStringLiteral("Obs.: O valor validado acima considera os valores contabilizados na conta 411112X7 - "
+                               "SUS, agrupado na conta sintética de seis dígitos 411112")}));
 }
 
 TEST_F(CoResponsibilityChecks, TheSegregationOf2018AgainstTheEventAndOtherAccounts)
@@ -160,7 +169,8 @@ TEST_F(CoResponsibilityChecks, TheSegregationOf2018AgainstTheEventAndOtherAccoun
                           QString::number(codigo))});
     };
     const QString eventos = QStringLiteral("O total informado no campo \"Despesas com Evento/Sinistros Avisado\"");
-    const QString outras = QStringLiteral("O total informado no campo \"Glosas, Recuperações, Variação da PEONA e outros\"");
+    const QString outras = QStringLiteral(
+        "O total informado no campo \"Glosas, Recuperações, Variação da PEONA e outros\"");
     Trimestre(QStringLiteral("201804"));
     const QStringList contasEvento = TBalanceteBLL().GetArrayContas(
         {TTipoConta::ttcEvento}, {TTipoContaModalidade::tcmPRE, TTipoContaModalidade::tcmPOS},
@@ -179,12 +189,13 @@ TEST_F(CoResponsibilityChecks, TheSegregationOf2018AgainstTheEventAndOtherAccoun
     Conta(QStringLiteral("414"), "0", "4", QStringLiteral("201803"));
     Trimestre(QStringLiteral("201803"));
     segregacao(82, "0", "3");
-    EXPECT_EQ(Quadro(QStringLiteral("Segregação Corresponsabilidade")),
-              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Segregação Corresponsabilidade"),
-                                    Linhas({outras + QStringLiteral(" no quadro de \"Segregação Corresponsabilidade\", difere "
-                                                                    "da soma do balancete "),
-                                            QString(), QStringLiteral("Total Quadro: 3,00"),
-                                            QStringLiteral("Total Balancete: 4,00")})}}));
+    EXPECT_EQ(
+        Quadro(QStringLiteral("Segregação Corresponsabilidade")),
+        (std::vector<Achado>{
+            {QStringLiteral("erro"), QStringLiteral("Segregação Corresponsabilidade"),
+             Linhas({outras + QStringLiteral(" no quadro de \"Segregação Corresponsabilidade\", difere "
+                                             "da soma do balancete "),
+                     QString(), QStringLiteral("Total Quadro: 3,00"), QStringLiteral("Total Balancete: 4,00")})}}));
     Trimestre(QStringLiteral("201901"));
     segregacao(82, "1", "1");
     EXPECT_TRUE(Quadro(QStringLiteral("Segregação Corresponsabilidade")).empty());

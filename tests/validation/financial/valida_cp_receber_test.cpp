@@ -13,16 +13,18 @@ class ReceivablesCheck : public ValidacaoTest {
 protected:
     void Cabecalho(const char *proRata)
     {
-        db.exec({QStringLiteral("insert into CPReceber (CPReceberID, OperadoraID, TrimestreID, ReceitaProRata) values "
-                                "(%1, '%2', '%3', %4)")
-                     .arg(QString::number(++cabecalho_), kOp, tri_,
-                          proRata ? QStringLiteral("'%1'").arg(QString::fromLatin1(proRata)) : QStringLiteral("null"))});
+        db.exec(
+            {QStringLiteral("insert into CPReceber (CPReceberID, OperadoraID, TrimestreID, ReceitaProRata) values "
+                            "(%1, '%2', '%3', %4)")
+                 .arg(QString::number(++cabecalho_), kOp, tri_,
+                      proRata ? QStringLiteral("'%1'").arg(QString::fromLatin1(proRata)) : QStringLiteral("null"))});
     }
     void Lancamento(const QString &mes, const char *identificador, const char *individual, const char *coletivo = "0")
     {
-        db.exec({QStringLiteral("insert into CPReceberLancamento (CPReceberLancamentoID, CPReceberID, AnoMes, Identificador, "
-                                "ContraprestacaoIndividual, ContraprestacaoColetivo, ProvisionadoIndividual, "
-                                "ProvisionadoColetivo) values (%1, %2, '%3', '%4', %5, %6, 0, 0)")
+        db.exec({QStringLiteral(
+                     "insert into CPReceberLancamento (CPReceberLancamentoID, CPReceberID, AnoMes, Identificador, "
+                     "ContraprestacaoIndividual, ContraprestacaoColetivo, ProvisionadoIndividual, "
+                     "ProvisionadoColetivo) values (%1, %2, '%3', '%4', %5, %6, 0, 0)")
                      .arg(QString::number(++id_), QString::number(cabecalho_), mes, QString::fromLatin1(identificador),
                           QString::fromLatin1(individual), QString::fromLatin1(coletivo))});
     }
@@ -67,8 +69,9 @@ TEST_F(ReceivablesCheck, TheRollForwardOfEachMonthAndPlan)
     const auto achados = Receber();
     ASSERT_EQ(achados.size(), 1u);
     EXPECT_EQ(achados[0].tipo, QStringLiteral("aviso"));
-    EXPECT_TRUE(achados[0].erro.endsWith(QStringLiteral("\r\n\r\n2016/06     Plano Coletivo\r\nSomatória:10,00     Saldo do "
-                                                        "final do período: 1.234,50")))
+    EXPECT_TRUE(
+        achados[0].erro.endsWith(QStringLiteral("\r\n\r\n2016/06     Plano Coletivo\r\nSomatória:10,00     Saldo do "
+                                                "final do período: 1.234,50")))
         << achados[0].erro.toStdString();
 }
 

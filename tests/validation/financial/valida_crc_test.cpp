@@ -9,26 +9,30 @@ namespace valida_crc_test {
 using namespace diops::test;
 using namespace diops::test::validacao;
 
-const QString kNota = QStringLiteral("\r\nPreenchimento obrigatório somente para operadoras que optaram pela antecipação do "
-                                     "\r\nCapital Baseado em Risco até 2022 e obrigatório para todas as operadoras a partir de 2023");
+const QString kNota = QStringLiteral(
+    "\r\nPreenchimento obrigatório somente para operadoras que optaram pela antecipação do "
+    "\r\nCapital Baseado em Risco até 2022 e obrigatório para todas as operadoras a partir de 2023");
 
 class CrcChecks : public ValidacaoTest {
 protected:
     void Fundos(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5)
     {
-        db.exec({QStringLiteral("insert into FUNDOS_INVESTIMENTOS_CRC (FUNDOS_INVESTIMENTOS_CRC_ID, ID_OPERADORA, ID_TRIMESTRE, "
-                                "VL_CAMPO1, VL_CAMPO2, VL_CAMPO3, VL_CAMPO4, VL_CAMPO5) values (%1, '%2', '%3', %4, %5, %6, %7, %8)")
-                     .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(c1), QString::fromLatin1(c2),
-                          QString::fromLatin1(c3), QString::fromLatin1(c4), QString::fromLatin1(c5))});
+        db.exec(
+            {QStringLiteral(
+                 "insert into FUNDOS_INVESTIMENTOS_CRC (FUNDOS_INVESTIMENTOS_CRC_ID, ID_OPERADORA, ID_TRIMESTRE, "
+                 "VL_CAMPO1, VL_CAMPO2, VL_CAMPO3, VL_CAMPO4, VL_CAMPO5) values (%1, '%2', '%3', %4, %5, %6, %7, %8)")
+                 .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(c1), QString::fromLatin1(c2),
+                      QString::fromLatin1(c3), QString::fromLatin1(c4), QString::fromLatin1(c5))});
     }
     void Creditos(const char *ans, const char *c2, const char *c3, const char *c8, const char *c9, const char *c10)
     {
-        db.exec({QStringLiteral("insert into CREDITOS_DEBITOS_CRC (CREDITOS_DEBITOS_CRC_ID, ID_OPERADORA, ID_TRIMESTRE, "
-                                "REGISTRO_ANS, VL_CAMPO2, VL_CAMPO3, VL_CAMPO8, VL_CAMPO9, VL_CAMPO10) values "
-                                "(%1, '%2', '%3', '%4', %5, %6, %7, %8, %9)")
-                     .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(ans), QString::fromLatin1(c2),
-                          QString::fromLatin1(c3), QString::fromLatin1(c8), QString::fromLatin1(c9),
-                          QString::fromLatin1(c10))});
+        db.exec(
+            {QStringLiteral("insert into CREDITOS_DEBITOS_CRC (CREDITOS_DEBITOS_CRC_ID, ID_OPERADORA, ID_TRIMESTRE, "
+                            "REGISTRO_ANS, VL_CAMPO2, VL_CAMPO3, VL_CAMPO8, VL_CAMPO9, VL_CAMPO10) values "
+                            "(%1, '%2', '%3', '%4', %5, %6, %7, %8, %9)")
+                 .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(ans), QString::fromLatin1(c2),
+                      QString::fromLatin1(c3), QString::fromLatin1(c8), QString::fromLatin1(c9),
+                      QString::fromLatin1(c10))});
     }
     std::vector<Achado> Crc()
     {
@@ -69,12 +73,18 @@ TEST_F(CrcChecks, ThePercentagesMustLieBetween0And100)
     };
     const Caso casos[] = {
         {"100", "0", {}},
-        {"100.01", "0", {QStringLiteral("O valor do CAMPO2 deve estar entre 0 e 100, pois trata-se de um percentual.\r\n"
-                                        "Valor no Quadro: 100,01")}},
-        {"-1", "0", {QStringLiteral("O valor do CAMPO2 deve estar entre 0 e 100, pois trata-se de um percentual.\r\n"
-                                    "Valor no Quadro: -1,00")}},
-        {"0", "101", {QStringLiteral("O valor do CAMPO4 deve estar entre 0 e 100, pois trata-se de um percentual.\r\n"
-                                     "Valor no Quadro: 101,00")}},
+        {"100.01",
+         "0",
+         {QStringLiteral("O valor do CAMPO2 deve estar entre 0 e 100, pois trata-se de um percentual.\r\n"
+                         "Valor no Quadro: 100,01")}},
+        {"-1",
+         "0",
+         {QStringLiteral("O valor do CAMPO2 deve estar entre 0 e 100, pois trata-se de um percentual.\r\n"
+                         "Valor no Quadro: -1,00")}},
+        {"0",
+         "101",
+         {QStringLiteral("O valor do CAMPO4 deve estar entre 0 e 100, pois trata-se de um percentual.\r\n"
+                         "Valor no Quadro: 101,00")}},
     };
     int n = 0;
     for (const Caso &c : casos) {
@@ -96,17 +106,19 @@ TEST_F(CrcChecks, Field5IsTheSumOfFields1And3AndOfTheTwelveAccounts)
     Conta(QStringLiteral("12211902"), "0", "15");
     Conta(QStringLiteral("122119021"), "0", "1");
     const auto achados = DoQuadro(Crc(), QStringLiteral("Fundos Investimentos CRC"));
-    EXPECT_EQ(achados,
-              (std::vector<Achado>{
-                  {QStringLiteral("erro"), QStringLiteral("Fundos Investimentos CRC"),
-                   Linhas({QStringLiteral("O valor do CAMPO5 deve coincidir com a soma dos valores do CAMPO1 e CAMPO3."),
-                           QStringLiteral("Valor CAMPO5: 16,00"), QStringLiteral("Valor CAMPO1 + CAMPO3: 15,00")})},
-                  {QStringLiteral("erro"), QStringLiteral("Fundos Investimentos CRC"),
-                   Linhas({QStringLiteral("O valor do CAMPO5 deve ser o mesmo do total nas contas contábeis 12211902, 12212902, "
-                                          "12213901, 12221902, 12222902, 12223901, 13111902, 13112902, 13113901, 13121902, "
-                                          "13122902, 13123901"),
-                           QStringLiteral("Valor no quadro: 16,00"), QStringLiteral("Valor no Balancete: 15,00")})},
-              }));
+    EXPECT_EQ(
+        achados,
+        (std::vector<Achado>{
+            {QStringLiteral("erro"), QStringLiteral("Fundos Investimentos CRC"),
+             Linhas({QStringLiteral("O valor do CAMPO5 deve coincidir com a soma dos valores do CAMPO1 e CAMPO3."),
+                     QStringLiteral("Valor CAMPO5: 16,00"), QStringLiteral("Valor CAMPO1 + CAMPO3: 15,00")})},
+            {QStringLiteral("erro"), QStringLiteral("Fundos Investimentos CRC"),
+             Linhas(
+                 {QStringLiteral("O valor do CAMPO5 deve ser o mesmo do total nas contas contábeis 12211902, 12212902, "
+                                 "12213901, 12221902, 12222902, 12223901, 13111902, 13112902, 13113901, 13121902, "
+                                 "13122902, 13123901"),
+                  QStringLiteral("Valor no quadro: 16,00"), QStringLiteral("Valor no Balancete: 15,00")})},
+        }));
 }
 
 TEST_F(CrcChecks, CreditsAndDebitsSumEveryRowOfTheQuarterAgainstTheirAccounts)
@@ -123,12 +135,14 @@ TEST_F(CrcChecks, CreditsAndDebitsSumEveryRowOfTheQuarterAgainstTheirAccounts)
     Conta(QStringLiteral("211111033"), "0", "1");
     Conta(QStringLiteral("231122033"), "0", "1");
     Conta(QStringLiteral("214889082"), "0", "1");
-    EXPECT_EQ(Crc(), (std::vector<Achado>{
-                         {QStringLiteral("erro"), QStringLiteral("Créditos e Débitos CRC"),
-                          Linhas({QStringLiteral("O Total dos valores dos Débitos do CAMPO8 deve ser o mesmo Total agregado das "
-                                                 "contas Contábeis 2135"),
-                                  QStringLiteral("Valor no quadro: 5,00"), QStringLiteral("Valor no Balancete: 5,01")})},
-                     }));
+    EXPECT_EQ(
+        Crc(),
+        (std::vector<Achado>{
+            {QStringLiteral("erro"), QStringLiteral("Créditos e Débitos CRC"),
+             Linhas({QStringLiteral("O Total dos valores dos Débitos do CAMPO8 deve ser o mesmo Total agregado das "
+                                    "contas Contábeis 2135"),
+                     QStringLiteral("Valor no quadro: 5,00"), QStringLiteral("Valor no Balancete: 5,01")})},
+        }));
     // Another operator's rows of the quarter count for nothing.
     db.exec({QStringLiteral("update CREDITOS_DEBITOS_CRC set VL_CAMPO3 = 0 where REGISTRO_ANS = '222222'")});
     AddQuarter(db, QStringLiteral("999999"), tri_);
@@ -137,10 +151,11 @@ TEST_F(CrcChecks, CreditsAndDebitsSumEveryRowOfTheQuarterAgainstTheirAccounts)
                  .arg(tri_)});
     const auto campo3 = ComInicio(Crc(), QStringLiteral("O Total dos valores dos créditos do CAMPO3"));
     ASSERT_EQ(campo3.size(), 1u);
-    EXPECT_EQ(campo3[0].erro, Linhas({QStringLiteral("O Total dos valores dos créditos do CAMPO3 deve ser o mesmo Total agregado "
-                                                     "das contas Contábeis 12410902, 12411902, 12412902, 12413902, 12414902, "
-                                                     "12415902, 12416902, 12417902, 12418902, 12419902"),
-                                      QStringLiteral("Valor no quadro: 60,00"), QStringLiteral("Valor no Balancete: 100,00")}));
+    EXPECT_EQ(campo3[0].erro,
+              Linhas({QStringLiteral("O Total dos valores dos créditos do CAMPO3 deve ser o mesmo Total agregado "
+                                     "das contas Contábeis 12410902, 12411902, 12412902, 12413902, 12414902, "
+                                     "12415902, 12416902, 12417902, 12418902, 12419902"),
+                      QStringLiteral("Valor no quadro: 60,00"), QStringLiteral("Valor no Balancete: 100,00")}));
 }
 
 } // namespace valida_crc_test

@@ -16,21 +16,24 @@ protected:
     {
         ValidacaoTest::SetUp();
         // The template ships no asset types; the rows below use one of their own.
-        db.exec({QStringLiteral("insert into tb_tipo_bem_investimento (id_tipo_bem_investimento, descricao) values (1, 'TESTE')")});
+        db.exec({QStringLiteral(
+            "insert into tb_tipo_bem_investimento (id_tipo_bem_investimento, descricao) values (1, 'TESTE')")});
     }
     void Investimento(int id, const QString &codigo, const char *preco = "10", const char *valor = "10",
                       const QString &custodia = QStringLiteral("SELIC"))
     {
-        db.exec({QStringLiteral("insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, "
-                                "id_tipo_custodia, tipo, id_tipo_bem_investimento, quantidade, preco_unitario, valor_contabil, "
-                                "tipo_ativo) values (%1, '%2', '%3', '%4', '%5', '', 1, 1, %6, %7, 'Próprio')")
+        db.exec({QStringLiteral(
+                     "insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, "
+                     "id_tipo_custodia, tipo, id_tipo_bem_investimento, quantidade, preco_unitario, valor_contabil, "
+                     "tipo_ativo) values (%1, '%2', '%3', '%4', '%5', '', 1, 1, %6, %7, 'Próprio')")
                      .arg(QString::number(id), kOp, tri_, codigo, custodia, QString::fromLatin1(preco),
                           QString::fromLatin1(valor))});
     }
     void Imovel(const QString &rgi, const QString &redePropria, const char *valor = "10")
     {
-        db.exec({QStringLiteral("insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, valor_contabil) "
-                                "values ('%1', '%2', '%3', '%4', %5)")
+        db.exec({QStringLiteral(
+                     "insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, valor_contabil) "
+                     "values ('%1', '%2', '%3', '%4', %5)")
                      .arg(kOp, tri_, rgi, redePropria, QString::fromLatin1(valor))});
     }
 };
@@ -57,10 +60,12 @@ TEST_F(GuaranteeAssets, EveryBrokenRuleOfARealEstateRowIsAnError)
     Trimestre(QStringLiteral("201504"));
     Imovel(QStringLiteral("123"), QStringLiteral("S"));
     Imovel(QStringLiteral("ABC"), QStringLiteral("X"));
-    EXPECT_EQ(DoQuadro(Validar(), QStringLiteral("Ativo Imobiliários")),
-              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Ativo Imobiliários"),
-                                    Linhas({QStringLiteral("O RGI deve ser um código numérico."), QStringLiteral("Valor Informado: ABC")})},
-                                   {QStringLiteral("erro"), QStringLiteral("Ativo Imobiliários"), QStringLiteral("Rede Própria inválida.")}}));
+    EXPECT_EQ(
+        DoQuadro(Validar(), QStringLiteral("Ativo Imobiliários")),
+        (std::vector<Achado>{
+            {QStringLiteral("erro"), QStringLiteral("Ativo Imobiliários"),
+             Linhas({QStringLiteral("O RGI deve ser um código numérico."), QStringLiteral("Valor Informado: ABC")})},
+            {QStringLiteral("erro"), QStringLiteral("Ativo Imobiliários"), QStringLiteral("Rede Própria inválida.")}}));
 }
 
 TEST_F(GuaranteeAssets, AnEmptyInvestmentSectionIsTheWarningOnly)
@@ -77,11 +82,12 @@ TEST_F(GuaranteeAssets, TwoBrokenRulesOfAnInvestmentAreOneFinding)
 {
     Trimestre(QStringLiteral("201504"));
     Investimento(1, QStringLiteral("LTN2020"), "0", "0");
-    EXPECT_EQ(DoQuadro(Validar(), QStringLiteral("Ativo Investimentos")),
-              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Ativo Investimentos"),
-                                    Linhas({QStringLiteral("O Preço Unitário não foi informado."),
-                                            QStringLiteral("O Valor Contábil não foi informado."), QString(),
-                                            QStringLiteral("Custódia: SELIC"), QStringLiteral("Código Ativo: LTN2020")})}}));
+    EXPECT_EQ(
+        DoQuadro(Validar(), QStringLiteral("Ativo Investimentos")),
+        (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Ativo Investimentos"),
+                              Linhas({QStringLiteral("O Preço Unitário não foi informado."),
+                                      QStringLiteral("O Valor Contábil não foi informado."), QString(),
+                                      QStringLiteral("Custódia: SELIC"), QStringLiteral("Código Ativo: LTN2020")})}}));
 }
 
 TEST_F(GuaranteeAssets, ADuplicateInvestmentIsReportedOncePerRow)
@@ -91,9 +97,9 @@ TEST_F(GuaranteeAssets, ADuplicateInvestmentIsReportedOncePerRow)
     Investimento(2, QStringLiteral("LTN2020"));
     Investimento(3, QStringLiteral("LTN2021"));
     Investimento(4, QStringLiteral("LTN2021"), "10", "10", QStringLiteral("CETIP"));
-    const QString texto =
-        Linhas({QStringLiteral("Já existe um ativo garantidor cadastrado com o mesmo tipo de custódia e código do ativo "),
-                QStringLiteral("Custódia: SELIC     Código Ativo: LTN2020     Tipo Bem: 1     Tipo Outros: ")});
+    const QString texto = Linhas(
+        {QStringLiteral("Já existe um ativo garantidor cadastrado com o mesmo tipo de custódia e código do ativo "),
+         QStringLiteral("Custódia: SELIC     Código Ativo: LTN2020     Tipo Bem: 1     Tipo Outros: ")});
     const Achado duplicado{QStringLiteral("erro"), QStringLiteral("Ativo Investimentos"), texto};
     EXPECT_EQ(DoQuadro(Validar(), QStringLiteral("Ativo Investimentos")), (std::vector<Achado>{duplicado, duplicado}));
 }
@@ -115,16 +121,18 @@ TEST_F(GuaranteeAssets, ABalanceIn1221WithoutAnyAssetSection)
     Conta(QStringLiteral("1221"), "0", "1234.5");
     const auto achados = Validar();
     EXPECT_EQ(DoQuadro(achados, QStringLiteral("Ativos Vinculados")),
-              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Ativos Vinculados"),
-                                    Linhas({QStringLiteral("Existe Saldo de Garantia Financeira na Conta 1221, porém quadros de "
-                                                           "Ativo Vinculado não foram informados."),
-                                            QStringLiteral("Saldo 1221: 1.234,50")})}}));
+              (std::vector<Achado>{
+                  {QStringLiteral("erro"), QStringLiteral("Ativos Vinculados"),
+                   Linhas({QStringLiteral("Existe Saldo de Garantia Financeira na Conta 1221, porém quadros de "
+                                          "Ativo Vinculado não foram informados."),
+                           QStringLiteral("Saldo 1221: 1.234,50")})}}));
     EXPECT_EQ(DoQuadro(achados, QStringLiteral("Ativos Vinculados - Investimento")),
-              (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Ativos Vinculados - Investimento"),
-                                    Linhas({QStringLiteral("O saldo final da conta 1221 + 1311 diverge do saldo de valor contábil "
-                                                           "informado no quadro Ativos Vinculados investimentos"),
-                                            QStringLiteral("Saldo final 1311 (0,00) + 1221 (1.234,50) = 1.234,50"),
-                                            QStringLiteral("Valor Contábil Ativos Vinculados: 0,00")})}}));
+              (std::vector<Achado>{
+                  {QStringLiteral("aviso"), QStringLiteral("Ativos Vinculados - Investimento"),
+                   Linhas({QStringLiteral("O saldo final da conta 1221 + 1311 diverge do saldo de valor contábil "
+                                          "informado no quadro Ativos Vinculados investimentos"),
+                           QStringLiteral("Saldo final 1311 (0,00) + 1221 (1.234,50) = 1.234,50"),
+                           QStringLiteral("Valor Contábil Ativos Vinculados: 0,00")})}}));
 }
 
 TEST_F(GuaranteeAssets, TheSectionsAreNamedGuaranteeAssetsFrom201601)
@@ -138,10 +146,11 @@ TEST_F(GuaranteeAssets, TheSectionsAreNamedGuaranteeAssetsFrom201601)
     // 30 + 10 equals the book value of the investments: no divergence; no real-estate balance in group 133.
     EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Ativos Garantidores - Investimento")).empty());
     EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Ativos Vinculados")).empty());
-    EXPECT_EQ(DoQuadro(achados, QStringLiteral("Ativos Garantidores - Imobilizado")),
-              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Ativos Garantidores - Imobilizado"),
-                                    QStringLiteral("Existe saldo no quadro Ativo Imobilizado e não existe Saldo Contábil de "
-                                                   "Imóveis no grupo 133")}}));
+    EXPECT_EQ(
+        DoQuadro(achados, QStringLiteral("Ativos Garantidores - Imobilizado")),
+        (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Ativos Garantidores - Imobilizado"),
+                              QStringLiteral("Existe saldo no quadro Ativo Imobilizado e não existe Saldo Contábil de "
+                                             "Imóveis no grupo 133")}}));
 }
 
 TEST_F(GuaranteeAssets, Before201301TheBalanceOf13111IsRead)

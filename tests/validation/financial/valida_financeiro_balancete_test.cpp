@@ -22,7 +22,8 @@ TEST_F(TrialBalanceChecks, AMissingGroupIsOneError)
     Conta(QStringLiteral("2"), "0", "10");
     Conta(QStringLiteral("4"), "0", "10");
     EXPECT_EQ(ComInicio(Validar(), QStringLiteral("A conta \"")),
-              (std::vector<Achado>{{QStringLiteral("erro"), kBal, QStringLiteral("A conta \"3\" Receitas, não foi encontrada.")}}));
+              (std::vector<Achado>{
+                  {QStringLiteral("erro"), kBal, QStringLiteral("A conta \"3\" Receitas, não foi encontrada.")}}));
 }
 
 TEST_F(TrialBalanceChecks, AnEmptyTrialBalanceMissesTheFourGroups)
@@ -38,14 +39,14 @@ TEST_F(TrialBalanceChecks, AnAccountWithoutAnyAmountIsAWarning)
     Conta(QStringLiteral("211"), "0", "0", QString(), "0", "0", QStringLiteral("PROVISOES"));
     Conta(QStringLiteral("212"), "0", "0", QString(), "15", "15");
     Conta(QStringLiteral("213"), nullptr, nullptr, QString(), nullptr, nullptr, QStringLiteral("VAZIA"));
-    EXPECT_EQ(ComInicio(Validar(), QStringLiteral("A conta está com Saldo 0")),
-              (std::vector<Achado>{
-                  {QStringLiteral("aviso"), kBal,
-                   Linhas({QStringLiteral("A conta está com Saldo 0, verifique se o Saldo está correto."),
-                           QStringLiteral("Conta: 211  PROVISOES")})},
-                  {QStringLiteral("aviso"), kBal,
-                   Linhas({QStringLiteral("A conta está com Saldo 0, verifique se o Saldo está correto."),
-                           QStringLiteral("Conta: 213  VAZIA")})}}));
+    EXPECT_EQ(
+        ComInicio(Validar(), QStringLiteral("A conta está com Saldo 0")),
+        (std::vector<Achado>{{QStringLiteral("aviso"), kBal,
+                              Linhas({QStringLiteral("A conta está com Saldo 0, verifique se o Saldo está correto."),
+                                      QStringLiteral("Conta: 211  PROVISOES")})},
+                             {QStringLiteral("aviso"), kBal,
+                              Linhas({QStringLiteral("A conta está com Saldo 0, verifique se o Saldo está correto."),
+                                      QStringLiteral("Conta: 213  VAZIA")})}}));
 }
 
 TEST_F(TrialBalanceChecks, TheFourthQuarterRequiresAssetsEqualToLiabilities)
@@ -55,11 +56,12 @@ TEST_F(TrialBalanceChecks, TheFourthQuarterRequiresAssetsEqualToLiabilities)
     Conta(QStringLiteral("2"), "0", "90");
     Conta(QStringLiteral("3"), "0", "10");
     const auto achados = Validar();
-    EXPECT_EQ(ComInicio(achados, QStringLiteral("O saldo Final do Ativo")),
-              (std::vector<Achado>{{QStringLiteral("erro"), kBal,
-                                    Linhas({QStringLiteral("O saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no 4T."),
-                                            QStringLiteral("Saldo Final Ativo : 100,00"),
-                                            QStringLiteral("Saldo Final Passivo:90,00")})}}));
+    EXPECT_EQ(
+        ComInicio(achados, QStringLiteral("O saldo Final do Ativo")),
+        (std::vector<Achado>{
+            {QStringLiteral("erro"), kBal,
+             Linhas({QStringLiteral("O saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no 4T."),
+                     QStringLiteral("Saldo Final Ativo : 100,00"), QStringLiteral("Saldo Final Passivo:90,00")})}}));
     EXPECT_TRUE(ComInicio(achados, QStringLiteral("A validação do Balancete")).empty());
 }
 
@@ -83,9 +85,10 @@ TEST_F(TrialBalanceChecks, OtherQuartersEvaluateTheEquationOnly)
         const auto eq = ComInicio(achados, QStringLiteral("A validação do Balancete"));
         ASSERT_EQ(eq.size(), c.erros) << c.tri;
         if (c.erros) {
-            EXPECT_EQ(eq[0].erro, Linhas({QStringLiteral("A validação do Balancete não está correta (1 = 2 + 3 - 4 - 61)."),
-                                          QStringLiteral("Total Ativo : 100,00"),
-                                          QStringLiteral("Passivo + Receita - Despesa - Resultado: 99,00")}));
+            EXPECT_EQ(eq[0].erro,
+                      Linhas({QStringLiteral("A validação do Balancete não está correta (1 = 2 + 3 - 4 - 61)."),
+                              QStringLiteral("Total Ativo : 100,00"),
+                              QStringLiteral("Passivo + Receita - Despesa - Resultado: 99,00")}));
         }
     }
 }
@@ -106,8 +109,10 @@ TEST_F(TrialBalanceChecks, GroupsThreeAndFourMustEndAboveZero)
     Conta(QStringLiteral("31"), "0", "-1");
     const auto achados = ComInicio(Validar(), QStringLiteral("As contas 3,4"));
     ASSERT_EQ(achados.size(), 2u);
-    EXPECT_EQ(achados[0].erro, Linhas({QStringLiteral("As contas 3,4 devem ter Saldo Final maior que 0"), QStringLiteral("Conta: 3")}));
-    EXPECT_EQ(achados[1].erro, Linhas({QStringLiteral("As contas 3,4 devem ter Saldo Final maior que 0"), QStringLiteral("Conta: 4")}));
+    EXPECT_EQ(achados[0].erro,
+              Linhas({QStringLiteral("As contas 3,4 devem ter Saldo Final maior que 0"), QStringLiteral("Conta: 3")}));
+    EXPECT_EQ(achados[1].erro,
+              Linhas({QStringLiteral("As contas 3,4 devem ter Saldo Final maior que 0"), QStringLiteral("Conta: 4")}));
 }
 
 // The beginning of each finding's message with the key of the row it is about.
@@ -153,9 +158,10 @@ TEST_F(TrialBalanceChecks, AResultOfZeroIsAWarningInEveryQuarter)
         Conta(QStringLiteral("3"), "10", "10");
         const auto achados = Validar();
         EXPECT_EQ(DoQuadro(achados, QStringLiteral("Resultado do Período")),
-                  (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Resultado do Período"),
-                                        Linhas({QStringLiteral("O Resultado do período (3 - 4 - 61) tem que ser diferente de 0."),
-                                                QStringLiteral("Calculado: 0,00")})}}))
+                  (std::vector<Achado>{
+                      {QStringLiteral("aviso"), QStringLiteral("Resultado do Período"),
+                       Linhas({QStringLiteral("O Resultado do período (3 - 4 - 61) tem que ser diferente de 0."),
+                               QStringLiteral("Calculado: 0,00")})}}))
             << tri;
     }
 }
@@ -177,10 +183,11 @@ TEST_F(TrialBalanceChecks, TheInformedResultIsComparedUpTo201504)
         const auto achados = DoQuadro(Validar(), QStringLiteral("Lucros ou Prejuízos"));
         ASSERT_EQ(achados.size(), c.erros) << c.tri;
         if (c.erros) {
-            EXPECT_EQ(achados[0].erro,
-                      Linhas({QStringLiteral("O Resultado do período Informado diverge do Calculado."),
-                              QStringLiteral("Informado: 25,00"), QStringLiteral("Calculado: 24,00"),
-                              QStringLiteral("A fórmula é: 3 - 4 - 61 (Saldo Final - Saldo Inicial, para cada grupo)")}));
+            EXPECT_EQ(
+                achados[0].erro,
+                Linhas({QStringLiteral("O Resultado do período Informado diverge do Calculado."),
+                        QStringLiteral("Informado: 25,00"), QStringLiteral("Calculado: 24,00"),
+                        QStringLiteral("A fórmula é: 3 - 4 - 61 (Saldo Final - Saldo Inicial, para cada grupo)")}));
         }
     }
 }
@@ -189,11 +196,13 @@ TEST_F(TrialBalanceChecks, MemorandumAccountsAreComparedExactly)
 {
     Conta(QStringLiteral("19"), "10.00", "20.00");
     Conta(QStringLiteral("29"), "10.01", "20.00");
-    EXPECT_EQ(ComInicio(Validar(), QStringLiteral("O Saldo Inicial da Conta Compensação")),
-              (std::vector<Achado>{{QStringLiteral("erro"), kBal,
-                                    Linhas({QStringLiteral("O Saldo Inicial da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."),
-                                            QStringLiteral("Saldo Inicial (19): 10,00"),
-                                            QStringLiteral("Saldo Inicial (29): 10,01")})}}));
+    EXPECT_EQ(
+        ComInicio(Validar(), QStringLiteral("O Saldo Inicial da Conta Compensação")),
+        (std::vector<Achado>{
+            {QStringLiteral("erro"), kBal,
+             Linhas({QStringLiteral(
+                         "O Saldo Inicial da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."),
+                     QStringLiteral("Saldo Inicial (19): 10,00"), QStringLiteral("Saldo Inicial (29): 10,01")})}}));
 }
 
 TEST_F(TrialBalanceChecks, OnlyOneMemorandumAccountComparesNothing)
@@ -215,7 +224,8 @@ TEST_F(TrialBalanceChecks, TheNinthDigitOfGroup46151In201001Only)
             continue;
         }
         ASSERT_EQ(achados.size(), 1u);
-        EXPECT_TRUE(achados[0].erro.endsWith(QStringLiteral("\r\nContas com Erro: 461511112 461519001 "))) << achados[0].erro.toStdString();
+        EXPECT_TRUE(achados[0].erro.endsWith(QStringLiteral("\r\nContas com Erro: 461511112 461519001 ")))
+            << achados[0].erro.toStdString();
     }
 }
 
@@ -233,32 +243,38 @@ TEST_F(TrialBalanceChecks, SignsAgainstTheChart)
     Conta(QStringLiteral("461511111"), "0", "-3");
     Conta(QStringLiteral("411112221"), "0", "-3");
     const auto achados = Validar();
-    EXPECT_EQ(ComInicio(achados, QStringLiteral("O Saldo Inicial da Conta ")),
-              (std::vector<Achado>{
-                  {QStringLiteral("aviso"), kBal,
-                   Linhas({QStringLiteral("O Saldo Inicial da Conta 12 (ATIVO) "),
-                           QStringLiteral("deveria ser \"+\",  está divergente. A ANS poderá validar isto futuramente."),
-                           QStringLiteral("Valor Balancete = -1,00")})},
-                  {QStringLiteral("aviso"), kBal,
-                   Linhas({QStringLiteral("O Saldo Inicial da Conta 251 (PATRIMONIO) "),
-                           QStringLiteral("deveria ser \"-\",  está divergente. A ANS poderá validar isto futuramente."),
-                           QStringLiteral("Observar se a empresa não encontra-se com Patrimônio Liquído negativo ou Prejuízos Acumulados"),
-                           QStringLiteral("Valor Balancete = 2,00")})}}));
-    EXPECT_EQ(ComInicio(achados, QStringLiteral("O Saldo Final da Conta ")),
-              (std::vector<Achado>{
-                  {QStringLiteral("erro"), kBal,
-                   Linhas({QStringLiteral("O Saldo Final da Conta 251 (PATRIMONIO) "),
-                           QStringLiteral("que deveria ser obrigatoriamente \"-\",  está divergente."),
-                           QStringLiteral("Observar se a empresa não encontra-se com Patrimônio Liquído negativo ou Prejuízos Acumulados"),
-                           QStringLiteral("Valor Balancete = 3,00")})},
-                  {QStringLiteral("erro"), kBal,
-                   Linhas({QStringLiteral("O Saldo Final da Conta 311111111 (PLANO 311111110) "),
-                           QStringLiteral("que deveria ser obrigatoriamente \"-\",  está divergente."),
-                           QStringLiteral("Valor Balancete = 7,00")})},
-                  {QStringLiteral("erro"), kBal,
-                   Linhas({QStringLiteral("O Saldo Final da Conta 411111112 (PLANO 411111110) "),
-                           QStringLiteral("que deveria ser obrigatoriamente \"+\",  está divergente."),
-                           QStringLiteral("Valor Balancete = -3,00")})}}));
+    EXPECT_EQ(
+        ComInicio(achados, QStringLiteral("O Saldo Inicial da Conta ")),
+        (std::vector<Achado>{
+            {QStringLiteral("aviso"), kBal,
+             Linhas({QStringLiteral("O Saldo Inicial da Conta 12 (ATIVO) "),
+                     QStringLiteral("deveria ser \"+\",  está divergente. A ANS poderá validar isto futuramente."),
+                     QStringLiteral("Valor Balancete = -1,00")})},
+            {QStringLiteral("aviso"), kBal,
+             Linhas(
+                 {QStringLiteral("O Saldo Inicial da Conta 251 (PATRIMONIO) "),
+                  QStringLiteral("deveria ser \"-\",  está divergente. A ANS poderá validar isto futuramente."),
+                  QStringLiteral(
+                      "Observar se a empresa não encontra-se com Patrimônio Liquído negativo ou Prejuízos Acumulados"),
+                  QStringLiteral("Valor Balancete = 2,00")})}}));
+    EXPECT_EQ(
+        ComInicio(achados, QStringLiteral("O Saldo Final da Conta ")),
+        (std::vector<Achado>{
+            {QStringLiteral("erro"), kBal,
+             Linhas(
+                 {QStringLiteral("O Saldo Final da Conta 251 (PATRIMONIO) "),
+                  QStringLiteral("que deveria ser obrigatoriamente \"-\",  está divergente."),
+                  QStringLiteral(
+                      "Observar se a empresa não encontra-se com Patrimônio Liquído negativo ou Prejuízos Acumulados"),
+                  QStringLiteral("Valor Balancete = 3,00")})},
+            {QStringLiteral("erro"), kBal,
+             Linhas({QStringLiteral("O Saldo Final da Conta 311111111 (PLANO 311111110) "),
+                     QStringLiteral("que deveria ser obrigatoriamente \"-\",  está divergente."),
+                     QStringLiteral("Valor Balancete = 7,00")})},
+            {QStringLiteral("erro"), kBal,
+             Linhas({QStringLiteral("O Saldo Final da Conta 411111112 (PLANO 411111110) "),
+                     QStringLiteral("que deveria ser obrigatoriamente \"+\",  está divergente."),
+                     QStringLiteral("Valor Balancete = -3,00")})}}));
 }
 
 TEST_F(TrialBalanceChecks, Group4615IsCheckedAgainstTheChartBefore200901Only)
@@ -281,13 +297,13 @@ TEST_F(TrialBalanceChecks, SubLevelsOfResultAccounts)
     Conta(QStringLiteral("412111111"), "0", "1");
     Conta(QStringLiteral("314111111"), "0", "1");
     const auto achados = ComInicio(Validar(), QStringLiteral("A Conta não possui"));
-    EXPECT_EQ(achados, (std::vector<Achado>{
-                           {QStringLiteral("erro"), kBal,
-                            Linhas({QStringLiteral("A Conta não possui nível superior de 11 e 13 digítos"),
-                                    QStringLiteral("Conta: 411111111")})},
-                           {QStringLiteral("erro"), kBal,
-                            Linhas({QStringLiteral("A Conta não possui nível superior de 10, 11 e 13 digítos"),
-                                    QStringLiteral("Conta: 412111111")})}}));
+    EXPECT_EQ(achados,
+              (std::vector<Achado>{{QStringLiteral("erro"), kBal,
+                                    Linhas({QStringLiteral("A Conta não possui nível superior de 11 e 13 digítos"),
+                                            QStringLiteral("Conta: 411111111")})},
+                                   {QStringLiteral("erro"), kBal,
+                                    Linhas({QStringLiteral("A Conta não possui nível superior de 10, 11 e 13 digítos"),
+                                            QStringLiteral("Conta: 412111111")})}}));
 }
 
 TEST_F(TrialBalanceChecks, AFourDigitTrialBalanceHasNoSubLevelCheck)
@@ -308,13 +324,15 @@ TEST_F(TrialBalanceChecks, TheChartChangeQuartersWarnAndCompareOnlyTheGroupTotal
     Conta(QStringLiteral("21"), "5", "10");
     const auto achados = Validar();
     EXPECT_EQ(ComInicio(achados, QStringLiteral("O Saldo Anterior não será comparado")),
-              (std::vector<Achado>{{QStringLiteral("aviso"), kBal,
-                                    QStringLiteral("O Saldo Anterior não será comparado automaticamente devido as mudanças da "
-                                                   "RN-290. Somente totais do Grupo 1 e 2.")}}));
-    EXPECT_EQ(ComInicio(achados, QStringLiteral("O saldo Inicial da conta ")),
-              (std::vector<Achado>{{QStringLiteral("erro"), kBal,
-                                    Linhas({QStringLiteral("O saldo Inicial da conta \"1\" diverge do Saldo Anterior"),
-                                            QStringLiteral("Inicial = 11,00"), QStringLiteral("Anterior  = 10,00")})}}));
+              (std::vector<Achado>{
+                  {QStringLiteral("aviso"), kBal,
+                   QStringLiteral("O Saldo Anterior não será comparado automaticamente devido as mudanças da "
+                                  "RN-290. Somente totais do Grupo 1 e 2.")}}));
+    EXPECT_EQ(
+        ComInicio(achados, QStringLiteral("O saldo Inicial da conta ")),
+        (std::vector<Achado>{{QStringLiteral("erro"), kBal,
+                              Linhas({QStringLiteral("O saldo Inicial da conta \"1\" diverge do Saldo Anterior"),
+                                      QStringLiteral("Inicial = 11,00"), QStringLiteral("Anterior  = 10,00")})}}));
     EXPECT_TRUE(ComInicio(achados, QStringLiteral("Conta com Saldo Inicial")).empty());
 }
 
@@ -327,10 +345,11 @@ TEST_F(TrialBalanceChecks, TheFirstQuarterRuleReplacesThePreviousQuarterComparis
     Conta(QStringLiteral("61"), "0", "10");
     const auto achados = Validar();
     EXPECT_EQ(ComInicio(achados, QStringLiteral("O saldo Inicial da conta ")),
-              (std::vector<Achado>{{QStringLiteral("erro"), kBal,
-                                    Linhas({QStringLiteral("O saldo Inicial da conta \"41\" é maior que 0."),
-                                            QStringLiteral("Para o 1o Trimestre, as contas do grupo 3, 4, 6 e 7 devem ser 0."),
-                                            QStringLiteral("Saldo Inicial = 10,00")})}}));
+              (std::vector<Achado>{
+                  {QStringLiteral("erro"), kBal,
+                   Linhas({QStringLiteral("O saldo Inicial da conta \"41\" é maior que 0."),
+                           QStringLiteral("Para o 1o Trimestre, as contas do grupo 3, 4, 6 e 7 devem ser 0."),
+                           QStringLiteral("Saldo Inicial = 10,00")})}}));
 }
 
 TEST_F(TrialBalanceChecks, AccountsMissingFromThePreviousQuarter)
@@ -339,9 +358,10 @@ TEST_F(TrialBalanceChecks, AccountsMissingFromThePreviousQuarter)
     Conta(QStringLiteral("21"), "0", "1");
     Conta(QStringLiteral("22"), "5", "1", QString(), "0", "0", QStringLiteral("NOVA"));
     EXPECT_EQ(ComInicio(Validar(), QStringLiteral("Conta com Saldo Inicial")),
-              (std::vector<Achado>{{QStringLiteral("erro"), kBal,
-                                    Linhas({QStringLiteral("Conta com Saldo Inicial \"5,00\" porém não existe no Trimestre Anterior."),
-                                            QStringLiteral("Conta = 22"), QStringLiteral("Descrição = NOVA")})}}));
+              (std::vector<Achado>{
+                  {QStringLiteral("erro"), kBal,
+                   Linhas({QStringLiteral("Conta com Saldo Inicial \"5,00\" porém não existe no Trimestre Anterior."),
+                           QStringLiteral("Conta = 22"), QStringLiteral("Descrição = NOVA")})}}));
 }
 
 TEST_F(TrialBalanceChecks, WithoutAPreviousTrialBalanceOnlyTheWarning)
@@ -385,13 +405,14 @@ protected:
 TEST_F(In09xIn24, EqualBalancesPassAndMissingOnesAreWarned)
 {
     const auto achados = validarComCorrespondencia();
-    const QString avisoFalta = Linhas({QStringLiteral("A Conta \"16\" da IN-09 não possui uma correlação na tabela De-Para IN-24."),
-                                       QStringLiteral("O arquivo XML poderá ser gerado e enviado, porém a ANS pode entender como erro."),
-                                       QStringLiteral("Estamos aguardando uma definição por parte da ANS.")});
-    const QString avisoSaldo =
-        Linhas({QStringLiteral("O Saldo Inicial da Conta na IN-24 não confere com o Saldo Final da Conta na IN-09."), QString(),
-                QStringLiteral("IN-09 2008/04. Conta: 15") + kEspacos + QStringLiteral("Saldo: 40,00"),
-                QStringLiteral("IN-24 2009/01. Conta: ") + kEspacos + QStringLiteral("Saldo: 0,00")});
+    const QString avisoFalta = Linhas(
+        {QStringLiteral("A Conta \"16\" da IN-09 não possui uma correlação na tabela De-Para IN-24."),
+         QStringLiteral("O arquivo XML poderá ser gerado e enviado, porém a ANS pode entender como erro."),
+         QStringLiteral("Estamos aguardando uma definição por parte da ANS.")});
+    const QString avisoSaldo = Linhas(
+        {QStringLiteral("O Saldo Inicial da Conta na IN-24 não confere com o Saldo Final da Conta na IN-09."),
+         QString(), QStringLiteral("IN-09 2008/04. Conta: 15") + kEspacos + QStringLiteral("Saldo: 40,00"),
+         QStringLiteral("IN-24 2009/01. Conta: ") + kEspacos + QStringLiteral("Saldo: 0,00")});
     EXPECT_EQ(achados, (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("IN-09 x IN-24"), avisoSaldo},
                                             {QStringLiteral("aviso"), QStringLiteral("IN-09 x IN-24"), avisoFalta}}));
 }
@@ -401,7 +422,8 @@ TEST_F(In09xIn24, ACentOffIsWarned)
     db.exec({QStringLiteral("update balancete set saldo_anterior = 99.99 where id_conta = '131'")});
     const auto achados = ComInicio(validarComCorrespondencia(), QStringLiteral("O Saldo Inicial da Conta na IN-24"));
     ASSERT_EQ(achados.size(), 2u);
-    EXPECT_TRUE(achados[0].erro.contains(QStringLiteral("IN-24 2009/01. Conta: 131") + kEspacos + QStringLiteral("Saldo: 99,99")));
+    EXPECT_TRUE(achados[0].erro.contains(QStringLiteral("IN-24 2009/01. Conta: 131") + kEspacos +
+                                         QStringLiteral("Saldo: 99,99")));
 }
 
 TEST_F(In09xIn24, WithoutTheCorrespondenceOneWarningSaysSo)

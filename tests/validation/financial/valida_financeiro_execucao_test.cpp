@@ -12,11 +12,13 @@ namespace valida_financeiro_execucao_test {
 using namespace diops::test;
 using namespace diops::test::validacao;
 
-const QString kPergunta = QStringLiteral("O balancete ainda não foi validado.\r\nSerá necessário realizar a validação agora."
-                                         "\r\n\r\nConfirma?");
-const QString kExcluir = QStringLiteral("É aconselhável remover as contas sem movimento, para que \r\no processo de validação "
-                                        "não se torne demasiadamente demorado.\r\n\r\nDeseja excluir as contas sem movimento "
-                                        "agora ?");
+const QString kPergunta = QStringLiteral(
+    "O balancete ainda não foi validado.\r\nSerá necessário realizar a validação agora."
+    "\r\n\r\nConfirma?");
+const QString kExcluir = QStringLiteral(
+    "É aconselhável remover as contas sem movimento, para que \r\no processo de validação "
+    "não se torne demasiadamente demorado.\r\n\r\nDeseja excluir as contas sem movimento "
+    "agora ?");
 
 class ExecucaoValidaFinanceiro : public ExecucaoValidacaoTest {
 protected:
@@ -165,11 +167,12 @@ TEST_F(ExecucaoValidaFinanceiro, ARecheckStoppedAtItsErrorWindowIsNoRun)
     };
     const Caso casos[] = {
         // Pass 2: a group of free use; the user does not go on.
-        {"grupo de livre utilização", QStringList(importacao::BalanceteCorreto()) << QStringLiteral("8;LIVRE;0,00;0,00;0,00;0,00"),
-         true},
+        {"grupo de livre utilização",
+         QStringList(importacao::BalanceteCorreto()) << QStringLiteral("8;LIVRE;0,00;0,00;0,00;0,00"), true},
         // Pass 4: a synthetic account that is not the sum of the accounts under it.
         {"soma divergente",
-         importacao::trocar(importacao::BalanceteCorreto(), QStringLiteral("12"), QStringLiteral("12;CONTA 12;999,00;50,00;30,00;1019,00")),
+         importacao::trocar(importacao::BalanceteCorreto(), QStringLiteral("12"),
+                            QStringLiteral("12;CONTA 12;999,00;50,00;30,00;1019,00")),
          false},
     };
     for (const Caso &c : casos) {

@@ -28,14 +28,15 @@ TEST_F(AgeingComparators, ACentApartIsAFindingAndEqualCentsAreNot)
     Conta(QStringLiteral("123111011"), "0", "60");
     Conta(QStringLiteral("123121011"), "0", "40");
     const QStringList contas{QStringLiteral("123111011"), QStringLiteral("123121011")};
-    v.CompararIdadeSaldo(contas, QStringLiteral("INDIVIDUAL_PRE"), QStringLiteral("Ativo"), QStringLiteral("Vencidos: "),
-                         QStringLiteral("800"));
+    v.CompararIdadeSaldo(contas, QStringLiteral("INDIVIDUAL_PRE"), QStringLiteral("Ativo"),
+                         QStringLiteral("Vencidos: "), QStringLiteral("800"));
     EXPECT_TRUE(achados().empty());
     v.CompararIdadeSaldo(contas, QStringLiteral("individual_pre"), QStringLiteral("Ativo"), QStringLiteral("Total: "),
                          QStringLiteral("9999"));
-    EXPECT_EQ(achados(), (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Idade de Saldos"),
-                                               Linhas({QStringLiteral("Total: 123111011 + 123121011"),
-                                                       QStringLiteral("Quadro Idade de Saldo = 100,01  Balancete = 100,00")})}}));
+    EXPECT_EQ(achados(),
+              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Idade de Saldos"),
+                                    Linhas({QStringLiteral("Total: 123111011 + 123121011"),
+                                            QStringLiteral("Quadro Idade de Saldo = 100,01  Balancete = 100,00")})}}));
 }
 
 TEST_F(AgeingComparators, AMissingRowOrAccountReadsZero)
@@ -57,9 +58,10 @@ TEST_F(AgeingComparators, AFourDigitTrialBalanceCutsTheCodesAndWarns)
     v.CompararIdadeSaldo({QStringLiteral("123111011"), QStringLiteral("123121011")}, QStringLiteral("individual_pre"),
                          QStringLiteral("Ativo"), QStringLiteral("Total: "), QStringLiteral("9999"));
     // The repeated code counts once: 70, not 140.
-    EXPECT_EQ(achados(), (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Idade de Saldos"),
-                                               Linhas({QStringLiteral("Total: 1231"),
-                                                       QStringLiteral("Quadro Idade de Saldo = 50,00  Balancete = 70,00")})}}));
+    EXPECT_EQ(achados(),
+              (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Idade de Saldos"),
+                                    Linhas({QStringLiteral("Total: 1231"),
+                                            QStringLiteral("Quadro Idade de Saldo = 50,00  Balancete = 70,00")})}}));
 }
 
 TEST_F(AgeingComparators, AMinuendIsTheFirstCodeWithADash)
@@ -70,10 +72,12 @@ TEST_F(AgeingComparators, AMinuendIsTheFirstCodeWithADash)
     Conta(QStringLiteral("123411900"), "0", "30");
     Conta(QStringLiteral("123412900"), "0", "20");
     v.CompararIdadeSaldo({QStringLiteral("1234-"), QStringLiteral("123411900"), QStringLiteral("123412900")},
-                         QStringLiteral("taxa_adm"), QStringLiteral("Ativo"), QStringLiteral("PCLD: "), QStringLiteral("815"));
-    EXPECT_EQ(achados(), (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Idade de Saldos"),
-                                               Linhas({QStringLiteral("PCLD: 1234 - 123411900 + 123412900"),
-                                                       QStringLiteral("Quadro Idade de Saldo = 1,00  Balancete = 50,00")})}}));
+                         QStringLiteral("taxa_adm"), QStringLiteral("Ativo"), QStringLiteral("PCLD: "),
+                         QStringLiteral("815"));
+    EXPECT_EQ(achados(),
+              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Idade de Saldos"),
+                                    Linhas({QStringLiteral("PCLD: 1234 - 123411900 + 123412900"),
+                                            QStringLiteral("Quadro Idade de Saldo = 1,00  Balancete = 50,00")})}}));
 }
 
 TEST_F(AgeingComparators, TheSignedFormSubtractsTheDashedCodes)
@@ -83,10 +87,12 @@ TEST_F(AgeingComparators, TheSignedFormSubtractsTheDashedCodes)
     Conta(QStringLiteral("123411"), "0", "10");
     Conta(QStringLiteral("123411091"), "0", "4");
     v.CompararIdadeSaldoIN24({QStringLiteral("123411"), QStringLiteral("-123411091")}, QStringLiteral("coletivo_pre"),
-                             QStringLiteral("Ativo"), QStringLiteral("Coletivo Pré (123411 - 123411091)"), QStringLiteral("9999"));
-    EXPECT_EQ(achados(), (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Idade Saldo"),
-                                               Linhas({QStringLiteral("Coletivo Pré (123411 - 123411091)"),
-                                                       QStringLiteral("Quadro Idade Saldo = 0,50  Balancete = 6,00")})}}));
+                             QStringLiteral("Ativo"), QStringLiteral("Coletivo Pré (123411 - 123411091)"),
+                             QStringLiteral("9999"));
+    EXPECT_EQ(achados(),
+              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Idade Saldo"),
+                                    Linhas({QStringLiteral("Coletivo Pré (123411 - 123411091)"),
+                                            QStringLiteral("Quadro Idade Saldo = 0,50  Balancete = 6,00")})}}));
 }
 
 TEST_F(AgeingComparators, TheTableFollowsTheQuarter)
@@ -111,14 +117,17 @@ TEST_F(AgeingComparators, TheTableFollowsTheQuarter)
 TEST_F(AgeingComparators, OnlyColumnsAndRowsOfTheAgeingTablesReachTheStatement)
 {
     Trimestre(QStringLiteral("202302"));
-    EXPECT_EQ(ErrorMessage([&] {
-                  v.CompararIdadeSaldo({QStringLiteral("1")}, QStringLiteral("individual_pre from balancete --"),
-                                       QStringLiteral("Ativo"), QStringLiteral("M "), QStringLiteral("9999"));
-              }),
-              QStringLiteral("O campo \"individual_pre from balancete --\" não é um campo de valor da tabela idade_saldo_ativo_IN24."));
+    EXPECT_EQ(
+        ErrorMessage([&] {
+            v.CompararIdadeSaldo({QStringLiteral("1")}, QStringLiteral("individual_pre from balancete --"),
+                                 QStringLiteral("Ativo"), QStringLiteral("M "), QStringLiteral("9999"));
+        }),
+        QStringLiteral(
+            "O campo \"individual_pre from balancete --\" não é um campo de valor da tabela idade_saldo_ativo_IN24."));
     EXPECT_FALSE(ErrorMessage([&] {
-                     v.CompararIdadeSaldoIN24({QStringLiteral("1")}, QStringLiteral("individual_pre"), QStringLiteral("Ativo"),
-                                              QStringLiteral("M "), QStringLiteral("9999 or 1 = 1"));
+                     v.CompararIdadeSaldoIN24({QStringLiteral("1")}, QStringLiteral("individual_pre"),
+                                              QStringLiteral("Ativo"), QStringLiteral("M "),
+                                              QStringLiteral("9999 or 1 = 1"));
                  }).isEmpty());
     EXPECT_FALSE(ErrorMessage([&] {
                      v.CompararIdadeSaldoIN24({QStringLiteral("1")}, QStringLiteral("individual_pre"),

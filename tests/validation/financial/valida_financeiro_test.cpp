@@ -81,8 +81,9 @@ TEST(PassosValidaFinanceiro, FortyTwoStepsInOrderAllBuilt)
         if (passos[i].Executar != nullptr)
             construidos.insert(passos[i].Numero);
     }
-    EXPECT_EQ(construidos, (QSet<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                      22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42}));
+    EXPECT_EQ(construidos,
+              (QSet<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                         22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42}));
     EXPECT_STREQ(passos[6].Nome, "ValidarIdadeSaldo");
     EXPECT_STREQ(passos[19].Nome, "ExcluirTributoSaldoSemConta");
     EXPECT_STREQ(passos[41].Nome, "ValidarSaldoSegregacaoPESL");
@@ -196,15 +197,17 @@ protected:
         Conta(QStringLiteral("123411100"), "0", "7");
         Conta(QStringLiteral("461519001"), "0", "1");
         Conta(QStringLiteral("2135"), "0", "1");
-        db.exec({QStringLiteral("insert into Intercambio (IntercambioID, id_operadora, id_trimestre, tipo, saldo) values "
-                                "(1, '%1', '%2', 'R', 1)")
-                     .arg(kOp, tri),
-                 QStringLiteral("insert into Intercambio_Eventual (id_operadora, id_trimestre, tipo, registroOperadora, "
-                                "dataVencimento, saldoIntercambio, tipoCobertura) values ('%1', '%2', 'R', '654321', "
-                                "'2016-01-10', 1, 'H')")
-                     .arg(kOp, tri)});
-        db.exec({QStringLiteral("insert into ComposicaoPFCDA (ComposicaoPFCDAID, id_operadora, id_trimestre, Identificador, "
-                                "PartFundo, ProgramaFundo) values (1, '%1', '%2', '123456', 'FCA', 'FUNDO A')")
+        db.exec(
+            {QStringLiteral("insert into Intercambio (IntercambioID, id_operadora, id_trimestre, tipo, saldo) values "
+                            "(1, '%1', '%2', 'R', 1)")
+                 .arg(kOp, tri),
+             QStringLiteral("insert into Intercambio_Eventual (id_operadora, id_trimestre, tipo, registroOperadora, "
+                            "dataVencimento, saldoIntercambio, tipoCobertura) values ('%1', '%2', 'R', '654321', "
+                            "'2016-01-10', 1, 'H')")
+                 .arg(kOp, tri)});
+        db.exec({QStringLiteral(
+                     "insert into ComposicaoPFCDA (ComposicaoPFCDAID, id_operadora, id_trimestre, Identificador, "
+                     "PartFundo, ProgramaFundo) values (1, '%1', '%2', '123456', 'FCA', 'FUNDO A')")
                      .arg(kOp, tri)});
     }
 };
@@ -246,12 +249,13 @@ TEST_F(ValidaFinanceiroRun, TheStepsThatFindSomethingByQuarter)
 TEST_F(ValidaFinanceiroRun, ARunWritesNothing)
 {
     MontarTrimestreQueDisparaTudo(QStringLiteral("201302"));
-    db.exec({QStringLiteral("insert into Tributo_Conta (id_operadora, id_trimestre, id_conta, valorInicialTrim, "
-                            "valorSaldoFinalTrim) values ('%1', '201302', '999', 5, 5)")
-                 .arg(kOp),
-             QStringLiteral("insert into Tributo_Saldo (id_operadora, id_trimestre, id_conta, sequencia, valorSaldoTrim, "
-                            "valorSaldoFinalTrim) values ('%1', '201302', '999', 1, 1, 1)")
-                 .arg(kOp)});
+    db.exec(
+        {QStringLiteral("insert into Tributo_Conta (id_operadora, id_trimestre, id_conta, valorInicialTrim, "
+                        "valorSaldoFinalTrim) values ('%1', '201302', '999', 5, 5)")
+             .arg(kOp),
+         QStringLiteral("insert into Tributo_Saldo (id_operadora, id_trimestre, id_conta, sequencia, valorSaldoTrim, "
+                        "valorSaldoFinalTrim) values ('%1', '201302', '999', 1, 1, 1)")
+             .arg(kOp)});
     const QMap<QString, QStringList> antes = DumpTables(db.path());
     Validar();
     EXPECT_GT(validador->ZQTBValidaErro().GetQtdErros(), 0);
@@ -276,7 +280,8 @@ TEST_F(ValidaFinanceiroRun, WithoutACurrentQuarterTheRunRefusesToStart)
 {
     SetCurrent(kOp, QString());
     TValidaFinanceiro v;
-    EXPECT_EQ(ErrorMessage([&] { v.Validar(); }), QStringLiteral("Selecione a operadora e o trimestre antes de validar."));
+    EXPECT_EQ(ErrorMessage([&] { v.Validar(); }),
+              QStringLiteral("Selecione a operadora e o trimestre antes de validar."));
     EXPECT_FALSE(v.ZQTBValidaErro().HasError());
 }
 

@@ -31,8 +31,9 @@ protected:
     std::vector<Achado> Fluxo() { return DoQuadro(Validar(), QStringLiteral("Fluxo Caixa")); }
 };
 
-const QString kAvisoMensal = QStringLiteral("Não foi possível validar o Fluxo de Caixa Trimestral com os Fluxos de Caixas "
-                                            "Mensais, pois os mensais não foram informados. ");
+const QString kAvisoMensal = QStringLiteral(
+    "Não foi possível validar o Fluxo de Caixa Trimestral com os Fluxos de Caixas "
+    "Mensais, pois os mensais não foram informados. ");
 
 TEST_F(CashFlowChecks, UpToTwentyOneTheCashIs1211And1213Without1212)
 {
@@ -47,12 +48,13 @@ TEST_F(CashFlowChecks, UpToTwentyOneTheCashIs1211And1213Without1212)
     EXPECT_TRUE(Fluxo().empty());
 
     db.exec({QStringLiteral("update fluxo_caixa set valor = 1, valor_mes1 = 1 where id_sequencia = 'C00'")});
-    EXPECT_EQ(Fluxo(), (std::vector<Achado>{
-                           {QStringLiteral("erro"), QStringLiteral("Fluxo Caixa"),
-                            Linhas({QStringLiteral("Caixa Liquido Informado no Quadro Fluxo Caixa diverge do Balancete:"),
-                                    QStringLiteral("Quadro Fluxo Caixa = 151,00 Balancete = 150,00. A fórmula é:"),
-                                    QStringLiteral("(Saldo Final 1211 - Saldo Inicial 1211) + (Saldo Final 1213 - Saldo "
-                                                   "Inicial 1213).  OBS: 1212 não entra.")})}}));
+    EXPECT_EQ(Fluxo(),
+              (std::vector<Achado>{
+                  {QStringLiteral("erro"), QStringLiteral("Fluxo Caixa"),
+                   Linhas({QStringLiteral("Caixa Liquido Informado no Quadro Fluxo Caixa diverge do Balancete:"),
+                           QStringLiteral("Quadro Fluxo Caixa = 151,00 Balancete = 150,00. A fórmula é:"),
+                           QStringLiteral("(Saldo Final 1211 - Saldo Inicial 1211) + (Saldo Final 1213 - Saldo "
+                                          "Inicial 1213).  OBS: 1212 não entra.")})}}));
 }
 
 TEST_F(CashFlowChecks, OneOfTheTwoCashAccountsIsEnoughAndNoneIsAnError)
@@ -77,14 +79,15 @@ TEST_F(CashFlowChecks, FromTwentyTwoTheCashIsGroup121)
                                              QStringLiteral("A conta 121 não consta no Balancete.")}}));
 
     Conta(QStringLiteral("121"), "100", "112.5");
-    EXPECT_EQ(Fluxo(), (std::vector<Achado>{
-                           {QStringLiteral("erro"), QStringLiteral("Fluxo Caixa"),
-                            Linhas({QStringLiteral("Caixa Liquido Informado no Quadro Fluxo Caixa diverge do valor informado "
-                                                   "no Balancete:"),
-                                    QStringLiteral("Quadro Fluxo Caixa = 10,00"), QStringLiteral("Balancete = 12,50"),
-                                    QStringLiteral("A fórmula  é:(Saldo Final 121 - Saldo Inicial 121)"),
-                                    QStringLiteral("Observação: A partir de 2022 a RN 528 passou a contemplar TODAS as contas "
-                                                   "do disponível para conferencia da variação liquida de caixa.")})}}));
+    EXPECT_EQ(Fluxo(),
+              (std::vector<Achado>{
+                  {QStringLiteral("erro"), QStringLiteral("Fluxo Caixa"),
+                   Linhas({QStringLiteral("Caixa Liquido Informado no Quadro Fluxo Caixa diverge do valor informado "
+                                          "no Balancete:"),
+                           QStringLiteral("Quadro Fluxo Caixa = 10,00"), QStringLiteral("Balancete = 12,50"),
+                           QStringLiteral("A fórmula  é:(Saldo Final 121 - Saldo Inicial 121)"),
+                           QStringLiteral("Observação: A partir de 2022 a RN 528 passou a contemplar TODAS as contas "
+                                          "do disponível para conferencia da variação liquida de caixa.")})}}));
 }
 
 TEST_F(CashFlowChecks, EachLineMustBeTheSumOfItsMonths)
@@ -93,11 +96,12 @@ TEST_F(CashFlowChecks, EachLineMustBeTheSumOfItsMonths)
     Conta(QStringLiteral("121"), "0", "10");
     Linha("A", "A00", QStringLiteral("CAIXA D'ÁGUA"), "10", "3.33", "3.33", "3.33");
     Linha("B", "B00", QStringLiteral("INVESTIMENTO"), "0", "5", "-5", "0");
-    EXPECT_EQ(Fluxo(), (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Fluxo Caixa"),
-                                             Linhas({QStringLiteral("Divergência Fluxo Caixa Mensal x Trimestral: 'CAIXA "
-                                                                    "D''ÁGUA'"),
-                                                     QStringLiteral("Fluxo Caixa Mensais = 9,99"),
-                                                     QStringLiteral("Fluxo Caixa Trimestral = 10,00")})}}));
+    EXPECT_EQ(Fluxo(),
+              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Fluxo Caixa"),
+                                    Linhas({QStringLiteral("Divergência Fluxo Caixa Mensal x Trimestral: 'CAIXA "
+                                                           "D''ÁGUA'"),
+                                            QStringLiteral("Fluxo Caixa Mensais = 9,99"),
+                                            QStringLiteral("Fluxo Caixa Trimestral = 10,00")})}}));
 }
 
 TEST_F(CashFlowChecks, MonthsNotFilledGiveOneWarningAndNoLineComparison)

@@ -14,16 +14,20 @@ class IntercambioChecks : public ValidacaoTest {
 protected:
     void Intercambio(const char *tipo, const char *saldo)
     {
-        db.exec({QStringLiteral("insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, saldo) values "
-                                "(%1, '%2', '%3', '%4', %5)")
-                     .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(tipo), QString::fromLatin1(saldo))});
+        db.exec(
+            {QStringLiteral("insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, saldo) values "
+                            "(%1, '%2', '%3', '%4', %5)")
+                 .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(tipo), QString::fromLatin1(saldo))});
     }
-    void Eventual(const char *tipo, const char *cobertura, const char *registro, const char *vencimento, const char *saldo)
+    void Eventual(const char *tipo, const char *cobertura, const char *registro, const char *vencimento,
+                  const char *saldo)
     {
-        db.exec({QStringLiteral("insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora, "
-                                "datavencimento, saldointercambio, tipocobertura) values ('%1', '%2', '%3', '%4', '%5', %6, '%7')")
-                     .arg(kOp, tri_, QString::fromLatin1(tipo), QString::fromLatin1(registro), QString::fromLatin1(vencimento),
-                          QString::fromLatin1(saldo), QString::fromLatin1(cobertura))});
+        db.exec(
+            {QStringLiteral(
+                 "insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora, "
+                 "datavencimento, saldointercambio, tipocobertura) values ('%1', '%2', '%3', '%4', '%5', %6, '%7')")
+                 .arg(kOp, tri_, QString::fromLatin1(tipo), QString::fromLatin1(registro),
+                      QString::fromLatin1(vencimento), QString::fromLatin1(saldo), QString::fromLatin1(cobertura))});
     }
     std::vector<Achado> Intercambios()
     {
@@ -36,11 +40,13 @@ protected:
     static Achado Divergente(const char *lado, const QString &contas, const char *quadro, const char *balancete)
     {
         return {QStringLiteral("erro"), QStringLiteral("Intercâmbio ") + QString::fromLatin1(lado),
-                Linhas({QStringLiteral("Total das contas ") + contas + QStringLiteral(" está divergente do Quadro de Intercâmbio "),
+                Linhas({QStringLiteral("Total das contas ") + contas +
+                            QStringLiteral(" está divergente do Quadro de Intercâmbio "),
                         QStringLiteral("Quadro Intercâmbio = ") + QString::fromLatin1(quadro),
                         QStringLiteral(" Balancete = ") + QString::fromLatin1(balancete)})};
     }
-    static Achado EventualDivergente(const QString &contas, const char *cobertura, const char *quadro, const char *balancete)
+    static Achado EventualDivergente(const QString &contas, const char *cobertura, const char *quadro,
+                                     const char *balancete)
     {
         return {QStringLiteral("erro"), QStringLiteral("Intercâmbio Eventual"),
                 Linhas({QStringLiteral("Total das contas ") + contas + QString::fromUtf8(cobertura) +
@@ -58,7 +64,8 @@ TEST_F(IntercambioChecks, TwentyTenComparesBothSides)
     Conta(QStringLiteral("123422300"), "0", "600");
     Intercambio("R", "1000");
     Intercambio("P", "50");
-    EXPECT_EQ(Intercambios(), (std::vector<Achado>{Divergente("Pagar", QStringLiteral("213519300 + 213529300"), "50,00", "0,00")}));
+    EXPECT_EQ(Intercambios(),
+              (std::vector<Achado>{Divergente("Pagar", QStringLiteral("213519300 + 213529300"), "50,00", "0,00")}));
 }
 
 TEST_F(IntercambioChecks, TheYearlyRangesOverlapInTheFirstQuarters)
@@ -67,17 +74,19 @@ TEST_F(IntercambioChecks, TheYearlyRangesOverlapInTheFirstQuarters)
     Intercambio("R", "10");
     Intercambio("P", "20");
     // The result table groups the rows by quadro.
-    EXPECT_EQ(Intercambios(), (std::vector<Achado>{Divergente("Pagar", QStringLiteral("214119210"), "20,00", "0,00"),
-                                                   Divergente("Pagar", QStringLiteral("214119200"), "20,00", "0,00"),
-                                                   Divergente("Receber", QStringLiteral("124119210 + 124219210"), "10,00", "0,00"),
-                                                   Divergente("Receber", QStringLiteral("124119220 + 124219220"), "10,00", "0,00")}));
+    EXPECT_EQ(Intercambios(),
+              (std::vector<Achado>{Divergente("Pagar", QStringLiteral("214119210"), "20,00", "0,00"),
+                                   Divergente("Pagar", QStringLiteral("214119200"), "20,00", "0,00"),
+                                   Divergente("Receber", QStringLiteral("124119210 + 124219210"), "10,00", "0,00"),
+                                   Divergente("Receber", QStringLiteral("124119220 + 124219220"), "10,00", "0,00")}));
 
     db.exec({QStringLiteral("delete from intercambio")});
     Trimestre(QStringLiteral("201301"));
     Intercambio("P", "20");
     Conta(QStringLiteral("214119200"), "0", "20");
     Conta(QStringLiteral("124219220"), "0", "1");
-    EXPECT_EQ(Intercambios(), (std::vector<Achado>{Divergente("Receber", QStringLiteral("124119220 + 124219220"), "0,00", "1,00")}));
+    EXPECT_EQ(Intercambios(),
+              (std::vector<Achado>{Divergente("Receber", QStringLiteral("124119220 + 124219220"), "0,00", "1,00")}));
 }
 
 TEST_F(IntercambioChecks, DentalReceivablesTakeTheSecondAccountFrom2017)
@@ -92,8 +101,8 @@ TEST_F(IntercambioChecks, DentalReceivablesTakeTheSecondAccountFrom2017)
         Trimestre(QString::fromLatin1(c.tri));
         Conta(QStringLiteral("124129022"), "0", "5");
         Conta(QStringLiteral("124129021"), "0", "7");
-        EXPECT_EQ(Intercambios(),
-                  (std::vector<Achado>{EventualDivergente(QString::fromLatin1(c.contas), " (Odontológico)", "0,00", c.balancete)}))
+        EXPECT_EQ(Intercambios(), (std::vector<Achado>{EventualDivergente(QString::fromLatin1(c.contas),
+                                                                          " (Odontológico)", "0,00", c.balancete)}))
             << c.tri;
     }
 }
@@ -108,17 +117,19 @@ TEST_F(IntercambioChecks, TheSameDueDateOnBothSidesIsAWarning)
     Eventual("P", "H", "654321", "2016-05-11", "0");
     Eventual("R", "H", "654321", "2016-05-12", "0");
     EXPECT_EQ(Intercambios(),
-              (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Intercâmbio Eventual"),
-                                    QStringLiteral("A operadora 123456 tem a mesma data de vencimento (10/05/2016) para os "
-                                                   "valores a receber e a pagar. Apesar de estar correto, a ANS está recusando "
-                                                   "este tipo de apontamento, altere a data do a pagar ou receber.")}}));
+              (std::vector<Achado>{
+                  {QStringLiteral("aviso"), QStringLiteral("Intercâmbio Eventual"),
+                   QStringLiteral("A operadora 123456 tem a mesma data de vencimento (10/05/2016) para os "
+                                  "valores a receber e a pagar. Apesar de estar correto, a ANS está recusando "
+                                  "este tipo de apontamento, altere a data do a pagar ou receber.")}}));
 }
 
 TEST_F(IntercambioChecks, PayablesByCoverage)
 {
     Trimestre(QStringLiteral("201704"));
     Conta(QStringLiteral("211129033"), "0", "3");
-    EXPECT_EQ(Intercambios(), (std::vector<Achado>{EventualDivergente(QStringLiteral("211129033"), " (Odontológico)", "0,00", "3,00")}));
+    EXPECT_EQ(Intercambios(), (std::vector<Achado>{
+                                  EventualDivergente(QStringLiteral("211129033"), " (Odontológico)", "0,00", "3,00")}));
 }
 
 TEST_F(IntercambioChecks, From2018NoneRuns)

@@ -14,27 +14,31 @@ class ProfitAndSolvencyChecks : public ValidacaoTest {
 protected:
     void Lucro(const char *identificador, const char *valor)
     {
-        db.exec({QStringLiteral("insert into lucro_prejuizo (id_operadora, id_trimestre, id_identificador, valor) values "
-                                "('%1', '%2', '%3', %4)")
-                     .arg(kOp, tri_, QString::fromLatin1(identificador), QString::fromLatin1(valor))});
+        db.exec(
+            {QStringLiteral("insert into lucro_prejuizo (id_operadora, id_trimestre, id_identificador, valor) values "
+                            "('%1', '%2', '%3', %4)")
+                 .arg(kOp, tri_, QString::fromLatin1(identificador), QString::fromLatin1(valor))});
     }
     void Patrimonio(const char *tipo, const char *valor)
     {
-        db.exec({QStringLiteral("insert into solvencia_patrimonio (id_operadora, id_trimestre, tipo_empresa, id_identificador, "
-                                "valor) values ('%1', '%2', '%3', 'PL', %4)")
+        db.exec({QStringLiteral(
+                     "insert into solvencia_patrimonio (id_operadora, id_trimestre, tipo_empresa, id_identificador, "
+                     "valor) values ('%1', '%2', '%3', 'PL', %4)")
                      .arg(kOp, tri_, QString::fromLatin1(tipo), QString::fromLatin1(valor))});
     }
     void Participacao(const char *cnpj, const char *tipo)
     {
-        db.exec({QStringLiteral("insert into solvencia_participacao (id_operadora, id_trimestre, cpf_cnpj, tipo_empresa, valor) "
-                                "values ('%1', '%2', '%3', '%4', 10)")
+        db.exec({QStringLiteral(
+                     "insert into solvencia_participacao (id_operadora, id_trimestre, cpf_cnpj, tipo_empresa, valor) "
+                     "values ('%1', '%2', '%3', '%4', 10)")
                      .arg(kOp, tri_, QString::fromLatin1(cnpj), QString::fromLatin1(tipo))});
     }
     void Controlada(const char *cnpj, const QString &classificacao)
     {
-        db.exec({QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome, classificacao) values "
-                                "('%1', '%2', '%3', 'CONTROLADA', '%4')")
-                     .arg(kOp, tri_, QString::fromLatin1(cnpj), classificacao)});
+        db.exec(
+            {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome, classificacao) values "
+                            "('%1', '%2', '%3', 'CONTROLADA', '%4')")
+                 .arg(kOp, tri_, QString::fromLatin1(cnpj), classificacao)});
     }
     std::vector<Achado> Quadros(std::initializer_list<const char *> quadros)
     {
@@ -63,9 +67,10 @@ TEST_F(ProfitAndSolvencyChecks, TheProfitTotalMeetsGroup256FromTwelveOn)
         Conta(QStringLiteral("256"), "100", "1000");
         const std::vector<Achado> esperado =
             c.achado ? std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Lucro ou Prejuízo "),
-                                            QStringLiteral("O Total de variação do quadro Lucros ou Prejuizos (1.000,00) está "
-                                                           "divergente da variação do grupo 256 (Saldo Final - Saldo Inicial) "
-                                                           "900,00")}}
+                                            QStringLiteral(
+                                                "O Total de variação do quadro Lucros ou Prejuizos (1.000,00) está "
+                                                "divergente da variação do grupo 256 (Saldo Final - Saldo Inicial) "
+                                                "900,00")}}
                      : std::vector<Achado>{};
         EXPECT_EQ(LucroAchados(), esperado) << c.tri;
     }
@@ -76,8 +81,9 @@ TEST_F(ProfitAndSolvencyChecks, AProfitQuadroOfZerosIsNotFilled)
     Trimestre(QStringLiteral("201203"));
     Lucro("TOTAL", "0");
     Conta(QStringLiteral("256"), "100", "1000");
-    EXPECT_EQ(LucroAchados(), (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Lucros ou Prejuízos"),
-                                                    QStringLiteral("O Quadro Lucro ou Prejuízo não foi preenchido.")}}));
+    EXPECT_EQ(LucroAchados(),
+              (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Lucros ou Prejuízos"),
+                                    QStringLiteral("O Quadro Lucro ou Prejuízo não foi preenchido.")}}));
 }
 
 TEST_F(ProfitAndSolvencyChecks, AnInsurerChecksItsOwnTypeOnlyBefore2010)
@@ -92,13 +98,12 @@ TEST_F(ProfitAndSolvencyChecks, AnInsurerChecksItsOwnTypeOnlyBefore2010)
         // The other type's rows count for nothing.
         Patrimonio(QString::fromLatin1(c.tipo) == QLatin1String("Seguradora") ? "Operadora" : "Seguradora", "10");
         const QString tipo = QString::fromLatin1(c.tipo);
-        EXPECT_EQ(SolvenciaAchados(),
-                  (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Solvência"),
-                                        QStringLiteral("O Quadro Solvência (Patrimônio) da ") + tipo +
-                                            QStringLiteral(" não foi informado.")},
-                                       {QStringLiteral("aviso"), QStringLiteral("Solvência"),
-                                        QStringLiteral("O Quadro Solvência (Participações) da ") + tipo +
-                                            QStringLiteral(" não foi informado.")}}))
+        EXPECT_EQ(SolvenciaAchados(), (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Solvência"),
+                                                            QStringLiteral("O Quadro Solvência (Patrimônio) da ") +
+                                                                tipo + QStringLiteral(" não foi informado.")},
+                                                           {QStringLiteral("aviso"), QStringLiteral("Solvência"),
+                                                            QStringLiteral("O Quadro Solvência (Participações) da ") +
+                                                                tipo + QStringLiteral(" não foi informado.")}}))
             << c.tri;
     }
 }
@@ -114,13 +119,14 @@ TEST_F(ProfitAndSolvencyChecks, AParticipationMustBeACongenereControlledCompany)
     Participacao("22333444000190", "Operadora");
     Participacao("33444555000100", "Operadora");
     const auto naoCongenere = [](const QString &cnpj) {
-        return Achado{QStringLiteral("erro"), QStringLiteral("Solvência Participação"),
-                      Linhas({QStringLiteral("Foi preenchido \"Participação Direta/Indireta\" em outras operadoras no quadro "
-                                             "\"Solvência\" e esta operadora não esta relacionada no quadro \"Controladas\" "
-                                             "como \"Congênere\". Obs. Caso esteja informado como \"Outras e/ou Hospital\" "
-                                             "a operadora deverá proceder o"),
-                              QStringLiteral(" reenvio do DIOPS Cadastral informando a opção \"Congênere\"."), QString(),
-                              QStringLiteral("CNPJ: ") + cnpj})};
+        return Achado{
+            QStringLiteral("erro"), QStringLiteral("Solvência Participação"),
+            Linhas({QStringLiteral("Foi preenchido \"Participação Direta/Indireta\" em outras operadoras no quadro "
+                                   "\"Solvência\" e esta operadora não esta relacionada no quadro \"Controladas\" "
+                                   "como \"Congênere\". Obs. Caso esteja informado como \"Outras e/ou Hospital\" "
+                                   "a operadora deverá proceder o"),
+                    QStringLiteral(" reenvio do DIOPS Cadastral informando a opção \"Congênere\"."), QString(),
+                    QStringLiteral("CNPJ: ") + cnpj})};
     };
     EXPECT_EQ(SolvenciaAchados(), (std::vector<Achado>{naoCongenere(QStringLiteral("22.333.444/0001-90")),
                                                        naoCongenere(QStringLiteral("33.444.555/0001-00"))}));

@@ -65,11 +65,11 @@ TEST_F(MovimentacaoPeslCheck, IncompleteSettingsGiveOneErrorAndNothingElse)
         // Another operator's complete row does not stand for this one's.
         pesl::parametrizar(QStringLiteral("999999"), "PRE", "AM", "S", "N", "N");
         pesl::parametrizar(kOp, "PRE", "AM", "N", nullptr, "S");
-        EXPECT_EQ(DoMovimento(),
-                  (std::vector<Achado>{{QStringLiteral("erro"), c.quadro,
-                                        QStringLiteral("Para validar o quadro da ") + c.quadro +
-                                            QStringLiteral(" é necessário preencher todos os campos da Parametrização de "
-                                                           "Validação que se encontra \"opções/Validação Mov. PESL\"")}}))
+        EXPECT_EQ(DoMovimento(), (std::vector<Achado>{
+                                     {QStringLiteral("erro"), c.quadro,
+                                      QStringLiteral("Para validar o quadro da ") + c.quadro +
+                                          QStringLiteral(" é necessário preencher todos os campos da Parametrização de "
+                                                         "Validação que se encontra \"opções/Validação Mov. PESL\"")}}))
             << c.trimestre;
     }
 }
@@ -82,7 +82,8 @@ TEST_F(MovimentacaoPeslCheck, WithoutStartDateTheLaterChecksStillRunAndNothingIs
     const QMap<QString, QStringList> antes = DumpTables(db.path());
     EXPECT_EQ(DoMovimento(),
               (std::vector<Achado>{
-                  {QStringLiteral("aviso"), kPesl, QStringLiteral("A data de inicio de preenchimento do quadro não foi informada")},
+                  {QStringLiteral("aviso"), kPesl,
+                   QStringLiteral("A data de inicio de preenchimento do quadro não foi informada")},
                   {QStringLiteral("aviso"), kPesl, Mensagem(&TMovimentacaoPESL::ValidarRessarcimentoSUS, true)}}));
     EXPECT_EQ(DumpTables(db.path()), antes);
 }
@@ -136,7 +137,8 @@ TEST_F(MovimentacaoPeslCheck, StoredQuartersBecomeWarningsBefore201604AndErrorsF
     pesl::lancar(pesl::kLancamento, kOp, QStringLiteral("201612"), QStringLiteral("NOVOS_AVISOS_MES"), "200");
     const auto achados = DoMovimento();
     ASSERT_EQ(achados.size(), 2u) << testing::PrintToString(achados);
-    const QString inicio = QStringLiteral("O total da soma dos novos avisos de eventos reconhecidos (33 - 46) nos meses do trimestre ");
+    const QString inicio = QStringLiteral(
+        "O total da soma dos novos avisos de eventos reconhecidos (33 - 46) nos meses do trimestre ");
     EXPECT_EQ(achados[0].tipo, QStringLiteral("aviso"));
     EXPECT_TRUE(achados[0].erro.startsWith(inicio + QStringLiteral("2016/01"))) << achados[0].erro.toStdString();
     EXPECT_EQ(achados[1].tipo, QStringLiteral("erro"));

@@ -13,21 +13,24 @@ class PeslSegregation : public ValidacaoTest {
 protected:
     void Segregacao(const char *ate30, const char *mais30, const char *ate30CA, const char *mais30CA)
     {
-        db.exec({QStringLiteral("insert into segregacao (id_operadora, id_trimestre, valor_ate_30dias, valor_mais_30dias, "
-                                "valor_ate_30diasCA, valor_mais_30diasCA) values ('%1', '%2', %3, %4, %5, %6)")
-                     .arg(kOp, tri_, QString::fromLatin1(ate30), QString::fromLatin1(mais30), QString::fromLatin1(ate30CA),
-                          QString::fromLatin1(mais30CA))});
+        db.exec(
+            {QStringLiteral("insert into segregacao (id_operadora, id_trimestre, valor_ate_30dias, valor_mais_30dias, "
+                            "valor_ate_30diasCA, valor_mais_30diasCA) values ('%1', '%2', %3, %4, %5, %6)")
+                 .arg(kOp, tri_, QString::fromLatin1(ate30), QString::fromLatin1(mais30), QString::fromLatin1(ate30CA),
+                      QString::fromLatin1(mais30CA))});
     }
     void Beneficiarios(const QString &exercicio, int qtd)
     {
-        db.exec({QStringLiteral("insert into segregacao_beneficiario (SEGREGACAO_BENEFICIARIOID, id_operadora, id_exercicio, "
-                                "qtd_beneficiario) values (%1, '%2', '%3', %4)")
+        db.exec({QStringLiteral(
+                     "insert into segregacao_beneficiario (SEGREGACAO_BENEFICIARIOID, id_operadora, id_exercicio, "
+                     "qtd_beneficiario) values (%1, '%2', '%3', %4)")
                      .arg(QString::number(++id_), kOp, exercicio, QString::number(qtd))});
     }
     void SaldoPesl(const char *contrato, const char *sus, const char *cpo, const char *cao)
     {
-        db.exec({QStringLiteral("insert into SALDO_PESL (SALDO_PESL_ID, ID_OPERADORA, ID_TRIMESTRE, CONTRATO, AVISO, VALOR_PSUS, "
-                                "VALOR_PCPO, VALOR_PCAO) values (%1, '%2', '%3', '%4', 'X', %5, %6, %7)")
+        db.exec({QStringLiteral(
+                     "insert into SALDO_PESL (SALDO_PESL_ID, ID_OPERADORA, ID_TRIMESTRE, CONTRATO, AVISO, VALOR_PSUS, "
+                     "VALOR_PCPO, VALOR_PCAO) values (%1, '%2', '%3', '%4', 'X', %5, %6, %7)")
                      .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(contrato), QString::fromLatin1(sus),
                           QString::fromLatin1(cpo), QString::fromLatin1(cao))});
     }
@@ -52,14 +55,18 @@ TEST_F(PeslSegregation, TheAccountsAndColumnsOfEachPeriod)
     };
     const Caso casos[] = {
         {"201104", {QStringLiteral("21117"), QStringLiteral("21127")}, "100,00"},
-        {"201203", {QStringLiteral("21116"), QStringLiteral("21126"), QStringLiteral("23116"), QStringLiteral("23126")}, "100,00"},
+        {"201203",
+         {QStringLiteral("21116"), QStringLiteral("21126"), QStringLiteral("23116"), QStringLiteral("23126")},
+         "100,00"},
         {"201704",
-         {QStringLiteral("21111902"), QStringLiteral("21112902"), QStringLiteral("21111903"), QStringLiteral("21112903"),
-          QStringLiteral("23111902"), QStringLiteral("23112902"), QStringLiteral("23111903"), QStringLiteral("23112903")},
+         {QStringLiteral("21111902"), QStringLiteral("21112902"), QStringLiteral("21111903"),
+          QStringLiteral("21112903"), QStringLiteral("23111902"), QStringLiteral("23112902"),
+          QStringLiteral("23111903"), QStringLiteral("23112903")},
          "100,00"},
         {"201802",
-         {QStringLiteral("21111902"), QStringLiteral("21112902"), QStringLiteral("21111903"), QStringLiteral("21112903"),
-          QStringLiteral("23111902"), QStringLiteral("23112902"), QStringLiteral("23111903"), QStringLiteral("23112903")},
+         {QStringLiteral("21111902"), QStringLiteral("21112902"), QStringLiteral("21111903"),
+          QStringLiteral("21112903"), QStringLiteral("23111902"), QStringLiteral("23112902"),
+          QStringLiteral("23111903"), QStringLiteral("23112903")},
          "30,00"},
     };
     for (const Caso &c : casos) {
@@ -75,7 +82,8 @@ TEST_F(PeslSegregation, TheAccountsAndColumnsOfEachPeriod)
         // Every listed account counts.
         const int total = QString::fromLatin1(c.quadro).section(QLatin1Char(','), 0, 0).toInt();
         for (qsizetype i = 0; i < c.contas.size(); ++i)
-            Conta(c.contas[i], "0", QByteArray::number(i == 0 ? total - static_cast<int>(c.contas.size()) + 1 : 1).constData());
+            Conta(c.contas[i], "0",
+                  QByteArray::number(i == 0 ? total - static_cast<int>(c.contas.size()) + 1 : 1).constData());
         EXPECT_TRUE(Textos(QStringLiteral("Segregação PESL")).empty()) << c.trimestre;
     }
 }
@@ -107,11 +115,12 @@ TEST_F(PeslSegregation, FromTheFirstQuarterOf2022TheBalanceSectionInstead)
     Conta(QStringLiteral("23112103"), "0", "3");
     Conta(QStringLiteral("21111203"), "0", "7.01");
     EXPECT_EQ(Textos(QStringLiteral("Saldo Segregação PESL")),
-              (QStringList{Linhas({QStringLiteral("O valor informado nas colunas \"PESL-OUTROS Carteira Própria + PESL-OUTROS\" "
-                                                  "para os contratos Pós-Estabelecidos diverge do total das contas 21111203 + "
-                                                  "21112203 + 23111203 + 23112203 do Balancete."),
-                                   QStringLiteral("POS PESL-OUTROS Carteira Própria + PESL-OUTROS = 7,00"),
-                                   QStringLiteral("Balancete = 7,01")})}));
+              (QStringList{
+                  Linhas({QStringLiteral("O valor informado nas colunas \"PESL-OUTROS Carteira Própria + PESL-OUTROS\" "
+                                         "para os contratos Pós-Estabelecidos diverge do total das contas 21111203 + "
+                                         "21112203 + 23111203 + 23112203 do Balancete."),
+                          QStringLiteral("POS PESL-OUTROS Carteira Própria + PESL-OUTROS = 7,00"),
+                          QStringLiteral("Balancete = 7,01")})}));
 }
 
 } // namespace valida_segregacao_pesl_test

@@ -21,7 +21,8 @@ protected:
     void TributoConta(const char *conta, const QString &tri)
     {
         GarantirTrimestre(tri);
-        db.exec({QStringLiteral("insert into tributo_conta (id_operadora, id_trimestre, id_conta) values ('%1', '%2', '%3')")
+        db.exec({QStringLiteral(
+                     "insert into tributo_conta (id_operadora, id_trimestre, id_conta) values ('%1', '%2', '%3')")
                      .arg(kOp, tri, QString::fromLatin1(conta))});
     }
     void TributoSaldo(const char *conta, int sequencia)
@@ -34,7 +35,8 @@ protected:
     QStringList Restantes()
     {
         QStringList out;
-        auto q = KVData::CreateQuery(QStringLiteral("select id_conta, sequencia from tributo_saldo order by id_conta, sequencia"));
+        auto q = KVData::CreateQuery(
+            QStringLiteral("select id_conta, sequencia from tributo_saldo order by id_conta, sequencia"));
         q->Open(QStringLiteral("ler a discriminação de teste"));
         for (; !q->Eof(); q->Next())
             out << q->FieldValue(0).toString() + QLatin1Char('/') + q->FieldValue(1).toString();

@@ -19,9 +19,10 @@ std::vector<Linha> linhas(TZQTBValidaErro &t)
     std::vector<Linha> out;
     TKVMemTable &d = t.Dataset();
     for (d.First(); !d.Eof(); d.Next())
-        out.push_back({d.FieldByName(QStringLiteral("tipo")).toString(), d.FieldByName(QStringLiteral("IMAGEM")).toInt(),
-                       d.FieldByName(QStringLiteral("Quadro")).toString(), d.FieldByName(QStringLiteral("erro")).toString(),
-                       d.FieldByName(QStringLiteral("Img")).toByteArray()});
+        out.push_back(
+            {d.FieldByName(QStringLiteral("tipo")).toString(), d.FieldByName(QStringLiteral("IMAGEM")).toInt(),
+             d.FieldByName(QStringLiteral("Quadro")).toString(), d.FieldByName(QStringLiteral("erro")).toString(),
+             d.FieldByName(QStringLiteral("Img")).toByteArray()});
     return out;
 }
 
@@ -32,15 +33,17 @@ TEST(ZQTBValidaErro, AnEmptyTableHasNoErrorAndTheColumnsInOrder)
     EXPECT_EQ(t.GetQtdErros(), 0);
     EXPECT_EQ(t.GetQtdAvisos(), 0);
     EXPECT_FALSE(t.RemoveDuplicate());
-    EXPECT_EQ(t.Dataset().FieldNames(), (QStringList{QStringLiteral("Tipo"), QStringLiteral("Imagem"), QStringLiteral("Img"),
-                                                     QStringLiteral("Quadro"), QStringLiteral("Erro"), QStringLiteral("Chave")}));
+    EXPECT_EQ(t.Dataset().FieldNames(),
+              (QStringList{QStringLiteral("Tipo"), QStringLiteral("Imagem"), QStringLiteral("Img"),
+                           QStringLiteral("Quadro"), QStringLiteral("Erro"), QStringLiteral("Chave")}));
     EXPECT_TRUE(t.Dataset().IsEmpty());
 }
 
 TEST(ZQTBValidaErro, AFindingKeepsTheKeyOfItsRowOrNone)
 {
     TZQTBValidaErro t;
-    t.AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("com conta"), QStringLiteral("121"));
+    t.AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("com conta"),
+                    QStringLiteral("121"));
     t.AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("sem conta"));
     QStringList chaves;
     for (t.Dataset().First(); !t.Dataset().Eof(); t.Dataset().Next())
@@ -80,8 +83,8 @@ TEST(ZQTBValidaErro, TheKindInAnyCaseIsStoredLowered)
         int imagem;
         bool erro;
     };
-    const Caso casos[] = {{"ERRO", "erro", 0, true}, {"Erro", "erro", 0, true}, {"AVISO", "aviso", 1, false},
-                          {"Info", "info", 1, false}};
+    const Caso casos[] = {
+        {"ERRO", "erro", 0, true}, {"Erro", "erro", 0, true}, {"AVISO", "aviso", 1, false}, {"Info", "info", 1, false}};
     for (const Caso &c : casos) {
         TZQTBValidaErro t;
         t.AdicionarErro(QString::fromLatin1(c.tipo), QStringLiteral("Q"), QStringLiteral("m"));
@@ -100,7 +103,8 @@ TEST(ZQTBValidaErro, RemoveDuplicateDropsARepeatedTextWhateverItsKindOrSection)
     TZQTBValidaErro t;
     t.SetRemoveDuplicate(true);
     EXPECT_TRUE(t.AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("mesmo texto")));
-    EXPECT_FALSE(t.AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Fluxo Caixa"), QStringLiteral("mesmo texto")));
+    EXPECT_FALSE(
+        t.AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Fluxo Caixa"), QStringLiteral("mesmo texto")));
     EXPECT_TRUE(t.AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("Mesmo texto")));
     EXPECT_EQ(linhas(t).size(), 2u);
     EXPECT_EQ(t.GetQtdErros(), 2);
@@ -127,8 +131,8 @@ TEST(ZQTBValidaErro, RowsReadByKindThenSectionAndInPostingOrderWithin)
     QStringList ordem;
     for (const Linha &l : linhas(t))
         ordem << l.erro;
-    EXPECT_EQ(ordem, (QStringList{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("e2"), QStringLiteral("e1"),
-                                  QStringLiteral("e3")}));
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("e2"),
+                                  QStringLiteral("e1"), QStringLiteral("e3")}));
 }
 
 TEST(ZQTBValidaErro, AReaderMaySetAnotherIndex)

@@ -91,10 +91,10 @@ TEST(TGeraXMLFinanceiroTabelas, AssetAgeingDaysAndRowsLeftOut)
         bool ignorado;
         const char16_t *escrito;
     } cases[] = {
-        {801, u"201204", false, u"200"}, {801, u"201301", true, u""},   {802, u"201104", false, u"300"},
+        {801, u"201204", false, u"200"}, {801, u"201301", true, u""},     {802, u"201104", false, u"300"},
         {802, u"201201", true, u""},     {815, u"201104", false, u"350"}, {815, u"201201", true, u""},
         {830, u"201301", false, u"400"}, {366, u"201301", false, u"999"}, {5, u"201301", false, u"05"},
-        {800, u"200804", true, u""},     {9999, u"200804", true, u""},  {120, u"201001", false, u"120"},
+        {800, u"200804", true, u""},     {9999, u"200804", true, u""},    {120, u"201001", false, u"120"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dias);
@@ -134,15 +134,20 @@ TEST_F(LegacyFinancialXml, SectionOrderAndTheFileWithAccents)
     m_db.exec({u"update operadora set nome = 'COOPERATIVA AÇÃO SAÚDE' where id_operadora = '123456'"_s});
     linha(u"balancete"_s, {{u"id_conta"_s, u"1319"_s}, {u"descricao"_s, u"TRIBUTOS"_s}, {u"saldo_final"_s, 5}});
     linha(u"balancete"_s, {{u"id_conta"_s, u"21111902"_s}, {u"saldo_final"_s, 7}});
-    linha(u"intercambio"_s, {{u"intercambioid"_s, 1}, {u"tipo"_s, u"R"_s}, {u"cnpj"_s, u"11444777000161"_s},
-                             {u"saldo"_s, 3}});
-    linha(u"contrato_estipulado"_s, {{u"contrato_estipuladoid"_s, 1}, {u"id_operadora_ans"_s, u"654321"_s},
-                                     {u"total"_s, 9}});
-    linha(u"intercambio_eventual"_s, {{u"tipo"_s, u"P"_s}, {u"registrooperadora"_s, u"654321"_s},
-                                      {u"datavencimento"_s, QDate(2013, 4, 30)}, {u"saldointercambio"_s, 2}});
+    linha(u"intercambio"_s,
+          {{u"intercambioid"_s, 1}, {u"tipo"_s, u"R"_s}, {u"cnpj"_s, u"11444777000161"_s}, {u"saldo"_s, 3}});
+    linha(u"contrato_estipulado"_s,
+          {{u"contrato_estipuladoid"_s, 1}, {u"id_operadora_ans"_s, u"654321"_s}, {u"total"_s, 9}});
+    linha(u"intercambio_eventual"_s, {{u"tipo"_s, u"P"_s},
+                                      {u"registrooperadora"_s, u"654321"_s},
+                                      {u"datavencimento"_s, QDate(2013, 4, 30)},
+                                      {u"saldointercambio"_s, 2}});
     linha(u"tributo_conta"_s, {{u"id_conta"_s, u"1319"_s}, {u"dtcompetencia"_s, QDate(2013, 2, 28)}});
-    linha(u"tributo_saldo"_s, {{u"id_conta"_s, u"1319"_s}, {u"sequencia"_s, 1}, {u"tipoimposto"_s, u"PIS"_s},
-                               {u"datacompetencia"_s, QDate(2013, 1, 31)}, {u"qtdeparcelas"_s, 0}});
+    linha(u"tributo_saldo"_s, {{u"id_conta"_s, u"1319"_s},
+                               {u"sequencia"_s, 1},
+                               {u"tipoimposto"_s, u"PIS"_s},
+                               {u"datacompetencia"_s, QDate(2013, 1, 31)},
+                               {u"qtdeparcelas"_s, 0}});
 
     const QStringList leaves = gerar();
     EXPECT_EQ(secoes(leaves),
@@ -177,15 +182,19 @@ TEST_F(LegacyFinancialXml, SectionOrderAndTheFileWithAccents)
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n<ans:diopsFinanc xmlns:ans=\""));
-    EXPECT_TRUE(bytes.contains("A\xC7\xC3O SA\xDA""DE"));
+    EXPECT_TRUE(bytes.contains("A\xC7\xC3O SA\xDA"
+                               "DE"));
 }
 
 TEST_F(LegacyFinancialXml, TrialBalanceLinesAndMoneyValues)
 {
     trimestre(u"201004"_s);
     const QString longa(90, u'D');
-    linha(u"balancete"_s, {{u"id_conta"_s, u"123456789"_s}, {u"descricao"_s, u"NOVE"_s}, {u"saldo_anterior"_s, 0},
-                           {u"credito"_s, u"12.5"_s}, {u"saldo_final"_s, 100}});
+    linha(u"balancete"_s, {{u"id_conta"_s, u"123456789"_s},
+                           {u"descricao"_s, u"NOVE"_s},
+                           {u"saldo_anterior"_s, 0},
+                           {u"credito"_s, u"12.5"_s},
+                           {u"saldo_final"_s, 100}});
     linha(u"balancete"_s, {{u"id_conta"_s, u"1234567890"_s}, {u"descricao"_s, longa}, {u"debito"_s, u"1234.56"_s}});
     linha(u"balancete"_s, {{u"id_conta"_s, u"21"_s}, {u"saldo_final"_s, u"-3.10"_s}});
     const QStringList leaves = gerar();
@@ -195,8 +204,7 @@ TEST_F(LegacyFinancialXml, TrialBalanceLinesAndMoneyValues)
                                   u"ans:lancamento/ans:saldoFinal=100.0"_s, u"ans:lancamento/ans:conta=1234567890"_s,
                                   u"ans:lancamento/ans:saldoAnterior=0.0"_s, u"ans:lancamento/ans:debitos=1234.56"_s,
                                   u"ans:lancamento/ans:creditos=0.0"_s, u"ans:lancamento/ans:saldoFinal=0.0"_s,
-                                  u"ans:lancamento/ans:descricao="_s + longa.left(80),
-                                  u"ans:numLancamentos=2"_s}))
+                                  u"ans:lancamento/ans:descricao="_s + longa.left(80), u"ans:numLancamentos=2"_s}))
         << lista(ativo);
     EXPECT_TRUE(leaves.contains(u"ans:balancete/ans:passivo/ans:lancamento/ans:saldoFinal=-3.1"_s)) << lista(leaves);
     EXPECT_TRUE(leaves.contains(u"ans:balancete/ans:receita/ans:numLancamentos=0"_s));
@@ -229,7 +237,8 @@ TEST_F(LegacyFinancialXml, AgeingTablesByQuarter)
         const QStringList idade = WithPrefix(leaves, u"ans:idadeSaldo/"_s);
         const QString pos = c.in24 ? u"6.0"_s : u"0.0"_s;
         EXPECT_EQ(idade, (QStringList{
-                             u"ans:idadePassivo/ans:dias=30"_s, u"ans:idadePassivo/ans:passivo/ans:eventos=4.0"_s,
+                             u"ans:idadePassivo/ans:dias=30"_s,
+                             u"ans:idadePassivo/ans:passivo/ans:eventos=4.0"_s,
                              u"ans:idadePassivo/ans:passivo/ans:comercial=0.0"_s,
                              u"ans:idadePassivo/ans:passivo/ans:debOper=0.0"_s,
                              u"ans:idadePassivo/ans:passivo/ans:outrosDebOper=0.0"_s,
@@ -283,18 +292,21 @@ TEST_F(LegacyFinancialXml, SolvencyFormByModalityAndQuarter)
         trimestre(t, QString::fromUtf16(c.modalidade));
         linha(u"controlada"_s, {{u"cpf_cnpj"_s, u"11444777000161"_s}});
         for (const QString &tipo : {u"Seguradora"_s, u"Operadora"_s}) {
-            linha(u"solvencia_patrimonio"_s, {{u"tipo_empresa"_s, tipo}, {u"id_identificador"_s, tipo.left(3)},
-                                              {u"id_sequencia"_s, u"01"_s}, {u"valor"_s, 1}});
+            linha(u"solvencia_patrimonio"_s, {{u"tipo_empresa"_s, tipo},
+                                              {u"id_identificador"_s, tipo.left(3)},
+                                              {u"id_sequencia"_s, u"01"_s},
+                                              {u"valor"_s, 1}});
             linha(u"solvencia_participacao"_s,
                   {{u"tipo_empresa"_s, tipo}, {u"cpf_cnpj"_s, u"11444777000161"_s}, {u"valor"_s, 2}});
         }
         const QString forma = QString::fromUtf16(c.forma);
         const QString tipo = forma == u"Segur"_s ? u"Seg"_s : u"Ope"_s;
-        EXPECT_EQ(WithPrefix(gerar(), u"ans:informacoesSolvencia/"_s),
-                  (QStringList{u"ans:informacoesSolvencia%1/ans:lancInformacoesSolvencia%1/ans:conta=%2"_s.arg(forma, tipo),
-                               u"ans:informacoesSolvencia%1/ans:lancInformacoesSolvencia%1/ans:valor=1.0"_s.arg(forma),
-                               u"ans:informacoesSolvencia%1/ans:participacaoCongenere/ans:CNPJ=11444777000161"_s.arg(forma),
-                               u"ans:informacoesSolvencia%1/ans:participacaoCongenere/ans:valor=2.0"_s.arg(forma)}));
+        EXPECT_EQ(
+            WithPrefix(gerar(), u"ans:informacoesSolvencia/"_s),
+            (QStringList{u"ans:informacoesSolvencia%1/ans:lancInformacoesSolvencia%1/ans:conta=%2"_s.arg(forma, tipo),
+                         u"ans:informacoesSolvencia%1/ans:lancInformacoesSolvencia%1/ans:valor=1.0"_s.arg(forma),
+                         u"ans:informacoesSolvencia%1/ans:participacaoCongenere/ans:CNPJ=11444777000161"_s.arg(forma),
+                         u"ans:informacoesSolvencia%1/ans:participacaoCongenere/ans:valor=2.0"_s.arg(forma)}));
     }
 }
 
@@ -304,19 +316,20 @@ TEST_F(LegacyFinancialXml, BoundAssetsOfOwnerAndSponsor)
         const char16_t *segmentacao;
         QStringList proprio;
         QStringList codigos;
-    } cases[] = {{u"AUTMN", {u"S"_s, u"N"_s}, {u"PROP"_s, u"MANT"_s}},
-                 {u"AUTSM", {}, {u"PROP"_s}},
-                 {u"NPATR", {}, {u"PROP"_s}}};
+    } cases[] = {
+        {u"AUTMN", {u"S"_s, u"N"_s}, {u"PROP"_s, u"MANT"_s}}, {u"AUTSM", {}, {u"PROP"_s}}, {u"NPATR", {}, {u"PROP"_s}}};
     int id = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.segmentacao).toStdString());
         m_db.exec({u"delete from operadora"_s});
         trimestre(u"201001"_s, u"AUTOG"_s, QString::fromUtf16(c.segmentacao));
         for (const QString &tipo : {u"Próprio"_s, u"Mantenedor"_s})
-                linha(u"ativo_investimento"_s,
-                      {{u"ativo_investimentoid"_s, ++id}, {u"tipo_ativo"_s, tipo}, {u"codigo_ativo"_s, tipo.left(4).toUpper().replace(u"Ó"_s, u"O"_s)},
-                       {u"id_tipo_custodia"_s, u"SELIC"_s}, {u"quantidade"_s, u"1.50"_s},
-                       {u"data_emissao"_s, QDate(2009, 3, 1)}});
+            linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, ++id},
+                                            {u"tipo_ativo"_s, tipo},
+                                            {u"codigo_ativo"_s, tipo.left(4).toUpper().replace(u"Ó"_s, u"O"_s)},
+                                            {u"id_tipo_custodia"_s, u"SELIC"_s},
+                                            {u"quantidade"_s, u"1.50"_s},
+                                            {u"data_emissao"_s, QDate(2009, 3, 1)}});
         const QStringList ativos = WithPrefix(gerar(), u"ans:ativoVinculado/ans:ativoVinc/"_s);
         EXPECT_EQ(WithPrefix(ativos, u"ans:proprio="_s), c.proprio) << lista(ativos);
         EXPECT_EQ(WithPrefix(ativos, u"ans:AtivoInvest/ans:codigo="_s), c.codigos);
@@ -342,7 +355,8 @@ TEST_F(LegacyFinancialXml, ClaimProvisionSegregation)
                        u"qtd_beneficiario) values (1, '123456', '2012', %1)"_s.arg(c.beneficiarios)});
         const QStringList seg = WithPrefix(gerar(), u"ans:segProvEventosSinistrosLiq/"_s);
         const QString filho = u"ans:ProvEventosSinistrosLiq"_s + QString::fromUtf16(c.filho);
-        EXPECT_EQ(seg, (QStringList{filho + u"/ans:EventoSinistrosAte=0.0"_s, filho + u"/ans:EventoSinistrosPos=0.0"_s}));
+        EXPECT_EQ(seg,
+                  (QStringList{filho + u"/ans:EventoSinistrosAte=0.0"_s, filho + u"/ans:EventoSinistrosPos=0.0"_s}));
         TKVQueryPtr q = KVData::CreateQuery(u"select count(*) from segregacao where valor_ate_30dias = 0"_s);
         q->Open(u"testar"_s);
         EXPECT_EQ(q->FieldValue(0).toInt(), 1);
@@ -373,15 +387,27 @@ TEST_F(LegacyFinancialXml, ExchangeCoResponsibilityCoverageAndEventual)
         const QString t = QString::fromUtf16(c.trimestre);
         SCOPED_TRACE(t.toStdString());
         trimestre(t);
-        linha(u"intercambio"_s, {{u"intercambioid"_s, t.toInt()}, {u"tipo"_s, u"P"_s}, {u"id_operadora_ans"_s, u"  "_s},
-                                 {u"cnpj"_s, u"11444777000161"_s}, {u"saldo"_s, 5}});
+        linha(u"intercambio"_s, {{u"intercambioid"_s, t.toInt()},
+                                 {u"tipo"_s, u"P"_s},
+                                 {u"id_operadora_ans"_s, u"  "_s},
+                                 {u"cnpj"_s, u"11444777000161"_s},
+                                 {u"saldo"_s, 5}});
         linha(u"corresponsabilidade"_s, {{u"tipo"_s, u"T"_s}, {u"id_operadora_ans"_s, u"654321"_s}, {u"saldo"_s, 1}});
-        linha(u"cobert_assist"_s, {{u"id_conta"_s, u"A"_s}, {u"tipo"_s, u"H"_s}, {u"cobertura"_s, u"1"_s},
-                                   {u"plano"_s, u"IFAL"_s}, {u"totaltt"_s, 8}});
-        linha(u"cobert_assist"_s, {{u"id_conta"_s, u"B"_s}, {u"tipo"_s, u"A"_s}, {u"cobertura"_s, u"2"_s},
-                                   {u"plano"_s, u"IFAL"_s}, {u"valorexamere"_s, 3}, {u"totaltt"_s, 0}});
-        linha(u"intercambio_eventual"_s, {{u"tipo"_s, u"P"_s}, {u"registrooperadora"_s, u"654321"_s},
-                                          {u"datavencimento"_s, QDate(2013, 4, 30)}, {u"saldointercambio"_s, 2},
+        linha(u"cobert_assist"_s, {{u"id_conta"_s, u"A"_s},
+                                   {u"tipo"_s, u"H"_s},
+                                   {u"cobertura"_s, u"1"_s},
+                                   {u"plano"_s, u"IFAL"_s},
+                                   {u"totaltt"_s, 8}});
+        linha(u"cobert_assist"_s, {{u"id_conta"_s, u"B"_s},
+                                   {u"tipo"_s, u"A"_s},
+                                   {u"cobertura"_s, u"2"_s},
+                                   {u"plano"_s, u"IFAL"_s},
+                                   {u"valorexamere"_s, 3},
+                                   {u"totaltt"_s, 0}});
+        linha(u"intercambio_eventual"_s, {{u"tipo"_s, u"P"_s},
+                                          {u"registrooperadora"_s, u"654321"_s},
+                                          {u"datavencimento"_s, QDate(2013, 4, 30)},
+                                          {u"saldointercambio"_s, 2},
                                           {u"tipocobertura"_s, u"1"_s}});
         const QStringList leaves = gerar();
         EXPECT_EQ(WithPrefix(leaves, u"ans:intercambio/"_s),
@@ -400,12 +426,14 @@ TEST_F(LegacyFinancialXml, ExchangeCoResponsibilityCoverageAndEventual)
         } else {
             EXPECT_FALSE(secoes(leaves).contains(u"ans:coberturaAssistencial"_s));
         }
-        EXPECT_EQ(WithPrefix(leaves, u"ans:intercambioEventual/"_s),
-                  (QStringList{u"ans:intercambioAReceberEventual="_s, u"ans:intercambioAFaturar="_s,
-                               u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:registroOperadora=654321"_s,
-                               u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:saldoIntercambio=2.0"_s,
-                               u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:tipoCobertura=1"_s,
-                               u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:dataVencimento=2013-04-30"_s}));
+        EXPECT_EQ(
+            WithPrefix(leaves, u"ans:intercambioEventual/"_s),
+            (QStringList{
+                u"ans:intercambioAReceberEventual="_s, u"ans:intercambioAFaturar="_s,
+                u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:registroOperadora=654321"_s,
+                u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:saldoIntercambio=2.0"_s,
+                u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:tipoCobertura=1"_s,
+                u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:dataVencimento=2013-04-30"_s}));
     }
 }
 
@@ -416,8 +444,10 @@ TEST_F(LegacyFinancialXml, CooperativeTaxSectionsNeedAPositiveAccount1319)
         const char16_t *modalidade;
         QVariant saldo1319;
         bool escritas;
-    } cases[] = {{"positive", u"COOPM", 5, true},       {"zero", u"COOPM", 0, false},
-                 {"absent", u"COOPO", QVariant(), false}, {"not a cooperative", u"MEGRP", 5, false}};
+    } cases[] = {{"positive", u"COOPM", 5, true},
+                 {"zero", u"COOPM", 0, false},
+                 {"absent", u"COOPO", QVariant(), false},
+                 {"not a cooperative", u"MEGRP", 5, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         m_db.exec({u"delete from operadora"_s, u"delete from balancete"_s, u"delete from tributo_saldo"_s,
@@ -430,8 +460,8 @@ TEST_F(LegacyFinancialXml, CooperativeTaxSectionsNeedAPositiveAccount1319)
         const QStringList leaves = gerar();
         EXPECT_EQ(secoes(leaves).contains(u"ans:contaCorrenteCooperado"_s), c.escritas) << lista(leaves);
         if (c.escritas) {
-            EXPECT_TRUE(leaves.contains(
-                u"ans:contaCorrenteCooperado/ans:lancContaCorrenteCooperado/ans:qtdeParcelas=3"_s));
+            EXPECT_TRUE(
+                leaves.contains(u"ans:contaCorrenteCooperado/ans:lancContaCorrenteCooperado/ans:qtdeParcelas=3"_s));
         }
     }
 }

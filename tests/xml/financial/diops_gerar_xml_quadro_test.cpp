@@ -220,9 +220,10 @@ TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAsciiAsTheWholeTextWould)
     };
     for (const QString &texto :
          {u"Conta de teste número 12 \u2013 provisão"_s, u"e\u0301 a\u0323\u0302 a\u0302\u0323 o\u031B\u0323"_s,
-          u"\u1EC7\u1EA0\u01D5x\u0958\u2126\u212B"_s, u"\u00BD \u00AA\u00BA \u00C7\u0327"_s,
-          u"\uD55C\uAE00 \u3131"_s, u"\U0001F600 \U0001D15E\U0001D165"_s, u"\u0301\u0302inicio"_s,
-          u"fim\u0300"_s, u"\u20AC x \u03A9 y \u0308 z \u0141 \u00BD \u2013"_s, u"ÁÉÍÓÚáéíóúÂÊÔâêôÃÕãõÇçÜü àÀ"_s, u"Stra\u00DFe \u00E6 \u0152"_s, QString()}) {
+          u"\u1EC7\u1EA0\u01D5x\u0958\u2126\u212B"_s, u"\u00BD \u00AA\u00BA \u00C7\u0327"_s, u"\uD55C\uAE00 \u3131"_s,
+          u"\U0001F600 \U0001D15E\U0001D165"_s, u"\u0301\u0302inicio"_s, u"fim\u0300"_s,
+          u"\u20AC x \u03A9 y \u0308 z \u0141 \u00BD \u2013"_s, u"ÁÉÍÓÚáéíóúÂÊÔâêôÃÕãõÇçÜü àÀ"_s,
+          u"Stra\u00DFe \u00E6 \u0152"_s, QString()}) {
         SCOPED_TRACE(texto.toStdString());
         EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(texto), inteiro(texto));
     }
@@ -272,9 +273,9 @@ TEST_F(QuadroXml, TrialBalanceGroupsAndDescriptions)
 TEST_F(QuadroXml, TrialBalanceGroupsKeepExactlyTheirFirstCharacters)
 {
     trimestre(u"201604"_s);
-    for (const QString &conta : {u"0999"_s, u"0\uFFFF"_s, u"0\uFFFD1"_s, u"0\U0001F600"_s, u"1"_s, u"1\t5"_s, u"2"_s,
-                                 u"3999"_s, u"4"_s, u"5"_s, u"6"_s, u"7999"_s, u"8"_s, u"8\t1"_s, u"9"_s,
-                                 u"\U0001F600"_s})
+    for (const QString &conta :
+         {u"0999"_s, u"0\uFFFF"_s, u"0\uFFFD1"_s, u"0\U0001F600"_s, u"1"_s, u"1\t5"_s, u"2"_s, u"3999"_s, u"4"_s,
+          u"5"_s, u"6"_s, u"7999"_s, u"8"_s, u"8\t1"_s, u"9"_s, u"\U0001F600"_s})
         linha(u"balancete"_s, {{u"id_conta"_s, conta}, {u"saldo_final"_s, u"1"_s}});
     QStringList contas;
     for (const QString &folha : bloco(Q::qdoBalancete))
@@ -544,9 +545,9 @@ TEST_F(QuadroXml, ReceivablesFiveProvisionsThenEveryRowAgain)
                                {u"operadoraid"_s, kOperadora},
                                {u"trimestreid"_s, m_trimestre},
                                {u"receitaprorata"_s, u"S"_s}});
-    TKVQueryPtr ids =
-        KVData::CreateQuery(u"select first 6 identificador from MovimentacaoDIOPS where ano = '2016' order by codigo"_s,
-                            true, u"ler o catálogo"_s);
+    TKVQueryPtr ids = KVData::CreateQuery(
+        u"select first 6 identificador from MovimentacaoDIOPS where ano = '2016' order by codigo"_s, true,
+        u"ler o catálogo"_s);
     QStringList identificadores;
     for (; !ids->Eof(); ids->Next())
         identificadores << ids->FieldValue(0).toString();
@@ -862,8 +863,8 @@ TEST_F(QuadroXml, CededCoResponsibilityMonthsAndCodes)
         const QStringList meses = comPrefixo(folhas, u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/mes="_s);
         ASSERT_FALSE(meses.isEmpty());
         EXPECT_EQ(meses.first(), TDIOPSGerarXMLQuadro::FormatarMes(ultimo));
-        QStringList codigos =
-            comPrefixo(folhas, u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/prePagamento/movimentacao="_s);
+        QStringList codigos = comPrefixo(
+            folhas, u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/prePagamento/movimentacao="_s);
         EXPECT_FALSE(codigos.contains(u"79"_s));
         EXPECT_EQ(codigos.contains(u"50"_s), t < u"202201"_s);
         EXPECT_TRUE(codigos.contains(u"33"_s));

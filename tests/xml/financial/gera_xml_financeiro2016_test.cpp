@@ -455,8 +455,8 @@ TEST_F(FinanceiroXml, FileNameAndTextAcceptedByXmllintAndTheSchema)
     EXPECT_TRUE(
         valid.ValidFromContentXML(xml->GetConteudoStr(), DataPath(u"esquema_financeiro_teste.xsd"_s), kNS, true))
         << valid.ObterErro().toStdString();
-    const TToolResult esquema =
-        RunTool(u"xmllint"_s, {u"--noout"_s, u"--schema"_s, DataPath(u"esquema_financeiro_teste.xsd"_s), arquivo});
+    const TToolResult esquema = RunTool(
+        u"xmllint"_s, {u"--noout"_s, u"--schema"_s, DataPath(u"esquema_financeiro_teste.xsd"_s), arquivo});
     EXPECT_EQ(esquema.exitCode, 0) << esquema.err.toStdString();
 }
 

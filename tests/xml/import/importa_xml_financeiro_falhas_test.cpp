@@ -121,9 +121,9 @@ protected:
 };
 
 // A full disk (the file cannot grow), a file that stops taking writes (from the start or
-// in the middle of the file's transaction) and a read-only file: the import ends with the engine's failure under a Portuguese sentence, the
-// process goes on, nothing is reported as done, and every table of the file is as it
-// was; the same import then runs to its end on the sound file, which grows to take it.
+// in the middle of the file's transaction) and a read-only file: the import ends with the engine's failure under a
+// Portuguese sentence, the process goes on, nothing is reported as done, and every table of the file is as it was; the
+// same import then runs to its end on the sound file, which grows to take it.
 TEST_F(ImportaXmlFinanceiroFalhas, WritesThatFailLeaveEveryTableAsItWas)
 {
     QString arquivo;

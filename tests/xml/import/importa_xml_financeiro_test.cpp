@@ -39,17 +39,14 @@ QByteArray envHost() { return KVNetSettings::EnvironmentName(KVNetSettings::Regu
 QByteArray envNamespace() { return KVNetSettings::EnvironmentName(TFOLTRAXMLLib::NamespaceDIOPSSetting).toLatin1(); }
 
 // The elements of a filing one a line, so that a difference shows where it is.
-QStringList elementos(const QString &texto)
-{
-    return QString(texto).replace(u"><"_s, u">\n<"_s).split(u'\n');
-}
+QStringList elementos(const QString &texto) { return QString(texto).replace(u"><"_s, u">\n<"_s).split(u'\n'); }
 
 // The text without every element named tag (with its content) that holds conteudo.
 QString semElemento(const QString &texto, const QString &tag, const QString &conteudo = QString())
 {
     const QString dentro = u"(?:(?!</%1>).)*?"_s.arg(tag);
-    return QString(texto).remove(QRegularExpression(
-        u"<%1( [^>]*)?>%2%3%2</%1>"_s.arg(tag, dentro, QRegularExpression::escape(conteudo))));
+    return QString(texto).remove(
+        QRegularExpression(u"<%1( [^>]*)?>%2%3%2</%1>"_s.arg(tag, dentro, QRegularExpression::escape(conteudo))));
 }
 
 // What the first import may add: the lines of the quarter's templates, with their keys
@@ -57,8 +54,9 @@ QString semElemento(const QString &texto, const QString &tag, const QString &con
 bool linhaDoModelo(const QString &linha)
 {
     static const QRegularExpression folha(u"^<(?:ans:)?([\\w]+)>([^<]*)</(?:ans:)?\\1>$"_s);
-    static const QStringList chaves{u"conta"_s, u"dias"_s, u"movimentacao"_s, u"vencimento"_s, u"cobertura"_s, u"plano"_s,
-                                    u"contrato"_s, u"aviso"_s,      u"atendimento"_s, u"tipoAgregacaoContratos"_s};
+    static const QStringList chaves{
+        u"conta"_s, u"dias"_s,     u"movimentacao"_s, u"vencimento"_s,  u"cobertura"_s,
+        u"plano"_s, u"contrato"_s, u"aviso"_s,        u"atendimento"_s, u"tipoAgregacaoContratos"_s};
     const QRegularExpressionMatch m = folha.match(linha);
     if (!m.hasMatch())
         return !linha.contains(u"</"_s) || linha.startsWith(u"</"_s) || linha.endsWith(u"/>"_s);
@@ -136,7 +134,8 @@ protected:
         const QString arquivo = gravar(u"X%1_%2_%3.XML"_s.arg(operadora, t).arg(++m_arquivos), texto);
         novaBase();
         if (semListas)
-            m_db->exec({u"delete from risco_mercado_conta"_s, u"delete from tb_tipo_bem_investimento where id_tipo_bem_investimento <> 0"_s});
+            m_db->exec({u"delete from risco_mercado_conta"_s,
+                        u"delete from tb_tipo_bem_investimento where id_tipo_bem_investimento <> 0"_s});
         registrar(operadora, t, modalidade);
         try {
             TImportaXMLFinanceiro importa;
@@ -157,8 +156,10 @@ protected:
             values.insert(u"id_trimestre"_s, t);
             InsertRow(table, values);
         };
-        linha(u"SEGREGACAOCORRESP"_s,
-              {{u"segregacaocorrespid"_s, 900}, {u"codigo"_s, 82}, {u"despesaesavisado"_s, u"7.5"_s}, {u"peona"_s, u"1.25"_s}});
+        linha(u"SEGREGACAOCORRESP"_s, {{u"segregacaocorrespid"_s, 900},
+                                       {u"codigo"_s, 82},
+                                       {u"despesaesavisado"_s, u"7.5"_s},
+                                       {u"peona"_s, u"1.25"_s}});
         linha(u"SALDO_PESL"_s, {{u"saldo_pesl_id"_s, 901},
                                 {u"contrato"_s, u"PRE"_s},
                                 {u"aviso"_s, u"EVA"_s},
@@ -188,39 +189,67 @@ protected:
         m_db->exec({u"delete from tributo_conta"_s, u"delete from balancete"_s});
         for (const auto &[conta, saldo] : std::initializer_list<std::pair<QString, const char *>>{
                  {u"1"_s, "113.75"}, {u"1319"_s, "5"}, {u"21111902"_s, "7.5"}, {u"3111"_s, "-3.5"}})
-            linha(u"balancete"_s, {{u"id_conta"_s, conta}, {u"saldo_anterior"_s, u"100.5"_s}, {u"debito"_s, u"20.25"_s},
-                                   {u"credito"_s, u"-7"_s}, {u"saldo_final"_s, QString::fromLatin1(saldo)}});
-        linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 800}, {u"tipo_ativo"_s, u"Próprio"_s},
-                                        {u"codigo_ativo"_s, u"CDB1"_s}, {u"id_tipo_custodia"_s, u"SELIC"_s},
-                                        {u"id_tipo_bem_investimento"_s, 0}, {u"quantidade"_s, u"1.5"_s},
-                                        {u"preco_unitario"_s, u"2"_s}, {u"valor_contabil"_s, u"3"_s},
-                                        {u"data_emissao"_s, QDate(2008, 3, 1)}, {u"data_vencimento"_s, QDate(2020, 3, 1)}});
+            linha(u"balancete"_s, {{u"id_conta"_s, conta},
+                                   {u"saldo_anterior"_s, u"100.5"_s},
+                                   {u"debito"_s, u"20.25"_s},
+                                   {u"credito"_s, u"-7"_s},
+                                   {u"saldo_final"_s, QString::fromLatin1(saldo)}});
+        linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 800},
+                                        {u"tipo_ativo"_s, u"Próprio"_s},
+                                        {u"codigo_ativo"_s, u"CDB1"_s},
+                                        {u"id_tipo_custodia"_s, u"SELIC"_s},
+                                        {u"id_tipo_bem_investimento"_s, 0},
+                                        {u"quantidade"_s, u"1.5"_s},
+                                        {u"preco_unitario"_s, u"2"_s},
+                                        {u"valor_contabil"_s, u"3"_s},
+                                        {u"data_emissao"_s, QDate(2008, 3, 1)},
+                                        {u"data_vencimento"_s, QDate(2020, 3, 1)}});
         // "OUTROS" custody without a type code: written as an empty element.
-        linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 804}, {u"tipo_ativo"_s, u"Próprio"_s},
-                                        {u"codigo_ativo"_s, u"FUNDO1"_s}, {u"id_tipo_custodia"_s, u"OUTROS"_s},
-                                        {u"tipo"_s, u"FUNDO ÚNICO"_s}, {u"quantidade"_s, u"4"_s},
-                                        {u"preco_unitario"_s, u"1"_s}, {u"valor_contabil"_s, u"4"_s},
-                                        {u"data_emissao"_s, QDate(2009, 3, 1)}, {u"data_vencimento"_s, QDate(2021, 3, 1)}});
-        linha(u"ativo_imobiliario"_s, {{u"id_rgi"_s, u"RGI-1"_s}, {u"id_tipo_bem_imobiliario"_s, 3001},
-                                       {u"nome_cartorio"_s, u"CARTORIO"_s}, {u"area_imovel"_s, u"120.5"_s},
-                                       {u"data_aquisicao"_s, QDate(2005, 6, 1)}, {u"rede_propria"_s, u"S"_s},
-                                       {u"valor_contabil"_s, u"1000.56"_s}, {u"endereco"_s, u"RUA A"_s},
-                                       {u"numero"_s, 10}, {u"cep"_s, u"01001000"_s}, {u"id_municipio"_s, 355030},
+        linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 804},
+                                        {u"tipo_ativo"_s, u"Próprio"_s},
+                                        {u"codigo_ativo"_s, u"FUNDO1"_s},
+                                        {u"id_tipo_custodia"_s, u"OUTROS"_s},
+                                        {u"tipo"_s, u"FUNDO ÚNICO"_s},
+                                        {u"quantidade"_s, u"4"_s},
+                                        {u"preco_unitario"_s, u"1"_s},
+                                        {u"valor_contabil"_s, u"4"_s},
+                                        {u"data_emissao"_s, QDate(2009, 3, 1)},
+                                        {u"data_vencimento"_s, QDate(2021, 3, 1)}});
+        linha(u"ativo_imobiliario"_s, {{u"id_rgi"_s, u"RGI-1"_s},
+                                       {u"id_tipo_bem_imobiliario"_s, 3001},
+                                       {u"nome_cartorio"_s, u"CARTORIO"_s},
+                                       {u"area_imovel"_s, u"120.5"_s},
+                                       {u"data_aquisicao"_s, QDate(2005, 6, 1)},
+                                       {u"rede_propria"_s, u"S"_s},
+                                       {u"valor_contabil"_s, u"1000.56"_s},
+                                       {u"endereco"_s, u"RUA A"_s},
+                                       {u"numero"_s, 10},
+                                       {u"cep"_s, u"01001000"_s},
+                                       {u"id_municipio"_s, 355030},
                                        {u"tipo_ativo"_s, u"Próprio"_s}});
-        linha(u"intercambio"_s, {{u"intercambioid"_s, 801}, {u"tipo"_s, u"R"_s}, {u"id_operadora_ans"_s, u"654321"_s},
-                                 {u"saldo"_s, 5}});
-        linha(u"intercambio"_s, {{u"intercambioid"_s, 802}, {u"tipo"_s, u"P"_s}, {u"id_operadora_ans"_s, u""_s},
-                                 {u"cnpj"_s, u"11222333000181"_s}, {u"saldo"_s, u"2.5"_s}});
+        linha(u"intercambio"_s,
+              {{u"intercambioid"_s, 801}, {u"tipo"_s, u"R"_s}, {u"id_operadora_ans"_s, u"654321"_s}, {u"saldo"_s, 5}});
+        linha(u"intercambio"_s, {{u"intercambioid"_s, 802},
+                                 {u"tipo"_s, u"P"_s},
+                                 {u"id_operadora_ans"_s, u""_s},
+                                 {u"cnpj"_s, u"11222333000181"_s},
+                                 {u"saldo"_s, u"2.5"_s}});
         linha(u"corresponsabilidade"_s, {{u"tipo"_s, u"T"_s}, {u"id_operadora_ans"_s, u"654321"_s}, {u"saldo"_s, 1}});
-        linha(u"contrato_estipulado"_s, {{u"contrato_estipuladoid"_s, 803}, {u"id_operadora_ans"_s, u"654321"_s},
-                                         {u"total"_s, u"9.9"_s}});
-        linha(u"intercambio_eventual"_s, {{u"tipo"_s, u"P"_s}, {u"registrooperadora"_s, u"654321"_s},
-                                          {u"datavencimento"_s, QDate(2013, 4, 30)}, {u"saldointercambio"_s, 2},
-                                          {u"tipocobertura"_s, u"1"_s}, {u"id"_s, 1}});
-        linha(u"tributo_conta"_s, {{u"id_conta"_s, u"1319"_s}, {u"dtcompetencia"_s, QDate(2008, 2, 28)},
-                                   {u"valorinicialtrim"_s, u"4"_s}});
-        linha(u"tributo_saldo"_s, {{u"id_conta"_s, u"1319"_s}, {u"sequencia"_s, 1}, {u"tipoimposto"_s, u"PIS"_s},
-                                   {u"nomeimposto"_s, u"PIS"_s}, {u"datacompetencia"_s, QDate(2008, 1, 31)},
+        linha(u"contrato_estipulado"_s,
+              {{u"contrato_estipuladoid"_s, 803}, {u"id_operadora_ans"_s, u"654321"_s}, {u"total"_s, u"9.9"_s}});
+        linha(u"intercambio_eventual"_s, {{u"tipo"_s, u"P"_s},
+                                          {u"registrooperadora"_s, u"654321"_s},
+                                          {u"datavencimento"_s, QDate(2013, 4, 30)},
+                                          {u"saldointercambio"_s, 2},
+                                          {u"tipocobertura"_s, u"1"_s},
+                                          {u"id"_s, 1}});
+        linha(u"tributo_conta"_s,
+              {{u"id_conta"_s, u"1319"_s}, {u"dtcompetencia"_s, QDate(2008, 2, 28)}, {u"valorinicialtrim"_s, u"4"_s}});
+        linha(u"tributo_saldo"_s, {{u"id_conta"_s, u"1319"_s},
+                                   {u"sequencia"_s, 1},
+                                   {u"tipoimposto"_s, u"PIS"_s},
+                                   {u"nomeimposto"_s, u"PIS"_s},
+                                   {u"datacompetencia"_s, QDate(2008, 1, 31)},
                                    {u"qtdeparcelas"_s, 3}});
     }
 
@@ -254,8 +283,8 @@ protected:
 // benefit administrator.
 TEST_F(ImportaXmlFinanceiro, WrittenQuartersComeBackAsTheSameText)
 {
-    for (const QString &t : {u"201601"_s, u"201604"_s, u"201704"_s, u"201804"_s, u"201904"_s, u"202204"_s, u"202302"_s,
-                             u"202404"_s}) {
+    for (const QString &t :
+         {u"201601"_s, u"201604"_s, u"201704"_s, u"201804"_s, u"201904"_s, u"202204"_s, u"202302"_s, u"202404"_s}) {
         for (const auto &[operadora, modalidade] : std::initializer_list<std::pair<QString, QString>>{
                  {kCooperativa, u"COOPM"_s}, {kOdontologia, u"ODGRP"_s}, {kAdministradora, u"ADMIN"_s}}) {
             SCOPED_TRACE(QString(modalidade + u' ' + t).toStdString());
@@ -301,14 +330,14 @@ TEST_F(ImportaXmlFinanceiro, WrittenQuartersComeBackAsTheSameText)
 //   quantity are kept (no owner), so that they are not written again.
 TEST_F(ImportaXmlFinanceiro, QuartersOfTheOlderLayoutComeBackAsTheSameText)
 {
-    for (const auto &[t, operadora, modalidade] : std::initializer_list<std::tuple<QString, QString, QString>>{
-             {u"200804"_s, kCooperativa, u"COOPM"_s},
-             {u"200904"_s, kCooperativa, u"COOPM"_s},
-             {u"201202"_s, kCooperativa, u"COOPM"_s},
-             {u"201204"_s, kCooperativa, u"COOPM"_s},
-             {u"201204"_s, kOdontologia, u"ODGRP"_s},
-             {u"201204"_s, kAdministradora, u"ADMIN"_s},
-             {u"201503"_s, kCooperativa, u"COOPM"_s}}) {
+    for (const auto &[t, operadora, modalidade] :
+         std::initializer_list<std::tuple<QString, QString, QString>>{{u"200804"_s, kCooperativa, u"COOPM"_s},
+                                                                      {u"200904"_s, kCooperativa, u"COOPM"_s},
+                                                                      {u"201202"_s, kCooperativa, u"COOPM"_s},
+                                                                      {u"201204"_s, kCooperativa, u"COOPM"_s},
+                                                                      {u"201204"_s, kOdontologia, u"ODGRP"_s},
+                                                                      {u"201204"_s, kAdministradora, u"ADMIN"_s},
+                                                                      {u"201503"_s, kCooperativa, u"COOPM"_s}}) {
         SCOPED_TRACE(QString(modalidade + u' ' + t).toStdString());
         novaBase();
         trimestreAnterior(operadora, t, modalidade);
@@ -351,7 +380,8 @@ TEST_F(ImportaXmlFinanceiro, AFilingWithoutTheMarketRiskListKeepsItsLinesAndSays
     registrar(kCooperativa, t, u"COOPM"_s);
     TImportaXMLFinanceiro importa;
     importa.ImportarArquivos({arquivo, arquivo});
-    EXPECT_EQ(m_db->texts(u"select conta_contabil || '|' || indexador from risco_mercado"_s), QStringList{u"121110001|IPCA"_s});
+    EXPECT_EQ(m_db->texts(u"select conta_contabil || '|' || indexador from risco_mercado"_s),
+              QStringList{u"121110001|IPCA"_s});
     QStringList avisos;
     TKVMemTable &lista = importa.ImportaErro().GetDataset();
     for (lista.First(); !lista.Eof(); lista.Next())
@@ -403,7 +433,8 @@ QStringList elementosEscapados(const QString &texto)
 TEST_F(ImportaXmlFinanceiro, TextsWithEscapedCharactersAtTheirLimitsComeBackWhole)
 {
     ReferenceFolder referencia; // empty: the lists the fresh database lacks are not found either
-    const QString contraprestacoes = u"CONTRAPRESTAÇÕES A RECEBER DE COOPERADOS & CLIENTES <PÓS-ESTABELECIDO> PLANOS CO"_s;
+    const QString contraprestacoes =
+        u"CONTRAPRESTAÇÕES A RECEBER DE COOPERADOS & CLIENTES <PÓS-ESTABELECIDO> PLANOS CO"_s;
     const QString provisao = u"PROVISAO P/ EVENTOS A LIQUIDAR SUS & <REDE PROPRIA> DA COOPERATIVA MEDICA LTDA A"_s;
     ASSERT_EQ(contraprestacoes.size(), 80);
     ASSERT_EQ(provisao.size(), 80);
@@ -453,12 +484,17 @@ TEST_F(ImportaXmlFinanceiro, TextsWithEscapedCharactersAtTheirLimitsComeBackWhol
             linhasDoModelo(kCooperativa, c.trimestre);
         }
         for (const TConta &conta : c.contas)
-            InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa}, {u"id_trimestre"_s, c.trimestre},
-                                       {u"id_conta"_s, conta.conta}, {u"descricao"_s, conta.descricao},
-                                       {u"saldo_anterior"_s, u"1.5"_s}, {u"debito"_s, u"2"_s}, {u"credito"_s, u"0.5"_s},
+            InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
+                                       {u"id_trimestre"_s, c.trimestre},
+                                       {u"id_conta"_s, conta.conta},
+                                       {u"descricao"_s, conta.descricao},
+                                       {u"saldo_anterior"_s, u"1.5"_s},
+                                       {u"debito"_s, u"2"_s},
+                                       {u"credito"_s, u"0.5"_s},
                                        {u"saldo_final"_s, u"3"_s}});
         for (const TTexto &texto : c.textos) {
-            TKVQueryPtr q = KVData::CreateQuery(u"update %1 set %2 = :v where %3"_s.arg(texto.tabela, texto.coluna, texto.onde));
+            TKVQueryPtr q = KVData::CreateQuery(
+                u"update %1 set %2 = :v where %3"_s.arg(texto.tabela, texto.coluna, texto.onde));
             q->SetParam(u"v"_s, noLimite(texto.inicio, texto.tamanho));
             q->ExecSQL(u"pôr o texto no limite"_s);
         }
@@ -540,8 +576,9 @@ TEST_F(ImportaXmlFinanceiro, TheMarksAreSetOnlyWithTheFileAndAFailingFileLeavesT
 
     EXPECT_TRUE(importa.Importar(bom));
     EXPECT_TRUE(importa.GetMsgErro().isEmpty());
-    EXPECT_EQ(m_db->texts(u"select validoubalancete || '|' || origem_balancete || '|' || digito_balancete from operadora"_s),
-              QStringList{u"N|Importado|9"_s});
+    EXPECT_EQ(
+        m_db->texts(u"select validoubalancete || '|' || origem_balancete || '|' || digito_balancete from operadora"_s),
+        QStringList{u"N|Importado|9"_s});
     EXPECT_EQ(m_db->count(u"select count(*) from balancete where id_conta = '9'"_s), 0);
 }
 

@@ -94,20 +94,21 @@ TEST(KVXMLDocumento, GivesWhatTheWholeTreeGives)
          "<ans:linhas>um\r\ndois\rtres\nquatro</ans:linhas><t x=\"a\tb\r\nc\nd\"/>"
          "<c><![CDATA[<nao & elemento>]]> depois</c><!-- <x/> --><?pi <y/>?>"
          "<ans:vazio/><ans:branco>   </ans:branco></ans:diops>"},
-        {"maiusculas.xml",
-         "<R><A>1</A><a>2<a>3</a></a><B><b>4</b></B><X><b>5</b></X><x>6</x><Ç>7</Ç><ç>8</ç></R>"},
+        {"maiusculas.xml", "<R><A>1</A><a>2<a>3</a></a><B><b>4</b></B><X><b>5</b></X><x>6</x><Ç>7</Ç><ç>8</ç></R>"},
         {"repetidos.xml",
          "<diops><balancete><lanc><conta>1</conta><saldoFinal>1.5</saldoFinal></lanc>\n<lanc><conta>2</conta>"
          "<descricao>A&amp;B</descricao></lanc>\n<lanc/></balancete><balancete><lanc><conta>9</conta></lanc>"
          "</balancete></diops>"},
-        {"longo.xml", "<r><nome>" + longo + "</nome>" + QByteArray("<a/>").repeated(100000) +
-                          "<X><b>1</b></X><B>2</B></r>"},
-        {"windows1252.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><ans:d><ans:n>Sa\xFA" "de Cora\xE7\xE3o "
+        {"longo.xml",
+         "<r><nome>" + longo + "</nome>" + QByteArray("<a/>").repeated(100000) + "<X><b>1</b></X><B>2</B></r>"},
+        {"windows1252.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><ans:d><ans:n>Sa\xFA"
+                            "de Cora\xE7\xE3o "
                             "\x80 \x93x\x94</ans:n></ans:d>"},
-        {"utf16.xml", QByteArray("\xFF\xFE") + [] {
-             const QString t = u"<r><n>Saúde €</n></r>"_s;
-             return QByteArray(reinterpret_cast<const char *>(t.utf16()), t.size() * 2);
-         }()},
+        {"utf16.xml", QByteArray("\xFF\xFE") +
+                          [] {
+                              const QString t = u"<r><n>Saúde €</n></r>"_s;
+                              return QByteArray(reinterpret_cast<const char *>(t.utf16()), t.size() * 2);
+                          }()},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -154,8 +155,9 @@ TEST(KVXMLDocumento, RefusesWhatTheWholeTreeRefusesWithItsMessage)
         ASSERT_FALSE(esperado.isEmpty());
         EXPECT_EQ(ErrorMessage([&] { TKVXMLDocumento::Abrir(arquivo); }), esperado);
     }
-    EXPECT_TRUE(ErrorMessage([&] { TKVXMLDocumento::Abrir(dir.file(u"nao_existe.xml"_s)); })
-                    .contains(u"Não foi possível abrir o arquivo"_s));
+    EXPECT_TRUE(ErrorMessage([&] {
+                    TKVXMLDocumento::Abrir(dir.file(u"nao_existe.xml"_s));
+                }).contains(u"Não foi possível abrir o arquivo"_s));
 }
 
 // A reader's mistake in one child ends the walk and reaches the caller; the children

@@ -125,14 +125,17 @@ TEST(KVXMLSource, DecodesWindows1252UnderEitherDeclaration)
     } cases[] = {
         {"iso.xml", iso},
         {"utf8_declarado.xml", utf8Declared},
-        {"utf8_real.xml", QString::fromLatin1(utf8Declared).replace(QStringLiteral("Sa\u00fade Cora\u00e7\u00e3o \u0080"), QStringLiteral("Saúde Coração €")).toUtf8()},
+        {"utf8_real.xml",
+         QString::fromLatin1(utf8Declared)
+             .replace(QStringLiteral("Sa\u00fade Cora\u00e7\u00e3o \u0080"), QStringLiteral("Saúde Coração €"))
+             .toUtf8()},
         {"utf8_bom_sem_declaracao.xml", "\xEF\xBB\xBF<r><razaoSocial>" + nome.toUtf8() + "</razaoSocial></r>"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
         const QString f = WriteFile(dir.file(QString::fromLatin1(c.file)), c.bytes);
-        EXPECT_EQ(TKVXMLHelper::GetTagValue(f, QStringLiteral("ans:razaoSocial"), 10)
-                      + TKVXMLHelper::GetTagValue(f, QStringLiteral("razaoSocial"), 10),
+        EXPECT_EQ(TKVXMLHelper::GetTagValue(f, QStringLiteral("ans:razaoSocial"), 10) +
+                      TKVXMLHelper::GetTagValue(f, QStringLiteral("razaoSocial"), 10),
                   nome);
         const auto raiz = KVXMLNode::Carregar(f);
         const TKVXMLNode *no = raiz->Procurar(QStringLiteral("ans:razaoSocial"));
@@ -176,7 +179,10 @@ class TConta : public TKVPublicado {
 public:
     QString conta;
     double saldo = 0;
-    QList<TKVPropriedade> Propriedades() override { return {{QStringLiteral("Conta"), &conta}, {QStringLiteral("Saldo"), TKVDouble{&saldo}}}; }
+    QList<TKVPropriedade> Propriedades() override
+    {
+        return {{QStringLiteral("Conta"), &conta}, {QStringLiteral("Saldo"), TKVDouble{&saldo}}};
+    }
 };
 
 class TLancamento : public TKVPublicado {

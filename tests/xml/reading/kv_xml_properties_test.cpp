@@ -58,7 +58,8 @@ TEST(KVXMLMapeamento, VariantsConvertEachTypeAsTheirReaderDoes)
         std::function<void(const TLanc &)> check;
     } cases[] = {
         {F, "saldoFinal", QStringLiteral("1234.5"), "", [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.SaldoFinal, 1234.5); }},
-        {F16, "SALDOFINAL", QStringLiteral("-0.125"), "", [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.SaldoFinal, -0.125); }},
+        {F16, "SALDOFINAL", QStringLiteral("-0.125"), "",
+         [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.SaldoFinal, -0.125); }},
         {C, "saldofinal", QStringLiteral("7,25"), "", [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.SaldoFinal, 7.25); }},
         {F, "saldoFinal", QString(), "*", nullptr},
         {F16, "saldoFinal", QString(), "Existe um erro na estrutura do XML SALDOFINAL", nullptr},
@@ -75,17 +76,19 @@ TEST(KVXMLMapeamento, VariantsConvertEachTypeAsTheirReaderDoes)
         {F, "data", QString(), "", [](const TLanc &l) { EXPECT_EQ(l.Data, -1); }},
         {F16, "data", QString(), "", [](const TLanc &l) { EXPECT_EQ(l.Data, -1); }},
         {C, "data", QString(), "*", nullptr},
-        {F, "data", QStringLiteral("2024-03-31"), "", [](const TLanc &l) { EXPECT_EQ(l.Data, KVDate::EncodeDate(2024, 3, 31)); }},
+        {F, "data", QStringLiteral("2024-03-31"), "",
+         [](const TLanc &l) { EXPECT_EQ(l.Data, KVDate::EncodeDate(2024, 3, 31)); }},
         {F, "data", QStringLiteral("31/03/2024"), "*", nullptr},
         {C, "descricao", QStringLiteral("x"), "", [](const TLanc &l) { EXPECT_TRUE(l.Conta.isNull()); }},
     };
     for (const Case &c : cases) {
         for (const QString &prefixo : {QStringLiteral("ans:"), QString()}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(c.variante)) + " " + c.filho + " [" + c.texto.toStdString() + "] "
-                         + prefixo.toStdString());
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.variante)) + " " + c.filho + " [" + c.texto.toStdString() +
+                         "] " + prefixo.toStdString());
             TLanc l;
             const auto no = elemento(prefixo, QString::fromLatin1(c.filho), c.texto);
-            const QString erro = ErrorMessage([&] { KVXMLMapeamento::PreencherObjeto(l, no.get(), !prefixo.isEmpty(), c.variante); });
+            const QString erro = ErrorMessage(
+                [&] { KVXMLMapeamento::PreencherObjeto(l, no.get(), !prefixo.isEmpty(), c.variante); });
             const QString esperado = QString::fromUtf8(c.erro);
             if (esperado.isEmpty())
                 EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
@@ -110,8 +113,15 @@ TEST(KVXMLMapeamento, PlainAmountsReadAsTheBrazilianLocaleReadsThem)
 {
     // The plain forms are read without the locale; the value must be the same double.
     static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    QStringList textos = {u"0"_s,  u"-0"_s,   u"007"_s,   u"0.1"_s,  u"-0,0"_s, u" 1234.5 "_s, u"9007199254740993"_s,
-                          u"123456789012345678901234567890.123456789"_s, u"0.000000000000000000000000000001"_s};
+    QStringList textos = {u"0"_s,
+                          u"-0"_s,
+                          u"007"_s,
+                          u"0.1"_s,
+                          u"-0,0"_s,
+                          u" 1234.5 "_s,
+                          u"9007199254740993"_s,
+                          u"123456789012345678901234567890.123456789"_s,
+                          u"0.000000000000000000000000000001"_s};
     quint32 semente = 12345;
     const auto proximo = [&] { return semente = semente * 1103515245u + 12345u, (semente >> 8) % 10; };
     for (int i = 0; i < 2000; ++i) {

@@ -39,8 +39,8 @@ QString comCorpoQuebrado(const TempFolder &dir, const QString &fixture, const QB
     const qsizetype fim = bytes.indexOf(fimIdentificacao);
     EXPECT_GE(fim, 0) << fimIdentificacao.constData();
     bytes.truncate(fim + fimIdentificacao.size());
-    bytes += "<quebrado><sem fim>&nao_declarada;</quebrado>" + QByteArray("<x a='1' a='2'/>").repeated(20000) +
-             "<y" + QByteArray(" b='1'").repeated(1000) + ">" + QByteArray("<z>").repeated(1000);
+    bytes += "<quebrado><sem fim>&nao_declarada;</quebrado>" + QByteArray("<x a='1' a='2'/>").repeated(20000) + "<y" +
+             QByteArray(" b='1'").repeated(1000) + ">" + QByteArray("<z>").repeated(1000);
     return WriteFile(dir.file(u"quebrado_"_s + fixture), bytes);
 }
 
@@ -126,8 +126,9 @@ TEST(TKVXMLReaderBase, AFileOfTheReadersKindIsReadWhole)
 {
     TempFolder dir;
     const QString quebrado = comCorpoQuebrado(dir, u"financeiro_2016_ans.xml"_s, "</ans:identificacao>");
-    EXPECT_TRUE(ErrorMessage([&] { TZQLeDIOPSFinanceiro2016().AbrirArquivo(quebrado); })
-                    .contains(u"com mais de %1 atributos"_s.arg(KVXMLSource::MaximoAtributos)));
+    EXPECT_TRUE(ErrorMessage([&] {
+                    TZQLeDIOPSFinanceiro2016().AbrirArquivo(quebrado);
+                }).contains(u"com mais de %1 atributos"_s.arg(KVXMLSource::MaximoAtributos)));
     TZQLeDIOPSFinanceiro2016 r;
     r.AbrirArquivo(FiledXml(u"financeiro_2016_ans.xml"_s));
     EXPECT_TRUE(r.IsValidXMLFinanceiro());

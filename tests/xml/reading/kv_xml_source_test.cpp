@@ -21,10 +21,7 @@ QByteArray atributos(int n)
     return texto;
 }
 
-QByteArray aninhado(int niveis)
-{
-    return QByteArray("<e>").repeated(niveis) + QByteArray("</e>").repeated(niveis);
-}
+QByteArray aninhado(int niveis) { return QByteArray("<e>").repeated(niveis) + QByteArray("</e>").repeated(niveis); }
 
 // Both the head scan and the loading refuse the file with the same message.
 void esperarRecusa(const QString &arquivo, const QStringList &partes)
@@ -48,8 +45,9 @@ TEST(KVXMLSourceLimits, AnElementWithTooManyAttributesIsRefusedByFileLineAndElem
     } casos[] = {
         // The size that took the scan tens of seconds: refused before the reader parses it.
         {"raiz.xml", "<?xml version=\"1.0\"?>\n<ans:diops" + atributos(200000) + "/>", "linha 2", "\"ans:diops\""},
-        {"interno.xml", "<diops>\n<identificacao>\n<registro" + atributos(KVXMLSource::MaximoAtributos + 1) +
-                            ">1</registro></identificacao></diops>",
+        {"interno.xml",
+         "<diops>\n<identificacao>\n<registro" + atributos(KVXMLSource::MaximoAtributos + 1) +
+             ">1</registro></identificacao></diops>",
          "linha 3", "\"registro\""},
     };
     for (const auto &c : casos) {
@@ -72,8 +70,8 @@ TEST(KVXMLSourceLimits, QuotedValuesCommentsAndSectionsAreNotCountedAsAttributes
     EXPECT_FALSE(KVXMLSource::ProcurarExcesso(texto));
     EXPECT_FALSE(KVXMLSource::ProcurarExcesso(u"<a>"_s)); // cut: the reader says so
     // The line of the element counts the lines of what comes before it, quoted ones too.
-    const QString cheio = u"<a b='\n'>\n<!--\n-->\n<x"_s + QString::fromLatin1(atributos(KVXMLSource::MaximoAtributos + 1)) +
-                          u"/></a>"_s;
+    const QString cheio = u"<a b='\n'>\n<!--\n-->\n<x"_s +
+                          QString::fromLatin1(atributos(KVXMLSource::MaximoAtributos + 1)) + u"/></a>"_s;
     const auto excesso = KVXMLSource::ProcurarExcesso(cheio);
     ASSERT_TRUE(excesso);
     EXPECT_TRUE(excesso->Atributos);
@@ -83,8 +81,8 @@ TEST(KVXMLSourceLimits, QuotedValuesCommentsAndSectionsAreNotCountedAsAttributes
 
 TEST(KVXMLSourceLimits, TheLineOfAnElementCountsTextAndEndTagsBeforeIt)
 {
-    const QString texto = u"<a>\n</a\n><b>t\nt</b><c"_s + QString::fromLatin1(atributos(KVXMLSource::MaximoAtributos + 1)) +
-                          u"/>"_s;
+    const QString texto = u"<a>\n</a\n><b>t\nt</b><c"_s +
+                          QString::fromLatin1(atributos(KVXMLSource::MaximoAtributos + 1)) + u"/>"_s;
     const auto excesso = KVXMLSource::ProcurarExcesso(texto);
     ASSERT_TRUE(excesso);
     EXPECT_EQ(excesso->Linha, 4);
@@ -98,16 +96,18 @@ TEST(KVXMLSourceLimits, NestingPastTheDepthLimitIsRefused)
     esperarRecusa(fundo, {fundo, QStringLiteral("linha 1"), QStringLiteral("\"e\""),
                           QStringLiteral("mais de %1 níveis").arg(KVXMLSource::ProfundidadeMaxima)});
     // Empty elements and siblings do not add up.
-    const QString raso = WriteFile(dir.file(QStringLiteral("raso.xml")),
-                                   aninhado(KVXMLSource::ProfundidadeMaxima - 1).insert(3, QByteArray("<v/>").repeated(1000)));
+    const QString raso = WriteFile(
+        dir.file(QStringLiteral("raso.xml")),
+        aninhado(KVXMLSource::ProfundidadeMaxima - 1).insert(3, QByteArray("<v/>").repeated(1000)));
     EXPECT_EQ(KVXMLNode::Carregar(raso)->Nome(), u"e"_s);
 }
 
 TEST(KVXMLSourceShared, TheDetectionAndTheReaderDecodeTheFileOnce)
 {
     TempFolder dir;
-    const QString arquivo = WriteFile(dir.file(QStringLiteral("f.xml")),
-                                      "<ans:diops><ans:identificacao><ans:ano>2016</ans:ano></ans:identificacao></ans:diops>");
+    const QString arquivo = WriteFile(
+        dir.file(QStringLiteral("f.xml")),
+        "<ans:diops><ans:identificacao><ans:ano>2016</ans:ano></ans:identificacao></ans:diops>");
     {
         KVXMLSource::TTextoCompartilhado compartilhado(arquivo);
         EXPECT_EQ(TKVXMLHelper::GetPrefix(arquivo), u"ans:"_s);

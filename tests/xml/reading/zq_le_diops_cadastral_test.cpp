@@ -44,8 +44,9 @@ TEST(TZQLeDIOPSCadastralSemBanco, TodaysLayoutWithoutOlderSections)
 {
     diops::test::TempFolder dir;
     // Without the whole-state element, nothing reads the database.
-    const QString f = variante(dir, "cadastral_atual.xml",
-                               "<ans:UF><ans:siglaUF>rr</ans:siglaUF><ans:todosMunicipios> s </ans:todosMunicipios></ans:UF>", "");
+    const QString f = variante(
+        dir, "cadastral_atual.xml",
+        "<ans:UF><ans:siglaUF>rr</ans:siglaUF><ans:todosMunicipios> s </ans:todosMunicipios></ans:UF>", "");
     TZQLeDIOPSCadastral r;
     r.AbrirArquivo(f);
     EXPECT_EQ(r.GetPrefixo(), u"ans:"_s);
@@ -145,10 +146,11 @@ TEST(TZQLeDIOPSCadastralSemBanco, OlderLayoutSections)
 TEST(TZQLeDIOPSCadastralSemBanco, ResponsiblePersonsAreTakenByPosition)
 {
     diops::test::TempFolder dir;
-    const QString f = variante(dir, "cadastral_antigo.xml",
-                               "<ans:respContabilidade><ans:identifResp><ans:CPF>11144477735</ans:CPF></ans:identifResp>"
-                               "<ans:nome>CONTADOR</ans:nome><ans:numRegistro>CRC1</ans:numRegistro></ans:respContabilidade>",
-                               "<ans:respAtuaria><ans:nome>FORA DO LUGAR</ans:nome></ans:respAtuaria>");
+    const QString f = variante(
+        dir, "cadastral_antigo.xml",
+        "<ans:respContabilidade><ans:identifResp><ans:CPF>11144477735</ans:CPF></ans:identifResp>"
+        "<ans:nome>CONTADOR</ans:nome><ans:numRegistro>CRC1</ans:numRegistro></ans:respContabilidade>",
+        "<ans:respAtuaria><ans:nome>FORA DO LUGAR</ans:nome></ans:respAtuaria>");
     TZQLeDIOPSCadastral r;
     r.AbrirArquivo(f);
     EXPECT_TRUE(r.LerResponsavel());
@@ -164,10 +166,12 @@ TEST(TZQLeDIOPSCadastralSemBanco, ErrorsOfOpeningIdentificationAndConversion)
     diops::test::TempFolder dir;
     const QString falta = dir.file(u"nao_existe.xml"_s);
     const QString abrir = ErrorMessage([&] { TZQLeDIOPSCadastral().AbrirArquivo(falta); });
-    EXPECT_TRUE(abrir.startsWith(u"Erro. Não foi possível abrir o arquivo do caminho especificado.\r\n\r\n"_s + falta
-                                 + u"\r\n\r\n"_s))
+    EXPECT_TRUE(abrir.startsWith(u"Erro. Não foi possível abrir o arquivo do caminho especificado.\r\n\r\n"_s + falta +
+                                 u"\r\n\r\n"_s))
         << abrir.toStdString();
-    EXPECT_TRUE(ErrorMessage([] { TZQLeDIOPSCadastral().AbrirArquivo(FiledXml(u"entidade_externa.xml"_s)); }).contains(u"DOCTYPE"_s));
+    EXPECT_TRUE(ErrorMessage([] {
+                    TZQLeDIOPSCadastral().AbrirArquivo(FiledXml(u"entidade_externa.xml"_s));
+                }).contains(u"DOCTYPE"_s));
     EXPECT_EQ(ErrorMessage([] { TZQLeDIOPSCadastral().LerModalidade(); }), u"Erro. O arquivo não está aberto"_s);
 
     const QString financeiro = FiledXml(u"financeiro_ate2015_ans.xml"_s);
@@ -184,7 +188,8 @@ TEST(TZQLeDIOPSCadastralSemBanco, ErrorsOfOpeningIdentificationAndConversion)
               }),
               u"Ocorreu um erro ao localizar a TAG identificador"_s);
 
-    const QString dataVazia = variante(dir, "cadastral_antigo.xml", "<ans:dataIniMandato>2011-01-01", "<ans:dataIniMandato>");
+    const QString dataVazia = variante(dir, "cadastral_antigo.xml", "<ans:dataIniMandato>2011-01-01",
+                                       "<ans:dataIniMandato>");
     EXPECT_FALSE(ErrorMessage([&] {
                      TZQLeDIOPSCadastral r;
                      r.AbrirArquivo(dataVazia);
@@ -240,14 +245,24 @@ TEST_F(RegistrationReader, WhatTheRegistrationWriterSavesReadsBack)
         InsertRow(tabela, valores);
     };
     linha(u"acionista_total"_s, {{u"pulverizado"_s, u"Não"_s}, {u"quotas_total"_s, 1500}});
-    linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"52998224725"_s}, {u"tipo_pessoa"_s, u"Física"_s},
-                           {u"nome"_s, u"JOSÉ DA CONCEIÇÃO"_s}, {u"quantidade"_s, 1500}});
-    linha(u"controlada"_s, {{u"cpf_cnpj"_s, u"33444555000172"_s}, {u"nome"_s, u"CONTROLADA S.A."_s},
-                            {u"tipo_vinculo"_s, u"Controlada"_s}, {u"classificacao"_s, u"Sociedade"_s},
-                            {u"quantidade_acoes"_s, 1500}, {u"total_acoes"_s, 3000}});
-    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s}, {u"nome"_s, u"Filial São João"_s},
-                             {u"tipo"_s, u"Filial"_s}, {u"endereco"_s, u"Praça da Sé"_s}, {u"numero"_s, 100},
-                             {u"bairro"_s, u"Sé"_s}, {u"id_municipio"_s, 355030}, {u"cep"_s, u"01001000"_s}});
+    linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"52998224725"_s},
+                           {u"tipo_pessoa"_s, u"Física"_s},
+                           {u"nome"_s, u"JOSÉ DA CONCEIÇÃO"_s},
+                           {u"quantidade"_s, 1500}});
+    linha(u"controlada"_s, {{u"cpf_cnpj"_s, u"33444555000172"_s},
+                            {u"nome"_s, u"CONTROLADA S.A."_s},
+                            {u"tipo_vinculo"_s, u"Controlada"_s},
+                            {u"classificacao"_s, u"Sociedade"_s},
+                            {u"quantidade_acoes"_s, 1500},
+                            {u"total_acoes"_s, 3000}});
+    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s},
+                             {u"nome"_s, u"Filial São João"_s},
+                             {u"tipo"_s, u"Filial"_s},
+                             {u"endereco"_s, u"Praça da Sé"_s},
+                             {u"numero"_s, 100},
+                             {u"bairro"_s, u"Sé"_s},
+                             {u"id_municipio"_s, 355030},
+                             {u"cep"_s, u"01001000"_s}});
 
     TDIOPSGerarXMLCadastral xml(m_dir.path(), u"senha"_s);
     xml.SetDataAlteracao(KVDate::EncodeDate(2024, 5, 2));
@@ -269,7 +284,8 @@ TEST_F(RegistrationReader, WhatTheRegistrationWriterSavesReadsBack)
     EXPECT_EQ(r.ListOperadora.Enquadramento->Segmentacao, u"MEDHO"_s);
     ASSERT_EQ(estados.size(), 2u);
     EXPECT_EQ(estados[0]->SiglaUF, u"RR"_s);
-    EXPECT_EQ(estados[0]->ListMunicipio.size(), static_cast<qsizetype>(m_db.count(u"select count(*) from tb_municipio where id_uf = 'RR'"_s)));
+    EXPECT_EQ(estados[0]->ListMunicipio.size(),
+              static_cast<qsizetype>(m_db.count(u"select count(*) from tb_municipio where id_uf = 'RR'"_s)));
     EXPECT_EQ(estados[1]->ListMunicipio, QStringList{u"355030"_s});
     ASSERT_TRUE(r.LerAcionista());
     EXPECT_EQ(r.ListAcionista->TotalmentePulverizado, u"N"_s);

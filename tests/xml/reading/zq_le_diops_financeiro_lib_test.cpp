@@ -75,8 +75,9 @@ TEST(ZQLeDIOPSFinanceiroLib, RefusesWhatIsNotAFinancialFiling)
     const QString f = FiledXml(QStringLiteral("financeiro_ate2015_transacao_cadastral.xml"));
     EXPECT_EQ(ErrorMessage([&] { TZQLeDIOPSFinanceiroLib::GetTrimestreFromXML(f); }),
               QStringLiteral("O arquivo ") + f + QStringLiteral(" não é um arquivo XML Financeiro do DIOPS"));
-    EXPECT_FALSE(ErrorMessage([] { TZQLeDIOPSFinanceiroLib::EModeloNovo(FiledXml(QStringLiteral("entidade_externa.xml"))); })
-                     .isEmpty());
+    EXPECT_FALSE(ErrorMessage([] {
+                     TZQLeDIOPSFinanceiroLib::EModeloNovo(FiledXml(QStringLiteral("entidade_externa.xml")));
+                 }).isEmpty());
 }
 
 TEST(XmlReadingServices, TrialBalanceOfEitherLayoutForTheImport)
@@ -86,7 +87,8 @@ TEST(XmlReadingServices, TrialBalanceOfEitherLayoutForTheImport)
     EXPECT_EQ(KVServiceRegistry::Get(GetTrimestreFromXML)(FiledXml(QStringLiteral("financeiro_2016_tns.xml"))),
               QStringLiteral("201703"));
 
-    const TBalanceteXML legado = KVServiceRegistry::Get(LerBalancete)(FiledXml(QStringLiteral("financeiro_ate2015_secoes.xml")), false);
+    const TBalanceteXML legado = KVServiceRegistry::Get(LerBalancete)(
+        FiledXml(QStringLiteral("financeiro_ate2015_secoes.xml")), false);
     EXPECT_TRUE(legado.Financeiro);
     EXPECT_EQ(legado.Registro, QStringLiteral("123456"));
     EXPECT_EQ(legado.Periodo, QStringLiteral("201501"));
@@ -96,7 +98,8 @@ TEST(XmlReadingServices, TrialBalanceOfEitherLayoutForTheImport)
     EXPECT_EQ(legado.Linhas[0].Debitos, QStringLiteral("5,25"));
     EXPECT_EQ(legado.Linhas[0].SaldoFinal, QStringLiteral("15,25"));
 
-    const TBalanceteXML novo = KVServiceRegistry::Get(LerBalancete2016)(FiledXml(QStringLiteral("financeiro_2016_quadros.xml")), false);
+    const TBalanceteXML novo = KVServiceRegistry::Get(LerBalancete2016)(
+        FiledXml(QStringLiteral("financeiro_2016_quadros.xml")), false);
     EXPECT_TRUE(novo.Financeiro);
     EXPECT_EQ(novo.Periodo, QStringLiteral("201604"));
     ASSERT_EQ(novo.Linhas.size(), 1);

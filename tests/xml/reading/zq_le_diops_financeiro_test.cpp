@@ -92,11 +92,13 @@ TEST(TZQLeDIOPSFinanceiro, BoundAssetsAreMappedFromTheirGroupThenThemselves)
     diops::test::TempFolder dir;
     const QString arquivo = WriteFile(
         dir.file(u"ativos.xml"_s),
-        "<ans:diopsFinanc xmlns:ans=\"x\"><ans:identificador/><ans:ativoVinculado><ans:grupo><ans:custodia>C1</ans:custodia>"
+        "<ans:diopsFinanc "
+        "xmlns:ans=\"x\"><ans:identificador/><ans:ativoVinculado><ans:grupo><ans:custodia>C1</ans:custodia>"
         "<ans:tipoBem>G</ans:tipoBem>"
         "<ans:AtivoInvest><ans:codigo>X1</ans:codigo><ans:tipoBem>I</ans:tipoBem><ans:quantidade>2.5</ans:quantidade>"
         "</ans:AtivoInvest><ans:outro/>"
-        "<ans:AtivoImovel><ans:rgi>R1</ans:rgi><ans:endereco><ans:cep>01000000</ans:cep></ans:endereco></ans:AtivoImovel>"
+        "<ans:AtivoImovel><ans:rgi>R1</ans:rgi><ans:endereco><ans:cep>01000000</ans:cep></ans:endereco></"
+        "ans:AtivoImovel>"
         "</ans:grupo><ans:grupo><ans:AtivoInvest><ans:codigo>X2</ans:codigo></ans:AtivoInvest></ans:grupo>"
         "</ans:ativoVinculado></ans:diopsFinanc>");
     TZQLeDIOPSFinanceiro r;

@@ -86,14 +86,22 @@ TEST(TDIOPSGerarXMLCadastralTabelas, ModalityElement)
         const char16_t *segmentacao;
         const char16_t *elemento;
     } cases[] = {
-        {u"ODGRP", u"ODONT", u"ans:odontologiaGrupo"}, {u"MEGRP", u"MEDHO", u"ans:medicinaGrupo"},
-        {u"SEGUR", u"SEGUR", u"ans:seguradora"},       {u"SGSAU", u"", u"ans:seguradora"},
-        {u"FILAN", u"x", u"ans:filantropia"},         {u"COOPM", u"MEDHO", u"ans:coopMedica"},
-        {u"COOPO", u"ODONT", u"ans:coopOdontologica"}, {u"ADMIN", u"ADMBF", u"ans:administradora"},
-        {u"AUTOG", u"AUTSM", u"ans:autoGSemMantenedor"}, {u"AUTOG", u"AUTMN", u"ans:autoGComMantenedor"},
-        {u"AUTOG", u"AUTRH", u"ans:autoGRH"},         {u" autog ", u" autrh ", u"ans:autoGRH"},
-        {u" megrp", u"", u"ans:medicinaGrupo"},       {u"AUTOG", u"NPATR", u""},
-        {u"AUTOG", u"", u""},                         {u"", u"MEDHO", u""},
+        {u"ODGRP", u"ODONT", u"ans:odontologiaGrupo"},
+        {u"MEGRP", u"MEDHO", u"ans:medicinaGrupo"},
+        {u"SEGUR", u"SEGUR", u"ans:seguradora"},
+        {u"SGSAU", u"", u"ans:seguradora"},
+        {u"FILAN", u"x", u"ans:filantropia"},
+        {u"COOPM", u"MEDHO", u"ans:coopMedica"},
+        {u"COOPO", u"ODONT", u"ans:coopOdontologica"},
+        {u"ADMIN", u"ADMBF", u"ans:administradora"},
+        {u"AUTOG", u"AUTSM", u"ans:autoGSemMantenedor"},
+        {u"AUTOG", u"AUTMN", u"ans:autoGComMantenedor"},
+        {u"AUTOG", u"AUTRH", u"ans:autoGRH"},
+        {u" autog ", u" autrh ", u"ans:autoGRH"},
+        {u" megrp", u"", u"ans:medicinaGrupo"},
+        {u"AUTOG", u"NPATR", u""},
+        {u"AUTOG", u"", u""},
+        {u"", u"MEDHO", u""},
         {u"MEDGR", u"MEDHO", u""},
     };
     for (const auto &c : cases)
@@ -109,12 +117,20 @@ TEST(TDIOPSGerarXMLCadastralTabelas, QuantityIsTheNearestWholeNumberHalvesToEven
         QVariant valor;
         const char16_t *texto;
     } cases[] = {
-        {1500.5, u"1500"}, {1501.5, u"1502"}, {QVariant(u"1500,5"_s), u"1500"}, {2.5, u"2"},
-        {-2.5, u"-2"},     {2.51, u"3"},      {QVariant(qint64(7)), u"7"},       {QVariant(u" 12 "_s), u"12"},
-        {QVariant(), u""}, {QVariant(u"  "_s), u""},
+        {1500.5, u"1500"},
+        {1501.5, u"1502"},
+        {QVariant(u"1500,5"_s), u"1500"},
+        {2.5, u"2"},
+        {-2.5, u"-2"},
+        {2.51, u"3"},
+        {QVariant(qint64(7)), u"7"},
+        {QVariant(u" 12 "_s), u"12"},
+        {QVariant(), u""},
+        {QVariant(u"  "_s), u""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TDIOPSGerarXMLCadastral::Quantidade(c.valor), QString::fromUtf16(c.texto)) << c.valor.toString().toStdString();
+        EXPECT_EQ(TDIOPSGerarXMLCadastral::Quantidade(c.valor), QString::fromUtf16(c.texto))
+            << c.valor.toString().toStdString();
 }
 
 TEST_F(RegistrationXml, SectionsByModalityAndSegmentation)
@@ -203,9 +219,9 @@ TEST_F(RegistrationXml, WholeStateOrItsMunicipalities)
     const QStringList estados = WithPrefix(gerar(xml), u"ans:medicinaGrupo/ans:enquadramento/"_s);
 
     QStringList esperado = {u"ans:segmentacao=MEDHO"_s, u"ans:UF/ans:siglaUF=AC"_s};
-    TKVQueryPtr ac =
-        KVData::CreateQuery(u"select id_municipio from operadora_municipio where id_uf = 'AC' order by id_municipio"_s,
-                            true, u"listar os municípios da UF"_s);
+    TKVQueryPtr ac = KVData::CreateQuery(
+        u"select id_municipio from operadora_municipio where id_uf = 'AC' order by id_municipio"_s, true,
+        u"listar os municípios da UF"_s);
     for (; !ac->Eof(); ac->Next())
         esperado << u"ans:UF/ans:listaMunicipios/ans:municipioIBGE="_s + ac->FieldValue(0).toString();
     esperado << u"ans:UF/ans:siglaUF=RR"_s << u"ans:UF/ans:todosMunicipios=S"_s << u"ans:UF/ans:siglaUF=SP"_s
@@ -219,15 +235,24 @@ TEST_F(RegistrationXml, WholeStateOrItsMunicipalities)
 TEST_F(RegistrationXml, ShareholdersAndControlledCompanies)
 {
     linha(u"acionista_total"_s, {{u"pulverizado"_s, u"Não"_s}, {u"quotas_total"_s, 1500}});
-    linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s}, {u"tipo_pessoa"_s, u"Jurídica"_s},
-                           {u"nome"_s, u"EMPRESA ACIONISTA LTDA"_s}, {u"quantidade"_s, 1000}});
-    linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"52998224725"_s}, {u"tipo_pessoa"_s, u"Física"_s},
-                           {u"nome"_s, u"JOSÉ DA SILVA"_s}, {u"quantidade"_s, 500}});
-    linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"00000000191"_s}, {u"tipo_pessoa"_s, u"Outra"_s},
-                           {u"nome"_s, u"SEM TIPO"_s}, {u"quantidade"_s, 0}});
-    linha(u"controlada"_s, {{u"cpf_cnpj"_s, u"33444555000172"_s}, {u"nome"_s, u"CONTROLADA S.A."_s},
-                            {u"tipo_vinculo"_s, u"Controlada"_s}, {u"classificacao"_s, u"Sociedade"_s},
-                            {u"quantidade_acoes"_s, 1500}, {u"total_acoes"_s, 3000}});
+    linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s},
+                           {u"tipo_pessoa"_s, u"Jurídica"_s},
+                           {u"nome"_s, u"EMPRESA ACIONISTA LTDA"_s},
+                           {u"quantidade"_s, 1000}});
+    linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"52998224725"_s},
+                           {u"tipo_pessoa"_s, u"Física"_s},
+                           {u"nome"_s, u"JOSÉ DA SILVA"_s},
+                           {u"quantidade"_s, 500}});
+    linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"00000000191"_s},
+                           {u"tipo_pessoa"_s, u"Outra"_s},
+                           {u"nome"_s, u"SEM TIPO"_s},
+                           {u"quantidade"_s, 0}});
+    linha(u"controlada"_s, {{u"cpf_cnpj"_s, u"33444555000172"_s},
+                            {u"nome"_s, u"CONTROLADA S.A."_s},
+                            {u"tipo_vinculo"_s, u"Controlada"_s},
+                            {u"classificacao"_s, u"Sociedade"_s},
+                            {u"quantidade_acoes"_s, 1500},
+                            {u"total_acoes"_s, 3000}});
     TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
     const QStringList secao = WithPrefix(gerar(xml), u"ans:medicinaGrupo/"_s);
     const QStringList acionistas = WithPrefix(secao, u"ans:acionQuotistas/"_s);
@@ -235,56 +260,87 @@ TEST_F(RegistrationXml, ShareholdersAndControlledCompanies)
     ordenados.sort();
     EXPECT_EQ(lista(acionistas.mid(0, 2)), lista({u"ans:totalmentePulverizado=N"_s, u"ans:totalAcoesQuotas=1500.0"_s}));
     EXPECT_EQ(lista(ordenados), lista({
-                             u"ans:acionistaQuotista/ans:acionistaPF/ans:CPF=52998224725"_s,
-                             u"ans:acionistaQuotista/ans:acionistaPF/ans:nome=JOSÉ DA SILVA"_s,
-                             u"ans:acionistaQuotista/ans:acionistaPF/ans:qtdAcoesQuotas=500.0"_s,
-                             u"ans:acionistaQuotista/ans:acionistaPJ/ans:CNPJ=11222333000181"_s,
-                             u"ans:acionistaQuotista/ans:acionistaPJ/ans:qtdAcoesQuotas=1000.0"_s,
-                             u"ans:acionistaQuotista/ans:acionistaPJ/ans:razaoSocial=EMPRESA ACIONISTA LTDA"_s,
-                             u"ans:acionistaQuotista="_s,
-                         }));
+                                    u"ans:acionistaQuotista/ans:acionistaPF/ans:CPF=52998224725"_s,
+                                    u"ans:acionistaQuotista/ans:acionistaPF/ans:nome=JOSÉ DA SILVA"_s,
+                                    u"ans:acionistaQuotista/ans:acionistaPF/ans:qtdAcoesQuotas=500.0"_s,
+                                    u"ans:acionistaQuotista/ans:acionistaPJ/ans:CNPJ=11222333000181"_s,
+                                    u"ans:acionistaQuotista/ans:acionistaPJ/ans:qtdAcoesQuotas=1000.0"_s,
+                                    u"ans:acionistaQuotista/ans:acionistaPJ/ans:razaoSocial=EMPRESA ACIONISTA LTDA"_s,
+                                    u"ans:acionistaQuotista="_s,
+                                }));
     EXPECT_EQ(lista(WithPrefix(secao, u"ans:controlColigadas/ans:empresa/"_s)),
               lista({u"ans:CNPJ=33444555000172"_s, u"ans:razaoSocial=CONTROLADA S.A."_s, u"ans:tipoVinculo=C"_s,
-                           u"ans:classificacaoEmpresa=S"_s, u"ans:qtdeAcoesQuotas=1500"_s,
-                           u"ans:totalAcoesQuotas=3000"_s}));
+                     u"ans:classificacaoEmpresa=S"_s, u"ans:qtdeAcoesQuotas=1500"_s, u"ans:totalAcoesQuotas=3000"_s}));
 }
 
 TEST_F(RegistrationXml, BranchesWithTheirAddressesAndPhones)
 {
-    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s}, {u"nome"_s, u"Filial São João"_s},
-                             {u"tipo"_s, u"Filial"_s}, {u"email"_s, u"   "_s}, {u"endereco"_s, u"Rua “Nova”"_s},
-                             {u"numero"_s, 100}, {u"complemento_endereco"_s, u"Sala 2 – fundos"_s},
-                             {u"bairro"_s, u"Centro"_s}, {u"id_municipio"_s, 355030}, {u"cep"_s, u"01001000"_s}});
-    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"33444555000172"_s}, {u"nome"_s, u"Agência Ótima"_s},
-                             {u"tipo"_s, u"Sucursal"_s}, {u"email"_s, u" agencia@exemplo.test "_s},
-                             {u"endereco"_s, u"Av. Brasil"_s}, {u"bairro"_s, u"Sé"_s}, {u"id_municipio"_s, 120001},
+    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s},
+                             {u"nome"_s, u"Filial São João"_s},
+                             {u"tipo"_s, u"Filial"_s},
+                             {u"email"_s, u"   "_s},
+                             {u"endereco"_s, u"Rua “Nova”"_s},
+                             {u"numero"_s, 100},
+                             {u"complemento_endereco"_s, u"Sala 2 – fundos"_s},
+                             {u"bairro"_s, u"Centro"_s},
+                             {u"id_municipio"_s, 355030},
+                             {u"cep"_s, u"01001000"_s}});
+    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"33444555000172"_s},
+                             {u"nome"_s, u"Agência Ótima"_s},
+                             {u"tipo"_s, u"Sucursal"_s},
+                             {u"email"_s, u" agencia@exemplo.test "_s},
+                             {u"endereco"_s, u"Av. Brasil"_s},
+                             {u"bairro"_s, u"Sé"_s},
+                             {u"id_municipio"_s, 120001},
                              {u"cep"_s, u"69945000"_s}});
     int id = 0;
     for (const auto &[tipo, numero] : QList<QPair<QString, QString>>{
              {u"F-Fax"_s, u"30000001"_s}, {u"T-Telefone"_s, u"30000002"_s}, {u"T-Telefone"_s, u"30000003"_s}})
-        InsertRow(u"dependencia_telefone"_s,
-                {{u"dependencia_telefoneid"_s, ++id}, {u"id_operadora"_s, kOperadora}, {u"id_trimestre"_s, kTrimestre},
-                 {u"cpf_cnpj"_s, u"11222333000181"_s}, {u"tipo"_s, tipo}, {u"ddi"_s, u"55"_s}, {u"ddd"_s, u"11"_s},
-                 {u"numero"_s, numero}, {u"ramal"_s, QString()}});
+        InsertRow(u"dependencia_telefone"_s, {{u"dependencia_telefoneid"_s, ++id},
+                                              {u"id_operadora"_s, kOperadora},
+                                              {u"id_trimestre"_s, kTrimestre},
+                                              {u"cpf_cnpj"_s, u"11222333000181"_s},
+                                              {u"tipo"_s, tipo},
+                                              {u"ddi"_s, u"55"_s},
+                                              {u"ddd"_s, u"11"_s},
+                                              {u"numero"_s, numero},
+                                              {u"ramal"_s, QString()}});
 
     TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
     const QStringList ramo = WithPrefix(gerar(xml), u"ans:medicinaGrupo/ans:dependencias/ans:empresaDependente/"_s);
     const QStringList esperado = {
-        u"ans:tipo=Sucursal"_s, u"ans:razaoSocial=Agencia Otima"_s, u"ans:CNPJ=33444555000172"_s,
-        u"ans:enderecoDependente/ans:logradouro=Av. Brasil"_s, u"ans:enderecoDependente/ans:numLogradouro="_s,
-        u"ans:enderecoDependente/ans:complemento="_s, u"ans:enderecoDependente/ans:bairro=Sé"_s,
-        u"ans:enderecoDependente/ans:municipioIBGE=120001"_s, u"ans:enderecoDependente/ans:siglaUF=AC"_s,
-        u"ans:enderecoDependente/ans:cep=69945000"_s, u"ans:eMail=agencia@exemplo.test"_s,
-        u"ans:tipo=Filial"_s, u"ans:razaoSocial=Filial Sao Joao"_s, u"ans:CNPJ=11222333000181"_s,
-        u"ans:enderecoDependente/ans:logradouro=Rua \"Nova\""_s, u"ans:enderecoDependente/ans:numLogradouro=100"_s,
-        u"ans:enderecoDependente/ans:complemento=Sala 2 - fundos"_s, u"ans:enderecoDependente/ans:bairro=Centro"_s,
-        u"ans:enderecoDependente/ans:municipioIBGE=355030"_s, u"ans:enderecoDependente/ans:siglaUF=SP"_s,
+        u"ans:tipo=Sucursal"_s,
+        u"ans:razaoSocial=Agencia Otima"_s,
+        u"ans:CNPJ=33444555000172"_s,
+        u"ans:enderecoDependente/ans:logradouro=Av. Brasil"_s,
+        u"ans:enderecoDependente/ans:numLogradouro="_s,
+        u"ans:enderecoDependente/ans:complemento="_s,
+        u"ans:enderecoDependente/ans:bairro=Sé"_s,
+        u"ans:enderecoDependente/ans:municipioIBGE=120001"_s,
+        u"ans:enderecoDependente/ans:siglaUF=AC"_s,
+        u"ans:enderecoDependente/ans:cep=69945000"_s,
+        u"ans:eMail=agencia@exemplo.test"_s,
+        u"ans:tipo=Filial"_s,
+        u"ans:razaoSocial=Filial Sao Joao"_s,
+        u"ans:CNPJ=11222333000181"_s,
+        u"ans:enderecoDependente/ans:logradouro=Rua \"Nova\""_s,
+        u"ans:enderecoDependente/ans:numLogradouro=100"_s,
+        u"ans:enderecoDependente/ans:complemento=Sala 2 - fundos"_s,
+        u"ans:enderecoDependente/ans:bairro=Centro"_s,
+        u"ans:enderecoDependente/ans:municipioIBGE=355030"_s,
+        u"ans:enderecoDependente/ans:siglaUF=SP"_s,
         u"ans:enderecoDependente/ans:cep=01001000"_s,
-        u"ans:telefone/ans:codigoDDI=55"_s, u"ans:telefone/ans:codigoDDD=11"_s, u"ans:telefone/ans:numeroTel=30000002"_s,
+        u"ans:telefone/ans:codigoDDI=55"_s,
+        u"ans:telefone/ans:codigoDDD=11"_s,
+        u"ans:telefone/ans:numeroTel=30000002"_s,
         u"ans:telefone/ans:ramal="_s,
-        u"ans:telefone/ans:codigoDDI=55"_s, u"ans:telefone/ans:codigoDDD=11"_s, u"ans:telefone/ans:numeroTel=30000003"_s,
+        u"ans:telefone/ans:codigoDDI=55"_s,
+        u"ans:telefone/ans:codigoDDD=11"_s,
+        u"ans:telefone/ans:numeroTel=30000003"_s,
         u"ans:telefone/ans:ramal="_s,
-        u"ans:fax/ans:codigoDDI=55"_s, u"ans:fax/ans:codigoDDD=11"_s, u"ans:fax/ans:numeroTel=30000001"_s,
+        u"ans:fax/ans:codigoDDI=55"_s,
+        u"ans:fax/ans:codigoDDD=11"_s,
+        u"ans:fax/ans:numeroTel=30000001"_s,
         u"ans:fax/ans:ramal="_s,
     };
     EXPECT_EQ(lista(ramo), lista(esperado));
@@ -292,7 +348,9 @@ TEST_F(RegistrationXml, BranchesWithTheirAddressesAndPhones)
 
 TEST_F(RegistrationXml, CharacterTheFileCannotCarryStopsWithAnAlertNamingTheElement)
 {
-    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s}, {u"nome"_s, u"Filial Ŝul"_s}, {u"tipo"_s, u"Filial"_s},
+    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s},
+                             {u"nome"_s, u"Filial Ŝul"_s},
+                             {u"tipo"_s, u"Filial"_s},
                              {u"id_municipio"_s, 355030}});
     TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
     EXPECT_FALSE(xml.GerarXML());
@@ -306,12 +364,18 @@ TEST_F(RegistrationXml, TextIsFramedInThreeLinesAndTheEpilogueHashHoldsForAnInde
 {
     linha(u"operadora_municipio"_s, {{u"id_uf"_s, u"SP"_s}, {u"id_municipio"_s, 355030}});
     linha(u"acionista_total"_s, {{u"pulverizado"_s, u"Sim"_s}, {u"quotas_total"_s, 1500}});
-    linha(u"controlada"_s, {{u"cpf_cnpj"_s, u"33444555000172"_s}, {u"nome"_s, u"CONTROLADA AÇÃO"_s},
-                            {u"tipo_vinculo"_s, u"Coligada"_s}, {u"classificacao"_s, u"Outra"_s},
-                            {u"quantidade_acoes"_s, 1}, {u"total_acoes"_s, 2}});
-    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s}, {u"nome"_s, u"Filial Conceição"_s},
-                             {u"tipo"_s, u"Filial"_s}, {u"complemento_endereco"_s, u"‘B’ & <C>"_s},
-                             {u"id_municipio"_s, 355030}, {u"cep"_s, u"01001000"_s}});
+    linha(u"controlada"_s, {{u"cpf_cnpj"_s, u"33444555000172"_s},
+                            {u"nome"_s, u"CONTROLADA AÇÃO"_s},
+                            {u"tipo_vinculo"_s, u"Coligada"_s},
+                            {u"classificacao"_s, u"Outra"_s},
+                            {u"quantidade_acoes"_s, 1},
+                            {u"total_acoes"_s, 2}});
+    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s},
+                             {u"nome"_s, u"Filial Conceição"_s},
+                             {u"tipo"_s, u"Filial"_s},
+                             {u"complemento_endereco"_s, u"‘B’ & <C>"_s},
+                             {u"id_municipio"_s, 355030},
+                             {u"cep"_s, u"01001000"_s}});
     TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
     const QStringList leaves = gerar(xml);
     const QString texto = xml.GetConteudoStr();
@@ -319,8 +383,9 @@ TEST_F(RegistrationXml, TextIsFramedInThreeLinesAndTheEpilogueHashHoldsForAnInde
     const QStringList linhas = texto.split(u"\r\n"_s);
     ASSERT_EQ(linhas.size(), 4) << texto.toStdString();
     EXPECT_EQ(linhas[0], u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"_s);
-    EXPECT_EQ(linhas[1], u"<ans:diopsCadastral xmlns:ans=\"%1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                         u"xsi:schemaLocation=\"%1/ diopsComplexTypes.xsd\">"_s.arg(kNamespace));
+    EXPECT_EQ(linhas[1],
+              u"<ans:diopsCadastral xmlns:ans=\"%1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+              u"xsi:schemaLocation=\"%1/ diopsComplexTypes.xsd\">"_s.arg(kNamespace));
     EXPECT_TRUE(linhas[2].startsWith(u"<ans:identificador><ans:registroANS>123456</ans:registroANS>"_s));
     EXPECT_TRUE(linhas[2].endsWith(u"</ans:epilogo></ans:diopsCadastral>"_s));
     EXPECT_EQ(linhas[3], QString());
@@ -328,9 +393,9 @@ TEST_F(RegistrationXml, TextIsFramedInThreeLinesAndTheEpilogueHashHoldsForAnInde
 
     const QStringList ident = WithPrefix(leaves, u"ans:identificador/"_s);
     EXPECT_EQ(lista(ident), lista({u"ans:registroANS=123456"_s, u"ans:razaoSocial=OPERADORA DE TESTE S.A."_s,
-                                  u"ans:CNPJ=11444777000161"_s, u"ans:periodo=2024-05-02"_s,
-                                  u"ans:transacao=ENVIO_DIOPS_CADASTRAL"_s, u"ans:hashPwd="_s + Md5Cp1252(kSenha),
-                                  u"ans:apTrans="_s + TFOLTRAXMLLib::GetVersaoAplicativo()}));
+                                   u"ans:CNPJ=11444777000161"_s, u"ans:periodo=2024-05-02"_s,
+                                   u"ans:transacao=ENVIO_DIOPS_CADASTRAL"_s, u"ans:hashPwd="_s + Md5Cp1252(kSenha),
+                                   u"ans:apTrans="_s + TFOLTRAXMLLib::GetVersaoAplicativo()}));
 
     const QString file = m_pasta.file(u"cadastral.XML"_s);
     TXMLGenerator::GravarArquivo(file, texto);

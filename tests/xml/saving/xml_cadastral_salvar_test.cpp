@@ -124,7 +124,8 @@ TEST_F(SalvarCadastral, FilesOfTodaysAndOfAnOlderLayoutComeBackAsTheSameText)
         if (antigo) {
             // A rule: a file without shareholders leaves an empty "totally dispersed" mark,
             // which is stored as "Não" once the section is read; the hash follows the text.
-            esperado.replaceInStrings(u"<ans:totalmentePulverizado/>"_s, u"<ans:totalmentePulverizado>N</ans:totalmentePulverizado>"_s);
+            esperado.replaceInStrings(u"<ans:totalmentePulverizado/>"_s,
+                                      u"<ans:totalmentePulverizado>N</ans:totalmentePulverizado>"_s);
             esperado.removeIf([](const QString &l) { return l.startsWith(u"<ans:hash>"_s); });
             segunda.removeIf([](const QString &l) { return l.startsWith(u"<ans:hash>"_s); });
         }
@@ -139,12 +140,14 @@ TEST_F(SalvarCadastral, AFileOfAnOlderLayoutFillsItsSections)
     InsertOperadora(u"654321"_s, u"201201"_s, u"SGSAU"_s);
     const auto quarter = importar(DataPath(u"xml_arquivado/cadastral_antigo.xml"_s));
     EXPECT_EQ(quarter, (std::pair<QString, QString>{u"654321"_s, u"201201"_s}));
-    EXPECT_EQ(linhas(u"select nome || '|' || nome_fantasia || '|' || id_modalidade || '|' || id_segmentacao || '|' || id_uf "
-                     "from operadora"_s),
-              QStringList{u"SEGURADORA ANTIGA| Antiga |SGSAU|SEGUR|RJ"_s});
+    EXPECT_EQ(
+        linhas(u"select nome || '|' || nome_fantasia || '|' || id_modalidade || '|' || id_segmentacao || '|' || id_uf "
+               "from operadora"_s),
+        QStringList{u"SEGURADORA ANTIGA| Antiga |SGSAU|SEGUR|RJ"_s});
     EXPECT_EQ(linhas(u"select tipo || ddd || numero from operadora_telefone order by tipo"_s),
               (QStringList{u"F-Fax2122224444"_s, u"T-Telefone2122223333"_s}));
-    EXPECT_EQ(linhas(u"select nome || '|' || data_inicio_mandato from administrador"_s), QStringList{u"ANA|2011-01-01"_s});
+    EXPECT_EQ(linhas(u"select nome || '|' || data_inicio_mandato from administrador"_s),
+              QStringList{u"ANA|2011-01-01"_s});
 }
 
 TEST_F(SalvarCadastral, TheOperadoraRowIsInsertedOrUpdatedWithTheImportMarks)
@@ -152,9 +155,14 @@ TEST_F(SalvarCadastral, TheOperadoraRowIsInsertedOrUpdatedWithTheImportMarks)
     C::TOperadora o;
     o.RazaoSocial = u"OPERADORA IMPORTADA"_s;
     o.Endereco->MunicipioIBGE = u"x"_s;
-    novo(o.Telefone, [](C::TTelefone &f) { f.Tipo = u"T-Telefone"_s; f.CodigoDDD = u"11"_s; f.NumeroTel = u"55551234"_s; });
-    const QString sql = u"select nome || '|' || origem_balancete || '|' || digito_balancete || '|' || qtd_beneficiario || '|' || "
-                        "usar_de_para || '|' || id_municipio || '|' || id_modalidade from operadora"_s;
+    novo(o.Telefone, [](C::TTelefone &f) {
+        f.Tipo = u"T-Telefone"_s;
+        f.CodigoDDD = u"11"_s;
+        f.NumeroTel = u"55551234"_s;
+    });
+    const QString sql =
+        u"select nome || '|' || origem_balancete || '|' || digito_balancete || '|' || qtd_beneficiario || '|' || "
+        "usar_de_para || '|' || id_municipio || '|' || id_modalidade from operadora"_s;
     saver.salvarOperadora(o);
     EXPECT_EQ(linhas(sql), QStringList{u"OPERADORA IMPORTADA|Importado|9|0|Não|0|MEGRP"_s});
     m_db->exec({u"update operadora set origem_balancete = 'Manual', digito_balancete = '4', qtd_beneficiario = 5, "
@@ -163,7 +171,8 @@ TEST_F(SalvarCadastral, TheOperadoraRowIsInsertedOrUpdatedWithTheImportMarks)
     saver.salvarOperadora(o);
     EXPECT_EQ(linhas(sql), QStringList{u"OPERADORA IMPORTADA|Importado|9|0|Não|0|MEGRP"_s});
     EXPECT_EQ(linhas(u"select coalesce(nome_fantasia, '') from operadora"_s), QStringList{QString()});
-    EXPECT_EQ(linhas(u"select ddd || numero from operadora_telefone"_s), QStringList{u"1155551234"_s}) << "replaced, not added";
+    EXPECT_EQ(linhas(u"select ddd || numero from operadora_telefone"_s), QStringList{u"1155551234"_s})
+        << "replaced, not added";
     // A file that names no modality or segmentation keeps the ones the quarter holds.
     m_db->exec({u"update operadora set id_segmentacao = 'MEDHO'"_s});
     saver.ModalidadeOperadora.clear();
@@ -175,23 +184,43 @@ TEST_F(SalvarCadastral, AdministratorsWithoutCpfAndTheirTechnicalManagers)
 {
     InsertOperadora(kOp, kTri);
     C::TAdministradores a;
-    novo(a.Administrador, [](C::TAdministrador &x) { x.CPF = u"11111111111"_s; x.Nome = u"PRIMEIRO"_s; });
+    novo(a.Administrador, [](C::TAdministrador &x) {
+        x.CPF = u"11111111111"_s;
+        x.Nome = u"PRIMEIRO"_s;
+    });
     novo(a.Administrador, [](C::TAdministrador &x) { x.Nome = u"SEM CPF"_s; });
-    novo(a.Administrador, [](C::TAdministrador &x) { x.CPF = u"00000000000"_s; x.Nome = u"ZEROS"_s; });
+    novo(a.Administrador, [](C::TAdministrador &x) {
+        x.CPF = u"00000000000"_s;
+        x.Nome = u"ZEROS"_s;
+    });
     novo(a.Administrador, [](C::TAdministrador &x) {
         x.CPF = u"22222222222"_s;
         x.Nome = u"QUARTO"_s;
         x.DataIniMandato = KVDate::EncodeDate(2024, 1, 2);
     });
-    novo(a.RespTecnico, [](C::TRespTecnico &r) { r.CPF = u"11111111111"_s; r.TipoConsRegional = u"D"_s; r.NumConsRegional = u"CRO1"_s; });
-    novo(a.RespTecnico, [](C::TRespTecnico &r) { r.CPF = u"22222222222"_s; r.TipoConsRegional = u"M"_s; r.NumConsRegional = u"CRM2"_s; });
-    novo(a.RespTecnico, [](C::TRespTecnico &r) { r.CPF = u"99999999999"_s; r.TipoConsRegional = u"D"_s; });
+    novo(a.RespTecnico, [](C::TRespTecnico &r) {
+        r.CPF = u"11111111111"_s;
+        r.TipoConsRegional = u"D"_s;
+        r.NumConsRegional = u"CRO1"_s;
+    });
+    novo(a.RespTecnico, [](C::TRespTecnico &r) {
+        r.CPF = u"22222222222"_s;
+        r.TipoConsRegional = u"M"_s;
+        r.NumConsRegional = u"CRM2"_s;
+    });
+    novo(a.RespTecnico, [](C::TRespTecnico &r) {
+        r.CPF = u"99999999999"_s;
+        r.TipoConsRegional = u"D"_s;
+    });
     saver.salvarAdministradores(a);
-    EXPECT_EQ(linhas(u"select nome || '|' || coalesce(cpf_cnpj, 'null') || '|' || estrangeiro || '|' || responsavel_tecnico || "
-                     "'|' || coalesce(tipo, '') || '|' || coalesce(registro, '') || '|' || coalesce(data_inicio_mandato, 'null') "
-                     "from administrador order by administradorid"_s),
-              (QStringList{u"PRIMEIRO|11111111111|N|Sim|D-Dentista|CRO1|null"_s, u"SEM CPF|null|S|Não|||null"_s,
-                           u"ZEROS|null|N|Não|||null"_s, u"QUARTO|22222222222|N|Sim|M-Médico|CRM2|2024-01-02"_s}));
+    EXPECT_EQ(
+        linhas(
+            u"select nome || '|' || coalesce(cpf_cnpj, 'null') || '|' || estrangeiro || '|' || responsavel_tecnico || "
+            "'|' || coalesce(tipo, '') || '|' || coalesce(registro, '') || '|' || coalesce(data_inicio_mandato, "
+            "'null') "
+            "from administrador order by administradorid"_s),
+        (QStringList{u"PRIMEIRO|11111111111|N|Sim|D-Dentista|CRO1|null"_s, u"SEM CPF|null|S|Não|||null"_s,
+                     u"ZEROS|null|N|Não|||null"_s, u"QUARTO|22222222222|N|Sim|M-Médico|CRM2|2024-01-02"_s}));
     saver.salvarAdministradores({});
     EXPECT_EQ(m_db->rowCount(u"administrador"_s), 0) << "a file without administrators empties them";
 }
@@ -200,13 +229,19 @@ TEST_F(SalvarCadastral, ResponsiblePersonsWithoutADocumentAreSkipped)
 {
     InsertOperadora(kOp, kTri);
     C::TLista<C::TResponsavel> lista;
-    novo(lista, [](C::TResponsavel &r) { r.IdentifResp->CPF = u"11111111111"_s; r.Nome = u"CONTADOR"_s; });
+    novo(lista, [](C::TResponsavel &r) {
+        r.IdentifResp->CPF = u"11111111111"_s;
+        r.Nome = u"CONTADOR"_s;
+    });
     novo(lista, [](C::TResponsavel &r) {
         r.IdentifResp->CNPJ = u"11444777000161"_s;
         r.Tipo = C::TTipoResponsavel::Auditoria;
         r.Nome = u"AUDITORA"_s;
     });
-    novo(lista, [](C::TResponsavel &r) { r.IdentifResp->CNPJ = u"   "_s; r.Nome = u"NINGUEM"_s; });
+    novo(lista, [](C::TResponsavel &r) {
+        r.IdentifResp->CNPJ = u"   "_s;
+        r.Nome = u"NINGUEM"_s;
+    });
     saver.SalvarResponsavel(lista);
     EXPECT_EQ(linhas(u"select nome || '|' || tipo || '|' || tipo_pessoa from responsavel order by nome"_s),
               (QStringList{u"AUDITORA|U-Auditoria|Jurídica"_s, u"CONTADOR|C-Contabilidade|Física"_s}));
@@ -225,9 +260,16 @@ TEST_F(SalvarCadastral, QuotasGiveThePercentagesAndAZeroTotalGivesAHundred)
         C::TAcionista a;
         a.TotalAcoesQuotas = c.total;
         a.TotalmentePulverizado = u"S"_s;
-        novo(a.PessoaFisica, [](C::TAcionistaPessoaFisica &f) { f.CPF = u"11111111111"_s; f.Nome = u"A"_s; f.QtdAcoesQuotas = 600; });
-        novo(a.PessoaJuridica,
-             [](C::TAcionistaPessoaJuridica &j) { j.CNPJ = u"11444777000161"_s; j.RazaoSocial = u"B"_s; j.QtdAcoesQuotas = 400; });
+        novo(a.PessoaFisica, [](C::TAcionistaPessoaFisica &f) {
+            f.CPF = u"11111111111"_s;
+            f.Nome = u"A"_s;
+            f.QtdAcoesQuotas = 600;
+        });
+        novo(a.PessoaJuridica, [](C::TAcionistaPessoaJuridica &j) {
+            j.CNPJ = u"11444777000161"_s;
+            j.RazaoSocial = u"B"_s;
+            j.QtdAcoesQuotas = 400;
+        });
         saver.SalvarAcionista(a);
         EXPECT_EQ(linhas(u"select percentual from acionista order by quantidade"_s), c.percentuais);
         EXPECT_EQ(linhas(u"select cast(quotas_usadas as integer) || '|' || cast(quotas_restante as integer) || '|' || "
@@ -241,8 +283,8 @@ TEST_F(SalvarCadastral, CompanyLinkAndClassification)
 {
     InsertOperadora(kOp, kTri);
     C::TLista<C::TControlada> lista;
-    for (const auto &[vinculo, classe] : std::initializer_list<std::pair<QString, QString>>{
-             {u"L"_s, u"O"_s}, {u"N"_s, u"H"_s}, {u"X"_s, u"C"_s}})
+    for (const auto &[vinculo, classe] :
+         std::initializer_list<std::pair<QString, QString>>{{u"L"_s, u"O"_s}, {u"N"_s, u"H"_s}, {u"X"_s, u"C"_s}})
         novo(lista, [&](C::TControlada &c) {
             c.CNPJ = vinculo + classe;
             c.TipoVinculo = vinculo;
@@ -251,9 +293,10 @@ TEST_F(SalvarCadastral, CompanyLinkAndClassification)
             c.TotalAcoesQuotas = 100;
         });
     saver.SalvarControlada(lista);
-    EXPECT_EQ(linhas(u"select tipo_vinculo || '|' || classificacao || '|' || percentual from controlada order by cpf_cnpj"_s),
-              (QStringList{u"L-Coligada|O-Outras|25.00"_s, u"N-Controlada|H-Hospital|25.00"_s,
-                           u"N-Controlada|C-Congênere|25.00"_s}));
+    EXPECT_EQ(
+        linhas(u"select tipo_vinculo || '|' || classificacao || '|' || percentual from controlada order by cpf_cnpj"_s),
+        (QStringList{u"L-Coligada|O-Outras|25.00"_s, u"N-Controlada|H-Hospital|25.00"_s,
+                     u"N-Controlada|C-Congênere|25.00"_s}));
 }
 
 TEST_F(SalvarCadastral, OnlyTheRegulatorContactReplacesBothKindsOfRepresentative)
@@ -278,14 +321,23 @@ TEST_F(SalvarCadastral, AFailingInsertLeavesTheSectionAsItWas)
 {
     InsertOperadora(kOp, kTri);
     C::TLista<C::TControlada> antes;
-    novo(antes, [](C::TControlada &c) { c.CNPJ = u"11444777000161"_s; c.RazaoSocial = u"ANTIGA"_s; });
+    novo(antes, [](C::TControlada &c) {
+        c.CNPJ = u"11444777000161"_s;
+        c.RazaoSocial = u"ANTIGA"_s;
+    });
     saver.SalvarControlada(antes);
     m_db->exec({u"CREATE EXCEPTION E_CONTROLADA_RECUSADA 'controlada recusada pelo teste'"_s,
                 u"CREATE TRIGGER TESTE_RECUSA_CONTROLADA FOR CONTROLADA ACTIVE BEFORE INSERT POSITION 0 AS BEGIN "
                 "IF (NEW.NOME = 'RUIM') THEN EXCEPTION E_CONTROLADA_RECUSADA; END"_s});
     C::TLista<C::TControlada> depois;
-    novo(depois, [](C::TControlada &c) { c.CNPJ = u"1"_s; c.RazaoSocial = u"BOA"_s; });
-    novo(depois, [](C::TControlada &c) { c.CNPJ = u"2"_s; c.RazaoSocial = u"RUIM"_s; });
+    novo(depois, [](C::TControlada &c) {
+        c.CNPJ = u"1"_s;
+        c.RazaoSocial = u"BOA"_s;
+    });
+    novo(depois, [](C::TControlada &c) {
+        c.CNPJ = u"2"_s;
+        c.RazaoSocial = u"RUIM"_s;
+    });
     EXPECT_THROW(saver.SalvarControlada(depois), EKVError);
     EXPECT_EQ(linhas(u"select nome from controlada"_s), QStringList{u"ANTIGA"_s});
 }

@@ -90,19 +90,19 @@ TEST_F(Salvar2016, AnEmptyTrialBalanceDeletesTheRowsAndClearsTheValidatedMark)
 TEST_F(Salvar2016, AccountsTakeTheChartDescriptionOrTheirCooperativeActVariant)
 {
     carregarPlano(u"RN435"_s, plano({u"12311109"_s, u"411"_s}));
-    auto lista = contas({u"411"_s, u"12311119"_s, u"12311129"_s, u"12311179"_s, u"12311139"_s, u"999"_s, u"1211100001"_s});
+    auto lista = contas(
+        {u"411"_s, u"12311119"_s, u"12311129"_s, u"12311179"_s, u"12311139"_s, u"999"_s, u"1211100001"_s});
     // The chart's description wins over the file's; an account outside the chart keeps the file's.
     lista[0]->Descricao = u"DESCRICAO DO ARQUIVO"_s;
     lista[6]->Descricao = u" SUBCONTA DA OPERADORA "_s;
     saver.SalvarBalancete(lista);
-    EXPECT_EQ(linhas(u"select id_conta || '|' || coalesce(descricao, '') from balancete where id_operadora = '%1' "
-                     "and id_trimestre = '%2' order by id_conta"_s),
-              (QStringList{u"1211100001|SUBCONTA DA OPERADORA"_s,
-                           u"12311119|CONTA DE TESTE 12311109 - Ato Cooperativo Principal"_s,
-                           u"12311129|CONTA DE TESTE 12311109 - Ato Cooperativo Auxiliar"_s,
-                           u"12311139|CONTA DE TESTE 12311109"_s,
-                           u"12311179|CONTA DE TESTE 12311109 - Ato Não Cooperado"_s, u"411|CONTA DE TESTE 411"_s,
-                           u"999|"_s}));
+    EXPECT_EQ(
+        linhas(u"select id_conta || '|' || coalesce(descricao, '') from balancete where id_operadora = '%1' "
+               "and id_trimestre = '%2' order by id_conta"_s),
+        (QStringList{
+            u"1211100001|SUBCONTA DA OPERADORA"_s, u"12311119|CONTA DE TESTE 12311109 - Ato Cooperativo Principal"_s,
+            u"12311129|CONTA DE TESTE 12311109 - Ato Cooperativo Auxiliar"_s, u"12311139|CONTA DE TESTE 12311109"_s,
+            u"12311179|CONTA DE TESTE 12311109 - Ato Não Cooperado"_s, u"411|CONTA DE TESTE 411"_s, u"999|"_s}));
 }
 
 TEST_F(Salvar2016, TwoHundredFiftyAccountsAreStoredWithExactAmounts)
@@ -111,17 +111,21 @@ TEST_F(Salvar2016, TwoHundredFiftyAccountsAreStoredWithExactAmounts)
     for (int i = 0; i < 250; ++i)
         ids << u"9%1"_s.arg(i, 4, 10, QLatin1Char('0'));
     saver.SalvarBalancete(contas(ids, 1234567890.12));
-    EXPECT_EQ(db.count(u"select count(*) from balancete where id_operadora = '654321' and id_trimestre = '201902'"_s), 250);
+    EXPECT_EQ(db.count(u"select count(*) from balancete where id_operadora = '654321' and id_trimestre = '201902'"_s),
+              250);
     EXPECT_EQ(db.scalar(u"select saldo_final from balancete where id_conta = '90249'"_s), u"1234567890.12"_s);
 }
 
 TEST_F(Salvar2016, ImportingTheSameTrialBalanceTwiceLeavesTheSameRows)
 {
     saver.SalvarBalancete(contas({u"1"_s, u"2"_s}));
-    const QStringList primeira = linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2' order by id_conta"_s);
+    const QStringList primeira = linhas(
+        u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2' order by id_conta"_s);
     saver.SalvarBalancete(contas({u"1"_s, u"2"_s}));
-    EXPECT_EQ(linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2' order by id_conta"_s),
-              primeira);
+    EXPECT_EQ(
+        linhas(
+            u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2' order by id_conta"_s),
+        primeira);
 }
 
 TEST_F(Salvar2016, InvestmentEmitterAndCustodyDecideTheColumns)
@@ -155,11 +159,13 @@ TEST_F(Salvar2016, InvestmentEmitterAndCustodyDecideTheColumns)
         a.Assistencial = u"0"_s;
     });
     EXPECT_TRUE(saver.SalvarAtivoVinculado(ativos));
-    EXPECT_EQ(linhas(u"select codigo_ativo || '|' || coalesce(cnpjemissor, '-') || '|' || coalesce(emissor, '-') || '|' || "
-                     "coalesce(tipo, '-') || '|' || coalesce(id_tipo_bem_investimento, '-') || '|' || "
-                     "coalesce(data_emissao, '-') || '|' || coalesce(data_vencimento, '-') || '|' || valor_contabil "
-                     "from ativo_investimento where id_operadora = '%1' and id_trimestre = '%2' order by ativo_investimentoid"_s),
-              (QStringList{u"A1|12345678000195|-|FUNDO X|-|2019-04-02|-|10.50"_s, u"A2|-|BANCO EMISSOR|-|3|-|-|0.00"_s}));
+    EXPECT_EQ(
+        linhas(
+            u"select codigo_ativo || '|' || coalesce(cnpjemissor, '-') || '|' || coalesce(emissor, '-') || '|' || "
+            "coalesce(tipo, '-') || '|' || coalesce(id_tipo_bem_investimento, '-') || '|' || "
+            "coalesce(data_emissao, '-') || '|' || coalesce(data_vencimento, '-') || '|' || valor_contabil "
+            "from ativo_investimento where id_operadora = '%1' and id_trimestre = '%2' order by ativo_investimentoid"_s),
+        (QStringList{u"A1|12345678000195|-|FUNDO X|-|2019-04-02|-|10.50"_s, u"A2|-|BANCO EMISSOR|-|3|-|-|0.00"_s}));
     EXPECT_EQ(linhas(u"select id_rgi || rede_propria || assistencial || valor_contabil from ativo_imobiliario "
                      "where id_operadora = '%1' and id_trimestre = '%2' order by id_rgi"_s),
               (QStringList{u"R1SN99.99"_s, u"R2SN0.00"_s}));
@@ -167,8 +173,9 @@ TEST_F(Salvar2016, InvestmentEmitterAndCustodyDecideTheColumns)
 
 TEST(ConverterDias, FileCodesMapToTheStoredBands)
 {
-    const std::pair<const char *, int> casos[] = {{"0", 0},     {"30", 30},   {"365", 365}, {"200", 801},  {"300", 802},
-                                                  {"350", 815}, {"400", 830}, {"999", 366}, {"9999", 9999}, {"123", -1}};
+    const std::pair<const char *, int> casos[] = {{"0", 0},       {"30", 30},   {"365", 365}, {"200", 801},
+                                                  {"300", 802},   {"350", 815}, {"400", 830}, {"999", 366},
+                                                  {"9999", 9999}, {"123", -1}};
     for (const auto &[codigo, dias] : casos)
         EXPECT_EQ(TXMLFinanceiroSalvar2016::ConverterDias(QString::fromLatin1(codigo)), dias) << codigo;
     EXPECT_THROW(TXMLFinanceiroSalvar2016::ConverterDias(u"x"_s), EKVError);
@@ -201,9 +208,10 @@ TEST_F(Salvar2016, AgeingBandsTakeTheFileCodesAndAnUnknownCodeChangesNothing)
     EXPECT_EQ(linhas(u"select dias || ':' || evento_liquidar from idade_saldo_passivo_in24 where id_operadora = '%1' "
                      "and id_trimestre = '%2' and evento_liquidar <> 0 and dias <> 9999"_s),
               QStringList{u"30:1234.56"_s});
-    EXPECT_EQ(linhas(u"select evento_liquidar || '|' || total_plano from idade_saldo_passivo_in24 where id_operadora = '%1' "
-                     "and id_trimestre = '%2' and dias = 9999"_s),
-              QStringList{u"1234.56|1244.56"_s});
+    EXPECT_EQ(
+        linhas(u"select evento_liquidar || '|' || total_plano from idade_saldo_passivo_in24 where id_operadora = '%1' "
+               "and id_trimestre = '%2' and dias = 9999"_s),
+        QStringList{u"1234.56|1244.56"_s});
     EXPECT_EQ(linhas(u"select dias || ':' || total from idade_saldo_ativo_in24 where id_operadora = '%1' "
                      "and id_trimestre = '%2' and dias in (30, 801) order by dias"_s),
               (QStringList{u"30:3.30"_s, u"801:7.00"_s}));
@@ -213,16 +221,27 @@ TEST_F(Salvar2016, AgeingBandsTakeTheFileCodesAndAnUnknownCodeChangesNothing)
 
 TEST_F(Salvar2016, TheProfitAndLossTotalIsTheSumOfTheOtherLines)
 {
-    const QStringList codigos = db.texts(u"select codigo from tb_lucro_prejuizo where ano = '2016' and id_sequencia <> '99' "
-                                         "order by codigo rows 2"_s);
-    const QString codigoTotal = db.scalar(u"select codigo from tb_lucro_prejuizo where ano = '2016' and id_sequencia = '99'"_s);
+    const QStringList codigos = db.texts(
+        u"select codigo from tb_lucro_prejuizo where ano = '2016' and id_sequencia <> '99' "
+        "order by codigo rows 2"_s);
+    const QString codigoTotal = db.scalar(
+        u"select codigo from tb_lucro_prejuizo where ano = '2016' and id_sequencia = '99'"_s);
     ASSERT_EQ(codigos.size(), 2);
     for (bool comLinha99 : {false, true}) {
         Z::TLista<Z::TLucroPrejuizo> lista;
-        add(lista, [&](Z::TLucroPrejuizo &l) { l.Conta = codigos[0]; l.Valor = 100.25; });
-        add(lista, [&](Z::TLucroPrejuizo &l) { l.Conta = codigos[1]; l.Valor = -40; });
+        add(lista, [&](Z::TLucroPrejuizo &l) {
+            l.Conta = codigos[0];
+            l.Valor = 100.25;
+        });
+        add(lista, [&](Z::TLucroPrejuizo &l) {
+            l.Conta = codigos[1];
+            l.Valor = -40;
+        });
         if (comLinha99)
-            add(lista, [&](Z::TLucroPrejuizo &l) { l.Conta = codigoTotal; l.Valor = 60.25; });
+            add(lista, [&](Z::TLucroPrejuizo &l) {
+                l.Conta = codigoTotal;
+                l.Valor = 60.25;
+            });
         EXPECT_TRUE(saver.SalvarLucroPrejuizos(lista));
         EXPECT_EQ(linhas(u"select valor from lucro_prejuizo where id_operadora = '%1' and id_trimestre = '%2' "
                          "and id_sequencia = '99'"_s),
@@ -244,8 +263,10 @@ TEST_F(Salvar2016, SalvarOperadoraKeepsAnExistingQuarterAndCopiesTheLatestOne)
               QStringList{u"11111111000111"_s});
     id.Trimestre = u"3"_s;
     saver.SalvarOperadora(id);
-    EXPECT_EQ(db.texts(u"select nome || '|' || cpf_cnpj from operadora where id_operadora = '654321' and id_trimestre = '201903'"_s),
-              QStringList{u"OPERADORA DE TESTE|99999999000191"_s});
+    EXPECT_EQ(
+        db.texts(
+            u"select nome || '|' || cpf_cnpj from operadora where id_operadora = '654321' and id_trimestre = '201903'"_s),
+        QStringList{u"OPERADORA DE TESTE|99999999000191"_s});
 }
 
 TEST_F(Salvar2016, TapTypesWithoutARowAndTheLastCapitalModelWins)
@@ -264,13 +285,17 @@ TEST_F(Salvar2016, TapTypesWithoutARowAndTheLastCapitalModelWins)
     const int antes = db.rowCount(u"tap"_s);
     saver.SalvarTesteAdequacaoPassivo(tap);
     EXPECT_EQ(db.rowCount(u"tap"_s), antes);
-    EXPECT_EQ(db.texts(u"select ajustebiometrico || utilizafaixaetaria || inflacaoestimada || metodointerpolacao from tap "
-                       "where id_operadora = '654321' and tipoagregacaocontrato = '%1'"_s.arg(tipo)),
-              QStringList{u"NS4.50LINEAR"_s});
+    EXPECT_EQ(
+        db.texts(u"select ajustebiometrico || utilizafaixaetaria || inflacaoestimada || metodointerpolacao from tap "
+                 "where id_operadora = '654321' and tipoagregacaocontrato = '%1'"_s.arg(tipo)),
+        QStringList{u"NS4.50LINEAR"_s});
 
     Z::TLista<Z::TModeloPadraoCapital> capital;
     add(capital, [](Z::TModeloPadraoCapital &m) { m.BenefRemissaoTemp = 1; });
-    add(capital, [](Z::TModeloPadraoCapital &m) { m.BenefRemissaoTemp = 7; m.DespBenefRemissaoVital = 8.75; });
+    add(capital, [](Z::TModeloPadraoCapital &m) {
+        m.BenefRemissaoTemp = 7;
+        m.DespBenefRemissaoVital = 8.75;
+    });
     saver.SalvarModeloPadraoCapital(capital);
     EXPECT_EQ(linhas(u"select benefremissaotemp || '|' || despbenefremissaovital from modelopadraocapital "
                      "where id_operadora = '%1' and id_trimestre = '%2'"_s),
@@ -280,8 +305,14 @@ TEST_F(Salvar2016, TapTypesWithoutARowAndTheLastCapitalModelWins)
 TEST_F(Salvar2016, CrcFundsTakeTheNamedFieldsOnly)
 {
     Z::TLista<Z::TFundosInvestimentosCRC> fundos;
-    add(fundos, [](Z::TFundosInvestimentosCRC &f) { f.Movimentacao = u"CAMPO2"_s; f.Valor = 12.34; });
-    add(fundos, [](Z::TFundosInvestimentosCRC &f) { f.Movimentacao = u"CAMPO9"_s; f.Valor = 99; });
+    add(fundos, [](Z::TFundosInvestimentosCRC &f) {
+        f.Movimentacao = u"CAMPO2"_s;
+        f.Valor = 12.34;
+    });
+    add(fundos, [](Z::TFundosInvestimentosCRC &f) {
+        f.Movimentacao = u"CAMPO9"_s;
+        f.Valor = 99;
+    });
     saver.SalvarFundosInvestimentosCRC(fundos);
     saver.SalvarFundosInvestimentosCRC(fundos);
     EXPECT_EQ(linhas(u"select vl_campo1 || '|' || vl_campo2 || '|' || vl_campo5 from fundos_investimentos_crc "
@@ -302,11 +333,14 @@ TEST_F(Salvar2016, AFailureInALateQuadroInsideTheFileTransactionLeavesTheQuarter
         tx.Commit();
         ADD_FAILURE() << "no error raised";
     } catch (const EKVError &e) {
-        EXPECT_TRUE(e.message().startsWith(u"Ocorreu um erro ao tentar salvar um registro na tabela Ativo_Imobiliario.\n\n"_s))
+        EXPECT_TRUE(
+            e.message().startsWith(u"Ocorreu um erro ao tentar salvar um registro na tabela Ativo_Imobiliario.\n\n"_s))
             << e.message().toStdString();
     }
-    EXPECT_EQ(linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2' order by id_conta"_s),
-              QStringList{u"15.00"_s});
+    EXPECT_EQ(
+        linhas(
+            u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2' order by id_conta"_s),
+        QStringList{u"15.00"_s});
     EXPECT_EQ(db.rowCount(u"ativo_imobiliario"_s), 0);
 }
 
@@ -316,15 +350,17 @@ protected:
     void SetUp() override
     {
         Salvar2016::SetUp();
-        db.exec({u"insert into MovimentacaoDiops (MovimentacaoDiopsID, ano, codigo, identificador) values "
-                 "((select coalesce(max(MovimentacaoDiopsID), 0) + 1 from MovimentacaoDiops), '2017', 9901, 'ID_TESTE_1')"_s,
-                 u"insert into MovimentacaoDiops (MovimentacaoDiopsID, ano, codigo, identificador) values "
-                 "((select coalesce(max(MovimentacaoDiopsID), 0) + 1 from MovimentacaoDiops), '2017', 9902, 'ID_TESTE_2')"_s});
+        db.exec(
+            {u"insert into MovimentacaoDiops (MovimentacaoDiopsID, ano, codigo, identificador) values "
+             "((select coalesce(max(MovimentacaoDiopsID), 0) + 1 from MovimentacaoDiops), '2017', 9901, 'ID_TESTE_1')"_s,
+             u"insert into MovimentacaoDiops (MovimentacaoDiopsID, ano, codigo, identificador) values "
+             "((select coalesce(max(MovimentacaoDiopsID), 0) + 1 from MovimentacaoDiops), '2017', 9902, 'ID_TESTE_2')"_s});
     }
     void Mes(const QString &tabela, const QString &mes, const QString &identificador) const
     {
         db.exec({u"insert into %1 (%1ID, id_operadora, anomes, valor, identificador) values "
-                 "((select coalesce(max(%1ID), 0) + 1 from %1), '654321', '%2', 1, '%3')"_s.arg(tabela, mes, identificador)});
+                 "((select coalesce(max(%1ID), 0) + 1 from %1), '654321', '%2', 1, '%3')"_s.arg(tabela, mes,
+                                                                                                identificador)});
     }
     TXMLFinanceiroSalvar2016 saver17{kArq, u"201702"_s};
 };
@@ -334,14 +370,27 @@ TEST_F(Salvar2017, PeslMovementReplacesOnlyTheMonthsTheFileCarries)
     Mes(u"MovEventoIndenizavel"_s, u"201701"_s, u"ID_TESTE_1"_s);
     Mes(u"MovEventoIndenizavel"_s, u"201704"_s, u"ID_TESTE_1"_s);
     Z::TLista<Z::TMovPESL> lista;
-    add(lista, [](Z::TMovPESL &m) { m.AnoMes = u"201704"_s; m.Movimentacao = 9901; m.Valor = 5.5; });
-    add(lista, [](Z::TMovPESL &m) { m.AnoMes = u"201704"_s; m.Movimentacao = 9902; m.Valor = 6; });
-    add(lista, [](Z::TMovPESL &m) { m.AnoMes = u"201705"_s; m.Movimentacao = 1234567; m.Valor = 7; });
+    add(lista, [](Z::TMovPESL &m) {
+        m.AnoMes = u"201704"_s;
+        m.Movimentacao = 9901;
+        m.Valor = 5.5;
+    });
+    add(lista, [](Z::TMovPESL &m) {
+        m.AnoMes = u"201704"_s;
+        m.Movimentacao = 9902;
+        m.Valor = 6;
+    });
+    add(lista, [](Z::TMovPESL &m) {
+        m.AnoMes = u"201705"_s;
+        m.Movimentacao = 1234567;
+        m.Valor = 7;
+    });
     saver17.SalvarMovPESL(lista);
-    EXPECT_EQ(db.texts(u"select anomes || '|' || coalesce(identificador, '-') || '|' || valor from MovEventoIndenizavel "
-                       "order by anomes, identificador"_s),
-              (QStringList{u"201701|ID_TESTE_1|1.00"_s, u"201704|ID_TESTE_1|5.50"_s, u"201704|ID_TESTE_2|6.00"_s,
-                           u"201705|-|7.00"_s}));
+    EXPECT_EQ(
+        db.texts(u"select anomes || '|' || coalesce(identificador, '-') || '|' || valor from MovEventoIndenizavel "
+                 "order by anomes, identificador"_s),
+        (QStringList{u"201701|ID_TESTE_1|1.00"_s, u"201704|ID_TESTE_1|5.50"_s, u"201704|ID_TESTE_2|6.00"_s,
+                     u"201705|-|7.00"_s}));
     EXPECT_EQ(db.rowCount(u"MovPESLLancamento"_s), 0);
 }
 
@@ -350,7 +399,11 @@ TEST_F(Salvar2017, CededMonthsOfOtherQuartersAreKept)
     Mes(u"CORRESPCEDIDA"_s, u"201612"_s, u"ID_TESTE_1"_s);
     Mes(u"CORRESPCEDIDA"_s, u"201704"_s, u"ID_TESTE_1"_s);
     Z::TLista<Z::TcorresponsabilidadeCedida> lista;
-    add(lista, [](Z::TcorresponsabilidadeCedida &c) { c.Mes = u"201704"_s; c.Movimentacao = u"9902"_s; c.Valor = 3; });
+    add(lista, [](Z::TcorresponsabilidadeCedida &c) {
+        c.Mes = u"201704"_s;
+        c.Movimentacao = u"9902"_s;
+        c.Valor = 3;
+    });
     saver17.SalvarCorresponsabilidadeCedida(lista);
     EXPECT_EQ(db.texts(u"select anomes || '|' || identificador || '|' || valor from CORRESPCEDIDA order by anomes"_s),
               (QStringList{u"201612|ID_TESTE_1|1.00"_s, u"201704|ID_TESTE_2|3.00"_s}));
@@ -360,36 +413,84 @@ TEST_F(Salvar2017, CededMonthsOfOtherQuartersAreKept)
 
 TEST_F(Salvar2016, CrcCreditsMakeOneRowPerRunNamedFromTheRegister)
 {
-    db.exec({u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'CONTRAPARTE UM', 'S')"_s});
+    db.exec(
+        {u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'CONTRAPARTE UM', 'S')"_s});
     Z::TLista<Z::TCreditosDebitosCRC> lista;
-    add(lista, [](Z::TCreditosDebitosCRC &c) { c.Operadora = u"111111"_s; c.Movimentacao = u"CAMPO2"_s; c.Valor = 1; });
-    add(lista, [](Z::TCreditosDebitosCRC &c) { c.Operadora = u"111111"_s; c.Movimentacao = u"CAMPO10"_s; c.Valor = 10; });
-    add(lista, [](Z::TCreditosDebitosCRC &c) { c.Operadora = u"111111"_s; c.Movimentacao = u"CAMPO11"_s; c.Valor = 11; });
-    add(lista, [](Z::TCreditosDebitosCRC &c) { c.Operadora = u"222222"_s; c.Movimentacao = u"CAMPO3"_s; c.Valor = 3; });
+    add(lista, [](Z::TCreditosDebitosCRC &c) {
+        c.Operadora = u"111111"_s;
+        c.Movimentacao = u"CAMPO2"_s;
+        c.Valor = 1;
+    });
+    add(lista, [](Z::TCreditosDebitosCRC &c) {
+        c.Operadora = u"111111"_s;
+        c.Movimentacao = u"CAMPO10"_s;
+        c.Valor = 10;
+    });
+    add(lista, [](Z::TCreditosDebitosCRC &c) {
+        c.Operadora = u"111111"_s;
+        c.Movimentacao = u"CAMPO11"_s;
+        c.Valor = 11;
+    });
+    add(lista, [](Z::TCreditosDebitosCRC &c) {
+        c.Operadora = u"222222"_s;
+        c.Movimentacao = u"CAMPO3"_s;
+        c.Valor = 3;
+    });
     saver.SalvarCreditosDebitosCRC(lista);
     saver.SalvarCreditosDebitosCRC(lista);
-    EXPECT_EQ(linhas(u"select registro_ans || '|' || nome || '|' || vl_campo2 || '|' || vl_campo3 || '|' || vl_campo10 "
-                     "from creditos_debitos_crc where id_operadora = '%1' and id_trimestre = '%2' order by registro_ans"_s),
-              (QStringList{u"111111|CONTRAPARTE UM|1.00|0.00|10.00"_s, u"222222|Importado XML 222222|0.00|3.00|0.00"_s}));
+    EXPECT_EQ(
+        linhas(u"select registro_ans || '|' || nome || '|' || vl_campo2 || '|' || vl_campo3 || '|' || vl_campo10 "
+               "from creditos_debitos_crc where id_operadora = '%1' and id_trimestre = '%2' order by registro_ans"_s),
+        (QStringList{u"111111|CONTRAPARTE UM|1.00|0.00|10.00"_s, u"222222|Importado XML 222222|0.00|3.00|0.00"_s}));
 }
 
 TEST_F(Salvar2016, AnalyticTableAndCoResponsibilitySegregationCarryTheirTotals)
 {
     Z::TLista<Z::TQuadroAnalitico> analitico;
-    add(analitico, [](Z::TQuadroAnalitico &q) { q.Plano = u"PLA"_s; q.Movimentacao = 80; q.ContraEmitida = 1; q.CorrespCedida = 2; q.EventosConhecidos = 3; });
-    add(analitico, [](Z::TQuadroAnalitico &q) { q.Plano = u"PLA"_s; q.Movimentacao = 81; q.ContraEmitida = 10; q.CorrespCedida = 20; q.EventosConhecidos = 30; });
-    add(analitico, [](Z::TQuadroAnalitico &q) { q.Plano = u"PCE"_s; q.Movimentacao = 80; q.ContraEmitida = 100; });
-    add(analitico, [](Z::TQuadroAnalitico &q) { q.Plano = u"PLA"_s; q.Movimentacao = 77; q.ContraEmitida = 1000; });
+    add(analitico, [](Z::TQuadroAnalitico &q) {
+        q.Plano = u"PLA"_s;
+        q.Movimentacao = 80;
+        q.ContraEmitida = 1;
+        q.CorrespCedida = 2;
+        q.EventosConhecidos = 3;
+    });
+    add(analitico, [](Z::TQuadroAnalitico &q) {
+        q.Plano = u"PLA"_s;
+        q.Movimentacao = 81;
+        q.ContraEmitida = 10;
+        q.CorrespCedida = 20;
+        q.EventosConhecidos = 30;
+    });
+    add(analitico, [](Z::TQuadroAnalitico &q) {
+        q.Plano = u"PCE"_s;
+        q.Movimentacao = 80;
+        q.ContraEmitida = 100;
+    });
+    add(analitico, [](Z::TQuadroAnalitico &q) {
+        q.Plano = u"PLA"_s;
+        q.Movimentacao = 77;
+        q.ContraEmitida = 1000;
+    });
     saver.SalvarQuadroAnalitico(analitico);
     saver.SalvarQuadroAnalitico(analitico);
-    EXPECT_EQ(linhas(u"select codigo || '|' || vladesaocontraprestacao || '|' || vladesaoccedida || '|' || vladesaoevento || '|' || "
-                     "vlempresarialcontraprestacao from quadroanalitico where id_operadora = '%1' and id_trimestre = '%2' "
-                     "order by codigo"_s),
-              (QStringList{u"-1|11.00|22.00|33.00|100.00"_s, u"80|1.00|2.00|3.00|100.00"_s, u"81|10.00|20.00|30.00|0.00"_s}));
+    EXPECT_EQ(
+        linhas(u"select codigo || '|' || vladesaocontraprestacao || '|' || vladesaoccedida || '|' || vladesaoevento || "
+               u"'|' || "
+               "vlempresarialcontraprestacao from quadroanalitico where id_operadora = '%1' and id_trimestre = '%2' "
+               "order by codigo"_s),
+        (QStringList{u"-1|11.00|22.00|33.00|100.00"_s, u"80|1.00|2.00|3.00|100.00"_s, u"81|10.00|20.00|30.00|0.00"_s}));
 
     Z::TLista<Z::TSegregacaoCorresponsabilidade> segregacao;
-    add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) { s.Movimentacao = 82; s.DespesasEventos = 1.25; s.DespesasOutros = 2; });
-    add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) { s.Movimentacao = 83; s.DespesasEventos = 4; s.DespesasOutros = 8; });
+    add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) {
+        s.Movimentacao = 82;
+        s.DespesasEventos = 1.25;
+        s.DespesasOutros = 2;
+    });
+    add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) {
+        s.Movimentacao = 83;
+        s.DespesasEventos = 4;
+        s.DespesasOutros = 8;
+    });
     saver.SalvarSegregacaoCorresponsabilidade(segregacao);
     EXPECT_EQ(linhas(u"select codigo || '|' || despesaesavisado || '|' || peona from segregacaocorresp "
                      "where id_operadora = '%1' and id_trimestre = '%2' order by codigo"_s),
@@ -399,16 +500,26 @@ TEST_F(Salvar2016, AnalyticTableAndCoResponsibilitySegregationCarryTheirTotals)
 TEST_F(Salvar2016, AnUnknownPeslCareTypeRaisesAndAnEmptyContractListKeepsTheRows)
 {
     Z::TLista<Z::TlancSaldoProvEventosSinistrosLiq> saldo;
-    add(saldo, [](Z::TlancSaldoProvEventosSinistrosLiq &s) { s.contrato = u"IND"_s; s.aviso = u"30"_s; s.atendimento = u"XXXX"_s; });
+    add(saldo, [](Z::TlancSaldoProvEventosSinistrosLiq &s) {
+        s.contrato = u"IND"_s;
+        s.aviso = u"30"_s;
+        s.atendimento = u"XXXX"_s;
+    });
     EXPECT_THROW(saver.SalvarSaldoProvEventosSinistrosLiq(saldo), EKVError);
 
     Z::TLista<Z::TContrato> contratos;
-    add(contratos, [](Z::TContrato &c) { c.tipoContrato = u"COL"_s; c.Operadora = u"111111"_s; c.quantidadeVidas = 12; c.Valor = 9.5; });
+    add(contratos, [](Z::TContrato &c) {
+        c.tipoContrato = u"COL"_s;
+        c.Operadora = u"111111"_s;
+        c.quantidadeVidas = 12;
+        c.Valor = 9.5;
+    });
     saver.SalvarContrato(contratos);
     saver.SalvarContrato({});
-    EXPECT_EQ(linhas(u"select tipo_contrato || '|' || registro_ans || '|' || quantidade_vida || '|' || valor from contrato "
-                     "where id_operadora = '%1' and id_trimestre = '%2'"_s),
-              QStringList{u"COL|111111|12|9.50"_s});
+    EXPECT_EQ(
+        linhas(u"select tipo_contrato || '|' || registro_ans || '|' || quantidade_vida || '|' || valor from contrato "
+               "where id_operadora = '%1' and id_trimestre = '%2'"_s),
+        QStringList{u"COL|111111|12|9.50"_s});
 }
 
 TEST_F(Salvar2016, SegregationKeepsACountThatAgreesWithTheFileAndReplacesOneThatDoesNot)
@@ -430,7 +541,11 @@ TEST_F(Salvar2016, SegregationKeepsACountThatAgreesWithTheFileAndReplacesOneThat
             db.exec({u"insert into segregacao_beneficiario (segregacao_beneficiarioid, id_operadora, id_exercicio, "
                      "qtd_beneficiario) values (7, '654321', '2018', %1)"_s.arg(QString::fromLatin1(c.armazenada))});
         Z::TLista<Z::TSegregacao> lista;
-        add(lista, [&](Z::TSegregacao &g) { g.TipoSinistro = c.tipo; g.EventosSinistrosAte = 1.5; g.EventosSinistrosCorrespPos = 4; });
+        add(lista, [&](Z::TSegregacao &g) {
+            g.TipoSinistro = c.tipo;
+            g.EventosSinistrosAte = 1.5;
+            g.EventosSinistrosCorrespPos = 4;
+        });
         EXPECT_TRUE(saver.SalvarSegregacao(lista));
         EXPECT_EQ(db.texts(u"select qtd_beneficiario from segregacao_beneficiario where id_operadora = '654321' "
                            "and id_exercicio = '2018'"_s),
@@ -447,24 +562,52 @@ TEST_F(Salvar2016, SegregationKeepsACountThatAgreesWithTheFileAndReplacesOneThat
 TEST_F(Salvar2016, CoverageSetsTheProcedureAndOriginColumnAndItsTotals)
 {
     saver.SalvarCoberturaAssistecial({});
-    const QString plano = linhas(u"select first 1 plano from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' "
-                                 "and cobertura = '1'"_s).value(0);
+    const QString plano =
+        linhas(u"select first 1 plano from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' "
+               "and cobertura = '1'"_s)
+            .value(0);
     ASSERT_FALSE(plano.isEmpty());
     Z::TLista<Z::TCoberturaAssistencialHospitalar> lista;
-    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = plano; c.Procedimento = 1; c.Origem = 4; c.Valor = 9; });
-    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = plano; c.Procedimento = 0; c.Origem = 0; c.Valor = 2.5; });
-    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = plano; c.Procedimento = 0; c.Origem = 1; c.Valor = 1; });
-    add(lista, [](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = u"ZZZ"_s; c.Procedimento = 0; c.Origem = 0; c.Valor = 50; });
+    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
+        c.Plano = plano;
+        c.Procedimento = 1;
+        c.Origem = 4;
+        c.Valor = 9;
+    });
+    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
+        c.Plano = plano;
+        c.Procedimento = 0;
+        c.Origem = 0;
+        c.Valor = 2.5;
+    });
+    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
+        c.Plano = plano;
+        c.Procedimento = 0;
+        c.Origem = 1;
+        c.Valor = 1;
+    });
+    add(lista, [](Z::TCoberturaAssistencialHospitalar &c) {
+        c.Plano = u"ZZZ"_s;
+        c.Procedimento = 0;
+        c.Origem = 0;
+        c.Valor = 50;
+    });
     saver.SalvarCoberturaAssistecial(lista);
-    EXPECT_EQ(linhas(u"select valorexameou || '|' || totalou || '|' || valorconsultatt || '|' || totaltt || '|' || totalrp "
-                     "from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' and plano = '"_s + plano +
-                     u"' and cobertura = '1'"_s),
-              QStringList{u"9.00|9.00|3.50|3.50|2.50"_s});
-    EXPECT_EQ(linhas(u"select sum(totalrp) || '' from cobert_assist where id_operadora = '%1' and id_trimestre = '%2'"_s),
-              QStringList{u"2.50"_s});
+    EXPECT_EQ(
+        linhas(u"select valorexameou || '|' || totalou || '|' || valorconsultatt || '|' || totaltt || '|' || totalrp "
+               "from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' and plano = '"_s +
+               plano + u"' and cobertura = '1'"_s),
+        QStringList{u"9.00|9.00|3.50|3.50|2.50"_s});
+    EXPECT_EQ(
+        linhas(u"select sum(totalrp) || '' from cobert_assist where id_operadora = '%1' and id_trimestre = '%2'"_s),
+        QStringList{u"2.50"_s});
 
     Z::TLista<Z::TCoberturaAssistencialHospitalar> ruim;
-    add(ruim, [&](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = plano; c.Procedimento = 1; c.Origem = 9; });
+    add(ruim, [&](Z::TCoberturaAssistencialHospitalar &c) {
+        c.Plano = plano;
+        c.Procedimento = 1;
+        c.Origem = 9;
+    });
     try {
         saver.SalvarCoberturaAssistecial(ruim);
         ADD_FAILURE() << "no error raised";
@@ -475,22 +618,39 @@ TEST_F(Salvar2016, CoverageSetsTheProcedureAndOriginColumnAndItsTotals)
 
 TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterpartiesOnce)
 {
-    db.exec({u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'JÁ REGISTRADA', 'S')"_s});
+    db.exec(
+        {u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'JÁ REGISTRADA', 'S')"_s});
     const TDateTime venc = KVDate::EncodeDate(2019, 7, 1);
     Z::TLista<Z::TIntercambioEventual> lista;
-    add(lista, [&](Z::TIntercambioEventual &i) { i.Operadora = u"222222"_s; i.Saldo = 10; i.DataVencimento = venc; i.Assistencia = u"M"_s; });
-    add(lista, [&](Z::TIntercambioEventual &i) { i.Operadora = u"222222"_s; i.Saldo = 5.5; i.DataVencimento = venc; });
     add(lista, [&](Z::TIntercambioEventual &i) {
-        i.Operadora = u"111111"_s; i.Saldo = 1; i.DataVencimento = venc; i.TipoIntercambio = Z::TTipoIntercambio::IntercambioAPagar;
+        i.Operadora = u"222222"_s;
+        i.Saldo = 10;
+        i.DataVencimento = venc;
+        i.Assistencia = u"M"_s;
+    });
+    add(lista, [&](Z::TIntercambioEventual &i) {
+        i.Operadora = u"222222"_s;
+        i.Saldo = 5.5;
+        i.DataVencimento = venc;
+    });
+    add(lista, [&](Z::TIntercambioEventual &i) {
+        i.Operadora = u"111111"_s;
+        i.Saldo = 1;
+        i.DataVencimento = venc;
+        i.TipoIntercambio = Z::TTipoIntercambio::IntercambioAPagar;
     });
     EXPECT_TRUE(saver.SalvarIntercambioEventual(lista));
     EXPECT_TRUE(saver.SalvarIntercambioEventual(lista));
-    EXPECT_EQ(linhas(u"select id || '|' || tipo || '|' || registrooperadora || '|' || datavencimento || '|' || saldointercambio "
-                     "|| '|' || coalesce(tipocobertura, '-') from intercambio_eventual where id_operadora = '%1' "
-                     "and id_trimestre = '%2' order by id"_s),
-              (QStringList{u"0|R|222222|2019-07-01|15.50|M"_s, u"2|P|111111|2019-07-01|1.00|-"_s}));
-    EXPECT_EQ(db.texts(u"select id_operadora || '|' || nome || '|' || operadora_ans from tb_operadora where id_operadora in ('111111', '222222') order by id_operadora"_s),
-              (QStringList{u"111111|JÁ REGISTRADA|S"_s, u"222222|Operadora importada do XML|S"_s}));
+    EXPECT_EQ(
+        linhas(
+            u"select id || '|' || tipo || '|' || registrooperadora || '|' || datavencimento || '|' || saldointercambio "
+            "|| '|' || coalesce(tipocobertura, '-') from intercambio_eventual where id_operadora = '%1' "
+            "and id_trimestre = '%2' order by id"_s),
+        (QStringList{u"0|R|222222|2019-07-01|15.50|M"_s, u"2|P|111111|2019-07-01|1.00|-"_s}));
+    EXPECT_EQ(
+        db.texts(
+            u"select id_operadora || '|' || nome || '|' || operadora_ans from tb_operadora where id_operadora in ('111111', '222222') order by id_operadora"_s),
+        (QStringList{u"111111|JÁ REGISTRADA|S"_s, u"222222|Operadora importada do XML|S"_s}));
     EXPECT_FALSE(saver.SalvarIntercambioEventual({}));
     EXPECT_EQ(db.rowCount(u"intercambio_eventual"_s), 0);
 }
@@ -498,8 +658,16 @@ TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterparti
 TEST_F(Salvar2016, In20EntriesGoUnderTheFirstAccountInOrder)
 {
     Z::TLista<Z::TIN20> contasIN20;
-    add(contasIN20, [](Z::TIN20 &i) { i.Codigo = u"2.1.8.8.1"_s; i.DataCompetencia = u"2019-06-30"_s; i.valorSaldoFinal = 100; });
-    add(contasIN20, [](Z::TIN20 &i) { i.Codigo = u"21882"_s; i.DataCompetencia = u"2019-06-30"_s; i.ValorPago = 3; });
+    add(contasIN20, [](Z::TIN20 &i) {
+        i.Codigo = u"2.1.8.8.1"_s;
+        i.DataCompetencia = u"2019-06-30"_s;
+        i.valorSaldoFinal = 100;
+    });
+    add(contasIN20, [](Z::TIN20 &i) {
+        i.Codigo = u"21882"_s;
+        i.DataCompetencia = u"2019-06-30"_s;
+        i.ValorPago = 3;
+    });
     Z::TLista<Z::TlancContaCorrenteCooperado> lancamentos;
     for (int n = 1; n <= 3; ++n)
         add(lancamentos, [&](Z::TlancContaCorrenteCooperado &l) {
@@ -512,7 +680,8 @@ TEST_F(Salvar2016, In20EntriesGoUnderTheFirstAccountInOrder)
     EXPECT_EQ(linhas(u"select id_conta || '|' || dtcompetencia || '|' || valorpagotrim || '|' || valorsaldofinaltrim "
                      "from tributo_conta where id_operadora = '%1' and id_trimestre = '%2' order by id_conta"_s),
               (QStringList{u"21881|2019-06-30|0.00|100.00"_s, u"21882|2019-06-30|3.00|0.00"_s}));
-    EXPECT_EQ(linhas(u"select id_conta || '|' || sequencia || '|' || nomeimposto || '|' || qtdeparcelas || '|' || datacompetencia "
+    EXPECT_EQ(linhas(u"select id_conta || '|' || sequencia || '|' || nomeimposto || '|' || qtdeparcelas || '|' || "
+                     u"datacompetencia "
                      "from tributo_saldo where id_operadora = '%1' and id_trimestre = '%2' order by sequencia"_s),
               (QStringList{u"21881|1|IMPOSTO 1|1|2019-01-01"_s, u"21881|2|IMPOSTO 2|2|2019-02-01"_s,
                            u"21881|3|IMPOSTO 3|3|2019-03-01"_s}));
@@ -522,7 +691,10 @@ TEST_F(Salvar2016, In20EntriesGoUnderTheFirstAccountInOrder)
               QStringList{u"null"_s});
 
     Z::TLista<Z::TIN20> ruim;
-    add(ruim, [](Z::TIN20 &i) { i.Codigo = u"21881"_s; i.DataCompetencia = u"30/06/2019"_s; });
+    add(ruim, [](Z::TIN20 &i) {
+        i.Codigo = u"21881"_s;
+        i.DataCompetencia = u"30/06/2019"_s;
+    });
     try {
         saver.SalvarIN20(ruim, lancamentos);
         ADD_FAILURE() << "no error raised";
@@ -538,11 +710,16 @@ TEST_F(Salvar2016, PremiumsToPassOnAndToReceiveFillTheQuartersLines)
     TXMLFinanceiroSalvar2016 saver16{kArq, u"201602"_s};
     InsertOperadora(kArq, u"201602"_s);
     saver16.SalvarCPRepassar({});
-    const QString qualquer = db.scalar(u"select first 1 m.codigo from movimentacaodiops m join cprepassar r on "
-                                       "r.identificador = m.identificador where m.ano = '2016' and r.operadoraid = '654321'"_s);
+    const QString qualquer = db.scalar(
+        u"select first 1 m.codigo from movimentacaodiops m join cprepassar r on "
+        "r.identificador = m.identificador where m.ano = '2016' and r.operadoraid = '654321'"_s);
     ASSERT_FALSE(qualquer.isEmpty());
     Z::TLista<Z::TCPRepassar> repassar;
-    add(repassar, [&](Z::TCPRepassar &c) { c.AnoMes = u"2016-05"_s; c.Movimentacao = qualquer.toInt(); c.Valor = 12.5; });
+    add(repassar, [&](Z::TCPRepassar &c) {
+        c.AnoMes = u"2016-05"_s;
+        c.Movimentacao = qualquer.toInt();
+        c.Valor = 12.5;
+    });
     saver16.SalvarCPRepassar(repassar);
     EXPECT_EQ(db.texts(u"select anomes || '|' || valor from cprepassar where operadoraid = '654321' and valor <> 0"_s),
               QStringList{u"201605|12.50"_s});
@@ -554,17 +731,27 @@ TEST_F(Salvar2016, PremiumsToPassOnAndToReceiveFillTheQuartersLines)
                                   "l.identificador = m.identificador where m.ano = '2016'"_s);
     ASSERT_FALSE(mov.isEmpty());
     add(receber.ListaLancamento, [&](Z::TCPReceberLancamento &l) {
-        l.AnoMes = u"201606"_s; l.Movimentacao = mov.toInt(); l.PlanosIndividuais = 1; l.PlanosColetivos = 2; l.TipoPlano = u"P"_s;
+        l.AnoMes = u"201606"_s;
+        l.Movimentacao = mov.toInt();
+        l.PlanosIndividuais = 1;
+        l.PlanosColetivos = 2;
+        l.TipoPlano = u"P"_s;
     });
     add(receber.ListaLancamento, [&](Z::TCPReceberLancamento &l) {
-        l.AnoMes = u"201606"_s; l.Movimentacao = mov.toInt(); l.PlanosIndividuais = 3; l.PlanosColetivos = 4; l.TipoPlano = u"C"_s;
+        l.AnoMes = u"201606"_s;
+        l.Movimentacao = mov.toInt();
+        l.PlanosIndividuais = 3;
+        l.PlanosColetivos = 4;
+        l.TipoPlano = u"C"_s;
     });
     saver16.SalvarCPReceber(receber);
-    EXPECT_EQ(db.texts(u"select l.anomes || '|' || l.provisionadoindividual || '|' || l.provisionadocoletivo || '|' || "
-                       "l.contraprestacaoindividual || '|' || l.contraprestacaocoletivo from cpreceberlancamento l join cpreceber c "
-                       "on c.cpreceberid = l.cpreceberid where c.operadoraid = '654321' and (l.provisionadoindividual <> 0 "
-                       "or l.contraprestacaoindividual <> 0)"_s),
-              QStringList{u"201606|1.00|2.00|3.00|4.00"_s});
+    EXPECT_EQ(
+        db.texts(u"select l.anomes || '|' || l.provisionadoindividual || '|' || l.provisionadocoletivo || '|' || "
+                 "l.contraprestacaoindividual || '|' || l.contraprestacaocoletivo from cpreceberlancamento l join "
+                 "cpreceber c "
+                 "on c.cpreceberid = l.cpreceberid where c.operadoraid = '654321' and (l.provisionadoindividual <> 0 "
+                 "or l.contraprestacaoindividual <> 0)"_s),
+        QStringList{u"201606|1.00|2.00|3.00|4.00"_s});
     EXPECT_EQ(db.texts(u"select receitaprorata from cpreceber where operadoraid = '654321'"_s), QStringList{u"N"_s});
 }
 
@@ -573,14 +760,15 @@ TEST_F(Salvar2016, PremiumsToPassOnAndToReceiveFillTheQuartersLines)
 TEST_F(Salvar2016, MarketRiskLinesReplaceTheQuartersAndTheOnesThatCannotBeStoredAreListed)
 {
     db.exec({u"insert into RISCO_MERCADO_CONTA (CONTA, DESCRICAO) values ('121110001', 'CONTA A')"_s,
-             u"insert into RISCO_MERCADO (id_operadora, id_trimestre, conta_contabil, valor, sinal, prazo_medio, indexador) "
+             u"insert into RISCO_MERCADO (id_operadora, id_trimestre, conta_contabil, valor, sinal, prazo_medio, "
+             u"indexador) "
              "values ('654321', '201902', '121110001', 99, '+', 1, 'IGPM')"_s});
     const struct {
         const char16_t *conta, *valor, *sinal, *prazo, *indexador;
     } linhasArquivo[] = {
-        {u"121110001", u"1500.5", u"P", u"005", u"PRE"},    {u"121110001", u"-2.25", u"N", u"000", u"POS"},
-        {u"121110001", u"3", u"P", u"120", u"CAMBIAL"},    {u"999999999", u"1", u"P", u"001", u"IPCA"},
-        {u"121110001", u"1", u"X", u"001", u"IPCA"},       {u"121110001", u"1", u"P", u"A1", u"IPCA"},
+        {u"121110001", u"1500.5", u"P", u"005", u"PRE"}, {u"121110001", u"-2.25", u"N", u"000", u"POS"},
+        {u"121110001", u"3", u"P", u"120", u"CAMBIAL"},  {u"999999999", u"1", u"P", u"001", u"IPCA"},
+        {u"121110001", u"1", u"X", u"001", u"IPCA"},     {u"121110001", u"1", u"P", u"A1", u"IPCA"},
         {u"121110001", u"1", u"P", u"001", u"SELIC"},
     };
     Z::TLista<Z::TRiscoMercado> lista;
@@ -593,10 +781,11 @@ TEST_F(Salvar2016, MarketRiskLinesReplaceTheQuartersAndTheOnesThatCannotBeStored
             r.Indexador = QString::fromUtf16(l.indexador);
         });
     saver.SalvarRiscoMercado(lista);
-    EXPECT_EQ(linhas(u"select conta_contabil || '|' || valor || '|' || sinal || '|' || prazo_medio || '|' || indexador "
-                     "from risco_mercado where id_operadora = '%1' and id_trimestre = '%2' order by risco_mercado_id"_s),
-              (QStringList{u"121110001|1500.50|+|5|Pré-fixado"_s, u"121110001|-2.25|-|0|Pós-fixado"_s,
-                           u"121110001|3.00|+|120|Cambial"_s}));
+    EXPECT_EQ(
+        linhas(u"select conta_contabil || '|' || valor || '|' || sinal || '|' || prazo_medio || '|' || indexador "
+               "from risco_mercado where id_operadora = '%1' and id_trimestre = '%2' order by risco_mercado_id"_s),
+        (QStringList{u"121110001|1500.50|+|5|Pré-fixado"_s, u"121110001|-2.25|-|0|Pós-fixado"_s,
+                     u"121110001|3.00|+|120|Cambial"_s}));
     QStringList motivos;
     for (const TValorNaoGravado &v : saver.NaoGravados())
         motivos << v.elemento + u" - "_s + v.motivo.section(u' ', 0, 2);
@@ -669,8 +858,9 @@ TEST_F(Salvar2016, InvestmentTypesAreKeptWithoutTheirListAndCheckedOnceItIsThere
             });
         return ativos;
     };
-    const QString tipos = u"select coalesce(id_tipo_bem_investimento, -1) from ativo_investimento where id_operadora = '%1' "
-                          "and id_trimestre = '%2' order by ativo_investimentoid"_s;
+    const QString tipos =
+        u"select coalesce(id_tipo_bem_investimento, -1) from ativo_investimento where id_operadora = '%1' "
+        "and id_trimestre = '%2' order by ativo_investimentoid"_s;
     EXPECT_TRUE(saver.SalvarAtivoVinculado(investimentos({u"7", u"", u"7", u"9"})));
     EXPECT_EQ(linhas(tipos), (QStringList{u"7"_s, u"-1"_s, u"7"_s, u"9"_s}));
     EXPECT_TRUE(saver.NaoGravados().empty());

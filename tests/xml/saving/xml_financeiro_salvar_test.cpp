@@ -57,8 +57,8 @@ protected:
 
 TEST(SalvarAnteriorTabelas, PayablesTakeTheShortTableOfDays)
 {
-    const std::pair<const char *, int> casos[] = {{"0", 0},     {"30", 30},   {"120", 120}, {"365", 365},
-                                                  {"999", 366}, {"9999", 9999}, {"200", -1}, {"400", -1}};
+    const std::pair<const char *, int> casos[] = {{"0", 0},     {"30", 30},     {"120", 120}, {"365", 365},
+                                                  {"999", 366}, {"9999", 9999}, {"200", -1},  {"400", -1}};
     for (const auto &[codigo, dias] : casos)
         EXPECT_EQ(TXMLFinanceiroSalvar::ConverterDiasPassivo(QString::fromLatin1(codigo)), dias) << codigo;
 }
@@ -74,8 +74,9 @@ TEST(SalvarAnteriorTabelas, TheCooperativeActDigitIsTheSeventhCharacterInRN322An
                  {u"12311129", u"RN435", u"", u'\0'}};
     for (const auto &c : casos) {
         QChar digito;
-        EXPECT_EQ(TXMLFinanceiroSalvar::ContaSemDigitoAto(QString::fromUtf16(c.conta), QString::fromUtf16(c.plano), digito),
-                  QString::fromUtf16(c.variante))
+        EXPECT_EQ(
+            TXMLFinanceiroSalvar::ContaSemDigitoAto(QString::fromUtf16(c.conta), QString::fromUtf16(c.plano), digito),
+            QString::fromUtf16(c.variante))
             << QString::fromUtf16(c.conta).toStdString();
         if (c.digito) {
             EXPECT_EQ(digito, QChar(c.digito));
@@ -103,11 +104,16 @@ TEST_F(SalvarAnterior, CooperativeActsTakeTheDescriptionOfTheirVariantByTheQuart
         SCOPED_TRACE(trimestre.toStdString());
         auto &s = saver(trimestre);
         L::TLista<L::TBalancete> lista;
-        novo(lista, [&](L::TBalancete &b) { b.Conta = conta; b.SaldoFinal = 1.5; b.Descricao = u"DO ARQUIVO"_s; });
+        novo(lista, [&](L::TBalancete &b) {
+            b.Conta = conta;
+            b.SaldoFinal = 1.5;
+            b.Descricao = u"DO ARQUIVO"_s;
+        });
         s.SalvarBalancete(lista);
-        EXPECT_EQ(linhas(u"select coalesce(descricao, '') || '|' || saldo_final from balancete where id_operadora = '%1' "
-                         "and id_trimestre = '%2'"_s),
-                  QStringList{descricao + u"|1.50"_s});
+        EXPECT_EQ(
+            linhas(u"select coalesce(descricao, '') || '|' || saldo_final from balancete where id_operadora = '%1' "
+                   "and id_trimestre = '%2'"_s),
+            QStringList{descricao + u"|1.50"_s});
     }
 }
 
@@ -124,15 +130,23 @@ TEST_F(SalvarAnterior, InvestmentsOf200804TakeTheSevenColumnsAndTheAgeingItsOwnT
         a.DataEmissao = KVDate::EncodeDate(2008, 1, 2);
     });
     EXPECT_TRUE(s.SalvarAtivoVinculado(ativos));
-    EXPECT_EQ(linhas(u"select codigo_ativo || '|' || id_tipo_custodia || '|' || quantidade || '|' || "
-                     "coalesce(valor_contabil, 'null') || '|' || coalesce(data_emissao, 'null') from ativo_investimento "
-                     "where id_operadora = '%1' and id_trimestre = '%2'"_s),
-              QStringList{u"CDB|SELIC|2.50|null|null"_s});
+    EXPECT_EQ(
+        linhas(u"select codigo_ativo || '|' || id_tipo_custodia || '|' || quantidade || '|' || "
+               "coalesce(valor_contabil, 'null') || '|' || coalesce(data_emissao, 'null') from ativo_investimento "
+               "where id_operadora = '%1' and id_trimestre = '%2'"_s),
+        QStringList{u"CDB|SELIC|2.50|null|null"_s});
 
     L::TLista<L::TIdadeSaldoAtivo> ativo;
-    novo(ativo, [](L::TIdadeSaldoAtivo &a) { a.Dias = u"30"_s; a.individualPre = 4; a.taxaAdm = 1; });
+    novo(ativo, [](L::TIdadeSaldoAtivo &a) {
+        a.Dias = u"30"_s;
+        a.individualPre = 4;
+        a.taxaAdm = 1;
+    });
     L::TLista<L::TIdadeSaldoPassivo> passivo;
-    novo(passivo, [](L::TIdadeSaldoPassivo &p) { p.Dias = u"999"_s; p.Eventos = u"1.234,56"_s; });
+    novo(passivo, [](L::TIdadeSaldoPassivo &p) {
+        p.Dias = u"999"_s;
+        p.Eventos = u"1.234,56"_s;
+    });
     EXPECT_TRUE(s.SalvarIdadeSaldo(passivo, ativo));
     EXPECT_EQ(linhas(u"select dias || '|' || plano_individual || '|' || taxa_adm from idade_saldo_ativo "
                      "where id_operadora = '%1' and id_trimestre = '%2' and plano_individual <> 0"_s),
@@ -146,9 +160,16 @@ TEST_F(SalvarAnterior, PayablesBand200In201003ChangesNothingWhileReceivablesBand
 {
     auto &s = saver(u"201003"_s);
     L::TLista<L::TIdadeSaldoAtivo> ativo;
-    novo(ativo, [](L::TIdadeSaldoAtivo &a) { a.Dias = u"200"_s; a.individualPre = 3; a.outrosCredSemPlano = 10; });
+    novo(ativo, [](L::TIdadeSaldoAtivo &a) {
+        a.Dias = u"200"_s;
+        a.individualPre = 3;
+        a.outrosCredSemPlano = 10;
+    });
     L::TLista<L::TIdadeSaldoPassivo> passivo;
-    novo(passivo, [](L::TIdadeSaldoPassivo &p) { p.Dias = u"200"_s; p.Eventos = u"5"_s; });
+    novo(passivo, [](L::TIdadeSaldoPassivo &p) {
+        p.Dias = u"200"_s;
+        p.Eventos = u"5"_s;
+    });
     s.SalvarIdadeSaldo(passivo, ativo);
     EXPECT_EQ(linhas(u"select dias || '|' || individual_pre || '|' || total from idade_saldo_ativo_in24 "
                      "where id_operadora = '%1' and id_trimestre = '%2' and dias = 801"_s),
@@ -166,7 +187,10 @@ TEST_F(SalvarAnterior, IntercambioRegistersOperatorsByRegistrationAndOthersByCnp
 {
     auto &s = saver(u"201202"_s);
     L::TLista<L::TIntercambio> lista;
-    novo(lista, [](L::TIntercambio &i) { i.RegistroOperadora = u"111111"_s; i.SaldoIntercambio = 5; });
+    novo(lista, [](L::TIntercambio &i) {
+        i.RegistroOperadora = u"111111"_s;
+        i.SaldoIntercambio = 5;
+    });
     novo(lista, [](L::TIntercambio &i) {
         i.TipoIntercambio = L::TTipoIntercambio::IntercambioAPagar;
         i.cnpjNaoOperadora = u"11222333000181"_s;
@@ -178,9 +202,10 @@ TEST_F(SalvarAnterior, IntercambioRegistersOperatorsByRegistrationAndOthersByCnp
                        "from tb_operadora where nome = '**Operadora importada do XML**' order by operadora_ans"_s),
               (QStringList{u"|11222333000181|N"_s, u"111111||S"_s}))
         << "each counterparty once";
-    EXPECT_EQ(linhas(u"select tipo || '|' || coalesce(id_operadora_ans, '') || '|' || coalesce(cnpj, '') || '|' || saldo "
-                     "from intercambio where id_operadora = '%1' and id_trimestre = '%2' order by tipo"_s),
-              (QStringList{u"P||11222333000181|2.50"_s, u"R|111111||5.00"_s}));
+    EXPECT_EQ(
+        linhas(u"select tipo || '|' || coalesce(id_operadora_ans, '') || '|' || coalesce(cnpj, '') || '|' || saldo "
+               "from intercambio where id_operadora = '%1' and id_trimestre = '%2' order by tipo"_s),
+        (QStringList{u"P||11222333000181|2.50"_s, u"R|111111||5.00"_s}));
 }
 
 TEST_F(SalvarAnterior, EventualIntercambioKeepsThePositionsAndMergesEntriesOfTheSameKey)
@@ -214,8 +239,10 @@ TEST_F(SalvarAnterior, SegregationOfTheSixtyDayTypeStores99999ForThePreviousYear
     EXPECT_EQ(linhas(u"select valor_ate_30dias || '|' || valor_mais_30dias from segregacao where id_operadora = '%1' "
                      "and id_trimestre = '%2'"_s),
               QStringList{u"3.00|4.00"_s});
-    EXPECT_EQ(db.texts(u"select id_exercicio || '|' || qtd_beneficiario from segregacao_beneficiario where id_operadora = '654321'"_s),
-              QStringList{u"2012|99999"_s});
+    EXPECT_EQ(
+        db.texts(
+            u"select id_exercicio || '|' || qtd_beneficiario from segregacao_beneficiario where id_operadora = '654321'"_s),
+        QStringList{u"2012|99999"_s});
     EXPECT_FALSE(s.SalvarSegregacao({}));
 }
 
@@ -243,10 +270,11 @@ TEST_F(SalvarAnterior, ACoverageEntryWithoutALineChangesNothingAndTheTotalsStill
 TEST_F(SalvarAnterior, AFailingDeletionOfGuaranteeAssetsRaisesInsteadOfGoingOn)
 {
     auto &s = saver(u"201202"_s);
-    db.exec({u"CREATE EXCEPTION E_ATIVO_RECUSADO 'ativo recusado pelo teste'"_s,
-             u"CREATE TRIGGER TESTE_RECUSA_ATIVO FOR ATIVO_IMOBILIARIO ACTIVE BEFORE DELETE POSITION 0 AS "
-             "BEGIN EXCEPTION E_ATIVO_RECUSADO; END"_s,
-             u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi) values ('654321', '201202', 'R1')"_s});
+    db.exec(
+        {u"CREATE EXCEPTION E_ATIVO_RECUSADO 'ativo recusado pelo teste'"_s,
+         u"CREATE TRIGGER TESTE_RECUSA_ATIVO FOR ATIVO_IMOBILIARIO ACTIVE BEFORE DELETE POSITION 0 AS "
+         "BEGIN EXCEPTION E_ATIVO_RECUSADO; END"_s,
+         u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi) values ('654321', '201202', 'R1')"_s});
     L::TAtivoVinculado ativos;
     EXPECT_THROW(s.SalvarAtivoVinculado(ativos), EKVError);
 }
@@ -275,9 +303,10 @@ TEST_F(SalvarAnterior, EmptyCodesOfGuaranteeAssetsComeBackAsNull)
         a.MunicipioIBGE = QString();
     });
     EXPECT_TRUE(s.SalvarAtivoVinculado(ativos));
-    EXPECT_EQ(linhas(u"select codigo_ativo || '|' || coalesce(id_tipo_bem_investimento, 'null') from ativo_investimento "
-                     "where id_operadora = '%1' and id_trimestre = '%2' order by codigo_ativo"_s),
-              (QStringList{u"CDB|0"_s, u"FUNDO|null"_s}));
+    EXPECT_EQ(
+        linhas(u"select codigo_ativo || '|' || coalesce(id_tipo_bem_investimento, 'null') from ativo_investimento "
+               "where id_operadora = '%1' and id_trimestre = '%2' order by codigo_ativo"_s),
+        (QStringList{u"CDB|0"_s, u"FUNDO|null"_s}));
     EXPECT_EQ(linhas(u"select id_rgi || '|' || coalesce(id_tipo_bem_imobiliario, 'null') || '|' || "
                      "coalesce(numero, 'null') || '|' || coalesce(id_municipio, 'null') from ativo_imobiliario "
                      "where id_operadora = '%1' and id_trimestre = '%2'"_s),
@@ -285,7 +314,10 @@ TEST_F(SalvarAnterior, EmptyCodesOfGuaranteeAssetsComeBackAsNull)
 
     // A text that is not a number is still refused, naming the field.
     L::TAtivoVinculado errado;
-    novo(errado.ListAtivoInvestimento, [](L::TAtivoInvestimento &a) { a.Codigo = u"X"_s; a.TipoBem = u"A1"_s; });
+    novo(errado.ListAtivoInvestimento, [](L::TAtivoInvestimento &a) {
+        a.Codigo = u"X"_s;
+        a.TipoBem = u"A1"_s;
+    });
     try {
         s.SalvarAtivoVinculado(errado);
         ADD_FAILURE() << "sem erro";

@@ -86,8 +86,8 @@ TEST(TKVXMLValid, TextsAreReadAsTextAndFilesByTheirDeclaration)
 TEST(TKVXMLValid, FirstErrorModeStopsAtTheFirstFinding)
 {
     TKVXMLValid valid;
-    EXPECT_FALSE(valid.ValidFromContentXML(cadastro({{u"A"_s, u"1"_s}, {u"B"_s, u"x"_s}, {u"NomeLongoDemais"_s, u"y"_s}}),
-                                           esquema(), kNamespace, false));
+    EXPECT_FALSE(valid.ValidFromContentXML(
+        cadastro({{u"A"_s, u"1"_s}, {u"B"_s, u"x"_s}, {u"NomeLongoDemais"_s, u"y"_s}}), esquema(), kNamespace, false));
     ASSERT_EQ(valid.Erros().size(), 1);
     EXPECT_EQ(valid.ErrosCount(), 1);
     const QString erro = valid.Erros().first();
@@ -167,7 +167,8 @@ TEST(TKVXMLValid, ExternalEntityAndDoctypeReadNoFile)
     // Were either file read, the name would be "SEGREDO" and the document valid.
     const QString segredo = put(u"segredo.txt"_s, "SEGREDO");
     const QString dtd = put(u"nomes.dtd"_s, "<!ENTITY nome \"SEGREDO\">");
-    const QString comEntidade = u"<?xml version=\"1.0\"?>\n<!DOCTYPE cadastro [<!ENTITY nome SYSTEM \"%1\">]>\n"_s.arg(segredo);
+    const QString comEntidade = u"<?xml version=\"1.0\"?>\n<!DOCTYPE cadastro [<!ENTITY nome SYSTEM \"%1\">]>\n"_s.arg(
+        segredo);
     const QString comDtd = u"<?xml version=\"1.0\"?>\n<!DOCTYPE cadastro SYSTEM \"%1\">\n"_s.arg(dtd);
     for (const QString &prologo : {comEntidade, comDtd}) {
         const QString texto = prologo + u"<cadastro xmlns=\"urn:diops:teste:cadastro\">"
@@ -182,7 +183,8 @@ TEST(TKVXMLValid, ExternalEntityAndDoctypeReadNoFile)
     valid.ValidFromContentXML(comEntidade + u"<cadastro xmlns=\"urn:diops:teste:cadastro\"><filial><nome>&nome;</nome>"
                                             u"<numero>1</numero></filial></cadastro>"_s,
                               esquema(), kNamespace, false);
-    EXPECT_TRUE(valid.ObterErro().startsWith(u"A entidade externa \"nome\" não é lida"_s)) << valid.ObterErro().toStdString();
+    EXPECT_TRUE(valid.ObterErro().startsWith(u"A entidade externa \"nome\" não é lida"_s))
+        << valid.ObterErro().toStdString();
 }
 
 TEST(TKVXMLValid, SchemaThatCannotBeUsedIsAnErrorNeverValid)
@@ -202,8 +204,10 @@ TEST(TKVXMLValid, SchemaThatCannotBeUsedIsAnErrorNeverValid)
         {"blank", u"  "_s, kNamespace, u"não foi informado"},
         {"remote include", diops::test::DataPath(u"esquema_inclui_endereco_remoto.xsd"_s), kNamespace,
          u"O endereço \"http://127.0.0.1:9/esquema_cadastro_teste_tipos.xsd\" não é um arquivo da pasta do esquema"},
-        {"not a schema", diops::test::DataPath(u"plano_contas_utf8_com_cabecalho.csv"_s), kNamespace, u"não pôde ser compilado"},
-        {"other namespace", esquema(), u"urn:outro"_s, u"é do namespace \"urn:diops:teste:cadastro\", e não de \"urn:outro\""},
+        {"not a schema", diops::test::DataPath(u"plano_contas_utf8_com_cabecalho.csv"_s), kNamespace,
+         u"não pôde ser compilado"},
+        {"other namespace", esquema(), u"urn:outro"_s,
+         u"é do namespace \"urn:diops:teste:cadastro\", e não de \"urn:outro\""},
     };
     for (const auto &c : cases) {
         for (bool all : {false, true}) {
@@ -214,7 +218,8 @@ TEST(TKVXMLValid, SchemaThatCannotBeUsedIsAnErrorNeverValid)
         }
     }
     TKVXMLValid valid;
-    const QString missing = raised([&] { valid.ValidFromFileXML(folder.file(u"nao_existe.xml"_s), esquema(), kNamespace, false); });
+    const QString missing = raised(
+        [&] { valid.ValidFromFileXML(folder.file(u"nao_existe.xml"_s), esquema(), kNamespace, false); });
     EXPECT_TRUE(missing.startsWith(prefixo + u"O arquivo "_s)) << missing.toStdString();
 }
 

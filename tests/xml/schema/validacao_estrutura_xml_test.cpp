@@ -31,7 +31,8 @@ QByteArray documento(const QString &xsd, const QString &numero, int filiais = 30
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<cadastro xmlns=\"urn:diops:teste:cadastro\"";
     if (!xsd.isEmpty())
         xml += " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"urn:diops:teste:cadastro "
-               "http://exemplo.test/schemas/" + xsd.toUtf8() + "\"";
+               "http://exemplo.test/schemas/" +
+               xsd.toUtf8() + "\"";
     xml += ">\r\n";
     for (int i = 0; i < filiais; ++i)
         xml += "<filial><nome>F" + QByteArray::number(i) + "</nome><numero>" +
@@ -77,8 +78,8 @@ TEST_F(ValidacaoEstrutura, TheDeclaredSchemaChecksThePiecesAsTheWholeTextWouldBe
         const QByteArray errado = documento(u"Cadastro2024.xsd"_s, u"x"_s);
         EXPECT_EQ(verificar(invalido, errado, pedaco), R::Invalido);
         TKVXMLValid todo;
-        EXPECT_FALSE(todo.ValidFromContentXML(QString::fromUtf8(errado), xsd(u"Cadastro2024.xsd"_s), kNamespace,
-                                              false));
+        EXPECT_FALSE(
+            todo.ValidFromContentXML(QString::fromUtf8(errado), xsd(u"Cadastro2024.xsd"_s), kNamespace, false));
         EXPECT_EQ(invalido.Validador().ObterErro(), todo.ObterErro());
 
         // No declaration: the kind's schema.
@@ -123,8 +124,8 @@ TEST_F(ValidacaoEstrutura, ALongDocumentIsCheckedWhileWrittenAndTheCheckEndsOnEv
         TValidacaoEstruturaXML v(u"Outro.xsd"_s);
         EXPECT_EQ(verificar(v, errado, 65536), R::Invalido);
         TKVXMLValid todo;
-        EXPECT_FALSE(todo.ValidFromContentXML(QString::fromUtf8(errado), xsd(u"Cadastro2024.xsd"_s), kNamespace,
-                                              false));
+        EXPECT_FALSE(
+            todo.ValidFromContentXML(QString::fromUtf8(errado), xsd(u"Cadastro2024.xsd"_s), kNamespace, false));
         EXPECT_EQ(v.Validador().ObterErro(), todo.ObterErro());
         EXPECT_EQ(v.Validador().Erros().size(), 1);
     }
@@ -133,8 +134,9 @@ TEST_F(ValidacaoEstrutura, ALongDocumentIsCheckedWhileWrittenAndTheCheckEndsOnEv
         QByteArray quebrado = valido;
         quebrado.replace("Cadastro2024.xsd", "Quebrado.xsd");
         TValidacaoEstruturaXML v(u"Outro.xsd"_s);
-        EXPECT_TRUE(ErrorMessage([&] { verificar(v, quebrado, 65536); }).startsWith(
-            u"Erro ao tentar validar a estrutura do xml"_s));
+        EXPECT_TRUE(ErrorMessage([&] {
+                        verificar(v, quebrado, 65536);
+                    }).startsWith(u"Erro ao tentar validar a estrutura do xml"_s));
         // Asked again, it says the same.
         EXPECT_TRUE(ErrorMessage([&] { v.Concluir(); }).startsWith(u"Erro ao tentar validar a estrutura do xml"_s));
     }

@@ -11,8 +11,8 @@ namespace {
 QString message(const QString &nome, int maximo, const QString &valor)
 {
     return u"O campo \"%1\" pode ter no máximo %2 caracteres.\rO valor informado \"%3\" excede o limite.\r"
-           u"Para mais detalhes verifique os arquivos XSD fornecidos no site da ANS."_s.arg(nome, QString::number(maximo),
-                                                                                            valor);
+           u"Para mais detalhes verifique os arquivos XSD fornecidos no site da ANS."_s.arg(
+               nome, QString::number(maximo), valor);
 }
 
 } // namespace
@@ -25,10 +25,18 @@ TEST(TXSDParseManager, LengthCases)
         int length;
         int limit; // 0: passes
     } cases[] = {
-        {u"ans:razaoSocial", 61, 60}, {u"ans:razaoSocial", 60, 0}, {u"ans:numLogradouro", 15, 0},
-        {u"ans:numLogradouro", 21, 20}, {u"codigo", 51, 50},        {u"codigo", 50, 0},
-        {u"cnpj", 20, 0},              {u"ans:CNPJ", 15, 14},       {u"ans:periodo", 500, 0},
-        {u"descricao", 81, 80},        {u"redePropria", 2, 1},      {u"ans:cep", 9, 8},
+        {u"ans:razaoSocial", 61, 60},
+        {u"ans:razaoSocial", 60, 0},
+        {u"ans:numLogradouro", 15, 0},
+        {u"ans:numLogradouro", 21, 20},
+        {u"codigo", 51, 50},
+        {u"codigo", 50, 0},
+        {u"cnpj", 20, 0},
+        {u"ans:CNPJ", 15, 14},
+        {u"ans:periodo", 500, 0},
+        {u"descricao", 81, 80},
+        {u"redePropria", 2, 1},
+        {u"ans:cep", 9, 8},
     };
     for (const auto &c : cases) {
         const QString element = QString::fromUtf16(c.element);
@@ -54,14 +62,38 @@ TEST(TXSDParseManager, EveryLimitedElement)
         const char16_t *name;
         int limit;
     } limits[] = {
-        {u"CEP", 8},           {u"cep", 8},           {u"CNPJ", 14},          {u"CPF", 11},
-        {u"RGI", 50},          {u"bairro", 20},       {u"codigo", 50},        {u"codigoDDD", 3},
-        {u"codigoDDI", 3},     {u"complemento", 20},  {u"descricao", 80},     {u"eMail", 100},
-        {u"logradouro", 80},   {u"municipioIBGE", 6}, {u"nome", 60},          {u"tipoConsRegional", 1},
-        {u"totalmentePulverizado", 1}, {u"nomeCartorio", 50}, {u"nomeFantasia", 60}, {u"nomeMae", 50},
-        {u"numConsRegional", 15}, {u"numLogradouro", 20}, {u"numRegistro", 13}, {u"numeroRG", 15},
-        {u"numeroTel", 12},    {u"orgaoExpedidor", 20}, {u"proprio", 1},      {u"ramal", 4},
-        {u"razaoSocial", 60},  {u"redePropria", 1},   {u"registroANS", 6},    {u"tipoOutros", 20},
+        {u"CEP", 8},
+        {u"cep", 8},
+        {u"CNPJ", 14},
+        {u"CPF", 11},
+        {u"RGI", 50},
+        {u"bairro", 20},
+        {u"codigo", 50},
+        {u"codigoDDD", 3},
+        {u"codigoDDI", 3},
+        {u"complemento", 20},
+        {u"descricao", 80},
+        {u"eMail", 100},
+        {u"logradouro", 80},
+        {u"municipioIBGE", 6},
+        {u"nome", 60},
+        {u"tipoConsRegional", 1},
+        {u"totalmentePulverizado", 1},
+        {u"nomeCartorio", 50},
+        {u"nomeFantasia", 60},
+        {u"nomeMae", 50},
+        {u"numConsRegional", 15},
+        {u"numLogradouro", 20},
+        {u"numRegistro", 13},
+        {u"numeroRG", 15},
+        {u"numeroTel", 12},
+        {u"orgaoExpedidor", 20},
+        {u"proprio", 1},
+        {u"ramal", 4},
+        {u"razaoSocial", 60},
+        {u"redePropria", 1},
+        {u"registroANS", 6},
+        {u"tipoOutros", 20},
     };
     const TXSDParseManager parser;
     for (const auto &l : limits) {

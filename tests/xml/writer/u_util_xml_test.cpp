@@ -43,11 +43,12 @@ TEST(TXMLGenerator, NumberLeaves)
         const char16_t *value;
         const char16_t *written;
     } cases[] = {
-        {u"", u"0.0"},        {u"12", u"12.0"},     {u"-3", u"-3.0"},    {u"12.50", u"12.5"},
-        {u"12.05", u"12.05"}, {u"12.345", u"12.34"}, {u"12.00", u"12.0"}, {u"12.0", u"12.0"},
-        {u"12.", u"12.0"},    {u"-0.75", u"-0.75"},  {u"12.5", u"12.5"},  {u"12.999", u"12.99"},
+        {u"", u"0.0"},         {u"12", u"12.0"},     {u"-3", u"-3.0"},
+        {u"12.50", u"12.5"},   {u"12.05", u"12.05"}, {u"12.345", u"12.34"},
+        {u"12.00", u"12.0"},   {u"12.0", u"12.0"},   {u"12.", u"12.0"},
+        {u"-0.75", u"-0.75"},  {u"12.5", u"12.5"},   {u"12.999", u"12.99"},
         {u"  12.5 ", u"12.5"}, {u"\t7\r\n", u"7.0"}, {u"1234567890123.456", u"1234567890123.45"},
-        {u"+5", u"+5.0"},     {u".5", u".5"},        {u"-.25", u"-.25"},
+        {u"+5", u"+5.0"},      {u".5", u".5"},       {u"-.25", u"-.25"},
     };
     for (const auto &c : cases) {
         TXMLGenerator xml(u"r"_s, QString(), QString());
@@ -61,7 +62,7 @@ TEST(TXMLGenerator, NumberLeaves)
 TEST(TXMLGenerator, NotANumberRaisesAndAddsNothing)
 {
     for (const QString &value : {u"1.2.3"_s, u"12,5"_s, u"abc"_s, u"1e5"_s, u"-"_s, u"."_s, u"1 000"_s, u"R$ 10"_s,
-                               u"+"_s, u"+."_s, u"5-"_s, u"--5"_s, u"\u0665"_s}) {
+                                 u"+"_s, u"+."_s, u"5-"_s, u"--5"_s, u"\u0665"_s}) {
         TXMLGenerator xml(u"r"_s, QString(), QString());
         try {
             xml.AddNumber(u"n"_s, u" "_s + value + u" "_s);
@@ -86,8 +87,8 @@ TEST(TXMLGenerator, TextLeavesAreTrimmedAndOnlyTheirValuesAreHashed)
 
 TEST(TXMLGenerator, HashVectorsOfAccentedTextMatchIconvAndMd5sum)
 {
-    for (const QString &value : {QString(), u"São Paulo"_s, u"CONCEIÇÃO DO ARAGUAIA"_s, u"àâêôûãõáéíóúçü ÀÂÊÔÛÃÕÁÉÍÓÚÇÜ ºª"_s,
-                                u"senha€ç‰"_s, u"ÿ¡¿«»"_s})
+    for (const QString &value : {QString(), u"São Paulo"_s, u"CONCEIÇÃO DO ARAGUAIA"_s,
+                                 u"àâêôûãõáéíóúçü ÀÂÊÔÛÃÕÁÉÍÓÚÇÜ ºª"_s, u"senha€ç‰"_s, u"ÿ¡¿«»"_s})
         EXPECT_EQ(TXMLGenerator::CriaHashXML(value), Md5Cp1252(value)) << value.toStdString();
 }
 
@@ -163,9 +164,14 @@ TEST(TXMLGenerator, TypographicCharactersBecomePlainBeforeTheyAreHashed)
         const char16_t *value;
         const char16_t *written;
     } cases[] = {
-        {u"“Bloco” B", u"\"Bloco\" B"}, {u"‘x’ ‚y„", u"'x' ,y\""}, {u"a – b — c • d", u"a - b - c - d"},
-        {u"10 € ‰", u"10 EUR %o"},      {u"Fim…", u"Fim..."},       {u"Œuvre œ Š š Ž ž Ÿ ƒ", u"OEuvre oe S s Z z Y f"},
-        {u"™ † ‡ ˆ ˜ ‹ ›", u"TM + + ^ ~ < >"}, {u"Conceição ÿ", u"Conceição ÿ"},
+        {u"“Bloco” B", u"\"Bloco\" B"},
+        {u"‘x’ ‚y„", u"'x' ,y\""},
+        {u"a – b — c • d", u"a - b - c - d"},
+        {u"10 € ‰", u"10 EUR %o"},
+        {u"Fim…", u"Fim..."},
+        {u"Œuvre œ Š š Ž ž Ÿ ƒ", u"OEuvre oe S s Z z Y f"},
+        {u"™ † ‡ ˆ ˜ ‹ ›", u"TM + + ^ ~ < >"},
+        {u"Conceição ÿ", u"Conceição ÿ"},
     };
     for (const auto &c : cases) {
         TXMLGenerator xml(u"r"_s, QString(), QString());
@@ -178,20 +184,23 @@ TEST(TXMLGenerator, TypographicCharactersBecomePlainBeforeTheyAreHashed)
 
 TEST(TXMLGenerator, CharacterTheFileCannotCarryStopsNamingTheElement)
 {
-    for (const QString &value : {u"Filial Ŝul"_s, u"ok ✓"_s, u"emoji 😀"_s, u"a\u0001b"_s, u"x\u0081y"_s, u"\u00ADok\u0085"_s}) {
+    for (const QString &value :
+         {u"Filial Ŝul"_s, u"ok ✓"_s, u"emoji 😀"_s, u"a\u0001b"_s, u"x\u0081y"_s, u"\u00ADok\u0085"_s}) {
         TXMLGenerator xml(u"r"_s, QString(), QString());
         try {
             xml.AddText(u"ans:razaoSocial"_s, value);
             ADD_FAILURE() << "accepted " << value.toStdString();
         } catch (const ECaractereNaoPermitido &e) {
             EXPECT_EQ(e.Elemento, u"razaoSocial"_s);
-            EXPECT_TRUE(e.message().startsWith(u"O campo \"razaoSocial\" tem o caractere"_s)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(u"O campo \"razaoSocial\" tem o caractere"_s))
+                << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(u"(U+"_s));
         }
         EXPECT_EQ(xml.XML(), u"<r/>"_s);
     }
     // The character named whole, within the 16-bit range and beyond it.
-    for (const auto &[value, ponto] : {std::pair{u"a – Ŝul"_s, u"(U+015C)"_s}, std::pair{u"– emoji 😀"_s, u"(U+1F600)"_s}}) {
+    for (const auto &[value, ponto] :
+         {std::pair{u"a – Ŝul"_s, u"(U+015C)"_s}, std::pair{u"– emoji 😀"_s, u"(U+1F600)"_s}}) {
         TXMLGenerator xml(u"r"_s, QString(), QString());
         EXPECT_TRUE(ErrorMessage([&] { xml.AddText(u"ans:razaoSocial"_s, value); }).contains(ponto));
     }

@@ -53,7 +53,8 @@ TFrmEnvioRelObrigatorio::TFrmEnvioRelObrigatorio(QWidget *parent, const QString 
     m_mtRelatorios = new QStandardItemModel(0, 6, this);
     m_mtRelatorios->setObjectName(QStringLiteral("mtRelatorios"));
     m_mtRelatorios->setHorizontalHeaderLabels({QStringLiteral(" Relatório"), QStringLiteral("1T"), QStringLiteral("2T"),
-                                             QStringLiteral("3T"), QStringLiteral("4T"), QStringLiteral("Observação")});
+                                               QStringLiteral("3T"), QStringLiteral("4T"),
+                                               QStringLiteral("Observação")});
     const QString coluna = EnvioRelObrigatorio::ColunaTrimestre(periodo);
     for (int c = 1; c <= 4; ++c)
         if (m_mtRelatorios->horizontalHeaderItem(c)->text() == coluna)
@@ -90,8 +91,10 @@ TFrmEnvioRelObrigatorio::TFrmEnvioRelObrigatorio(QWidget *parent, const QString 
     m_grdRelatorios->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_grdRelatorios, 1);
 
-    layout->addWidget(new QLabel(QStringLiteral("*X - Caso a operadora tenha métodologia própria aprovada"), ClientArea()));
-    auto *link = new QLabel(QStringLiteral("<a href=\"#\">DIOPS-Docs - Documentos Obrigatórios Contábeis</a>"), ClientArea());
+    layout->addWidget(
+        new QLabel(QStringLiteral("*X - Caso a operadora tenha métodologia própria aprovada"), ClientArea()));
+    auto *link = new QLabel(QStringLiteral("<a href=\"#\">DIOPS-Docs - Documentos Obrigatórios Contábeis</a>"),
+                            ClientArea());
     layout->addWidget(link);
     connect(link, &QLabel::linkActivated, this, [] {
         try {

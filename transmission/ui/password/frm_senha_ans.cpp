@@ -32,9 +32,10 @@ TFrmSenhaANS::TFrmSenhaANS(QWidget *parent) : TKVfrmDialogWH(parent)
     m_imgAviso = new QLabel(ClientArea());
     m_imgAviso->setObjectName(QStringLiteral("imgAviso"));
     aviso->addWidget(m_imgAviso);
-    aviso->addWidget(new QLabel(QStringLiteral("- As Senhas na ANS fazem distinção entre letras Maiúsculas e Minúsculas"),
-                                ClientArea()),
-                     1);
+    aviso->addWidget(
+        new QLabel(QStringLiteral("- As Senhas na ANS fazem distinção entre letras Maiúsculas e Minúsculas"),
+                   ClientArea()),
+        1);
     layout->addLayout(aviso);
     m_lblEsqueciSenha = new QLabel(QStringLiteral("<a href=\"#\">Esqueci a senha</a>"), ClientArea());
     m_lblEsqueciSenha->setObjectName(QStringLiteral("lblEsqueciSenha"));
@@ -42,9 +43,8 @@ TFrmSenhaANS::TFrmSenhaANS(QWidget *parent) : TKVfrmDialogWH(parent)
     layout->addStretch(1);
     resize(470, 300);
 
-    connect(m_chkMostrarSenha, &QCheckBox::toggled, this, [this](bool mostrar) {
-        m_edtSenha->setEchoMode(mostrar ? QLineEdit::Normal : QLineEdit::Password);
-    });
+    connect(m_chkMostrarSenha, &QCheckBox::toggled, this,
+            [this](bool mostrar) { m_edtSenha->setEchoMode(mostrar ? QLineEdit::Normal : QLineEdit::Password); });
     connect(m_lblEsqueciSenha, &QLabel::linkActivated, this, [] {
         try {
             TKVWeb::OpenURL(TFOLTRALib::GetURL(130));

@@ -44,8 +44,9 @@ void TFrmProxy::btnOKClick()
         TKVAlertList alerts;
         if (!ZQProxyOpcao::Validar(qryOpcao, alerts)) {
             const TKVApplication *app = TKVApplication::GetInstance();
-            const QString operadora =
-                app && app->HasVar(KVAppVars::NomeOperadora) ? app->GetVar(KVAppVars::NomeOperadora).toString() : QString();
+            const QString operadora = app && app->HasVar(KVAppVars::NomeOperadora)
+                                          ? app->GetVar(KVAppVars::NomeOperadora).toString()
+                                          : QString();
             ui.AlertBox(alerts, operadora, QString(), QString(), false);
             return;
         }

@@ -29,10 +29,7 @@ TZQFrmOpcaoProxy::TZQFrmOpcaoProxy(QWidget *parent) : TZQFrmOpcaoPagina(parent)
     connect(m_chkAtivarProxy, &QCheckBox::toggled, this, &TZQFrmOpcaoProxy::habilitar);
 }
 
-void TZQFrmOpcaoProxy::FocarAtivacao()
-{
-    m_chkAtivarProxy->setFocus();
-}
+void TZQFrmOpcaoProxy::FocarAtivacao() { m_chkAtivarProxy->setFocus(); }
 
 void TZQFrmOpcaoProxy::FormShow() { habilitar(); }
 

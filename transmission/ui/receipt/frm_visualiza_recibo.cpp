@@ -37,9 +37,10 @@ TFrmVisualizaRecibo::TFrmVisualizaRecibo(QWidget *parent) : TKVfrmForm(parent)
     m_webBrowser->setOpenLinks(false);
     m_webBrowser->setOpenExternalLinks(false);
     layout->addWidget(m_webBrowser, 1);
-    auto *nota = new QLabel(QStringLiteral("Acompanhe o andamento do processamento na Página de Status do DIOPS-XML, no site "
-                                           "da ANS. Havendo erros, corrija-os e envie novamente as informações."),
-                            this);
+    auto *nota = new QLabel(
+        QStringLiteral("Acompanhe o andamento do processamento na Página de Status do DIOPS-XML, no site "
+                       "da ANS. Havendo erros, corrija-os e envie novamente as informações."),
+        this);
     nota->setWordWrap(true);
     layout->addWidget(nota);
     resize(820, 640);
@@ -61,8 +62,8 @@ void TFrmVisualizaRecibo::Carregar()
     m_edtArquivo->setText(QDir::toNativeSeparators(m_fileName));
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_webBrowser->setPlainText(QStringLiteral("Não foi possível ler o arquivo ") + QDir::toNativeSeparators(m_fileName) +
-                                 QStringLiteral(": ") + file.errorString());
+        m_webBrowser->setPlainText(QStringLiteral("Não foi possível ler o arquivo ") +
+                                   QDir::toNativeSeparators(m_fileName) + QStringLiteral(": ") + file.errorString());
         return;
     }
     // Pictures ("Imagens/...") are looked up beside the receipt only.

@@ -16,7 +16,8 @@ namespace {
 template <class TJanela>
 class TObservadorVisivel : public IObserver {
 public:
-    explicit TObservadorVisivel(std::unique_ptr<TJanela> janela, bool modal) : m_janela(std::move(janela)), m_modal(modal)
+    explicit TObservadorVisivel(std::unique_ptr<TJanela> janela, bool modal)
+        : m_janela(std::move(janela)), m_modal(modal)
     {
         if (m_modal)
             m_janela->EnableModalMode();

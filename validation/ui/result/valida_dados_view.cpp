@@ -101,9 +101,10 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
     QFont negrito = m_lblTitulo->font();
     negrito.setBold(true);
     m_lblTitulo->setFont(negrito);
-    m_lblDescricao = new QLabel(u"Os Erros são impeditivos de geração e envio do XML, enquanto que os avisos apenas alertam "
-                                "sobre uma possível situação de erro."_s,
-                                m_pnHeader);
+    m_lblDescricao = new QLabel(
+        u"Os Erros são impeditivos de geração e envio do XML, enquanto que os avisos apenas alertam "
+        "sobre uma possível situação de erro."_s,
+        m_pnHeader);
     m_lblDescricao->setObjectName(u"lblDescricao"_s);
     m_lblDescricao->setWordWrap(true);
     textos->addWidget(m_lblTitulo);
@@ -185,8 +186,8 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
         contador->setMinimumWidth(60);
         contador->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    for (QWidget *painel : {painelErros, static_cast<QWidget *>(m_pnQtdErros), painelAvisos,
-                            static_cast<QWidget *>(m_pnQtdAvisos)})
+    for (QWidget *painel :
+         {painelErros, static_cast<QWidget *>(m_pnQtdErros), painelAvisos, static_cast<QWidget *>(m_pnQtdAvisos)})
         m_dxStatusBar->addWidget(painel);
     root->addWidget(m_dxStatusBar);
 
@@ -411,8 +412,11 @@ QString TValidaDadosView::contexto() const
     TKVConnection *conexao = TKVDBConnection::GetInstance()->GetConnection();
     if (!conexao || !conexao->Connected() || !KVServiceRegistry::IsRegistered(ShellServices::AbrirQuadro))
         return QString();
-    const auto valor = [app](QLatin1StringView nome) { return app->HasVar(nome) ? app->GetVar(nome).toString() : QString(); };
-    return valor(KVAppVars::NomeBancoDados) + u'|' + valor(KVAppVars::IdOperadora) + u'|' + valor(KVAppVars::IdTrimestre);
+    const auto valor = [app](QLatin1StringView nome) {
+        return app->HasVar(nome) ? app->GetVar(nome).toString() : QString();
+    };
+    return valor(KVAppVars::NomeBancoDados) + u'|' + valor(KVAppVars::IdOperadora) + u'|' +
+           valor(KVAppVars::IdTrimestre);
 }
 
 void TValidaDadosView::verificarContexto()
@@ -520,18 +524,17 @@ QList<TValidaDadosView::TLinhaMostrada> TValidaDadosView::LinhasMostradas() cons
 TKVReportDocument TValidaDadosView::Relatorio() const
 {
     const QList<TLinhaMostrada> linhas = LinhasMostradas();
-    TRptReport frxReport(u"frxReport"_s, QPageLayout::Portrait, TRptHeaderLayout::Base,
-                         [linhas](const TRptReport &, TKVReportDocument &documento) {
-                             TKVReportTable tabela;
-                             tabela.Columns = {TKVReportColumn::Text(u"Tipo"_s, 0.7),
-                                               TKVReportColumn::Text(u"Quadro"_s, 1.8, true),
-                                               TKVReportColumn::Text(u"Erro"_s, 6, true)};
-                             for (const TLinhaMostrada &l : linhas)
-                                 tabela.AddRow({l.Tipo.compare(u"erro"_s, Qt::CaseInsensitive) == 0 ? u"Erro"_s
-                                                                                                       : u"Aviso"_s,
-                                                l.Quadro, l.Erro});
-                             documento.AddPart().Items.push_back(std::move(tabela));
-                         });
+    TRptReport frxReport(
+        u"frxReport"_s, QPageLayout::Portrait, TRptHeaderLayout::Base,
+        [linhas](const TRptReport &, TKVReportDocument &documento) {
+            TKVReportTable tabela;
+            tabela.Columns = {TKVReportColumn::Text(u"Tipo"_s, 0.7), TKVReportColumn::Text(u"Quadro"_s, 1.8, true),
+                              TKVReportColumn::Text(u"Erro"_s, 6, true)};
+            for (const TLinhaMostrada &l : linhas)
+                tabela.AddRow(
+                    {l.Tipo.compare(u"erro"_s, Qt::CaseInsensitive) == 0 ? u"Erro"_s : u"Aviso"_s, l.Quadro, l.Erro});
+            documento.AddPart().Items.push_back(std::move(tabela));
+        });
     TCabecalhoRelatorio().Preencher(frxReport, TituloRelatorio());
     return frxReport.Document();
 }

@@ -112,8 +112,8 @@ void TDemonstrativoFinanceiroView::FormShow()
 {
     m_eadmBeneficio = TOperadoraDAL().EAdministradoraBeneficio(m_id_Operadora, m_id_Trimestre);
     m_btnOK->setIcon(KVRes::LoadIcon(u"KV_EXPORTPDFFILE16"_s));
-    m_foltraMenu = KVServiceRegistry::Get(ShellServices::FOLTRAMenuCarregarTreeList)(m_id_Trimestre, m_treeListFinanceiro,
-                                                                                    &m_imageList, u"XML Financeiro"_s);
+    m_foltraMenu = KVServiceRegistry::Get(ShellServices::FOLTRAMenuCarregarTreeList)(
+        m_id_Trimestre, m_treeListFinanceiro, &m_imageList, u"XML Financeiro"_s);
     if (QTreeWidgetItem *grupo = m_treeListFinanceiro->topLevelItem(0))
         grupo->setCheckState(0, Qt::Checked);
 }
@@ -174,39 +174,66 @@ TDemonstrativoFinanceiroView::PassosDoQuadro(int quadro, const QString &trimestr
         return passo("TRptCoberturaAssistencial2016", linhas({u"qryCobertAssist"_s}));
     case 8:
         return eAdmBeneficio ? passo("TRptContratoEstipulado", linhas({u"qryMain"_s})) : std::vector<TPasso>{};
-    case 9: return passo("TRptSegregacaoPESL", linhas({u"qryMain"_s}));
-    case 10: return passo("TRptCorresponsabilidade", linhas({u"qryLancamento"_s}));
-    case 11: return passo("TRptIntercambio", linhas({u"qryIntercambio"_s}));
-    case 12: return passo("TRptSolvencia", linhas({u"qrySolvencia_patrimonio"_s, u"qryMain"_s}));
-    case 13: return passo("TRptLucroPrejuizo", linhas({u"qryMain"_s}));
+    case 9:
+        return passo("TRptSegregacaoPESL", linhas({u"qryMain"_s}));
+    case 10:
+        return passo("TRptCorresponsabilidade", linhas({u"qryLancamento"_s}));
+    case 11:
+        return passo("TRptIntercambio", linhas({u"qryIntercambio"_s}));
+    case 12:
+        return passo("TRptSolvencia", linhas({u"qrySolvencia_patrimonio"_s, u"qryMain"_s}));
+    case 13:
+        return passo("TRptLucroPrejuizo", linhas({u"qryMain"_s}));
     case 14:
         // Before 2010 the ageing report needs rows; later layouts always print.
         if (trimestre < u"201001"_s)
             return passo("TRptIdadeSaldo", linhas({u"qryAtivo"_s, u"qryPassivo"_s}));
         return passo("TRptIdadeSaldo", SempreDemonstrativo);
-    case 15: return passo("TRptFluxoCaixaTrimestral", linhas({u"qryMain"_s}));
-    case 16: return passo("TRptAtivoVinculado2016", linhas({u"qryMain"_s, u"qryAtivo_Investimento"_s}));
-    case 17: return passo("TRptAtivoVinculado", linhas({u"qryMain"_s, u"qryAtivo_Investimento"_s}));
-    case 18: return passo("TRptBalancete", linhas({u"qryMain"_s}));
-    case 20: return passo("TRptIntercambioEventual", linhas({u"qryIntercambioEventual"_s}));
-    case 21: return passo("TRptIN20", linhas({u"qryTributoSaldo"_s, u"qryTributoConta"_s}));
-    case 22: return passo("TRptMovPESL", linhas({u"tbTemp"_s}));
-    case 23: return passo("TRptCPReceber", linhas({u"tbTemp"_s}));
-    case 24: return eAdmBeneficio ? passo("TrptCPRepassar", linhas({u"tbTemp"_s})) : std::vector<TPasso>{};
-    case 25: return passo("TRptCPPeriodoCobertura", linhas({u"qryMain"_s}));
-    case 29: return eAdmBeneficio ? std::vector<TPasso>{} : passo("TrptQuadroAnalitico", linhas({u"qryMain"_s}));
-    case 30: return passo("TRptComposicaoPFCDA", linhas({u"qryMain"_s, u"qryAdministradora"_s}));
-    case 32: return passo("TRptSegregacaoCorresp", linhas({u"qryMain"_s}));
-    case 33: return passo("TRptTAP", linhas({u"qryMain"_s}));
-    case 34: return passo("TRptModeloPadraoCapital", linhas({u"tbTemp"_s}));
+    case 15:
+        return passo("TRptFluxoCaixaTrimestral", linhas({u"qryMain"_s}));
+    case 16:
+        return passo("TRptAtivoVinculado2016", linhas({u"qryMain"_s, u"qryAtivo_Investimento"_s}));
+    case 17:
+        return passo("TRptAtivoVinculado", linhas({u"qryMain"_s, u"qryAtivo_Investimento"_s}));
+    case 18:
+        return passo("TRptBalancete", linhas({u"qryMain"_s}));
+    case 20:
+        return passo("TRptIntercambioEventual", linhas({u"qryIntercambioEventual"_s}));
+    case 21:
+        return passo("TRptIN20", linhas({u"qryTributoSaldo"_s, u"qryTributoConta"_s}));
+    case 22:
+        return passo("TRptMovPESL", linhas({u"tbTemp"_s}));
+    case 23:
+        return passo("TRptCPReceber", linhas({u"tbTemp"_s}));
+    case 24:
+        return eAdmBeneficio ? passo("TrptCPRepassar", linhas({u"tbTemp"_s})) : std::vector<TPasso>{};
+    case 25:
+        return passo("TRptCPPeriodoCobertura", linhas({u"qryMain"_s}));
+    case 29:
+        return eAdmBeneficio ? std::vector<TPasso>{} : passo("TrptQuadroAnalitico", linhas({u"qryMain"_s}));
+    case 30:
+        return passo("TRptComposicaoPFCDA", linhas({u"qryMain"_s, u"qryAdministradora"_s}));
+    case 32:
+        return passo("TRptSegregacaoCorresp", linhas({u"qryMain"_s}));
+    case 33:
+        return passo("TRptTAP", linhas({u"qryMain"_s}));
+    case 34:
+        return passo("TRptModeloPadraoCapital", linhas({u"tbTemp"_s}));
     case 36:
-        return {{u"TRptCreditosDebitosCRC"_s, linhas({u"qryMain"_s})}, {u"TRptFundosInvestimentosCRC"_s, SempreDemonstrativo}};
-    case 37: return passo("TRptCorresponsabilidadeCedida", linhas({u"tbTemp"_s}));
-    case 38: return passo("TRptContrapEvento2018", linhas({u"qryContrapCorresp2018"_s, u"qryContrapEvento2018"_s}));
-    case 40: return passo("TRptInadimplenciaAdmbn", SempreDemonstrativo);
-    case 41: return eAdmBeneficio ? passo("TRptContrato", SempreDemonstrativo) : std::vector<TPasso>{};
-    case 42: return passo("TRptSaldoPESL", SempreDemonstrativo);
-    default: return {};
+        return {{u"TRptCreditosDebitosCRC"_s, linhas({u"qryMain"_s})},
+                {u"TRptFundosInvestimentosCRC"_s, SempreDemonstrativo}};
+    case 37:
+        return passo("TRptCorresponsabilidadeCedida", linhas({u"tbTemp"_s}));
+    case 38:
+        return passo("TRptContrapEvento2018", linhas({u"qryContrapCorresp2018"_s, u"qryContrapEvento2018"_s}));
+    case 40:
+        return passo("TRptInadimplenciaAdmbn", SempreDemonstrativo);
+    case 41:
+        return eAdmBeneficio ? passo("TRptContrato", SempreDemonstrativo) : std::vector<TPasso>{};
+    case 42:
+        return passo("TRptSaldoPESL", SempreDemonstrativo);
+    default:
+        return {};
     }
 }
 

@@ -30,16 +30,24 @@ namespace {
 QString SchemaDoTipoXML(TTipoXML tipo)
 {
     switch (tipo) {
-    case XMLFinanceiro2016: return u"Diops2016.xsd"_s;
-    case XMLFinanceiro2017: return u"Diops2017.xsd"_s;
-    case XMLFinanceiro2018: return u"Diops2018.xsd"_s;
-    case XMLFinanceiro2019: return u"Diops2019.xsd"_s;
-    case XMLFinanceiro2021: return u"Diops2021.xsd"_s;
-    case XMLFinanceiro2022: return u"Diops2022.xsd"_s;
+    case XMLFinanceiro2016:
+        return u"Diops2016.xsd"_s;
+    case XMLFinanceiro2017:
+        return u"Diops2017.xsd"_s;
+    case XMLFinanceiro2018:
+        return u"Diops2018.xsd"_s;
+    case XMLFinanceiro2019:
+        return u"Diops2019.xsd"_s;
+    case XMLFinanceiro2021:
+        return u"Diops2021.xsd"_s;
+    case XMLFinanceiro2022:
+        return u"Diops2022.xsd"_s;
     // Every quarter from 2023 declares the 2024 schema.
     case XMLFinanceiro2023:
-    case XMLFinanceiro2024: return u"Diops2024.xsd"_s;
-    default: return QString();
+    case XMLFinanceiro2024:
+        return u"Diops2024.xsd"_s;
+    default:
+        return QString();
     }
 }
 
@@ -114,7 +122,8 @@ bool TGeraEnviaXMLFinanceiroView::Gerar(const QString &senha, TZQArquivoEnvio &a
         return writer->GerarXML();
     });
     if (!gerado) {
-        KVWindows::MessageBox(writer->GetAlertList().ToStringMessage(), u"Erro ao gerar arquivo XML"_s, KVMsg::IconWarning);
+        KVWindows::MessageBox(writer->GetAlertList().ToStringMessage(), u"Erro ao gerar arquivo XML"_s,
+                              KVMsg::IconWarning);
         return false;
     }
     arquivo.ArquivoXML = writer->ObterNomeArquivoGerado();
@@ -133,15 +142,18 @@ bool TGeraEnviaXMLFinanceiroView::ConferirGerado()
         return true;
     const std::unique_ptr<TValidacaoEstruturaXML> validacao = std::move(m_validacao);
     switch (validacao->Concluir()) {
-    case TValidacaoEstruturaXML::TResultado::Valido: return true;
+    case TValidacaoEstruturaXML::TResultado::Valido:
+        return true;
     case TValidacaoEstruturaXML::TResultado::SemEsquema:
         // Without the schema the file goes as with validation switched off; it is never called valid.
-        KVWindows::MessageBox(KVReferenceFolder::MissingSchemaMessage(validacao->Esquema()) +
-                                  u"\r\n\r\nA validação de estrutura do XML não está disponível: o arquivo será enviado "
-                                  u"sem ela e eventuais erros serão reportados diretamente pela ANS."_s,
-                              u"Validação de estrutura indisponível"_s, KVMsg::IconWarning);
+        KVWindows::MessageBox(
+            KVReferenceFolder::MissingSchemaMessage(validacao->Esquema()) +
+                u"\r\n\r\nA validação de estrutura do XML não está disponível: o arquivo será enviado "
+                u"sem ela e eventuais erros serão reportados diretamente pela ANS."_s,
+            u"Validação de estrutura indisponível"_s, KVMsg::IconWarning);
         return true;
-    case TValidacaoEstruturaXML::TResultado::Invalido: break;
+    case TValidacaoEstruturaXML::TResultado::Invalido:
+        break;
     }
     TKVAlertList erros;
     erros.AddError(validacao->Validador().ObterErro());

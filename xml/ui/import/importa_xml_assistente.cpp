@@ -100,8 +100,7 @@ TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *par
         return QFileDialog::getExistingDirectory(this, u"Selecione a Pasta"_s, inicio, QFileDialog::ShowDirsOnly);
     };
 
-    auto *selecionar = importaXmlPagina(new QWizardPage, u"Bem vindo"_s,
-                                        m_textos.descricao, u"KV_IMPORTXMLFILE32"_s);
+    auto *selecionar = importaXmlPagina(new QWizardPage, u"Bem vindo"_s, m_textos.descricao, u"KV_IMPORTXMLFILE32"_s);
     auto *sl = new QVBoxLayout(selecionar);
     sl->addWidget(new QLabel(m_textos.rotuloPasta, selecionar));
     auto *linha = new QHBoxLayout;
@@ -138,8 +137,8 @@ TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *par
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(m_cbxTodos);
     rodape->addStretch(1);
-    m_lblLegenda = new QLabel(u"<span style=\"color:red\">&#9632;</span> O arquivo xml não pertence a operadora em uso"_s,
-                            paginaArquivos);
+    m_lblLegenda = new QLabel(
+        u"<span style=\"color:red\">&#9632;</span> O arquivo xml não pertence a operadora em uso"_s, paginaArquivos);
     m_lblLegenda->setObjectName(u"lblLegenda"_s);
     rodape->addWidget(m_lblLegenda);
     cl->addLayout(rodape);
@@ -262,7 +261,8 @@ bool TImportaXMLAssistente::validateCurrentPage()
     } else if (currentId() == dxWizardConfirmar) {
         m_qtdMarcado = static_cast<int>(Marcados().size());
         if (m_qtdMarcado == 0) {
-            KVWindows::MessageBox(u"Deve ser marcado pelo menos um xml para ser importado"_s, u"Nenhuma opção marcada"_s);
+            KVWindows::MessageBox(u"Deve ser marcado pelo menos um xml para ser importado"_s,
+                                  u"Nenhuma opção marcada"_s);
             return false;
         }
     }

@@ -26,13 +26,20 @@ class TImportaXMLAssistente : public TZQWizardImportacao {
     Q_OBJECT
 public:
     enum Pagina { dxWizardSelecionar, dxWizardConfirmar, dxWizardConcluir };
-    enum Coluna { ColumnMarcado, ColumnTrimestre, ColumnRegistroANs, ColumnNomeArquivo, ColumnArquivoValido, ColumnCNPJ };
+    enum Coluna {
+        ColumnMarcado,
+        ColumnTrimestre,
+        ColumnRegistroANs,
+        ColumnNomeArquivo,
+        ColumnArquivoValido,
+        ColumnCNPJ
+    };
 
     // The texts of one kind of filing.
     struct TTextos {
-        QString caption;        // the window's caption
-        QString descricao;      // the first page's description
-        QString rotuloPasta;    // the label above the folder edit
+        QString caption;         // the window's caption
+        QString descricao;       // the first page's description
+        QString rotuloPasta;     // the label above the folder edit
         QString tituloProgresso; // the progress window's caption
     };
 

@@ -6,10 +6,10 @@
 using namespace Qt::StringLiterals;
 
 TImportaXMLFinanceiroView::TImportaXMLFinanceiroView(QWidget *parent)
-    : TImportaXMLAssistente({u"Importar Arquivo XML Financeiro"_s, u"Este assistente importa arquivo(s) XML Financeiro"_s,
-                             u"Informe a pasta onde encontra(m)-se o(s) arquivo(s) XML Financeiro"_s,
-                             u"Importando XML Financeiro"_s},
-                            parent)
+    : TImportaXMLAssistente(
+          {u"Importar Arquivo XML Financeiro"_s, u"Este assistente importa arquivo(s) XML Financeiro"_s,
+           u"Informe a pasta onde encontra(m)-se o(s) arquivo(s) XML Financeiro"_s, u"Importando XML Financeiro"_s},
+          parent)
 {
     MostrarNaoGravados = [this](TZQImportaErro &erros) {
         TZQFrmImportaErro janela(this);
@@ -20,7 +20,8 @@ TImportaXMLFinanceiroView::TImportaXMLFinanceiroView(QWidget *parent)
     };
 }
 
-std::vector<TArquivoXMLImportavel> TImportaXMLFinanceiroView::Listar(const QString &pasta, const QString &operadoraAtual)
+std::vector<TArquivoXMLImportavel> TImportaXMLFinanceiroView::Listar(const QString &pasta,
+                                                                     const QString &operadoraAtual)
 {
     return ImportaXMLFinanceiroLista::ListarPasta(pasta, operadoraAtual);
 }

@@ -77,10 +77,7 @@ private:
     std::vector<QWidget *> m_widgets;
 };
 
-QString VarAppEnvio(QLatin1StringView nome)
-{
-    return TKVApplication::GetInstance()->GetVar(nome).toString();
-}
+QString VarAppEnvio(QLatin1StringView nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
 
 } // namespace
 
@@ -108,7 +105,7 @@ TGeraEnviaXMLBaseView::TGeraEnviaXMLBaseView(const QString &textoJavaAusente, QW
     m_rbAPILocal = new QRadioButton(u"KELVORA API Local (Não precisa de JAVA)"_s, m_pnlEnviarUtilizando);
     m_rbAPILocal->setObjectName(u"rbAPILocal"_s);
     m_rbAPIRemota = new QRadioButton(u"KELVORA API Remota (Não precisa de JAVA, Utiliza os Servidores da KELVORA)"_s,
-                                   m_pnlEnviarUtilizando);
+                                     m_pnlEnviarUtilizando);
     m_rbAPIRemota->setObjectName(u"rbAPIRemota"_s);
     m_lblConfigFirewall = new QLabel(u"<a href=\"#\">Configurações de Firewall</a>"_s, m_pnlEnviarUtilizando);
     m_lblConfigFirewall->setObjectName(u"lblConfigFirewall"_s);
@@ -151,20 +148,11 @@ void TGeraEnviaXMLBaseView::AdicionarProxy(QBoxLayout *linha) const
     linha->addWidget(m_btnProxy);
 }
 
-QWidget *TGeraEnviaXMLBaseView::PainelRotas() const
-{
-    return m_pnlEnviarUtilizando;
-}
+QWidget *TGeraEnviaXMLBaseView::PainelRotas() const { return m_pnlEnviarUtilizando; }
 
-QWidget *TGeraEnviaXMLBaseView::PainelPastaRecibo() const
-{
-    return m_pnlPastaRecibo;
-}
+QWidget *TGeraEnviaXMLBaseView::PainelPastaRecibo() const { return m_pnlPastaRecibo; }
 
-bool TGeraEnviaXMLBaseView::RotaJavaEscolhida() const
-{
-    return m_rbJAVA->isChecked();
-}
+bool TGeraEnviaXMLBaseView::RotaJavaEscolhida() const { return m_rbJAVA->isChecked(); }
 
 bool TGeraEnviaXMLBaseView::GerarComProgresso(const QString &texto, const std::function<bool(TKVFrmProgress &)> &gerar)
 {
@@ -224,10 +212,7 @@ void TGeraEnviaXMLBaseView::VerificarJava()
     m_lblJavaInstalado->setStyleSheet(u"font-weight: bold; color: red;"_s);
 }
 
-void TGeraEnviaXMLBaseView::AtualizarProxyAtivo()
-{
-    m_lblAtivo->setVisible(TOpcaoDAL().UtilizaProxy());
-}
+void TGeraEnviaXMLBaseView::AtualizarProxyAtivo() { m_lblAtivo->setVisible(TOpcaoDAL().UtilizaProxy()); }
 
 void TGeraEnviaXMLBaseView::btnProxyClick()
 {
@@ -302,7 +287,8 @@ bool TGeraEnviaXMLBaseView::ValidarPasta()
     if (m_pastaRecibo.size() > 1 && (m_pastaRecibo.endsWith(u'/') || m_pastaRecibo.endsWith(u'\\')))
         m_pastaRecibo.chop(1);
     if (m_pastaRecibo.isEmpty()) {
-        KVWindows::MessageBox(u"A Pasta para salvar o recibo não foi informada."_s, u"Pasta Recibo"_s, KVMsg::IconWarning);
+        KVWindows::MessageBox(u"A Pasta para salvar o recibo não foi informada."_s, u"Pasta Recibo"_s,
+                              KVMsg::IconWarning);
         m_dbePastaRecibo->setFocus();
         return false;
     }
@@ -326,10 +312,15 @@ void TGeraEnviaXMLBaseView::Transmitir(const QString &nomeValidacao)
     const TZQResultadoEnvio resultado = m_envio.Enviar(pedido, *this);
     m_arquivoXML = resultado.ArquivoXML;
     switch (resultado.Situacao) {
-    case TZQSituacaoEnvio::Interrompido: break;
-    case TZQSituacaoEnvio::Falhou: KVUserInterface::Current().ShowGlobalError(resultado.Falha); break;
+    case TZQSituacaoEnvio::Interrompido:
+        break;
+    case TZQSituacaoEnvio::Falhou:
+        KVUserInterface::Current().ShowGlobalError(resultado.Falha);
+        break;
     case TZQSituacaoEnvio::Enviado:
-    case TZQSituacaoEnvio::Recusado: MostrarResposta(resultado.Resposta); break;
+    case TZQSituacaoEnvio::Recusado:
+        MostrarResposta(resultado.Resposta);
+        break;
     }
 }
 
@@ -373,10 +364,7 @@ std::unique_ptr<QObject> TGeraEnviaXMLBaseView::Ocupado(TZQRotaEnvio rota)
     return ocupado;
 }
 
-void TGeraEnviaXMLBaseView::Aguardar()
-{
-    QCoreApplication::processEvents();
-}
+void TGeraEnviaXMLBaseView::Aguardar() { QCoreApplication::processEvents(); }
 
 void TGeraEnviaXMLBaseView::MostrarResposta(const TZQEnviaDIOPSResponse &response)
 {

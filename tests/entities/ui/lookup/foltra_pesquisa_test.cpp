@@ -49,7 +49,8 @@ protected:
         TKVApplication::GetInstance()->ResetVariablesForTests();
     }
 
-    static void Operadora(const QString &id, const QString &trimestre, const QString &nome = QStringLiteral("OPERADORA"))
+    static void Operadora(const QString &id, const QString &trimestre,
+                          const QString &nome = QStringLiteral("OPERADORA"))
     {
         TOperadora o;
         o.Model().SetValue(QStringLiteral("id_operadora"), id);
@@ -71,7 +72,6 @@ protected:
     ScriptedScope m_scope;
 };
 
-
 TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
 {
     Exec(m_conn, {QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (1, 'Conselheiro')"),
@@ -85,7 +85,8 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
         Modal([](QWidget *l) {
             auto *locate = qobject_cast<TKVFrmDBLocate *>(l);
             ASSERT_NE(locate, nullptr);
-            EXPECT_EQ(Child<QComboBox>(*locate, QStringLiteral("cbFields"))->currentText(), QStringLiteral("Descrição"));
+            EXPECT_EQ(Child<QComboBox>(*locate, QStringLiteral("cbFields"))->currentText(),
+                      QStringLiteral("Descrição"));
             EXPECT_EQ(Child<QLineEdit>(*locate, QStringLiteral("dbeLocalizar"))->text(), QStringLiteral("Diretor D'"));
             Child<QPushButton>(locate, u"btnOK"_s)->click();
         });
@@ -115,9 +116,10 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
 
     // Values from the variables are bound: a quote in them matches nothing and breaks nothing.
     Atual(QStringLiteral("12'--1"), QStringLiteral("202401"));
-    Exec(m_conn, {QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome) values ('123456', '202401', 'A')"),
-                  QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
-                                 "('123456', '202401', '11222333000181', 'Controlada')")});
+    Exec(m_conn,
+         {QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome) values ('123456', '202401', 'A')"),
+          QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
+                         "('123456', '202401', '11222333000181', 'Controlada')")});
     int rows = -1;
     Modal([&](QWidget *w) {
         auto *window = qobject_cast<TfrmPesquisa *>(w);
@@ -165,9 +167,10 @@ TEST_F(Lookup, MasksTheCodeReturnsItRawAndCancelGivesNothing)
 TEST_F(Lookup, ColumnsFitTheirTextsInsideTheWindowAndTheCounterFollowsTheFilter)
 {
     const QString longa = QStringLiteral("Diretor Administrativo e de Relações com Mercado");
-    Exec(m_conn, {QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (1, 'Conselheiro Fiscal')"),
-                  QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (2, '") + longa + QStringLiteral("')"),
-                  QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (3, 'Presidente do Conselho')")});
+    Exec(m_conn,
+         {QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (1, 'Conselheiro Fiscal')"),
+          QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (2, '") + longa + QStringLiteral("')"),
+          QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (3, 'Presidente do Conselho')")});
     int descricao = -1, precisa = 0, total = 0, visivel = 0, depois = -1;
     QString antes, filtrado, vazio;
     Modal([&](QWidget *w) {
@@ -189,12 +192,12 @@ TEST_F(Lookup, ColumnsFitTheirTextsInsideTheWindowAndTheCounterFollowsTheFilter)
         Child<QAction>(*window, u"alCancelar"_s)->trigger();
     });
     EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QString());
-    EXPECT_GE(descricao, precisa);     // the longest description is not cut
-    EXPECT_LE(total, visivel);         // and every column fits inside the window
-    EXPECT_GE(depois, precisa);        // a filter keeps the widths
+    EXPECT_GE(descricao, precisa); // the longest description is not cut
+    EXPECT_LE(total, visivel);     // and every column fits inside the window
+    EXPECT_GE(depois, precisa);    // a filter keeps the widths
     EXPECT_EQ(antes, QStringLiteral("3"));
     EXPECT_EQ(filtrado, QStringLiteral("2"));
-    EXPECT_EQ(vazio, QString());       // an empty result shows a blank, as when nothing was read
+    EXPECT_EQ(vazio, QString()); // an empty result shows a blank, as when nothing was read
 }
 
 TEST_F(Lookup, OpenedFromAModalWindowBelongsToIt)
@@ -232,14 +235,16 @@ TEST_F(Lookup, TaxAccountLookupBefore2019KeepsOnlyItsTwoGroups)
     int id = 1000;
     for (const char *ano : {"2018", "2019"}) {
         Atual(QStringLiteral("123456"), QLatin1String(ano) + QStringLiteral("01"));
-        const QString plano = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(QLatin1String(ano) + QStringLiteral("01"));
+        const QString plano = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(QLatin1String(ano) +
+                                                                                 QStringLiteral("01"));
         ASSERT_FALSE(plano.isEmpty());
         Exec(m_conn, {QStringLiteral("delete from planocontaestrutura where planocontaid = '%1'").arg(plano)});
         for (const char *conta : {"216320011", "216110011", "123456789"})
-            Exec(m_conn, {QStringLiteral("insert into planocontaestrutura (planocontaestruturaid, planocontaid, id_conta, "
-                                         "descricao) values (%1, '%2', '%3', 'Conta')")
-                              .arg(++id)
-                              .arg(plano, QLatin1String(conta))});
+            Exec(m_conn,
+                 {QStringLiteral("insert into planocontaestrutura (planocontaestruturaid, planocontaid, id_conta, "
+                                 "descricao) values (%1, '%2', '%3', 'Conta')")
+                      .arg(++id)
+                      .arg(plano, QLatin1String(conta))});
     }
     Atual(QStringLiteral("123456"), QStringLiteral("201804"));
     EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributoRN390()), QStringList{QStringLiteral("216320011")});

@@ -100,8 +100,9 @@ TEST_P(Navegacao, NodeOpensTheWindowOfTheQuarterWithItsColumnsAndBands)
         EXPECT_TRUE(pagar.contains(QString::fromUtf8(s).toLower())) << c.trimestre << " payables lack " << s << "\n"
                                                                     << pagar.join(u'\n').toStdString();
     for (const char *s : c.receberContem)
-        EXPECT_TRUE(receber.contains(QString::fromUtf8(s).toLower())) << c.trimestre << " receivables lack " << s << "\n"
-                                                                      << receber.join(u'\n').toStdString();
+        EXPECT_TRUE(receber.contains(QString::fromUtf8(s).toLower()))
+            << c.trimestre << " receivables lack " << s << "\n"
+            << receber.join(u'\n').toStdString();
     const auto semCampo = [](const QStringList &colunas, const char *campo) {
         return colunas.filter(QRegularExpression(u"^"_s + QString::fromLatin1(campo) + u"@"_s)).isEmpty();
     };
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"dias_descricao@Vencimento", "comercializacao_s_operacoes@Comercialização sobre/Operações",
                        "outros_debitos@Outros Débitos Operacionais"},
                       {"total_plano"},
-                      {"plano_coletivo_pre@Planos Coletivos a Preço/Pré-estabelecido", "taxa_adm@Taxa de Adm. / Partic. dos/Benef."},
+                      {"plano_coletivo_pre@Planos Coletivos a Preço/Pré-estabelecido",
+                       "taxa_adm@Taxa de Adm. / Partic. dos/Benef."},
                       {"total"},
                       {0, 30, 60, 90, 120, 365, 366, 9999}},
         NavegacaoCase{"200904",
@@ -142,22 +144,24 @@ INSTANTIATE_TEST_SUITE_P(
                       {0, 30, 60, 90, 366, 800, 801, 802, 830, 9999}},
         NavegacaoCase{"201101",
                       "TFrmIdadeSaldoIN36View",
-                      {"deposito_beneficiario@Depósitos de/Beneficiários-Contraprest/Seguros Recebidos<Débitos de Operações com Planos de Saúde",
-                       "debito_aquisicao_carteira@Débitos com/Aquisição de/Carteira<Outros Débitos Não Relacionados com Planos de Saúde",
+                      {"deposito_beneficiario@Depósitos de/Beneficiários-Contraprest/Seguros Recebidos<Débitos de "
+                       "Operações com Planos de Saúde",
+                       "debito_aquisicao_carteira@Débitos com/Aquisição de/Carteira<Outros Débitos Não Relacionados "
+                       "com Planos de Saúde",
                        "total_plano@Total"},
                       {"eventossus", "titulosencargos"},
                       {"coletivo_pos@Preço Pós-/estabelecido<Planos Coletivos Faturas (Pessoa Jurídica)",
                        "convenio_receber@Convênios /a Receber//Outras"},
                       {"credito_operadoras_pre"},
                       {0, 30, 60, 90, 366, 800, 801, 802, 815, 830, 9999}},
-        NavegacaoCase{"201204",
-                      "TFrmIdadeSaldoIN290View",
-                      {"total_plano@Total<Débitos de Operações com Planos de Saúde"},
-                      {"eventossus", "titulosencargos"},
-                      {"credito_operadoras@Créditos Operadora",
-                       "taxa_adm@Créditos de /Operações de/Administração de/Benefícios"},
-                      {"convenio_receber", "credito_operadoras_pre", "credito_operadoras_pos"},
-                      {0, 30, 60, 90, 366, 800, 801, 830, 9999}},
+        NavegacaoCase{
+            "201204",
+            "TFrmIdadeSaldoIN290View",
+            {"total_plano@Total<Débitos de Operações com Planos de Saúde"},
+            {"eventossus", "titulosencargos"},
+            {"credito_operadoras@Créditos Operadora", "taxa_adm@Créditos de /Operações de/Administração de/Benefícios"},
+            {"convenio_receber", "credito_operadoras_pre", "credito_operadoras_pos"},
+            {0, 30, 60, 90, 366, 800, 801, 830, 9999}},
         NavegacaoCase{"201704",
                       "TFrmIdadeSaldoIN290View",
                       {"eventossus@Eventos//Sinistros a Liquidar/ (SUS)<Débitos de Operações com Planos de Saúde",
@@ -185,27 +189,38 @@ TEST_F(IdadeSaldoView, TypedAmountsAreStoredToTheCentAndTheGridShowsTheStoredVal
         const char *digitado;
         const char *mostrado;
         const char *gravado;
-    } casos[] = {{"0,125", "0,12", "0.12"}, {"0,375", "0,38", "0.38"}, {"10,001", "10,00", "10.00"}, {"1000", "1.000,00", "1000.00"}};
+    } casos[] = {{"0,125", "0,12", "0.12"},
+                 {"0,375", "0,38", "0.38"},
+                 {"10,001", "10,00", "10.00"},
+                 {"1000", "1.000,00", "1000.00"}};
     for (const auto &c : casos) {
-        ASSERT_TRUE(Digitar(receber, QStringLiteral("a Vencer"), QStringLiteral("individual_pre"), QString::fromLatin1(c.digitado)));
-        EXPECT_EQ(Mostrado(receber, QStringLiteral("a Vencer"), QStringLiteral("individual_pre")), QString::fromUtf8(c.mostrado));
-        EXPECT_EQ(celula(QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201204"), 0, QStringLiteral("individual_pre")),
+        ASSERT_TRUE(Digitar(receber, QStringLiteral("a Vencer"), QStringLiteral("individual_pre"),
+                            QString::fromLatin1(c.digitado)));
+        EXPECT_EQ(Mostrado(receber, QStringLiteral("a Vencer"), QStringLiteral("individual_pre")),
+                  QString::fromUtf8(c.mostrado));
+        EXPECT_EQ(celula(QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201204"), 0,
+                         QStringLiteral("individual_pre")),
                   QString::fromLatin1(c.gravado));
     }
     // A deduction typed positive is stored negative: the balance falls, the subtotal stays.
-    ASSERT_TRUE(Digitar(receber, QStringLiteral("(-)Faturamento Antecipado"), QStringLiteral("individual_pre"), QStringLiteral("150")));
-    EXPECT_EQ(Mostrado(receber, QStringLiteral("(-)Faturamento Antecipado"), QStringLiteral("individual_pre")), QStringLiteral("-150,00"));
-    EXPECT_EQ(Mostrado(receber, QStringLiteral("Subtotal"), QStringLiteral("individual_pre")), QStringLiteral("1.000,00"));
+    ASSERT_TRUE(Digitar(receber, QStringLiteral("(-)Faturamento Antecipado"), QStringLiteral("individual_pre"),
+                        QStringLiteral("150")));
+    EXPECT_EQ(Mostrado(receber, QStringLiteral("(-)Faturamento Antecipado"), QStringLiteral("individual_pre")),
+              QStringLiteral("-150,00"));
+    EXPECT_EQ(Mostrado(receber, QStringLiteral("Subtotal"), QStringLiteral("individual_pre")),
+              QStringLiteral("1.000,00"));
     EXPECT_EQ(Mostrado(receber, QStringLiteral("SALDO"), QStringLiteral("individual_pre")), QStringLiteral("850,00"));
     EXPECT_EQ(Mostrado(receber, QStringLiteral("SALDO"), QStringLiteral("total")), QStringLiteral("850,00"));
-    EXPECT_EQ(Celula(receber, QStringLiteral("(-)Faturamento Antecipado"), QStringLiteral("individual_pre")).data(Qt::ForegroundRole),
+    EXPECT_EQ(Celula(receber, QStringLiteral("(-)Faturamento Antecipado"), QStringLiteral("individual_pre"))
+                  .data(Qt::ForegroundRole),
               QVariant(QBrush(Qt::red)));
     // A text that is no amount is refused with its message and changes nothing.
     ASSERT_TRUE(Digitar(receber, QStringLiteral("a Vencer"), QStringLiteral("coletivo_pre"), QStringLiteral("12,3,4")));
     QApplication::processEvents();
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("Valor inválido: 12,3,4"));
-    EXPECT_EQ(celula(QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201204"), 0, QStringLiteral("coletivo_pre")),
-              QStringLiteral("null"));
+    EXPECT_EQ(
+        celula(QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201204"), 0, QStringLiteral("coletivo_pre")),
+        QStringLiteral("null"));
 }
 
 TEST_F(IdadeSaldoView, PresentValueAdjustmentKeepsOnlyItsColumnsNegative)
@@ -213,11 +228,15 @@ TEST_F(IdadeSaldoView, PresentValueAdjustmentKeepsOnlyItsColumnsNegative)
     auto w = abrir(QStringLiteral("201101"));
     ASSERT_NE(w, nullptr);
     TKVGridView *receber = w->Grade(TIdadeSaldoLado::Receber);
-    ASSERT_TRUE(Digitar(receber, QStringLiteral("Ajuste a Valor Presente"), QStringLiteral("individual_pre"), QStringLiteral("80")));
-    ASSERT_TRUE(Digitar(receber, QStringLiteral("Ajuste a Valor Presente"), QStringLiteral("participacao_beneficiario"), QStringLiteral("80")));
-    EXPECT_EQ(celula(QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201101"), 815, QStringLiteral("individual_pre")),
+    ASSERT_TRUE(Digitar(receber, QStringLiteral("Ajuste a Valor Presente"), QStringLiteral("individual_pre"),
+                        QStringLiteral("80")));
+    ASSERT_TRUE(Digitar(receber, QStringLiteral("Ajuste a Valor Presente"), QStringLiteral("participacao_beneficiario"),
+                        QStringLiteral("80")));
+    EXPECT_EQ(celula(QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201101"), 815,
+                     QStringLiteral("individual_pre")),
               QStringLiteral("0.00"));
-    EXPECT_EQ(celula(QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201101"), 815, QStringLiteral("participacao_beneficiario")),
+    EXPECT_EQ(celula(QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201101"), 815,
+                     QStringLiteral("participacao_beneficiario")),
               QStringLiteral("-80.00"));
     EXPECT_EQ(Mostrado(receber, QStringLiteral("Ajuste a Valor Presente"), QStringLiteral("participacao_beneficiario")),
               QStringLiteral("-80,00"));
@@ -231,25 +250,31 @@ TEST_F(IdadeSaldoView, ComputedRowsTotalColumnsAndDescriptionsOpenNoEditor)
         TIdadeSaldoLado lado;
         const char *linha;
         const char *campo;
-    } casos[] = {{TIdadeSaldoLado::Receber, "Subtotal", "individual_pre"}, {TIdadeSaldoLado::Receber, "SALDO", "taxa_adm"},
-                 {TIdadeSaldoLado::Receber, "a Vencer", "total"},          {TIdadeSaldoLado::Receber, "a Vencer", "dias_descricao"},
-                 {TIdadeSaldoLado::Pagar, "SALDO", "evento_liquidar"},     {TIdadeSaldoLado::Pagar, "a Vencer", "total_plano"},
+    } casos[] = {{TIdadeSaldoLado::Receber, "Subtotal", "individual_pre"},
+                 {TIdadeSaldoLado::Receber, "SALDO", "taxa_adm"},
+                 {TIdadeSaldoLado::Receber, "a Vencer", "total"},
+                 {TIdadeSaldoLado::Receber, "a Vencer", "dias_descricao"},
+                 {TIdadeSaldoLado::Pagar, "SALDO", "evento_liquidar"},
+                 {TIdadeSaldoLado::Pagar, "a Vencer", "total_plano"},
                  {TIdadeSaldoLado::Pagar, "a Vencer", "total_nao_plano"}};
-    const QString antes = db.Conteudo({QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("idade_saldo_passivo_in24")});
+    const QString antes = db.Conteudo(
+        {QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("idade_saldo_passivo_in24")});
     for (const auto &c : casos) {
         TKVGridView *g = w->Grade(c.lado);
         EXPECT_FALSE(Digitar(g, QString::fromUtf8(c.linha), QString::fromLatin1(c.campo), QStringLiteral("80")))
             << c.linha << " " << c.campo;
         EXPECT_FALSE(Celula(g, QString::fromUtf8(c.linha), QString::fromLatin1(c.campo)).flags() & Qt::ItemIsEditable);
     }
-    EXPECT_EQ(db.Conteudo({QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("idade_saldo_passivo_in24")}), antes);
+    EXPECT_EQ(db.Conteudo({QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("idade_saldo_passivo_in24")}),
+              antes);
     // Input cells in the input colour, computed ones in the total colour and bold.
     TKVGridView *p = w->Grade(TIdadeSaldoLado::Pagar);
     EXPECT_EQ(Celula(p, QStringLiteral("a Vencer"), QStringLiteral("evento_liquidar")).data(Qt::BackgroundRole),
               QVariant(QBrush(TKVColors::FieldAcceptValueGrid())));
     EXPECT_EQ(Celula(p, QStringLiteral("a Vencer"), QStringLiteral("total_plano")).data(Qt::BackgroundRole),
               QVariant(QBrush(TKVColors::Total())));
-    EXPECT_TRUE(Celula(p, QStringLiteral("SALDO"), QStringLiteral("evento_liquidar")).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(
+        Celula(p, QStringLiteral("SALDO"), QStringLiteral("evento_liquidar")).data(Qt::FontRole).value<QFont>().bold());
 }
 
 TEST_F(IdadeSaldoView, ZeroingThePayablesClearsTheirGridOnly)
@@ -290,9 +315,11 @@ TEST_F(IdadeSaldoView, PrintingGoesToTheReportController)
     Child<QAction>(*w, u"alImprimir"_s)->trigger();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Idade de Saldos"));
-    EXPECT_EQ(m_ui->LastText(), QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
+    EXPECT_EQ(m_ui->LastText(),
+              QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
     std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
+    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute,
+                                [&](int r) { pedidos.push_back(TReportName(r)); });
     Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnIdadeSaldo});
@@ -306,7 +333,9 @@ TEST_F(IdadeSaldoView, TabbedWindowsOpenOnThePayablesAndRn290ShowsItsInformation
     EXPECT_EQ(abas->currentIndex(), 0);
     EXPECT_EQ(abas->tabText(0), QStringLiteral("A Pagar"));
     EXPECT_EQ(abas->tabText(1), QStringLiteral("A Receber"));
-    EXPECT_TRUE(Child<QLabel>(*w, u"lblInformativo"_s)->text().startsWith(QStringLiteral("O usuário poderá demonstrar a composição dos saldos")));
+    EXPECT_TRUE(Child<QLabel>(*w, u"lblInformativo"_s)
+                    ->text()
+                    .startsWith(QStringLiteral("O usuário poderá demonstrar a composição dos saldos")));
     EXPECT_EQ(w->Grade(TIdadeSaldoLado::Receber)->BandedHeader()->ColumnRowHeight(), 0);
     EXPECT_GE(w->Grade(TIdadeSaldoLado::Pagar)->BandedHeader()->BandRowHeight(), 45);
 }

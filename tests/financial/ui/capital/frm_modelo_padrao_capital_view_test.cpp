@@ -38,7 +38,8 @@ TEST_F(ModeloPadraoCapitalView, FreshQuarterShowsTheSixItemsAndStoresTypedValues
     for (const auto &c : casos) {
         ASSERT_TRUE(Digitar(g, item3, QStringLiteral("valor"), QString::fromUtf8(c.digitado))) << c.digitado;
         EXPECT_EQ(Mostrado(g, item3, QStringLiteral("valor")), QString::fromUtf8(c.mostrado)) << c.digitado;
-        EXPECT_EQ(db.scalar(QStringLiteral("select cast(benefremissaotemp as varchar(20)) from modelopadraocapital")), QString::fromLatin1(c.gravado));
+        EXPECT_EQ(db.scalar(QStringLiteral("select cast(benefremissaotemp as varchar(20)) from modelopadraocapital")),
+                  QString::fromLatin1(c.gravado));
     }
     EXPECT_FALSE(Digitar(g, item3, QStringLiteral("descricao"), QStringLiteral("x")));
     EXPECT_FALSE(g->model()->insertRow(g->model()->rowCount()));

@@ -40,10 +40,11 @@ protected:
                       {"C00", "Caixa das atividades de financiamento"},
                       {"T00", "VARIAÇÃO DE CAIXA"}};
         for (const auto &l : linhas)
-            db.exec({QStringLiteral("insert into fluxo_caixa (id_operadora, id_trimestre, id_identificador, id_sequencia, "
-                                    "descricao, valor, valor_mes1, valor_mes2, valor_mes3) values ('%1', '%2', 'ID_%3', "
-                                    "'%3', '%4', 0, 0, 0, 0)")
-                         .arg(kOp, trimestre, QString::fromLatin1(l.seq), QString::fromUtf8(l.descricao))});
+            db.exec(
+                {QStringLiteral("insert into fluxo_caixa (id_operadora, id_trimestre, id_identificador, id_sequencia, "
+                                "descricao, valor, valor_mes1, valor_mes2, valor_mes3) values ('%1', '%2', 'ID_%3', "
+                                "'%3', '%4', 0, 0, 0, 0)")
+                     .arg(kOp, trimestre, QString::fromLatin1(l.seq), QString::fromUtf8(l.descricao))});
         return Mostrar<TFrmFluxoCaixaMensalView>(KVViewRegistry::Create(DiopsViews::TFrmFluxoCaixaMensalView));
     }
     static QStringList cabecalhos(const TKVGridView *g)
@@ -61,9 +62,11 @@ TEST_F(FluxoCaixaMensalView, MonthColumnsAreNamedByTheQuarter)
         const char *trimestre;
         QStringList cabecalhos;
     } casos[] = {
-        {"202302", {QStringLiteral("Descrição"), QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho")}},
+        {"202302",
+         {QStringLiteral("Descrição"), QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho")}},
         {"202304",
-         {QStringLiteral("Descrição"), QStringLiteral("Outubro"), QStringLiteral("Novembro"), QStringLiteral("Dezembro")}},
+         {QStringLiteral("Descrição"), QStringLiteral("Outubro"), QStringLiteral("Novembro"),
+          QStringLiteral("Dezembro")}},
     };
     for (const auto &c : casos) {
         auto w = abrir(QString::fromLatin1(c.trimestre));
@@ -95,9 +98,12 @@ TEST_F(FluxoCaixaMensalView, OutflowLineStoresNegativeAndTotalsFollow)
     const QString saida = QStringLiteral("(-) Pagamento a fornecedores");
     ASSERT_TRUE(Digitar(g, saida, QStringLiteral("Valor_Mes2"), QStringLiteral("250,10")));
     EXPECT_EQ(Mostrado(g, saida, QStringLiteral("Valor_Mes2")), QStringLiteral("-250,10"));
-    ASSERT_TRUE(Digitar(g, QStringLiteral("Recebimento de planos de saúde"), QStringLiteral("Valor_Mes2"), QStringLiteral("-1000")));
-    EXPECT_EQ(Mostrado(g, QStringLiteral("Recebimento de planos de saúde"), QStringLiteral("Valor_Mes2")), QStringLiteral("1.000,00"));
-    EXPECT_EQ(Mostrado(g, QStringLiteral("ATIVIDADES OPERACIONAIS"), QStringLiteral("Valor_Mes2")), QStringLiteral("749,90"));
+    ASSERT_TRUE(Digitar(g, QStringLiteral("Recebimento de planos de saúde"), QStringLiteral("Valor_Mes2"),
+                        QStringLiteral("-1000")));
+    EXPECT_EQ(Mostrado(g, QStringLiteral("Recebimento de planos de saúde"), QStringLiteral("Valor_Mes2")),
+              QStringLiteral("1.000,00"));
+    EXPECT_EQ(Mostrado(g, QStringLiteral("ATIVIDADES OPERACIONAIS"), QStringLiteral("Valor_Mes2")),
+              QStringLiteral("749,90"));
     EXPECT_EQ(Mostrado(g, QStringLiteral("VARIAÇÃO DE CAIXA"), QStringLiteral("Valor_Mes2")), QStringLiteral("749,90"));
     EXPECT_EQ(Celula(g, saida, QStringLiteral("Valor_Mes2")).data(Qt::ForegroundRole), QVariant(QBrush(Qt::red)));
 }
@@ -107,16 +113,19 @@ TEST_F(FluxoCaixaMensalView, TotalLinesAreReadOnlyAndBold)
     auto w = abrir(QStringLiteral("202304"));
     ASSERT_NE(w, nullptr);
     TKVGridView *g = Child<TKVGridView>(*w, u"cxGridFluxoCaixaMensal"_s);
-    for (const char *linha : {"ATIVIDADES OPERACIONAIS", "ATIVIDADES DE FINANCIAMENTO", "Caixa das atividades de financiamento",
-                              "VARIAÇÃO DE CAIXA"}) {
+    for (const char *linha : {"ATIVIDADES OPERACIONAIS", "ATIVIDADES DE FINANCIAMENTO",
+                              "Caixa das atividades de financiamento", "VARIAÇÃO DE CAIXA"}) {
         const QString l = QString::fromUtf8(linha);
         EXPECT_FALSE(Digitar(g, l, QStringLiteral("Valor_Mes1"), QStringLiteral("10"))) << linha;
         EXPECT_TRUE(Celula(g, l, QStringLiteral("descricao")).data(Qt::FontRole).value<QFont>().bold()) << linha;
-        EXPECT_EQ(Celula(g, l, QStringLiteral("Valor_Mes1")).data(Qt::BackgroundRole), QVariant(QBrush(TKVColors::Total())))
+        EXPECT_EQ(Celula(g, l, QStringLiteral("Valor_Mes1")).data(Qt::BackgroundRole),
+                  QVariant(QBrush(TKVColors::Total())))
             << linha;
     }
-    EXPECT_FALSE(Digitar(g, QStringLiteral("Recebimento de planos de saúde"), QStringLiteral("descricao"), QStringLiteral("x")));
-    EXPECT_EQ(Celula(g, QStringLiteral("Recebimento de planos de saúde"), QStringLiteral("Valor_Mes3")).data(Qt::BackgroundRole),
+    EXPECT_FALSE(
+        Digitar(g, QStringLiteral("Recebimento de planos de saúde"), QStringLiteral("descricao"), QStringLiteral("x")));
+    EXPECT_EQ(Celula(g, QStringLiteral("Recebimento de planos de saúde"), QStringLiteral("Valor_Mes3"))
+                  .data(Qt::BackgroundRole),
               QVariant(QBrush(TKVColors::FieldAcceptValueGrid())));
     EXPECT_FALSE(g->model()->insertRow(g->model()->rowCount()));
 }
@@ -126,7 +135,8 @@ TEST_F(FluxoCaixaMensalView, PrintingAsksForTheDetailedCashFlowReport)
     auto w = abrir(QStringLiteral("202304"));
     ASSERT_NE(w, nullptr);
     std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
+    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute,
+                                [&](int r) { pedidos.push_back(TReportName(r)); });
     Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnFluxoCaixaMensal});

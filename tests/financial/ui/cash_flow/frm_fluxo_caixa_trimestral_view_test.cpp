@@ -28,10 +28,12 @@ protected:
     std::unique_ptr<TFrmFluxoCaixaTrimestralView> abrir(const QString &trimestre)
     {
         TornarAtual(trimestre);
-        db.exec({QStringLiteral("insert into fluxo_caixa (id_operadora, id_trimestre, id_sequencia, codigo, id_identificador, "
-                                "descricao, valor, valor_mes1, valor_mes2, valor_mes3) select '%1', '%2', id_sequencia, "
-                                "codigo, id_identificador, 'GRAVADA', 0, 0, 0, 0 from tb_fluxocaixa where ano = '%3'")
-                     .arg(kOp, trimestre, trimestre <= QStringLiteral("201504") ? QStringLiteral("2008") : QStringLiteral("2016"))});
+        db.exec({QStringLiteral(
+                     "insert into fluxo_caixa (id_operadora, id_trimestre, id_sequencia, codigo, id_identificador, "
+                     "descricao, valor, valor_mes1, valor_mes2, valor_mes3) select '%1', '%2', id_sequencia, "
+                     "codigo, id_identificador, 'GRAVADA', 0, 0, 0, 0 from tb_fluxocaixa where ano = '%3'")
+                     .arg(kOp, trimestre,
+                          trimestre <= QStringLiteral("201504") ? QStringLiteral("2008") : QStringLiteral("2016"))});
         return Mostrar<TFrmFluxoCaixaTrimestralView>(KVViewRegistry::Create(DiopsViews::TFrmFluxoCaixaTrimestralView));
     }
     // The stored amount as exact decimal text ("-150", "1000.12"), or "null".
@@ -40,7 +42,8 @@ protected:
         auto q = KVData::CreateQuery(sql, true, QStringLiteral("ler o fluxo de caixa do teste"));
         if (q->Eof())
             return QStringLiteral("sem linha");
-        return q->FieldValue(0).isNull() ? QStringLiteral("null") : QuadroValor::FromField(q->FieldValue(0)).ToDecimalText();
+        return q->FieldValue(0).isNull() ? QStringLiteral("null")
+                                         : QuadroValor::FromField(q->FieldValue(0)).ToDecimalText();
     }
     QString valor(const QString &sequencia) const
     {
@@ -49,8 +52,11 @@ protected:
     }
     void mensais(const char *sequencia, const char *m1, const char *m2, const char *m3)
     {
-        db.exec({QStringLiteral("update fluxo_caixa set valor_mes1 = %1, valor_mes2 = %2, valor_mes3 = %3 where id_sequencia = '%4'")
-                     .arg(QString::fromLatin1(m1), QString::fromLatin1(m2), QString::fromLatin1(m3), QString::fromLatin1(sequencia))});
+        db.exec(
+            {QStringLiteral(
+                 "update fluxo_caixa set valor_mes1 = %1, valor_mes2 = %2, valor_mes3 = %3 where id_sequencia = '%4'")
+                 .arg(QString::fromLatin1(m1), QString::fromLatin1(m2), QString::fromLatin1(m3),
+                      QString::fromLatin1(sequencia))});
     }
 };
 
@@ -60,7 +66,8 @@ TEST_F(FluxoCaixaTrimestralView, DescriptionsComeFromTheLayoutYearOfTheQuarter)
         const char *trimestre;
         const char *a02;
         int linhas;
-    } casos[] = {{"201504", "Outros Recebimentos Operacionais (+)", 37}, {"201601", "Resgate de Aplicações Financeiras (+)", 37}};
+    } casos[] = {{"201504", "Outros Recebimentos Operacionais (+)", 37},
+                 {"201601", "Resgate de Aplicações Financeiras (+)", 37}};
     for (const auto &c : casos) {
         auto w = abrir(QString::fromLatin1(c.trimestre));
         ASSERT_NE(w, nullptr);
@@ -68,7 +75,9 @@ TEST_F(FluxoCaixaTrimestralView, DescriptionsComeFromTheLayoutYearOfTheQuarter)
         TKVGridView *g = Child<TKVGridView>(*w, u"cxGridFluxoCaixa"_s);
         EXPECT_EQ(g->model()->rowCount(), c.linhas) << c.trimestre;
         // The third line, A02, in sequence order.
-        EXPECT_EQ(g->model()->index(2, Coluna(g, QStringLiteral("descricao"))).data().toString(), QString::fromUtf8(c.a02)) << c.trimestre;
+        EXPECT_EQ(g->model()->index(2, Coluna(g, QStringLiteral("descricao"))).data().toString(),
+                  QString::fromUtf8(c.a02))
+            << c.trimestre;
         EXPECT_EQ(Coluna(g, QStringLiteral("id_sequencia")), -1);
         EXPECT_EQ(g->model()->headerData(Coluna(g, QStringLiteral("valor")), Qt::Horizontal).toString(),
                   QStringLiteral("Valor Trimestre"));
@@ -85,7 +94,8 @@ TEST_F(FluxoCaixaTrimestralView, TotalsCodesAndDescriptionsTakeNoInput)
         const QString l = QString::fromLatin1(total);
         EXPECT_FALSE(Digitar(g, l, QStringLiteral("valor"), QStringLiteral("10"))) << total;
         EXPECT_TRUE(Celula(g, l, QStringLiteral("descricao")).data(Qt::FontRole).value<QFont>().bold()) << total;
-        EXPECT_EQ(Celula(g, l, QStringLiteral("codigo")).data(Qt::BackgroundRole), QVariant(QBrush(TKVColors::Total()))) << total;
+        EXPECT_EQ(Celula(g, l, QStringLiteral("codigo")).data(Qt::BackgroundRole), QVariant(QBrush(TKVColors::Total())))
+            << total;
     }
     EXPECT_FALSE(Digitar(g, QStringLiteral("101"), QStringLiteral("descricao"), QStringLiteral("x")));
     EXPECT_FALSE(Digitar(g, QStringLiteral("101"), QStringLiteral("codigo"), QStringLiteral("9")));
@@ -102,20 +112,24 @@ TEST_F(FluxoCaixaTrimestralView, TypedAmountsTakeTheSignOfTheirDescriptionAndThe
     TKVGridView *g = Child<TKVGridView>(*w, u"cxGridFluxoCaixa"_s);
     const struct {
         const char *codigo, *digitado, *gravado;
-    } casos[] = {{"206", "150", "-150.00"},   // "(-)" line
-                 {"201", "-150", "150.00"},   // "(+)" line
+    } casos[] = {{"206", "150", "-150.00"}, // "(-)" line
+                 {"201", "-150", "150.00"}, // "(+)" line
                  {"202", "1000,125", "1000.12"}};
     for (const auto &c : casos) {
-        ASSERT_TRUE(Digitar(g, QString::fromLatin1(c.codigo), QStringLiteral("valor"), QString::fromLatin1(c.digitado))) << c.codigo;
-        EXPECT_EQ(lido(QStringLiteral("select valor from fluxo_caixa where codigo = '%1'").arg(QString::fromLatin1(c.codigo))),
-                  QString::fromLatin1(c.gravado))
+        ASSERT_TRUE(Digitar(g, QString::fromLatin1(c.codigo), QStringLiteral("valor"), QString::fromLatin1(c.digitado)))
+            << c.codigo;
+        EXPECT_EQ(
+            lido(
+                QStringLiteral("select valor from fluxo_caixa where codigo = '%1'").arg(QString::fromLatin1(c.codigo))),
+            QString::fromLatin1(c.gravado))
             << c.codigo;
     }
     // B00 and T00 at once after a B line.
     EXPECT_EQ(Mostrado(g, QStringLiteral("200"), QStringLiteral("valor")), QStringLiteral("1.000,12"));
     EXPECT_EQ(Mostrado(g, QStringLiteral("400"), QStringLiteral("valor")), QStringLiteral("1.000,12"));
     EXPECT_EQ(Mostrado(g, QStringLiteral("206"), QStringLiteral("valor")), QStringLiteral("-150,00"));
-    EXPECT_EQ(Celula(g, QStringLiteral("206"), QStringLiteral("valor")).data(Qt::ForegroundRole), QVariant(QBrush(Qt::red)));
+    EXPECT_EQ(Celula(g, QStringLiteral("206"), QStringLiteral("valor")).data(Qt::ForegroundRole),
+              QVariant(QBrush(Qt::red)));
     // A text that is no amount changes nothing.
     Digitar(g, QStringLiteral("201"), QStringLiteral("valor"), QStringLiteral("1.5"));
     EXPECT_EQ(valor(QStringLiteral("B01")), QStringLiteral("150.00"));
@@ -128,10 +142,12 @@ TEST_F(FluxoCaixaTrimestralView, TotallingByTheDetailAsksOnceOrTwiceWhenTheDetai
     ASSERT_NE(w, nullptr);
     TKVGridView *g = Child<TKVGridView>(*w, u"cxGridFluxoCaixa"_s);
     ASSERT_TRUE(Digitar(g, QStringLiteral("101"), QStringLiteral("valor"), QStringLiteral("70")));
-    const QString primeira = QStringLiteral("Você deseja totalizar o Fluxo de Caixa Trimestral pelos valores lançados no Fluxo de "
-                                            "Caixa Detalhado ?\r\n\r\nAtenção: Os Valores lançados atualmente serão substituídos.");
-    const QString segunda = QStringLiteral("O Fluxo de Caixa Detalhado não contém lançamentos (está zerado), o Fluxo de Caixa "
-                                           "Trimestral também ficará zerado.\r\n\r\nConfirma a totalização?");
+    const QString primeira = QStringLiteral(
+        "Você deseja totalizar o Fluxo de Caixa Trimestral pelos valores lançados no Fluxo de "
+        "Caixa Detalhado ?\r\n\r\nAtenção: Os Valores lançados atualmente serão substituídos.");
+    const QString segunda = QStringLiteral(
+        "O Fluxo de Caixa Detalhado não contém lançamentos (está zerado), o Fluxo de Caixa "
+        "Trimestral também ficará zerado.\r\n\r\nConfirma a totalização?");
     struct Caso {
         const char *nome;
         std::vector<int> respostas;
@@ -178,7 +194,8 @@ TEST_F(FluxoCaixaTrimestralView, ImportingOnlySaysItIsComingAndPrintingGoesToThe
     EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Em desenvolvimento"));
     EXPECT_EQ(db.Conteudo({QStringLiteral("fluxo_caixa")}), antes);
     std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
+    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute,
+                                [&](int r) { pedidos.push_back(TReportName(r)); });
     Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnFluxoCaixaTrimestral});

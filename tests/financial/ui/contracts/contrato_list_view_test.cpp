@@ -34,7 +34,8 @@ protected:
         TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, u"OPERADORA DE TESTE S.A."_s);
         TKVApplication::GetInstance()->SetVar(KVAppVars::CnpjOperadora, u"12345678000195"_s);
         AddQuarter(db, kOp, u"202201"_s);
-        db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA DOIS', 'S')"_s});
+        db.exec(
+            {u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA DOIS', 'S')"_s});
         db.exec(contratos);
         const QString classe = ClasseDoNo(u"202204"_s, u"Contratos Administrados"_s);
         EXPECT_EQ(classe, u"TContratoListView"_s);
@@ -81,7 +82,8 @@ TEST_F(ContratoView, ASecondStipulatedContractIsRefusedANonStipulatedOneAccepted
     Child<QAction>(*w, u"actInsertContratoEstipulado"_s)->trigger();
     Child<QAction>(*w, u"actInsertContratoNaoEstipulado"_s)->trigger();
     EXPECT_EQ(titulos, (QStringList{u"Contrato Estipulado"_s, u"Contrato Não Estipulado"_s}));
-    EXPECT_TRUE(alertas[0].contains(u"Já existe um Lançamento para esta operadora. Registro ANS: 222222 Valor: 100,00"_s))
+    EXPECT_TRUE(
+        alertas[0].contains(u"Já existe um Lançamento para esta operadora. Registro ANS: 222222 Valor: 100,00"_s))
         << alertas[0].toStdString();
     EXPECT_TRUE(alertas[1].isEmpty()) << alertas[1].toStdString();
     ASSERT_EQ(Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->rowCount(), 1);
@@ -105,8 +107,9 @@ TEST_F(ContratoView, TheDialogsRefusalsAndARefusedWriteKeepItOpen)
         TContratoEditView d;
         d.SetParams(-1, u"CES"_s);
         m_ui->ClearHistory();
-        EXPECT_NE(preencher(d, QString::fromUtf16(r.registro), QString::fromUtf16(r.vidas), QString::fromUtf16(r.valor)),
-                  QDialog::Accepted);
+        EXPECT_NE(
+            preencher(d, QString::fromUtf16(r.registro), QString::fromUtf16(r.vidas), QString::fromUtf16(r.valor)),
+            QDialog::Accepted);
         ASSERT_FALSE(m_ui->History().empty());
         EXPECT_EQ(m_ui->History().back().kind, u"alert"_s);
         EXPECT_TRUE(m_ui->LastText().contains(QString::fromUtf16(r.alerta))) << m_ui->LastText().toStdString();
@@ -165,7 +168,8 @@ TEST_F(ContratoView, AnUnregisteredCounterpartIsListedEditedByDoubleClickAndPrin
     Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->setCurrentCell(0, 0);
     m_ui->QueueAnswer(KVMsg::IdNo);
     Child<QAction>(*w, u"actDeleteContratoNaoEstipulado"_s)->trigger();
-    EXPECT_EQ(m_ui->LastText(), u"Deseja excluir o contrato ?\n\nOperadora: 123456\nTrimestre: 202204\nQtd Vidas: 4\nValor: 44,00"_s);
+    EXPECT_EQ(m_ui->LastText(),
+              u"Deseja excluir o contrato ?\n\nOperadora: 123456\nTrimestre: 202204\nQtd Vidas: 4\nValor: 44,00"_s);
     EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->rowCount(), 1);
     m_ui->QueueAnswer(KVMsg::IdYes);
     Child<QAction>(*w, u"actDeleteContratoNaoEstipulado"_s)->trigger();

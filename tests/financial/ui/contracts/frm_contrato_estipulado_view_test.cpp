@@ -38,11 +38,12 @@ protected:
         TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, u"OPERADORA DE TESTE S.A."_s);
         TKVApplication::GetInstance()->SetVar(KVAppVars::CnpjOperadora, u"12345678000195"_s);
         AddQuarter(db, kOp, u"201903"_s);
-        db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('004567', '11222333000181', 'OPERADORA UM', 'S')"_s,
-                 u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA DOIS', 'S')"_s,
-                 u"insert into Contrato_Estipulado values (3, '123456', '201904', '222222', 1500.25)"_s,
-                 u"insert into Contrato_Estipulado values (4, '123456', '201904', '333333', 10)"_s,
-                 u"insert into Contrato_Estipulado values (5, '123456', '201903', '222222', 30)"_s});
+        db.exec(
+            {u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('004567', '11222333000181', 'OPERADORA UM', 'S')"_s,
+             u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA DOIS', 'S')"_s,
+             u"insert into Contrato_Estipulado values (3, '123456', '201904', '222222', 1500.25)"_s,
+             u"insert into Contrato_Estipulado values (4, '123456', '201904', '333333', 10)"_s,
+             u"insert into Contrato_Estipulado values (5, '123456', '201903', '222222', 30)"_s});
         const QString classe = ClasseDoNo(u"201904"_s, u"Contrato Estipulados"_s);
         EXPECT_EQ(classe, u"TFrmContratoEstipuladoView"_s);
         return Mostrar<TFrmContratoEstipuladoView>(KVViewRegistry::Create(classe));
@@ -79,11 +80,13 @@ TEST_F(EstipuladoView, ListsEveryCounterpartDeletesAfterAskingAndPrints)
     g->setCurrentCell(0, 0);
     m_ui->QueueAnswer(KVMsg::IdNo);
     Child<QAction>(*w, u"alExcluir"_s)->trigger();
-    EXPECT_EQ(m_ui->LastText(), u"Deseja excluir o lançamento ?\n\nOperadora: 222222\nNome: OPERADORA DOIS\nSaldo a Receber: 1.500,25"_s);
+    EXPECT_EQ(m_ui->LastText(),
+              u"Deseja excluir o lançamento ?\n\nOperadora: 222222\nNome: OPERADORA DOIS\nSaldo a Receber: 1.500,25"_s);
     EXPECT_EQ(g->rowCount(), 2);
     m_ui->QueueAnswer(KVMsg::IdYes);
     Child<QAction>(*w, u"alExcluir"_s)->trigger();
-    EXPECT_EQ(banco(), u"Contrato_Estipulado:4|123456|201904|333333|10\nContrato_Estipulado:5|123456|201903|222222|30"_s);
+    EXPECT_EQ(banco(),
+              u"Contrato_Estipulado:4|123456|201904|333333|10\nContrato_Estipulado:5|123456|201903|222222|30"_s);
     g->setCurrentCell(0, 0);
     m_ui->QueueAnswer(KVMsg::IdYes);
     Child<QAction>(*w, u"alExcluir"_s)->trigger();
@@ -106,7 +109,8 @@ TEST_F(EstipuladoView, TheDialogLooksUpRefusesAndSaves)
     diops::test::Child<QLineEdit>(novo, u"dbeId_Operadora_ans"_s)->setText(u"999"_s);
     novo.dbeId_Operadora_ansExit();
     EXPECT_EQ(m_ui->History().back().caption, u"Registro ANS não encontrado"_s);
-    EXPECT_EQ(m_ui->LastText(), u"O Registro ANS informado não foi encontrado na base de dados\n\nRegistro ANS:00099-9"_s);
+    EXPECT_EQ(m_ui->LastText(),
+              u"O Registro ANS informado não foi encontrado na base de dados\n\nRegistro ANS:00099-9"_s);
     EXPECT_TRUE(diops::test::Child<QLineEdit>(novo, u"edtNome"_s)->text().isEmpty());
 
     const struct {
@@ -148,8 +152,9 @@ TEST_F(EstipuladoView, TheDialogLooksUpRefusesAndSaves)
         return d.result();
     });
     Child<QAction>(*w, u"alEditar"_s)->trigger();
-    EXPECT_EQ(banco(), u"Contrato_Estipulado:3|123456|201904|222222|1500.25\nContrato_Estipulado:4|123456|201904|333333|10\n"
-                       "Contrato_Estipulado:5|123456|201903|222222|30\nContrato_Estipulado:6|123456|201904|004567|7"_s);
+    EXPECT_EQ(banco(),
+              u"Contrato_Estipulado:3|123456|201904|222222|1500.25\nContrato_Estipulado:4|123456|201904|333333|10\n"
+              "Contrato_Estipulado:5|123456|201903|222222|30\nContrato_Estipulado:6|123456|201904|004567|7"_s);
 }
 
 TEST_F(EstipuladoView, ImportListsTheLinesInErrorOrReplacesTheQuarter)
@@ -159,8 +164,8 @@ TEST_F(EstipuladoView, ImportListsTheLinesInErrorOrReplacesTheQuarter)
     QTemporaryDir dir;
     const QString ruim = dir.filePath(u"ruim.txt"_s);
     const QString bom = dir.filePath(u"bom.txt"_s);
-    for (const auto &[nome, conteudo] :
-         {std::pair{ruim, QByteArray("004567;1\n123456;2\n")}, std::pair{bom, QByteArray("004567;1\n77888999000155;2,50\n")}}) {
+    for (const auto &[nome, conteudo] : {std::pair{ruim, QByteArray("004567;1\n123456;2\n")},
+                                         std::pair{bom, QByteArray("004567;1\n77888999000155;2,50\n")}}) {
         QFile f(nome);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(conteudo);

@@ -31,7 +31,8 @@ class ContrapEventos2018View : public SecaoViewTest {
 protected:
     std::unique_ptr<TFrmContrapEventos2018View> abrir()
     {
-        return Mostrar<TFrmContrapEventos2018View>(KVViewRegistry::Create(ClasseDoNo(QStringLiteral("201904"), kNo2018)));
+        return Mostrar<TFrmContrapEventos2018View>(
+            KVViewRegistry::Create(ClasseDoNo(QStringLiteral("201904"), kNo2018)));
     }
     int linhas(const char *tabela) const
     {
@@ -65,8 +66,10 @@ TEST_F(ContrapEventos2018View, AmountsTakeTheirLinesSignAndTheTotalsFollow)
     auto w = abrir();
     ASSERT_NE(w, nullptr);
     TKVGridView *c = Child<TKVGridView>(*w, u"cxGridContraprestacoes"_s);
-    ASSERT_TRUE(Digitar(c, QStringLiteral("(-)Contraprestação Cedida"), QStringLiteral("VLPRECCPRE"), QStringLiteral("100")));
-    EXPECT_EQ(Mostrado(c, QStringLiteral("(-)Contraprestação Cedida"), QStringLiteral("VLPRECCPRE")), QStringLiteral("-100,00"));
+    ASSERT_TRUE(
+        Digitar(c, QStringLiteral("(-)Contraprestação Cedida"), QStringLiteral("VLPRECCPRE"), QStringLiteral("100")));
+    EXPECT_EQ(Mostrado(c, QStringLiteral("(-)Contraprestação Cedida"), QStringLiteral("VLPRECCPRE")),
+              QStringLiteral("-100,00"));
     ASSERT_TRUE(Digitar(c, QStringLiteral("(+) Recuperação por Coparticipação"), QStringLiteral("VLPRECCPOS"),
                         QStringLiteral("2,346")));
     EXPECT_EQ(Mostrado(c, QStringLiteral("Total Líquido"), QStringLiteral("VLPRECCPRE")), QStringLiteral("-100,00"));
@@ -74,8 +77,9 @@ TEST_F(ContrapEventos2018View, AmountsTakeTheirLinesSignAndTheTotalsFollow)
               QStringLiteral("-97,65"));
     EXPECT_EQ(Mostrado(c, QStringLiteral("Valor Contabilizado (31/12/2018)"), QStringLiteral("VLPRECCPRE")),
               QStringLiteral("Conta 3.1.1.7.1.1"));
-    EXPECT_EQ(Celula(c, QStringLiteral("(-)Contraprestação Cedida"), QStringLiteral("VLPRECCPRE")).data(Qt::ForegroundRole),
-              QVariant(QBrush(Qt::red)));
+    EXPECT_EQ(
+        Celula(c, QStringLiteral("(-)Contraprestação Cedida"), QStringLiteral("VLPRECCPRE")).data(Qt::ForegroundRole),
+        QVariant(QBrush(Qt::red)));
 
     // Headers, totals and the glosa lines' pre-established cells take no input.
     EXPECT_FALSE(Digitar(c, QStringLiteral("Planos Individuais/Familiares antes da Lei"), QStringLiteral("VLPRECCPOS"),
@@ -88,8 +92,10 @@ TEST_F(ContrapEventos2018View, AmountsTakeTheirLinesSignAndTheTotalsFollow)
     EXPECT_EQ(Mostrado(c, QStringLiteral("(+) Glosas"), QStringLiteral("VLPRECCPOS")), QStringLiteral("3,00"));
 
     TKVGridView *e = Child<TKVGridView>(*w, u"cxGridEventos"_s);
-    ASSERT_TRUE(Digitar(e, QStringLiteral("(-) Outras Recuperações"), QStringLiteral("VLPOSCRASS"), QStringLiteral("7")));
-    EXPECT_EQ(Mostrado(e, QStringLiteral("(-) Outras Recuperações"), QStringLiteral("VLPOSCRASS")), QStringLiteral("-7,00"));
+    ASSERT_TRUE(
+        Digitar(e, QStringLiteral("(-) Outras Recuperações"), QStringLiteral("VLPOSCRASS"), QStringLiteral("7")));
+    EXPECT_EQ(Mostrado(e, QStringLiteral("(-) Outras Recuperações"), QStringLiteral("VLPOSCRASS")),
+              QStringLiteral("-7,00"));
     EXPECT_EQ(Mostrado(e, QStringLiteral("Valor Contabilizado (31/12/2018)"), QStringLiteral("VLPOSCRPRO")),
               QStringLiteral("Conta 4.1.1.1.1.2"));
     EXPECT_EQ(Mostrado(e, QStringLiteral("Valor Contabilizado (31/12/2018)"), QStringLiteral("VLPOSCRASS")),
@@ -119,8 +125,9 @@ TEST_F(ContrapEventos2018View, PrintingShowsThe2018Report)
     auto w = abrir();
     ASSERT_NE(w, nullptr);
     std::vector<QString> arquivos;
-    KVServiceRegistry::Register(EntitiesServices::ReportPreview,
-                                [&](const TKVReportDocument &, const QString &arquivo) { arquivos.push_back(arquivo); });
+    KVServiceRegistry::Register(
+        EntitiesServices::ReportPreview,
+        [&](const TKVReportDocument &, const QString &arquivo) { arquivos.push_back(arquivo); });
     Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
     ASSERT_EQ(arquivos.size(), 1u) << m_ui->LastText().toStdString();

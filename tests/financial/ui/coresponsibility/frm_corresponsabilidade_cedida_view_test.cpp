@@ -32,7 +32,8 @@ protected:
     std::unique_ptr<TfrmCorresponsabilidadeCedidaView> abrir(const QString &trimestre, const QDate &inicio)
     {
         TornarAtual(trimestre);
-        auto q = KVData::CreateQuery(u"update operadora set DTRegistroCorrespCedida = :d where id_operadora = :o and id_trimestre = :t"_s);
+        auto q = KVData::CreateQuery(
+            u"update operadora set DTRegistroCorrespCedida = :d where id_operadora = :o and id_trimestre = :t"_s);
         q->SetParam(u"d"_s, inicio);
         q->SetParam(u"o"_s, kOp);
         q->SetParam(u"t"_s, trimestre);
@@ -43,7 +44,8 @@ protected:
     {
         QStringList out;
         for (int c = 0; c < Child<QTableWidget>(w, u"cxGrid"_s)->columnCount(); ++c)
-            if (!Child<QTableWidget>(w, u"cxGrid"_s)->isColumnHidden(c) && Child<QTableWidget>(w, u"cxGrid"_s)->horizontalHeaderItem(c)->text().contains(u'/'))
+            if (!Child<QTableWidget>(w, u"cxGrid"_s)->isColumnHidden(c) &&
+                Child<QTableWidget>(w, u"cxGrid"_s)->horizontalHeaderItem(c)->text().contains(u'/'))
                 out << Child<QTableWidget>(w, u"cxGrid"_s)->horizontalHeaderItem(c)->text();
         return out;
     }
@@ -79,7 +81,8 @@ TEST_F(CedidaView, ATypedValueUpdatesItsGroupTotalAndIsStoredWhileTotalRowsRefus
     const int total = linhaDe(*w, u"TOTALGRUPO1"_s);
     ASSERT_GE(total, 0);
     const int dado = total + 1;
-    const QString identificador = Child<QTableWidget>(*w, u"cxGrid"_s)->item(dado, w->m_columnIndexIdentificador)->text();
+    const QString identificador =
+        Child<QTableWidget>(*w, u"cxGrid"_s)->item(dado, w->m_columnIndexIdentificador)->text();
     int coluna = -1;
     for (int c = 0; c < Child<QTableWidget>(*w, u"cxGrid"_s)->columnCount(); ++c)
         if (Child<QTableWidget>(*w, u"cxGrid"_s)->horizontalHeaderItem(c)->text() == u"2019/Mar"_s)
@@ -123,7 +126,8 @@ TEST_F(CedidaView, TheStartDateDialogChecksInOrder)
     Child<QLineEdit>(d, u"edtData"_s)->setText(u"15/02/2019"_s);
     Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    auto q = KVData::CreateQuery(u"select DTRegistroCorrespCedida from operadora where id_operadora = '123456' and id_trimestre = '201901'"_s);
+    auto q = KVData::CreateQuery(
+        u"select DTRegistroCorrespCedida from operadora where id_operadora = '123456' and id_trimestre = '201901'"_s);
     q->Open(u"ler"_s);
     EXPECT_EQ(q->FieldValue(0).toDate(), QDate(2019, 2, 15));
 }

@@ -40,13 +40,15 @@ protected:
         TornarAtual(trimestre);
         TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, u"OPERADORA DE TESTE S.A."_s);
         TKVApplication::GetInstance()->SetVar(KVAppVars::CnpjOperadora, u"12345678000195"_s);
-        db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('001234', '11222333000181', 'OPERADORA UM', 'S')"_s,
-                 u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA DOIS', 'S')"_s});
+        db.exec(
+            {u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('001234', '11222333000181', 'OPERADORA UM', 'S')"_s,
+             u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA DOIS', 'S')"_s});
     }
     std::unique_ptr<TFrmCorresponsabilidadeView> abrir(const QString &trimestre)
     {
         TornarAtualComContrapartes(trimestre);
-        return Mostrar<TFrmCorresponsabilidadeView>(KVViewRegistry::Create(ClasseDoNo(trimestre, u"Corresponsabilidade"_s)));
+        return Mostrar<TFrmCorresponsabilidadeView>(
+            KVViewRegistry::Create(ClasseDoNo(trimestre, u"Corresponsabilidade"_s)));
     }
     QString banco() const { return db.Conteudo({u"Corresponsabilidade"_s}); }
 };
@@ -81,7 +83,8 @@ TEST_F(CorrespView, OnlyTransferredRowsEnablePrintingOnTheAssumedTabAndDeletingA
     TornarAtualComContrapartes(u"201204"_s);
     db.exec({u"insert into Corresponsabilidade values ('123456', '201204', 'T', '222222', 20)"_s,
              u"insert into Corresponsabilidade values ('123456', '201204', 'T', '001234', 5.5)"_s});
-    auto w = Mostrar<TFrmCorresponsabilidadeView>(KVViewRegistry::Create(ClasseDoNo(u"201204"_s, u"Corresponsabilidade"_s)));
+    auto w = Mostrar<TFrmCorresponsabilidadeView>(
+        KVViewRegistry::Create(ClasseDoNo(u"201204"_s, u"Corresponsabilidade"_s)));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridAssumida"_s)->rowCount(), 0);
     EXPECT_TRUE(Child<QAction>(*w, u"alImprimir"_s)->isEnabled());
@@ -95,7 +98,8 @@ TEST_F(CorrespView, OnlyTransferredRowsEnablePrintingOnTheAssumedTabAndDeletingA
     Child<QAction>(*w, u"alExcluir"_s)->trigger();
     EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridTransferida"_s)->rowCount(), 2);
     EXPECT_EQ(m_ui->History().back().caption, u"Excluir"_s);
-    EXPECT_EQ(m_ui->LastText(), u"Deseja excluir o lançamento ?\n\nOperadora: 222222\nNome: OPERADORA DOIS\nSaldo: 20,00"_s);
+    EXPECT_EQ(m_ui->LastText(),
+              u"Deseja excluir o lançamento ?\n\nOperadora: 222222\nNome: OPERADORA DOIS\nSaldo: 20,00"_s);
     m_ui->QueueAnswer(KVMsg::IdYes);
     Child<QAction>(*w, u"alExcluir"_s)->trigger();
     EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridTransferida"_s)->rowCount(), 1);
@@ -151,7 +155,8 @@ TEST_F(CorrespView, TheDialogWritesSixDigitsLooksUpAndRefusesWithItsAlerts)
     diops::test::Child<QLineEdit>(aceito, u"dbeSaldo"_s)->setText(u"-7,25"_s);
     Child<QPushButton>(aceito, u"btnOK"_s)->click();
     EXPECT_EQ(aceito.result(), QDialog::Accepted);
-    EXPECT_EQ(banco(), u"Corresponsabilidade:123456|201204|A|222222|-5\nCorresponsabilidade:123456|201204|T|222222|-7.25"_s);
+    EXPECT_EQ(banco(),
+              u"Corresponsabilidade:123456|201204|A|222222|-5\nCorresponsabilidade:123456|201204|T|222222|-7.25"_s);
 }
 
 TEST_F(CorrespView, ImportChecksTheFileReviewsAndReplacesTheQuarter)
@@ -184,7 +189,8 @@ TEST_F(CorrespView, ImportChecksTheFileReviewsAndReplacesTheQuarter)
     EXPECT_EQ(revisoes, 1);
     EXPECT_EQ(m_ui->LastText(), u"O processo de Importação de Corresponsabilidade foi concluído com Sucesso !"_s);
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(banco(), u"Corresponsabilidade:123456|201204|A|222222|1\nCorresponsabilidade:123456|201204|T|001234|150"_s);
+    EXPECT_EQ(banco(),
+              u"Corresponsabilidade:123456|201204|A|222222|1\nCorresponsabilidade:123456|201204|T|001234|150"_s);
 }
 
 TEST_F(CorrespView, TheReviewShowsTheErrorsAndBlocksConcluir)
@@ -201,15 +207,17 @@ TEST_F(CorrespView, TheReviewShowsTheErrorsAndBlocksConcluir)
     EXPECT_FALSE(Child<QPushButton>(w, u"btnConcluir"_s)->isEnabled());
     ASSERT_EQ(Child<QTableWidget>(w, u"cxGridErroCorresponsabilidade"_s)->rowCount(), 2);
     EXPECT_EQ(Child<QTableWidget>(w, u"cxGridErroCorresponsabilidade"_s)->item(0, 1)->text(), u"2"_s);
-    EXPECT_EQ(Child<QPlainTextEdit>(w, u"memErro"_s)->toPlainText(), u"Instituição não está cadastrada para Intercâmbio / Corresponsabilidade."_s);
+    EXPECT_EQ(Child<QPlainTextEdit>(w, u"memErro"_s)->toPlainText(),
+              u"Instituição não está cadastrada para Intercâmbio / Corresponsabilidade."_s);
     EXPECT_EQ(Child<QPlainTextEdit>(w, u"memLinha"_s)->toPlainText(), u"777777;5;A"_s);
 
     std::vector<TKVReportDocument> docs;
     std::vector<QString> nomes;
-    KVServiceRegistry::Register(EntitiesServices::ReportPreview, [&](const TKVReportDocument &doc, const QString &nome) {
-        docs.push_back(doc);
-        nomes.push_back(nome);
-    });
+    KVServiceRegistry::Register(EntitiesServices::ReportPreview,
+                                [&](const TKVReportDocument &doc, const QString &nome) {
+                                    docs.push_back(doc);
+                                    nomes.push_back(nome);
+                                });
     Child<QPushButton>(w, u"btnImprimir"_s)->click();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
     ASSERT_EQ(docs.size(), 1u) << m_ui->LastText().toStdString();

@@ -34,7 +34,8 @@ protected:
     }
     QString total(const char *coluna) const
     {
-        auto q = KVData::CreateQuery(QStringLiteral("select %1 from SegregacaoCorresp where codigo = -1").arg(QLatin1String(coluna)));
+        auto q = KVData::CreateQuery(
+            QStringLiteral("select %1 from SegregacaoCorresp where codigo = -1").arg(QLatin1String(coluna)));
         q->Open(QStringLiteral("ler o total"));
         return q->Eof() ? QStringLiteral("sem linha") : QuadroValor::FromField(q->FieldValue(0)).ToDecimalText(2);
     }
@@ -51,8 +52,10 @@ TEST_F(SegregacaoCorrespView, OpeningCreatesTheRowsAndTheTotalFollowsEachAmount)
 {
     auto w = abrir(QStringLiteral("201804"));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(),
-              QStringLiteral("Segregação de Eventos em Corresponsabilidade para o atendimento de beneficiários de outras operadoras"));
+    EXPECT_EQ(
+        w->windowTitle(),
+        QStringLiteral(
+            "Segregação de Eventos em Corresponsabilidade para o atendimento de beneficiários de outras operadoras"));
     TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid1"_s);
     ASSERT_EQ(g->model()->rowCount(), 3);
     EXPECT_EQ(g->model()->index(2, 0).data().toString(), kTotalSegregacao);
@@ -67,7 +70,8 @@ TEST_F(SegregacaoCorrespView, OpeningCreatesTheRowsAndTheTotalFollowsEachAmount)
     EXPECT_EQ(total("DespesaESAvisado"), QStringLiteral("150.00"));
     EXPECT_EQ(total("PEONA"), QStringLiteral("-1.50"));
     EXPECT_EQ(Celula(g, linha83, QStringLiteral("PEONA")).data(Qt::ForegroundRole), QVariant(QBrush(Qt::red)));
-    EXPECT_EQ(Celula(g, kTotalSegregacao, QStringLiteral("PEONA")).data(Qt::BackgroundRole), QVariant(QBrush(TKVColors::Total())));
+    EXPECT_EQ(Celula(g, kTotalSegregacao, QStringLiteral("PEONA")).data(Qt::BackgroundRole),
+              QVariant(QBrush(TKVColors::Total())));
     EXPECT_EQ(Celula(g, linha82, QStringLiteral("PEONA")).data(Qt::BackgroundRole),
               QVariant(QBrush(TKVColors::FieldAcceptValueGrid())));
 
@@ -85,7 +89,8 @@ TEST_F(SegregacaoCorrespView, PrintingAsksForTheSegregationReport)
     auto w = abrir(QStringLiteral("201804"));
     ASSERT_NE(w, nullptr);
     std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
+    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute,
+                                [&](int r) { pedidos.push_back(TReportName(r)); });
     Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnSegregacaoCorresp});

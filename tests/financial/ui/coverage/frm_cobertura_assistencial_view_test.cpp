@@ -126,34 +126,55 @@ TEST_F(CoberturaView, TheDialogOfEachEraWithItsRowsAndTotals)
     };
     const QStringList rede{u"Rede Própria"_s, u"Rede Contratada"_s, u"Reembolso"_s, u"Intercâmbio Eventual"_s};
     const Caso casos[] = {
-        {"201504", "41111101", "TFrmCoberturaAssistencial",
+        {"201504",
+         "41111101",
+         "TFrmCoberturaAssistencial",
          {u"Rede Própria:"_s, u"Rede Contratada:"_s, u"Reembolso:"_s, u"Intercâmbio Eventual:"_s, u"TOTAL:"_s},
          {{"valorConsultaRP", "10,00"}, {"valorExameRC", "5,50"}},
          {{"TotalRP", "10,00"}, {"valorExameTT", "5,50"}, {"TotalTT", "15,50"}}},
-        {"201504", "41112101", "TFrmCoberturaAssistencial",
+        {"201504",
+         "41112101",
+         "TFrmCoberturaAssistencial",
          {u"Rede Própria:"_s, u"Rede Contratada:"_s, u"Reembolso:"_s, u"Intercâmbio Eventual:"_s, u"TOTAL:"_s},
          {{"ValorOdontologicoRP", "9,90"}},
          {{"TotalRP", "9,90"}, {"ValorOdontologicoTT", "9,90"}, {"TotalTT", "9,90"}}},
-        {"201604", "41111101", "TFrmCoberturaAssistencial2016", rede + QStringList{u"TOTAL"_s, u"Outras Formas Pag."_s},
+        {"201604",
+         "41111101",
+         "TFrmCoberturaAssistencial2016",
+         rede + QStringList{u"TOTAL"_s, u"Outras Formas Pag."_s},
          {{"valorConsultaRP", "10,00"}, {"valorConsultaOU", "3,00"}},
          {{"valorConsultaTT", "10,00"}, {"TotalOU", "3,00"}, {"TotalTT", "10,00"}}},
-        {"201704", "41111101", "TFrmCoberturaAssistencial2016", rede + QStringList{u"Outras Formas Pag."_s, u"TOTAL"_s},
+        {"201704",
+         "41111101",
+         "TFrmCoberturaAssistencial2016",
+         rede + QStringList{u"Outras Formas Pag."_s, u"TOTAL"_s},
          {{"valorConsultaRP", "10,00"}, {"valorConsultaOU", "3,00"}},
          {{"valorConsultaTT", "13,00"}, {"TotalTT", "13,00"}}},
-        {"201804", "41111101", "TFrmCoberturaAssistencial2016", rede + QStringList{u"Outras Formas Pag."_s, u"TOTAL"_s},
-         {{"valorExameRP", "1,00"}}, {{"TotalTT", "1,00"}}},
-        {"201804", "41111103", "TFrmCoberturaAssistencial2016",
+        {"201804",
+         "41111101",
+         "TFrmCoberturaAssistencial2016",
+         rede + QStringList{u"Outras Formas Pag."_s, u"TOTAL"_s},
+         {{"valorExameRP", "1,00"}},
+         {{"TotalTT", "1,00"}}},
+        {"201804",
+         "41111103",
+         "TFrmCoberturaAssistencial2016",
          rede + QStringList{u"Outras Formas Pag."_s, u"Atend. em Corresp."_s, u"TOTAL"_s},
          {{"valorExameRP", "1,00"}, {"valorExameAC", "2,00"}, {"valorExameOU", "4,00"}},
          {{"valorExameTT", "7,00"}, {"TotalAC", "2,00"}, {"TotalTT", "7,00"}}},
-        {"201904", "411X1101", "TFrmCoberturaAssistencial2019",
+        {"201904",
+         "411X1101",
+         "TFrmCoberturaAssistencial2019",
          {u"Rede Própria"_s, u"Rede Contratada"_s, u"Reembolso"_s, u"Intercâmbio Eventual"_s, u"(-) Corresp Cedida"_s,
           u"Total de Eventos "_s},
          {{"valorExameRP", "8,00"}, {"valorExameCC", "-3,00"}},
          {{"valorExameTT", "8,00"}, {"TotalCC", "-3,00"}, {"TotalTT", "8,00"}}},
-        {"201904", "411X1108", "TFrmCoberturaAssistencial2019",
+        {"201904",
+         "411X1108",
+         "TFrmCoberturaAssistencial2019",
          {u"Rede Própria"_s, u"Rede Contratada"_s, u"Intercâmbio Eventual"_s, u"Total de Eventos "_s},
-         {{"valorTerapiaIE", "2,00"}}, {{"TotalTT", "2,00"}}},
+         {{"valorTerapiaIE", "2,00"}},
+         {{"TotalTT", "2,00"}}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.trimestre) + " " + c.conta);
@@ -200,10 +221,15 @@ TEST_F(CoberturaView, ARowWithOnlyOtherPaymentValuesKeepsThemAndCancelWritesNoth
 {
     auto w = abrir(u"201604"_s);
     ASSERT_NE(w, nullptr);
-    db.exec({u"update cobert_assist set valorConsultaOU = 40, TotalOU = 40, TotalTT = 0 where id_conta = '41111102'"_s});
+    db.exec(
+        {u"update cobert_assist set valorConsultaOU = 40, TotalOU = 40, TotalTT = 0 where id_conta = '41111102'"_s});
     w->Recarregar();
-    Child<QTableWidget>(*w, u"cxGridCobertura"_s)->setCurrentCell(linhaDaConta(Child<QTableWidget>(*w, u"cxGridCobertura"_s), u"41111102"_s), 0);
-    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridCobertura"_s)->item(Child<QTableWidget>(*w, u"cxGridCobertura"_s)->currentRow(), 4)->text(), u"40,00"_s);
+    Child<QTableWidget>(*w, u"cxGridCobertura"_s)
+        ->setCurrentCell(linhaDaConta(Child<QTableWidget>(*w, u"cxGridCobertura"_s), u"41111102"_s), 0);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridCobertura"_s)
+                  ->item(Child<QTableWidget>(*w, u"cxGridCobertura"_s)->currentRow(), 4)
+                  ->text(),
+              u"40,00"_s);
     w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmCoberturaAssistencialBase &>(dlg);
         EXPECT_EQ(mostrado(d, u"valorConsultaOU"_s), u"40,00"_s);
@@ -232,10 +258,12 @@ TEST_F(CoberturaView, RepassarComMenosTurnsOnlyThePositiveCededValuesNegative)
 {
     auto w = abrir(u"201904"_s);
     ASSERT_NE(w, nullptr);
-    db.exec({u"update cobert_assist set valorExameCC = 150, valorConsultaCC = -20, valorTerapiaCC = 0, valorExameRP = 9 "
-             "where id_conta = '411X1102'"_s});
+    db.exec(
+        {u"update cobert_assist set valorExameCC = 150, valorConsultaCC = -20, valorTerapiaCC = 0, valorExameRP = 9 "
+         "where id_conta = '411X1102'"_s});
     w->Recarregar();
-    Child<QTableWidget>(*w, u"cxGridCobertura"_s)->setCurrentCell(linhaDaConta(Child<QTableWidget>(*w, u"cxGridCobertura"_s), u"411X1102"_s), 0);
+    Child<QTableWidget>(*w, u"cxGridCobertura"_s)
+        ->setCurrentCell(linhaDaConta(Child<QTableWidget>(*w, u"cxGridCobertura"_s), u"411X1102"_s), 0);
     w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmCoberturaAssistencial2019 &>(dlg);
         EXPECT_EQ(mostrado(d, u"TotalCC"_s), u"130,00"_s);
@@ -266,8 +294,9 @@ TEST_F(CoberturaView, ImportDialogRefusesABadFileListsItsLinesAndImportsAGoodOne
     QTemporaryDir dir;
     const QString ruim = dir.filePath(u"ruim.txt"_s);
     const QString bom = dir.filePath(u"bom.txt"_s);
-    for (const auto &[nome, conteudo] : {std::pair{ruim, QByteArray("41111101;RP;1;0;0;0;0;0\n41111101;RP;1\n")},
-                                         std::pair{bom, QByteArray("41111101;RP;1;2;0;0;0;0\n41111101;cc;0;0;0;0;0;4\n")}}) {
+    for (const auto &[nome, conteudo] :
+         {std::pair{ruim, QByteArray("41111101;RP;1;0;0;0;0;0\n41111101;RP;1\n")},
+          std::pair{bom, QByteArray("41111101;RP;1;2;0;0;0;0\n41111101;cc;0;0;0;0;0;4\n")}}) {
         QFile f(nome);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(conteudo);

@@ -57,16 +57,19 @@ protected:
         TornarAtual(kTrimestre);
         TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, u"OPERADORA DE TESTE S.A."_s);
         TKVApplication::GetInstance()->SetVar(KVAppVars::CnpjOperadora, u"12345678000195"_s);
-        db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('001234', '11222333000181', 'OPERADORA UM', 'S')"_s,
-                 u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'BETA PLANOS', 'S')"_s});
+        db.exec(
+            {u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('001234', '11222333000181', 'OPERADORA UM', 'S')"_s,
+             u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'BETA PLANOS', 'S')"_s});
     }
     std::unique_ptr<TFrmApuracaoCapitalCRC> abrir()
     {
-        return Mostrar<TFrmApuracaoCapitalCRC>(KVViewRegistry::Create(ClasseDoNo(kTrimestre, u"Apuração do Capital CRC"_s)));
+        return Mostrar<TFrmApuracaoCapitalCRC>(
+            KVViewRegistry::Create(ClasseDoNo(kTrimestre, u"Apuração do Capital CRC"_s)));
     }
     void inserir(int id, const char *registro, const char *nome)
     {
-        db.exec({u"insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, registro_ans, nome, vl_campo2) "
+        db.exec({u"insert into creditos_debitos_crc (creditos_debitos_crc_id, id_operadora, id_trimestre, "
+                 u"registro_ans, nome, vl_campo2) "
                  "values (%1, '123456', '202104', '%2', '%3', 1)"_s.arg(id)
                      .arg(QString::fromLatin1(registro), QString::fromLatin1(nome))});
     }
@@ -108,7 +111,10 @@ TEST_F(CrcView, TwoTabsTheEmptyListAndTheFundsRowCreatedWithFiveZeros)
     ASSERT_EQ(fundos->rowCount(), 5);
     for (int r = 0; r < 5; ++r)
         EXPECT_TRUE(fundosCRC(*w)->Quadro().Valor(r).IsZero());
-    EXPECT_EQ(db.count(u"select count(*) from fundos_investimentos_crc where id_trimestre = '202104' and vl_campo1 is null"_s), 1);
+    EXPECT_EQ(
+        db.count(
+            u"select count(*) from fundos_investimentos_crc where id_trimestre = '202104' and vl_campo1 is null"_s),
+        1);
     digitar(fundos, 1, 3, u"-5,5"_s);
     EXPECT_EQ(db.scalar(u"select vl_campo2 || '' from fundos_investimentos_crc"_s), u"-5.50"_s);
     EXPECT_FALSE(fundos->flags(fundos->index(1, 1)) & Qt::ItemIsEditable);
@@ -136,11 +142,14 @@ TEST_F(CrcView, TheDialogLooksTheNameUpAndChecksInOrder)
     EXPECT_EQ(m_ui->LastText(), u"Somente os Campo5 e Campo7 podem ter valor negativo."_s);
     digitar(m, linhaDoCampo(d, u"Campo2"_s), 2, u"0"_s);
     digitar(m, linhaDoCampo(d, u"Campo5"_s), 2, u"-100,00"_s);
-    EXPECT_EQ(m->index(linhaDoCampo(d, u"Campo5"_s), 2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_EQ(m->index(linhaDoCampo(d, u"Campo5"_s), 2).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(Qt::red));
     Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(db.scalar(u"select registro_ans || '|' || nome || '|' || vl_campo5 from creditos_debitos_crc where registro_ans = '001234'"_s),
-              u"001234|OPERADORA UM|-100.00"_s);
+    EXPECT_EQ(
+        db.scalar(
+            u"select registro_ans || '|' || nome || '|' || vl_campo5 from creditos_debitos_crc where registro_ans = '001234'"_s),
+        u"001234|OPERADORA UM|-100.00"_s);
 
     // A second new row of the same counterpart; the own operator.
     TFrmCreditosDebitosCRC outro(-1);
@@ -189,7 +198,8 @@ TEST_F(CrcView, TheListDeletesAsksFirstSearchesAndPrints)
     Child<QAction>(lista, u"alImprimir"_s)->trigger();
     Child<QAction>(*fundosCRC(*w), u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
-    EXPECT_EQ(arquivos, (std::vector<QString>{u"CreditosDebitosCRC_123456_2021T4"_s, u"FundosInvestimentosCRC_123456_2021T4"_s}))
+    EXPECT_EQ(arquivos,
+              (std::vector<QString>{u"CreditosDebitosCRC_123456_2021T4"_s, u"FundosInvestimentosCRC_123456_2021T4"_s}))
         << m_ui->LastText().toStdString();
 }
 
@@ -234,7 +244,8 @@ TEST_F(CrcView, TheWizardRefusesAFaultyFileAndImportsAGoodOne)
         ++mostradas;
         EXPECT_EQ(imp.ImportaErro().GetErrorsCount(), 1);
     };
-    diops::test::Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(gravar("ruim.csv", "001234;1;0;0;0;0;0;0;0;0\n001234;1;0;0;0\n"));
+    diops::test::Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)
+        ->setText(gravar("ruim.csv", "001234;1;0;0;0;0;0;0;0;0\n001234;1;0;0;0\n"));
     wizard.next();
     ASSERT_EQ(wizard.currentId(), 1);
     EXPECT_FALSE(wizard.validateCurrentPage());
@@ -242,7 +253,8 @@ TEST_F(CrcView, TheWizardRefusesAFaultyFileAndImportsAGoodOne)
     EXPECT_EQ(db.scalar(u"select registro_ans from creditos_debitos_crc"_s), u"222222"_s);
 
     wizard.back();
-    diops::test::Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(gravar("bom.csv", "Registro;C2\n1234;1,5;;;;;;;;\n"));
+    diops::test::Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)
+        ->setText(gravar("bom.csv", "Registro;C2\n1234;1,5;;;;;;;;\n"));
     diops::test::Child<QCheckBox>(wizard, u"chkCabecalho"_s)->setChecked(true);
     wizard.next();
     EXPECT_TRUE(wizard.validateCurrentPage());

@@ -34,7 +34,8 @@ protected:
     }
     QString banco() const
     {
-        return db.scalar(u"select count(*) || '|' || max(possui_metodologia) || '|' || max(percentual_apurado) from inadimplencia_admbn"_s);
+        return db.scalar(
+            u"select count(*) || '|' || max(possui_metodologia) || '|' || max(percentual_apurado) from inadimplencia_admbn"_s);
     }
 };
 

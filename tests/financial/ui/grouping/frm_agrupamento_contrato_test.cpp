@@ -28,7 +28,8 @@ protected:
         TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, u"OPERADORA DE TESTE S.A."_s);
         TKVApplication::GetInstance()->SetVar(KVAppVars::CnpjOperadora, u"12345678000195"_s);
         TornarAtual(trimestre);
-        return Mostrar<TfrmAgrupamentoContrato>(KVViewRegistry::Create(ClasseDoNo(trimestre, u"Agrupamento de Contratos"_s)));
+        return Mostrar<TfrmAgrupamentoContrato>(
+            KVViewRegistry::Create(ClasseDoNo(trimestre, u"Agrupamento de Contratos"_s)));
     }
     // The fields of the grid's visible columns, in order.
     static QStringList colunas(TKVGridView *g)
@@ -68,7 +69,8 @@ TEST_F(AgrupamentoView, TypedAmountsMakeTheStoredTotalWhichTakesNoInput)
     QAbstractItemModel *m = Child<TKVGridView>(*w, u"cxGrid"_s)->model();
     int col = -1;
     for (int c = 0; c < m->columnCount(); ++c)
-        if (m->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString().toUpper() == u"VLADESAOCONTRAPRESTACAO"_s)
+        if (m->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString().toUpper() ==
+            u"VLADESAOCONTRAPRESTACAO"_s)
             col = c;
     ASSERT_GE(col, 0);
     ASSERT_TRUE(m->setData(m->index(0, col), u"100,00"_s, Qt::EditRole));
@@ -87,7 +89,8 @@ TEST_F(AgrupamentoView, TypedAmountsMakeTheStoredTotalWhichTakesNoInput)
                                 [&](const TKVReportDocument &, const QString &nome) { arquivos.push_back(nome); });
     Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
-    EXPECT_EQ(arquivos, std::vector<QString>{u"agrupamento_contrato_123456_2019T4"_s}) << m_ui->LastText().toStdString();
+    EXPECT_EQ(arquivos, std::vector<QString>{u"agrupamento_contrato_123456_2019T4"_s})
+        << m_ui->LastText().toStdString();
 }
 
 } // namespace frm_agrupamento_contrato_test

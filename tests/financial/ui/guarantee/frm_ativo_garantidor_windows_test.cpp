@@ -73,22 +73,32 @@ protected:
     }
     QString imoveis() const
     {
-        return db.scalar(u"select list(id_rgi || '|' || valor_contabil, ' / ') from (select * from ativo_imobiliario order by id_rgi)"_s);
+        return db.scalar(
+            u"select list(id_rgi || '|' || valor_contabil, ' / ') from (select * from ativo_imobiliario order by id_rgi)"_s);
     }
     void investimentos(const QString &trimestre) const
     {
-        db.exec({u"insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, id_tipo_custodia, "
-                 "data_emissao, data_vencimento, id_tipo_bem_investimento, quantidade, preco_unitario, valor_contabil, emissor, "
-                 "vinculado, cnpjemissor) values (%2, '123456', '%1', 'LTN2020', 'SELIC', '2017-01-02', '2020-01-01', 5, 10, 100, "
-                 "1000, 'TESOURO', 'S', '11222333000181')"_s.arg(trimestre).arg(trimestre.mid(2).toInt() * 10),
-                 u"insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, id_tipo_custodia, "
-                 "quantidade, preco_unitario, valor_contabil) values (%2, '123456', '%1', 'CDB01', 'CETIP', 2.5, 10, 25)"_s.arg(trimestre)
-                     .arg(trimestre.mid(2).toInt() * 10 + 1)});
+        db.exec(
+            {u"insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, "
+             u"id_tipo_custodia, "
+             "data_emissao, data_vencimento, id_tipo_bem_investimento, quantidade, preco_unitario, valor_contabil, "
+             "emissor, "
+             "vinculado, cnpjemissor) values (%2, '123456', '%1', 'LTN2020', 'SELIC', '2017-01-02', '2020-01-01', 5, "
+             "10, 100, "
+             "1000, 'TESOURO', 'S', '11222333000181')"_s.arg(trimestre)
+                 .arg(trimestre.mid(2).toInt() * 10),
+             u"insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, "
+             u"id_tipo_custodia, "
+             "quantidade, preco_unitario, valor_contabil) values (%2, '123456', '%1', 'CDB01', 'CETIP', 2.5, 10, 25)"_s
+                 .arg(trimestre)
+                 .arg(trimestre.mid(2).toInt() * 10 + 1)});
     }
     void imovel(const QString &trimestre, const QString &rgi = u"777"_s) const
     {
-        db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, assistencial, valor_contabil, "
-                 "endereco, cep) values ('123456', '%1', '%2', 'S', 'N', 1234.5, 'RUA UM', '12345678')"_s.arg(trimestre, rgi)});
+        db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, assistencial, "
+                 u"valor_contabil, "
+                 "endereco, cep) values ('123456', '%1', '%2', 'S', 'N', 1234.5, 'RUA UM', '12345678')"_s.arg(trimestre,
+                                                                                                              rgi)});
     }
     // A 2016 investment the rule takes, of that custody, code and type of asset.
     static void investimentoValido(TFrmAtivoInvestimento2016 &d, const QString &custodia, const QString &codigo,
@@ -108,7 +118,8 @@ protected:
     // The wizard taken to its last page on the file; false when a page refused to move on.
     static bool ateConcluir(TfrmAtivoGarantidorImporta &w, bool investimento, bool excel, const QString &nome)
     {
-        (investimento ? Child<QRadioButton>(w, u"rbInvestimento"_s) : Child<QRadioButton>(w, u"rbImobiliario"_s))->setChecked(true);
+        (investimento ? Child<QRadioButton>(w, u"rbInvestimento"_s) : Child<QRadioButton>(w, u"rbImobiliario"_s))
+            ->setChecked(true);
         w.next();
         (excel ? Child<QRadioButton>(w, u"rbExcel"_s) : Child<QRadioButton>(w, u"rbCSV"_s))->click();
         Child<QLineEdit>(w, u"edtNomeArquivo"_s)->setText(nome);
@@ -213,7 +224,9 @@ TEST_F(AtivoJanelas, TheWizardChecksTheFileAndThePreviewRefusesAFifthField)
     w.button(QWizard::FinishButton)->click();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().kind, u"error"_s);
-    EXPECT_EQ(m_ui->LastText(), u"Ocorreu um erro ao tentar importar o arquivo.\r\n\r\nA linha 1 do arquivo tem 3 campo(s); o layout pede 4."_s);
+    EXPECT_EQ(
+        m_ui->LastText(),
+        u"Ocorreu um erro ao tentar importar o arquivo.\r\n\r\nA linha 1 do arquivo tem 3 campo(s); o layout pede 4."_s);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(imoveis(), QString());
 }
@@ -264,8 +277,9 @@ TEST_F(AtivoJanelas, TheWizardImportsInvestmentsWithoutTheTypeListAndSaysSoOnce)
     m_ui->ClearHistory();
     w.button(QWizard::FinishButton)->click();
     ASSERT_EQ(m_ui->History().size(), 1u);
-    EXPECT_EQ(m_ui->LastText(), u"Importação concluída com sucesso\r\n\r\n"_s +
-                                    AtivoGarantidorDados::AvisoTiposSemLista(AtivoGarantidorDados::AvisoListaTiposAusente()));
+    EXPECT_EQ(m_ui->LastText(),
+              u"Importação concluída com sucesso\r\n\r\n"_s +
+                  AtivoGarantidorDados::AvisoTiposSemLista(AtivoGarantidorDados::AvisoListaTiposAusente()));
     EXPECT_EQ(m_ui->History().back().caption, u"Importação Concluída"_s);
     EXPECT_EQ(w.result(), KVModalResult::mrOk);
     EXPECT_EQ(db.scalar(u"select list(id_tipo_bem_investimento, ' ') from (select id_tipo_bem_investimento from "
@@ -299,8 +313,10 @@ TEST_F(AtivoJanelas, TheInvestmentDialogKeepsATypedTypeWhileItsListIsMissing)
     EXPECT_EQ(d.result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
     ASSERT_EQ(m_ui->History().size(), 1u);
     EXPECT_EQ(m_ui->History().back().kind, u"alert"_s);
-    EXPECT_TRUE(m_ui->LastText().contains(AtivoGarantidorDados::AvisoTipoBemSemLista(aviso, 7))) << m_ui->LastText().toStdString();
-    EXPECT_EQ(db.scalar(u"select id_tipo_bem_investimento from ativo_investimento where codigo_ativo = 'LTN2025'"_s), u"7"_s);
+    EXPECT_TRUE(m_ui->LastText().contains(AtivoGarantidorDados::AvisoTipoBemSemLista(aviso, 7)))
+        << m_ui->LastText().toStdString();
+    EXPECT_EQ(db.scalar(u"select id_tipo_bem_investimento from ativo_investimento where codigo_ativo = 'LTN2025'"_s),
+              u"7"_s);
 
     referencia.put(u"TB_TIPO_BEM_INVESTIMENTO.csv"_s, "codigo;descricao\n5;TITULOS PUBLICOS\n");
     TFrmAtivoInvestimento2016 depois{TAtivoRegistro()};
@@ -349,7 +365,8 @@ TEST_F(AtivoJanelas, TheAlertListGroupsTheAlertsOfALineAndFiltersByKind)
     EXPECT_EQ(w.windowTitle(), u"Erros de Importação dos Ativos Garantidores"_s);
     ASSERT_EQ(w.LinhasMostradas(), 2);
     EXPECT_EQ(w.Valor(0, 1), u"2"_s);
-    EXPECT_EQ(w.Valor(0, 7), u"O RGI não foi informado.\nO Valor Contábil não foi informado.\nO Campo Assistencial é obrigatório"_s);
+    EXPECT_EQ(w.Valor(0, 7),
+              u"O RGI não foi informado.\nO Valor Contábil não foi informado.\nO Campo Assistencial é obrigatório"_s);
     // The line's four fields under the layout's titles; fields beyond them are not shown.
     EXPECT_EQ((QStringList{w.Valor(1, 1), w.Valor(1, 2), w.Valor(1, 3), w.Valor(1, 4), w.Valor(1, 5)}),
               (QStringList{u"5"_s, u"55"_s, u"X"_s, u"N"_s, u"1,00"_s}));
@@ -388,7 +405,8 @@ TEST_F(AtivoJanelas, From2016BothGridsBefore2018AndTheNoticeFrom2018)
         Atual(u"201704"_s);
         imovel(u"201704"_s);
         investimentos(u"201704"_s);
-        auto w = Mostrar<TFrmAtivoGarantidorView>(KVViewRegistry::Create(ClasseDoNo(u"201704"_s, u"Ativos Garantidores"_s)));
+        auto w = Mostrar<TFrmAtivoGarantidorView>(
+            KVViewRegistry::Create(ClasseDoNo(u"201704"_s, u"Ativos Garantidores"_s)));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), u"Ativo Garantidor"_s);
         ASSERT_EQ(Child<QTableWidget>(*w, u"cxGridImobiliario"_s)->rowCount(), 1);
@@ -398,11 +416,12 @@ TEST_F(AtivoJanelas, From2016BothGridsBefore2018AndTheNoticeFrom2018)
         ASSERT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->rowCount(), 2);
         EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->item(0, 1)->text(), u"CDB01"_s);
         EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->item(1, 10)->text(), u"11.222.333/0001-81"_s);
-        EXPECT_EQ(Child<QLabel>(*w, u"lblTotalInvestimento"_s)->text(), u"Quantidade: 12,50     Valor Contábil: 1.025,00"_s);
+        EXPECT_EQ(Child<QLabel>(*w, u"lblTotalInvestimento"_s)->text(),
+                  u"Quantidade: 12,50     Valor Contábil: 1.025,00"_s);
         EXPECT_EQ(w->findChild<TZQFrmPaginaAviso *>(u"frmAviso"_s), nullptr);
-        for (QAction *a : {Child<QAction>(*w, u"alIncluir"_s), Child<QAction>(*w, u"alEditar"_s),
-                           Child<QAction>(*w, u"alExcluir"_s), Child<QAction>(*w, u"alImprimir"_s),
-                           Child<QAction>(*w, u"alImportar"_s)})
+        for (QAction *a :
+             {Child<QAction>(*w, u"alIncluir"_s), Child<QAction>(*w, u"alEditar"_s), Child<QAction>(*w, u"alExcluir"_s),
+              Child<QAction>(*w, u"alImprimir"_s), Child<QAction>(*w, u"alImportar"_s)})
             EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
         // "Vinculados" hides a row whose mark is null; "Todos" shows it again.
         Child<QTabWidget>(*w, u"pgcAtivos"_s)->setCurrentWidget(Child<QWidget>(*w, u"tabInvestimento"_s));
@@ -434,18 +453,20 @@ TEST_F(AtivoJanelas, From2016BothGridsBefore2018AndTheNoticeFrom2018)
         Atual(u"201804"_s);
         imovel(u"201804"_s);
         investimentos(u"201804"_s);
-        auto w = Mostrar<TFrmAtivoGarantidorView>(KVViewRegistry::Create(ClasseDoNo(u"201804"_s, u"Ativos Garantidores"_s)));
+        auto w = Mostrar<TFrmAtivoGarantidorView>(
+            KVViewRegistry::Create(ClasseDoNo(u"201804"_s, u"Ativos Garantidores"_s)));
         ASSERT_NE(w, nullptr);
         ASSERT_NE(w->findChild<TZQFrmPaginaAviso *>(u"frmAviso"_s), nullptr);
         EXPECT_TRUE(Child<TZQFrmPaginaAviso>(*w, u"frmAviso"_s)->aviso().contains(u"quadro de detalhamento</a>"_s));
-        EXPECT_TRUE(Child<TZQFrmPaginaAviso>(*w, u"frmAviso"_s)->aviso().startsWith(u"A ANS retirou o preenchimento"_s));
+        EXPECT_TRUE(
+            Child<TZQFrmPaginaAviso>(*w, u"frmAviso"_s)->aviso().startsWith(u"A ANS retirou o preenchimento"_s));
         EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridImobiliario"_s)->rowCount(), 1);
         EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->rowCount(), 0);
         EXPECT_TRUE(Child<QAction>(*w, u"alIncluir"_s)->isEnabled());
         Child<QTabWidget>(*w, u"pgcAtivos"_s)->setCurrentWidget(Child<QWidget>(*w, u"tabInvestimento"_s));
-        for (QAction *a : {Child<QAction>(*w, u"alIncluir"_s), Child<QAction>(*w, u"alEditar"_s),
-                           Child<QAction>(*w, u"alExcluir"_s), Child<QAction>(*w, u"alImprimir"_s),
-                           Child<QAction>(*w, u"alImportar"_s)})
+        for (QAction *a :
+             {Child<QAction>(*w, u"alIncluir"_s), Child<QAction>(*w, u"alEditar"_s), Child<QAction>(*w, u"alExcluir"_s),
+              Child<QAction>(*w, u"alImprimir"_s), Child<QAction>(*w, u"alImportar"_s)})
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         w->alIncluirExecute();
         EXPECT_FALSE(QApplication::activeModalWidget());
@@ -490,7 +511,8 @@ TEST_F(AtivoJanelas, AFindingsKeySelectsItsAssetAlsoBeforeTheRowsAreRead)
         Atual(u"201204"_s);
         imovel(u"201204"_s, u"555"_s);
         investimentos(u"201204"_s); // 12040 LTN2020, 12041 CDB01
-        auto w = Mostrar<TFrmAtivoVinculadoView>(KVViewRegistry::Create(ClasseDoNo(u"201204"_s, u"Ativos Vinculados"_s)));
+        auto w = Mostrar<TFrmAtivoVinculadoView>(
+            KVViewRegistry::Create(ClasseDoNo(u"201204"_s, u"Ativos Vinculados"_s)));
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->SelecionarLinha(ChaveInvestimento(12040)));
         EXPECT_EQ(w->TipoAtivo(), TTipoAtivo::taInvestimento);
@@ -541,7 +563,8 @@ TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
     TornarAtual(u"201804"_s);
     TFrmAtivoImobiliario2016 d2018{TAtivoRegistro(), QString()};
     ASSERT_NE(d2018.findChild<QWidget *>(u"kvMessageAlert"_s), nullptr);
-    EXPECT_TRUE(TFrmAtivoImobiliario2016::TextoAviso().contains(u"\">RN 419</a>, de 2016, em seu artigo 34-A:<br /> "_s));
+    EXPECT_TRUE(
+        TFrmAtivoImobiliario2016::TextoAviso().contains(u"\">RN 419</a>, de 2016, em seu artigo 34-A:<br /> "_s));
     EXPECT_TRUE(TFrmAtivoImobiliario2016::TextoAviso().endsWith(u"a partir de 1º de janeiro de 2018.<br /> "_s));
 }
 
@@ -556,17 +579,20 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
     preencher(repetido, u"SELIC"_s);
     Child<QPushButton>(repetido, u"btnOK"_s)->click();
     EXPECT_NE(repetido.result(), KVModalResult::mrOk);
-    EXPECT_TRUE(m_ui->LastText().contains(u"Já existe um ativo garantidor cadastrado com o mesmo tipo de custódia e código do ativo "
-                                          "\r\nCustódia: SELIC     Código Ativo: LTN2020"_s))
+    EXPECT_TRUE(m_ui->LastText().contains(
+        u"Já existe um ativo garantidor cadastrado com o mesmo tipo de custódia e código do ativo "
+        "\r\nCustódia: SELIC     Código Ativo: LTN2020"_s))
         << m_ui->LastText().toStdString();
 
     TFrmAtivoInvestimento2016 outra{TAtivoRegistro()};
     preencher(outra, u"CBLC"_s);
     Child<QPushButton>(outra, u"btnOK"_s)->click();
     EXPECT_EQ(outra.result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
-    EXPECT_EQ(db.scalar(u"select codigo_ativo || '|' || id_tipo_custodia || '|' || ativo_investimentoid from ativo_investimento "
-                        "where id_tipo_custodia = 'CBLC'"_s),
-              u"LTN2020|CBLC|17042"_s);
+    EXPECT_EQ(
+        db.scalar(
+            u"select codigo_ativo || '|' || id_tipo_custodia || '|' || ativo_investimentoid from ativo_investimento "
+            "where id_tipo_custodia = 'CBLC'"_s),
+        u"LTN2020|CBLC|17042"_s);
 
     // An unknown type of asset is an error of its own.
     TFrmAtivoInvestimento2016 tipo{TAtivoRegistro()};
@@ -609,7 +635,8 @@ TEST_F(AtivoJanelas, Before2016TheTabsFollowTheYear)
         Atual(u"201204"_s);
         imovel(u"201204"_s);
         investimentos(u"201204"_s);
-        auto w = Mostrar<TFrmAtivoVinculadoView>(KVViewRegistry::Create(ClasseDoNo(u"201204"_s, u"Ativos Vinculados"_s)));
+        auto w = Mostrar<TFrmAtivoVinculadoView>(
+            KVViewRegistry::Create(ClasseDoNo(u"201204"_s, u"Ativos Vinculados"_s)));
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(Child<QTabWidget>(*w, u"pgcAtivos"_s)->count(), 2);
         EXPECT_EQ(Child<QTabWidget>(*w, u"pgcAtivos"_s)->currentWidget(), Child<QWidget>(*w, u"tabImobiliario"_s));
@@ -657,9 +684,10 @@ TEST_F(AtivoJanelas, Before2016TheDialogsRefuseNoTypeOfAssetAndKeepTheOwnerFixed
     EXPECT_EQ(diops::test::Child<QLabel>(i, u"lblTipoBemDescricao"_s)->text(), u"Imóvel rede própria urbano"_s);
 
     // The area shows no decimals; saving an untouched row keeps them.
-    db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, id_tipo_bem_imobiliario, area_imovel, "
-             "data_aquisicao, rede_propria, valor_contabil, endereco, cep, id_municipio, tipo_ativo) values ('123456', "
-             "'201204', '555', 3001, 300.75, '2010-05-06', 'S', 10, 'RUA UM', '12345678', 3550308, 'Próprio')"_s});
+    db.exec(
+        {u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, id_tipo_bem_imobiliario, area_imovel, "
+         "data_aquisicao, rede_propria, valor_contabil, endereco, cep, id_municipio, tipo_ativo) values ('123456', "
+         "'201204', '555', 3001, 300.75, '2010-05-06', 'S', 10, 'RUA UM', '12345678', 3550308, 'Próprio')"_s});
     const TAtivoRegistro linha = AtivoGarantidorDados::Imobiliarios().value(0);
     TFrmAtivoImobiliario e(linha, u"555"_s);
     EXPECT_EQ(diops::test::Child<QLineEdit>(e, u"edtArea"_s)->text(), u"301"_s);

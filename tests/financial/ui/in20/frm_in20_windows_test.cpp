@@ -97,8 +97,9 @@ TEST_F(In20Janelas, ARepeatedAccountIsRefusedOnInsertOnly)
 
 TEST_F(In20Janelas, BalancesFromTheTrialBalanceAndTheFinalBalance)
 {
-    db.exec({u"insert into balancete (id_operadora, id_trimestre, id_conta, saldo_anterior, debito, credito, saldo_final) "
-             "values ('123456', '202301', '215310011', 1000, 300, 15.5, 715.5)"_s});
+    db.exec(
+        {u"insert into balancete (id_operadora, id_trimestre, id_conta, saldo_anterior, debito, credito, saldo_final) "
+         "values ('123456', '202301', '215310011', 1000, 300, 15.5, 715.5)"_s});
     TFrmTributoConta d(novaConta(), QString());
     Digitar(d, kTributoB); // not in the trial balance: silently left at 0
     EXPECT_TRUE(ui().History().empty());
@@ -201,7 +202,8 @@ TEST_F(In20Janelas, TheDiscriminationDialog)
     EXPECT_EQ(Child<QDoubleSpinBox>(d, u"edtValorSaldoFinalTrim"_s)->value(), 715.5);
     Child<QLineEdit>(d, u"edtDataAdesaoRefis"_s)->clear();
     for (QAbstractSpinBox *c : std::initializer_list<QAbstractSpinBox *>{
-             Child<QSpinBox>(d, u"edtQtdeParcelas"_s), Child<QDoubleSpinBox>(d, u"edtValorTotalFinanciado"_s), Child<QDoubleSpinBox>(d, u"edtValorTotalPago"_s), Child<QSpinBox>(d, u"edtQtdeParcelasDevidas"_s),
+             Child<QSpinBox>(d, u"edtQtdeParcelas"_s), Child<QDoubleSpinBox>(d, u"edtValorTotalFinanciado"_s),
+             Child<QDoubleSpinBox>(d, u"edtValorTotalPago"_s), Child<QSpinBox>(d, u"edtQtdeParcelasDevidas"_s),
              Child<QSpinBox>(d, u"edtQtdeParcelasPagas"_s)}) {
         EXPECT_TRUE(c->isReadOnly()) << c->objectName().toStdString();
         EXPECT_EQ(c->focusPolicy(), Qt::NoFocus);
@@ -232,7 +234,8 @@ TEST_F(In20Janelas, TheLinkDialogNumbersEachAccountInListOrder)
     Saldo(kTributoB, 1, u"B1"_s);
     TFrmIN20VincularConta d;
     ASSERT_EQ(Child<QTableWidget>(d, u"cxGrid"_s)->rowCount(), 3);
-    EXPECT_EQ(qobject_cast<QComboBox *>(Child<QTableWidget>(d, u"cxGrid"_s)->cellWidget(0, 2))->currentText(), u"215310011 - Conta 215310011"_s);
+    EXPECT_EQ(qobject_cast<QComboBox *>(Child<QTableWidget>(d, u"cxGrid"_s)->cellWidget(0, 2))->currentText(),
+              u"215310011 - Conta 215310011"_s);
     d.SetConta(0, kTributoB);
     Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(Saldos(), (QStringList{u"215310011/1 A2"_s, u"216320011/1 A1"_s, u"216320011/2 B1"_s}));
@@ -245,8 +248,8 @@ TEST_F(In20Janelas, TheAccountSearchByQuarter)
         const char16_t *trimestre;
         QStringList contas;
     };
-    for (const Case &c : {Case{u"201504", todas}, Case{u"201703", {u"216320011"_s, u"236430011"_s}},
-                          Case{u"201903", todas}}) {
+    for (const Case &c :
+         {Case{u"201504", todas}, Case{u"201703", {u"216320011"_s, u"236430011"_s}}, Case{u"201903", todas}}) {
         const QString t = QString::fromUtf16(c.trimestre);
         SCOPED_TRACE(t.toStdString());
         AddQuarter(db, kOp, t);
@@ -281,9 +284,10 @@ TEST_F(In20Janelas, TheCopyDialog)
         EXPECT_EQ(d.result(), 0);
     }
     Conta(kTributoA, kTri, "1000");
-    db.exec({u"insert into tributo_saldo (id_operadora, id_trimestre, id_conta, sequencia, tipoimposto, nomeimposto, "
-             "qtdeparcelas, valortotalfinanciado, valortotalpago, qtdeparcelasdevidas, qtdeparcelaspagas, "
-             "valorsaldofinaltrim) values ('123456', '202301', '215310011', 1, 'DIF', 'IRPJ', 12, 500, 200, 10, 3, 400)"_s});
+    db.exec(
+        {u"insert into tributo_saldo (id_operadora, id_trimestre, id_conta, sequencia, tipoimposto, nomeimposto, "
+         "qtdeparcelas, valortotalfinanciado, valortotalpago, qtdeparcelasdevidas, qtdeparcelaspagas, "
+         "valorsaldofinaltrim) values ('123456', '202301', '215310011', 1, 'DIF', 'IRPJ', 12, 500, 200, 10, 3, 400)"_s});
     for (int vez = 0; vez < 2; ++vez) {
         TFrmCopiarIn20 d;
         d.show();
@@ -291,9 +295,11 @@ TEST_F(In20Janelas, TheCopyDialog)
         EXPECT_EQ(ui().LastText(), u"Os dados foram copiados com sucesso."_s);
         EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
         EXPECT_EQ(Contas(u"202302"_s), QStringList{u"215310011 1000.00 0.00 0.00 1000.00"_s});
-        EXPECT_EQ(db.texts(u"select qtdeparcelasdevidas || ' ' || qtdeparcelaspagas || ' ' || valortotalfinanciado || "
-                           "' ' || valortotalpago || ' ' || valorsaldotrim from tributo_saldo where id_trimestre = '202302'"_s),
-                  QStringList{u"7 0 0.00 0.00 400.00"_s});
+        EXPECT_EQ(
+            db.texts(
+                u"select qtdeparcelasdevidas || ' ' || qtdeparcelaspagas || ' ' || valortotalfinanciado || "
+                "' ' || valortotalpago || ' ' || valorsaldotrim from tributo_saldo where id_trimestre = '202302'"_s),
+            QStringList{u"7 0 0.00 0.00 400.00"_s});
     }
 }
 
@@ -336,19 +342,22 @@ TEST_F(In20Janelas, TheImportWindowStoresOnlyAFileWithoutFailingLines)
         EXPECT_EQ(ui().LastText(), u"Arquivo não encontrado."_s);
         int erros = -1;
         d.MostrarErros = [&](TImportaIN20 &imp) { erros = imp.Erros().GetErrorsCount(); };
-        diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(WriteFile(dir.filePath(u"ruim.txt"_s), "1;21531001;31/01/2023;1;0;0;1\r\n"));
+        diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)
+            ->setText(WriteFile(dir.filePath(u"ruim.txt"_s), "1;21531001;31/01/2023;1;0;0;1\r\n"));
         Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(erros, 1);
         EXPECT_EQ(ui().LastText(), u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
         EXPECT_EQ(d.result(), 0);
-        diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(WriteFile(dir.filePath(u"curto.txt"_s), "1;215310011;31/01/2023\r\n"));
+        diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)
+            ->setText(WriteFile(dir.filePath(u"curto.txt"_s), "1;215310011;31/01/2023\r\n"));
         Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(ui().History().back().caption, u"Erro"_s);
         EXPECT_EQ(d.result(), 0);
     }
     EXPECT_EQ(Contas(), QStringList{u"236430011 0.00 0.00 0.00 0.00"_s});
     TfrmImportaIN20 d;
-    diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(WriteFile(dir.filePath(u"bom.txt"_s), "1;215310011;31/01/2023;1,00;0;0;1,00\r\n"));
+    diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)
+        ->setText(WriteFile(dir.filePath(u"bom.txt"_s), "1;215310011;31/01/2023;1,00;0;0;1,00\r\n"));
     Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(ui().LastText(), u"O processo de Importação foi concluído com Sucesso !"_s);
     EXPECT_EQ(d.result(), int(KVModalResult::mrOk));

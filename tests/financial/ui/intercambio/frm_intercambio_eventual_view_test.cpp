@@ -65,7 +65,8 @@ TEST_F(JanelaEventual, ReceivableAccountsByQuarter)
     view->hide();
     Trimestre(u"201701"_s);
     view->show();
-    EXPECT_EQ(Child<QLabel>(*view, u"lblContasReceber"_s)->text(), u"A Receber: 124119021 + 124119022 + 124129021 + 124129022"_s);
+    EXPECT_EQ(Child<QLabel>(*view, u"lblContasReceber"_s)->text(),
+              u"A Receber: 124119021 + 124119022 + 124129021 + 124129022"_s);
 }
 
 TEST_F(JanelaEventual, ReceivableRowsThroughTheDialog)
@@ -84,20 +85,22 @@ TEST_F(JanelaEventual, ReceivableRowsThroughTheDialog)
     m_ui->ClearHistory();
     EXPECT_NE(novo(regA, QDate(2017, 1, 10), u"5,00"_s), KVModalResult::mrOk);
     ASSERT_FALSE(m_ui->History().empty());
-    EXPECT_TRUE(m_ui->History().back().text.contains(u"Já existe lançamento com mesmo Registro ANS e Data de Vencimento."_s));
+    EXPECT_TRUE(
+        m_ui->History().back().text.contains(u"Já existe lançamento com mesmo Registro ANS e Data de Vencimento."_s));
     EXPECT_EQ(novo(regA, QDate(2017, 2, 10), u"5,00"_s), KVModalResult::mrOk);
     // A registration missing from the register can be saved; its name shows "?".
     const QString semCadastro = Registro(u"38888"_s);
     EXPECT_EQ(dialogo<TFrmIntercambioEventual>(true,
-                                                [&](TFrmIntercambioEventual &f) {
-                                                    Child<QLineEdit>(f, u"dbeRegistroOperadora"_s)->setText(semCadastro);
-                                                    f.BuscarOperadora();
-                                                    EXPECT_EQ(Child<QLineEdit>(f, u"dbeNome"_s)->text(), u"?"_s);
-                                                    Child<QLineEdit>(f, u"edtSaldoIntercambio"_s)->setText(u"1,00"_s);
-                                                }),
+                                               [&](TFrmIntercambioEventual &f) {
+                                                   Child<QLineEdit>(f, u"dbeRegistroOperadora"_s)->setText(semCadastro);
+                                                   f.BuscarOperadora();
+                                                   EXPECT_EQ(Child<QLineEdit>(f, u"dbeNome"_s)->text(), u"?"_s);
+                                                   Child<QLineEdit>(f, u"edtSaldoIntercambio"_s)->setText(u"1,00"_s);
+                                               }),
               KVModalResult::mrOk);
     EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdEventual"_s)->RowCount(), 3);
-    EXPECT_EQ(Child<QLabel>(*Child<TIntercambioGrade>(*view, u"grdEventual"_s), u"lblTotal"_s)->text(), u"Total: 16,00"_s);
+    EXPECT_EQ(Child<QLabel>(*Child<TIntercambioGrade>(*view, u"grdEventual"_s), u"lblTotal"_s)->text(),
+              u"Total: 16,00"_s);
     EXPECT_EQ(gravadas(), (QStringList{u"R|"_s + regA + u"|H|10.00"_s, u"R|"_s + regA + u"|H|5.00"_s,
                                        u"R|"_s + semCadastro + u"|H|1.00"_s}));
 }
@@ -122,15 +125,17 @@ TEST_F(JanelaEventual, RowsToBeBilledOnePerCoverAndTheDeleteQuestion)
     EXPECT_EQ(gravadas(), (QStringList{u"F|0|H|70.00"_s, u"F|1|O|80.00"_s}));
     // Editing keeps the cover.
     Child<TIntercambioGrade>(*view, u"grdEventual"_s)->SetLinhaAtual(1);
-    const QString coberturaAtual = Child<TIntercambioGrade>(*view, u"grdEventual"_s)->LinhaAtual().value(u"tipocobertura"_s).toString();
-    EXPECT_EQ(dialogo<TFrmIntercambioEventualAFaturar>(false,
-                                                        [&](TFrmIntercambioEventualAFaturar &f) {
-                                                            EXPECT_FALSE(Child<QComboBox>(f, u"cbxTipo"_s)->isEnabled());
-                                                            Child<QLineEdit>(f, u"edtOdontologico"_s)->setText(u"90,00"_s);
-                                                        }),
-              KVModalResult::mrOk);
-    EXPECT_EQ(db.scalar(u"select saldointercambio || '' from intercambio_eventual where tipocobertura = '"_s + coberturaAtual
-                        + u"'"_s),
+    const QString coberturaAtual =
+        Child<TIntercambioGrade>(*view, u"grdEventual"_s)->LinhaAtual().value(u"tipocobertura"_s).toString();
+    EXPECT_EQ(
+        dialogo<TFrmIntercambioEventualAFaturar>(false,
+                                                 [&](TFrmIntercambioEventualAFaturar &f) {
+                                                     EXPECT_FALSE(Child<QComboBox>(f, u"cbxTipo"_s)->isEnabled());
+                                                     Child<QLineEdit>(f, u"edtOdontologico"_s)->setText(u"90,00"_s);
+                                                 }),
+        KVModalResult::mrOk);
+    EXPECT_EQ(db.scalar(u"select saldointercambio || '' from intercambio_eventual where tipocobertura = '"_s +
+                        coberturaAtual + u"'"_s),
               u"90.00"_s);
     m_ui->ClearHistory();
     m_ui->QueueAnswer(KVMsg::IdNo);
@@ -145,9 +150,10 @@ TEST_F(JanelaEventual, RowsToBeBilledOnePerCoverAndTheDeleteQuestion)
 TEST_F(JanelaEventual, AFindingsKeyShowsItsTypeWithItsRowCurrent)
 {
     const auto linha = [this](const char *tipo, const char *vencimento) {
-        db.exec({u"insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora, datavencimento, "
-                 "saldointercambio, tipocobertura) values ('%1', '201604', '%2', '%3', '%4', 10, 'H')"_s.arg(
-                     kOp, QString::fromLatin1(tipo), regA, QString::fromLatin1(vencimento))});
+        db.exec(
+            {u"insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora, datavencimento, "
+             "saldointercambio, tipocobertura) values ('%1', '201604', '%2', '%3', '%4', 10, 'H')"_s.arg(
+                 kOp, QString::fromLatin1(tipo), regA, QString::fromLatin1(vencimento))});
     };
     linha("R", "2016-11-10");
     linha("R", "2016-12-10");

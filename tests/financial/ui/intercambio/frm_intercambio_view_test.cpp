@@ -37,13 +37,16 @@ protected:
              {std::tuple{1, regA, cnpjA, u"S"_s, u"10"_s}, std::tuple{2, regB, cnpjB, u"S"_s, u"20"_s},
               std::tuple{3, QString(), cnpjN, u"N"_s, u"30.5"_s}})
             db.exec({u"insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, operadora_ans, cnpj,"
-                     u" id_operadora_ans, saldo) values (%1, '123456', '201203', 'R', '%2', '%3', '%4', %5)"_s.arg(id).arg(
-                         ops, cnpj, codigo, saldo)});
+                     u" id_operadora_ans, saldo) values (%1, '123456', '201203', 'R', '%2', '%3', '%4', %5)"_s.arg(id)
+                         .arg(ops, cnpj, codigo, saldo)});
         view = std::make_unique<TFrmIntercambioView>();
     }
     void TearDown() override { view.reset(); }
 
-    QString atual() const { return Child<TIntercambioGrade>(*view, u"grdReceber"_s)->LinhaAtual().value(u"nome"_s).toString(); }
+    QString atual() const
+    {
+        return Child<TIntercambioGrade>(*view, u"grdReceber"_s)->LinhaAtual().value(u"nome"_s).toString();
+    }
     QStringList gravadas() const
     {
         return db.texts(u"select tipo || '|' || operadora_ans || '|' || coalesce(id_operadora_ans, '') || '|' || cnpj"
@@ -74,9 +77,12 @@ TEST_F(JanelaIntercambio, LabelsFollowTheQuarterWhateverTheOrder)
             Trimestre(QString::fromLatin1(c.trimestre));
         view->show();
         view->Carregar();
-        EXPECT_EQ(Child<QLabel>(*view, u"lblContasIntercambioReceber"_s)->text(), QString::fromLatin1(c.receber)) << c.trimestre;
-        EXPECT_EQ(Child<QLabel>(*view, u"lblContasIntercambioPagar"_s)->text(), QString::fromLatin1(c.pagar)) << c.trimestre;
-        EXPECT_TRUE(Child<QLabel>(*view, u"lblIntercambioDiafograma"_s)->text().contains(QString::fromLatin1(c.norma))) << c.trimestre;
+        EXPECT_EQ(Child<QLabel>(*view, u"lblContasIntercambioReceber"_s)->text(), QString::fromLatin1(c.receber))
+            << c.trimestre;
+        EXPECT_EQ(Child<QLabel>(*view, u"lblContasIntercambioPagar"_s)->text(), QString::fromLatin1(c.pagar))
+            << c.trimestre;
+        EXPECT_TRUE(Child<QLabel>(*view, u"lblIntercambioDiafograma"_s)->text().contains(QString::fromLatin1(c.norma)))
+            << c.trimestre;
     }
 }
 
@@ -84,9 +90,12 @@ TEST_F(JanelaIntercambio, ListOrderedByNameWithTotalAndActionsOnlyWithRows)
 {
     view->show();
     ASSERT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->RowCount(), 3);
-    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->Linha(0).value(u"nome"_s).toString(), u"ALFA SAUDE S.A."_s);
-    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->Linha(2).value(u"nome"_s).toString(), u"GAMA CLINICA LTDA"_s);
-    EXPECT_EQ(Child<QLabel>(*Child<TIntercambioGrade>(*view, u"grdReceber"_s), u"lblTotal"_s)->text(), u"Total: 60,50"_s);
+    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->Linha(0).value(u"nome"_s).toString(),
+              u"ALFA SAUDE S.A."_s);
+    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->Linha(2).value(u"nome"_s).toString(),
+              u"GAMA CLINICA LTDA"_s);
+    EXPECT_EQ(Child<QLabel>(*Child<TIntercambioGrade>(*view, u"grdReceber"_s), u"lblTotal"_s)->text(),
+              u"Total: 60,50"_s);
     EXPECT_TRUE(Child<QAction>(*view, u"alLocalizar"_s)->isEnabled());
     Child<QTabWidget>(*view, u"pgcIntercambio"_s)->setCurrentIndex(1);
     EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdPagar"_s)->RowCount(), 0);
@@ -100,7 +109,8 @@ TEST_F(JanelaIntercambio, FinderSearchesTheCounterpartByPrefixIgnoringCase)
     using C = TFrmLocalizarOPSNOPS::TCampo;
     const QAbstractItemModel &dados = *Child<TIntercambioGrade>(*view, u"grdReceber"_s)->Dados();
     EXPECT_EQ(TFrmLocalizarOPSNOPS::Localizar(dados, C::Nome, u"beta od"_s), 1);
-    EXPECT_EQ(TFrmLocalizarOPSNOPS::Localizar(dados, C::CNPJ, KVString::FormatMask(cnpjN.left(8), TFormatMask::fmCNPJ)), 2);
+    EXPECT_EQ(TFrmLocalizarOPSNOPS::Localizar(dados, C::CNPJ, KVString::FormatMask(cnpjN.left(8), TFormatMask::fmCNPJ)),
+              2);
     EXPECT_EQ(TFrmLocalizarOPSNOPS::Localizar(dados, C::RegistroANS, regB.left(4)), 1);
     // The owner's own registration is in every row; only the counterpart's code is searched.
     EXPECT_EQ(TFrmLocalizarOPSNOPS::Localizar(dados, C::RegistroANS, u"1234"_s), -1);
@@ -193,7 +203,9 @@ TEST_F(JanelaIntercambio, ImportShowsTheLinesAndWritesOnlyWhenConfirmedWithoutEr
             imp.ExecutarDialogo = [&](QDialog &e) {
                 auto &erros = dynamic_cast<TFrmImportarIntercambioErro &>(e);
                 concluirHabilitado = Child<QPushButton>(erros, u"btnConcluir"_s)->isEnabled();
-                (confirmar && concluirHabilitado ? Child<QPushButton>(erros, u"btnConcluir"_s) : Child<QPushButton>(erros, u"btnCancelar"_s))->click();
+                (confirmar && concluirHabilitado ? Child<QPushButton>(erros, u"btnConcluir"_s)
+                                                 : Child<QPushButton>(erros, u"btnCancelar"_s))
+                    ->click();
                 return e.result();
             };
             d.show();

@@ -36,14 +36,17 @@ protected:
     {
         // A small list of our own: the program ships the table empty.
         // An account kept meanwhile without a description gets it.
-        db.exec({u"update or insert into risco_mercado_conta (conta, descricao, percentual) values ('238', 'CONTA DE TESTE A', "
-                 "0.1594) matching (conta)"_s,
-                 u"update or insert into risco_mercado_conta (conta, descricao, percentual) values ('12211901', 'CONTA DE "
-                 "TESTE B', 0.0016) matching (conta)"_s});
+        db.exec(
+            {u"update or insert into risco_mercado_conta (conta, descricao, percentual) values ('238', 'CONTA DE TESTE "
+             u"A', "
+             "0.1594) matching (conta)"_s,
+             u"update or insert into risco_mercado_conta (conta, descricao, percentual) values ('12211901', 'CONTA DE "
+             "TESTE B', 0.0016) matching (conta)"_s});
     }
     std::unique_ptr<TRiscoMercadoListView> abrir()
     {
-        return Mostrar<TRiscoMercadoListView>(KVViewRegistry::Create(ClasseDoNo(u"202304"_s, u"Risco de Mercado - ALM"_s)));
+        return Mostrar<TRiscoMercadoListView>(
+            KVViewRegistry::Create(ClasseDoNo(u"202304"_s, u"Risco de Mercado - ALM"_s)));
     }
     static void preencher(TRiscoMercadoEditView &d, const char *conta, const char *valor, int sinal, const char *prazo,
                           int indexador)
@@ -171,7 +174,8 @@ TEST_F(RiscoMercadoView, WithoutTheAccountListTheTypedAccountIsKeptWithOneWarnin
     Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted) << m_ui->LastText().toStdString();
     ASSERT_EQ(m_ui->History().size(), 1u);
-    EXPECT_EQ(m_ui->LastText(), RiscoMercado::AvisoContasSemLista(aviso) + u"\n\nA conta 238 foi aceita sem descrição."_s);
+    EXPECT_EQ(m_ui->LastText(),
+              RiscoMercado::AvisoContasSemLista(aviso) + u"\n\nA conta 238 foi aceita sem descrição."_s);
     EXPECT_EQ(db.count(u"select count(*) from risco_mercado where conta_contabil = '238'"_s), 1);
 
     // Once the list is installed, an account it lacks is refused.

@@ -89,8 +89,9 @@ TEST_F(MovimentacaoPeslView, BeforeAndFrom2017)
     };
     const Caso casos[] = {
         {"201604", QDate(2016, 7, 1), true, "MovPESLLancamento",
-         QStringLiteral("Obs. Para as OPS que apropriam os impostos retidos pelo crédito haverá diferença entre Saldo Inicial e "
-                        "Final do quadro x balancete.")},
+         QStringLiteral(
+             "Obs. Para as OPS que apropriam os impostos retidos pelo crédito haverá diferença entre Saldo Inicial e "
+             "Final do quadro x balancete.")},
         {"201701", QDate(2016, 12, 1), false, "MovEventoIndenizavel", QStringLiteral("Descrição")},
     };
     for (const Caso &c : casos) {
@@ -101,9 +102,12 @@ TEST_F(MovimentacaoPeslView, BeforeAndFrom2017)
         EXPECT_EQ(Child<QAction>(*w, u"acInformacao"_s)->isVisible(), c.antes2017) << c.trimestre;
         EXPECT_EQ(Child<QAction>(*w, u"alParametrizacao"_s)->isVisible(), c.antes2017) << c.trimestre;
         TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid"_s);
-        EXPECT_EQ(g->model()->headerData(Coluna(g, QStringLiteral("Descricao")), Qt::Horizontal).toString(), c.descricao);
-        EXPECT_EQ(Child<QLabel>(*w, u"lblInicio"_s)->text(), QStringLiteral("Início: ") + c.inicio.toString(QStringLiteral("dd/MM/yyyy")));
-        EXPECT_EQ(Child<QAction>(*w, u"alEditarData"_s)->text(), c.antes2017 ? QStringLiteral("(6) meses") : QStringLiteral("(4) meses"));
+        EXPECT_EQ(g->model()->headerData(Coluna(g, QStringLiteral("Descricao")), Qt::Horizontal).toString(),
+                  c.descricao);
+        EXPECT_EQ(Child<QLabel>(*w, u"lblInicio"_s)->text(),
+                  QStringLiteral("Início: ") + c.inicio.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(Child<QAction>(*w, u"alEditarData"_s)->text(),
+                  c.antes2017 ? QStringLiteral("(6) meses") : QStringLiteral("(4) meses"));
         EXPECT_EQ(Coluna(g, QStringLiteral("Identificador")), -1);
         // Every month got its rows in the quarter's table.
         const QString ultimo = TCompetenciaTrimestral::ConverterParaMensal(QString::fromLatin1(c.trimestre));
@@ -122,17 +126,20 @@ TEST_F(MovimentacaoPeslView, PaymentsTurnNegativeAndTheGroupTotalFollows)
     // A group total takes no input.
     EXPECT_FALSE(g->model()->flags(g->model()->index(total, Coluna(g, QStringLiteral("Valor1")))) & Qt::ItemIsEditable);
     ASSERT_TRUE(Digitar(g, QStringLiteral("30"), QStringLiteral("Valor1"), QStringLiteral("100")));
-    EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201612"), QStringLiteral("TT_PAGO_AVISADO_MES_1")), QStringLiteral("-100.00"));
+    EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201612"), QStringLiteral("TT_PAGO_AVISADO_MES_1")),
+              QStringLiteral("-100.00"));
     EXPECT_EQ(Mostrado(g, QStringLiteral("30"), QStringLiteral("Valor1")), QStringLiteral("-100,00"));
     EXPECT_EQ(mostrado(g, total, QStringLiteral("Valor1")), QStringLiteral("-100,00"));
     ASSERT_TRUE(Digitar(g, QStringLiteral("31"), QStringLiteral("Valor1"), QStringLiteral("-20,5")));
     EXPECT_EQ(mostrado(g, total, QStringLiteral("Valor1")), QStringLiteral("-120,50"));
     // The total is stored with the lines.
-    EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201612"), QStringLiteral("TOTALGRUPO1")), QStringLiteral("-120.50"));
+    EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201612"), QStringLiteral("TOTALGRUPO1")),
+              QStringLiteral("-120.50"));
     // A text that is no amount changes nothing.
     Digitar(g, QStringLiteral("30"), QStringLiteral("Valor1"), QStringLiteral("1.5"));
     QApplication::processEvents();
-    EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201612"), QStringLiteral("TT_PAGO_AVISADO_MES_1")), QStringLiteral("-100.00"));
+    EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201612"), QStringLiteral("TT_PAGO_AVISADO_MES_1")),
+              QStringLiteral("-100.00"));
 }
 
 TEST_F(MovimentacaoPeslView, AutomaticCalculationTakesTheInitialBalanceOnlyInTheEarliestMonth)
@@ -153,8 +160,9 @@ TEST_F(MovimentacaoPeslView, AutomaticCalculationTakesTheInitialBalanceOnlyInThe
     EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201610"), QStringLiteral("SL_PSL")), QStringLiteral("540.00"));
     EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201611"), QStringLiteral("SI_MES")), QStringLiteral("540.00"));
     EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201612"), QStringLiteral("SI_MES")), QStringLiteral("540.00"));
-    EXPECT_FALSE(g->model()->flags(g->model()->index(Linha(g, QStringLiteral("62")), Coluna(g, QStringLiteral("Valor2")))) &
-                 Qt::ItemIsEditable);
+    EXPECT_FALSE(
+        g->model()->flags(g->model()->index(Linha(g, QStringLiteral("62")), Coluna(g, QStringLiteral("Valor2")))) &
+        Qt::ItemIsEditable);
 }
 
 TEST_F(MovimentacaoPeslView, TurningTheCalculationOnAndAnsweringNoChangesNothing)
@@ -172,7 +180,8 @@ TEST_F(MovimentacaoPeslView, TurningTheCalculationOnAndAnsweringNoChangesNothing
     Child<QCheckBox>(*w, u"chkCalculoAutomatico"_s)->click();
     ASSERT_EQ(m_ui->History().size(), 1u);
     EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Cálculo Automático"));
-    EXPECT_TRUE(m_ui->History()[0].text.endsWith(QStringLiteral("serão recalculados, e os dados anteriores serão perdidos.\r\n\r\nConfirma?")));
+    EXPECT_TRUE(m_ui->History()[0].text.endsWith(
+        QStringLiteral("serão recalculados, e os dados anteriores serão perdidos.\r\n\r\nConfirma?")));
     EXPECT_FALSE(Child<QCheckBox>(*w, u"chkCalculoAutomatico"_s)->isChecked());
     EXPECT_EQ(db.Conteudo({QStringLiteral("MovPESLLancamento")}), antes);
     EXPECT_EQ(Mostrado(g, QStringLiteral("0"), QStringLiteral("Valor1")), QStringLiteral("77,00"));
@@ -188,14 +197,17 @@ TEST_F(MovimentacaoPeslView, ZeroingAsksAndClearsEveryMonth)
 {
     auto w = abrir(QStringLiteral("201604"), QDate(2016, 10, 1));
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Digitar(Child<TKVGridView>(*w, u"cxGrid"_s), QStringLiteral("33"), QStringLiteral("Valor2"), QStringLiteral("12")));
+    ASSERT_TRUE(Digitar(Child<TKVGridView>(*w, u"cxGrid"_s), QStringLiteral("33"), QStringLiteral("Valor2"),
+                        QStringLiteral("12")));
     m_ui->QueueAnswer(KVMsg::IdNo);
     Child<QAction>(*w, u"alZerar"_s)->trigger();
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("Deseja zerar todo o movimento?"));
-    EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201611"), QStringLiteral("NOVOS_AVISOS_MES")), QStringLiteral("12.00"));
+    EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201611"), QStringLiteral("NOVOS_AVISOS_MES")),
+              QStringLiteral("12.00"));
     m_ui->QueueAnswer(KVMsg::IdYes);
     Child<QAction>(*w, u"alZerar"_s)->trigger();
-    EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201611"), QStringLiteral("NOVOS_AVISOS_MES")), QStringLiteral("0.00"));
+    EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201611"), QStringLiteral("NOVOS_AVISOS_MES")),
+              QStringLiteral("0.00"));
 }
 
 TEST_F(MovimentacaoPeslView, TheStartDateMayBeAnyDayOfTheQuartersLastMonthButNotLater)
@@ -207,7 +219,8 @@ TEST_F(MovimentacaoPeslView, TheStartDateMayBeAnyDayOfTheQuartersLastMonthButNot
     };
     const Caso casos[] = {
         {"", QStringLiteral("Deve ser informado uma data")},
-        {"01/01/2017", QStringLiteral("A data de início de preenchimento não pode ser maior que o último dia da competência atual")},
+        {"01/01/2017",
+         QStringLiteral("A data de início de preenchimento não pode ser maior que o último dia da competência atual")},
         {"31/12/2016", QString()},
         {"01/12/2016", QString()},
     };
@@ -222,10 +235,12 @@ TEST_F(MovimentacaoPeslView, TheStartDateMayBeAnyDayOfTheQuartersLastMonthButNot
         resultado = dialogo.exec();
         if (c.recusa.isEmpty()) {
             EXPECT_EQ(resultado, KVModalResult::mrOk) << c.digitado;
-            EXPECT_EQ(db.scalar(QStringLiteral("select cast(DTRegistro as varchar(10)) from operadora where id_operadora = '%1' "
-                                               "and id_trimestre = '201604'")
-                                    .arg(kOp)),
-                      QDate::fromString(QString::fromLatin1(c.digitado), QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate));
+            EXPECT_EQ(
+                db.scalar(
+                    QStringLiteral("select cast(DTRegistro as varchar(10)) from operadora where id_operadora = '%1' "
+                                   "and id_trimestre = '201604'")
+                        .arg(kOp)),
+                QDate::fromString(QString::fromLatin1(c.digitado), QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate));
         } else {
             EXPECT_NE(resultado, KVModalResult::mrOk) << c.digitado;
             ASSERT_FALSE(m_ui->History().empty()) << c.digitado;
@@ -233,8 +248,10 @@ TEST_F(MovimentacaoPeslView, TheStartDateMayBeAnyDayOfTheQuartersLastMonthButNot
             EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Data Inválida"));
         }
     }
-    EXPECT_TRUE(TFrmMovimentacaoPESLDTRegistro::Cabecalho(QStringLiteral("201604")).contains(QStringLiteral("de pré e pós<br>")));
-    EXPECT_TRUE(TFrmMovimentacaoPESLDTRegistro::Cabecalho(QStringLiteral("201701")).contains(QStringLiteral("de pré <br>")));
+    EXPECT_TRUE(TFrmMovimentacaoPESLDTRegistro::Cabecalho(QStringLiteral("201604"))
+                    .contains(QStringLiteral("de pré e pós<br>")));
+    EXPECT_TRUE(
+        TFrmMovimentacaoPESLDTRegistro::Cabecalho(QStringLiteral("201701")).contains(QStringLiteral("de pré <br>")));
 }
 
 TEST_F(MovimentacaoPeslView, SettingsClosedByTheCloseBoxAreStoredOnlyWhenComplete)
@@ -256,8 +273,10 @@ TEST_F(MovimentacaoPeslView, SettingsClosedByTheCloseBoxAreStoredOnlyWhenComplet
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().text, QStringLiteral("Todos os campos devem ser preenchidos"));
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Preenchimento Quadro"));
-    EXPECT_EQ(db.scalar(QStringLiteral("select coalesce(Cobertura, 'vazio') from MovPESLValidacao where OperadoraID = '%1'").arg(kOp)),
-              QStringLiteral("vazio"));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select coalesce(Cobertura, 'vazio') from MovPESLValidacao where OperadoraID = '%1'")
+                      .arg(kOp)),
+        QStringLiteral("vazio"));
     abrirEFechar(true);
     EXPECT_EQ(db.scalar(QStringLiteral("select Modalidade || Cobertura || RessarcimentoSUS || OutrasFormasPagamento || "
                                        "OutrasRecCop from MovPESLValidacao where OperadoraID = '%1'")
@@ -341,18 +360,22 @@ TEST_F(MovimentacaoPeslView, AFailingCopyLeavesTheMovementAsItWas)
 {
     auto w = abrir(QStringLiteral("201701"), QDate(2016, 12, 1));
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Digitar(Child<TKVGridView>(*w, u"cxGrid"_s), QStringLiteral("33"), QStringLiteral("Valor2"), QStringLiteral("9")));
+    ASSERT_TRUE(Digitar(Child<TKVGridView>(*w, u"cxGrid"_s), QStringLiteral("33"), QStringLiteral("Valor2"),
+                        QStringLiteral("9")));
     pesl::lancar(pesl::kLancamento, kOp, QStringLiteral("201612"), QStringLiteral("NOVOS_AVISOS_MES"), "123");
     // The engine refuses one of the copied rows.
-    db.exec({QStringLiteral("alter table MovEventoIndenizavel add constraint ck_teste_copia check (Valor is null or Valor <> 123)")});
-    db.exec({QStringLiteral("delete from MovEventoIndenizavel where AnoMes = '201612' and Identificador = 'NOVOS_AVISOS_MES'")});
+    db.exec({QStringLiteral(
+        "alter table MovEventoIndenizavel add constraint ck_teste_copia check (Valor is null or Valor <> 123)")});
+    db.exec({QStringLiteral(
+        "delete from MovEventoIndenizavel where AnoMes = '201612' and Identificador = 'NOVOS_AVISOS_MES'")});
     const QString antes = db.Conteudo({QStringLiteral("MovEventoIndenizavel")});
     m_ui->ClearHistory();
     m_ui->QueueAnswer(KVMsg::IdYes);
     Child<QAction>(*w, u"alCopiarDados"_s)->trigger();
     ASSERT_GE(m_ui->History().size(), 2u);
     EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Copiar Dados"));
-    EXPECT_TRUE(m_ui->History()[1].text.contains(QStringLiteral("nada foi gravado"))) << m_ui->History()[1].text.toStdString();
+    EXPECT_TRUE(m_ui->History()[1].text.contains(QStringLiteral("nada foi gravado")))
+        << m_ui->History()[1].text.toStdString();
     EXPECT_EQ(db.Conteudo({QStringLiteral("MovEventoIndenizavel")}), antes);
     // Without the refusal the copy replaces the months before 2017.
     db.exec({QStringLiteral("alter table MovEventoIndenizavel drop constraint ck_teste_copia")});
@@ -360,7 +383,8 @@ TEST_F(MovimentacaoPeslView, AFailingCopyLeavesTheMovementAsItWas)
     m_ui->QueueAnswer(KVMsg::IdYes);
     Child<QAction>(*w, u"alCopiarDados"_s)->trigger();
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("Os saldos dos meses anteriores foram copiados com sucesso"));
-    EXPECT_EQ(gravado(pesl::kIndenizavel, QStringLiteral("201612"), QStringLiteral("NOVOS_AVISOS_MES")), QStringLiteral("123.00"));
+    EXPECT_EQ(gravado(pesl::kIndenizavel, QStringLiteral("201612"), QStringLiteral("NOVOS_AVISOS_MES")),
+              QStringLiteral("123.00"));
 }
 
 TEST_F(MovimentacaoPeslView, TheNavigationNodesOpenTheWindow)

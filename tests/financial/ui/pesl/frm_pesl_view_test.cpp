@@ -37,9 +37,11 @@ TEST_F(PESLView, CoresponsibilityPanelFrom201801)
     EXPECT_EQ(Child<QLabel>(*w, u"lblColunaPropria"_s)->text(), QStringLiteral("Valor R$"));
     EXPECT_FALSE(Child<QLineEdit>(*w, u"edtAteCA"_s)->isVisible());
     EXPECT_EQ(Child<QLabel>(*w, u"lblQtd"_s)->text(), QStringLiteral("Quantidade de Beneficiários em 31/12/2016:"));
-    EXPECT_EQ(Child<QLabel>(*w, u"lblMais"_s)->text(), QStringLiteral("Eventos/Sinistros conhecidos ou avisados a mais de 60(*) dias:"));
-    EXPECT_EQ(Child<QLabel>(*w, u"lblRodape"_s)->text(), QStringLiteral("(*) considerar os 60 dias que antecedem a data-base do fechamento do "
-                                                   "trimestre, inclusive o último dia."));
+    EXPECT_EQ(Child<QLabel>(*w, u"lblMais"_s)->text(),
+              QStringLiteral("Eventos/Sinistros conhecidos ou avisados a mais de 60(*) dias:"));
+    EXPECT_EQ(Child<QLabel>(*w, u"lblRodape"_s)->text(),
+              QStringLiteral("(*) considerar os 60 dias que antecedem a data-base do fechamento do "
+                             "trimestre, inclusive o último dia."));
     EXPECT_EQ(db.count(QStringLiteral("select count(*) from segregacao")), 1);
 
     auto w2 = abrir(QStringLiteral("201804"));
@@ -58,7 +60,8 @@ TEST_F(PESLView, EditarStoresWhatTheDialogTakesAndCancelChangesNothing)
         EXPECT_EQ(d->windowTitle(), QStringLiteral("PESL"));
         EXPECT_EQ(Child<QLabel>(*d, u"lblQtd"_s)->text(), QStringLiteral("Quantidade de Beneficiários em 31/12/2017"));
         Child<QLineEdit>(*d, u"edtQtd"_s)->setText(QStringLiteral("100.000"));
-        EXPECT_EQ(Child<QLabel>(*d, u"lblAte"_s)->text(), QStringLiteral("Eventos/Sinistros conhecidos ou avisados nos últimos 30(*) dias:"));
+        EXPECT_EQ(Child<QLabel>(*d, u"lblAte"_s)->text(),
+                  QStringLiteral("Eventos/Sinistros conhecidos ou avisados nos últimos 30(*) dias:"));
         Child<QLineEdit>(*d, u"edtAte"_s)->setText(QStringLiteral("1.000,10"));
         Child<QLineEdit>(*d, u"edtMais"_s)->setText(QStringLiteral("2.000,20"));
         Child<QLineEdit>(*d, u"edtAteCA"_s)->setText(QStringLiteral("300,03"));
@@ -71,7 +74,8 @@ TEST_F(PESLView, EditarStoresWhatTheDialogTakesAndCancelChangesNothing)
     EXPECT_EQ(Child<QLineEdit>(*w, u"edtTotal"_s)->text(), QStringLiteral("3.700,37"));
     EXPECT_EQ(Child<QLineEdit>(*w, u"edtTotalAte"_s)->text(), QStringLiteral("1.300,13"));
     EXPECT_EQ(Child<QLineEdit>(*w, u"edtQtd"_s)->text(), QStringLiteral("100.000"));
-    EXPECT_EQ(Child<QLabel>(*w, u"lblAte"_s)->text(), QStringLiteral("Eventos/Sinistros conhecidos ou avisados nos últimos 30(*) dias:"));
+    EXPECT_EQ(Child<QLabel>(*w, u"lblAte"_s)->text(),
+              QStringLiteral("Eventos/Sinistros conhecidos ou avisados nos últimos 30(*) dias:"));
 
     WhenModal([](QWidget *m) {
         auto *d = qobject_cast<TfrmPESL *>(m);
@@ -82,7 +86,8 @@ TEST_F(PESLView, EditarStoresWhatTheDialogTakesAndCancelChangesNothing)
     });
     Child<QAction>(*w, u"alEditar"_s)->trigger();
     EXPECT_EQ(Child<QLineEdit>(*w, u"edtAte"_s)->text(), QStringLiteral("1.000,10"));
-    EXPECT_EQ(db.scalar(QStringLiteral("select qtd_beneficiario from segregacao_beneficiario")), QStringLiteral("100000"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select qtd_beneficiario from segregacao_beneficiario")),
+              QStringLiteral("100000"));
 }
 
 TEST_F(PESLView, BadCountIsRefusedAndTheDialogStaysOpen)

@@ -43,7 +43,8 @@ TEST_F(PeslViews, SaldoPeslCreatesItsRowsOnceAndStoresNegativesAsPositive)
     EXPECT_EQ(Mostrado(pre, QStringLiteral("Total"), QStringLiteral("valor_psus")), QStringLiteral("150,10"));
     EXPECT_EQ(Mostrado(pos, QStringLiteral("Total"), QStringLiteral("valor_pcao")), QStringLiteral("1.000,00"));
     EXPECT_EQ(Mostrado(pos, QStringLiteral("Total"), QStringLiteral("valor_psus")), QStringLiteral("0,00"));
-    EXPECT_EQ(db.scalar(QStringLiteral("select cast(valor_psus as varchar(20)) from saldo_pesl where contrato = 'PRE' and sequencia = 1")),
+    EXPECT_EQ(db.scalar(QStringLiteral(
+                  "select cast(valor_psus as varchar(20)) from saldo_pesl where contrato = 'PRE' and sequencia = 1")),
               QStringLiteral("150.00"));
     EXPECT_FALSE(Digitar(pre, QStringLiteral("Total"), QStringLiteral("valor_psus"), QStringLiteral("1")));
     EXPECT_FALSE(Digitar(pre, ate30, QStringLiteral("vencimento_descricao"), QStringLiteral("x")));
@@ -67,15 +68,18 @@ TEST_F(PeslViews, TapCreatesTheFourGroupingsAndEditsThemInPlace)
     EXPECT_EQ(Celula(g, adesao, QStringLiteral("ajustebiometrico")).data().toString(), QStringLiteral("Sim"));
     ASSERT_TRUE(Digitar(g, adesao, QStringLiteral("taxacancelamento"), QStringLiteral("-2,5")));
     EXPECT_EQ(Mostrado(g, adesao, QStringLiteral("taxacancelamento")), QStringLiteral("-2,50"));
-    EXPECT_EQ(Celula(g, adesao, QStringLiteral("taxacancelamento")).data(Qt::ForegroundRole), QVariant(QBrush(Qt::red)));
+    EXPECT_EQ(Celula(g, adesao, QStringLiteral("taxacancelamento")).data(Qt::ForegroundRole),
+              QVariant(QBrush(Qt::red)));
     ASSERT_TRUE(Digitar(g, adesao, QStringLiteral("metodointerpolacao"), QStringLiteral("Svensson")));
-    EXPECT_EQ(db.scalar(QStringLiteral("select ajustebiometrico || '|' || taxacancelamento || '|' || metodointerpolacao from tap "
-                                       "where sequencial = 2")),
+    EXPECT_EQ(db.scalar(QStringLiteral(
+                  "select ajustebiometrico || '|' || taxacancelamento || '|' || metodointerpolacao from tap "
+                  "where sequencial = 2")),
               QStringLiteral("S|-2.50|Svensson"));
     // Refused: the description, a yes/no column given anything else; nothing changes.
     EXPECT_FALSE(Digitar(g, adesao, QStringLiteral("descricao"), QStringLiteral("x")));
     Digitar(g, adesao, QStringLiteral("utilizafaixaetaria"), QStringLiteral("talvez"));
-    EXPECT_EQ(db.scalar(QStringLiteral("select utilizafaixaetaria from tap where sequencial = 2")), QStringLiteral("N"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select utilizafaixaetaria from tap where sequencial = 2")),
+              QStringLiteral("N"));
     EXPECT_EQ(db.count(QStringLiteral("select count(*) from tap")), 4);
 }
 

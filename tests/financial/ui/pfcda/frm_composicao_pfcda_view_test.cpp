@@ -54,8 +54,9 @@ struct TParteVista {
 
 TParteVista parte(const QObject &w, const QString &t)
 {
-    return {Child<QTableWidget>(w, u"cxGrid"_s + t), Child<QAction>(w, u"alNovo"_s + t), Child<QAction>(w, u"alEditar"_s + t),
-            Child<QAction>(w, u"alExcluir"_s + t), Child<QAction>(w, u"alImprimir"_s + t), Child<QAction>(w, u"alCopiar"_s + t)};
+    return {Child<QTableWidget>(w, u"cxGrid"_s + t), Child<QAction>(w, u"alNovo"_s + t),
+            Child<QAction>(w, u"alEditar"_s + t),    Child<QAction>(w, u"alExcluir"_s + t),
+            Child<QAction>(w, u"alImprimir"_s + t),  Child<QAction>(w, u"alCopiar"_s + t)};
 }
 
 } // namespace
@@ -67,13 +68,13 @@ TEST_F(PFCDAView, TheCaptionsOfEachPartByQuarter)
         QStringList fcp, fca;
     } casos[] = {
         {"201804",
-         {u"CNPJ ou nº Registro ANS\nda Administradora"_s, u"Denominação do Programa/Fundo"_s, u"Saldo Credor\n(1239XX088)"_s,
-          u"Saldo Devedor\n(2138X9081)"_s},
+         {u"CNPJ ou nº Registro ANS\nda Administradora"_s, u"Denominação do Programa/Fundo"_s,
+          u"Saldo Credor\n(1239XX088)"_s, u"Saldo Devedor\n(2138X9081)"_s},
          {u"Registro ANS das OPS\nParticipanteS"_s, u"Denominação do Programa/Fundo"_s, u"Saldo Credor\n(1243X9088)"_s,
           u"Saldo Devedor\n(214889081)"_s}},
         {"201904",
-         {u"CNPJ ou nº Registro ANS\nda Administradora"_s, u"Denominação do Programa/Fundo"_s, u"Saldo Credor\n(1239XX82)"_s,
-          u"Saldo Devedor\n(2138X9082)"_s},
+         {u"CNPJ ou nº Registro ANS\nda Administradora"_s, u"Denominação do Programa/Fundo"_s,
+          u"Saldo Credor\n(1239XX82)"_s, u"Saldo Devedor\n(2138X9082)"_s},
          {u"Registro ANS das OPS\nParticipanteS"_s, u"Denominação do Programa/Fundo"_s, u"Saldo Credor\n(1241X9082)"_s,
           u"Saldo Devedor\n(214889082)"_s}},
     };
@@ -173,11 +174,13 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
 TEST_F(PFCDAView, AFindingsKeySelectsItsFundInItsPart)
 {
     TornarAtual(u"201904"_s);
-    for (const char *linha : {"(1, '%1', '%2', '123456', 'FCA', 'FUNDO A', 1, 0)", "(2, '%1', '%2', '123457', 'FCA', 'FUNDO B', 0, 0)",
-                              "(3, '%1', '%2', '11222333000181', 'FCP', 'FUNDO C', 0, 0)"})
-        db.exec({u"insert into ComposicaoPFCDA (ComposicaoPFCDAID, id_operadora, id_trimestre, Identificador, PartFundo, "
-                 "ProgramaFundo, SaldoCredor, SaldoDevedor) values "_s +
-                 QString::fromLatin1(linha).arg(kOp, u"201904"_s)});
+    for (const char *linha :
+         {"(1, '%1', '%2', '123456', 'FCA', 'FUNDO A', 1, 0)", "(2, '%1', '%2', '123457', 'FCA', 'FUNDO B', 0, 0)",
+          "(3, '%1', '%2', '11222333000181', 'FCP', 'FUNDO C', 0, 0)"})
+        db.exec(
+            {u"insert into ComposicaoPFCDA (ComposicaoPFCDAID, id_operadora, id_trimestre, Identificador, PartFundo, "
+             "ProgramaFundo, SaldoCredor, SaldoDevedor) values "_s +
+             QString::fromLatin1(linha).arg(kOp, u"201904"_s)});
     auto w = abrir(u"201904"_s, false);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(parte(*w, u"FCA"_s).Grade->rowCount(), 2);

@@ -66,7 +66,10 @@ TEST_F(PremiosView, CoveragePeriodsAreMadeOnFirstOpeningAndTakeNoNegativeAmount)
     auto w = abrir<TFrmCPPeriodoCoberturaView>(u"201904"_s, DiopsViews::TFrmCPPeriodoCoberturaView);
     ASSERT_NE(w, nullptr);
     TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid"_s);
-    EXPECT_EQ(db.count(u"select count(*) from CPPeriodoCobertura where id_operadora = '123456' and id_trimestre = '201904'"_s), 33);
+    EXPECT_EQ(
+        db.count(
+            u"select count(*) from CPPeriodoCobertura where id_operadora = '123456' and id_trimestre = '201904'"_s),
+        33);
     ASSERT_EQ(g->model()->rowCount(), 34); // the lines and their sums
     EXPECT_EQ(g->model()->index(0, 0).data().toString(), u"À iniciar"_s);
 
@@ -81,7 +84,8 @@ TEST_F(PremiosView, CoveragePeriodsAreMadeOnFirstOpeningAndTakeNoNegativeAmount)
         const QString campo = QString::fromLatin1(c.campo);
         EXPECT_EQ(Digitar(g, anteriores, campo, u"1,00"_s), c.aceita) << c.campo;
         const QVariant fundo = Celula(g, anteriores, campo).data(Qt::BackgroundRole);
-        EXPECT_EQ(fundo, QVariant(QBrush(c.aceita ? TKVColors::FieldAcceptValueGrid() : TKVColors::Total()))) << c.campo;
+        EXPECT_EQ(fundo, QVariant(QBrush(c.aceita ? TKVColors::FieldAcceptValueGrid() : TKVColors::Total())))
+            << c.campo;
         if (!c.aceita) {
             EXPECT_EQ(Mostrado(g, anteriores, campo), QString()) << c.campo;
         }
@@ -105,7 +109,8 @@ TEST_F(PremiosView, CoveragePeriodsAreMadeOnFirstOpeningAndTakeNoNegativeAmount)
     auto outra = Mostrar<TFrmCPPeriodoCoberturaView>(KVViewRegistry::Create(DiopsViews::TFrmCPPeriodoCoberturaView));
     ASSERT_NE(outra, nullptr);
     EXPECT_EQ(db.count(u"select count(*) from CPPeriodoCobertura"_s), 33);
-    EXPECT_EQ(Mostrado(Child<TKVGridView>(*outra, u"cxGrid"_s), u"Iniciado no dia 1 (*)"_s, u"MValorEmitido"_s), u"1.234,56"_s);
+    EXPECT_EQ(Mostrado(Child<TKVGridView>(*outra, u"cxGrid"_s), u"Iniciado no dia 1 (*)"_s, u"MValorEmitido"_s),
+              u"1.234,56"_s);
 }
 
 TEST_F(PremiosView, AFindingsKeyMakesItsCoveragePeriodLineCurrent)
@@ -125,7 +130,8 @@ TEST_F(PremiosView, ReceivablesTakeTheSignOfTheirLineAndTheSubtotalsFollow)
     db.CriarTrimestre(kOp, u"201604"_s);
     TCPReceberDAL().CriarEstrutura(kOp, u"201604"_s);
     SetCurrent(kOp, u"201604"_s);
-    auto w = Mostrar<TFrmContraprestacaoReceberView>(KVViewRegistry::Create(DiopsViews::TFrmContraprestacaoReceberView));
+    auto w = Mostrar<TFrmContraprestacaoReceberView>(
+        KVViewRegistry::Create(DiopsViews::TFrmContraprestacaoReceberView));
     ASSERT_NE(w, nullptr);
     TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid"_s);
     ASSERT_EQ(g->model()->rowCount(), 29); // 28 lines and the separator
@@ -139,9 +145,11 @@ TEST_F(PremiosView, ReceivablesTakeTheSignOfTheirLineAndTheSubtotalsFollow)
     EXPECT_EQ(Mostrado(g, codigo3, u"ContraprestacaoIndividualMes1"_s), u"100,00"_s);
     ASSERT_TRUE(Digitar(g, codigo22, u"ContraprestacaoColetivoMes3"_s, u"100"_s));
     EXPECT_EQ(Mostrado(g, codigo22, u"ContraprestacaoColetivoMes3"_s), u"-100,00"_s);
-    EXPECT_EQ(Celula(g, codigo22, u"ContraprestacaoColetivoMes3"_s).data(Qt::ForegroundRole), QVariant(QBrush(Qt::red)));
+    EXPECT_EQ(Celula(g, codigo22, u"ContraprestacaoColetivoMes3"_s).data(Qt::ForegroundRole),
+              QVariant(QBrush(Qt::red)));
     ASSERT_TRUE(Digitar(g, u"Vencidos até 30 dias"_s, u"ContraprestacaoIndividualMes1"_s, u"0,05"_s));
-    EXPECT_EQ(Mostrado(g, u"Saldo inicial do mês (Preestabelecido)"_s, u"ContraprestacaoIndividualMes1"_s), u"100,05"_s);
+    EXPECT_EQ(Mostrado(g, u"Saldo inicial do mês (Preestabelecido)"_s, u"ContraprestacaoIndividualMes1"_s),
+              u"100,05"_s);
     EXPECT_EQ(Mostrado(g, u"Total das novas constituições referentes a Provisão para Perda (Preestabelecido)"_s,
                        u"ContraprestacaoColetivoMes3"_s),
               u"-100,00"_s);
@@ -155,13 +163,15 @@ TEST_F(PremiosView, ReceivablesTakeTheSignOfTheirLineAndTheSubtotalsFollow)
     // Provisions only on lines 1 to 4; subtotals and the separator take no input.
     EXPECT_FALSE(Digitar(g, codigo5, u"ProvisionadoIndividualMes2"_s, u"7"_s));
     EXPECT_EQ(Mostrado(g, codigo5, u"ProvisionadoIndividualMes2"_s), QString());
-    EXPECT_EQ(Celula(g, codigo5, u"ProvisionadoIndividualMes2"_s).data(Qt::BackgroundRole), QVariant(QBrush(TKVColors::Total())));
+    EXPECT_EQ(Celula(g, codigo5, u"ProvisionadoIndividualMes2"_s).data(Qt::BackgroundRole),
+              QVariant(QBrush(TKVColors::Total())));
     EXPECT_TRUE(Digitar(g, codigo5, u"ContraprestacaoColetivoMes2"_s, u"7"_s));
     EXPECT_FALSE(Digitar(g, u"Saldo inicial do mês (Preestabelecido)"_s, u"ContraprestacaoIndividualMes1"_s, u"7"_s));
     EXPECT_FALSE(Digitar(g, QString(), u"ContraprestacaoIndividualMes1"_s, u"7"_s));
 
     // The pro-rata answer is stored at once.
-    Child<QComboBox>(*w, u"cbReceitaProRata"_s)->setCurrentIndex(Child<QComboBox>(*w, u"cbReceitaProRata"_s)->findData(u"N"_s));
+    Child<QComboBox>(*w, u"cbReceitaProRata"_s)
+        ->setCurrentIndex(Child<QComboBox>(*w, u"cbReceitaProRata"_s)->findData(u"N"_s));
     EXPECT_EQ(Valor(db, u"select ReceitaProRata from CPReceber"_s), u"N"_s);
 
     capturarPreview();
@@ -198,7 +208,8 @@ TEST_F(PremiosView, PassOnValuesUpdateTheTotalAndAreStoredForTheirMonth)
     TCPRepassarDAL().CriarEstrutura(kOp, u"202304"_s);
     TCPRepassarDAL().CriarEstrutura(u"654321"_s, u"202304"_s);
     SetCurrent(kOp, u"202304"_s);
-    auto w = Mostrar<TFrmContraprestacaoRepassarView>(KVViewRegistry::Create(DiopsViews::TFrmContraprestacaoRepassarView));
+    auto w = Mostrar<TFrmContraprestacaoRepassarView>(
+        KVViewRegistry::Create(DiopsViews::TFrmContraprestacaoRepassarView));
     ASSERT_NE(w, nullptr);
     TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid"_s);
     ASSERT_EQ(g->model()->rowCount(), 6);
@@ -221,7 +232,8 @@ TEST_F(PremiosView, PassOnValuesUpdateTheTotalAndAreStoredForTheirMonth)
     EXPECT_EQ(db.count(u"select count(*) from CPRepassar where OperadoraID = '654321' and Valor is not null"_s), 0);
 
     std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
+    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute,
+                                [&](int r) { pedidos.push_back(TReportName(r)); });
     Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnCPRepassar});

@@ -50,12 +50,15 @@ TEST_F(LucroPrejuizoView, TypedAmountsTakeTheSignOfTheirLineAndTheTotalFollows)
                  {"Outros (com sinal)", "-500", "-500,00"},
                  {"Constituicao de reservas (-)", "0,125", "-0,12"}};
     for (const auto &c : casos) {
-        ASSERT_TRUE(Digitar(g, QString::fromUtf8(c.linha), QStringLiteral("valor"), QString::fromUtf8(c.digitado))) << c.linha;
-        EXPECT_EQ(Mostrado(g, QString::fromUtf8(c.linha), QStringLiteral("valor")), QString::fromUtf8(c.mostrado)) << c.linha;
+        ASSERT_TRUE(Digitar(g, QString::fromUtf8(c.linha), QStringLiteral("valor"), QString::fromUtf8(c.digitado)))
+            << c.linha;
+        EXPECT_EQ(Mostrado(g, QString::fromUtf8(c.linha), QStringLiteral("valor")), QString::fromUtf8(c.mostrado))
+            << c.linha;
     }
     EXPECT_EQ(Mostrado(g, QStringLiteral("Total"), QStringLiteral("valor")), QStringLiteral("-500,12"));
     EXPECT_EQ(db.Linha(kOp, QStringLiteral("201604"), QStringLiteral("99")), QStringLiteral("-500.12"));
-    EXPECT_EQ(Celula(g, QStringLiteral("Total"), QStringLiteral("valor")).data(Qt::ForegroundRole), QVariant(QBrush(Qt::red)));
+    EXPECT_EQ(Celula(g, QStringLiteral("Total"), QStringLiteral("valor")).data(Qt::ForegroundRole),
+              QVariant(QBrush(Qt::red)));
 }
 
 TEST_F(LucroPrejuizoView, ReleasingEnterMovesToTheNextLineOnce)
@@ -82,10 +85,12 @@ TEST_F(LucroPrejuizoView, TotalLineAndDescriptionsTakeNoInputAndNoLineIsAdded)
     EXPECT_FALSE(g->model()->insertRow(g->model()->rowCount()));
     EXPECT_EQ(g->model()->rowCount(), 9);
     EXPECT_EQ(db.Linha(kOp, QStringLiteral("201504"), QStringLiteral("99")), QStringLiteral("null"));
-    EXPECT_EQ(Celula(g, QStringLiteral("Total"), QStringLiteral("descricao")).data(Qt::BackgroundRole), QVariant(QBrush(TKVColors::Total())));
+    EXPECT_EQ(Celula(g, QStringLiteral("Total"), QStringLiteral("descricao")).data(Qt::BackgroundRole),
+              QVariant(QBrush(TKVColors::Total())));
     EXPECT_EQ(Celula(g, QStringLiteral("Outros (com sinal)"), QStringLiteral("valor")).data(Qt::BackgroundRole),
               QVariant(QBrush(TKVColors::FieldAcceptValueGrid())));
-    EXPECT_EQ(Celula(g, QStringLiteral("Outros (com sinal)"), QStringLiteral("descricao")).data(Qt::BackgroundRole), QVariant());
+    EXPECT_EQ(Celula(g, QStringLiteral("Outros (com sinal)"), QStringLiteral("descricao")).data(Qt::BackgroundRole),
+              QVariant());
 }
 
 TEST_F(LucroPrejuizoView, PrintingGoesToTheReportController)
@@ -93,10 +98,12 @@ TEST_F(LucroPrejuizoView, PrintingGoesToTheReportController)
     auto w = abrir(QStringLiteral("201604"));
     ASSERT_NE(w, nullptr);
     Child<QAction>(*w, u"alImprimir"_s)->trigger();
-    EXPECT_EQ(m_ui->LastText(), QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
+    EXPECT_EQ(m_ui->LastText(),
+              QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Lucros ou Prejuízos"));
     std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
+    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute,
+                                [&](int r) { pedidos.push_back(TReportName(r)); });
     Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnLucroPrejuizo});

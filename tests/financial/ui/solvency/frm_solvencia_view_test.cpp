@@ -39,12 +39,14 @@ const QString kOutra = QStringLiteral("33000167000101");
 
 class SolvenciaView : public SecaoViewTest {
 protected:
-    std::unique_ptr<TFrmSolvenciaView> abrir(const QString &trimestre, const QString &modalidade = QStringLiteral("MEDGR"))
+    std::unique_ptr<TFrmSolvenciaView> abrir(const QString &trimestre,
+                                             const QString &modalidade = QStringLiteral("MEDGR"))
     {
         TornarAtual(trimestre);
         TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, QStringLiteral("OPERADORA DE TESTE S.A."));
         TKVApplication::GetInstance()->SetVar(KVAppVars::CnpjOperadora, QStringLiteral("12345678000195"));
-        db.exec({QStringLiteral("update operadora set id_modalidade = '%1' where id_operadora = '%2' and id_trimestre = '%3'")
+        db.exec({QStringLiteral(
+                     "update operadora set id_modalidade = '%1' where id_operadora = '%2' and id_trimestre = '%3'")
                      .arg(modalidade, kOp, trimestre)});
         for (const char *tipo : {"Operadora", "Seguradora"})
             db.exec({QStringLiteral("insert into solvencia_patrimonio values ('%1', '%2', '%3', 'AEE_OPER', '01', "
@@ -53,14 +55,15 @@ protected:
                      QStringLiteral("insert into solvencia_patrimonio values ('%1', '%2', '%3', 'CAPITAL', '02', "
                                     "'Capital social', 0)")
                          .arg(kOp, trimestre, QString::fromLatin1(tipo))});
-        db.exec({QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '%2', "
-                                "'%3', 'Filha S/A')")
-                     .arg(kOp, trimestre, kControlada),
-                 QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '%2', "
-                                "'%3', 'Outra Ltda')")
-                     .arg(kOp, trimestre, kOutra),
-                 QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj) values ('%1', '%2', '%3')")
-                     .arg(kOp, trimestre, kSemNome)});
+        db.exec(
+            {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '%2', "
+                            "'%3', 'Filha S/A')")
+                 .arg(kOp, trimestre, kControlada),
+             QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '%2', "
+                            "'%3', 'Outra Ltda')")
+                 .arg(kOp, trimestre, kOutra),
+             QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj) values ('%1', '%2', '%3')")
+                 .arg(kOp, trimestre, kSemNome)});
         return Mostrar<TFrmSolvenciaView>(KVViewRegistry::Create(DiopsViews::TFrmSolvenciaView));
     }
     void participacao(const QString &trimestre, const QString &cnpj, const char *tipo = "Operadora") const
@@ -102,7 +105,8 @@ TEST_F(SolvenciaView, PagesByQuarterAndModality)
                 achou = achou || l->text() == TKVUI::AlertHtml(TFrmSolvenciaView::AvisoSeguradora());
             EXPECT_TRUE(achou);
         }
-        EXPECT_EQ(Child<TKVGridView>(w->Pagina(TSolvenciaEmpresa::Operadora), u"cxGridPatrimonio"_s)->model()->rowCount(), 2);
+        EXPECT_EQ(
+            Child<TKVGridView>(w->Pagina(TSolvenciaEmpresa::Operadora), u"cxGridPatrimonio"_s)->model()->rowCount(), 2);
     }
 }
 
@@ -111,14 +115,17 @@ TEST_F(SolvenciaView, OnlyTheAdjustmentLineKeepsANegativeValue)
     auto w = abrir(QStringLiteral("200904"), QStringLiteral("SEGUR"));
     ASSERT_NE(w, nullptr);
     TKVGridView *g = Child<TKVGridView>(w->Pagina(TSolvenciaEmpresa::Operadora), u"cxGridPatrimonio"_s);
-    ASSERT_TRUE(Digitar(g, QStringLiteral("Ajustes de avaliação"), QStringLiteral("valor"), QStringLiteral("-1.000,00")));
+    ASSERT_TRUE(
+        Digitar(g, QStringLiteral("Ajustes de avaliação"), QStringLiteral("valor"), QStringLiteral("-1.000,00")));
     ASSERT_TRUE(Digitar(g, QStringLiteral("Capital social"), QStringLiteral("valor"), QStringLiteral("-1.000,00")));
-    EXPECT_EQ(Mostrado(g, QStringLiteral("Ajustes de avaliação"), QStringLiteral("valor")), QStringLiteral("-1.000,00"));
+    EXPECT_EQ(Mostrado(g, QStringLiteral("Ajustes de avaliação"), QStringLiteral("valor")),
+              QStringLiteral("-1.000,00"));
     EXPECT_EQ(Mostrado(g, QStringLiteral("Capital social"), QStringLiteral("valor")), QStringLiteral("1.000,00"));
     EXPECT_FALSE(Digitar(g, QStringLiteral("Capital social"), QStringLiteral("descricao"), QStringLiteral("x")));
     // The insurer's lines all turn positive.
     TKVGridView *s = Child<TKVGridView>(w->Pagina(TSolvenciaEmpresa::Seguradora), u"cxGridPatrimonio"_s);
-    ASSERT_TRUE(Digitar(s, QStringLiteral("Ajustes de avaliação"), QStringLiteral("valor"), QStringLiteral("-1.000,00")));
+    ASSERT_TRUE(
+        Digitar(s, QStringLiteral("Ajustes de avaliação"), QStringLiteral("valor"), QStringLiteral("-1.000,00")));
     EXPECT_EQ(Mostrado(s, QStringLiteral("Ajustes de avaliação"), QStringLiteral("valor")), QStringLiteral("1.000,00"));
 }
 
@@ -134,7 +141,8 @@ TEST_F(SolvenciaView, ParticipationsShowTheControlledCompanysNameAndEnableEditin
     w = Mostrar<TFrmSolvenciaView>(KVViewRegistry::Create(DiopsViews::TFrmSolvenciaView));
     TKVGridView *g = Child<TKVGridView>(w->Pagina(TSolvenciaEmpresa::Operadora), u"cxGridParticipacao"_s);
     ASSERT_EQ(g->model()->rowCount(), 2);
-    EXPECT_EQ(g->model()->index(0, Coluna(g, QStringLiteral("cpf_cnpj"))).data().toString(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(g->model()->index(0, Coluna(g, QStringLiteral("cpf_cnpj"))).data().toString(),
+              QStringLiteral("11.222.333/0001-81"));
     EXPECT_EQ(g->model()->index(0, Coluna(g, QStringLiteral("Nome"))).data().toString(), QStringLiteral("Filha S/A"));
     EXPECT_EQ(g->model()->index(1, Coluna(g, QStringLiteral("Nome"))).data().toString(), QString());
     EXPECT_TRUE(Child<QAction>(w->Pagina(TSolvenciaEmpresa::Operadora), u"alEditar"_s)->isEnabled());
@@ -144,7 +152,8 @@ TEST_F(SolvenciaView, ParticipationsShowTheControlledCompanysNameAndEnableEditin
     g->setCurrentIndex(g->model()->index(0, 0));
     m_ui->QueueAnswer(KVMsg::IdNo);
     Child<QAction>(w->Pagina(TSolvenciaEmpresa::Operadora), u"alExcluir"_s)->trigger();
-    EXPECT_EQ(m_ui->LastText(), QStringLiteral("Deseja excluir a Participação ?\n\nCNPJ: 11.222.333/0001-81\nNome: Filha S/A"));
+    EXPECT_EQ(m_ui->LastText(),
+              QStringLiteral("Deseja excluir a Participação ?\n\nCNPJ: 11.222.333/0001-81\nNome: Filha S/A"));
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Excluir Participação"));
     EXPECT_EQ(g->model()->rowCount(), 2);
     m_ui->QueueAnswer(KVMsg::IdYes);

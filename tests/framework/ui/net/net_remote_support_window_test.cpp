@@ -48,7 +48,8 @@ TEST(RemoteSupportWindow, Texts)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Suporte Remoto"));
     EXPECT_EQ(Child<QPushButton>(dialog, QStringLiteral("btnOK"))->text(), QStringLiteral("Continuar >"));
     EXPECT_EQ(Child<QLabel>(*dialog, QStringLiteral("label3"))->text(), QStringLiteral("Caminho do Aplicativo"));
-    EXPECT_EQ(Child<QLabel>(*dialog, QStringLiteral("cxLabel1"))->text(), QStringLiteral("Você verá uma imagem como no EXEMPLO abaixo:"));
+    EXPECT_EQ(Child<QLabel>(*dialog, QStringLiteral("cxLabel1"))->text(),
+              QStringLiteral("Você verá uma imagem como no EXEMPLO abaixo:"));
     EXPECT_FALSE(dialog->Proxy.EnableProxy);
     delete dialog;
 }

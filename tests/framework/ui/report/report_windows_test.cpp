@@ -65,9 +65,11 @@ protected:
     static TKVReportDocument report(int rows)
     {
         TKVReportDocument doc;
-        doc.Header.Lines = {{QStringLiteral("DIOPS"), QStringLiteral("RELATÓRIO"), QStringLiteral("Páginas [Page#] de [TotalPages#]")}};
+        doc.Header.Lines = {
+            {QStringLiteral("DIOPS"), QStringLiteral("RELATÓRIO"), QStringLiteral("Páginas [Page#] de [TotalPages#]")}};
         TKVReportTable table;
-        table.Columns = {TKVReportColumn::Text(QStringLiteral("Conta"), 1), TKVReportColumn::Number(QStringLiteral("Valor"), 1, 2, true)};
+        table.Columns = {TKVReportColumn::Text(QStringLiteral("Conta"), 1),
+                         TKVReportColumn::Number(QStringLiteral("Valor"), 1, 2, true)};
         table.ShowTotal = true;
         for (int i = 0; i < rows; ++i)
             table.AddRow({QStringLiteral("Conta %1").arg(i), QStringLiteral("%1.50").arg(i)});
@@ -213,7 +215,9 @@ TEST_F(ReportWindows, MailNeedsAConfiguredClientAndAttachesTheExport)
     EXPECT_EQ(opened, 0);
     ASSERT_EQ(ui->History().size(), 2u);
     for (const auto &shown : ui->History()) {
-        EXPECT_EQ(shown.text, QStringLiteral("O Servidor SMTP não está configurado.\nConfigurar em Ferramentas/Opções/Servidor SMTP"));
+        EXPECT_EQ(
+            shown.text,
+            QStringLiteral("O Servidor SMTP não está configurado.\nConfigurar em Ferramentas/Opções/Servidor SMTP"));
         EXPECT_EQ(shown.caption, QStringLiteral("Servidor SMTP não configurado"));
     }
 
@@ -289,7 +293,8 @@ TEST_F(ReportWindows, SendMailChecksAddressesSubjectAndAttachments)
     window.AddAttachment(dir.file(QStringLiteral("apagado.pdf")));
     EXPECT_FALSE(window.Send());
     EXPECT_EQ(ui->History().back().kind, QStringLiteral("alert"));
-    EXPECT_TRUE(ui->LastText().contains(QStringLiteral("Arquivo anexo não encontrado ") + dir.file(QStringLiteral("apagado.pdf"))));
+    EXPECT_TRUE(ui->LastText().contains(QStringLiteral("Arquivo anexo não encontrado ") +
+                                        dir.file(QStringLiteral("apagado.pdf"))));
     delete window.LbxAttachments()->item(1);
 
     client.Failure = QStringLiteral("Falha de autenticação, verifique as configurações do SMTP.");
@@ -397,7 +402,8 @@ TEST_F(ReportWindows, PreviewAskedFromAModalWindowStaysAboveIt)
         } else if (modal == &alerts && !asked) {
             // Queued: the preview's own modal run must not start inside this timer's call.
             asked = true;
-            QMetaObject::invokeMethod(Child<QPushButton>(alerts, QStringLiteral("btnImprimir")), &QPushButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(Child<QPushButton>(alerts, QStringLiteral("btnImprimir")), &QPushButton::click,
+                                      Qt::QueuedConnection);
         } else if (modal == &alerts && seen) {
             alerts.reject();
         }

@@ -46,10 +46,12 @@ TEST_F(ExportaBalanceteMensalJanela, EachTypeAsksItsFileAndTheDialogStaysOpen)
         QString titulo, filtro, nome;
     };
     const Caso casos[] = {
-        {Child<QRadioButton>(dialogo, u"rbExcel"_s), u"Exportar Balancete - Excel"_s, u"Excel|*.xlsx"_s, u"Balancete-Mensal-123456202402.xlsx"_s},
-        {Child<QRadioButton>(dialogo, u"rbCSV"_s), u"Exportar Balancete - CSV"_s, u"CSV (separado por ponto-vírgula)|*.csv"_s,
-         u"Balancete-Mensal-123456202402.csv"_s},
-        {Child<QRadioButton>(dialogo, u"rbHTML"_s), u"Exportar Balancete - HTML"_s, u"Página Web|*.html"_s, u"Balancete-Mensal-123456202402.html"_s},
+        {Child<QRadioButton>(dialogo, u"rbExcel"_s), u"Exportar Balancete - Excel"_s, u"Excel|*.xlsx"_s,
+         u"Balancete-Mensal-123456202402.xlsx"_s},
+        {Child<QRadioButton>(dialogo, u"rbCSV"_s), u"Exportar Balancete - CSV"_s,
+         u"CSV (separado por ponto-vírgula)|*.csv"_s, u"Balancete-Mensal-123456202402.csv"_s},
+        {Child<QRadioButton>(dialogo, u"rbHTML"_s), u"Exportar Balancete - HTML"_s, u"Página Web|*.html"_s,
+         u"Balancete-Mensal-123456202402.html"_s},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome.toStdString());
@@ -86,7 +88,8 @@ TEST_F(ExportaBalanceteMensalJanela, AFailedExportIsToldAndTheOldFileStays)
     Child<QRadioButton>(dialogo, u"rbCSV"_s)->setChecked(true);
     door.ui().QueueFileName(arquivo);
     Child<QPushButton>(dialogo, u"btnOK"_s)->click();
-    EXPECT_TRUE(door.ui().LastText().startsWith(u"Erro ao Exportar os Dados.\r\n"_s)) << door.ui().LastText().toStdString();
+    EXPECT_TRUE(door.ui().LastText().startsWith(u"Erro ao Exportar os Dados.\r\n"_s))
+        << door.ui().LastText().toStdString();
     EXPECT_TRUE(abertos.isEmpty());
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

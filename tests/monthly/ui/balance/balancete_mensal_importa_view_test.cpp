@@ -111,16 +111,22 @@ TEST_F(ImportaBalanceteMensal, ExtensionsAreComparedWithoutCase)
     struct Caso {
         QRadioButton *fonte;
         QString arquivo;
-        int pagina;      // where Next leads
-        QString recusa;  // the box of a refused file
+        int pagina;     // where Next leads
+        QString recusa; // the box of a refused file
     };
     const Caso casos[] = {
         {Child<QRadioButton>(*wizard, u"rbCSV"_s), maiusculo, TZQFrmImportaBalancete::pgPreVisualizacao, {}},
         {Child<QRadioButton>(*wizard, u"rbCSV"_s), planilha, TZQFrmImportaBalancete::pgBemVindo,
          u"Arquivo inválido: O arquivo \""_s + planilha + u"\" não possui uma extensão válida."_s + nl +
              u"Extensões permitidas para essa opção: .csv e .txt"_s},
-        {Child<QRadioButton>(*wizard, u"rbExcel"_s), DataPath(u"balancete_mensal_123456_202402.xls"_s), TZQFrmImportaBalancete::pgPreVisualizacao, {}},
-        {Child<QRadioButton>(*wizard, u"rbExcel"_s), DataPath(u"balancete_mensal_123456_202402.xlsx"_s), TZQFrmImportaBalancete::pgPreVisualizacao, {}},
+        {Child<QRadioButton>(*wizard, u"rbExcel"_s),
+         DataPath(u"balancete_mensal_123456_202402.xls"_s),
+         TZQFrmImportaBalancete::pgPreVisualizacao,
+         {}},
+        {Child<QRadioButton>(*wizard, u"rbExcel"_s),
+         DataPath(u"balancete_mensal_123456_202402.xlsx"_s),
+         TZQFrmImportaBalancete::pgPreVisualizacao,
+         {}},
         {Child<QRadioButton>(*wizard, u"rbExcel"_s), texto, TZQFrmImportaBalancete::pgBemVindo,
          u"Arquivo inválido: O arquivo \""_s + texto + u"\" não possui uma extensão válida."_s + nl +
              u"Extensões permitidas para essa opção: .xls e .xlsx"_s},
@@ -172,7 +178,8 @@ TEST_F(ImportaBalanceteMensal, CommittedFilesOfEachTypeReplaceTheTrialBalance)
 
 TEST_F(ImportaBalanceteMensal, FindingsOfPassTwoMayBeAccepted)
 {
-    Child<QLineEdit>(*wizard, u"edtNomeArquivo"_s)->setText(csv(linhasCorretas() + QStringList{u"1111111110;LIVRE;0;0;0;0"_s}));
+    Child<QLineEdit>(*wizard, u"edtNomeArquivo"_s)
+        ->setText(csv(linhasCorretas() + QStringList{u"1111111110;LIVRE;0;0;0;0"_s}));
     concluir();
     EXPECT_EQ(janelas, QList<bool>{true});
     EXPECT_EQ(wizard->result(), KVModalResult::mrOk) << caixas().join(u'\n').toStdString();

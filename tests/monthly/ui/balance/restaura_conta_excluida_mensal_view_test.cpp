@@ -89,7 +89,8 @@ TEST_F(RestauraContaExcluidaMensalView, AFailureIsShownAndTheDialogStaysOpen)
     EXPECT_TRUE(d.isVisible());
     ASSERT_EQ(door.ui().History().size(), 2u);
     EXPECT_EQ(door.ui().History().back().kind, QStringLiteral("error"));
-    EXPECT_TRUE(door.ui().History().back().text.startsWith(QStringLiteral("Erro ao Restaurar as Contas Excluídas.\r\n")));
+    EXPECT_TRUE(
+        door.ui().History().back().text.startsWith(QStringLiteral("Erro ao Restaurar as Contas Excluídas.\r\n")));
     EXPECT_EQ(Linhas(kId), antes);
 }
 

@@ -44,7 +44,10 @@ protected:
     {
         return janela->Modelo()->index(janela->Modelo()->LinhaDoCodigo(codigo), coluna);
     }
-    QString mostrado(const QString &codigo) { return janela->Modelo()->data(celula(codigo), Qt::DisplayRole).toString(); }
+    QString mostrado(const QString &codigo)
+    {
+        return janela->Modelo()->data(celula(codigo), Qt::DisplayRole).toString();
+    }
     QStringList caixas()
     {
         QStringList out;
@@ -66,7 +69,7 @@ TEST_F(FluxoCaixaMensalJanela, ATypedValueTakesTheSignOfItsLineAndTwoDecimals)
                           Caso{"103", "12,346", "12.35"}, Caso{"106", "-3,004", "-3"}}) {
         SCOPED_TRACE(c.codigo);
         EXPECT_TRUE(janela->Modelo()->setData(celula(QString::fromLatin1(c.codigo)), QString::fromUtf8(c.digitado),
-                                           Qt::EditRole));
+                                              Qt::EditRole));
         EXPECT_EQ(Fluxo(kId).value(QString::fromLatin1(c.codigo)), V(c.gravado));
     }
     // The totals are stored and shown at once.

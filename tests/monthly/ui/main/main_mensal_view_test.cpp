@@ -225,10 +225,15 @@ TEST_F(MainMensalView, OpeningAndClosingLeaveTheProgramsLookAsItWas)
         principal.show();
         const auto aparencia = [&principal, ui] {
             const QPalette p = QApplication::palette();
-            return QStringList{ui->SkinName(), QApplication::style()->name(), qApp->styleSheet(),
-                               p.color(QPalette::Window).name(), p.color(QPalette::WindowText).name(),
-                               p.color(QPalette::Base).name(), p.color(QPalette::Highlight).name(),
-                               principal.palette().color(QPalette::Window).name(), principal.style()->name()};
+            return QStringList{ui->SkinName(),
+                               QApplication::style()->name(),
+                               qApp->styleSheet(),
+                               p.color(QPalette::Window).name(),
+                               p.color(QPalette::WindowText).name(),
+                               p.color(QPalette::Base).name(),
+                               p.color(QPalette::Highlight).name(),
+                               principal.palette().color(QPalette::Window).name(),
+                               principal.style()->name()};
         };
         const QStringList antes = aparencia();
         {

@@ -61,7 +61,8 @@ TEST_F(CompetenciaMensalDialogs, InvalidFieldsGiveTheAlertWindowAndStoreNothing)
     EXPECT_TRUE(d.isVisible());
     ASSERT_EQ(door.ui().History().size(), 1u);
     EXPECT_EQ(door.ui().History().back().kind, u"alert"_s);
-    EXPECT_TRUE(door.ui().History().back().text.contains(u"O ano da competência deve ser de 2024 a 2026. Esta versão do programa traz os anos até 2026"_s));
+    EXPECT_TRUE(door.ui().History().back().text.contains(
+        u"O ano da competência deve ser de 2024 a 2026. Esta versão do programa traz os anos até 2026"_s));
     EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 0);
 }
 

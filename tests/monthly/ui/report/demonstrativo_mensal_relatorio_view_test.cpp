@@ -45,7 +45,8 @@ protected:
             out.removeLast();
         return out;
     }
-    static int paginasCom(const QStringList &paginas, const QString &titulo, int *primeira = nullptr, int *ultima = nullptr)
+    static int paginasCom(const QStringList &paginas, const QString &titulo, int *primeira = nullptr,
+                          int *ultima = nullptr)
     {
         int n = 0;
         for (int i = 0; i < paginas.size(); ++i)

@@ -28,8 +28,9 @@ protected:
         MensalTest::SetUp();
         // Every account at 0: warnings BLC002, BLC008 and BLC015, errors BLC010.
         CriarPeriodoComPlano();
-        KVServiceRegistry::Register(EntitiesServices::ReportPreview,
-                                    [this](const TKVReportDocument &d, const QString &f) { previas.emplace_back(d, f); });
+        KVServiceRegistry::Register(
+            EntitiesServices::ReportPreview,
+            [this](const TKVReportDocument &d, const QString &f) { previas.emplace_back(d, f); });
     }
     void TearDown() override { KVServiceRegistry::Unregister(EntitiesServices::ReportPreview); }
 
@@ -85,9 +86,15 @@ TEST_F(ValidaCompetenciaMensalView, ARunListsItsFindingsTheFiltersAndTheStoredCo
     EXPECT_EQ(todos.last(), u"BLC015"_s);
     EXPECT_EQ(Child<QLabel>(w, u"pnErros"_s)->text(), u"Erros: "_s + QString::number(v.Fquantidade_erro));
     EXPECT_EQ(Child<QLabel>(w, u"pnAvisos"_s)->text(), u"Avisos: "_s + QString::number(v.Fquantidade_aviso));
-    EXPECT_EQ(Child<QLabel>(w, u"pnUltimaValidacao"_s)->text(), u"Última Validação: "_s + v.Fdata_hora.toString(u"dd/MM/yyyy HH:mm:ss"_s));
+    EXPECT_EQ(Child<QLabel>(w, u"pnUltimaValidacao"_s)->text(),
+              u"Última Validação: "_s + v.Fdata_hora.toString(u"dd/MM/yyyy HH:mm:ss"_s));
     // The first row's picture is a warning's.
-    EXPECT_FALSE(Child<TKVGridView>(w, u"cxGridValida"_s)->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_FALSE(Child<TKVGridView>(w, u"cxGridValida"_s)
+                     ->model()
+                     ->index(0, 0)
+                     .data(Qt::DecorationRole)
+                     .value<QIcon>()
+                     .isNull());
 
     Child<QRadioButton>(w, u"rbSomenteErros"_s)->setChecked(true);
     const QStringList erros = codigos(w);
@@ -114,8 +121,10 @@ TEST_F(ValidaCompetenciaMensalView, TheMemoShowsTheSelectedDetailWithItsLineBrea
     Child<QAction>(w, u"actValidar"_s)->trigger();
     const int linha = linhaDoCodigo(w, u"BLC010"_s);
     ASSERT_GE(linha, 0);
-    Child<TKVGridView>(w, u"cxGridValida"_s)->setCurrentIndex(Child<TKVGridView>(w, u"cxGridValida"_s)->model()->index(linha, 3));
-    EXPECT_EQ(Child<QPlainTextEdit>(w, u"mmDetalhe"_s)->toPlainText(), u"O saldo final da conta 3 - CONTA DE TESTE 3 está igual a 0.\nSaldo Final = 0,00"_s);
+    Child<TKVGridView>(w, u"cxGridValida"_s)
+        ->setCurrentIndex(Child<TKVGridView>(w, u"cxGridValida"_s)->model()->index(linha, 3));
+    EXPECT_EQ(Child<QPlainTextEdit>(w, u"mmDetalhe"_s)->toPlainText(),
+              u"O saldo final da conta 3 - CONTA DE TESTE 3 está igual a 0.\nSaldo Final = 0,00"_s);
     EXPECT_EQ(Child<QPlainTextEdit>(w, u"mmDetalhe"_s)->document()->blockCount(), 2);
 }
 
@@ -166,7 +175,8 @@ TEST_F(ValidaCompetenciaMensalView, AFailureIsShownAndKeepsTheFindingsWrittenWit
     EXPECT_EQ(db.scalar(u"select quantidade_erro || '/' || quantidade_aviso from valida"_s), u"0/0"_s);
     // The grid shows the stored findings at its next refresh.
     w.Refresh();
-    EXPECT_EQ(Child<TKVGridView>(w, u"cxGridValida"_s)->model()->rowCount(), db.count(u"select count(*) from valida_item"_s));
+    EXPECT_EQ(Child<TKVGridView>(w, u"cxGridValida"_s)->model()->rowCount(),
+              db.count(u"select count(*) from valida_item"_s));
     EXPECT_EQ(Child<QLabel>(w, u"pnErros"_s)->text(), u"Erros: 0"_s);
 }
 

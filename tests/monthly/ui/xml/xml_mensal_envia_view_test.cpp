@@ -191,16 +191,16 @@ TEST_F(EnviaMensal, TheDirectRouteSendsTheMonthForTheOperatorsUserAndOffersTheRe
     ASSERT_TRUE(server.ok());
     door.ui().QueueAnswer(KVMsg::IdYes);
     enviar();
-    EXPECT_TRUE(mostrou(door.ui(), u"Arquivo enviado"_s,
-                        u"Protocolo 987654\r\n\r\nDeseja visualizar o recibo de entrega ?"_s))
+    EXPECT_TRUE(
+        mostrou(door.ui(), u"Arquivo enviado"_s, u"Protocolo 987654\r\n\r\nDeseja visualizar o recibo de entrega ?"_s))
         << historico(door.ui());
     ASSERT_EQ(server.Received(u"POST"_s).size(), 1);
     const QJsonObject enviado = server.Received(u"POST"_s).first();
     EXPECT_EQ(enviado.value(u"path"_s).toString(), u"/diops/financeiro/v2024/service"_s);
     EXPECT_EQ(enviado.value(u"usuario"_s).toString(), TSoapServer::User());
     EXPECT_TRUE(enviado.value(u"hash_ok"_s).toBool());
-    const QString texto =
-        QString::fromLatin1(QByteArray::fromBase64(enviado.value(u"diops_b64"_s).toString().toLatin1()));
+    const QString texto = QString::fromLatin1(
+        QByteArray::fromBase64(enviado.value(u"diops_b64"_s).toString().toLatin1()));
     EXPECT_TRUE(texto.contains(u"<registro>123456</registro><cnpj>11222333000181</cnpj><ano>2024</ano>"
                                u"<mes>02</mes>"_s))
         << texto.toStdString();
@@ -292,7 +292,8 @@ TEST_F(EnviaMensal, WhileTheWorkerSendsTheBusyWindowIsShownAndTheWindowWaits)
         // Esc while the worker sends: the window waits for it.
         if (++ticks == 3 && view) {
             SendKey(view.get(), Qt::Key_Escape);
-            esperando = view->isVisible() && !Child<QPushButton>(view, u"btnOK"_s)->isEnabled() && !Child<QPushButton>(view, u"btnCancel"_s)->isEnabled();
+            esperando = view->isVisible() && !Child<QPushButton>(view, u"btnOK"_s)->isEnabled() &&
+                        !Child<QPushButton>(view, u"btnCancel"_s)->isEnabled();
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (dynamic_cast<TOcupadoMensalStandIn *>(w) && w->isVisible())
                     ocupadoVisivel = true;

@@ -32,7 +32,8 @@ TEST_F(ImportaMensal, OkShowsItsMessageClosesWithoutOkAndTouchesNothing)
         QString texto;
     } casos[] = {
         {u"  "_s, u"Informe o nome do arquivo para importar."_s},
-        {existente, u"Esta versão do programa não importa arquivos XML Mensais. O balancete de um arquivo XML Mensal é lido pela importação do balancete, com a origem \"XML Mensal\"."_s},
+        {existente,
+         u"Esta versão do programa não importa arquivos XML Mensais. O balancete de um arquivo XML Mensal é lido pela importação do balancete, com a origem \"XML Mensal\"."_s},
         {pasta.file(u"ausente.xml"_s), u"O arquivo informado não existe."_s},
     };
     for (const auto &c : casos) {

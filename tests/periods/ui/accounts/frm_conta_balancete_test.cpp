@@ -72,8 +72,8 @@ TEST_F(DialogoConta, IncludeA13DigitAccountFromTheListsAfterThe9DigitOneWasRefus
     EXPECT_EQ(Child<QLineEdit>(*d, u"edtSaldoFinal"_s)->text(), u"1.001,00"_s);
     Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d->result(), KVModalResult::mrOk);
-    EXPECT_EQ(ContasAtuais(), (QStringList{u"311110010"_s, u"311110012"_s, u"3111100121"_s, u"31111001211"_s,
-                                     u"3111100121101"_s}));
+    EXPECT_EQ(ContasAtuais(),
+              (QStringList{u"311110010"_s, u"311110012"_s, u"3111100121"_s, u"31111001211"_s, u"3111100121101"_s}));
     EXPECT_EQ(achar(linhas(kOp, u"201104"_s), u"3111100121101"_s)->saldoFinal, V("1001"));
 }
 

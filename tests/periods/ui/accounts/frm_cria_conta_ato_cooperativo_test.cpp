@@ -41,10 +41,9 @@ protected:
     QList<Linha> atuais() const { return linhas(kOp, QuadroValor::TrimestreAtual()); }
 };
 
-const QStringList kPlano2016 = {u"3"_s,        u"31"_s,       u"311"_s,       u"3111"_s,     u"31111"_s,
-                                u"311110"_s,   u"31111001"_s, u"311110011"_s, u"4"_s,        u"41"_s,
-                                u"411"_s,      u"4111"_s,     u"41111"_s,     u"411110"_s,   u"41111001"_s,
-                                u"411110011"_s};
+const QStringList kPlano2016 = {u"3"_s,        u"31"_s,        u"311"_s,      u"3111"_s,     u"31111"_s, u"311110"_s,
+                                u"31111001"_s, u"311110011"_s, u"4"_s,        u"41"_s,       u"411"_s,   u"4111"_s,
+                                u"41111"_s,    u"411110"_s,    u"41111001"_s, u"411110011"_s};
 
 } // namespace
 
@@ -54,8 +53,9 @@ TEST_F(DialogoCriacao, TheDialogUpTo2015CollectsItsFindingsInOneBox)
     auto d = dialogo<TFrmCriaContaAtoCooperativo>();
     EXPECT_TRUE(Child<QCheckBox>(*d, u"chkExcluir"_s)->isChecked());
     Child<QPushButton>(d, u"btnOK"_s)->click();
-    EXPECT_EQ(caixas(), QStringList{u"Atenção: Marque um ou mais grupos a serem incluídos\r\nMarque um ou mais digítos a "
-                                    u"serem incluídos"_s});
+    EXPECT_EQ(caixas(),
+              QStringList{u"Atenção: Marque um ou mais grupos a serem incluídos\r\nMarque um ou mais digítos a "
+                          u"serem incluídos"_s});
     // Typing a description checks its digit; emptying it unchecks it.
     d->cb[0]->setCurrentText(u"Ato Cooperativo Principal"_s);
     EXPECT_TRUE(d->chkDigito[0]->isChecked());
@@ -113,8 +113,8 @@ TEST_F(DialogoCriacao, The2016DialogOverTheWholeResultAndAfterAnErrorClosesWithO
     Child<QRadioButton>(*d, u"rbTodasContas"_s)->setChecked(true);
     Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d->result(), KVModalResult::mrOk);
-    EXPECT_TRUE(caixas().last().startsWith(
-        u"Erro: Ocorreu um erro durante a criação das contas de Atos Cooperativos. \r\n"_s));
+    EXPECT_TRUE(
+        caixas().last().startsWith(u"Erro: Ocorreu um erro durante a criação das contas de Atos Cooperativos. \r\n"_s));
     // The restore stands; no act account was written.
     EXPECT_EQ(atuais().size(), kPlano2016.size());
 }
@@ -125,9 +125,10 @@ TEST_F(DialogoCriacao, ProductDialogCreatesTheCombinationAndKeepsTheChoices)
     auto d = dialogo<TFrmCriaContaProduto>();
     d->chkDigito9[u"1"_s]->setChecked(true);
     Child<QPushButton>(d, u"btnOK"_s)->click();
-    EXPECT_EQ(caixas(), QStringList{u"Atenção: Foram identificados erros, por favor corrija: \r\n\r\nInforme a descrição "
-                                    u"para o digíto 9/1\r\nMarque ao menos uma opção para o dígito 10.\r\nMarque ao menos "
-                                    u"uma opção para o dígito 11.\r\nMarque ao menos uma opção para os dígitos 12 e 13.\r\n"_s});
+    EXPECT_EQ(caixas(),
+              QStringList{u"Atenção: Foram identificados erros, por favor corrija: \r\n\r\nInforme a descrição "
+                          u"para o digíto 9/1\r\nMarque ao menos uma opção para o dígito 10.\r\nMarque ao menos "
+                          u"uma opção para o dígito 11.\r\nMarque ao menos uma opção para os dígitos 12 e 13.\r\n"_s});
     // Cancel leaves the stored choices as they were.
     Child<QPushButton>(d, u"btnCancel"_s)->click();
     EXPECT_FALSE(TEscolhaContaProduto::Carregar().Digito9.value(u"1"_s));

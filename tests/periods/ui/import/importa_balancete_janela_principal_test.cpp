@@ -67,7 +67,8 @@ protected:
         TZQMain::SetParametros(QStringList());
         KVViewRegistry::RegisterClass(DiopsViews::TZQFrmSelOperadoraCompetencia,
                                       [] { return static_cast<QWidget *>(new TSelecaoTeste); });
-        KVServiceRegistry::Register(EntitiesServices::CriarCoberturaAssistencial, [](const QString &, const QString &) {});
+        KVServiceRegistry::Register(EntitiesServices::CriarCoberturaAssistencial,
+                                    [](const QString &, const QString &) {});
         ImportaBalanceteViews::Register();
         XmlReadingServices::Register();
     }
@@ -82,8 +83,7 @@ protected:
         TZQMain::SetParametros(std::nullopt);
     }
     // Opens the quarter in the main window and imports the file through the wizard.
-    void importar(const QString &trimestre, const QString &fonte, const QString &arquivo,
-                  bool cabecalho = false)
+    void importar(const QString &trimestre, const QString &fonte, const QString &arquivo, bool cabecalho = false)
     {
         g_trimestre = trimestre;
         janela = std::make_unique<TMainView>();

@@ -87,15 +87,19 @@ TEST_F(ImportaBalanceteJanelas, FirstPageChecksTheFile)
         QString caixa;
     };
     const Caso casos[] = {
-        {Child<QRadioButton>(wizard, u"rbCSV"_s), QString(), u"Nome do Arquivo: Informe o arquivo que contém o Balancete a ser importado"_s},
+        {Child<QRadioButton>(wizard, u"rbCSV"_s), QString(),
+         u"Nome do Arquivo: Informe o arquivo que contém o Balancete a ser importado"_s},
         {Child<QRadioButton>(wizard, u"rbCSV"_s), pasta.file(u"nada.csv"_s),
          u"Arquivo não encontrado: O arquivo \""_s + pasta.file(u"nada.csv"_s) + u"\" não foi encontrado"_s},
-        {Child<QRadioButton>(wizard, u"rbCSV"_s), texto, u"Arquivo inválido: O arquivo \""_s + texto +
-                                  u"\" não possui uma extensão válida.\r\nExtensões permitidas para essa opção: .csv e .txt"_s},
-        {Child<QRadioButton>(wizard, u"rbExcel"_s), existente, u"Arquivo inválido: O arquivo \""_s + existente +
-                                        u"\" não possui uma extensão válida.\r\nExtensões permitidas para essa opção: .xls e .xlsx"_s},
-        {Child<QRadioButton>(wizard, u"rbXML"_s), existente, u"Arquivo inválido: O arquivo \""_s + existente +
-                                      u"\" não possui uma extensão válida.\r\nExtensão permitida para essa opção: .xml"_s},
+        {Child<QRadioButton>(wizard, u"rbCSV"_s), texto,
+         u"Arquivo inválido: O arquivo \""_s + texto +
+             u"\" não possui uma extensão válida.\r\nExtensões permitidas para essa opção: .csv e .txt"_s},
+        {Child<QRadioButton>(wizard, u"rbExcel"_s), existente,
+         u"Arquivo inválido: O arquivo \""_s + existente +
+             u"\" não possui uma extensão válida.\r\nExtensões permitidas para essa opção: .xls e .xlsx"_s},
+        {Child<QRadioButton>(wizard, u"rbXML"_s), existente,
+         u"Arquivo inválido: O arquivo \""_s + existente +
+             u"\" não possui uma extensão válida.\r\nExtensão permitida para essa opção: .xml"_s},
     };
     for (const Caso &c : casos) {
         c.fonte->click();
@@ -128,7 +132,8 @@ TEST_F(ImportaBalanceteJanelas, XmlSourceGoesStraightToTheLastPageAndImports)
 
 TEST_F(ImportaBalanceteJanelas, FreeUseAccountsAreShownAndDroppedWhenTheUserContinues)
 {
-    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(csv(BalanceteCorreto() + QStringList{u"1211110111;LIVRE;0;0;0;0"_s}));
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)
+        ->setText(csv(BalanceteCorreto() + QStringList{u"1211110111;LIVRE;0;0;0;0"_s}));
     concluir();
     EXPECT_EQ(janelas, QList<bool>{true});
     EXPECT_EQ(habilitado, QList<bool>{true});
@@ -140,16 +145,20 @@ TEST_F(ImportaBalanceteJanelas, FreeUseAccountsAreShownAndDroppedWhenTheUserCont
 TEST_F(ImportaBalanceteJanelas, ContinuingSaysWhichLinesWereLeftOut)
 {
     const QStringList certo = BalanceteCorreto();
-    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(
-        csv(certo + QStringList{u"1211110111;LIVRE;0;0;0;0"_s, u"121;DISPONIVEL;185.000,50;2.380.000,00;1.680.500,50;884.500,00;extra;9"_s}));
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)
+        ->setText(
+            csv(certo + QStringList{u"1211110111;LIVRE;0;0;0;0"_s,
+                                    u"121;DISPONIVEL;185.000,50;2.380.000,00;1.680.500,50;884.500,00;extra;9"_s}));
     concluir();
     EXPECT_EQ(janelas, QList<bool>{true});
     const QStringList vistas = caixas();
     ASSERT_GE(vistas.size(), 2);
     EXPECT_EQ(vistas.at(0), u"Atenção: "_s + TZQImportaBalancete::TextoAlertaLivreUtilizacao() + u"\r\n"_s +
                                 TZQImportaBalancete::TextoAlertaLinhasDoArquivo() + u"\r\n"_s);
-    EXPECT_EQ(vistas.at(1), u"Linhas não importadas: Estas 2 linhas ficaram de fora da importação:\r\n\r\nLinha %1, conta "
-                            u"1211110111\r\nLinha %2"_s.arg(certo.size() + 1).arg(certo.size() + 2));
+    EXPECT_EQ(vistas.at(1),
+              u"Linhas não importadas: Estas 2 linhas ficaram de fora da importação:\r\n\r\nLinha %1, conta "
+              u"1211110111\r\nLinha %2"_s.arg(certo.size() + 1)
+                  .arg(certo.size() + 2));
     EXPECT_EQ(wizard.result(), KVModalResult::mrOk);
     EXPECT_EQ(linhas(kOp, u"201603"_s).size(), certo.size());
 }
@@ -162,8 +171,9 @@ TEST_F(ImportaBalanceteJanelas, ContinuingSaysWhichLinesWereLeftOut)
 TEST_F(ImportaBalanceteJanelas, EmptyRowsAreNamedOnceAndEveryAccountIsStored)
 {
     QStringList texto = BalanceteCorreto();
-    const qsizetype antesDaCompensacao =
-        std::find_if(texto.cbegin(), texto.cend(), [](const QString &l) { return l.startsWith(u"19;"_s); }) - texto.cbegin();
+    const qsizetype antesDaCompensacao = std::find_if(texto.cbegin(), texto.cend(),
+                                                      [](const QString &l) { return l.startsWith(u"19;"_s); }) -
+                                         texto.cbegin();
     ASSERT_GT(antesDaCompensacao, 0);
     texto.insert(antesDaCompensacao, QString());
     texto.insert(antesDaCompensacao + 4, u" ;;; ; ;"_s);
@@ -200,8 +210,9 @@ TEST_F(ImportaBalanceteJanelas, EmptyRowsAreNamedOnceAndEveryAccountIsStored)
             Child<QCheckBox>(wizard, u"chkPrimeiraLinhaCabecalho"_s)->setChecked(true);
         concluir();
         EXPECT_TRUE(janelas.isEmpty());
-        EXPECT_EQ(caixas(), QStringList{u"Importação Concluída: A importação do balancete foi concluida com sucesso\r\n\r\n"_s +
-                                        c.aviso});
+        EXPECT_EQ(caixas(),
+                  QStringList{u"Importação Concluída: A importação do balancete foi concluida com sucesso\r\n\r\n"_s +
+                              c.aviso});
         EXPECT_EQ(linhas(kOp, u"201603"_s).size(), BalanceteCorreto().size());
         EXPECT_EQ(wizard.result(), KVModalResult::mrOk);
     }
@@ -216,9 +227,11 @@ TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
         auto &layout = dynamic_cast<TZQFrmLayoutImportacao &>(janela);
         QStringList linhas;
         for (int r = 0; r < Child<QTableWidget>(layout, u"tbColunas"_s)->rowCount(); ++r)
-            linhas << Child<QTableWidget>(layout, u"tbColunas"_s)->item(r, 0)->text() + u'|' + Child<QTableWidget>(layout, u"tbColunas"_s)->item(r, 1)->text() + u'|' +
+            linhas << Child<QTableWidget>(layout, u"tbColunas"_s)->item(r, 0)->text() + u'|' +
+                          Child<QTableWidget>(layout, u"tbColunas"_s)->item(r, 1)->text() + u'|' +
                           Child<QTableWidget>(layout, u"tbColunas"_s)->item(r, 3)->text();
-        vistos << janela.windowTitle() + u": "_s + linhas.join(u", "_s) + u" / "_s + Child<QLabel>(layout, u"lblExemplo"_s)->text();
+        vistos << janela.windowTitle() + u": "_s + linhas.join(u", "_s) + u" / "_s +
+                      Child<QLabel>(layout, u"lblExemplo"_s)->text();
     };
     ui->ClearHistory();
     wizard.ExibirLayout(TTipoArquivo::tpArqCSV);
@@ -226,8 +239,10 @@ TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
     const QString colunas = u"Código|121111011, %1Descrição|CAIXA, %2Saldo Anterior|185.000,50, %3Débito|2.380.000,00, "
                             u"%4Crédito|1.680.500,50, %5Saldo Final|884.500,00"_s;
     const QString exemplo = u" / 121111011;CAIXA;185.000,50;2.380.000,00;1.680.500,50;884.500,00"_s;
-    EXPECT_EQ(vistos, (QStringList{u"Layout do Balancete (CSV): 1|"_s + colunas.arg(u"2|"_s, u"3|"_s, u"4|"_s, u"5|"_s, u"6|"_s) + exemplo,
-                                   u"Layout do Balancete (Excel): A|"_s + colunas.arg(u"B|"_s, u"C|"_s, u"D|"_s, u"E|"_s, u"F|"_s) + exemplo}));
+    EXPECT_EQ(vistos, (QStringList{u"Layout do Balancete (CSV): 1|"_s +
+                                       colunas.arg(u"2|"_s, u"3|"_s, u"4|"_s, u"5|"_s, u"6|"_s) + exemplo,
+                                   u"Layout do Balancete (Excel): A|"_s +
+                                       colunas.arg(u"B|"_s, u"C|"_s, u"D|"_s, u"E|"_s, u"F|"_s) + exemplo}));
     EXPECT_TRUE(caixas().isEmpty());
     // The XML layout has no built-in description: the missing setting is named.
     wizard.ExibirLayout(TTipoArquivo::tpArqXML);
@@ -304,8 +319,9 @@ TEST_F(ImportaBalanceteJanelas, AFailureOfPassFiveShowsItsMessageAndClosesWithCa
 TEST_F(ImportaBalanceteJanelas, OptionsReachTheEngine)
 {
     wizard.BalanceteZeroEsq = true;
-    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(csv(QStringList{u"Conta;Descricao;SI;D;C;SF"_s} +
-                                       trocar(BalanceteCorreto(), u"1211"_s, u"121100000;MINHA;100,00;50,00;30,00;120,00"_s)));
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)
+        ->setText(csv(QStringList{u"Conta;Descricao;SI;D;C;SF"_s} +
+                      trocar(BalanceteCorreto(), u"1211"_s, u"121100000;MINHA;100,00;50,00;30,00;120,00"_s)));
     wizard.next();
     Child<QCheckBox>(wizard, u"chkPrimeiraLinhaCabecalho"_s)->click();
     wizard.next();
@@ -337,8 +353,11 @@ TEST_F(ImportaBalanceteJanelas, ErrorWindowCountsMarksFiltersFindsAndPrints)
     Child<QRadioButton>(erro, u"rbTodos"_s)->setChecked(true);
     EXPECT_EQ(Child<QStandardItemModel>(erro, u"tbBalancete"_s)->rowCount(), BalanceteCorreto().size() + 2);
     EXPECT_TRUE(erro.Localizar(u"211111011"_s));
-    EXPECT_EQ(Child<QStandardItemModel>(erro, u"tbBalancete"_s)->item(Child<QTableView>(erro, u"cxGrid"_s)->currentIndex().row(), TZQFrmImportaBalanceteErro::colConta)->text(),
-              u"211111011"_s);
+    EXPECT_EQ(
+        Child<QStandardItemModel>(erro, u"tbBalancete"_s)
+            ->item(Child<QTableView>(erro, u"cxGrid"_s)->currentIndex().row(), TZQFrmImportaBalanceteErro::colConta)
+            ->text(),
+        u"211111011"_s);
     ui->ClearHistory();
     EXPECT_FALSE(erro.Localizar(u"7"_s));
     EXPECT_EQ(caixas(), QStringList{u"Conta não encontrada: Conta \"7\" não foi encontrada !"_s});

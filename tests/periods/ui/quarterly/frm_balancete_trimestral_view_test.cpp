@@ -53,8 +53,8 @@ protected:
     }
     std::unique_ptr<TFrmBalanceteTrimestralView> view()
     {
-        std::unique_ptr<TFrmBalanceteTrimestralView> w(
-            qobject_cast<TFrmBalanceteTrimestralView *>(TKVViewRouter::CreateView(DiopsViews::TFrmBalanceteTrimestralView)));
+        std::unique_ptr<TFrmBalanceteTrimestralView> w(qobject_cast<TFrmBalanceteTrimestralView *>(
+            TKVViewRouter::CreateView(DiopsViews::TFrmBalanceteTrimestralView)));
         // Dialogs are answered by the test.
         w->Executar = [this](QDialog &d) {
             dialogos << d.objectName();
@@ -102,12 +102,13 @@ TEST_F(View, AFindingsAccountChoosesItsGroupAndSelectsItsRow)
     for (const char *c : {"1", "11", "2", "21", "3", "4", "41", "6"})
         inserir(kOp, u"202402"_s, QString::fromLatin1(c), "0", "0", "0", "0");
     const auto contaAtual = [](TFrmBalanceteTrimestralView &w) {
-        const int linha = Child<TKVGridView>(w, u"cxGrid"_s)->SourceRow(Child<TKVGridView>(w, u"cxGrid"_s)->currentIndex().row());
+        const int linha =
+            Child<TKVGridView>(w, u"cxGrid"_s)->SourceRow(Child<TKVGridView>(w, u"cxGrid"_s)->currentIndex().row());
         return linha < 0 ? QString() : w.Modelo()->Linha(linha).Conta;
     };
     // Asked before the window is shown (as the main window docks it): selected at the show.
-    std::unique_ptr<TFrmBalanceteTrimestralView> antes(
-        qobject_cast<TFrmBalanceteTrimestralView *>(TKVViewRouter::CreateView(DiopsViews::TFrmBalanceteTrimestralView)));
+    std::unique_ptr<TFrmBalanceteTrimestralView> antes(qobject_cast<TFrmBalanceteTrimestralView *>(
+        TKVViewRouter::CreateView(DiopsViews::TFrmBalanceteTrimestralView)));
     EXPECT_TRUE(antes->SelecionarLinha(u"21"_s));
     antes->show();
     EXPECT_TRUE(Child<QRadioButton>(*antes, u"rdgPassivo"_s)->isChecked());

@@ -93,9 +93,10 @@ TEST_F(SPCView, TheStandardAfterConfirmationThenSearchAndDelete)
     EXPECT_EQ(celula(*w, 0, 0), u"1.1.1.1"_s);
     EXPECT_EQ(celula(*w, 0, 1), u"1211"_s);
     EXPECT_EQ(celula(*w, 0, 2), u"CAIXA"_s);
-    EXPECT_EQ(ui->History().back().text,
-              u"Esta opção irá substituir a tabela De-Para atual pela Padrão.\r\nAs informações atuais serão excluídas. "
-              u"Confirma ?"_s);
+    EXPECT_EQ(
+        ui->History().back().text,
+        u"Esta opção irá substituir a tabela De-Para atual pela Padrão.\r\nAs informações atuais serão excluídas. "
+        u"Confirma ?"_s);
 
     w->alLocalizarExecute(u"3349"_s);
     ASSERT_GE(w->LinhaAtual(), 0);
@@ -124,7 +125,8 @@ TEST_F(SPCView, TheEditDialogRefusesADuplicateFirstAndAnUnknownANSAccount)
     EXPECT_EQ(caixas(), QStringList{u"Atenção: O Código da Conta SPC \"1111\" já existe."_s});
     Child<QLineEdit>(d, u"edtContaSPC"_s)->setText(u"1112"_s);
     Child<QPushButton>(d, u"btnOK"_s)->click();
-    EXPECT_EQ(caixas().last(), u"Atenção: A descrição da Conta SPC não foi informado.\r\nA Conta ANS informada não é válida."_s);
+    EXPECT_EQ(caixas().last(),
+              u"Atenção: A descrição da Conta SPC não foi informado.\r\nA Conta ANS informada não é válida."_s);
     Child<QLineEdit>(d, u"edtDescricaoSPC"_s)->setText(u"BANCOS"_s);
     Child<QLineEdit>(d, u"edtContaANS"_s)->setText(u" 1212"_s);
     d.AtualizarDescricaoANS();

@@ -21,12 +21,13 @@ protected:
     {
         RegistrationWindowTest::SetUp();
         // The shipped position table is empty; the tests bring their own positions.
-        db.exec({u"insert into tb_cargo (id_cargo, descricao) values (1, 'Diretor Presidente')"_s,
-                 u"insert into tb_cargo (id_cargo, descricao) values (2, 'Diretor Tecnico')"_s,
-                 u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, nome_mae,"
-                 u" id_cargo, data_inicio_mandato, responsavel_tecnico, tipo, registro, estrangeiro) values (7, '123456',"
-                 u" '202301', '52998224725', 'Ana Souza', 'Maria Souza', 2, '2020-01-01', 'Sim', 'M-Médico', 'CRM123',"
-                 u" 'N')"_s});
+        db.exec(
+            {u"insert into tb_cargo (id_cargo, descricao) values (1, 'Diretor Presidente')"_s,
+             u"insert into tb_cargo (id_cargo, descricao) values (2, 'Diretor Tecnico')"_s,
+             u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, nome_mae,"
+             u" id_cargo, data_inicio_mandato, responsavel_tecnico, tipo, registro, estrangeiro) values (7, '123456',"
+             u" '202301', '52998224725', 'Ana Souza', 'Maria Souza', 2, '2020-01-01', 'Sim', 'M-Médico', 'CRM123',"
+             u" 'N')"_s});
     }
 
     struct Entrada {
@@ -164,10 +165,10 @@ TEST_F(AdministratorWindows, TechnicalOfficerStateAndPosition)
 // fields as they are laid out, then the buttons, and comes back to the name.
 TEST_F(AdministratorWindows, FocusStartsOnTheNameAndTabFollowsTheLayout)
 {
-    const QVariantMap editada = {{u"administradorid"_s, 7},          {u"cpf_cnpj"_s, u"52998224725"_s},
-                                 {u"nome"_s, u"Ana Souza"_s},         {u"nome_mae"_s, u"Maria Souza"_s},
-                                 {u"id_cargo"_s, 2},                  {u"responsavel_tecnico"_s, u"Sim"_s},
-                                 {u"tipo"_s, u"M-Médico"_s},          {u"registro"_s, u"CRM123"_s},
+    const QVariantMap editada = {{u"administradorid"_s, 7},   {u"cpf_cnpj"_s, u"52998224725"_s},
+                                 {u"nome"_s, u"Ana Souza"_s}, {u"nome_mae"_s, u"Maria Souza"_s},
+                                 {u"id_cargo"_s, 2},          {u"responsavel_tecnico"_s, u"Sim"_s},
+                                 {u"tipo"_s, u"M-Médico"_s},  {u"registro"_s, u"CRM123"_s},
                                  {u"estrangeiro"_s, u"N"_s}};
     const struct Caso {
         const char *nome;

@@ -41,10 +41,11 @@ protected:
         SetCurrent(u"123456"_s, u"202301"_s);
         TKVApplication::GetInstance()->SetVar(u"cnpj_operadora"_s, u"11444777000161"_s);
         InsertOperadora(u"123456"_s, u"202301"_s);
-        db.exec({u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo, id_municipio, cep) values"
-                 u" ('123456', '202301', '11222333000181', 'Filial Centro Ltda', 'Filial', 355030, '01310100')"_s,
-                 u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
-                 u" tipo, ddd, numero) values (1, '123456', '202301', '11222333000181', 'T-Telefone', '11', '12345678')"_s});
+        db.exec(
+            {u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo, id_municipio, cep) values"
+             u" ('123456', '202301', '11222333000181', 'Filial Centro Ltda', 'Filial', 355030, '01310100')"_s,
+             u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
+             u" tipo, ddd, numero) values (1, '123456', '202301', '11222333000181', 'T-Telefone', '11', '12345678')"_s});
     }
 
     static void fill(TfrmDependencia &d, const QString &cnpj, const QString &nome)
@@ -69,8 +70,8 @@ protected:
 
     QStringList phonesOf(const QString &cnpj) const
     {
-        return db.texts(u"select ddd || numero from dependencia_telefone where cpf_cnpj = '"_s + cnpj
-                        + u"' order by numero"_s);
+        return db.texts(u"select ddd || numero from dependencia_telefone where cpf_cnpj = '"_s + cnpj +
+                        u"' order by numero"_s);
     }
 
     TestDatabase db{TDatabaseContent::Template};
@@ -207,7 +208,8 @@ TEST_F(BranchWindows, ViewDeletesWithPhonesAndPrintsThroughTheRegistry)
     scripted.ui().ClearHistory();
     Child<QAction>(*view, u"alImprimir"_s)->trigger();
     ASSERT_FALSE(scripted.ui().History().empty());
-    EXPECT_TRUE(scripted.ui().LastText().contains(u"TReportController.Execute"_s)) << scripted.ui().LastText().toStdString();
+    EXPECT_TRUE(scripted.ui().LastText().contains(u"TReportController.Execute"_s))
+        << scripted.ui().LastText().toStdString();
     std::vector<int> pedidos;
     KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(r); });
     Child<QAction>(*view, u"alImprimir"_s)->trigger();

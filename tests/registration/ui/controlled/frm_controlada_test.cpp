@@ -79,16 +79,41 @@ TEST_F(ControlledCompanyWindows, DialogRules)
         QString alerta; // empty: saved
         QString gravado;
     } cases[] = {
-        {"fractional counts: percentage before rounding", u"11444777000242"_s, local.toString(10.6), u"100"_s,
-         local.toString(10.6, 'f', 2), {}, u"11|100|10.60"_s},
-        {"a total of 0", u"11444777000242"_s, u"5"_s, u"0"_s, local.toString(0.0, 'f', 2),
-         u"O Total de Ações tem que ser maior que 0."_s, {}},
-        {"more shares than the total", u"11444777000242"_s, u"150"_s, u"100"_s, local.toString(150.0, 'f', 2),
-         u"O Total de Ações tem que ser maior ou igual a Quantidade de Acões."_s, {}},
-        {"the operator's own CNPJ", kCnpjOperadora, u"1"_s, u"10"_s, local.toString(10.0, 'f', 2),
-         u"O CNPJ da controlada não pode ser o mesmo da Operadora"_s, {}},
-        {"a CNPJ already registered", u"11222333000262"_s, u"1"_s, u"10"_s, local.toString(10.0, 'f', 2),
-         u"Já existe uma Controlada com este CNPJ: Clinica Norte Ltda"_s, {}},
+        {"fractional counts: percentage before rounding",
+         u"11444777000242"_s,
+         local.toString(10.6),
+         u"100"_s,
+         local.toString(10.6, 'f', 2),
+         {},
+         u"11|100|10.60"_s},
+        {"a total of 0",
+         u"11444777000242"_s,
+         u"5"_s,
+         u"0"_s,
+         local.toString(0.0, 'f', 2),
+         u"O Total de Ações tem que ser maior que 0."_s,
+         {}},
+        {"more shares than the total",
+         u"11444777000242"_s,
+         u"150"_s,
+         u"100"_s,
+         local.toString(150.0, 'f', 2),
+         u"O Total de Ações tem que ser maior ou igual a Quantidade de Acões."_s,
+         {}},
+        {"the operator's own CNPJ",
+         kCnpjOperadora,
+         u"1"_s,
+         u"10"_s,
+         local.toString(10.0, 'f', 2),
+         u"O CNPJ da controlada não pode ser o mesmo da Operadora"_s,
+         {}},
+        {"a CNPJ already registered",
+         u"11222333000262"_s,
+         u"1"_s,
+         u"10"_s,
+         local.toString(10.0, 'f', 2),
+         u"Já existe uma Controlada com este CNPJ: Clinica Norte Ltda"_s,
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +130,8 @@ TEST_F(ControlledCompanyWindows, DialogRules)
         if (c.alerta.isEmpty()) {
             EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
             EXPECT_EQ(db.scalar(u"select quantidade_acoes || '|' || total_acoes || '|' || percentual from controlada"
-                                u" where cpf_cnpj = '"_s + c.cnpj + u"'"_s),
+                                u" where cpf_cnpj = '"_s +
+                                c.cnpj + u"'"_s),
                       c.gravado);
             db.exec({u"delete from controlada where cpf_cnpj = '"_s + c.cnpj + u"'"_s});
         } else {

@@ -36,9 +36,9 @@ protected:
     // The registration rows of a quarter that the copy replaces.
     QStringList cadastro(const QString &trimestre) const
     {
-        return db.texts(u"select 'acionista:' || nome from acionista where id_trimestre = '"_s + trimestre
-                        + u"' union all select 'controlada:' || nome from controlada where id_trimestre = '"_s
-                        + trimestre + u"' order by 1"_s);
+        return db.texts(u"select 'acionista:' || nome from acionista where id_trimestre = '"_s + trimestre +
+                        u"' union all select 'controlada:' || nome from controlada where id_trimestre = '"_s +
+                        trimestre + u"' order by 1"_s);
     }
 
     void semear()
@@ -108,7 +108,8 @@ TEST_F(RegistrationCopy, ACopyRefusedHalfWayLeavesTheTargetAsItWas)
     auto v = abrir();
     scripted.ui().QueueAnswer(KVMsg::IdYes);
     Child<QPushButton>(v, u"btnOK"_s)->click();
-    EXPECT_TRUE(scripted.ui().LastText().startsWith(u"Erro ao Copiar  os dados.\n"_s)) << scripted.ui().LastText().toStdString();
+    EXPECT_TRUE(scripted.ui().LastText().startsWith(u"Erro ao Copiar  os dados.\n"_s))
+        << scripted.ui().LastText().toStdString();
     EXPECT_TRUE(scripted.ui().LastText().contains(u"copia recusada no teste"_s));
     EXPECT_EQ(cadastro(u"201602"_s), antes);
     EXPECT_TRUE(v->isVisible());

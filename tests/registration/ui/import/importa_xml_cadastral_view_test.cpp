@@ -65,7 +65,8 @@ protected:
                 celulas << g->item(i, c)->text();
             const bool vermelha = g->item(i, 0)->foreground().color() == Qt::red;
             const bool marcavel = g->item(i, 0)->flags().testFlag(Qt::ItemIsUserCheckable);
-            out << celulas.join(u'|') + (vermelha ? u" vermelha"_s : QString()) + (marcavel ? u" marcável"_s : QString());
+            out << celulas.join(u'|') + (vermelha ? u" vermelha"_s : QString()) +
+                       (marcavel ? u" marcável"_s : QString());
         }
         return out;
     }
@@ -102,8 +103,9 @@ TEST_F(RegistrationImportWizard, ListsChecksTheOperatorsFilesAndImportsEachIntoI
     Child<QLineEdit>(w, u"edtPathXml"_s)->setText(m_pasta.path());
     w.next();
     ASSERT_EQ(w.currentId(), TImportaXMLAssistente::dxWizardConfirmar);
-    EXPECT_EQ(linhas(), (QStringList{u"|2024/02|12345-6|a_2024.xml marcável"_s, u"|2016/01|12345-6|b_2016.xml.bak marcável"_s,
-                                     u"|2024/02|65432-1|c_outra.xml vermelha"_s}));
+    EXPECT_EQ(linhas(),
+              (QStringList{u"|2024/02|12345-6|a_2024.xml marcável"_s, u"|2016/01|12345-6|b_2016.xml.bak marcável"_s,
+                           u"|2024/02|65432-1|c_outra.xml vermelha"_s}));
     EXPECT_FALSE(Child<QLabel>(w, u"lblLegenda"_s)->isHidden());
     EXPECT_TRUE(Child<QTableWidget>(w, u"cxGridView"_s)->isColumnHidden(TImportaXMLAssistente::ColumnArquivoValido));
     EXPECT_TRUE(Child<QTableWidget>(w, u"cxGridView"_s)->isColumnHidden(TImportaXMLAssistente::ColumnCNPJ));

@@ -42,15 +42,18 @@ protected:
     {
         SetCurrent(u"123456"_s, u"202301"_s);
         InsertOperadora(u"123456"_s, u"202301"_s, u"MEGRP"_s);
-        db.exec({u"update operadora set cpf_cnpj = '11444777000161', nome_fantasia = 'EXEMPLO', id_natureza_juridica = 'SOCIA',"
-                 u" id_modalidade = 'SGSAU', id_segmentacao = 'SEM', endereco = 'Rua A', numero = '10', bairro = 'Centro',"
-                 u" cep = '01310100', id_municipio = 355030, email = 'contato@exemplo.com.br',"
-                 u" endereco_correspondencia = 'Rua A', bairro_correspondencia = 'Centro', cep_correspondencia = '01310100',"
-                 u" id_municipio_correspondencia = 355030 where id_trimestre = '202301'"_s,
-                 u"insert into operadora_telefone (operadora_telefoneid, id_operadora, id_trimestre, cpf_cnpj, tipo,"
-                 u" ddd, numero) values (1, '123456', '202301', '11444777000161', 'T-Telefone', '11', '12345678')"_s,
-                 u"insert into operadora_municipio (id_operadora, id_trimestre, id_uf, id_municipio)"
-                 u" values ('123456', '202301', 'SP', 355030)"_s});
+        db.exec(
+            {u"update operadora set cpf_cnpj = '11444777000161', nome_fantasia = 'EXEMPLO', id_natureza_juridica = "
+             u"'SOCIA',"
+             u" id_modalidade = 'SGSAU', id_segmentacao = 'SEM', endereco = 'Rua A', numero = '10', bairro = 'Centro',"
+             u" cep = '01310100', id_municipio = 355030, email = 'contato@exemplo.com.br',"
+             u" endereco_correspondencia = 'Rua A', bairro_correspondencia = 'Centro', cep_correspondencia = "
+             u"'01310100',"
+             u" id_municipio_correspondencia = 355030 where id_trimestre = '202301'"_s,
+             u"insert into operadora_telefone (operadora_telefoneid, id_operadora, id_trimestre, cpf_cnpj, tipo,"
+             u" ddd, numero) values (1, '123456', '202301', '11444777000161', 'T-Telefone', '11', '12345678')"_s,
+             u"insert into operadora_municipio (id_operadora, id_trimestre, id_uf, id_municipio)"
+             u" values ('123456', '202301', 'SP', 355030)"_s});
     }
 
     QStringList state() const
@@ -189,7 +192,10 @@ TEST_F(OperatorWindows, TicksDeepInTheRegionListLandWhereClicked)
         QStringList esperado{u"São Paulo"_s, primeiro, segundo};
         std::sort(esperado.begin(), esperado.end(), [&](const QString &x, const QString &y) {
             const auto linha = [&](const QString &n) {
-                return grade->model()->match(grade->model()->index(0, 2), Qt::DisplayRole, n, 1, Qt::MatchExactly).value(0).row();
+                return grade->model()
+                    ->match(grade->model()->index(0, 2), Qt::DisplayRole, n, 1, Qt::MatchExactly)
+                    .value(0)
+                    .row();
             };
             return linha(x) < linha(y);
         });
@@ -255,7 +261,8 @@ TEST_F(OperatorWindows, AFailedSaveLeavesEverythingAndTheDialogOpen)
     Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.resultado, -1);
     ASSERT_FALSE(scripted.ui().History().empty());
-    EXPECT_TRUE(scripted.ui().LastText().startsWith(u"Erro ao salvar os dados.\n"_s)) << scripted.ui().LastText().toStdString();
+    EXPECT_TRUE(scripted.ui().LastText().startsWith(u"Erro ao salvar os dados.\n"_s))
+        << scripted.ui().LastText().toStdString();
     EXPECT_EQ(state(), antes);
 }
 

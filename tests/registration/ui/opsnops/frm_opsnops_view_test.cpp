@@ -53,7 +53,8 @@ protected:
     void selecionar(const QString &nome)
     {
         for (int r = 0; r < view->RowCount(); ++r) {
-            Child<QTableView>(*view, u"cxGrid"_s)->setCurrentIndex(Child<QTableView>(*view, u"cxGrid"_s)->model()->index(r, 0));
+            Child<QTableView>(*view, u"cxGrid"_s)
+                ->setCurrentIndex(Child<QTableView>(*view, u"cxGrid"_s)->model()->index(r, 0));
             if (view->LinhaAtual().value(u"nome"_s).toString() == nome)
                 return;
         }
@@ -145,8 +146,8 @@ TEST_F(JanelaOPSNOPS, FinderAndDeleteQuestion)
     EXPECT_EQ(view->LinhaAtual().value(u"nome"_s).toString(), u"GAMA CLINICA LTDA"_s);
     m_ui->QueueAnswer(KVMsg::IdYes);
     Child<QAction>(*view, u"alExcluir"_s)->trigger();
-    EXPECT_EQ(m_ui->History().front().text, u"Deseja excluir a OPS / não OPS ?\n\nNome: GAMA CLINICA LTDA\nCNPJ:"_s
-                                                 + KVString::FormatMask(cnpjN, TFormatMask::fmCNPJ));
+    EXPECT_EQ(m_ui->History().front().text, u"Deseja excluir a OPS / não OPS ?\n\nNome: GAMA CLINICA LTDA\nCNPJ:"_s +
+                                                KVString::FormatMask(cnpjN, TFormatMask::fmCNPJ));
     EXPECT_EQ(registro(), QStringList{regA + u"|"_s + cnpjA + u"|ALFA SAUDE S.A.|ALFA|S"_s});
 }
 

@@ -27,14 +27,15 @@ protected:
     {
         RegistrationWindowTest::SetUp();
         // The shipped position and country tables are empty; the tests bring their own rows.
-        db.exec({u"insert into tb_cargo (id_cargo, descricao) values (1, 'Procurador')"_s,
-                 u"insert into tb_paises (id_pais, descricao) values (32, 'Brasil')"_s,
-                 u"insert into representante (id_operadora, id_trimestre, cpf_cnpj, tipo_representante, nome, email,"
-                 u" endereco, numero_endereco, bairro, cep, id_municipio) values ('123456', '202301', '52998224725',"
-                 u" 'ANS', 'Ana Souza', 'ana@exemplo.com.br', 'Avenida Paulista', 1000, 'Bela Vista', '01310100',"
-                 u" 355030)"_s,
-                 u"insert into representante_telefone (representante_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
-                 u" tipo, ddd, numero) values (1, '123456', '202301', '52998224725', 'T-Telefone', '11', '32324545')"_s});
+        db.exec(
+            {u"insert into tb_cargo (id_cargo, descricao) values (1, 'Procurador')"_s,
+             u"insert into tb_paises (id_pais, descricao) values (32, 'Brasil')"_s,
+             u"insert into representante (id_operadora, id_trimestre, cpf_cnpj, tipo_representante, nome, email,"
+             u" endereco, numero_endereco, bairro, cep, id_municipio) values ('123456', '202301', '52998224725',"
+             u" 'ANS', 'Ana Souza', 'ana@exemplo.com.br', 'Avenida Paulista', 1000, 'Bela Vista', '01310100',"
+             u" 355030)"_s,
+             u"insert into representante_telefone (representante_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
+             u" tipo, ddd, numero) values (1, '123456', '202301', '52998224725', 'T-Telefone', '11', '32324545')"_s});
     }
 
     QStringList telefones() const
@@ -113,8 +114,9 @@ TEST_F(RepresentativeWindows, RoleRuleAndDefaultCountry)
     EXPECT_EQ(Child<QLineEdit>(*d, u"edtRG"_s)->text(), u"99887766"_s);
     EXPECT_EQ(Child<QLabel>(*d, u"lblCargo"_s)->text(), u"Procurador"_s);
     Child<QComboBox>(*d, u"cbTipoRepresentante"_s)->setCurrentText(u"ANS"_s);
-    for (QLineEdit *e : {Child<QLineEdit>(*d, u"edtRG"_s), Child<QLineEdit>(*d, u"edtDataExpedicao"_s), Child<QLineEdit>(*d, u"edtDataValidade"_s), Child<QLineEdit>(*d, u"edtOrgaoExpedidor"_s), Child<QLineEdit>(*d, u"edtPais"_s),
-                         Child<QLineEdit>(*d, u"edtCargo"_s)}) {
+    for (QLineEdit *e : {Child<QLineEdit>(*d, u"edtRG"_s), Child<QLineEdit>(*d, u"edtDataExpedicao"_s),
+                         Child<QLineEdit>(*d, u"edtDataValidade"_s), Child<QLineEdit>(*d, u"edtOrgaoExpedidor"_s),
+                         Child<QLineEdit>(*d, u"edtPais"_s), Child<QLineEdit>(*d, u"edtCargo"_s)}) {
         EXPECT_TRUE(KVString::RetornaNumerico(e->text()).isEmpty() && e->isReadOnly()) << e->objectName().toStdString();
     }
     EXPECT_EQ(Child<QLabel>(*d, u"lblCargo"_s)->text(), u"?"_s);

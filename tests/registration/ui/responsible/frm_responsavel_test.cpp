@@ -17,8 +17,9 @@ protected:
     void SetUp() override
     {
         RegistrationWindowTest::SetUp();
-        db.exec({u"insert into responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, registro)"
-                 u" values ('123456', '202301', '52998224725', 'C-Contabilidade', 'Física', 'Ana Souza', 'CRC-SP/1')"_s});
+        db.exec(
+            {u"insert into responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, registro)"
+             u" values ('123456', '202301', '52998224725', 'C-Contabilidade', 'Física', 'Ana Souza', 'CRC-SP/1')"_s});
     }
 };
 
@@ -31,16 +32,26 @@ TEST_F(ResponsibleWindows, OnePerKindAndOneDocumentPerQuarter)
     } cases[] = {
         {"a second accountant", u"C-Contabilidade"_s, u"Física"_s, u"11144477735"_s, u"Bruno Lima"_s, u"CRC1"_s,
          u"Já existe um Responsável com este Tipo: C-Contabilidade Nome: Ana Souza"_s},
-        {"the accountant's CPF as auditor", u"U-Auditoria"_s, u"Física"_s, u"52998224725"_s, u"Ana Souza"_s,
-         u"CRC1"_s, u"Já existe um Responsável com este CPF: 529.982.247-25\nNome: Ana Souza"_s},
-        {"a registration with a blank", u"T-Atuária"_s, u"Física"_s, u"11144477735"_s, u"Bruno Lima"_s,
-         u"MIBA 123"_s, u"Caracteres validos: [0-9 A-Z a-z \\ / -]"_s},
-        {"a registration with an accent", u"T-Atuária"_s, u"Física"_s, u"11144477735"_s, u"Bruno Lima"_s,
-         u"MIBÁ-123"_s, u"Caracteres validos: [0-9 A-Z a-z \\ / -]"_s},
-        {"a blank registration", u"T-Atuária"_s, u"Física"_s, u"11144477735"_s, u"Bruno Lima"_s, {},
+        {"the accountant's CPF as auditor", u"U-Auditoria"_s, u"Física"_s, u"52998224725"_s, u"Ana Souza"_s, u"CRC1"_s,
+         u"Já existe um Responsável com este CPF: 529.982.247-25\nNome: Ana Souza"_s},
+        {"a registration with a blank", u"T-Atuária"_s, u"Física"_s, u"11144477735"_s, u"Bruno Lima"_s, u"MIBA 123"_s,
+         u"Caracteres validos: [0-9 A-Z a-z \\ / -]"_s},
+        {"a registration with an accent", u"T-Atuária"_s, u"Física"_s, u"11144477735"_s, u"Bruno Lima"_s, u"MIBÁ-123"_s,
+         u"Caracteres validos: [0-9 A-Z a-z \\ / -]"_s},
+        {"a blank registration",
+         u"T-Atuária"_s,
+         u"Física"_s,
+         u"11144477735"_s,
+         u"Bruno Lima"_s,
+         {},
          u"Não foi informado o Registro."_s},
-        {"an audit firm", u"U-Auditoria"_s, u"Jurídica"_s, u"11222333000181"_s, u"Auditores Reunidos Ltda"_s,
-         u"CRC-SP/2-O/5"_s, {}},
+        {"an audit firm",
+         u"U-Auditoria"_s,
+         u"Jurídica"_s,
+         u"11222333000181"_s,
+         u"Auditores Reunidos Ltda"_s,
+         u"CRC-SP/2-O/5"_s,
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,8 +83,11 @@ TEST_F(ResponsibleWindows, NaturalPersonKeepsElevenDigitsAndEditLocksTheDocument
         Child<QComboBox>(*d, u"cbTipoPessoa"_s)->setCurrentText(u"Física"_s);
         EXPECT_EQ(KVString::RetornaNumerico(Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->text()), u"11222333000"_s);
     }
-    QVariantMap linha{{u"cpf_cnpj"_s, u"52998224725"_s}, {u"tipo"_s, u"C-Contabilidade"_s},
-                      {u"tipo_pessoa"_s, u"Física"_s}, {u"nome"_s, u"Ana Souza"_s}, {u"registro"_s, u"CRC-SP/1"_s}};
+    QVariantMap linha{{u"cpf_cnpj"_s, u"52998224725"_s},
+                      {u"tipo"_s, u"C-Contabilidade"_s},
+                      {u"tipo_pessoa"_s, u"Física"_s},
+                      {u"nome"_s, u"Ana Souza"_s},
+                      {u"registro"_s, u"CRC-SP/1"_s}};
     Aberto<TFrmResponsavel> d{linha};
     EXPECT_TRUE(Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->isReadOnly());
     EXPECT_FALSE(Child<QComboBox>(*d, u"cbTipoPessoa"_s)->isEnabled());

@@ -121,8 +121,9 @@ protected:
         SetCurrent(kOperadora, kTrimestre);
         m_db.exec({u"update opcao set pasta_xml_recibo = '%1', enviar_xml_sem_validar = 'N'"_s.arg(m_recibos.path())});
         if (m_db.count(u"select count(*) from opcao"_s) == 0)
-            m_db.exec({u"insert into opcao (opcaoid, pasta_xml_recibo, enviar_xml_sem_validar) values (1, '%1', 'N')"_s
-                           .arg(m_recibos.path())});
+            m_db.exec(
+                {u"insert into opcao (opcaoid, pasta_xml_recibo, enviar_xml_sem_validar) values (1, '%1', 'N')"_s.arg(
+                    m_recibos.path())});
     }
     void TearDown() override
     {
@@ -146,10 +147,7 @@ protected:
         Child<QPushButton>(m_view, u"btnOK"_s)->click();
     }
 
-    QStringList arquivosXML() const
-    {
-        return QDir(m_recibos.path()).entryList({u"*.xml"_s, u"*.XML"_s}, QDir::Files);
-    }
+    QStringList arquivosXML() const { return QDir(m_recibos.path()).entryList({u"*.xml"_s, u"*.XML"_s}, QDir::Files); }
 
     TestDatabase m_db{TDatabaseContent::Template};
     ScriptedScope m_ui;
@@ -195,13 +193,15 @@ TEST_F(RegistrationSend, RouteDateAndFolderRefusalsComeBeforeTheValidation)
         const char *caption;
         QString texto;
     } casos[] = {
-        {"no route", true, u"01/04/2023"_s, m_recibos.path(), "Forma de envio", u"Marque uma das formas de envio JAVA API"_s},
+        {"no route", true, u"01/04/2023"_s, m_recibos.path(), "Forma de envio",
+         u"Marque uma das formas de envio JAVA API"_s},
         {"no date", false, QString(), u"   "_s, "Data Inválida", u"Data de Alteração Cadastral Inválida. //"_s},
         {"before 2000", false, u"10/10/1999"_s, m_recibos.path(), "Data Inválida",
          u"Data de Alteração Cadastral Inválida. 10/10/1999"_s},
         {"not a day", false, u"31/02/2023"_s, m_recibos.path(), "Data Inválida",
          u"Data de Alteração Cadastral Inválida. 31/02/2023"_s},
-        {"no folder", false, u"01/01/2000"_s, u"   "_s, "Pasta Recibo", u"A Pasta para salvar o recibo não foi informada."_s},
+        {"no folder", false, u"01/01/2000"_s, u"   "_s, "Pasta Recibo",
+         u"A Pasta para salvar o recibo não foi informada."_s},
         {"missing folder", false, u"01/04/2023"_s, ausente + u"/ "_s, "Pasta não existe",
          u"A Pasta informada \"%1\" não existe !"_s.arg(ausente)},
     };

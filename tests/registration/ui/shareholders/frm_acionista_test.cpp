@@ -31,9 +31,11 @@ protected:
         db.exec({u"insert into acionista_total (id_operadora, id_trimestre, pulverizado, quotas_total) values"
                  u" ('123456', '202301', '%1', 1000)"_s.arg(pulverizado),
                  u"insert into acionista (id_operadora, id_trimestre, cpf_cnpj, tipo_pessoa, nome, quantidade) values"
-                 u" ('123456', '202301', '%1', 'Física', 'Ana Souza', %2)"_s.arg(kCpfA).arg(a),
+                 u" ('123456', '202301', '%1', 'Física', 'Ana Souza', %2)"_s.arg(kCpfA)
+                     .arg(a),
                  u"insert into acionista (id_operadora, id_trimestre, cpf_cnpj, tipo_pessoa, nome, quantidade) values"
-                 u" ('123456', '202301', '%1', 'Física', 'Bruno Lima', %2)"_s.arg(kCpfB).arg(b)});
+                 u" ('123456', '202301', '%1', 'Física', 'Bruno Lima', %2)"_s.arg(kCpfB)
+                     .arg(b)});
         TAcionistaGravacao::Recalcular();
     }
 
@@ -77,7 +79,8 @@ TEST_F(ShareholderWindows, NewQuarterAsksForTheQuotasFirst)
         QString warning;
     } cases[] = {
         {"no total", nullptr, u"Não foi informada a quantidade de Quotas !"_s},
-        {"dispersed", "update acionista_total set quotas_total = 1000", u"Para a opção pulverizado não pode cadastrar acionistas !"_s},
+        {"dispersed", "update acionista_total set quotas_total = 1000",
+         u"Para a opção pulverizado não pode cadastrar acionistas !"_s},
     };
     int dialogos = 0;
     view->ExecutarDialogo = [&](QDialog &d) {
@@ -132,15 +135,39 @@ TEST_F(ShareholderWindows, ShareholderDialogRules)
         QString alerta; // empty: saved
         QString totaisDepois;
     } cases[] = {
-        {"own quotas plus the remaining ones", kCpfA, u"Física"_s, kCpfA, u"Ana Souza"_s, u"960"_s, {},
+        {"own quotas plus the remaining ones",
+         kCpfA,
+         u"Física"_s,
+         kCpfA,
+         u"Ana Souza"_s,
+         u"960"_s,
+         {},
          u"Não|1000|1000|0|100.00"_s},
         {"one more than that", kCpfA, u"Física"_s, kCpfA, u"Ana Souza"_s, u"961"_s,
          u"A quantidade de cotas que você lançou é maior que as Restantes (960)"_s, u"Não|1000|640|360|64.00"_s},
-        {"the operator's own CNPJ", {}, u"Jurídica"_s, kCnpjOperadora, u"Tesouraria Ltda"_s, u"10"_s,
-         u"A ANS não aceita lançamentos com o CNPJ da própria operadora"_s, u"Não|1000|640|360|64.00"_s},
-        {"a CPF already registered", {}, u"Física"_s, kCpfB, u"Outro Nome"_s, u"10"_s,
-         u"Já existe um Acionista com este CPF/CNPJ(111.444.777-35). Nome: Bruno Lima"_s, u"Não|1000|640|360|64.00"_s},
-        {"a company", {}, u"Jurídica"_s, u"11222333000181"_s, u"Empresa Socia Ltda"_s, u"100"_s, {},
+        {"the operator's own CNPJ",
+         {},
+         u"Jurídica"_s,
+         kCnpjOperadora,
+         u"Tesouraria Ltda"_s,
+         u"10"_s,
+         u"A ANS não aceita lançamentos com o CNPJ da própria operadora"_s,
+         u"Não|1000|640|360|64.00"_s},
+        {"a CPF already registered",
+         {},
+         u"Física"_s,
+         kCpfB,
+         u"Outro Nome"_s,
+         u"10"_s,
+         u"Já existe um Acionista com este CPF/CNPJ(111.444.777-35). Nome: Bruno Lima"_s,
+         u"Não|1000|640|360|64.00"_s},
+        {"a company",
+         {},
+         u"Jurídica"_s,
+         u"11222333000181"_s,
+         u"Empresa Socia Ltda"_s,
+         u"100"_s,
+         {},
          u"Não|1000|740|260|74.00"_s},
     };
     for (const Case &c : cases) {
@@ -183,26 +210,59 @@ TEST_F(ShareholderWindows, TotalsDialogRules)
 {
     struct Case {
         const char *name;
-        qint64 a, b;        // the two holders' quantities out of 1000
+        qint64 a, b;         // the two holders' quantities out of 1000
         QString pulverizado; // chosen in the dialog
         QString total;
-        int resposta;        // to the delete question (0: none asked)
-        QString aviso;       // empty: saved
+        int resposta;  // to the delete question (0: none asked)
+        QString aviso; // empty: saved
         QString totaisDepois;
         QStringList percentuaisDepois;
     } cases[] = {
-        {"dispersed with a holder above 5 %", 600, 40, u"Sim"_s, u"1000"_s, 0,
-         u"A operadora possui 1 quotista(s) com mais de 5%. Não pode pulverizar."_s, u"Não|1000|640|360|64.00"_s,
+        {"dispersed with a holder above 5 %",
+         600,
+         40,
+         u"Sim"_s,
+         u"1000"_s,
+         0,
+         u"A operadora possui 1 quotista(s) com mais de 5%. Não pode pulverizar."_s,
+         u"Não|1000|640|360|64.00"_s,
          {u"Ana Souza=60.00"_s, u"Bruno Lima=4.00"_s}},
-        {"a total below the used quotas", 600, 40, u"Não"_s, u"500"_s, 0,
-         u"A quantidade de cotas total, não pode ser menor que as já lançadas (640)"_s, u"Não|1000|640|360|64.00"_s,
+        {"a total below the used quotas",
+         600,
+         40,
+         u"Não"_s,
+         u"500"_s,
+         0,
+         u"A quantidade de cotas total, não pode ser menor que as já lançadas (640)"_s,
+         u"Não|1000|640|360|64.00"_s,
          {u"Ana Souza=60.00"_s, u"Bruno Lima=4.00"_s}},
-        {"a raised total lowers the percentages", 600, 40, u"Não"_s, u"3000"_s, 0, {}, u"Não|3000|640|2360|21.33"_s,
+        {"a raised total lowers the percentages",
+         600,
+         40,
+         u"Não"_s,
+         u"3000"_s,
+         0,
+         {},
+         u"Não|3000|640|2360|21.33"_s,
          {u"Ana Souza=20.00"_s, u"Bruno Lima=1.33"_s}},
-        {"dispersed, all at 5 % or less, Yes deletes them", 50, 30, u"Sim"_s, u"1000"_s, KVMsg::IdYes, {},
-         u"Sim|1000|0|1000|0.00"_s, {}},
-        {"dispersed, all at 5 % or less, No keeps them", 50, 30, u"Sim"_s, u"1000"_s, KVMsg::IdNo, {},
-         u"Sim|1000|80|920|8.00"_s, {u"Ana Souza=5.00"_s, u"Bruno Lima=3.00"_s}},
+        {"dispersed, all at 5 % or less, Yes deletes them",
+         50,
+         30,
+         u"Sim"_s,
+         u"1000"_s,
+         KVMsg::IdYes,
+         {},
+         u"Sim|1000|0|1000|0.00"_s,
+         {}},
+        {"dispersed, all at 5 % or less, No keeps them",
+         50,
+         30,
+         u"Sim"_s,
+         u"1000"_s,
+         KVMsg::IdNo,
+         {},
+         u"Sim|1000|80|920|8.00"_s,
+         {u"Ana Souza=5.00"_s, u"Bruno Lima=3.00"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

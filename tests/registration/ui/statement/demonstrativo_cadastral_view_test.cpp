@@ -98,9 +98,12 @@ TEST_F(RegistrationStatement, CheckedSectionsWithRowsGoIntoOnePdf)
         bool municipios;
         QStringList presentes, ausentes;
     } cases[] = {
-        {"every section", false, {u"OPERADORA"_s, u"ADMINISTRADORES"_s, u"ACIONISTAS / QUOTISTAS"_s},
+        {"every section",
+         false,
+         {u"OPERADORA"_s, u"ADMINISTRADORES"_s, u"ACIONISTAS / QUOTISTAS"_s},
          {u"DEPENDÊNCIAS"_s, u"REPRESENTANTES"_s, u"CONTROLADA"_s, u"MUNICÍPIOS DE ATUAÇÃO"_s}},
-        {"with the municipalities", true,
+        {"with the municipalities",
+         true,
          {u"OPERADORA"_s, u"MUNICÍPIOS DE ATUAÇÃO"_s, u"ADMINISTRADORES"_s, u"ACIONISTAS / QUOTISTAS"_s},
          {u"DEPENDÊNCIAS"_s}},
     };

@@ -130,7 +130,6 @@ TEST_F(BackupWindows, MaintenanceReportsAFailedRepair)
     delete w;
 }
 
-
 TEST_F(BackupWindows, RestoreWizardChecksTheFileThenRestoresOverTheDatabase)
 {
     Exec(m_conn, {QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, PASTA) VALUES ('123456', 'antes/')")});
@@ -201,7 +200,8 @@ TEST_F(BackupWindows, RestoreWizardSpeaksOfRestoringAndTellsSuccessAsInformation
     QStringList textos;
     for (const QLabel *l : w->findChildren<QLabel *>())
         textos << l->text();
-    EXPECT_TRUE(textos.contains(QStringLiteral("Clique no botão Concluir para restaurar o backup"))) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Clique no botão Concluir para restaurar o backup")))
+        << textos.join(u'|').toStdString();
     EXPECT_FALSE(textos.join(u'|').contains(QStringLiteral("importar"))) << textos.join(u'|').toStdString();
     m_ui->QueueAnswer(KVMsg::IdYes);
     Child<QPushButton>(*w, u"btnConcluir"_s)->click();
@@ -332,7 +332,9 @@ protected:
         qry->SQL = QStringList{QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, BACKUPAUTOMATICO, DIASBACKUP, "
                                               "DATASTART, DATAPREVISTA, DATAULTIMOBACKUP) VALUES ('123456', :a, :d, "
                                               ":s, :p, :u)")};
-        const auto date = [](const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); };
+        const auto date = [](const QDate &d) {
+            return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+        };
         qry->SetParam(QStringLiteral("a"), automatico);
         qry->SetParam(QStringLiteral("d"), dias);
         qry->SetParam(QStringLiteral("s"), date(start));
@@ -342,7 +344,8 @@ protected:
     }
     QString column(const QString &name)
     {
-        return Scalar(m_conn, QStringLiteral("SELECT ") + name + QStringLiteral(" FROM BACKUPCONFIG WHERE OPERADORAID = '123456'"));
+        return Scalar(m_conn, QStringLiteral("SELECT ") + name +
+                                  QStringLiteral(" FROM BACKUPCONFIG WHERE OPERADORAID = '123456'"));
     }
     static constexpr const char *kMailboxVar = "DIOPS_SUPPORT_MAILBOX";
     QByteArray m_previousMailbox;
@@ -361,14 +364,16 @@ TEST_F(BackupDialogs, ResultWindowShowsSizesAndAllowsMailingUpToTenMegabytes)
         w->SetArquivos(m_db, backup);
         EXPECT_EQ(Child<QPushButton>(*w, u"btnEnviarSuporte"_s)->isEnabled(), c.sendEnabled) << c.bytes;
         EXPECT_EQ(Child<QLabel>(*w, u"lblAviso"_s)->isHidden(), c.sendEnabled) << c.bytes;
-        EXPECT_EQ(Child<QLineEdit>(*w, u"edtDestino"_s)->text(), backup + QStringLiteral(" (") + TZQFrmBackupMensagem::FormatarTamanho(c.bytes) +
-                                             QStringLiteral("MB)"));
+        EXPECT_EQ(Child<QLineEdit>(*w, u"edtDestino"_s)->text(), backup + QStringLiteral(" (") +
+                                                                     TZQFrmBackupMensagem::FormatarTamanho(c.bytes) +
+                                                                     QStringLiteral("MB)"));
         EXPECT_TRUE(Child<QLineEdit>(*w, u"edtOrigem"_s)->text().startsWith(m_db + QStringLiteral(" (")));
         EXPECT_TRUE(Child<QPushButton>(w, u"btnOK"_s)->isHidden());
         EXPECT_EQ(Child<QPushButton>(w, u"btnCancel"_s)->text(), QStringLiteral("OK"));
     }
     const QChar dp = QLocale().decimalPoint().at(0);
-    EXPECT_EQ(TZQFrmBackupMensagem::FormatarTamanho(10 * mb + mb / 10), QStringLiteral("10") + dp + QStringLiteral("1"));
+    EXPECT_EQ(TZQFrmBackupMensagem::FormatarTamanho(10 * mb + mb / 10),
+              QStringLiteral("10") + dp + QStringLiteral("1"));
     EXPECT_EQ(TZQFrmBackupMensagem::FormatarTamanho(0), QStringLiteral("0") + dp + QStringLiteral("0"));
     // An empty origin file shows no size.
     auto w = window<TZQFrmBackupMensagem>();
@@ -404,15 +409,14 @@ TEST_F(BackupDialogs, ResultWindowMailsTheBackupToTheSupportMailbox)
     const TKVReportMailMessage &m = client.sent.front();
     ASSERT_EQ(m.To.size(), 1u);
     EXPECT_EQ(m.To.front().Address, QStringLiteral("suporte@exemplo.com.br"));
-    EXPECT_EQ(m.Subject, QStringLiteral("Backup ") + TKVApplication::GetInstance()->ProductName() + QStringLiteral("  ") +
-                             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(m.Subject, QStringLiteral("Backup ") + TKVApplication::GetInstance()->ProductName() +
+                             QStringLiteral("  ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(m.Attachments, QStringList{backup});
     EXPECT_TRUE(m.IsHTML);
-    EXPECT_TRUE(m.Body.startsWith(QStringLiteral("Registro ANS: ") +
-                                  KVString::FormatMask(QStringLiteral("123456"), TFormatMask::fmRegistroANS) +
-                                  QStringLiteral("<br>CNPJ: ") +
-                                  KVString::FormatMask(QStringLiteral("11222333000181"), TFormatMask::fmCNPJ) +
-                                  QStringLiteral("<br>Nome: Operadora Exemplo")))
+    EXPECT_TRUE(m.Body.startsWith(
+        QStringLiteral("Registro ANS: ") + KVString::FormatMask(QStringLiteral("123456"), TFormatMask::fmRegistroANS) +
+        QStringLiteral("<br>CNPJ: ") + KVString::FormatMask(QStringLiteral("11222333000181"), TFormatMask::fmCNPJ) +
+        QStringLiteral("<br>Nome: Operadora Exemplo")))
         << m.Body.toStdString();
 
     // The mailbox is a setting with no default: nothing is sent until the user types one.
@@ -441,10 +445,10 @@ TEST_F(BackupDialogs, ReminderShowsTheLastBackupDateAndItsAge)
     for (const Case &c : {Case{1, "1 dia"}, Case{0, "0 dia"}, Case{5, "5 dias"}}) {
         setRow(QStringLiteral("S"), 7, today.addDays(-30), today, today.addDays(-c.daysAgo));
         auto w = window<TZQFrmBackupConfirma>();
-        EXPECT_EQ(Child<QLabel>(*w, u"lblUltimoBackup"_s)->text(), QStringLiteral("O último Backup foi feito em ") +
-                                                  today.addDays(-c.daysAgo).toString(QStringLiteral("dd/MM/yyyy")) +
-                                                  QStringLiteral(" (") + QString::fromUtf8(c.dias) +
-                                                  QStringLiteral(" atrás)."));
+        EXPECT_EQ(Child<QLabel>(*w, u"lblUltimoBackup"_s)->text(),
+                  QStringLiteral("O último Backup foi feito em ") +
+                      today.addDays(-c.daysAgo).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" (") +
+                      QString::fromUtf8(c.dias) + QStringLiteral(" atrás)."));
         EXPECT_TRUE(Child<QRadioButton>(*w, u"rbFazerAgora"_s)->isChecked());
         EXPECT_FALSE(Child<QSpinBox>(*w, u"edtDias"_s)->isEnabled());
     }
@@ -582,7 +586,8 @@ TEST_F(BackupDialogs, SettingsCreateTheRowAndSaveTheSchedule)
     Child<QCheckBox>(*w, u"chkAutomatico"_s)->setChecked(true);
     EXPECT_EQ(Child<QDateEdit>(*w, u"edtDataBase"_s)->date(), today);
     Child<QSpinBox>(*w, u"edtDias"_s)->setValue(10);
-    EXPECT_EQ(Child<QLineEdit>(*w, u"edtDataPrevista"_s)->text(), today.addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(Child<QLineEdit>(*w, u"edtDataPrevista"_s)->text(),
+              today.addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
 
     // Checks in order: the folder, then the due date.
     Child<QPushButton>(w, u"btnOK"_s)->click();
@@ -610,7 +615,8 @@ TEST_F(BackupDialogs, SettingsRefuseAZeroIntervalAndSaveOffWithoutSchedule)
     Exec(m_conn, {QStringLiteral("UPDATE BACKUPCONFIG SET HORAULTIMOBACKUP = '163305'")});
     auto w = window<TZQFrmBackupConfig>();
     EXPECT_EQ(Child<QLineEdit>(*w, u"edtHoraUltimo"_s)->text(), QStringLiteral("16:33:05"));
-    EXPECT_EQ(Child<QLineEdit>(*w, u"edtDataUltimo"_s)->text(), today.addDays(-2).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(Child<QLineEdit>(*w, u"edtDataUltimo"_s)->text(),
+              today.addDays(-2).toString(QStringLiteral("dd/MM/yyyy")));
     Child<QLineEdit>(*w, u"edtPasta"_s)->setText(m_folder.path());
     Child<QSpinBox>(*w, u"edtDias"_s)->setValue(0);
     Child<QPushButton>(w, u"btnOK"_s)->click();
@@ -633,7 +639,6 @@ TEST_F(BackupDialogs, SettingsRefuseAZeroIntervalAndSaveOffWithoutSchedule)
     EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), QString());
     EXPECT_EQ(column(QStringLiteral("DATAULTIMOBACKUP")), iso(today.addDays(-2)));
 }
-
 
 TEST_F(BackupDialogs, ReminderWithoutAnyBackupMadeSaysSo)
 {
@@ -665,9 +670,11 @@ TEST_F(BackupDialogs, SettingsTakeABaseDateTypedInItsBox)
         QApplication::sendEvent(base, &release);
     }
     EXPECT_EQ(base->date(), typed);
-    EXPECT_EQ(Child<QLineEdit>(*w, u"edtDataPrevista"_s)->text(), typed.addDays(7).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(Child<QLineEdit>(*w, u"edtDataPrevista"_s)->text(),
+              typed.addDays(7).toString(QStringLiteral("dd/MM/yyyy")));
     Child<QPushButton>(w, u"btnOK"_s)->click();
-    EXPECT_EQ(w->result(), KVModalResult::mrOk) << (m_ui->History().empty() ? std::string() : m_ui->History().back().text.toStdString());
+    EXPECT_EQ(w->result(), KVModalResult::mrOk)
+        << (m_ui->History().empty() ? std::string() : m_ui->History().back().text.toStdString());
     EXPECT_EQ(column(QStringLiteral("DATASTART")), iso(typed));
     EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), iso(typed.addDays(7)));
 }

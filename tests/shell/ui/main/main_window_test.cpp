@@ -192,8 +192,9 @@ TEST_F(MainWindow, FirstStartInAnEmptyFolderCreatesIniAndDatabaseAndOpensTheSele
     ASSERT_TRUE(QFileInfo::exists(dbPath()));
     EXPECT_TRUE(w.m_primeiroAcesso);
     EXPECT_TRUE(defaultConnected());
-    EXPECT_TRUE(hasShown(*m_ui, QStringLiteral("Atenção"),
-                         QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.")));
+    EXPECT_TRUE(
+        hasShown(*m_ui, QStringLiteral("Atenção"),
+                 QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.")));
     EXPECT_EQ(g_selecao.calls, 1);
     EXPECT_EQ(g_selecao.frmNovo, QStringLiteral("TFrmNovaCompetencia"));
     // Selection cancelled: database open, no quarter.
@@ -203,8 +204,9 @@ TEST_F(MainWindow, FirstStartInAnEmptyFolderCreatesIniAndDatabaseAndOpensTheSele
     EXPECT_TRUE(Child<QSplitter>(w, u"pnlCentral"_s)->isHidden());
     EXPECT_EQ(Child<QLabel>(w, u"StatusPanel2"_s)->text(), dbPath());
     // The updater ran: the database is at the program's schema version.
-    EXPECT_EQ(Scalar(TKVDBConnection::GetInstance()->GetConnection(), QStringLiteral("select trim(version) from dbinfo")),
-              TFOLTRADBUpdate::CurrentVersion());
+    EXPECT_EQ(
+        Scalar(TKVDBConnection::GetInstance()->GetConnection(), QStringLiteral("select trim(version) from dbinfo")),
+        TFOLTRADBUpdate::CurrentVersion());
 }
 
 // A first start beside a database (as an installation leaves it) that opens none, the
@@ -307,8 +309,8 @@ TEST_F(MainWindow, StartAfterARestoreKilledDuringTheSwapOpensTheSameDatabase)
     EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, dbPath());
     // Nothing left of the restore; the open database's own lock file is there while it is open.
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{QFileInfo(KVDatabaseLock::LockFileName(dbPath())).fileName(), QStringLiteral("foltra.foltrad"),
-                           QStringLiteral("foltra.ini")}));
+              (QStringList{QFileInfo(KVDatabaseLock::LockFileName(dbPath())).fileName(),
+                           QStringLiteral("foltra.foltrad"), QStringLiteral("foltra.ini")}));
     m_window.reset();
     CloseDefault();
     EXPECT_EQ(DumpTables(dbPath()), rows);
@@ -331,8 +333,9 @@ TEST_F(MainWindow, LoadingAQuarterFillsTheHeaderAndEnablesEverything)
               QStringLiteral("OPERADORA DE TESTE S.A."));
     EXPECT_EQ(m_coberturas, 1);
     EXPECT_FALSE(hasShown(*m_ui, QStringLiteral("Erro")));
-    EXPECT_EQ(Scalar(TKVDBConnection::GetInstance()->GetConnection(), QStringLiteral("select count(*) from backupconfig")),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        Scalar(TKVDBConnection::GetInstance()->GetConnection(), QStringLiteral("select count(*) from backupconfig")),
+        QStringLiteral("1"));
     // A restart goes straight to the stored quarter.
     m_window.reset();
     g_selecao.calls = 0;
@@ -429,7 +432,8 @@ TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
         {QStringLiteral("XML Cadastral"), QStringLiteral(" XML Cadastral"), QStringLiteral("TZQFrmPaginaInicial")},
         // Refused for a benefit administrator.
         {QStringLiteral("Intercâmbio Eventual"), QStringLiteral(" Intercâmbio Eventual"),
-         QStringLiteral("Intercâmbio Eventual - Este quadro não deve ser preenchido por Administradoras de Benefícios")},
+         QStringLiteral(
+             "Intercâmbio Eventual - Este quadro não deve ser preenchido por Administradoras de Benefícios")},
         // Available, but its window belongs to a library not linked in.
         {QStringLiteral("Contraprestações a Repassar"), QString(), QStringLiteral("Não foi possível mostrar a View")},
     };
@@ -545,7 +549,8 @@ TEST_F(MainWindow, OtherWindowsOpenASectionByItsWindowAsTheTreeDoes)
     EXPECT_EQ(Child<QLabel>(w, u"lblTitulo"_s)->text(), QStringLiteral(" Intercâmbio Eventual"));
     auto *aviso = qobject_cast<TZQFrmPaginaAviso *>(docked(w));
     ASSERT_NE(aviso, nullptr);
-    EXPECT_TRUE(aviso->aviso().contains(QStringLiteral("Este quadro não deve ser preenchido"))) << aviso->aviso().toStdString();
+    EXPECT_TRUE(aviso->aviso().contains(QStringLiteral("Este quadro não deve ser preenchido")))
+        << aviso->aviso().toStdString();
 }
 
 // A section window that lists its rows by key: records the keys it is asked to select.
@@ -607,14 +612,17 @@ TEST_F(MainWindow, AKeyTypedWhileTheTreeIsRefilledLeavesItemsOnLiveRecords)
     // A fast typist's next key is already queued when the first one refills the tree.
     std::unique_ptr<IKVUserInterface> scripted = KVUserInterface::Install(std::make_unique<TPumpingUserInterface>());
     const auto restore = qScopeGuard([&scripted] { KVUserInterface::Install(std::move(scripted)); });
-    QCoreApplication::postEvent(Child<QLineEdit>(w, u"edtPesquisa"_s), new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::NoModifier, QStringLiteral("o")));
-    QCoreApplication::postEvent(Child<QLineEdit>(w, u"edtPesquisa"_s), new QKeyEvent(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d")));
+    QCoreApplication::postEvent(Child<QLineEdit>(w, u"edtPesquisa"_s),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::NoModifier, QStringLiteral("o")));
+    QCoreApplication::postEvent(Child<QLineEdit>(w, u"edtPesquisa"_s),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d")));
     Child<QLineEdit>(w, u"edtPesquisa"_s)->setText(QStringLiteral("m"));
     QCoreApplication::processEvents();
     ASSERT_EQ(Child<QLineEdit>(w, u"edtPesquisa"_s)->text(), QStringLiteral("mod"));
     // The records kept are those of the tree shown: the items never point at freed ones.
     ASSERT_EQ(w.NosMenuCount(), soMod);
-    QTreeWidgetItem *item = findItem(Child<QTreeWidget>(w, u"TreeView"_s), QStringLiteral("Modelo Padrão Capital em Riscos"));
+    QTreeWidgetItem *item = findItem(Child<QTreeWidget>(w, u"TreeView"_s),
+                                     QStringLiteral("Modelo Padrão Capital em Riscos"));
     ASSERT_NE(item, nullptr);
     Child<QTreeWidget>(w, u"TreeView"_s)->setCurrentItem(item);
     w.AbrirQuadro();
@@ -636,8 +644,10 @@ TEST_F(MainWindow, CommandLineFileIsCheckedByItsExtension)
         EXPECT_EQ(main.m_hasError, c.refused) << c.file.toStdString();
         const QString nome = TKVApplication::GetInstance()->GetVar(QStringLiteral("nome_banco_dados")).toString();
         if (c.refused) {
-            EXPECT_EQ(main.m_erro, QStringLiteral("O arquivo de banco de dados informado não é válido para o KELVORA DIOPS.\r\n\r\n"
-                                                 "Arquivo: ") + c.file);
+            EXPECT_EQ(main.m_erro,
+                      QStringLiteral("O arquivo de banco de dados informado não é válido para o KELVORA DIOPS.\r\n\r\n"
+                                     "Arquivo: ") +
+                          c.file);
             EXPECT_EQ(nome, dbPath());
         } else {
             EXPECT_EQ(nome, c.file);
@@ -682,7 +692,8 @@ TEST_F(MainWindow, ForeignDatabaseIsRefusedAndLeftUntouched)
         }
         m_ui->ClearHistory();
         start({file});
-        EXPECT_EQ(hasShown(*m_ui, QStringLiteral("Banco inválido"), QStringLiteral("Banco: ") + file), !c.accepted) << c.name;
+        EXPECT_EQ(hasShown(*m_ui, QStringLiteral("Banco inválido"), QStringLiteral("Banco: ") + file), !c.accepted)
+            << c.name;
         // Connected either way; only an accepted file gets its operator loaded.
         EXPECT_TRUE(defaultConnected()) << c.name;
         EXPECT_EQ(enabled("alFechar"), c.accepted) << c.name;
@@ -725,10 +736,7 @@ TEST_F(MainWindow, SaveAsCopiesTheClosedDatabaseAndWorksInTheCopy)
 }
 
 namespace {
-int operadoras(const QString &file)
-{
-    return DumpTables(file).value(QStringLiteral("OPERADORA")).size();
-}
+int operadoras(const QString &file) { return DumpTables(file).value(QStringLiteral("OPERADORA")).size(); }
 } // namespace
 
 TEST_F(MainWindow, NovoNeverOverwritesTheOpenDatabaseAndAsksOnceForAnotherFile)
@@ -757,7 +765,8 @@ TEST_F(MainWindow, NovoNeverOverwritesTheOpenDatabaseAndAsksOnceForAnotherFile)
     m_ui->QueueAnswer(KVMsg::IdNo);
     m_window->Acao(QStringLiteral("alNovo"))->trigger();
     ASSERT_EQ(m_ui->History().size(), 1u);
-    EXPECT_EQ(m_ui->History()[0].text, QStringLiteral("O arquivo \"") + outro + QStringLiteral("\" já existe. Substitui ?"));
+    EXPECT_EQ(m_ui->History()[0].text,
+              QStringLiteral("O arquivo \"") + outro + QStringLiteral("\" já existe. Substitui ?"));
     EXPECT_EQ(DigestOf(outro), antes);
     EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, dbPath());
     EXPECT_TRUE(defaultConnected());
@@ -788,8 +797,9 @@ TEST_F(MainWindow, AbrirOfAFileThatIsNotADatabaseOfTheProductKeepsTheWorkingOneO
         // One message, in Portuguese, and the working database as it was.
         ASSERT_EQ(m_ui->History().size(), 1u);
         EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Erro ao abrir o arquivo"));
-        EXPECT_TRUE(m_ui->History()[0].text.startsWith(QStringLiteral("O arquivo \"") + file +
-                                                       QStringLiteral("\" não pode ser aberto como banco de dados do DIOPS.")));
+        EXPECT_TRUE(
+            m_ui->History()[0].text.startsWith(QStringLiteral("O arquivo \"") + file +
+                                               QStringLiteral("\" não pode ser aberto como banco de dados do DIOPS.")));
         EXPECT_TRUE(defaultConnected());
         EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, dbPath());
         EXPECT_EQ(TKVApplication::GetInstance()->GetVar(QStringLiteral("nome_banco_dados")).toString(), dbPath());
@@ -913,7 +923,8 @@ TEST_F(MainWindow, ActionsFollowDatabaseConnectionAndQuarter)
 
 TEST_F(MainWindow, ByNameActionsOpenTheirViewOrSayItIsMissing)
 {
-    EXPECT_EQ(TMainView::NomeViewDaAcao(QStringLiteral("actValidaFinanceiro")), QStringLiteral("TValidaFinanceiroView"));
+    EXPECT_EQ(TMainView::NomeViewDaAcao(QStringLiteral("actValidaFinanceiro")),
+              QStringLiteral("TValidaFinanceiroView"));
     EXPECT_EQ(TMainView::NomeViewDaAcao(QStringLiteral("actDbVersion")), QStringLiteral("TDbVersionView"));
     g_selecao.result = KVModalResult::mrOk;
     g_selecao.operadora = QStringLiteral("123456");
@@ -921,13 +932,18 @@ TEST_F(MainWindow, ByNameActionsOpenTheirViewOrSayItIsMissing)
     start();
     m_ui->ClearHistory();
     m_window->Acao(QStringLiteral("actValidaFinanceiro"))->trigger();
-    EXPECT_TRUE(hasShown(*m_ui, QStringLiteral("Erro"), TKVViewRouter::NotFoundMessage(QStringLiteral("TValidaFinanceiroView"))));
+    EXPECT_TRUE(hasShown(*m_ui, QStringLiteral("Erro"),
+                         TKVViewRouter::NotFoundMessage(QStringLiteral("TValidaFinanceiroView"))));
 
     // Registered under another case: found all the same.
     static int opened = 0;
     KVViewRegistry::RegisterClass(QStringLiteral("TDBVersionView"), [] {
         struct V : QDialog {
-            int exec() override { ++opened; return KVModalResult::mrOk; }
+            int exec() override
+            {
+                ++opened;
+                return KVModalResult::mrOk;
+            }
         };
         return static_cast<QWidget *>(new V);
     });
@@ -974,8 +990,8 @@ TEST_F(MainWindow, SectionAvailabilityFollowsTheModality)
     TKVApplication *app = TKVApplication::GetInstance();
     for (const Case &c : cases) {
         Exec(conn, {QStringLiteral("delete from operadora")});
-        auto ins = KVData::CreateQuery(QStringLiteral(
-            "insert into operadora (id_operadora, id_trimestre, id_modalidade, id_segmentacao) values ('123456', :t, :m, :s)"));
+        auto ins = KVData::CreateQuery(QStringLiteral("insert into operadora (id_operadora, id_trimestre, "
+                                                      "id_modalidade, id_segmentacao) values ('123456', :t, :m, :s)"));
         ins->SetParam(QStringLiteral("t"), QString::fromLatin1(c.trimestre));
         ins->SetParam(QStringLiteral("m"), QString::fromLatin1(c.modalidade));
         ins->SetParam(QStringLiteral("s"), QString::fromUtf8(c.segmentacao));
@@ -1003,8 +1019,9 @@ TEST_F(MainWindow, SairWithCancelInTheBackupReminderKeepsTheProgramOpen)
     start();
     TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
     Exec(conn, {QStringLiteral("delete from backupconfig"),
-                QStringLiteral("insert into backupconfig (operadoraid, backupautomatico, diasbackup, datastart, dataprevista) "
-                               "values ('123456', 'S', 7, current_date - 8, current_date - 1)")});
+                QStringLiteral(
+                    "insert into backupconfig (operadoraid, backupautomatico, diasbackup, datastart, dataprevista) "
+                    "values ('123456', 'S', 7, current_date - 8, current_date - 1)")});
     int reminders = 0;
     int answer = KVModalResult::mrCancel;
     KVServiceRegistry::Register(ShellDatabaseServices::MostrarBackupConfirma, [&] {
@@ -1052,8 +1069,8 @@ TEST_F(MainWindow, FieldValueByKeyReadsOnlyKnownColumns)
     EXPECT_EQ(dm->GetFieldValue(QStringLiteral("id_operadora"), QStringLiteral("000000"), QStringLiteral("nome"),
                                 QStringLiteral("operadora")),
               QStringLiteral("?"));
-    EXPECT_THROW(dm->GetFieldValue(QStringLiteral("id_operadora"), QStringLiteral("1"), QStringLiteral("nome from rdb$database --"),
-                                   QStringLiteral("operadora")),
+    EXPECT_THROW(dm->GetFieldValue(QStringLiteral("id_operadora"), QStringLiteral("1"),
+                                   QStringLiteral("nome from rdb$database --"), QStringLiteral("operadora")),
                  EKVError);
 
     struct Case {
@@ -1215,7 +1232,8 @@ TEST(InstanceManager, TheRunningCopyAnswersOnlyItsOneRequest)
     const QByteArray caminho = QFile::encodeName(QDir(folder.path()).filePath(u"diops.socket"_s));
 
     // Another line, a request cut short, a line too long: closed without an answer.
-    for (const QByteArray &linha : {QByteArray("hello\n"), QByteArray("rai"), QByteArray(200, 'r'), QByteArray("raise now\n")}) {
+    for (const QByteArray &linha :
+         {QByteArray("hello\n"), QByteArray("rai"), QByteArray(200, 'r'), QByteArray("raise now\n")}) {
         auto resposta = std::async(std::launch::async, [&caminho, linha] {
             sockaddr_un endereco{};
             endereco.sun_family = AF_UNIX;

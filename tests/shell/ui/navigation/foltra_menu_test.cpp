@@ -53,9 +53,8 @@ TEST_P(MenuQuarter, ListsTheSectionsOfTheQuarter)
         const QString m = QString::fromUtf8(s);
         const bool found = m.contains(QLatin1Char('='))
                                ? secoes.contains(m)
-                               : std::any_of(secoes.begin(), secoes.end(), [&](const QString &x) {
-                                     return x.section(QLatin1Char('='), 0, 0) == m;
-                                 });
+                               : std::any_of(secoes.begin(), secoes.end(),
+                                             [&](const QString &x) { return x.section(QLatin1Char('='), 0, 0) == m; });
         EXPECT_FALSE(found) << c.trimestre << " lists " << s;
     }
 }
@@ -72,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Ativos Garantidores=16", "Movimentação da PESL=22", "Contraprestações a Receber=23",
                      "Contraprestações a Repassar=24"},
                     {"Solvência", "Ativos Vinculados", "Mov Eventos Indenizáveis (411)"}},
-        QuarterCase{"201701",
-                    {"Mov Eventos Indenizáveis (411)=22", "Agrupamento de Contratos=29",
-                     "Contraprestações a Repassar=24"},
-                    {"Contraprestações a Receber", "Movimentação da PESL"}},
+        QuarterCase{
+            "201701",
+            {"Mov Eventos Indenizáveis (411)=22", "Agrupamento de Contratos=29", "Contraprestações a Repassar=24"},
+            {"Contraprestações a Receber", "Movimentação da PESL"}},
         QuarterCase{"201904", {"Contrap-Eventos de Corresp 2018=38", "Teste Adequação Passivo (TAP)=33"}, {}},
         QuarterCase{"201903", {}, {"Contrap-Eventos de Corresp 2018"}},
         QuarterCase{"202001", {}, {"Contrap-Eventos de Corresp 2018"}},
@@ -85,12 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         QuarterCase{"202201",
                     {"Segregação PESL=42", "Contratos Administrados=41", "Percentual Inadimplência - ADMBN=40"},
                     {"Segregação PESL=9", "Contrato Estipulados"}},
-        QuarterCase{"202301", {"Risco de Mercado - ALM=38"}, {}},
-        QuarterCase{"202204", {}, {"Risco de Mercado - ALM"}},
+        QuarterCase{"202301", {"Risco de Mercado - ALM=38"}, {}}, QuarterCase{"202204", {}, {"Risco de Mercado - ALM"}},
         QuarterCase{"200904", {"Idade de Saldos=14", "SPC 4 Dígitos até 2009=27"}, {"Intercâmbio"}},
         QuarterCase{"201204", {"Intercâmbio=11", "Corresponsabilidade=10"}, {"SPC 4 Dígitos até 2009"}},
-        QuarterCase{"201301", {"Cobertura Assistencial=7", "IN 20 - Cooperados=21"},
-                    {"Intercâmbio", "Corresponsabilidade"}}));
+        QuarterCase{
+            "201301", {"Cobertura Assistencial=7", "IN 20 - Cooperados=21"}, {"Intercâmbio", "Corresponsabilidade"}}));
 
 TEST(Menu, WindowClassOfAgeOfBalancesFollowsTheQuarter)
 {
@@ -136,7 +134,8 @@ TEST(Menu, EverySectionOfAQuarterHasItsOwnPicture)
 {
     const QImage pasta = KVRes::LoadImage(QStringLiteral("KV_Folder16"));
     ASSERT_FALSE(pasta.isNull());
-    for (const QString &trimestre : TCompetenciaTrimestral::GetLista(QStringLiteral("200701"), QStringLiteral("203004"), false)) {
+    for (const QString &trimestre :
+         TCompetenciaTrimestral::GetLista(QStringLiteral("200701"), QStringLiteral("203004"), false)) {
         SCOPED_TRACE(trimestre.toStdString());
         std::vector<std::pair<QString, QImage>> vistas; // section caption, its picture
         for (const TFOLTRASecao &s : FOLTRAMenuSecoes::Secoes(trimestre)) {
@@ -219,7 +218,8 @@ TEST(MenuTree, FilterPeslWithRemovalLeavesOnlyThePeslSections)
         const char *filtro;
         QStringList expected;
     } cases[] = {
-        {"201601", "pesl",
+        {"201601",
+         "pesl",
          {QStringLiteral("XML Financeiro"), QStringLiteral("  Segregação PESL"),
           QStringLiteral("  Movimentação da PESL")}},
         {"202201", "PeSl", {QStringLiteral("XML Financeiro"), QStringLiteral("  Segregação PESL")}},
@@ -258,8 +258,8 @@ TEST(MenuTree, RepeatedFillsKeepOneDelegateAndOnlyTheLastRecords)
     }
     EXPECT_EQ(tree.findChildren<QAbstractItemDelegate *>().size(), delegates);
     for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-        EXPECT_TRUE(std::any_of(records.begin(), records.end(),
-                                [&](const auto &r) { return r.get() == NodeOfItem(*it); }));
+        EXPECT_TRUE(
+            std::any_of(records.begin(), records.end(), [&](const auto &r) { return r.get() == NodeOfItem(*it); }));
 }
 
 TEST(MenuTree, FilterMatchingNothingLeavesAnEmptyTree)

@@ -61,7 +61,8 @@ protected:
         TKVApplication::GetInstance()->ResetVariablesForTests();
     }
 
-    static void Operadora(const QString &id, const QString &trimestre, const QString &nome = QStringLiteral("OPERADORA"))
+    static void Operadora(const QString &id, const QString &trimestre,
+                          const QString &nome = QStringLiteral("OPERADORA"))
     {
         TOperadora o;
         o.Model().SetValue(QStringLiteral("id_operadora"), id);
@@ -81,7 +82,8 @@ protected:
     }
     QString Opcao() const
     {
-        return Scalar(m_conn, QStringLiteral("select id_operadora || '/' || id_trimestre from opcao where opcaoid = 1"));
+        return Scalar(m_conn,
+                      QStringLiteral("select id_operadora || '/' || id_trimestre from opcao where opcaoid = 1"));
     }
     int Count(const QString &sql) const { return Scalar(m_conn, sql).toInt(); }
 
@@ -144,7 +146,8 @@ TEST_F(NavigationDialogs, CancellingKeepsOpcaoAndTheVariablesButEnterHasAlreadyS
     Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
     Operadora(QStringLiteral("222222"), QStringLiteral("202402"));
     Atual(QStringLiteral("111111"), QStringLiteral("202401"));
-    Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '111111', '202401')")});
+    Exec(m_conn,
+         {QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '111111', '202401')")});
     {
         auto dialog = Selecao();
         Modal([](QWidget *w) {
@@ -265,7 +268,9 @@ TEST_F(NavigationDialogs, DeletingTheCurrentQuarterSetsFExcluiuAtual)
     });
     EXPECT_EQ(dialog->exec(), 2);
     EXPECT_TRUE(dialog->property("FExcluiuAtual").toBool());
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora where id_operadora = '111111' and id_trimestre = '202401'")), 0);
+    EXPECT_EQ(Count(QStringLiteral(
+                  "select count(*) from operadora where id_operadora = '111111' and id_trimestre = '202401'")),
+              0);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora")), 2);
 }
 
@@ -315,9 +320,10 @@ TEST_F(NavigationDialogs, NewWithOkThenCancelLeavesTheNewQuarterInTheVariablesOn
 {
     Operadora(QStringLiteral("419761"), QStringLiteral("202304"));
     Atual(QStringLiteral("419761"), QStringLiteral("202304"));
-    Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '419761', '202304')")});
-    KVServiceRegistry::Register(
-        ShellServices::NovoTrimestre, [](const QString &, const QString &, const QString &, bool) {});
+    Exec(m_conn,
+         {QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '419761', '202304')")});
+    KVServiceRegistry::Register(ShellServices::NovoTrimestre,
+                                [](const QString &, const QString &, const QString &, bool) {});
     auto dialog = Selecao();
     QStringList depois;
     Modal([&](QWidget *w) {
@@ -500,7 +506,12 @@ TEST_F(NovaCompetencia, FailingCreationLeavesNoRowAndTheOldVariables)
     Chamada chamada;
     KVServiceRegistry::Register(
         ShellServices::NovoTrimestre, [&](const QString &op, const QString &tri, const QString &mod, bool copiar) {
-            chamada = {op, tri, mod, Var("id_operadora"), Var("id_trimestre"), copiar,
+            chamada = {op,
+                       tri,
+                       mod,
+                       Var("id_operadora"),
+                       Var("id_trimestre"),
+                       copiar,
                        Count(QStringLiteral("select count(*) from operadora where id_operadora = '654329'"))};
             Exec(m_conn, {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
                                          "('654329', '202401', '11222333000181', 'parcial')")});
@@ -551,11 +562,11 @@ TEST_F(NovaCompetencia, CreatesTheQuarterAndWarnsOfTheMissingPreviousOne)
 {
     Atual(QStringLiteral("111111"), QStringLiteral("202304"));
     int chamadas = 0;
-    KVServiceRegistry::Register(
-        ShellServices::NovoTrimestre, [&](const QString &, const QString &, const QString &, bool copiar) {
-            ++chamadas;
-            EXPECT_FALSE(copiar);
-        });
+    KVServiceRegistry::Register(ShellServices::NovoTrimestre,
+                                [&](const QString &, const QString &, const QString &, bool copiar) {
+                                    ++chamadas;
+                                    EXPECT_FALSE(copiar);
+                                });
     TFrmNovaCompetencia dialog;
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
@@ -567,10 +578,12 @@ TEST_F(NovaCompetencia, CreatesTheQuarterAndWarnsOfTheMissingPreviousOne)
     EXPECT_EQ(dialog.exec(), 1);
     EXPECT_EQ(chamadas, 1);
     EXPECT_EQ(m_scope.ui().History().back().caption, QStringLiteral("Trimestre anterior não cadastrado"));
-    EXPECT_TRUE(m_scope.ui().LastText().startsWith(QStringLiteral("O trimestre anterior 2023/04 não está cadastrado.")));
-    EXPECT_EQ(Scalar(m_conn, QStringLiteral("select nome || '|' || usar_de_para || '|' || coalesce(email, '<null>') "
-                                            "from operadora where id_operadora = '001236' and id_trimestre = '202401'")),
-              QStringLiteral("NOVA OPERADORA|Não|<null>"));
+    EXPECT_TRUE(
+        m_scope.ui().LastText().startsWith(QStringLiteral("O trimestre anterior 2023/04 não está cadastrado.")));
+    EXPECT_EQ(
+        Scalar(m_conn, QStringLiteral("select nome || '|' || usar_de_para || '|' || coalesce(email, '<null>') "
+                                      "from operadora where id_operadora = '001236' and id_trimestre = '202401'")),
+        QStringLiteral("NOVA OPERADORA|Não|<null>"));
     EXPECT_EQ(Var("id_operadora"), QStringLiteral("001236"));
     EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202401"));
 }
@@ -579,8 +592,8 @@ TEST_F(NovaCompetencia, BusinessRulesRefuseBadDataAndWriteNothing)
 {
     Operadora(QStringLiteral("654329"), QStringLiteral("202401"));
     bool chamado = false;
-    KVServiceRegistry::Register(
-        ShellServices::NovoTrimestre, [&](const QString &, const QString &, const QString &, bool) { chamado = true; });
+    KVServiceRegistry::Register(ShellServices::NovoTrimestre,
+                                [&](const QString &, const QString &, const QString &, bool) { chamado = true; });
     TFrmNovaCompetencia dialog;
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
@@ -588,8 +601,9 @@ TEST_F(NovaCompetencia, BusinessRulesRefuseBadDataAndWriteNothing)
         Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->setText(QStringLiteral("654329"));
         d->CarregarUltimoTrimestre();
         EXPECT_EQ(Child<QLineEdit>(*d, u"dbeNome"_s)->text(), QStringLiteral("OPERADORA"));
-        EXPECT_EQ(QString(Child<QLineEdit>(*d, u"dbeCpfCnpj"_s)->text()).remove(QRegularExpression(QStringLiteral("\\D"))),
-                  QStringLiteral("11222333000181"));
+        EXPECT_EQ(
+            QString(Child<QLineEdit>(*d, u"dbeCpfCnpj"_s)->text()).remove(QRegularExpression(QStringLiteral("\\D"))),
+            QStringLiteral("11222333000181"));
         Preencher(*d);
         Child<QPushButton>(d, u"btnOK"_s)->click();
         Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->setText(QStringLiteral("12AB"));
@@ -633,16 +647,19 @@ TEST_F(NovaCompetencia, ARegistrationWithAWrongCheckDigitIsRefused)
         if (s.kind == QLatin1String("alert"))
             alertas << s.text;
     ASSERT_EQ(alertas.size(), 1);
-    EXPECT_TRUE(alertas.front().startsWith(QStringLiteral("O Registro ANS informado é inválido."))) << alertas.front().toStdString();
+    EXPECT_TRUE(alertas.front().startsWith(QStringLiteral("O Registro ANS informado é inválido.")))
+        << alertas.front().toStdString();
     EXPECT_EQ(criados, QStringList{QStringLiteral("419761")});
     EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora where id_operadora = '419762'")), 0);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora where id_operadora = '419761' and id_trimestre = '202401'")), 1);
+    EXPECT_EQ(Count(QStringLiteral(
+                  "select count(*) from operadora where id_operadora = '419761' and id_trimestre = '202401'")),
+              1);
 }
 
 TEST_F(NovaCompetencia, OnlineLookupFillsTheFormFromTheLoopbackServer)
 {
-    TPythonServer server(QStringLiteral("net_http_server.py"),
-                         {QStringLiteral("--user"), QStringLiteral("u"), QStringLiteral("--password"), QStringLiteral("p")});
+    TPythonServer server(QStringLiteral("net_http_server.py"), {QStringLiteral("--user"), QStringLiteral("u"),
+                                                                QStringLiteral("--password"), QStringLiteral("p")});
     ASSERT_TRUE(server.ok()) << server.errors().toStdString();
     TEnvSetting address(KVNetSettings::APIServerAddress, QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
     TEnvSetting user(KVNetSettings::APIServerUser, QStringLiteral("u"));
@@ -658,8 +675,9 @@ TEST_F(NovaCompetencia, OnlineLookupFillsTheFormFromTheLoopbackServer)
         d->btnOperadoraNuvemClick();
         EXPECT_EQ(Child<QLineEdit>(*d, u"dbeNome"_s)->text(), QStringLiteral("Operadora Exemplo S.A."));
         EXPECT_EQ(Child<QLineEdit>(*d, u"dbeNomeFantasia"_s)->text(), QStringLiteral("Exemplo Saude"));
-        EXPECT_EQ(QString(Child<QLineEdit>(*d, u"dbeCpfCnpj"_s)->text()).remove(QRegularExpression(QStringLiteral("\\D"))),
-                  QStringLiteral("11222333000181"));
+        EXPECT_EQ(
+            QString(Child<QLineEdit>(*d, u"dbeCpfCnpj"_s)->text()).remove(QRegularExpression(QStringLiteral("\\D"))),
+            QStringLiteral("11222333000181"));
         EXPECT_EQ(Child<QLineEdit>(*d, u"dbeIdNaturezaJuridica"_s)->text(), QString());
         EXPECT_EQ(Child<QLabel>(*d, u"pNaturezaJuridica"_s)->text(), QStringLiteral("?"));
         EXPECT_EQ(d->vtTable.FieldByName(QStringLiteral("id_uf")).toString(), QStringLiteral("SP"));

@@ -59,17 +59,18 @@ protected:
         o.Model().SetValue(u"nome"_s, u"OPERADORA"_s);
         o.Model().SetValue(u"cpf_cnpj"_s, u"11222333000181"_s);
         o.DAL().Insert(o.Model());
-        db.exec({u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('419761', '202304', '99888777000166', 'CONTROLADA')"_s,
-                 u"insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '419761', '202304')"_s});
+        db.exec(
+            {u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('419761', '202304', '99888777000166', 'CONTROLADA')"_s,
+             u"insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '419761', '202304')"_s});
         TKVApplication::GetInstance()->SetVar(u"id_operadora"_s, u"419761"_s);
         TKVApplication::GetInstance()->SetVar(u"id_trimestre"_s, u"202304"_s);
     }
     void TearDown() override
     {
         namespace F = FinancialServices;
-        for (const auto *key : {&F::CreateTrimestreCPPeriodoCobertura, &F::TTAPCreateTrimestre, &F::TSaldoPeslDAOCriarTemplate,
-                                &F::TModeloPadraoCapitalCriarTrimestre, &F::SegregacaoCorrespCreateTemplate,
-                                &ShellDatabaseServices::RecalcularLucroPrejuizo})
+        for (const auto *key : {&F::CreateTrimestreCPPeriodoCobertura, &F::TTAPCreateTrimestre,
+                                &F::TSaldoPeslDAOCriarTemplate, &F::TModeloPadraoCapitalCriarTrimestre,
+                                &F::SegregacaoCorrespCreateTemplate, &ShellDatabaseServices::RecalcularLucroPrejuizo})
             KVServiceRegistry::Unregister(*key);
         KVServiceRegistry::Unregister(F::CorresponsabilidadeCedidaVerificarSeExisteAnoMes);
         KVServiceRegistry::Unregister(F::RecalcularTodosTrimestresCPReceber);
@@ -110,7 +111,8 @@ protected:
     void CriarECarregar(bool copiar);
     int Linhas(const QString &tabela) const
     {
-        return db.count(u"select count(*) from %1 where id_operadora = '419761' and id_trimestre = '202401'"_s.arg(tabela));
+        return db.count(
+            u"select count(*) from %1 where id_operadora = '419761' and id_trimestre = '202401'"_s.arg(tabela));
     }
 
     TestDatabase db{TDatabaseContent::Template};
@@ -148,7 +150,8 @@ TEST_F(NovaCompetenciaCriacao, TheSectionBuildersFillTheirQuadrosByTheQuartersEr
     for (const auto &c : casos) {
         const QString tri = QString::fromLatin1(c.trimestre);
         SCOPED_TRACE(c.trimestre);
-        db.exec({u"insert into operadora (id_operadora, id_trimestre, nome) values ('419761', '%1', 'OPERADORA')"_s.arg(tri)});
+        db.exec({u"insert into operadora (id_operadora, id_trimestre, nome) values ('419761', '%1', 'OPERADORA')"_s.arg(
+            tri)});
         TKVApplication::GetInstance()->SetVar(u"id_trimestre"_s, tri);
         KVServiceRegistry::Get(ShellServices::NovoTrimestre)(u"419761"_s, tri, QString(), false);
         const auto linhas = [&](const char *tabela) {

@@ -82,7 +82,10 @@ protected:
         KVSecret::SetKeyFile(QString());
         KVUserInterface::Install(std::move(m_previous));
     }
-    static void setQuarter(const QString &q) { TKVApplication::GetInstance()->SetVar(QStringLiteral("id_trimestre"), q); }
+    static void setQuarter(const QString &q)
+    {
+        TKVApplication::GetInstance()->SetVar(QStringLiteral("id_trimestre"), q);
+    }
 
     std::unique_ptr<TOpcaoView> open()
     {
@@ -96,7 +99,10 @@ protected:
         EXPECT_TRUE(view.SelecionarLink(link)) << link.toStdString();
         return qobject_cast<T *>(view.PaginaAtual());
     }
-    QString raw(const QString &column) { return Scalar(m_conn, QStringLiteral("select ") + column + QStringLiteral(" from opcao where opcaoid = 1")); }
+    QString raw(const QString &column)
+    {
+        return Scalar(m_conn, QStringLiteral("select ") + column + QStringLiteral(" from opcao where opcaoid = 1"));
+    }
 
     TempFolder m_folder;
     QString m_db;
@@ -160,8 +166,9 @@ TEST_F(OptionsWindows, RoundTripKeepsPasswordsEncrypted)
 
 TEST_F(OptionsWindows, ClearPasswordOfAnOlderDatabaseIsReadAndProtectedAtSave)
 {
-    Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, habilitarsmtp, smtpservidor, smtpporta, smtpusuario, smtpsenha) "
-                                 "values (1, 'S', 'smtp.exemplo.invalid', 587, 'contador', 'antiga')")});
+    Exec(m_conn,
+         {QStringLiteral("insert into opcao (opcaoid, habilitarsmtp, smtpservidor, smtpporta, smtpusuario, smtpsenha) "
+                         "values (1, 'S', 'smtp.exemplo.invalid', 587, 'contador', 'antiga')")});
     auto view = open();
     auto *smtp = page<TZQFrmOpcaoSMTP>(*view, QStringLiteral("Servidor SMTP"));
     ASSERT_NE(smtp, nullptr);
@@ -206,7 +213,8 @@ TEST_F(OptionsWindows, PagesFollowTheQuarter)
         // Every page's name whole in the list.
         QCoreApplication::processEvents();
         auto *lista = Child<QListWidget>(*view, u"navBar"_s);
-        EXPECT_GE(lista->viewport()->width(), static_cast<QAbstractItemView *>(lista)->sizeHintForColumn(0)) << c.quarter;
+        EXPECT_GE(lista->viewport()->width(), static_cast<QAbstractItemView *>(lista)->sizeHintForColumn(0))
+            << c.quarter;
         if (c.mov) {
             ASSERT_TRUE(view->SelecionarLink(mov));
             ASSERT_NE(qobject_cast<QLabel *>(view->PaginaAtual()), nullptr);
@@ -229,23 +237,31 @@ TEST_F(OptionsWindows, ImportPageTextOfTheQuarterYear)
         const char *contas;
         bool frase;
     };
-    for (const Case &c : {Case{"201602", "RN-390", "311, 411, 414", true}, Case{"201504", "RN-322", "311, 313, 314, 411, 415", false},
-                          Case{"202002", "RN-435", "311, 411, 414", true}, Case{"202201", "RN-528", "311, 411, 414", true}}) {
+    for (const Case &c :
+         {Case{"201602", "RN-390", "311, 411, 414", true}, Case{"201504", "RN-322", "311, 313, 314, 411, 415", false},
+          Case{"202002", "RN-435", "311, 411, 414", true}, Case{"202201", "RN-528", "311, 411, 414", true}}) {
         setQuarter(QString::fromLatin1(c.quarter));
         auto view = open();
         auto *p = qobject_cast<TFrmOpcaoImporta *>(view->PaginaAtual());
         ASSERT_NE(p, nullptr);
-        EXPECT_TRUE(Child<QCheckBox>(*p, u"chkRN322SetimoDigito"_s)->text().endsWith(QStringLiteral("(%1)").arg(QString::fromLatin1(c.rn)))) << c.quarter;
-        EXPECT_TRUE(Child<QLabel>(*p, u"lblExplicacao"_s)->text().contains(QStringLiteral("(%1)").arg(QString::fromLatin1(c.contas)))) << c.quarter;
+        EXPECT_TRUE(Child<QCheckBox>(*p, u"chkRN322SetimoDigito"_s)
+                        ->text()
+                        .endsWith(QStringLiteral("(%1)").arg(QString::fromLatin1(c.rn))))
+            << c.quarter;
+        EXPECT_TRUE(Child<QLabel>(*p, u"lblExplicacao"_s)
+                        ->text()
+                        .contains(QStringLiteral("(%1)").arg(QString::fromLatin1(c.contas))))
+            << c.quarter;
         EXPECT_EQ(Child<QLabel>(*p, u"lblExplicacao"_s)->text().contains(frase), c.frase) << c.quarter;
     }
 }
 
 TEST_F(OptionsWindows, UncheckingSmtpClearsItsColumnsAtOnce)
 {
-    Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, habilitarsmtp, smtpservidor, smtpporta, smtpusuario, smtpsenha, "
-                                 "smtptipoconexao, smtpnome, smtpemail) values (1, 'S', 'smtp.exemplo.invalid', 587, 'u', 'p', "
-                                 "'TLS', 'Nome', 'a@exemplo.invalid')")});
+    Exec(m_conn,
+         {QStringLiteral("insert into opcao (opcaoid, habilitarsmtp, smtpservidor, smtpporta, smtpusuario, smtpsenha, "
+                         "smtptipoconexao, smtpnome, smtpemail) values (1, 'S', 'smtp.exemplo.invalid', 587, 'u', 'p', "
+                         "'TLS', 'Nome', 'a@exemplo.invalid')")});
     auto view = open();
     auto *smtp = page<TZQFrmOpcaoSMTP>(*view, QStringLiteral("Servidor SMTP"));
     ASSERT_NE(smtp, nullptr);
@@ -269,8 +285,8 @@ TEST_F(OptionsWindows, SmtpTestChecksTheEditorsThenSendsToTheSupportMailbox)
     Child<QPushButton>(*smtp, u"btnTestar"_s)->click();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().kind, QStringLiteral("alert"));
-    for (const char *t : {"Informe o servidor", "Informe a porta", "Informe o usuário", "Informe a senha",
-                          "Informe o tipo de conexão"})
+    for (const char *t :
+         {"Informe o servidor", "Informe a porta", "Informe o usuário", "Informe a senha", "Informe o tipo de conexão"})
         EXPECT_TRUE(m_ui->History().back().text.contains(QString::fromUtf8(t))) << t;
     type(Child<QLineEdit>(*smtp, u"edtServidor"_s), QStringLiteral("smtp.exemplo.invalid"));
     type(Child<QLineEdit>(*smtp, u"edtPorta"_s), QStringLiteral("587"));
@@ -367,7 +383,8 @@ TEST_F(OptionsWindows, ThemeAppliedAtOnceRestoredOnCancelStoredOnOk)
         auto *p = page<TZQFrmTema>(view, QStringLiteral("Tema Visual"));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(Child<QListWidget>(*p, u"lbTema"_s)->currentRow(), 0);
-        QListWidgetItem *item = Child<QListWidget>(*p, u"lbTema"_s)->findItems(QStringLiteral("Preto"), Qt::MatchExactly).value(0);
+        QListWidgetItem *item =
+            Child<QListWidget>(*p, u"lbTema"_s)->findItems(QStringLiteral("Preto"), Qt::MatchExactly).value(0);
         ASSERT_NE(item, nullptr);
         Q_EMIT Child<QListWidget>(*p, u"lbTema"_s)->itemClicked(item);
     };
@@ -417,7 +434,8 @@ TEST(StartPage, AddressAndOfflineFallback)
     EXPECT_EQ(TZQPaginaInicial::EnderecoRemoto(QStringLiteral("inicio.exemplo.invalid"), QStringLiteral("FOLTRA"),
                                                QStringLiteral("4.7.6.1")),
               QStringLiteral("https://inicio.exemplo.invalid/index.php?app_key=foltra&app_version=4.7.6.1"));
-    EXPECT_EQ(TZQPaginaInicial::EnderecoRemoto(QString(), QStringLiteral("foltra"), QStringLiteral("4.7.6.1")), QString());
+    EXPECT_EQ(TZQPaginaInicial::EnderecoRemoto(QString(), QStringLiteral("foltra"), QStringLiteral("4.7.6.1")),
+              QString());
 
     QStringList opened;
     KVServiceRegistry::Register(KVFrameworkServices::OpenURL, [&opened](const QString &url) { opened << url; });
@@ -446,9 +464,12 @@ TEST(StartPage, AddressAndOfflineFallback)
         }
         EXPECT_TRUE(page.CarregouErro()) << host.toStdString();
         EXPECT_FALSE(page.LoadedPage());
-        EXPECT_TRUE(Child<QTextBrowser>(page, u"webBrowser"_s)->toPlainText().contains(QStringLiteral("Não foi possível exibir a página")));
+        EXPECT_TRUE(Child<QTextBrowser>(page, u"webBrowser"_s)
+                        ->toPlainText()
+                        .contains(QStringLiteral("Não foi possível exibir a página")));
         // Links of the built-in page are not followed anywhere.
-        Q_EMIT Child<QTextBrowser>(page, u"webBrowser"_s)->anchorClicked(QUrl(QStringLiteral("https://exemplo.invalid/")));
+        Q_EMIT Child<QTextBrowser>(page, u"webBrowser"_s)
+            ->anchorClicked(QUrl(QStringLiteral("https://exemplo.invalid/")));
     }
     EXPECT_TRUE(opened.isEmpty());
     KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
@@ -510,7 +531,8 @@ TEST(AppUpdateWizard, InstallsOnlyFilesMatchingTheirDigest)
 
     describe("outro conteúdo");
     {
-        TKVFrmAppUpdateWizard wizard(QStringLiteral("4.7.6.1"), QStringLiteral("4.8.0.0"), url, QStringLiteral("diops"));
+        TKVFrmAppUpdateWizard wizard(QStringLiteral("4.7.6.1"), QStringLiteral("4.8.0.0"), url,
+                                     QStringLiteral("diops"));
         wizard.ProgramFolder = program.path();
         Child<QPushButton>(wizard, u"btnProximo"_s)->click();
         EXPECT_EQ(Child<QLabel>(wizard, u"lblTitulo"_s)->text(), QString::fromUtf8(KVAppUpdate::TextoFalhaDownload));
@@ -521,7 +543,8 @@ TEST(AppUpdateWizard, InstallsOnlyFilesMatchingTheirDigest)
     TKVFrmAppUpdateWizard wizard(QStringLiteral("4.7.6.1"), QStringLiteral("4.8.0.0"), url, QStringLiteral("diops"));
     wizard.ProgramFolder = program.path();
     Child<QPushButton>(wizard, u"btnProximo"_s)->click();
-    EXPECT_EQ(Child<QLabel>(wizard, u"lblTitulo"_s)->text(), QStringLiteral("Atualização concluída...")) << Child<QLabel>(wizard, u"lblTexto"_s)->text().toStdString();
+    EXPECT_EQ(Child<QLabel>(wizard, u"lblTitulo"_s)->text(), QStringLiteral("Atualização concluída..."))
+        << Child<QLabel>(wizard, u"lblTexto"_s)->text().toStdString();
     EXPECT_EQ(read(program.file(QStringLiteral("ajuda.so"))), nova);
     EXPECT_FALSE(Child<QPushButton>(wizard, u"btnConcluir"_s)->isHidden());
 }

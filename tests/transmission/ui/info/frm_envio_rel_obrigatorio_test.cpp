@@ -19,7 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Auditoria = QStringLiteral("Relatório Circunstanciado de Auditoria sobre Deficiências de Controle Interno");
+const QString Auditoria = QStringLiteral(
+    "Relatório Circunstanciado de Auditoria sobre Deficiências de Controle Interno");
 
 TEST(ReportsDue, RowsAndCurrentColumnFollowTheQuarter)
 {
@@ -56,16 +57,17 @@ TEST(ReportsDue, MarksAndRemarksOfTheRows)
 {
     const QList<EnvioRelObrigatorio::TLinha> rows = EnvioRelObrigatorio::Linhas(QStringLiteral("201702"));
     ASSERT_EQ(rows.size(), 5);
-    const QString marks[5][4] = {{"X", "", "", ""}, {"X", "X", "X", "X"}, {"", "X", "", ""}, {"*X", "*X", "*X", "*X"},
-                                 {"X", "X", "X", "X"}};
+    const QString marks[5][4] = {
+        {"X", "", "", ""}, {"X", "X", "X", "X"}, {"", "X", "", ""}, {"*X", "*X", "*X", "*X"}, {"X", "X", "X", "X"}};
     for (int r = 0; r < 5; ++r)
         for (int q = 0; q < 4; ++q)
             EXPECT_EQ(rows[r].Trimestres[q], marks[r][q]) << r << "," << q;
     EXPECT_EQ(rows[3].Relatorio, QStringLiteral("Termo de Responsabilidade Atuarial (TRA)"));
     // The pieces of a remark are joined as they stand, line break included.
-    EXPECT_TRUE(rows[1].Observacao.contains(QStringLiteral("respectiva contaespecífica do passivo.\r\nObservação: se o "
-                                                           "relatórios PPA não forem enviados antes do DIOPS Financeiro "
-                                                           "na forma eletrônica, o mesmo será rejeitado em sua íntegra.")));
+    EXPECT_TRUE(
+        rows[1].Observacao.contains(QStringLiteral("respectiva contaespecífica do passivo.\r\nObservação: se o "
+                                                   "relatórios PPA não forem enviados antes do DIOPS Financeiro "
+                                                   "na forma eletrônica, o mesmo será rejeitado em sua íntegra.")));
     EXPECT_TRUE(rows[0].Observacao.startsWith(QStringLiteral("O Relatório Circunstanciado de Auidtoria")));
     EXPECT_EQ(EnvioRelObrigatorio::ColunaTrimestre(QStringLiteral("202003")), QStringLiteral("3T"));
 }

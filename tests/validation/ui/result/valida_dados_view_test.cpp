@@ -42,8 +42,10 @@ using namespace diops::test::validacao;
 // What one scripted run finds; nullopt: the run did not complete.
 using TRodada = std::optional<std::vector<Achado>>;
 
-const Achado kErro{QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("O saldo final diverge.\r\nConta 1")};
-const Achado kAviso{QStringLiteral("Aviso"), QStringLiteral("Fluxo Caixa"), QStringLiteral("O fluxo não foi preenchido.")};
+const Achado kErro{QStringLiteral("Erro"), QStringLiteral("Balancete"),
+                   QStringLiteral("O saldo final diverge.\r\nConta 1")};
+const Achado kAviso{QStringLiteral("Aviso"), QStringLiteral("Fluxo Caixa"),
+                    QStringLiteral("O fluxo não foi preenchido.")};
 const Achado kAviso2{QStringLiteral("Aviso"), QStringLiteral("Balancete"), QStringLiteral("Conta sem movimento.")};
 
 std::deque<TRodada> g_rodadas;
@@ -256,12 +258,13 @@ TEST_F(ValidaDadosJanela, InAutomaticModeOnlyACompletedRunWithoutErrorsLetsTheCa
         bool validar = true, fecharHabilitado = false;
         auto *v = qobject_cast<TValidaDadosView *>(janela.get());
         ASSERT_NE(v, nullptr);
-        const int resultado = ExecAteSinal<TValidaDadosView>(*v, &TValidaDadosView::ValidacaoTerminada, [&](TValidaDadosView &w) {
-            fechar = Child<QPushButton>(w, u"btnFechar"_s)->text();
-            validar = Child<QPushButton>(w, u"btnValidar"_s)->isEnabled();
-            fecharHabilitado = Child<QPushButton>(w, u"btnFechar"_s)->isEnabled();
-            Child<QPushButton>(w, u"btnFechar"_s)->click();
-        });
+        const int resultado = ExecAteSinal<TValidaDadosView>(
+            *v, &TValidaDadosView::ValidacaoTerminada, [&](TValidaDadosView &w) {
+                fechar = Child<QPushButton>(w, u"btnFechar"_s)->text();
+                validar = Child<QPushButton>(w, u"btnValidar"_s)->isEnabled();
+                fecharHabilitado = Child<QPushButton>(w, u"btnFechar"_s)->isEnabled();
+                Child<QPushButton>(w, u"btnFechar"_s)->click();
+            });
         EXPECT_EQ(resultado, KVModalResult::mrCancel);
         EXPECT_EQ(g_execucoes, 1);
         EXPECT_EQ(fechar, c.fechar);
@@ -298,12 +301,14 @@ TEST_F(ValidaDadosJanela, AsAListItShowsTheCallersTableWithoutValidating)
     QStringList mensagens;
     for (const auto &l : w->LinhasMostradas())
         mensagens << l.Erro;
-    EXPECT_EQ(mensagens, (QStringList{QStringLiteral("a: primeira"), QStringLiteral("b: segunda"), QStringLiteral("c: terceira")}));
+    EXPECT_EQ(mensagens, (QStringList{QStringLiteral("a: primeira"), QStringLiteral("b: segunda"),
+                                      QStringLiteral("c: terceira")}));
     // The rows are the window's now.
     EXPECT_EQ(tabela.Dataset().RecordCount(), 0);
     // Its caller is the section window: a double click opens nothing over it.
     int pedidos = 0;
-    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&pedidos](const QStringList &, const QString &) { return ++pedidos > 0; });
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro,
+                                [&pedidos](const QStringList &, const QString &) { return ++pedidos > 0; });
     const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
     clicarDuasVezes(*Child<TKVGridView>(*w, u"cxGridValida"_s), 0, 2);
     EXPECT_EQ(pedidos, 0);
@@ -313,7 +318,8 @@ TEST_F(ValidaDadosJanela, AsAListItShowsTheCallersTableWithoutValidating)
 TEST_F(ValidaDadosJanela, InAutomaticModeADoubleClickOpensTheSectionButTheWindowWaitsForItsButtons)
 {
     int pedidos = 0;
-    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&pedidos](const QStringList &, const QString &) { return ++pedidos > 0; });
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro,
+                                [&pedidos](const QStringList &, const QString &) { return ++pedidos > 0; });
     const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
     g_rodadas = {std::vector<Achado>{kAviso, kAviso2}};
     std::unique_ptr<QDialog> janela = TKVViewRouter::CreateDialog(kNome);
@@ -321,11 +327,12 @@ TEST_F(ValidaDadosJanela, InAutomaticModeADoubleClickOpensTheSectionButTheWindow
     auto *v = qobject_cast<TValidaDadosView *>(janela.get());
     ASSERT_NE(v, nullptr);
     bool aberta = false;
-    const int resultado = ExecAteSinal<TValidaDadosView>(*v, &TValidaDadosView::ValidacaoTerminada, [&](TValidaDadosView &w) {
-        clicarDuasVezes(*Child<TKVGridView>(w, u"cxGridValida"_s), 0, 2);
-        aberta = w.isVisible();
-        Child<QPushButton>(w, u"btnFechar"_s)->click();
-    });
+    const int resultado = ExecAteSinal<TValidaDadosView>(
+        *v, &TValidaDadosView::ValidacaoTerminada, [&](TValidaDadosView &w) {
+            clicarDuasVezes(*Child<TKVGridView>(w, u"cxGridValida"_s), 0, 2);
+            aberta = w.isVisible();
+            Child<QPushButton>(w, u"btnFechar"_s)->click();
+        });
     EXPECT_EQ(pedidos, 1);
     EXPECT_TRUE(aberta);
     // Only warnings: the caller goes on through "Continuar >>" as before.

@@ -158,7 +158,8 @@ TEST_F(StatementView, OnePdfOfTheTickedQuadrosWithDataReplacingTheChosenFileOnly
     m_ui.ui().QueueAnswer(KVMsg::IdNo);
     Child<QPushButton>(m_view, u"btnOK"_s)->click();
     ASSERT_EQ(m_ui.ui().History().size(), 2u) << m_ui.ui().History().back().text.toStdString();
-    EXPECT_EQ(m_ui.ui().History().back().caption, u"Arquivo gerado com sucesso"_s) << m_ui.ui().History().back().text.toStdString();
+    EXPECT_EQ(m_ui.ui().History().back().caption, u"Arquivo gerado com sucesso"_s)
+        << m_ui.ui().History().back().text.toStdString();
     EXPECT_TRUE(m_ui.ui().History().back().text.contains(arquivo));
     EXPECT_TRUE(Child<QLabel>(*m_view, u"lblAction"_s)->isHidden());
 

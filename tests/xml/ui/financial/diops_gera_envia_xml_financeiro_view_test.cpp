@@ -136,12 +136,13 @@ protected:
     void esquema(const QString &nome, bool recusa = false)
     {
         const QString ns = u"http://ans.exemplo/ws/diops/financeiro/schema"_s;
-        QByteArray texto = recusa ? (u"<?xml version=\"1.0\"?><xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-                                     u"targetNamespace=\"%1\" elementFormDefault=\"qualified\"><xs:element name=\"diops\">"
-                                     u"<xs:complexType><xs:sequence><xs:element name=\"naoExiste\"/></xs:sequence>"
-                                     u"</xs:complexType></xs:element></xs:schema>"_s.arg(ns))
-                                        .toUtf8()
-                                  : ReadExistingFile(DataPath(u"esquema_financeiro_teste.xsd"_s));
+        QByteArray texto = recusa
+                               ? (u"<?xml version=\"1.0\"?><xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+                                  u"targetNamespace=\"%1\" elementFormDefault=\"qualified\"><xs:element name=\"diops\">"
+                                  u"<xs:complexType><xs:sequence><xs:element name=\"naoExiste\"/></xs:sequence>"
+                                  u"</xs:complexType></xs:element></xs:schema>"_s.arg(ns))
+                                     .toUtf8()
+                               : ReadExistingFile(DataPath(u"esquema_financeiro_teste.xsd"_s));
         texto.replace("http://diops.exemplo.test/ws/diops/financeiro/schema", ns.toUtf8());
         WriteFile(QDir(m_referencia.file(u"xsd"_s)).filePath(nome), texto);
     }
@@ -158,10 +159,7 @@ protected:
         Child<QPushButton>(m_view, u"btnOK"_s)->click();
     }
 
-    QStringList arquivosXML() const
-    {
-        return QDir(m_recibos.path()).entryList({u"*.xml"_s, u"*.XML"_s}, QDir::Files);
-    }
+    QStringList arquivosXML() const { return QDir(m_recibos.path()).entryList({u"*.xml"_s, u"*.XML"_s}, QDir::Files); }
 
     TestDatabase m_db{TDatabaseContent::Template};
     ScriptedScope m_ui;
@@ -353,8 +351,8 @@ TEST_F(SendView, KindAndSchemaFollowTheYearAndTheFileIsGoneAfterTheSend)
         EXPECT_EQ(m_view->TipoXML(), c.tipo) << c.trimestre;
         // Validated against the schema the file declares: no warning, no structure error.
         EXPECT_FALSE(mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s)) << historico(m_ui.ui());
-        EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s, u"Protocolo 987654"_s))
-            << c.trimestre << "\n" << historico(m_ui.ui());
+        EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s, u"Protocolo 987654"_s)) << c.trimestre << "\n"
+                                                                                     << historico(m_ui.ui());
         EXPECT_EQ(server.Received(u"POST"_s).size(), antes + 1) << c.trimestre;
         EXPECT_EQ(g_roteiro.recibos.size(), 1) << c.trimestre;
         EXPECT_TRUE(arquivosXML().isEmpty()) << c.trimestre << ": " << arquivosXML().join(u' ').toStdString();
@@ -373,7 +371,8 @@ TEST_F(SendView, AMissingSchemaWarnsAndTheSendGoesOnWhileAFailingOneStopsIt)
     // The 2023 name is no longer the one the file declares.
     esquema(u"Diops2023.xsd"_s);
     enviar();
-    EXPECT_TRUE(mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s, u"Diops2024.xsd"_s)) << historico(m_ui.ui());
+    EXPECT_TRUE(mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s, u"Diops2024.xsd"_s))
+        << historico(m_ui.ui());
     EXPECT_FALSE(mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s, u"válid"_s));
     EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << historico(m_ui.ui());
     EXPECT_EQ(server.Received(u"POST"_s).size(), 1);
@@ -464,8 +463,8 @@ TEST_F(SendView, TheJavaRouteSendsTheWrittenFileWithoutTheSchemaCheckAndThenRemo
     ASSERT_TRUE(javaOferecido) << Child<QLabel>(*m_view, u"lblJavaInstalado"_s)->text().toStdString();
     const QList<QStringList> chamadas = JavaClientProcess().calls();
     ASSERT_EQ(chamadas.size(), 1) << historico(m_ui.ui());
-    EXPECT_EQ(chamadas[0].mid(0, 4), (QStringList{u"enviar"_s, m_view->ArquivoXML(), TSoapServer::User(),
-                                                  TSoapServer::Password()}));
+    EXPECT_EQ(chamadas[0].mid(0, 4),
+              (QStringList{u"enviar"_s, m_view->ArquivoXML(), TSoapServer::User(), TSoapServer::Password()}));
     EXPECT_TRUE(chamadas[0].contains(u"existe=true"_s));
     // No schema file is installed, yet no warning: the Java route is not checked here.
     EXPECT_FALSE(mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s)) << historico(m_ui.ui());

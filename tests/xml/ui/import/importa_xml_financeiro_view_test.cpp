@@ -53,7 +53,8 @@ class TSelecaoTeste : public QDialog {
 public:
     int exec() override
     {
-        auto q = KVData::CreateQuery(u"insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, :o, '202301')"_s);
+        auto q = KVData::CreateQuery(
+            u"insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, :o, '202301')"_s);
         q->SetParam(u"o"_s, kOperadora);
         q->ExecSQL(u"preparar as opções do teste"_s);
         TKVApplication::GetInstance()->SetVar(u"id_operadora"_s, kOperadora);
@@ -86,14 +87,16 @@ protected:
         TZQMain::SetParametros(QStringList());
         KVViewRegistry::RegisterClass(DiopsViews::TZQFrmSelOperadoraCompetencia,
                                       [] { return static_cast<QWidget *>(new TSelecaoTeste); });
-        KVServiceRegistry::Register(EntitiesServices::CriarCoberturaAssistencial, [](const QString &, const QString &) {});
+        KVServiceRegistry::Register(EntitiesServices::CriarCoberturaAssistencial,
+                                    [](const QString &, const QString &) {});
         FinancialServices::Register();
         ImportaXmlViews::Register();
         janela = std::make_unique<TMainView>();
         janela->FormShow();
         janela->FormActivate();
         quarter.emplace(conexao());
-        Exec(conexao(), {u"insert into RISCO_MERCADO_CONTA (CONTA, DESCRICAO) values ('121110001', 'CONTA DE TESTE')"_s});
+        Exec(conexao(),
+             {u"insert into RISCO_MERCADO_CONTA (CONTA, DESCRICAO) values ('121110001', 'CONTA DE TESTE')"_s});
         // The boxes of the program's start (a new database) are not the wizard's.
         door.ui().ClearHistory();
     }
@@ -127,8 +130,8 @@ protected:
         WriteFile(pasta.file(nome), texto.toUtf8());
         for (const QString &tabela : {u"balancete"_s, u"tributo_conta"_s, u"creditos_debitos_crc"_s,
                                       u"fundos_investimentos_crc"_s, u"risco_mercado"_s, u"operadora"_s})
-            Exec(conexao(), {u"delete from %1 where id_operadora = '%2' and id_trimestre = '%3'"_s
-                                                          .arg(tabela, operadora, t)});
+            Exec(conexao(),
+                 {u"delete from %1 where id_operadora = '%2' and id_trimestre = '%3'"_s.arg(tabela, operadora, t)});
     }
 
     // Opens the wizard from the main window and runs passo on it while it is modal.
@@ -151,7 +154,8 @@ protected:
             const bool vermelha = Child<QTableWidget>(w, u"cxGridView"_s)->item(i, 0)->foreground().color() == Qt::red;
             const bool marcavel =
                 Child<QTableWidget>(w, u"cxGridView"_s)->item(i, 0)->flags().testFlag(Qt::ItemIsUserCheckable);
-            out << celulas.join(u'|') + (vermelha ? u" vermelha"_s : QString()) + (marcavel ? u" marcável"_s : QString());
+            out << celulas.join(u'|') + (vermelha ? u" vermelha"_s : QString()) +
+                       (marcavel ? u" marcável"_s : QString());
         }
         return out;
     }
@@ -236,9 +240,10 @@ TEST_F(ImportaXmlFinanceiroJanela, ListsTheFolderMarksTheCurrentOperatorsFilesAn
                                      u"Pasta não encontrada: A Pasta informada não foi encontrada no sistema."_s,
                                      u"Nenhuma opção marcada: Deve ser marcado pelo menos um xml para ser importado"_s,
                                      u"Atenção!: Importação concluída com sucesso!"_s}));
-    EXPECT_EQ(Scalar(conexao(),
-                     u"select validoubalancete || '|' || origem_balancete from operadora where id_trimestre = '202301'"_s),
-              u"N|Importado"_s);
+    EXPECT_EQ(
+        Scalar(conexao(),
+               u"select validoubalancete || '|' || origem_balancete from operadora where id_trimestre = '202301'"_s),
+        u"N|Importado"_s);
     EXPECT_EQ(Scalar(conexao(), u"select pastaimportaxml from opcao"_s), pasta.path());
 }
 
@@ -264,8 +269,9 @@ TEST_F(ImportaXmlFinanceiroJanela, AFailingSecondFileKeepsTheWizardOpenWithItsBu
     });
     const QStringList vistas = caixas();
     ASSERT_EQ(vistas.size(), 1);
-    EXPECT_TRUE(vistas[0].startsWith(u"Erro na importação do XML do DIOPS: Ocorreu um erro ao tentar importar a tabela: "
-                                     u"balancete trimestral"_s))
+    EXPECT_TRUE(
+        vistas[0].startsWith(u"Erro na importação do XML do DIOPS: Ocorreu um erro ao tentar importar a tabela: "
+                             u"balancete trimestral"_s))
         << vistas[0].toStdString();
     EXPECT_EQ(textos(u"select id_trimestre from operadora where origem_balancete = 'Importado'"_s),
               QStringList{u"202301"_s});
