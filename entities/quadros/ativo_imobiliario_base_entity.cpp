@@ -1,4 +1,5 @@
 #include "entities/quadros/ativo_imobiliario_base_entity.h"
+#include "entities/model/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,17 +10,9 @@ const TKVTableDescription &TAtivo_ImobiliarioModel::Description()
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Ativo_Imobiliario"_s;
-        t.ModelClass = u"TAtivo_ImobiliarioModel"_s;
-        t.KeyNames = {u"id_operadora"_s, u"id_trimestre"_s, u"id_rgi"_s};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = true;
-        t.Properties = {
-            P::Of(u"id_operadora"_s, K::String).MustFill(),
-            P::Of(u"id_trimestre"_s, K::String).MustFill(),
-            P::Of(u"id_rgi"_s, K::String).MustFill(),
+    static const TKVTableDescription d = KVQuarterTable::Describe(
+        u"Ativo_Imobiliario"_s, u"TAtivo_ImobiliarioModel"_s, {u"id_rgi"_s}, true,
+        {
             P::Of(u"id_tipo_bem_imobiliario"_s, K::Integer),
             P::Of(u"nome_cartorio"_s, K::String),
             P::Of(u"area_imovel"_s, K::Currency),
@@ -37,8 +30,8 @@ const TKVTableDescription &TAtivo_ImobiliarioModel::Description()
             P::Of(u"id_municipio"_s, K::Integer),
             P::Of(u"tipo_ativo"_s, K::String),
             P::Of(u"Assistencial"_s, K::String),
-        };
-        t.Fields = {
+        },
+        {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"id_rgi"_s, F::ftString, 50, 0, u"RGI"_s, 23, u"id_rgi"_s, QString(), true},
@@ -61,8 +54,6 @@ const TKVTableDescription &TAtivo_ImobiliarioModel::Description()
             {u"id_municipio"_s, F::ftInteger, 0, 0, u"id_municipio"_s, 12, u"id_municipio"_s},
             {u"tipo_ativo"_s, F::ftString, 10, 0, u"Tipo Ativo"_s, 10, u"Tipo Ativo"_s},
             {u"Assistencial"_s, F::ftString, 1, 0, u"Assistencial"_s, 12, u"Assistencial"_s},
-        };
-        return t;
-    }();
+        });
     return d;
 }

@@ -1,4 +1,5 @@
 #include "entities/quadros/cobert_assist_base_entity.h"
+#include "entities/model/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,17 +10,9 @@ const TKVTableDescription &TCobert_AssistModel::Description()
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Cobert_Assist"_s;
-        t.ModelClass = u"TCobert_AssistModel"_s;
-        t.KeyNames = {u"id_operadora"_s, u"id_trimestre"_s, u"id_conta"_s};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = true;
-        t.Properties = {
-            P::Of(u"id_operadora"_s, K::String).MustFill(),
-            P::Of(u"id_trimestre"_s, K::String).MustFill(),
-            P::Of(u"id_conta"_s, K::String).MustFill(),
+    static const TKVTableDescription d = KVQuarterTable::Describe(
+        u"Cobert_Assist"_s, u"TCobert_AssistModel"_s, {u"id_conta"_s}, true,
+        {
             P::Of(u"tipo"_s, K::String),
             P::Of(u"cobertura"_s, K::String),
             P::Of(u"plano"_s, K::String),
@@ -71,8 +64,8 @@ const TKVTableDescription &TCobert_AssistModel::Description()
             P::Of(u"ValorAtendimentoOU"_s, K::Currency),
             P::Of(u"ValorDespesasOU"_s, K::Currency),
             P::Of(u"TotalOU"_s, K::Currency),
-        };
-        t.Fields = {
+        },
+        {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"id_conta"_s, F::ftString, 20, 0, u"Conta"_s, 20, u"id_conta"_s, QString(), true},
@@ -128,8 +121,6 @@ const TKVTableDescription &TCobert_AssistModel::Description()
             {u"ValorDespesasOU"_s, F::ftDecimal, 15, 2, u"ValorOutrasDesp"_s, 20, u"ValorDespesasOU"_s},
             {u"TotalOU"_s, F::ftDecimal, 15, 2, u"Total Outras"_s, 15, u"TotalOU"_s, u"###,###,###,##0.00;0; "_s,
              false},
-        };
-        return t;
-    }();
+        });
     return d;
 }

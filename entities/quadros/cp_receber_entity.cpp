@@ -52,32 +52,38 @@ int TCPReceberDAL::CriarEstrutura(const QString &OperadoraID, const QString &Tri
     return cpReceberID;
 }
 
-bool TCPReceberDAL::JaEstaCadastrada(const QString &OperadoraID, const QString &TrimestreID)
+TKVQueryPtr TCPReceberDAL::ConsultaDoTrimestre(const QString &sql, const QString &OperadoraID,
+                                               const QString &TrimestreID)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"Select * from CPReceber where OperadoraID = :pOperadoraID and  TrimestreID = :pTrimestreID"_s);
+    TKVQueryPtr q = KVData::CreateQuery(sql);
     q->SetParam(u"pOperadoraID"_s, OperadoraID);
     q->SetParam(u"pTrimestreID"_s, TrimestreID);
+    return q;
+}
+
+bool TCPReceberDAL::JaEstaCadastrada(const QString &OperadoraID, const QString &TrimestreID)
+{
+    TKVQueryPtr q = ConsultaDoTrimestre(
+        u"Select * from CPReceber where OperadoraID = :pOperadoraID and  TrimestreID = :pTrimestreID"_s, OperadoraID,
+        TrimestreID);
     q->Open(u"procurar as contraprestações a receber do trimestre"_s);
     return !q->Eof();
 }
 
 int TCPReceberDAL::GetCPReceberID(const QString &OperadoraID, const QString &TrimestreID)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"Select CPReceberID from CPReceber where OperadoraID = :pOperadoraID\n"
-                                        "and TrimestreID = :pTrimestreID"_s);
-    q->SetParam(u"pOperadoraID"_s, OperadoraID);
-    q->SetParam(u"pTrimestreID"_s, TrimestreID);
+    TKVQueryPtr q = ConsultaDoTrimestre(u"Select CPReceberID from CPReceber where OperadoraID = :pOperadoraID\n"
+                                        "and TrimestreID = :pTrimestreID"_s,
+                                        OperadoraID, TrimestreID);
     q->Open(u"ler o código das contraprestações a receber do trimestre"_s);
     return q->Eof() ? -1 : q->FieldValue(0).toInt();
 }
 
 QString TCPReceberDAL::GetReceitaProRata()
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"Select ReceitaProRata from CPReceber where OperadoraID = :pOperadoraID and\n"
-                                        "TrimestreID = :pTrimestreID"_s);
-    q->SetParam(u"pOperadoraID"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"pTrimestreID"_s, QuadroValor::TrimestreAtual());
+    TKVQueryPtr q = ConsultaDoTrimestre(u"Select ReceitaProRata from CPReceber where OperadoraID = :pOperadoraID and\n"
+                                        "TrimestreID = :pTrimestreID"_s,
+                                        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
     q->Open(u"ler a receita pro rata do trimestre"_s);
     return q->Eof() ? QString() : q->FieldValue(0).toString();
 }
@@ -85,22 +91,21 @@ QString TCPReceberDAL::GetReceitaProRata()
 void TCPReceberDAL::SalvarReceitaProRata(const QString &ReceitaProRata, const QString &OperadoraID,
                                          const QString &Trimestre)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"update CPReceber set ReceitaProRata = :pReceitaProRata\n"
-                                        "where OperadoraID = :pOperadoraID and  TrimestreID = :pTrimestreID"_s);
+    TKVQueryPtr q = ConsultaDoTrimestre(u"update CPReceber set ReceitaProRata = :pReceitaProRata\n"
+                                        "where OperadoraID = :pOperadoraID and  TrimestreID = :pTrimestreID"_s,
+                                        OperadoraID.isEmpty() ? QuadroValor::OperadoraAtual() : OperadoraID,
+                                        Trimestre.isEmpty() ? QuadroValor::TrimestreAtual() : Trimestre);
     q->SetParam(u"pReceitaProRata"_s, ReceitaProRata);
-    q->SetParam(u"pOperadoraID"_s, OperadoraID.isEmpty() ? QuadroValor::OperadoraAtual() : OperadoraID);
-    q->SetParam(u"pTrimestreID"_s, Trimestre.isEmpty() ? QuadroValor::TrimestreAtual() : Trimestre);
     q->ExecSQL(u"gravar a receita pro rata"_s);
 }
 
 void TCPReceberDAL::Salvar(const QString &OperadoraID, const QString &TrimestreID, const QString &ReceitaProRata)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
+    TKVQueryPtr q = ConsultaDoTrimestre(
         u"insert into CPReceber (CPReceberID, OperadoraID, TrimestreID, ReceitaProRata) values\n"
-        "(:pCPReceberID, :pOperadoraID, :pTrimestreID, :pReceitaProRata)"_s);
+        "(:pCPReceberID, :pOperadoraID, :pTrimestreID, :pReceitaProRata)"_s,
+        OperadoraID, TrimestreID);
     q->SetParam(u"pCPReceberID"_s, KVData::GetNextId(u"CPReceber"_s, u"CPReceberID"_s));
-    q->SetParam(u"pOperadoraID"_s, OperadoraID);
-    q->SetParam(u"pTrimestreID"_s, TrimestreID);
     q->SetParam(u"pReceitaProRata"_s, ReceitaProRata);
     q->ExecSQL(u"incluir as contraprestações a receber do trimestre"_s);
 }

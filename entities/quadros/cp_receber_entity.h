@@ -2,6 +2,7 @@
 // Considerations receivable (quarters 201601 to 201604): the quadro's header per
 // operator and quarter and the operations that build and read it.
 #include "entities/quadros/cp_receber_base_entity.h"
+#include "framework/data/kv_data_query.h"
 
 class TCPReceberDAL : public TCPReceberBaseDAL {
 public:
@@ -9,6 +10,9 @@ public:
     // the middle and the first month, in that order); returns the header id. One
     // transaction: a refused header (the quarter already has one) leaves nothing.
     int CriarEstrutura(const QString &OperadoraID, const QString &TrimestreID);
+    // A statement on the header of one operator and quarter, its parameters
+    // pOperadoraID and pTrimestreID bound to them.
+    static TKVQueryPtr ConsultaDoTrimestre(const QString &sql, const QString &OperadoraID, const QString &TrimestreID);
     bool JaEstaCadastrada(const QString &OperadoraID, const QString &TrimestreID);
     // -1 when the quarter has no header.
     int GetCPReceberID(const QString &OperadoraID, const QString &TrimestreID);

@@ -1,5 +1,6 @@
 #include "entities/quadros/cp_receber_lancamento_entity.h"
 
+#include "entities/quadros/cp_receber_entity.h"
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
 
@@ -14,10 +15,9 @@ const QStringList &TCPReceberLancamentoDAL::ColunasValor()
 
 void TCPReceberLancamentoDAL::ZerarQuadro(const QString &ID_operadora, const QString &ID_Trimestre)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"Select CPReceberID from CPRECEBER where OperadoraID = :pOperadoraID and TrimestreID = :pTrimestreID"_s);
-    q->SetParam(u"pOperadoraID"_s, ID_operadora);
-    q->SetParam(u"pTrimestreID"_s, ID_Trimestre);
+    TKVQueryPtr q = TCPReceberDAL::ConsultaDoTrimestre(
+        u"Select CPReceberID from CPRECEBER where OperadoraID = :pOperadoraID and TrimestreID = :pTrimestreID"_s,
+        ID_operadora, ID_Trimestre);
     q->Open(u"ler as contraprestações a receber do trimestre"_s);
     if (q->Eof())
         return;
@@ -33,16 +33,16 @@ void TCPReceberLancamentoDAL::ZerarQuadro(const QString &ID_operadora, const QSt
 TKVQueryPtr TCPReceberLancamentoDAL::GetDataSetTemplate(const QString &ID_operadora, const QString &ID_Trimestre)
 {
     // The quadro's identifiers belong to the 2016 layout; other years may reuse them.
-    TKVQueryPtr q = KVData::CreateQuery(QStringList{
-        u"Select distinct(t1.identificador), t2.Descricao, T2.Codigo from CPReceberLancamento t1"_s,
-        u"inner join MovimentacaoDIOPS   t2 on"_s,
-        u"t1.IDENTIFICADOR = t2.identificador and t2.Ano = :pAno where t1.CPReceberID = ("_s,
-        u"select CPReceberID from CPReceber where OperadoraID = :pOperadoraID and TrimestreID = :pTrimestreID)"_s,
-        u"order by t2.codigo"_s}
-                                            .join(u'\n'));
+    TKVQueryPtr q = TCPReceberDAL::ConsultaDoTrimestre(
+        QStringList{
+            u"Select distinct(t1.identificador), t2.Descricao, T2.Codigo from CPReceberLancamento t1"_s,
+            u"inner join MovimentacaoDIOPS   t2 on"_s,
+            u"t1.IDENTIFICADOR = t2.identificador and t2.Ano = :pAno where t1.CPReceberID = ("_s,
+            u"select CPReceberID from CPReceber where OperadoraID = :pOperadoraID and TrimestreID = :pTrimestreID)"_s,
+            u"order by t2.codigo"_s}
+            .join(u'\n'),
+        ID_operadora, ID_Trimestre);
     q->SetParam(u"pAno"_s, u"2016"_s);
-    q->SetParam(u"pOperadoraID"_s, ID_operadora);
-    q->SetParam(u"pTrimestreID"_s, ID_Trimestre);
     q->Open(u"ler os lançamentos das contraprestações a receber"_s);
     return q;
 }

@@ -1,4 +1,5 @@
 #include "entities/quadros/fluxo_caixa_base_entity.h"
+#include "entities/model/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,25 +10,17 @@ const TKVTableDescription &TFluxo_CaixaModel::Description()
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Fluxo_Caixa"_s;
-        t.ModelClass = u"TFluxo_CaixaModel"_s;
-        t.KeyNames = {u"id_operadora"_s, u"id_trimestre"_s, u"id_identificador"_s};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = false;
-        t.Properties = {
-            P::Of(u"id_operadora"_s, K::String).MustFill(),
-            P::Of(u"id_trimestre"_s, K::String).MustFill(),
-            P::Of(u"id_identificador"_s, K::String).MustFill(),
+    static const TKVTableDescription d = KVQuarterTable::Describe(
+        u"Fluxo_Caixa"_s, u"TFluxo_CaixaModel"_s, {u"id_identificador"_s}, false,
+        {
             P::Of(u"id_sequencia"_s, K::String),
             P::Of(u"descricao"_s, K::String),
             P::Of(u"valor"_s, K::Currency).ZeroDefault(),
             P::Of(u"Valor_Mes1"_s, K::Currency).ZeroDefault(),
             P::Of(u"Valor_Mes2"_s, K::Currency).ZeroDefault(),
             P::Of(u"Valor_Mes3"_s, K::Currency).ZeroDefault(),
-        };
-        t.Fields = {
+        },
+        {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s},
             {u"id_identificador"_s, F::ftString, 40, 0, u"id_identificador"_s, 40, u"id_identificador"_s},
@@ -42,8 +35,6 @@ const TKVTableDescription &TFluxo_CaixaModel::Description()
              false},
             {u"Valor_Mes3"_s, F::ftDecimal, 15, 2, u"Valor_Mes3"_s, 17, u"Valor_Mes3"_s, u"###,###,###,##0.00;0; "_s,
              false},
-        };
-        return t;
-    }();
+        });
     return d;
 }

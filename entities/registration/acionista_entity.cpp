@@ -1,6 +1,7 @@
 #include "entities/registration/acionista_entity.h"
 
 #include "entities/registration/acionista_total_entity.h"
+#include "entities/registration/nome_por_documento.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
@@ -12,18 +13,13 @@
 
 using namespace Qt::StringLiterals;
 
-// The document comes from the edit dialog untrimmed: the cast lets a text longer than
-// its column simply match nothing instead of failing in the engine.
 QString TAcionistaDAL::GetNome(const QString &CPF_CNPJ)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select nome from acionista where cpf_cnpj = cast(:pcpf_cnpj as varchar(100))"
-                                        u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"pcpf_cnpj"_s, CPF_CNPJ);
-    q->Open(u"ler o nome do acionista"_s);
-    return q->Eof() ? QString() : q->FieldByName(u"nome"_s).toString();
+    return KVNomePorDocumento::Nome(u"acionista"_s, CPF_CNPJ, u"ler o nome do acionista"_s);
 }
 
+// The document comes from the edit dialog untrimmed: the cast lets a text longer than
+// its column simply match nothing instead of failing in the engine.
 double TAcionistaDAL::GetQuantidadeAnterior(const QString &CPF_CNPJ)
 {
     TKVQueryPtr q = KVData::CreateQuery(

@@ -1,5 +1,5 @@
 #include "entities/registration/controlada_base_entity.h"
-#include "entities/registration/quarter_table.h"
+#include "entities/model/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,9 @@
 #include "entities/registration/controlada_entity.h"
 
+#include "entities/registration/nome_por_documento.h"
 #include "framework/data/kv_application_vars.h"
-#include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/kv_windows_alert_list.h"
-#include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_numeric.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/validation/kv_valid.h"
@@ -13,16 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-// The CNPJ comes from the edit dialog untrimmed: the cast lets a text longer than its
-// column simply match nothing instead of failing in the engine.
 QString TControladaDAL::GetNomeControlada(const QString &CNPJ)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select nome from Controlada where cpf_cnpj = cast(:pcpf_cnpj as varchar(100))"
-                                        u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
-    q->SetParam(u"pcpf_cnpj"_s, CNPJ);
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->Open(u"ler o nome da controlada"_s);
-    return q->Eof() ? QString() : q->FieldByName(u"nome"_s).toString();
+    return KVNomePorDocumento::Nome(u"Controlada"_s, CNPJ, u"ler o nome da controlada"_s);
 }
 
 void TControladaBLL::GetDefaultValues(TControladaModel &model) { TControladaBaseBLL::GetDefaultValues(model); }

@@ -1,8 +1,7 @@
 #include "entities/registration/responsavel_entity.h"
 
+#include "entities/registration/nome_por_documento.h"
 #include "entities/registration/outro_do_mesmo_tipo.h"
-#include "framework/data/kv_data.h"
-#include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/validation/kv_valid.h"
 
@@ -10,19 +9,13 @@
 
 using namespace Qt::StringLiterals;
 
-// The texts come from the edit dialog untrimmed: the casts let a text longer than its
-// column simply match nothing instead of failing in the engine.
 QString TResponsavelDAL::GetNomeResponsavel(const QString &CNPJ)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"select nome from responsavel where cpf_cnpj = cast(:pcpf_cnpj as varchar(100))"
-        u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"pcpf_cnpj"_s, CNPJ);
-    q->Open(u"ler o nome do responsável"_s);
-    return q->Eof() ? QString() : q->FieldByName(u"nome"_s).toString();
+    return KVNomePorDocumento::Nome(u"responsavel"_s, CNPJ, u"ler o nome do responsável"_s);
 }
 
+// The texts come from the edit dialog untrimmed: the casts let a text longer than its
+// column simply match nothing instead of failing in the engine.
 QString TResponsavelDAL::GetNomeResponsavelTipo(const TResponsavelModel &model)
 {
     return KVOutroDoMesmoTipo::Nome(u"select Nome from Responsavel where cpf_cnpj <> cast(:pcpf_cnpj as varchar(100))"

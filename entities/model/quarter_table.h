@@ -1,6 +1,6 @@
 #pragma once
-// The description of a registration table of the quarter: keyed by operadora and
-// trimestre, then by the table's own keys, each key a required string property.
+// The description of a table of the quarter (registration and filing sections): keyed by
+// operadora and trimestre, then by the table's own keys, each key a required string property.
 #include "entities/model/kv_entity_attributes.h"
 
 #include <vector>

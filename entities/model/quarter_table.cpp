@@ -1,4 +1,4 @@
-#include "entities/registration/quarter_table.h"
+#include "entities/model/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 
