@@ -2,6 +2,7 @@
 
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
+#include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +19,13 @@ int Gravar(const TLinha &linha, const QString &coluna, const TKVCurrency &valor,
     q->SetParam(u"pchave"_s, linha.chave);
     q->ExecSQL(purpose);
     return q->RowsAffected();
+}
+
+void GravarExistente(const TLinha &linha, const QString &coluna, const TKVCurrency &valor, const QString &purpose,
+                     const QString &ausente)
+{
+    if (Gravar(linha, coluna, valor, purpose) != 1)
+        throw EKVError(ausente);
 }
 
 bool TemTrimestre(const QString &tabela, const QString &operadora, const QString &trimestre, const QString &purpose)

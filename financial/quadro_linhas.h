@@ -23,6 +23,15 @@ const TLinha *NaPosicao(const std::vector<TLinha> &linhas, int linha)
     return linha >= 0 && linha < static_cast<int>(linhas.size()) ? &linhas[static_cast<size_t>(linha)] : nullptr;
 }
 
+// A quadro of one amount column "valor": its cell takes input on every line but the
+// totals (lines with total set).
+template <class TLinha>
+bool ValorEditavel(const std::vector<TLinha> &linhas, int linha, const QString &coluna)
+{
+    const TLinha *l = NaPosicao(linhas, linha);
+    return l && coluna.toUpper() == QStringLiteral("VALOR") && !l->total;
+}
+
 // The line with that identifier; raises EKVError with ausente (%1 the identifier)
 // when no line has it.
 template <class TLinha>

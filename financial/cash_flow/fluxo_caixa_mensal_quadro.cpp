@@ -110,10 +110,10 @@ void TFluxoCaixaMensalQuadro::GravarValor(const QString &identificador, const QS
         if (!valores[size_t(m)])
             continue;
         const TKVCurrency valor = bll.TrocarSinalPelaDescricao(linha.descricao, *valores[size_t(m)]);
-        if (QuadroCelula::Gravar({u"fluxo_caixa"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador},
-                                 ColunasMeses()[m], valor, u"gravar o valor mensal do fluxo de caixa"_s) != 1)
-            throw EKVError(
-                u"A linha \"%1\" do Fluxo de Caixa Detalhado não existe mais neste trimestre."_s.arg(linha.descricao));
+        QuadroCelula::GravarExistente(
+            {u"fluxo_caixa"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador}, ColunasMeses()[m],
+            valor, u"gravar o valor mensal do fluxo de caixa"_s,
+            u"A linha \"%1\" do Fluxo de Caixa Detalhado não existe mais neste trimestre."_s.arg(linha.descricao));
     }
     TFluxo_CaixaDAL().RecalcularTotaisMensais(m_operadora, m_trimestre);
     transaction.Commit();

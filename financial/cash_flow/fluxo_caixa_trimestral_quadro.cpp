@@ -53,8 +53,7 @@ void TFluxoCaixaTrimestralQuadro::Carregar()
 
 bool TFluxoCaixaTrimestralQuadro::PodeEditar(int linha, const QString &coluna) const
 {
-    const TFluxoCaixaTrimestralLinha *l = QuadroLinhas::NaPosicao(m_linhas, linha);
-    return l && coluna.toUpper() == u"VALOR"_s && !l->total;
+    return QuadroLinhas::ValorEditavel(m_linhas, linha, coluna);
 }
 
 TQuadroAparencia TFluxoCaixaTrimestralQuadro::Aparencia(int linha, const QString &coluna) const
@@ -79,10 +78,10 @@ void TFluxoCaixaTrimestralQuadro::GravarValor(const QString &identificador, cons
     const TKVCurrency valor = TFluxo_CaixaBLL::TrocarSinalPelaDescricao(linha.descricao, ValorDigitado::Ler(digitado));
 
     TKVTransaction transaction;
-    if (QuadroCelula::Gravar({u"fluxo_caixa"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador},
-                             u"valor"_s, valor, u"gravar o valor do fluxo de caixa trimestral"_s) != 1)
-        throw EKVError(
-            u"A linha \"%1\" do Fluxo de Caixa Trimestral não existe mais neste trimestre."_s.arg(linha.descricao));
+    QuadroCelula::GravarExistente(
+        {u"fluxo_caixa"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador}, u"valor"_s, valor,
+        u"gravar o valor do fluxo de caixa trimestral"_s,
+        u"A linha \"%1\" do Fluxo de Caixa Trimestral não existe mais neste trimestre."_s.arg(linha.descricao));
     TFluxo_CaixaDAL().RecalcularTotais(m_operadora, m_trimestre);
     transaction.Commit();
     Carregar();

@@ -21,14 +21,6 @@ namespace {
 
 constexpr int kCamposContratoEstipulado = 2;
 
-bool soDigitosContrato(const QString &texto)
-{
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 } // namespace
 
 TImportaContratoEstipulado::TImportaContratoEstipulado(bool FirstLineIsHeader)
@@ -55,9 +47,9 @@ void TImportaContratoEstipulado::lerLinha(int numero, const QString &linha)
         if (codigo.size() != 6 && codigo.size() != 14)
             mensagens << u"O código da operadora ou CNPJ informado deve conter 6 ou 14 dígitos. Contém: "_s +
                              QString::number(codigo.size());
-        else if (codigo.size() == 6 && !soDigitosContrato(codigo))
+        else if (codigo.size() == 6 && !KVString::IsNumeric(codigo))
             mensagens << u"O código da operadora deve ser numérico"_s;
-        else if (codigo.size() == 14 && !soDigitosContrato(codigo))
+        else if (codigo.size() == 14 && !KVString::IsNumeric(codigo))
             mensagens << u"O CNPJ deve ser numérico"_s;
         if (!KVString::IsDecimal(valor))
             mensagens << u"O valor informado é inválido. Informado: "_s + valorTexto;

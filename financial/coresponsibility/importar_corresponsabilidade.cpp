@@ -15,14 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool soDigitosCorresp(const QString &texto)
-{
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 QString campoCorresp(const QStringList &campos, int indice)
 {
     return indice < campos.size() ? campos.at(indice) : QString();
@@ -96,7 +88,8 @@ void TImportarCorresponsabilidade::lerLinha(int Indice, const QString &Texto)
     linha.Linha = Indice + 1;
     linha.Tipo = tipo;
     linha.Linha_Arquivo = semAspas;
-    if (!soDigitosCorresp(codigo))
+    // An empty code gets only the length message below.
+    if (!codigo.isEmpty() && !KVString::IsNumeric(codigo))
         linha.Erro << u"Código da Operadora tem que ser númerico (Código ANS ou CNPJ)"_s;
     if (codigo.size() != 6 && codigo.size() != 14)
         linha.Erro << u"Código da Operadora tem que ter 6 (se código) ou 14 (se CNPJ) digitos"_s;

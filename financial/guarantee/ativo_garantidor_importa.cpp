@@ -318,6 +318,16 @@ bool TAtivoGarantidorImporta::ValidarDados()
     return m_alertList.Count() == 0;
 }
 
+template <class TAtivo>
+void TAtivoGarantidorImporta::ConferirLinha(int Indice, TAtivo &Ativo, const QList<QPair<QString, QString>> &Recusas)
+{
+    Ativo.BLL().GetAlertList().Clear();
+    if (!Ativo.BLL().IsValid(Ativo.Model(), false) || !Recusas.isEmpty()) {
+        m_conteudo = QString::number(Indice + 1) + u';' + m_fileContent.at(Indice);
+        AdicionarAlertas(Ativo.BLL().GetAlertList(), Recusas);
+    }
+}
+
 void TAtivoGarantidorImporta::AdicionarAlertas(const TKVAlertList &Alertas,
                                                const QList<QPair<QString, QString>> &Recusas)
 {
@@ -361,11 +371,7 @@ void TAtivoGarantidorImporta::ValidarImobiliario()
         m.SetValue(u"valor_contabil"_s, Numero(campos.at(3)));
         QList<QPair<QString, QString>> recusas;
         RecusarValor(u"Valor Contábil"_s, campos.at(3), recusas);
-        ativo.BLL().GetAlertList().Clear();
-        if (!ativo.BLL().IsValid(m, false) || !recusas.isEmpty()) {
-            m_conteudo = QString::number(i + 1) + u';' + m_fileContent.at(i);
-            AdicionarAlertas(ativo.BLL().GetAlertList(), recusas);
-        }
+        ConferirLinha(i, ativo, recusas);
     }
 }
 
@@ -402,11 +408,7 @@ void TAtivoGarantidorImporta::ValidarInvestimento()
         if (m_avisoTipos.isEmpty() ? tipo != 0 && !tipos.TemTipo(tipo) : tipo < 0)
             recusas.append({u"Tipo do Bem"_s, u"O código do Tipo do Bem informado não existe."_s +
                                                   KVEnvironment::NewLine() + u"Informado: "_s + QString::number(tipo)});
-        ativo.BLL().GetAlertList().Clear();
-        if (!ativo.BLL().IsValid(m, false) || !recusas.isEmpty()) {
-            m_conteudo = QString::number(i + 1) + u';' + m_fileContent.at(i);
-            AdicionarAlertas(ativo.BLL().GetAlertList(), recusas);
-        }
+        ConferirLinha(i, ativo, recusas);
     }
 }
 

@@ -80,6 +80,10 @@ private:
     bool ValidarDados();
     void ValidarImobiliario();
     void ValidarInvestimento();
+    // Checks the asset model of file line Indice with its business rule; when a rule
+    // fails or a field's text was refused (Recusas), adds the alerts under the line.
+    template <class TAtivo>
+    void ConferirLinha(int Indice, TAtivo &Ativo, const QList<QPair<QString, QString>> &Recusas);
     // Copies the business rule's alerts; the rule's "not informed" alert of a
     // field whose text was refused gives way to the refusal, given by Recusas.
     void AdicionarAlertas(const TKVAlertList &Alertas, const QList<QPair<QString, QString>> &Recusas = {});

@@ -109,11 +109,11 @@ void TCPPeriodoCoberturaQuadro::GravarValor(int linha, const QString &coluna, co
     const TKVCurrency valor = ValorDigitado::Ler(texto);
     const TCPPeriodoCoberturaLinha &l = m_linhas[static_cast<size_t>(linha)];
     const QString campo = Colunas()[IndiceColunaCobertura(coluna)];
-    if (QuadroCelula::Gravar({u"CPPeriodoCobertura"_s, m_operadora, m_trimestre, u"CPPeriodoCoberturaID"_s, l.id},
-                             campo, valor, u"gravar a contraprestação por período de cobertura"_s) != 1)
-        throw EKVError(
-            u"A linha \"%1\" das contraprestações por período de cobertura não existe mais neste trimestre."_s.arg(
-                l.descricao));
+    QuadroCelula::GravarExistente(
+        {u"CPPeriodoCobertura"_s, m_operadora, m_trimestre, u"CPPeriodoCoberturaID"_s, l.id}, campo, valor,
+        u"gravar a contraprestação por período de cobertura"_s,
+        u"A linha \"%1\" das contraprestações por período de cobertura não existe mais neste trimestre."_s.arg(
+            l.descricao));
     Carregar();
 }
 

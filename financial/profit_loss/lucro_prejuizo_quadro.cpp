@@ -38,8 +38,7 @@ void TLucroPrejuizoQuadro::Carregar()
 
 bool TLucroPrejuizoQuadro::PodeEditar(int linha, const QString &coluna) const
 {
-    const TLucroPrejuizoLinha *l = QuadroLinhas::NaPosicao(m_linhas, linha);
-    return l && coluna.toUpper() == u"VALOR"_s && !l->total;
+    return QuadroLinhas::ValorEditavel(m_linhas, linha, coluna);
 }
 
 TQuadroAparencia TLucroPrejuizoQuadro::Aparencia(int linha, const QString &coluna) const
@@ -63,10 +62,10 @@ void TLucroPrejuizoQuadro::GravarValor(const QString &identificador, const QStri
     const TKVCurrency valor = LucroPrejuizo::AplicarSinal(linha.descricao, ValorDigitado::Ler(digitado));
 
     TKVTransaction transaction;
-    if (QuadroCelula::Gravar({u"lucro_prejuizo"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador},
-                             u"valor"_s, valor, u"gravar o valor de lucros ou prejuízos"_s) != 1)
-        throw EKVError(
-            u"A linha \"%1\" de Lucros ou Prejuízos não existe mais neste trimestre."_s.arg(linha.descricao));
+    QuadroCelula::GravarExistente(
+        {u"lucro_prejuizo"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador}, u"valor"_s, valor,
+        u"gravar o valor de lucros ou prejuízos"_s,
+        u"A linha \"%1\" de Lucros ou Prejuízos não existe mais neste trimestre."_s.arg(linha.descricao));
     TLucro_PrejuizoDAL().Recalcular(m_operadora, m_trimestre);
     transaction.Commit();
     Carregar();

@@ -1,8 +1,8 @@
 #include "financial/ui/contracts/frm_importar_contrato_estipulado.h"
 
 #include "financial/contracts/importa_contrato_estipulado.h"
+#include "financial/ui/progresso_importacao.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_frm_progress.h"
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 
 using namespace Qt::StringLiterals;
@@ -40,23 +40,13 @@ bool TFrmImportarContratoEstipulado::Importar(const QString &nome)
 {
     TImportaContratoEstipulado importador(PrimeiraLinhaCabecalho());
     bool comErros = false;
-    {
-        TKVFrmProgress progresso(this);
-        progresso.SetCaption(u"Importando Contrato Estipulado"_s);
-        progresso.SetText(u"Registros Importados: "_s);
-        progresso.setWindowModality(Qt::ApplicationModal);
-        importador.AddObserver(&progresso);
-        progresso.show();
-        try {
-            comErros = importador.Importar(nome);
-        } catch (const std::exception &e) {
-            importador.DeleteObserver(&progresso);
-            progresso.close();
-            KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
-            return false;
-        }
-        importador.DeleteObserver(&progresso);
-        progresso.close();
+    try {
+        TProgressoImportacao progresso(this, importador, u"Importando Contrato Estipulado"_s,
+                                       u"Registros Importados: "_s);
+        comErros = importador.Importar(nome);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+        return false;
     }
     if (comErros) {
         if (MostrarErros)

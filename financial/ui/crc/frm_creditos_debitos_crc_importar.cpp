@@ -1,9 +1,9 @@
 #include "financial/ui/crc/frm_creditos_debitos_crc_importar.h"
 
 #include "financial/crc/importa_creditos_debitos_crc.h"
+#include "financial/ui/progresso_importacao.h"
 #include "framework/files/zq_importa_erro.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_frm_progress.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -52,25 +52,13 @@ bool TFrmCreditosDebitosCRCImportar::Importar(const QString &nome)
     TImportaCreditosDebitosCRC importador;
     importador.PrimeiraLinhaCabecalho = PrimeiraLinhaCabecalho();
     bool importado = false;
-    {
-        TKVFrmProgress progresso(this);
-        progresso.SetCaption(u"Importar Créditos e Débitos CRC"_s);
-        progresso.SetText(u"Importado"_s);
-        progresso.ShowProgress = false;
-        progresso.ShowAnimateImage = true;
-        progresso.setWindowModality(Qt::ApplicationModal);
-        importador.AddObserver(&progresso);
-        progresso.show();
-        try {
-            importado = importador.Executar(nome);
-        } catch (const std::exception &e) {
-            importador.DeleteObserver(&progresso);
-            progresso.close();
-            KVWindows::MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::IconWarning);
-            return false;
-        }
-        importador.DeleteObserver(&progresso);
-        progresso.close();
+    try {
+        TProgressoImportacao progresso(this, importador, u"Importar Créditos e Débitos CRC"_s, u"Importado"_s,
+                                       TProgressoImportacao::TMostrar::Animacao);
+        importado = importador.Executar(nome);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::IconWarning);
+        return false;
     }
     if (!importado) {
         if (importador.ImportaErro().HasError() && MostrarErros)

@@ -3,8 +3,8 @@
 #include "financial/in20/importa_in20.h"
 #include "financial/ui/aviso_importacao.h"
 #include "financial/ui/in20/frm_importa_in20_erro.h"
+#include "financial/ui/progresso_importacao.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_frm_progress.h"
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 
 using namespace Qt::StringLiterals;
@@ -42,19 +42,13 @@ bool TfrmImportaIN20::Importar(const QString &nome)
     TImportaIN20 importador;
     bool lido = false;
     {
-        TKVFrmProgress progresso(this);
-        progresso.SetCaption(u"Importando IN 20"_s);
-        progresso.SetText(u"Registros Importados: "_s);
-        progresso.setWindowModality(Qt::ApplicationModal);
-        importador.AddObserver(&progresso);
-        progresso.show();
+        // The message of a failed read shows over the progress window.
+        TProgressoImportacao progresso(this, importador, u"Importando IN 20"_s, u"Registros Importados: "_s);
         try {
             lido = importador.Importar(nome);
         } catch (const std::exception &e) {
             KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         }
-        importador.DeleteObserver(&progresso);
-        progresso.close();
     }
     if (!lido)
         return false;
