@@ -228,10 +228,13 @@ bool TGeraXMLFinanceiro::opcao(const QString &coluna) const
 }
 
 void TGeraXMLFinanceiro::lancamentos(TKVQuery &q, const QString &pai, const QString &lancamento,
-                                     const std::function<void(const TKVQuery &)> &folhas)
+                                     const std::function<void(const TKVQuery &)> &folhas,
+                                     const std::function<bool(const TKVQuery &)> &pular)
 {
     for (; !q.Eof(); q.Next()) {
         legPulso();
+        if (pular && pular(q))
+            continue;
         m_xml->AddNode(lancamento);
         folhas(q);
         m_xml->LevelUpNode(pai);
@@ -402,18 +405,17 @@ void TGeraXMLFinanceiro::gerarFluxoCaixa()
     TKVQueryPtr q = linhas(u"select * from fluxo_caixa where id_operadora = :pid_operadora and id_trimestre = "
                            u":pid_trimestre order by id_sequencia"_s,
                            u"ler o fluxo de caixa"_s);
-    for (; !q->Eof(); q->Next()) {
-        legPulso();
-        if (legTexto(*q, u"id_sequencia"_s).mid(1, 2) == u"00"_s)
-            continue;
-        xml.AddNode(u"ans:lancFluxoCaixa"_s);
-        texto(u"ans:conta"_s, legTexto(*q, u"id_identificador"_s));
-        QString v = TDIOPSGerarXMLQuadro::FormatarValor(legTexto(*q, u"valor"_s));
-        if (v.startsWith(u'-'))
-            v.remove(0, 1);
-        xml.AddNumber(u"ans:valor"_s, v);
-        xml.LevelUpNode(u"ans:fluxoCaixa"_s);
-    }
+    const auto titulo = [](const TKVQuery &l) { return legTexto(l, u"id_sequencia"_s).mid(1, 2) == u"00"_s; };
+    lancamentos(
+        *q, u"ans:fluxoCaixa"_s, u"ans:lancFluxoCaixa"_s,
+        [&](const TKVQuery &l) {
+            texto(u"ans:conta"_s, legTexto(l, u"id_identificador"_s));
+            QString v = TDIOPSGerarXMLQuadro::FormatarValor(legTexto(l, u"valor"_s));
+            if (v.startsWith(u'-'))
+                v.remove(0, 1);
+            xml.AddNumber(u"ans:valor"_s, v);
+        },
+        titulo);
 }
 
 void TGeraXMLFinanceiro::gerarIdadeSaldo()
@@ -502,15 +504,14 @@ void TGeraXMLFinanceiro::gerarLucrosPrejuizos()
     TKVQueryPtr q = linhas(u"select * from Lucro_Prejuizo where id_operadora = :pid_operadora and id_trimestre = "
                            u":pid_trimestre order by id_sequencia"_s,
                            u"ler os lucros e prejuízos"_s);
-    for (; !q->Eof(); q->Next()) {
-        legPulso();
-        if (KVString::Trim(legTexto(*q, u"id_sequencia"_s)) == u"99"_s)
-            continue;
-        xml.AddNode(u"ans:lucroPrejuizo"_s);
-        texto(u"ans:conta"_s, legTexto(*q, u"id_identificador"_s));
-        valor(u"ans:valor"_s, *q, u"valor"_s);
-        xml.LevelUpNode(u"ans:lucrosPrejuizos"_s);
-    }
+    const auto total = [](const TKVQuery &l) { return KVString::Trim(legTexto(l, u"id_sequencia"_s)) == u"99"_s; };
+    lancamentos(
+        *q, u"ans:lucrosPrejuizos"_s, u"ans:lucroPrejuizo"_s,
+        [&](const TKVQuery &l) {
+            texto(u"ans:conta"_s, legTexto(l, u"id_identificador"_s));
+            valor(u"ans:valor"_s, l, u"valor"_s);
+        },
+        total);
 }
 
 void TGeraXMLFinanceiro::gerarSolvencia(const TKVQuery &operadora)

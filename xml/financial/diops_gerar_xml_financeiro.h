@@ -75,9 +75,11 @@ private:
                                      const QList<QPair<QString, QVariant>> &outros = {}) const;
     bool temLinhas(const QString &tabela, const QString &purpose) const;
     bool opcao(const QString &coluna) const;
-    // An entry element under `pai` for each row of q left, with the leaves folhas writes.
+    // An entry element under `pai` for each row of q left, with the leaves folhas writes;
+    // the rows pular accepts (headings, totals) are passed over.
     void lancamentos(TKVQuery &q, const QString &pai, const QString &lancamento,
-                     const std::function<void(const TKVQuery &)> &folhas);
+                     const std::function<void(const TKVQuery &)> &folhas,
+                     const std::function<bool(const TKVQuery &)> &pular = {});
     // The section under the root with its entries; no section when q has no row.
     void secaoDeLancamentos(TKVQuery &q, const QString &secao, const QString &lancamento,
                             const std::function<void(const TKVQuery &)> &folhas);
