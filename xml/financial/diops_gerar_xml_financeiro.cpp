@@ -227,6 +227,30 @@ bool TGeraXMLFinanceiro::opcao(const QString &coluna) const
     return !q->Eof() && KVString::ToBoolean(KVString::Trim(q->FieldValue(0).toString()));
 }
 
+void TGeraXMLFinanceiro::lancamentos(TKVQuery &q, const QString &pai, const QString &lancamento,
+                                     const std::function<void(const TKVQuery &)> &folhas,
+                                     const std::function<bool(const TKVQuery &)> &pular)
+{
+    for (; !q.Eof(); q.Next()) {
+        legPulso();
+        if (pular && pular(q))
+            continue;
+        m_xml->AddNode(lancamento);
+        folhas(q);
+        m_xml->LevelUpNode(pai);
+    }
+}
+
+void TGeraXMLFinanceiro::secaoDeLancamentos(TKVQuery &q, const QString &secao, const QString &lancamento,
+                                            const std::function<void(const TKVQuery &)> &folhas)
+{
+    if (q.Eof())
+        return;
+    m_xml->LevelUpNode(kLegRaiz);
+    m_xml->AddNode(secao);
+    lancamentos(q, secao, lancamento, folhas);
+}
+
 void TGeraXMLFinanceiro::texto(const QString &elemento, const QString &valor, int largura)
 {
     QString value = TXMLGenerator::TextoDeclaravel(elemento, KVString::Trim(valor));
@@ -278,20 +302,17 @@ void TGeraXMLFinanceiro::gerarBalancete()
                                    TFOLTRAXMLLib::GrupoContasCondicao() + u" order by id_conta"_s,
                                u"ler o balancete do trimestre"_s, TFOLTRAXMLLib::GrupoContasParametros(g.Ini, g.Fim));
         int contas = 0;
-        for (; !q->Eof(); q->Next()) {
-            legPulso();
-            const QString conta = legTexto(*q, u"id_conta"_s);
-            xml.AddNode(u"ans:lancamento"_s);
+        lancamentos(*q, grupo, u"ans:lancamento"_s, [&](const TKVQuery &l) {
+            const QString conta = legTexto(l, u"id_conta"_s);
             texto(u"ans:conta"_s, conta);
-            valor(u"ans:saldoAnterior"_s, *q, u"saldo_anterior"_s);
-            valor(u"ans:debitos"_s, *q, u"debito"_s);
-            valor(u"ans:creditos"_s, *q, u"credito"_s);
-            valor(u"ans:saldoFinal"_s, *q, u"saldo_final"_s);
+            valor(u"ans:saldoAnterior"_s, l, u"saldo_anterior"_s);
+            valor(u"ans:debitos"_s, l, u"debito"_s);
+            valor(u"ans:creditos"_s, l, u"credito"_s);
+            valor(u"ans:saldoFinal"_s, l, u"saldo_final"_s);
             if (KVString::Trim(conta).size() > 9)
-                texto(u"ans:descricao"_s, legTexto(*q, u"descricao"_s), 80);
-            xml.LevelUpNode(grupo);
+                texto(u"ans:descricao"_s, legTexto(l, u"descricao"_s), 80);
             ++contas;
-        }
+        });
         xml.AddText(u"ans:numLancamentos"_s, QString::number(contas));
     }
 }
@@ -384,18 +405,17 @@ void TGeraXMLFinanceiro::gerarFluxoCaixa()
     TKVQueryPtr q = linhas(u"select * from fluxo_caixa where id_operadora = :pid_operadora and id_trimestre = "
                            u":pid_trimestre order by id_sequencia"_s,
                            u"ler o fluxo de caixa"_s);
-    for (; !q->Eof(); q->Next()) {
-        legPulso();
-        if (legTexto(*q, u"id_sequencia"_s).mid(1, 2) == u"00"_s)
-            continue;
-        xml.AddNode(u"ans:lancFluxoCaixa"_s);
-        texto(u"ans:conta"_s, legTexto(*q, u"id_identificador"_s));
-        QString v = TDIOPSGerarXMLQuadro::FormatarValor(legTexto(*q, u"valor"_s));
-        if (v.startsWith(u'-'))
-            v.remove(0, 1);
-        xml.AddNumber(u"ans:valor"_s, v);
-        xml.LevelUpNode(u"ans:fluxoCaixa"_s);
-    }
+    const auto titulo = [](const TKVQuery &l) { return legTexto(l, u"id_sequencia"_s).mid(1, 2) == u"00"_s; };
+    lancamentos(
+        *q, u"ans:fluxoCaixa"_s, u"ans:lancFluxoCaixa"_s,
+        [&](const TKVQuery &l) {
+            texto(u"ans:conta"_s, legTexto(l, u"id_identificador"_s));
+            QString v = TDIOPSGerarXMLQuadro::FormatarValor(legTexto(l, u"valor"_s));
+            if (v.startsWith(u'-'))
+                v.remove(0, 1);
+            xml.AddNumber(u"ans:valor"_s, v);
+        },
+        titulo);
 }
 
 void TGeraXMLFinanceiro::gerarIdadeSaldo()
@@ -484,15 +504,14 @@ void TGeraXMLFinanceiro::gerarLucrosPrejuizos()
     TKVQueryPtr q = linhas(u"select * from Lucro_Prejuizo where id_operadora = :pid_operadora and id_trimestre = "
                            u":pid_trimestre order by id_sequencia"_s,
                            u"ler os lucros e prejuízos"_s);
-    for (; !q->Eof(); q->Next()) {
-        legPulso();
-        if (KVString::Trim(legTexto(*q, u"id_sequencia"_s)) == u"99"_s)
-            continue;
-        xml.AddNode(u"ans:lucroPrejuizo"_s);
-        texto(u"ans:conta"_s, legTexto(*q, u"id_identificador"_s));
-        valor(u"ans:valor"_s, *q, u"valor"_s);
-        xml.LevelUpNode(u"ans:lucrosPrejuizos"_s);
-    }
+    const auto total = [](const TKVQuery &l) { return KVString::Trim(legTexto(l, u"id_sequencia"_s)) == u"99"_s; };
+    lancamentos(
+        *q, u"ans:lucrosPrejuizos"_s, u"ans:lucroPrejuizo"_s,
+        [&](const TKVQuery &l) {
+            texto(u"ans:conta"_s, legTexto(l, u"id_identificador"_s));
+            valor(u"ans:valor"_s, l, u"valor"_s);
+        },
+        total);
 }
 
 void TGeraXMLFinanceiro::gerarSolvencia(const TKVQuery &operadora)
@@ -512,23 +531,17 @@ void TGeraXMLFinanceiro::gerarSolvencia(const TKVQuery &operadora)
                                     u"id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa order by "
                                     u"id_sequencia"_s,
                                     u"ler o patrimônio da solvência"_s, tipo);
-    for (; !patrimonio->Eof(); patrimonio->Next()) {
-        legPulso();
-        xml.AddNode(lancamento);
-        texto(u"ans:conta"_s, legTexto(*patrimonio, u"id_identificador"_s));
-        valor(u"ans:valor"_s, *patrimonio, u"valor"_s);
-        xml.LevelUpNode(forma);
-    }
+    lancamentos(*patrimonio, forma, lancamento, [&](const TKVQuery &l) {
+        texto(u"ans:conta"_s, legTexto(l, u"id_identificador"_s));
+        valor(u"ans:valor"_s, l, u"valor"_s);
+    });
     TKVQueryPtr participacao = linhas(u"select * from solvencia_participacao where id_operadora = :pid_operadora and "
                                       u"id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa"_s,
                                       u"ler as participações da solvência"_s, tipo);
-    for (; !participacao->Eof(); participacao->Next()) {
-        legPulso();
-        xml.AddNode(u"ans:participacaoCongenere"_s);
-        texto(u"ans:CNPJ"_s, legTexto(*participacao, u"cpf_cnpj"_s), 14);
-        valor(u"ans:valor"_s, *participacao, u"valor"_s);
-        xml.LevelUpNode(forma);
-    }
+    lancamentos(*participacao, forma, u"ans:participacaoCongenere"_s, [&](const TKVQuery &l) {
+        texto(u"ans:CNPJ"_s, legTexto(l, u"cpf_cnpj"_s), 14);
+        valor(u"ans:valor"_s, l, u"valor"_s);
+    });
 }
 
 void TGeraXMLFinanceiro::gerarPassadas(const QString &tabela, const QString &secao, const TPassada (&passadas)[2],
@@ -549,17 +562,14 @@ void TGeraXMLFinanceiro::gerarPassadas(const QString &tabela, const QString &sec
             continue;
         xml.LevelUpNode(secao);
         xml.AddNode(p.Grupo);
-        for (; !q->Eof(); q->Next()) {
-            legPulso();
-            xml.AddNode(p.Lancamento);
-            const QString registro = KVString::Trim(legTexto(*q, u"id_operadora_ans"_s));
+        lancamentos(*q, p.Grupo, p.Lancamento, [&](const TKVQuery &l) {
+            const QString registro = KVString::Trim(legTexto(l, u"id_operadora_ans"_s));
             if (cnpjSemRegistro && registro.isEmpty())
-                texto(u"ans:cnpjNaoOperadora"_s, legTexto(*q, u"cnpj"_s));
+                texto(u"ans:cnpjNaoOperadora"_s, legTexto(l, u"cnpj"_s));
             else
                 texto(u"ans:registroOperadora"_s, registro);
-            valor(u"ans:saldoIntercambio"_s, *q, u"saldo"_s);
-            xml.LevelUpNode(p.Grupo);
-        }
+            valor(u"ans:saldoIntercambio"_s, l, u"saldo"_s);
+        });
     }
 }
 
@@ -612,18 +622,10 @@ void TGeraXMLFinanceiro::gerarContratosEstipulados()
     TKVQueryPtr q = linhas(u"select * from Contrato_Estipulado where id_operadora = :pid_operadora and id_trimestre = "
                            u":pid_trimestre order by id_operadora_ans"_s,
                            u"ler os contratos estipulados"_s);
-    if (q->Eof())
-        return;
-    TXMLGenerator &xml = *m_xml;
-    xml.LevelUpNode(kLegRaiz);
-    xml.AddNode(u"ans:contratosEstipulados"_s);
-    for (; !q->Eof(); q->Next()) {
-        legPulso();
-        xml.AddNode(u"ans:lancContratoEstipulado"_s);
-        texto(u"ans:registroOperadora"_s, legTexto(*q, u"id_operadora_ans"_s));
-        valor(u"ans:valorContratoEstipulado"_s, *q, u"total"_s);
-        xml.LevelUpNode(u"ans:contratosEstipulados"_s);
-    }
+    secaoDeLancamentos(*q, u"ans:contratosEstipulados"_s, u"ans:lancContratoEstipulado"_s, [&](const TKVQuery &l) {
+        texto(u"ans:registroOperadora"_s, legTexto(l, u"id_operadora_ans"_s));
+        valor(u"ans:valorContratoEstipulado"_s, l, u"total"_s);
+    });
 }
 
 void TGeraXMLFinanceiro::gerarCoberturaAssistencial()
@@ -649,21 +651,18 @@ void TGeraXMLFinanceiro::gerarCoberturaAssistencial()
     static const char16_t *const grupos[] = {u"Consulta",    u"Exame",    u"Terapia",     u"Intern",
                                              u"Atendimento", u"Despesas", u"Odontologico"};
     static const char16_t *const origens[] = {u"RP", u"RC", u"RE", u"IE"};
-    for (; !q->Eof(); q->Next()) {
-        legPulso();
-        xml.AddNode(lancamento);
-        texto(u"ans:tipo"_s, legTexto(*q, u"tipo"_s));
-        texto(u"ans:cobertura"_s, legTexto(*q, u"cobertura"_s));
-        texto(u"ans:plano"_s, legTexto(*q, u"plano"_s));
+    lancamentos(*q, secao, lancamento, [&](const TKVQuery &l) {
+        texto(u"ans:tipo"_s, legTexto(l, u"tipo"_s));
+        texto(u"ans:cobertura"_s, legTexto(l, u"cobertura"_s));
+        texto(u"ans:plano"_s, legTexto(l, u"plano"_s));
         for (const char16_t *grupo : grupos)
             for (const char16_t *origem : origens) {
                 const QString coluna = u"valor"_s + QString::fromUtf16(grupo) + QString::fromUtf16(origem);
-                const QString v = TDIOPSGerarXMLQuadro::FormatarValor(legTexto(*q, coluna));
+                const QString v = TDIOPSGerarXMLQuadro::FormatarValor(legTexto(l, coluna));
                 if (!v.isEmpty())
                     xml.AddNumber(u"ans:"_s + coluna, v);
             }
-        xml.LevelUpNode(secao);
-    }
+    });
 }
 
 void TGeraXMLFinanceiro::gerarIntercambioEventual()
@@ -680,15 +679,12 @@ void TGeraXMLFinanceiro::gerarIntercambioEventual()
         TKVQueryPtr q = linhas(u"select * from Intercambio_Eventual where id_operadora = :pid_operadora and "
                                u"id_trimestre = :pid_trimestre and tipo = :ptipo order by registroOperadora"_s,
                                u"ler o intercâmbio eventual"_s, {{u"ptipo"_s, tipo}});
-        for (; !q->Eof(); q->Next()) {
-            legPulso();
-            xml.AddNode(lancamento);
-            texto(u"ans:registroOperadora"_s, legTexto(*q, u"registroOperadora"_s));
-            valor(u"ans:saldoIntercambio"_s, *q, u"saldoIntercambio"_s);
-            texto(u"ans:tipoCobertura"_s, legTexto(*q, u"tipoCobertura"_s));
-            xml.AddText(u"ans:dataVencimento"_s, legData(*q, u"dataVencimento"_s));
-            xml.LevelUpNode(grupo);
-        }
+        lancamentos(*q, grupo, lancamento, [&](const TKVQuery &l) {
+            texto(u"ans:registroOperadora"_s, legTexto(l, u"registroOperadora"_s));
+            valor(u"ans:saldoIntercambio"_s, l, u"saldoIntercambio"_s);
+            texto(u"ans:tipoCobertura"_s, legTexto(l, u"tipoCobertura"_s));
+            xml.AddText(u"ans:dataVencimento"_s, legData(l, u"dataVencimento"_s));
+        });
     };
     passe(u"R"_s, u"ans:intercambioAReceberEventual"_s, u"ans:lancIntercambioReceberEventual"_s);
     xml.LevelUpNode(secao);
@@ -715,47 +711,32 @@ void TGeraXMLFinanceiro::gerarTributos()
     TKVQueryPtr saldo = linhas(u"select * from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = "
                                u":pid_trimestre order by sequencia"_s,
                                u"ler os saldos dos tributos"_s);
-    if (!saldo->Eof()) {
-        const QString secao = u"ans:contaCorrenteCooperado"_s;
-        xml.LevelUpNode(kLegRaiz);
-        xml.AddNode(secao);
-        for (; !saldo->Eof(); saldo->Next()) {
-            legPulso();
-            xml.AddNode(u"ans:lancContaCorrenteCooperado"_s);
-            texto(u"ans:tipoImposto"_s, legTexto(*saldo, u"tipoimposto"_s));
-            texto(u"ans:nomeImposto"_s, legTexto(*saldo, u"nomeImposto"_s));
-            xml.AddText(u"ans:dataCompetencia"_s, legData(*saldo, u"dataCompetencia"_s));
-            xml.AddText(u"ans:dataAdesaoRefis"_s, legData(*saldo, u"dataAdesaoRefis"_s));
-            contagem(u"ans:qtdeParcelas"_s, *saldo, u"qtdeParcelas"_s);
-            valor(u"ans:valorTotalFinanciado"_s, *saldo, u"valorTotalFinanciado"_s);
-            valor(u"ans:valorTotalPago"_s, *saldo, u"valorTotalPago"_s);
-            valor(u"ans:valorSaldoTrim"_s, *saldo, u"valorSaldoTrim"_s);
-            contagem(u"ans:qtdeParcelasDevidas"_s, *saldo, u"qtdeParcelasDevidas"_s);
-            valor(u"ans:valorPagoTrim"_s, *saldo, u"valorPagoTrim"_s);
-            contagem(u"ans:qtdeParcelasPagas"_s, *saldo, u"qtdeParcelasPagas"_s);
-            valor(u"ans:valorAtualMone"_s, *saldo, u"valorAtualMone"_s);
-            valor(u"ans:valorSaldoFinalTrim"_s, *saldo, u"valorSaldoFinalTrim"_s);
-            xml.LevelUpNode(secao);
-        }
-    }
+    secaoDeLancamentos(*saldo, u"ans:contaCorrenteCooperado"_s, u"ans:lancContaCorrenteCooperado"_s,
+                       [&](const TKVQuery &l) {
+                           texto(u"ans:tipoImposto"_s, legTexto(l, u"tipoimposto"_s));
+                           texto(u"ans:nomeImposto"_s, legTexto(l, u"nomeImposto"_s));
+                           xml.AddText(u"ans:dataCompetencia"_s, legData(l, u"dataCompetencia"_s));
+                           xml.AddText(u"ans:dataAdesaoRefis"_s, legData(l, u"dataAdesaoRefis"_s));
+                           contagem(u"ans:qtdeParcelas"_s, l, u"qtdeParcelas"_s);
+                           valor(u"ans:valorTotalFinanciado"_s, l, u"valorTotalFinanciado"_s);
+                           valor(u"ans:valorTotalPago"_s, l, u"valorTotalPago"_s);
+                           valor(u"ans:valorSaldoTrim"_s, l, u"valorSaldoTrim"_s);
+                           contagem(u"ans:qtdeParcelasDevidas"_s, l, u"qtdeParcelasDevidas"_s);
+                           valor(u"ans:valorPagoTrim"_s, l, u"valorPagoTrim"_s);
+                           contagem(u"ans:qtdeParcelasPagas"_s, l, u"qtdeParcelasPagas"_s);
+                           valor(u"ans:valorAtualMone"_s, l, u"valorAtualMone"_s);
+                           valor(u"ans:valorSaldoFinalTrim"_s, l, u"valorSaldoFinalTrim"_s);
+                       });
 
     TKVQueryPtr contas = linhas(u"select * from Tributo_Conta where id_operadora = :pid_operadora and id_trimestre = "
                                 u":pid_trimestre order by id_conta"_s,
                                 u"ler as contas dos tributos"_s);
-    if (!contas->Eof()) {
-        const QString secao = u"ans:contaTributoPassivo"_s;
-        xml.LevelUpNode(kLegRaiz);
-        xml.AddNode(secao);
-        for (; !contas->Eof(); contas->Next()) {
-            legPulso();
-            xml.AddNode(u"ans:lancContaTributoPassivo"_s);
-            texto(u"ans:codigo"_s, legTexto(*contas, u"id_conta"_s));
-            xml.AddText(u"ans:dtCompetencia"_s, legData(*contas, u"dtCompetencia"_s));
-            valor(u"ans:valorInicialTrim"_s, *contas, u"valorInicialTrim"_s);
-            valor(u"ans:valorPagoTrim"_s, *contas, u"valorPagoTrim"_s);
-            valor(u"ans:valorAtualMone"_s, *contas, u"valorAtualMone"_s);
-            valor(u"ans:valorSaldoFinalTrim"_s, *contas, u"valorSaldoFinalTrim"_s);
-            xml.LevelUpNode(secao);
-        }
-    }
+    secaoDeLancamentos(*contas, u"ans:contaTributoPassivo"_s, u"ans:lancContaTributoPassivo"_s, [&](const TKVQuery &l) {
+        texto(u"ans:codigo"_s, legTexto(l, u"id_conta"_s));
+        xml.AddText(u"ans:dtCompetencia"_s, legData(l, u"dtCompetencia"_s));
+        valor(u"ans:valorInicialTrim"_s, l, u"valorInicialTrim"_s);
+        valor(u"ans:valorPagoTrim"_s, l, u"valorPagoTrim"_s);
+        valor(u"ans:valorAtualMone"_s, l, u"valorAtualMone"_s);
+        valor(u"ans:valorSaldoFinalTrim"_s, l, u"valorSaldoFinalTrim"_s);
+    });
 }

@@ -7,6 +7,7 @@
 #include "xml/financial/gera_xml_financeiro_intf.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class TKVQuery;
@@ -74,6 +75,14 @@ private:
                                      const QList<QPair<QString, QVariant>> &outros = {}) const;
     bool temLinhas(const QString &tabela, const QString &purpose) const;
     bool opcao(const QString &coluna) const;
+    // An entry element under `pai` for each row of q left, with the leaves folhas writes;
+    // the rows pular accepts (headings, totals) are passed over.
+    void lancamentos(TKVQuery &q, const QString &pai, const QString &lancamento,
+                     const std::function<void(const TKVQuery &)> &folhas,
+                     const std::function<bool(const TKVQuery &)> &pular = {});
+    // The section under the root with its entries; no section when q has no row.
+    void secaoDeLancamentos(TKVQuery &q, const QString &secao, const QString &lancamento,
+                            const std::function<void(const TKVQuery &)> &folhas);
     // A text leaf: the value made declarable, then cut to the width.
     void texto(const QString &elemento, const QString &valor, int largura = -1);
     // A money leaf of the column.

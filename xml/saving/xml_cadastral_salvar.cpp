@@ -44,6 +44,14 @@ QVariant cadastralInteiroOuNulo(const QString &texto)
 
 double TXMLCadastralSalvar::Percentual(double parte, double total) { return total > 0 ? parte * 100 / total : 100; }
 
+TKVQueryPtr TXMLCadastralSalvar::doTrimestre(const QString &sql) const
+{
+    TKVQueryPtr q = KVData::CreateQuery(sql);
+    q->SetParam(u"o"_s, id_operadora);
+    q->SetParam(u"t"_s, Trimeste);
+    return q;
+}
+
 void TXMLCadastralSalvar::Excluir(const QString &tabela) const
 {
     // The name goes into the statement text, so only a name of the fixed list is accepted.
@@ -53,9 +61,7 @@ void TXMLCadastralSalvar::Excluir(const QString &tabela) const
                                      u"Dependencia_telefone"_s};
     if (!tabelas.contains(tabela, Qt::CaseInsensitive))
         throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
-    auto q = KVData::CreateQuery(u"delete from "_s + tabela + u" where id_operadora = :o and id_trimestre = :t"_s);
-    q->SetParam(u"o"_s, id_operadora);
-    q->SetParam(u"t"_s, Trimeste);
+    auto q = doTrimestre(u"delete from "_s + tabela + u" where id_operadora = :o and id_trimestre = :t"_s);
     q->ExecSQL(u"excluir os dados da tabela "_s + tabela);
 }
 
@@ -159,22 +165,16 @@ void TXMLCadastralSalvar::salvarOperadora(const ZCad::TOperadora &o)
             grava->SetParam(u"p_"_s + coluna, valor);
     grava->ExecSQL(u"gravar a operadora do trimestre"_s);
 
-    auto telefones = KVData::CreateQuery(
-        u"delete from operadora_telefone where id_operadora = :o and id_trimestre = :t "
-        "and cpf_cnpj = :c"_s);
-    telefones->SetParam(u"o"_s, id_operadora);
-    telefones->SetParam(u"t"_s, Trimeste);
+    auto telefones = doTrimestre(u"delete from operadora_telefone where id_operadora = :o and id_trimestre = :t "
+                                 "and cpf_cnpj = :c"_s);
     telefones->SetParam(u"c"_s, cpf_cnpj);
     telefones->ExecSQL(u"excluir os telefones da operadora"_s);
     cadastralTelefones(u"Operadora_telefone"_s, u"operadora_TelefoneID"_s, id_operadora, Trimeste, cpf_cnpj.left(14),
                        o.Telefone, true);
 
     Excluir(u"Operadora_Municipio"_s);
-    auto municipio = KVData::CreateQuery(
-        u"insert into Operadora_Municipio (id_Operadora, id_trimestre, id_uf, id_municipio) "
-        "values (:o, :t, :uf, :m)"_s);
-    municipio->SetParam(u"o"_s, id_operadora);
-    municipio->SetParam(u"t"_s, Trimeste);
+    auto municipio = doTrimestre(u"insert into Operadora_Municipio (id_Operadora, id_trimestre, id_uf, id_municipio) "
+                                 "values (:o, :t, :uf, :m)"_s);
     for (const auto &uf : o.Enquadramento->ListMunicipios)
         for (const QString &m : uf->ListMunicipio) {
             municipio->SetParam(u"uf"_s, cadastralUF(uf->SiglaUF));
@@ -188,12 +188,9 @@ void TXMLCadastralSalvar::salvarAdministradores(const ZCad::TAdministradores &li
 {
     TKVTransaction transacao;
     Excluir(u"administrador"_s);
-    auto ins = KVData::CreateQuery(
-        u"insert into Administrador (AdministradorID, id_operadora, id_trimestre, cpf_cnpj, nome, "
-        "nome_mae, id_cargo, data_inicio_mandato, data_final_mandato, Responsavel_tecnico, "
-        "estrangeiro) values (:id, :o, :t, :cpf, :nome, :mae, :cargo, :ini, :fim, 'Não', :estr)"_s);
-    ins->SetParam(u"o"_s, id_operadora);
-    ins->SetParam(u"t"_s, Trimeste);
+    auto ins = doTrimestre(u"insert into Administrador (AdministradorID, id_operadora, id_trimestre, cpf_cnpj, nome, "
+                           "nome_mae, id_cargo, data_inicio_mandato, data_final_mandato, Responsavel_tecnico, "
+                           "estrangeiro) values (:id, :o, :t, :cpf, :nome, :mae, :cargo, :ini, :fim, 'Não', :estr)"_s);
     for (const auto &a : lista.Administrador) {
         const QString cpf = a->CPF.trimmed();
         const bool semCpf = cpf.isEmpty() || cpf == u"00000000000"_s;
@@ -207,11 +204,9 @@ void TXMLCadastralSalvar::salvarAdministradores(const ZCad::TAdministradores &li
         ins->SetParam(u"estr"_s, cpf.isEmpty() ? u"S"_s : u"N"_s);
         ins->ExecSQL(u"gravar o administrador %1"_s.arg(a->Nome));
     }
-    auto tecnico = KVData::CreateQuery(
+    auto tecnico = doTrimestre(
         u"update Administrador set Responsavel_tecnico = :pResponsavel_tecnico, tipo = :ptipo, "
         "registro = :pregistro where id_operadora = :o and id_trimestre = :t and cpf_cnpj = :cpf"_s);
-    tecnico->SetParam(u"o"_s, id_operadora);
-    tecnico->SetParam(u"t"_s, Trimeste);
     tecnico->SetParam(u"pResponsavel_tecnico"_s, u"Sim"_s);
     for (const auto &r : lista.RespTecnico) {
         tecnico->SetParam(u"cpf"_s, r->CPF);
@@ -226,11 +221,8 @@ void TXMLCadastralSalvar::SalvarResponsavel(const ZCad::TLista<ZCad::TResponsave
 {
     TKVTransaction transacao;
     Excluir(u"responsavel"_s);
-    auto ins = KVData::CreateQuery(
-        u"insert into Responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, "
-        "registro) values (:o, :t, :doc, :tipo, :pessoa, :nome, :registro)"_s);
-    ins->SetParam(u"o"_s, id_operadora);
-    ins->SetParam(u"t"_s, Trimeste);
+    auto ins = doTrimestre(u"insert into Responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, "
+                           "registro) values (:o, :t, :doc, :tipo, :pessoa, :nome, :registro)"_s);
     for (const auto &r : lista) {
         const bool fisica = !r->IdentifResp->CPF.isEmpty();
         const QString documento = (fisica ? r->IdentifResp->CPF : r->IdentifResp->CNPJ).trimmed();
@@ -254,10 +246,8 @@ void TXMLCadastralSalvar::SalvarRepresentante(const ZCad::TRepresentante &lista)
     Excluir(u"Representante_Telefone"_s);
     Excluir(u"Representante"_s);
     if (const auto &ans = lista.RepresentanteANS) {
-        auto ins = KVData::CreateQuery(u"insert into Representante (id_operadora, id_trimestre, cpf_cnpj, nome, email, "
-                                       "tipo_representante) values (:o, :t, :cpf, :nome, :email, 'ANS')"_s);
-        ins->SetParam(u"o"_s, id_operadora);
-        ins->SetParam(u"t"_s, Trimeste);
+        auto ins = doTrimestre(u"insert into Representante (id_operadora, id_trimestre, cpf_cnpj, nome, email, "
+                               "tipo_representante) values (:o, :t, :cpf, :nome, :email, 'ANS')"_s);
         ins->SetParam(u"cpf"_s, ans->CPF.left(14));
         ins->SetParam(u"nome"_s, ans->Nome.left(60));
         ins->SetParam(u"email"_s, ans->EMail.left(100));
@@ -265,15 +255,13 @@ void TXMLCadastralSalvar::SalvarRepresentante(const ZCad::TRepresentante &lista)
     }
     if (const auto &r = lista.RepresentanteRN117) {
         const ZCad::Tendereco &e = *r->EnderecoRepresentante;
-        auto ins = KVData::CreateQuery(
+        auto ins = doTrimestre(
             u"insert into Representante (id_operadora, id_trimestre, cpf_cnpj, nome, email, tipo_representante, "
             u"endereco, "
             "numero_endereco, complemento_endereco, bairro, cep, id_municipio, rg, data_expedicao_rg, "
             "data_validade_rg, "
             "orgao_expedidor_rg, id_pais, id_cargo) values (:o, :t, :cpf, :nome, :email, 'RN117', :endereco, :numero, "
             ":complemento, :bairro, :cep, :municipio, :rg, :expedicao, :validade, :orgao, :pais, :cargo)"_s);
-        ins->SetParam(u"o"_s, id_operadora);
-        ins->SetParam(u"t"_s, Trimeste);
         ins->SetParam(u"cpf"_s, r->CPF.left(14));
         ins->SetParam(u"nome"_s, r->Nome.left(60));
         ins->SetParam(u"email"_s, r->EMail.left(100));
@@ -301,28 +289,21 @@ void TXMLCadastralSalvar::SalvarAcionista(const ZCad::TAcionista &lista)
     TKVTransaction transacao;
     Excluir(u"Acionista"_s);
     Excluir(u"Acionista_total"_s);
-    auto total = KVData::CreateQuery(
-        u"insert into Acionista_Total (id_operadora, id_trimestre, Pulverizado, quotas_total) "
-        "values (:o, :t, :p, :q)"_s);
-    total->SetParam(u"o"_s, id_operadora);
-    total->SetParam(u"t"_s, Trimeste);
+    auto total = doTrimestre(u"insert into Acionista_Total (id_operadora, id_trimestre, Pulverizado, quotas_total) "
+                             "values (:o, :t, :p, :q)"_s);
     total->SetParam(u"p"_s, lista.TotalmentePulverizado == u"S"_s ? u"Sim"_s : u"Não"_s);
     total->SetParam(u"q"_s, lista.TotalAcoesQuotas);
     total->ExecSQL(u"gravar o total de ações ou quotas"_s);
     double quotasTotal = 0;
     {
-        auto ler = KVData::CreateQuery(
+        auto ler = doTrimestre(
             u"select quotas_total from Acionista_total where id_operadora = :o and id_trimestre = :t"_s);
-        ler->SetParam(u"o"_s, id_operadora);
-        ler->SetParam(u"t"_s, Trimeste);
         ler->Open(u"ler o total de ações ou quotas"_s);
         quotasTotal = ler->Eof() ? 0 : ler->FieldValue(0).toDouble();
     }
-    auto ins = KVData::CreateQuery(
+    auto ins = doTrimestre(
         u"insert into Acionista (id_operadora, id_trimestre, cpf_cnpj, tipo_Pessoa, nome, quantidade, "
         "percentual) values (:o, :t, :doc, :pessoa, :nome, :q, :p)"_s);
-    ins->SetParam(u"o"_s, id_operadora);
-    ins->SetParam(u"t"_s, Trimeste);
     const auto gravar = [&](const QString &documento, const QString &pessoa, const QString &nome, double quantidade) {
         ins->SetParam(u"doc"_s, documento);
         ins->SetParam(u"pessoa"_s, pessoa);
@@ -350,11 +331,9 @@ void TXMLCadastralSalvar::SalvarAcionista(const ZCad::TAcionista &lista)
         soma->Open(u"somar as ações ou quotas"_s);
         usadas = soma->Eof() || soma->FieldValue(0).isNull() ? 0 : soma->FieldValue(0).toDouble();
     }
-    auto upd = KVData::CreateQuery(u"Update Acionista_Total set quotas_usadas = :pquotas_usadas, quotas_restante = "
-                                   ":pquotas_restante, percentual_usado = :ppercentual_usado where id_operadora = :o "
-                                   "and id_trimestre = :t"_s);
-    upd->SetParam(u"o"_s, id_operadora);
-    upd->SetParam(u"t"_s, Trimeste);
+    auto upd = doTrimestre(u"Update Acionista_Total set quotas_usadas = :pquotas_usadas, quotas_restante = "
+                           ":pquotas_restante, percentual_usado = :ppercentual_usado where id_operadora = :o "
+                           "and id_trimestre = :t"_s);
     upd->SetParam(u"pquotas_usadas"_s, usadas);
     upd->SetParam(u"pquotas_restante"_s, lista.TotalAcoesQuotas - usadas);
     upd->SetParam(u"ppercentual_usado"_s, Percentual(usadas, lista.TotalAcoesQuotas));
@@ -366,12 +345,9 @@ void TXMLCadastralSalvar::SalvarControlada(const ZCad::TLista<ZCad::TControlada>
 {
     TKVTransaction transacao;
     Excluir(u"Controlada"_s);
-    auto ins = KVData::CreateQuery(
-        u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome, tipo_vinculo, "
-        "classificacao, quantidade_acoes, total_acoes, percentual) values (:o, :t, :cnpj, :nome, "
-        ":vinculo, :classificacao, :qtde, :total, :p)"_s);
-    ins->SetParam(u"o"_s, id_operadora);
-    ins->SetParam(u"t"_s, Trimeste);
+    auto ins = doTrimestre(u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome, tipo_vinculo, "
+                           "classificacao, quantidade_acoes, total_acoes, percentual) values (:o, :t, :cnpj, :nome, "
+                           ":vinculo, :classificacao, :qtde, :total, :p)"_s);
     for (const auto &c : lista) {
         ins->SetParam(u"cnpj"_s, c->CNPJ);
         ins->SetParam(u"nome"_s, c->RazaoSocial);
@@ -393,12 +369,10 @@ void TXMLCadastralSalvar::SalvarDependente(const ZCad::TLista<ZCad::TDependente>
     TKVTransaction transacao;
     Excluir(u"Dependencia"_s);
     Excluir(u"Dependencia_telefone"_s);
-    auto ins = KVData::CreateQuery(
+    auto ins = doTrimestre(
         u"insert into Dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo, endereco, numero, "
         "complemento_endereco, bairro, id_municipio, cep, email) values (:o, :t, :cnpj, :nome, :tipo, "
         ":endereco, :numero, :complemento, :bairro, :municipio, :cep, :email)"_s);
-    ins->SetParam(u"o"_s, id_operadora);
-    ins->SetParam(u"t"_s, Trimeste);
     for (const auto &d : lista) {
         const ZCad::Tendereco &e = *d->EnderecoDependente;
         ins->SetParam(u"cnpj"_s, d->CNPJ);

@@ -9,6 +9,9 @@
 #include "xml/reading/zq_le_diops_cadastral.h"
 
 #include <QString>
+#include <memory>
+
+class TKVQuery;
 
 class TXMLCadastralSalvar {
 public:
@@ -33,4 +36,6 @@ public:
 private:
     // Deletes the quarter's rows of a table of the fixed list.
     void Excluir(const QString &tabela) const;
+    // The statement with :o and :t bound to the operator and quarter being stored.
+    std::unique_ptr<TKVQuery> doTrimestre(const QString &sql) const;
 };
