@@ -67,3 +67,20 @@ private:
     std::unique_ptr<std::vector<IObserver *>> m_observers;
     TSubjectInfo m_info;
 };
+
+// The observer watches the subject for the scope of this object: added now, removed
+// when it goes, also when the work in between throws.
+class TScopedObserver {
+public:
+    TScopedObserver(TSubject &subject, IObserver &observer) : m_subject(subject), m_observer(observer)
+    {
+        m_subject.AddObserver(&m_observer);
+    }
+    ~TScopedObserver() { m_subject.DeleteObserver(&m_observer); }
+    TScopedObserver(const TScopedObserver &) = delete;
+    TScopedObserver &operator=(const TScopedObserver &) = delete;
+
+private:
+    TSubject &m_subject;
+    IObserver &m_observer;
+};

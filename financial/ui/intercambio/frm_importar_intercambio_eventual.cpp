@@ -4,6 +4,7 @@
 #include "financial/intercambio/importa_intercambio_eventual.h"
 #include "financial/ui/intercambio/frm_importar_intercambio_erro.h"
 #include "financial/ui/intercambio/intercambio_janela.h"
+#include "framework/files/kv_patterns.h"
 #include "framework/net/kv_web.h"
 #include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_user_interface.h"
@@ -58,9 +59,10 @@ void TFrmImportarIntercambioEventual::btnOKClick()
         progresso->SetText(u"Registros Importados: "_s);
         progresso->EnableModalMode();
         progresso->show();
-        importador.AddObserver(progresso.get());
-        importador.Importar(nome);
-        importador.DeleteObserver(progresso.get());
+        {
+            const TScopedObserver observando(importador, *progresso);
+            importador.Importar(nome);
+        }
         progresso->DisableModalMode();
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Ocorreu um erro durante o processo de importação. \n"_s + QString::fromUtf8(e.what()),

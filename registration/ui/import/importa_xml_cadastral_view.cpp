@@ -1,5 +1,6 @@
 #include "registration/ui/import/importa_xml_cadastral_view.h"
 
+#include "framework/files/kv_patterns.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_progress.h"
 #include "registration/import/importa_xml_cadastral.h"
@@ -37,12 +38,7 @@ QString TImportaXMLCadastralView::PastaInicial() const
 bool TImportaXMLCadastralView::ImportarMarcados(const QStringList &arquivos, TKVFrmProgress &progresso)
 {
     TImportaXMLCadastral importa;
-    importa.AddObserver(&progresso);
-    struct TDesliga {
-        TImportaXMLCadastral &i;
-        TKVFrmProgress &p;
-        ~TDesliga() { i.DeleteObserver(&p); }
-    } desliga{importa, progresso};
+    const TScopedObserver observando(importa, progresso);
     const int total = static_cast<int>(arquivos.size());
     importa.SetMaxGlobalProgress(total);
     for (int n = 1; n <= total; ++n) {

@@ -2,6 +2,7 @@
 
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/files/kv_patterns.h"
 #include "framework/period/zq_competencia_trimestral_base.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_windows.h"
@@ -113,10 +114,8 @@ bool TGeraEnviaXMLCadastralView::Gerar(const QString &senha, TZQArquivoEnvio &ar
     TDIOPSGerarXMLCadastral writer(m_pastaRecibo, senha);
     writer.SetDataAlteracao(KVString::ToDate(m_dbeData_Alteracao->text()));
     const bool gerado = GerarComProgresso(u"Gerando arquivo XML Cadastral"_s, [&writer](TKVFrmProgress &progresso) {
-        writer.AddObserver(&progresso);
-        const bool ok = writer.GerarXML();
-        writer.DeleteObserver(&progresso);
-        return ok;
+        const TScopedObserver observando(writer, progresso);
+        return writer.GerarXML();
     });
     if (!gerado) {
         KVWindows::AlertBox(writer.GetAlertList(), u"Erro ao gerar arquivo XML Cadastral"_s);

@@ -1,6 +1,7 @@
 #include "framework/files/kv_patterns.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace files_patterns_test {
 
@@ -49,6 +50,26 @@ TEST(Observer, CancelAnswerReachesTheSubject)
     window.cancel = true;
     EXPECT_EQ(op.Run(10), 0);
     EXPECT_TRUE(op.SubjectInfo().UserCanceled);
+}
+
+TEST(Observer, AScopedObserverWatchesUntilItsScopeEndsAlsoWhenTheWorkThrows)
+{
+    Operation op;
+    Observer window(false);
+    {
+        const TScopedObserver watching(op, window);
+        EXPECT_EQ(op.ObserverCount(), 1);
+        op.Run(2);
+    }
+    EXPECT_EQ(op.ObserverCount(), 0);
+    try {
+        const TScopedObserver watching(op, window);
+        op.Run(1);
+        throw std::runtime_error("falhou");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(op.ObserverCount(), 0);
+    EXPECT_EQ(window.updates, 3);
 }
 
 TEST(Observer, LastObserversAnswerStands)

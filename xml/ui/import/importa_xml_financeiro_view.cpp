@@ -1,5 +1,6 @@
 #include "xml/ui/import/importa_xml_financeiro_view.h"
 
+#include "framework/files/kv_patterns.h"
 #include "framework/ui/kv_frm_progress.h"
 #include "framework/ui/zq_frm_importa_erro.h"
 
@@ -29,12 +30,7 @@ std::vector<TArquivoXMLImportavel> TImportaXMLFinanceiroView::Listar(const QStri
 bool TImportaXMLFinanceiroView::ImportarMarcados(const QStringList &arquivos, TKVFrmProgress &progresso)
 {
     TImportaXMLFinanceiro importa;
-    importa.AddObserver(&progresso);
-    struct TDesliga {
-        TImportaXMLFinanceiro &i;
-        TKVFrmProgress &p;
-        ~TDesliga() { i.DeleteObserver(&p); }
-    } desliga{importa, progresso};
+    const TScopedObserver observando(importa, progresso);
     const auto mostrar = [&] {
         if ((importa.ImportaErro().HasError() || importa.ImportaErro().HasAlert()) && MostrarNaoGravados)
             MostrarNaoGravados(importa.ImportaErro());
