@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -53,16 +55,24 @@ QString Data(const TKVQuery &q, const QString &coluna)
 // The rows of one statement on the operator and quarter (parameters pid_operadora and
 // pid_trimestre when the statement has them), open; read by the query itself when
 // direta (a long reading of texts and amounts).
-TKVQueryPtr Abrir(const QString &sql, const QString &operadora, const QString &trimestre, const QString &purpose,
-                  const QList<QPair<QString, QVariant>> &outros = {}, bool direta = false)
+// The statement on the operator and quarter, not yet run: run again with other values of
+// its other parameters, it is prepared once.
+TKVQueryPtr Preparar(const QString &sql, const QString &operadora, const QString &trimestre)
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
-    q->LeituraDireta = direta;
     const QStringList nomes = q->ParamNames();
     if (nomes.contains(u"pid_operadora"_s))
         q->SetParam(u"pid_operadora"_s, operadora);
     if (nomes.contains(u"pid_trimestre"_s))
         q->SetParam(u"pid_trimestre"_s, trimestre);
+    return q;
+}
+
+TKVQueryPtr Abrir(const QString &sql, const QString &operadora, const QString &trimestre, const QString &purpose,
+                  const QList<QPair<QString, QVariant>> &outros = {}, bool direta = false)
+{
+    TKVQueryPtr q = Preparar(sql, operadora, trimestre);
+    q->LeituraDireta = direta;
     for (const auto &[nome, valor] : outros)
         q->SetParam(nome, valor);
     q->Open(purpose);
@@ -831,6 +841,10 @@ struct TContaBalancete {
 
 // Accounts read and not yet written at most (a few hundred kilobytes).
 constexpr qsizetype kContasEsperando = 1024;
+// Accounts handed to the writing thread at a time: one hand-over per account would wake
+// that thread (a system call and a switch) for every row.
+constexpr qsizetype kContasPorLote = 64;
+using TLoteBalancete = std::vector<TContaBalancete>;
 
 } // namespace GerarXmlQuadro
 
@@ -887,25 +901,39 @@ void TDIOPSGerarXMLQuadro::balancete()
     // out first, so that a reader of the pieces (the schema check) gets the document's
     // head from this thread.
     m_xml->Despejar();
-    TEtapaParalela<GerarXmlQuadro::TContaBalancete> escrita(GerarXmlQuadro::kContasEsperando,
-                                                            [&](std::deque<GerarXmlQuadro::TContaBalancete> &contas) {
-                                                                for (const GerarXmlQuadro::TContaBalancete &c : contas)
-                                                                    escrever(c);
-                                                            });
+    using GerarXmlQuadro::TLoteBalancete;
+    TEtapaParalela<TLoteBalancete> escrita(GerarXmlQuadro::kContasEsperando, [&](std::deque<TLoteBalancete> &lotes) {
+        for (const TLoteBalancete &lote : lotes)
+            for (const GerarXmlQuadro::TContaBalancete &c : lote)
+                escrever(c);
+    });
+    TLoteBalancete lote;
+    lote.reserve(GerarXmlQuadro::kContasPorLote);
+    // False once the writing has ended (a failure of its own): nothing more is read then.
+    const auto entregar = [&] {
+        if (lote.empty())
+            return true;
+        const qsizetype contas = qsizetype(lote.size());
+        const bool aceito = escrita.Acrescentar(std::exchange(lote, {}), contas);
+        lote.reserve(GerarXmlQuadro::kContasPorLote);
+        return aceito;
+    };
     try {
         int linhas = 0;
         for (; !q->Eof(); q->Next()) {
-            // Past a failure of the writing nothing more is read: its error is raised below.
-            if (!escrita.Acrescentar({GerarXmlQuadro::TextoEm(*q, idConta), GerarXmlQuadro::TextoEm(*q, saldoAnterior),
-                                      GerarXmlQuadro::TextoEm(*q, debito), GerarXmlQuadro::TextoEm(*q, credito),
-                                      GerarXmlQuadro::TextoEm(*q, saldoFinal), GerarXmlQuadro::TextoEm(*q, descricao)}))
+            lote.push_back({GerarXmlQuadro::TextoEm(*q, idConta), GerarXmlQuadro::TextoEm(*q, saldoAnterior),
+                            GerarXmlQuadro::TextoEm(*q, debito), GerarXmlQuadro::TextoEm(*q, credito),
+                            GerarXmlQuadro::TextoEm(*q, saldoFinal), GerarXmlQuadro::TextoEm(*q, descricao)});
+            if (qsizetype(lote.size()) == GerarXmlQuadro::kContasPorLote && !entregar())
                 break;
             if (++linhas % 100 == 0)
                 NotifyObservers();
         }
+        entregar();
     } catch (...) {
         // The accounts read before a failure of the reading are written first, as one
         // thread would have done; a failure among them is the one to tell.
+        entregar();
         escrita.Concluir();
         throw;
     }
@@ -1144,12 +1172,15 @@ void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
     const QString mesBloco = u"movContraprestacaoReceber"_s;
     TXMLElement *elemento = m_xml->AddNode(tag(bloco));
     m_xml->AddAttributes(elemento, u"receitaProRata"_s, proRata == u"S"_s ? u"true"_s : u"false"_s);
+    // One statement for every month, run with each month in turn.
+    TKVQueryPtr q = GerarXmlQuadro::Preparar(
+        u"Select T1.*, T2.Codigo from CPReceberLancamento T1 inner join MovimentacaoDIOPS T2 on "
+        u"T1.Identificador = T2.Identificador where AnoMes = :pAnoMes and CPReceberID = :pCPReceberID order by T2.Codigo"_s,
+        m_id_Operadora, m_id_trimestre);
+    q->SetParam(u"pCPReceberID"_s, id);
     for (const QString &mes : meses) {
-        TKVQueryPtr q = GerarXmlQuadro::Abrir(
-            u"Select T1.*, T2.Codigo from CPReceberLancamento T1 inner join MovimentacaoDIOPS T2 on "
-            u"T1.Identificador = T2.Identificador where AnoMes = :pAnoMes and CPReceberID = :pCPReceberID order by T2.Codigo"_s,
-            m_id_Operadora, m_id_trimestre, u"ler os lançamentos das contraprestações a receber"_s,
-            {{u"pAnoMes"_s, mes}, {u"pCPReceberID"_s, id}});
+        q->SetParam(u"pAnoMes"_s, mes);
+        q->Open(u"ler os lançamentos das contraprestações a receber"_s);
         m_xml->AddNode(tag(mesBloco));
         texto(u"mes"_s, FormatarMes(mes));
         // The first five rows are the provisions; from the fifth on, every row again as considerations.
@@ -1180,13 +1211,16 @@ void TDIOPSGerarXMLQuadro::contraprestacaoRepassar()
     const QString mesBloco = u"segContraprestacaoRepassar"_s;
     m_xml->AddNode(tag(bloco));
     QString mes = TCompetenciaMensal::GetNAnterior(TCompetenciaTrimestral::ConverterParaMensal(m_id_trimestre), 2);
+    // One statement for the three months, run with each in turn.
+    TKVQueryPtr q = GerarXmlQuadro::Preparar(
+        u"select T1.Valor, T2.Codigo from CPRepassar T1 inner join MovimentacaoDIOPS T2 on "
+        u"t1.Identificador = T2.identificador where OperadoraId = :pOperadoraID and AnoMes = "
+        u":pAnoMes order by T2.Codigo"_s,
+        m_id_Operadora, m_id_trimestre);
+    q->SetParam(u"pOperadoraID"_s, m_id_Operadora);
     for (int i = 0; i < 3; ++i) {
-        TKVQueryPtr q = GerarXmlQuadro::Abrir(
-            u"select T1.Valor, T2.Codigo from CPRepassar T1 inner join MovimentacaoDIOPS T2 on "
-            u"t1.Identificador = T2.identificador where OperadoraId = :pOperadoraID and AnoMes = "
-            u":pAnoMes order by T2.Codigo"_s,
-            m_id_Operadora, m_id_trimestre, u"ler as contraprestações a repassar"_s,
-            {{u"pOperadoraID"_s, m_id_Operadora}, {u"pAnoMes"_s, mes}});
+        q->SetParam(u"pAnoMes"_s, mes);
+        q->Open(u"ler as contraprestações a repassar"_s);
         m_xml->AddNode(tag(mesBloco));
         texto(u"mes"_s, FormatarMes(mes));
         for (; !q->Eof(); q->Next()) {
@@ -1365,9 +1399,12 @@ void TDIOPSGerarXMLQuadro::movimentoMensal(const QStringList &meses, const QStri
                                            const QStringList &codigos, const QString &elementoMes, const QString &bloco,
                                            const QString &codigoFora)
 {
+    // One statement for every month, run with each month in turn.
+    TKVQueryPtr q = GerarXmlQuadro::Preparar(sql, m_id_Operadora, m_id_trimestre);
+    q->SetParam(u"pAnoMovimentacaoDIOPS"_s, ano());
     for (const QString &mes : meses) {
-        TKVQueryPtr q = GerarXmlQuadro::Abrir(sql, m_id_Operadora, m_id_trimestre, purpose,
-                                              {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
+        q->SetParam(u"pAnoMes"_s, mes);
+        q->Open(purpose);
         if (q->Eof()) {
             mesSemMovimento(elementoMes, mes, codigos, bloco);
             continue;

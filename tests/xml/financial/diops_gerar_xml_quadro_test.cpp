@@ -705,6 +705,46 @@ TEST_F(QuadroXml, PeslMovementElementsByLayoutYear)
     }
 }
 
+// The months are read one after the other by one statement run again: each month gets
+// its own rows, a month without any gets every code at zero, also between two that have rows.
+TEST_F(QuadroXml, PeslMovementEachMonthWritesItsOwnRows)
+{
+    trimestre(u"201704"_s);
+    m_db.exec({u"update operadora set DTRegistro = '2017-07-01'"_s});
+    int chave = 1;
+    for (const auto &[mes, codigo, valor] : std::initializer_list<std::tuple<QString, int, QString>>{
+             {u"201712"_s, 33, u"5.5"_s}, {u"201712"_s, 34, u"1"_s}, {u"201710"_s, 33, u"6.25"_s}})
+        m_db.exec({u"insert into MovEventoIndenizavel (MovEventoIndenizavelID, ID_Operadora, AnoMes, Valor, "
+                   u"Identificador) select %1, '%2', '%3', %4, identificador from MovimentacaoDIOPS where ano = "
+                   u"'2017' and codigo = %5"_s.arg(chave++)
+                       .arg(kOperadora, mes, valor)
+                       .arg(codigo)});
+    const QStringList folhas = bloco(Q::qdoMovimentacaoPESL);
+    const QString mesLinha = u"eventosIndenizaveis/lancEventosIndenizaveis/mes="_s;
+    const QString codigoLinha = u"eventosIndenizaveis/lancEventosIndenizaveis/prePagamento/movimentacao="_s;
+    const QString valorLinha = u"eventosIndenizaveis/lancEventosIndenizaveis/prePagamento/valor="_s;
+    QStringList meses;
+    QMap<QString, QStringList> entradas;
+    for (const QString &f : folhas) {
+        if (f.startsWith(mesLinha))
+            meses << f.mid(mesLinha.size());
+        else if (f.startsWith(codigoLinha))
+            entradas[meses.last()] << f.mid(codigoLinha.size());
+        else if (f.startsWith(valorLinha))
+            entradas[meses.last()].last() += u'=' + f.mid(valorLinha.size());
+    }
+    EXPECT_EQ(meses, (QStringList{u"2017-12"_s, u"2017-11"_s, u"2017-10"_s, u"2017-09"_s, u"2017-08"_s, u"2017-07"_s}))
+        << lista(folhas);
+    EXPECT_EQ(entradas.value(u"2017-12"_s), (QStringList{u"33=5.5"_s, u"34=1.0"_s}));
+    EXPECT_EQ(entradas.value(u"2017-10"_s), QStringList{u"33=6.25"_s});
+    for (const QString &semLinhas : {u"2017-11"_s, u"2017-09"_s, u"2017-07"_s}) {
+        const QStringList zerados = entradas.value(semLinhas);
+        EXPECT_GT(zerados.size(), 2) << semLinhas.toStdString();
+        EXPECT_TRUE(std::all_of(zerados.begin(), zerados.end(), [](const QString &e) { return e.endsWith(u"=0.0"_s); }))
+            << semLinhas.toStdString() << ": " << lista(zerados);
+    }
+}
+
 TEST_F(QuadroXml, DefaultRateWithoutRow)
 {
     trimestre(u"202201"_s, u"ADMIN"_s);
