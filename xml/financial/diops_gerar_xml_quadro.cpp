@@ -369,8 +369,9 @@ struct TSecao {
     TSemLinhas semLinhas = TSemLinhas::Bloco;
     std::initializer_list<TPadrao> padrao = {};
     bool avisarPorLinha = false; // the observers are told of every row
-    // What the quarter must hold before it is read (rows the section completes).
-    void (*preparar)(const QString &operadora, const QString &trimestre) = nullptr;
+    // What the quarter must hold (rows the section completes): done when the reading
+    // finds no rows, and the rows read again.
+    void (*completar)(const QString &operadora, const QString &trimestre) = nullptr;
 
     QString Sql() const
     {
@@ -440,12 +441,8 @@ const TSecao kModeloPadraoCapital{
                {u"despBenefRemissaoTemp", u"despBenefRemissaoTemp", V::Valor},
                {u"despBenefRemissaoVital", u"despBenefRemissaoVital", V::Valor}},
     // The quarter's row is created with zeros when missing.
-    .preparar =
-        [](const QString &operadora, const QString &trimestre) {
-            TModeloPadraoCapital capital;
-            if (!capital.Exists(operadora, trimestre))
-                capital.CriarTrimestre(operadora, trimestre);
-        },
+    .completar = [](const QString &operadora,
+                    const QString &trimestre) { TModeloPadraoCapital().CriarTrimestre(operadora, trimestre); },
 };
 
 const TSecao kTesteAdequacaoPassivo{
@@ -708,12 +705,15 @@ void TDIOPSGerarXMLQuadro::escrever(const GerarXmlQuadro::TSecao &secao)
     const bool daAplicacao = secao.leitura == TLeitura::DaAplicacao;
     const QString operadora = daAplicacao ? VarAplicacao(KVAppVars::IdOperadora) : m_id_Operadora;
     const QString trimestre = daAplicacao ? VarAplicacao(KVAppVars::IdTrimestre) : m_id_trimestre;
-    if (secao.preparar)
-        secao.preparar(operadora, trimestre);
     QList<QPair<QString, QVariant>> parametros;
     for (const TParametro &p : secao.parametros)
         parametros.append({p.nome.toString(), p.valor.toString()});
     TKVQueryPtr q = Abrir(secao.Sql(), operadora, trimestre, secao.proposito.toString(), parametros);
+    // Nearly always the rows are there already: the reading itself tells, not a statement of its own.
+    if (q->Eof() && secao.completar) {
+        secao.completar(operadora, trimestre);
+        q->First();
+    }
     const QString bloco = secao.bloco.toString();
     const QString linha = secao.linha.toString();
     if (!secao.blocoDoChamador) {
