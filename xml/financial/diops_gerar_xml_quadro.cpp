@@ -42,15 +42,17 @@ QString TextoEm(const TKVQuery &q, int indice)
 
 QString Texto(const TKVQuery &q, const QString &coluna) { return TextoEm(q, q.FieldIndexOrRaise(coluna)); }
 
-QString Data(const TKVQuery &q, const QString &coluna)
+QString DataEm(const TKVQuery &q, int indice)
 {
-    const QVariant value = q.FieldByName(coluna);
+    const QVariant value = q.FieldValue(indice);
     if (value.isNull() || !value.toDate().isValid())
         return QString();
     // 30/12/1899 is the program's empty date, which older imports stored for no date.
     const TDateTime data = KVDate::FromQDate(value.toDate());
     return KVDate::Empty(data) ? QString() : TFOLTRAXMLLib::RetornaData(data);
 }
+
+QString Data(const TKVQuery &q, const QString &coluna) { return DataEm(q, q.FieldIndexOrRaise(coluna)); }
 
 // The rows of one statement on the operator and quarter (parameters pid_operadora and
 // pid_trimestre when the statement has them), open; read by the query itself when
@@ -622,51 +624,59 @@ const std::initializer_list<TFolha> kIdadeAtivo = {
 
 } // namespace GerarXmlQuadro
 
-void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q, std::initializer_list<GerarXmlQuadro::TFolha> lista)
+void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q, std::initializer_list<GerarXmlQuadro::TFolha> lista,
+                                  std::vector<int> &indices)
 {
-    using GerarXmlQuadro::Texto;
+    using GerarXmlQuadro::TextoEm;
     using V = GerarXmlQuadro::TValor;
+    // The columns are looked up at the first row of the statement, not at every row.
+    if (indices.size() != lista.size()) {
+        indices.clear();
+        for (const GerarXmlQuadro::TFolha &f : lista)
+            indices.push_back(f.coluna.isEmpty() ? -1 : q.FieldIndexOrRaise(f.coluna.toString()));
+    }
+    auto indice = indices.cbegin();
     for (const GerarXmlQuadro::TFolha &f : lista) {
         const QString elemento = f.elemento.toString();
-        const QString coluna = f.coluna.toString();
+        const int coluna = *indice++;
         switch (f.valor) {
         case V::Texto:
-            texto(elemento, Texto(q, coluna));
+            texto(elemento, TextoEm(q, coluna));
             break;
         case V::Valor:
-            valor(elemento, q, coluna);
+            numero(elemento, FormatarValor(TextoEm(q, coluna)));
             break;
         case V::Decimal:
-            numero(elemento, Texto(q, coluna).replace(u',', u'.'));
+            numero(elemento, TextoEm(q, coluna).replace(u',', u'.'));
             break;
         case V::Inteiro:
-            texto(elemento, FormatarInteiro(q.FieldByName(coluna)));
+            texto(elemento, FormatarInteiro(q.FieldValue(coluna)));
             break;
         case V::InteiroSePositivo:
-            if (q.FieldByName(coluna).toLongLong() > 0)
-                texto(elemento, FormatarInteiro(q.FieldByName(coluna)));
+            if (const QVariant v = q.FieldValue(coluna); v.toLongLong() > 0)
+                texto(elemento, FormatarInteiro(v));
             break;
         case V::Data:
-            texto(elemento, GerarXmlQuadro::Data(q, coluna));
+            texto(elemento, GerarXmlQuadro::DataEm(q, coluna));
             break;
         case V::DataSeHouver:
-            if (const QString data = GerarXmlQuadro::Data(q, coluna); !data.isEmpty())
+            if (const QString data = GerarXmlQuadro::DataEm(q, coluna); !data.isEmpty())
                 texto(elemento, data);
             break;
         case V::UmSeS:
-            texto(elemento, Texto(q, coluna) == u"S"_s ? u"1"_s : u"0"_s);
+            texto(elemento, TextoEm(q, coluna) == u"S"_s ? u"1"_s : u"0"_s);
             break;
         case V::ZeroSeN:
-            texto(elemento, Texto(q, coluna) == u"N"_s ? u"0"_s : u"1"_s);
+            texto(elemento, TextoEm(q, coluna) == u"N"_s ? u"0"_s : u"1"_s);
             break;
         case V::Sinal:
-            texto(elemento, Texto(q, coluna) == u"+"_s ? u"P"_s : u"N"_s);
+            texto(elemento, TextoEm(q, coluna) == u"+"_s ? u"P"_s : u"N"_s);
             break;
         case V::Prazo:
-            texto(elemento, PrazoRiscoMercado(Texto(q, coluna)));
+            texto(elemento, PrazoRiscoMercado(TextoEm(q, coluna)));
             break;
         case V::Indexador:
-            texto(elemento, IndexadorRiscoMercado(Texto(q, coluna)));
+            texto(elemento, IndexadorRiscoMercado(TextoEm(q, coluna)));
             break;
         case V::AnoDoTrimestre:
             texto(elemento, m_id_trimestre.left(4));
@@ -725,9 +735,10 @@ void TDIOPSGerarXMLQuadro::escrever(const GerarXmlQuadro::TSecao &secao)
             return;
         }
     }
+    std::vector<int> indices;
     for (; !q->Eof(); q->Next()) {
         m_xml->AddNode(tag(linha));
-        folhas(*q, secao.folhas);
+        folhas(*q, secao.folhas, indices);
         voltar(bloco);
         if (secao.avisarPorLinha)
             NotifyObservers();
@@ -989,13 +1000,14 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
         TKVQueryPtr q = Abrir(u"select * from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
                               u"id_trimestre = :pid_trimestre order by dias"_s,
                               m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do passivo"_s);
+        std::vector<int> indices;
         for (; !q->Eof(); q->Next()) {
             const int dias = q->FieldByName(u"dias"_s).toInt();
             if (dias == 9999)
                 continue;
             m_xml->AddNode(tag(u"passivo"_s));
             texto(u"vencimento"_s, Vencimento(dias));
-            folhas(*q, kIdadePassivo);
+            folhas(*q, kIdadePassivo, indices);
             voltar(u"idadeSaldo"_s);
             NotifyObservers();
         }
@@ -1004,6 +1016,7 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
                           u"id_trimestre = :pid_trimestre order by dias"_s,
                           m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do ativo"_s);
     const std::initializer_list<TFolha> &colunas = m_id_trimestre < u"201801"_s ? kIdadeAtivoAte2017 : kIdadeAtivo;
+    std::vector<int> indices;
     for (; !q->Eof(); q->Next()) {
         int dias = q->FieldByName(u"dias"_s).toInt();
         if (dias == 9999 || dias == 800 || dias == 801 || dias == 802 || dias == 815)
@@ -1012,7 +1025,7 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
             dias = 400;
         m_xml->AddNode(tag(u"ativo"_s));
         texto(u"vencimento"_s, Vencimento(dias));
-        folhas(*q, colunas);
+        folhas(*q, colunas, indices);
         voltar(u"idadeSaldo"_s);
         NotifyObservers();
     }
@@ -1079,22 +1092,31 @@ void TDIOPSGerarXMLQuadro::coberturaAssistencial()
         voltar(bloco);
         return;
     }
-    // The names are those of the result's columns, which are the table's own.
-    QStringList colunas;
-    for (int i = 0; i < q->FieldCount(); ++i)
-        colunas << q->FieldName(i).toUpper();
+    // The names are those of the result's columns, which are the table's own: the columns
+    // that take part, with their procedure and origin, are known once for every row.
+    struct TColuna {
+        int indice;
+        QString procedimento;
+        QString origem;
+    };
+    std::vector<TColuna> colunas;
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        const QString nome = q->FieldName(i).toUpper();
+        if (ColunaDeCobertura(nome))
+            colunas.push_back({i, ProcedimentoCobertura(nome), OrigemCobertura(nome)});
+    }
+    const int indicePlano = q->FieldIndexOrRaise(u"plano"_s);
     for (; !q->Eof(); q->Next()) {
-        const QString plano = GerarXmlQuadro::Texto(*q, u"plano"_s);
-        for (int i = 0; i < colunas.size(); ++i) {
-            if (!ColunaDeCobertura(colunas[i]))
-                continue;
-            const QString v = FormatarValor(q->FieldValue(i).isNull() ? QString() : q->FieldValue(i).toString());
+        const QString plano = GerarXmlQuadro::TextoEm(*q, indicePlano);
+        for (const TColuna &c : colunas) {
+            const QVariant valor = q->FieldValue(c.indice);
+            const QString v = FormatarValor(valor.isNull() ? QString() : valor.toString());
             if (v.isEmpty())
                 continue;
             m_xml->AddNode(tag(u"lancCoberturaAssistencial"_s));
             texto(u"plano"_s, plano);
-            texto(u"procedimento"_s, ProcedimentoCobertura(colunas[i]));
-            texto(u"origem"_s, OrigemCobertura(colunas[i]));
+            texto(u"procedimento"_s, c.procedimento);
+            texto(u"origem"_s, c.origem);
             numero(u"valor"_s, v);
             voltar(bloco);
         }
