@@ -54,14 +54,14 @@ QString DataEm(const TKVQuery &q, int indice)
 
 QString Data(const TKVQuery &q, const QString &coluna) { return DataEm(q, q.FieldIndexOrRaise(coluna)); }
 
-// The rows of one statement on the operator and quarter (parameters pid_operadora and
-// pid_trimestre when the statement has them), open; read by the query itself when
-// direta (a long reading of texts and amounts).
-// The statement on the operator and quarter, not yet run: run again with other values of
-// its other parameters, it is prepared once.
+// The statement on the operator and quarter (parameters pid_operadora and pid_trimestre
+// when it has them), not yet run: run again with other values of its other parameters,
+// it is prepared once. Its rows are read by the query itself when every column allows
+// it (texts and amounts; FieldValue gives the same values either way).
 TKVQueryPtr Preparar(const QString &sql, const QString &operadora, const QString &trimestre)
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
+    q->LeituraDireta = true;
     const QStringList nomes = q->ParamNames();
     if (nomes.contains(u"pid_operadora"_s))
         q->SetParam(u"pid_operadora"_s, operadora);
@@ -70,11 +70,11 @@ TKVQueryPtr Preparar(const QString &sql, const QString &operadora, const QString
     return q;
 }
 
+// The same, with the extra parameters, open.
 TKVQueryPtr Abrir(const QString &sql, const QString &operadora, const QString &trimestre, const QString &purpose,
-                  const QList<QPair<QString, QVariant>> &outros = {}, bool direta = false)
+                  const QList<QPair<QString, QVariant>> &outros = {})
 {
     TKVQueryPtr q = Preparar(sql, operadora, trimestre);
-    q->LeituraDireta = direta;
     for (const auto &[nome, valor] : outros)
         q->SetParam(nome, valor);
     q->Open(purpose);
@@ -872,7 +872,7 @@ void TDIOPSGerarXMLQuadro::balancete()
         u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
             TFOLTRAXMLLib::GrupoContasFaixaCondicao() + u" order by id_conta"_s,
         m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
-        TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim), true);
+        TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim));
     const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
     const int saldoAnterior = q->FieldIndexOrRaise(u"saldo_anterior"_s);
     const int debito = q->FieldIndexOrRaise(u"debito"_s);
