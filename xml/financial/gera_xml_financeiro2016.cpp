@@ -194,6 +194,21 @@ bool TGeraXMLFinanceiro2016::GerarXML()
         return false;
     }
 
+    const int leiaute = Leiaute(ano);
+    m_schemas = CabecalhoSchema(leiaute, m_id_trimestre, TDLL_Lib::LoadURL().value(kChaveNamespaceFinanceiro), host);
+    const QString crlf = u"\r\n"_s;
+    m_recusa.reset();
+    // Written as it is built: the values made ASCII on the way, the first that cannot be
+    // remembered and reported only when the build itself ends well.
+    m_xml = TXMLGenerator::Fluxo(
+        kFinRaiz,
+        TDIOPSGerarXMLQuadro::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + m_schemas + crlf),
+        [this](const QString &elemento, const QString &valor) { return ascii(elemento, valor); });
+    m_xml->AoPedaco(m_aoEscrever);
+    // The head goes out at once: a check that follows the pieces finds the schema the root
+    // declares and prepares it on its own thread while the quarter is being read.
+    m_xml->Despejar();
+
     // One transaction for the whole reading, the operator's kind included: the filing sees
     // one state of the quarter, and the engine starts and commits one transaction instead
     // of one per statement (each commit a forced write). The rows the blocks complete on
@@ -224,17 +239,6 @@ bool TGeraXMLFinanceiro2016::GerarXML()
         m_eExclusivamenteOdontologica = operadora.EExclusivamenteOdontologica();
     }
 
-    const int leiaute = Leiaute(ano);
-    m_schemas = CabecalhoSchema(leiaute, m_id_trimestre, TDLL_Lib::LoadURL().value(kChaveNamespaceFinanceiro), host);
-    const QString crlf = u"\r\n"_s;
-    m_recusa.reset();
-    // Written as it is built: the values made ASCII on the way, the first that cannot be
-    // remembered and reported only when the build itself ends well.
-    m_xml = TXMLGenerator::Fluxo(
-        kFinRaiz,
-        TDIOPSGerarXMLQuadro::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + m_schemas + crlf),
-        [this](const QString &elemento, const QString &valor) { return ascii(elemento, valor); });
-    m_xml->AoPedaco(m_aoEscrever);
     const auto manter = [&] {
         try {
             leitura.Commit();
