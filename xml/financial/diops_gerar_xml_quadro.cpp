@@ -20,6 +20,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -232,6 +233,26 @@ QString TDIOPSGerarXMLQuadro::IndexadorRiscoMercado(const QString &indexador)
     return text;
 }
 
+namespace {
+
+// The plain letter KVString::RemoveAccents gives for a Latin-1 character (below 0x100),
+// 0 for one it leaves alone.
+char16_t acentoConhecido(QChar c)
+{
+    static const std::array<char16_t, 256> letras = [] {
+        std::array<char16_t, 256> t{};
+        for (char16_t x = 0x80; x < 0x100; ++x) {
+            const QString plano = KVString::RemoveAccents(QString(QChar(x)));
+            if (plano.size() == 1 && plano.front().unicode() <= 0x7F)
+                t[x] = plano.front().unicode();
+        }
+        return t;
+    }();
+    return letras[c.unicode()];
+}
+
+} // namespace
+
 QString TDIOPSGerarXMLQuadro::TextoASCII(const QString &value)
 {
     const auto ascii = [](QChar c) { return c.unicode() <= 0x7F; };
@@ -252,6 +273,13 @@ QString TDIOPSGerarXMLQuadro::TextoASCII(const QString &value)
         const QChar *inicio = c;
         while (c != end && !ascii(*c))
             ++c;
+        // A run of accents the program knows, which nearly every one is, becomes its letters
+        // without a text of its own: each is replaced on its own, whatever stands beside it.
+        if (std::all_of(inicio, c, [](QChar x) { return x.unicode() < 0x100 && acentoConhecido(x) != 0; })) {
+            for (const QChar *x = inicio; x != c; ++x)
+                result += QChar(acentoConhecido(*x));
+            continue;
+        }
         const QString trecho = KVString::RemoveAccents(QString(inicio, c - inicio));
         if (std::all_of(trecho.begin(), trecho.end(), ascii)) {
             result += trecho;

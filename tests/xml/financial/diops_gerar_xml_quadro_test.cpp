@@ -218,12 +218,21 @@ TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAsciiAsTheWholeTextWould)
                 result += c;
         return result;
     };
+    // Every Latin-1 character in one run, and each alone between letters.
+    QString latin1;
+    for (char16_t c = 0x80; c < 0x100; ++c)
+        latin1 += QChar(c);
+    for (char16_t c = 0x80; c < 0x100; ++c) {
+        const QString sozinho = u"a"_s + QChar(c) + u"b"_s;
+        EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(sozinho), inteiro(sozinho)) << int(c);
+    }
     for (const QString &texto :
          {u"Conta de teste número 12 \u2013 provisão"_s, u"e\u0301 a\u0323\u0302 a\u0302\u0323 o\u031B\u0323"_s,
           u"\u1EC7\u1EA0\u01D5x\u0958\u2126\u212B"_s, u"\u00BD \u00AA\u00BA \u00C7\u0327"_s, u"\uD55C\uAE00 \u3131"_s,
           u"\U0001F600 \U0001D15E\U0001D165"_s, u"\u0301\u0302inicio"_s, u"fim\u0300"_s,
           u"\u20AC x \u03A9 y \u0308 z \u0141 \u00BD \u2013"_s, u"ÁÉÍÓÚáéíóúÂÊÔâêôÃÕãõÇçÜü àÀ"_s,
-          u"Stra\u00DFe \u00E6 \u0152"_s, QString()}) {
+          u"Stra\u00DFe \u00E6 \u0152"_s, u"\u00E7\u00E3o \u00E3\u00E7\u00BA\u00DF \u00E0\u0327 \u00EA\u2013\u00E1"_s,
+          latin1, QString()}) {
         SCOPED_TRACE(texto.toStdString());
         EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(texto), inteiro(texto));
     }
