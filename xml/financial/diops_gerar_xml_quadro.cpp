@@ -20,7 +20,10 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -40,9 +43,9 @@ QString TextoEm(const TKVQuery &q, int indice)
 
 QString Texto(const TKVQuery &q, const QString &coluna) { return TextoEm(q, q.FieldIndexOrRaise(coluna)); }
 
-QString Data(const TKVQuery &q, const QString &coluna)
+QString DataEm(const TKVQuery &q, int indice)
 {
-    const QVariant value = q.FieldByName(coluna);
+    const QVariant value = q.FieldValue(indice);
     if (value.isNull() || !value.toDate().isValid())
         return QString();
     // 30/12/1899 is the program's empty date, which older imports stored for no date.
@@ -50,19 +53,29 @@ QString Data(const TKVQuery &q, const QString &coluna)
     return KVDate::Empty(data) ? QString() : TFOLTRAXMLLib::RetornaData(data);
 }
 
-// The rows of one statement on the operator and quarter (parameters pid_operadora and
-// pid_trimestre when the statement has them), open; read by the query itself when
-// direta (a long reading of texts and amounts).
-TKVQueryPtr Abrir(const QString &sql, const QString &operadora, const QString &trimestre, const QString &purpose,
-                  const QList<QPair<QString, QVariant>> &outros = {}, bool direta = false)
+QString Data(const TKVQuery &q, const QString &coluna) { return DataEm(q, q.FieldIndexOrRaise(coluna)); }
+
+// The statement on the operator and quarter (parameters pid_operadora and pid_trimestre
+// when it has them), not yet run: run again with other values of its other parameters,
+// it is prepared once. Its rows are read by the query itself when every column allows
+// it (texts and amounts; FieldValue gives the same values either way).
+TKVQueryPtr Preparar(const QString &sql, const QString &operadora, const QString &trimestre)
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
-    q->LeituraDireta = direta;
+    q->LeituraDireta = true;
     const QStringList nomes = q->ParamNames();
     if (nomes.contains(u"pid_operadora"_s))
         q->SetParam(u"pid_operadora"_s, operadora);
     if (nomes.contains(u"pid_trimestre"_s))
         q->SetParam(u"pid_trimestre"_s, trimestre);
+    return q;
+}
+
+// The same, with the extra parameters, open.
+TKVQueryPtr Abrir(const QString &sql, const QString &operadora, const QString &trimestre, const QString &purpose,
+                  const QList<QPair<QString, QVariant>> &outros = {})
+{
+    TKVQueryPtr q = Preparar(sql, operadora, trimestre);
     for (const auto &[nome, valor] : outros)
         q->SetParam(nome, valor);
     q->Open(purpose);
@@ -220,6 +233,26 @@ QString TDIOPSGerarXMLQuadro::IndexadorRiscoMercado(const QString &indexador)
     return text;
 }
 
+namespace {
+
+// The plain letter KVString::RemoveAccents gives for a Latin-1 character (below 0x100),
+// 0 for one it leaves alone.
+char16_t acentoConhecido(QChar c)
+{
+    static const std::array<char16_t, 256> letras = [] {
+        std::array<char16_t, 256> t{};
+        for (char16_t x = 0x80; x < 0x100; ++x) {
+            const QString plano = KVString::RemoveAccents(QString(QChar(x)));
+            if (plano.size() == 1 && plano.front().unicode() <= 0x7F)
+                t[x] = plano.front().unicode();
+        }
+        return t;
+    }();
+    return letras[c.unicode()];
+}
+
+} // namespace
+
 QString TDIOPSGerarXMLQuadro::TextoASCII(const QString &value)
 {
     const auto ascii = [](QChar c) { return c.unicode() <= 0x7F; };
@@ -240,6 +273,13 @@ QString TDIOPSGerarXMLQuadro::TextoASCII(const QString &value)
         const QChar *inicio = c;
         while (c != end && !ascii(*c))
             ++c;
+        // A run of accents the program knows, which nearly every one is, becomes its letters
+        // without a text of its own: each is replaced on its own, whatever stands beside it.
+        if (std::all_of(inicio, c, [](QChar x) { return x.unicode() < 0x100 && acentoConhecido(x) != 0; })) {
+            for (const QChar *x = inicio; x != c; ++x)
+                result += QChar(acentoConhecido(*x));
+            continue;
+        }
         const QString trecho = KVString::RemoveAccents(QString(inicio, c - inicio));
         if (std::all_of(trecho.begin(), trecho.end(), ascii)) {
             result += trecho;
@@ -359,8 +399,9 @@ struct TSecao {
     TSemLinhas semLinhas = TSemLinhas::Bloco;
     std::initializer_list<TPadrao> padrao = {};
     bool avisarPorLinha = false; // the observers are told of every row
-    // What the quarter must hold before it is read (rows the section completes).
-    void (*preparar)(const QString &operadora, const QString &trimestre) = nullptr;
+    // What the quarter must hold (rows the section completes): done when the reading
+    // finds no rows, and the rows read again.
+    void (*completar)(const QString &operadora, const QString &trimestre) = nullptr;
 
     QString Sql() const
     {
@@ -430,12 +471,8 @@ const TSecao kModeloPadraoCapital{
                {u"despBenefRemissaoTemp", u"despBenefRemissaoTemp", V::Valor},
                {u"despBenefRemissaoVital", u"despBenefRemissaoVital", V::Valor}},
     // The quarter's row is created with zeros when missing.
-    .preparar =
-        [](const QString &operadora, const QString &trimestre) {
-            TModeloPadraoCapital capital;
-            if (!capital.Exists(operadora, trimestre))
-                capital.CriarTrimestre(operadora, trimestre);
-        },
+    .completar = [](const QString &operadora,
+                    const QString &trimestre) { TModeloPadraoCapital().CriarTrimestre(operadora, trimestre); },
 };
 
 const TSecao kTesteAdequacaoPassivo{
@@ -615,51 +652,59 @@ const std::initializer_list<TFolha> kIdadeAtivo = {
 
 } // namespace GerarXmlQuadro
 
-void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q, std::initializer_list<GerarXmlQuadro::TFolha> lista)
+void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q, std::initializer_list<GerarXmlQuadro::TFolha> lista,
+                                  std::vector<int> &indices)
 {
-    using GerarXmlQuadro::Texto;
+    using GerarXmlQuadro::TextoEm;
     using V = GerarXmlQuadro::TValor;
+    // The columns are looked up at the first row of the statement, not at every row.
+    if (indices.size() != lista.size()) {
+        indices.clear();
+        for (const GerarXmlQuadro::TFolha &f : lista)
+            indices.push_back(f.coluna.isEmpty() ? -1 : q.FieldIndexOrRaise(f.coluna.toString()));
+    }
+    auto indice = indices.cbegin();
     for (const GerarXmlQuadro::TFolha &f : lista) {
         const QString elemento = f.elemento.toString();
-        const QString coluna = f.coluna.toString();
+        const int coluna = *indice++;
         switch (f.valor) {
         case V::Texto:
-            texto(elemento, Texto(q, coluna));
+            texto(elemento, TextoEm(q, coluna));
             break;
         case V::Valor:
-            valor(elemento, q, coluna);
+            numero(elemento, FormatarValor(TextoEm(q, coluna)));
             break;
         case V::Decimal:
-            numero(elemento, Texto(q, coluna).replace(u',', u'.'));
+            numero(elemento, TextoEm(q, coluna).replace(u',', u'.'));
             break;
         case V::Inteiro:
-            texto(elemento, FormatarInteiro(q.FieldByName(coluna)));
+            texto(elemento, FormatarInteiro(q.FieldValue(coluna)));
             break;
         case V::InteiroSePositivo:
-            if (q.FieldByName(coluna).toLongLong() > 0)
-                texto(elemento, FormatarInteiro(q.FieldByName(coluna)));
+            if (const QVariant v = q.FieldValue(coluna); v.toLongLong() > 0)
+                texto(elemento, FormatarInteiro(v));
             break;
         case V::Data:
-            texto(elemento, GerarXmlQuadro::Data(q, coluna));
+            texto(elemento, GerarXmlQuadro::DataEm(q, coluna));
             break;
         case V::DataSeHouver:
-            if (const QString data = GerarXmlQuadro::Data(q, coluna); !data.isEmpty())
+            if (const QString data = GerarXmlQuadro::DataEm(q, coluna); !data.isEmpty())
                 texto(elemento, data);
             break;
         case V::UmSeS:
-            texto(elemento, Texto(q, coluna) == u"S"_s ? u"1"_s : u"0"_s);
+            texto(elemento, TextoEm(q, coluna) == u"S"_s ? u"1"_s : u"0"_s);
             break;
         case V::ZeroSeN:
-            texto(elemento, Texto(q, coluna) == u"N"_s ? u"0"_s : u"1"_s);
+            texto(elemento, TextoEm(q, coluna) == u"N"_s ? u"0"_s : u"1"_s);
             break;
         case V::Sinal:
-            texto(elemento, Texto(q, coluna) == u"+"_s ? u"P"_s : u"N"_s);
+            texto(elemento, TextoEm(q, coluna) == u"+"_s ? u"P"_s : u"N"_s);
             break;
         case V::Prazo:
-            texto(elemento, PrazoRiscoMercado(Texto(q, coluna)));
+            texto(elemento, PrazoRiscoMercado(TextoEm(q, coluna)));
             break;
         case V::Indexador:
-            texto(elemento, IndexadorRiscoMercado(Texto(q, coluna)));
+            texto(elemento, IndexadorRiscoMercado(TextoEm(q, coluna)));
             break;
         case V::AnoDoTrimestre:
             texto(elemento, m_id_trimestre.left(4));
@@ -698,12 +743,15 @@ void TDIOPSGerarXMLQuadro::escrever(const GerarXmlQuadro::TSecao &secao)
     const bool daAplicacao = secao.leitura == TLeitura::DaAplicacao;
     const QString operadora = daAplicacao ? VarAplicacao(KVAppVars::IdOperadora) : m_id_Operadora;
     const QString trimestre = daAplicacao ? VarAplicacao(KVAppVars::IdTrimestre) : m_id_trimestre;
-    if (secao.preparar)
-        secao.preparar(operadora, trimestre);
     QList<QPair<QString, QVariant>> parametros;
     for (const TParametro &p : secao.parametros)
         parametros.append({p.nome.toString(), p.valor.toString()});
     TKVQueryPtr q = Abrir(secao.Sql(), operadora, trimestre, secao.proposito.toString(), parametros);
+    // Nearly always the rows are there already: the reading itself tells, not a statement of its own.
+    if (q->Eof() && secao.completar) {
+        secao.completar(operadora, trimestre);
+        q->First();
+    }
     const QString bloco = secao.bloco.toString();
     const QString linha = secao.linha.toString();
     if (!secao.blocoDoChamador) {
@@ -715,9 +763,10 @@ void TDIOPSGerarXMLQuadro::escrever(const GerarXmlQuadro::TSecao &secao)
             return;
         }
     }
+    std::vector<int> indices;
     for (; !q->Eof(); q->Next()) {
         m_xml->AddNode(tag(linha));
-        folhas(*q, secao.folhas);
+        folhas(*q, secao.folhas, indices);
         voltar(bloco);
         if (secao.avisarPorLinha)
             NotifyObservers();
@@ -831,6 +880,10 @@ struct TContaBalancete {
 
 // Accounts read and not yet written at most (a few hundred kilobytes).
 constexpr qsizetype kContasEsperando = 1024;
+// Accounts handed to the writing thread at a time: one hand-over per account would wake
+// that thread (a system call and a switch) for every row.
+constexpr qsizetype kContasPorLote = 64;
+using TLoteBalancete = std::vector<TContaBalancete>;
 
 } // namespace GerarXmlQuadro
 
@@ -847,7 +900,7 @@ void TDIOPSGerarXMLQuadro::balancete()
         u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
             TFOLTRAXMLLib::GrupoContasFaixaCondicao() + u" order by id_conta"_s,
         m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
-        TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim), true);
+        TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim));
     const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
     const int saldoAnterior = q->FieldIndexOrRaise(u"saldo_anterior"_s);
     const int debito = q->FieldIndexOrRaise(u"debito"_s);
@@ -887,25 +940,39 @@ void TDIOPSGerarXMLQuadro::balancete()
     // out first, so that a reader of the pieces (the schema check) gets the document's
     // head from this thread.
     m_xml->Despejar();
-    TEtapaParalela<GerarXmlQuadro::TContaBalancete> escrita(GerarXmlQuadro::kContasEsperando,
-                                                            [&](std::deque<GerarXmlQuadro::TContaBalancete> &contas) {
-                                                                for (const GerarXmlQuadro::TContaBalancete &c : contas)
-                                                                    escrever(c);
-                                                            });
+    using GerarXmlQuadro::TLoteBalancete;
+    TEtapaParalela<TLoteBalancete> escrita(GerarXmlQuadro::kContasEsperando, [&](std::deque<TLoteBalancete> &lotes) {
+        for (const TLoteBalancete &lote : lotes)
+            for (const GerarXmlQuadro::TContaBalancete &c : lote)
+                escrever(c);
+    });
+    TLoteBalancete lote;
+    lote.reserve(GerarXmlQuadro::kContasPorLote);
+    // False once the writing has ended (a failure of its own): nothing more is read then.
+    const auto entregar = [&] {
+        if (lote.empty())
+            return true;
+        const qsizetype contas = qsizetype(lote.size());
+        const bool aceito = escrita.Acrescentar(std::exchange(lote, {}), contas);
+        lote.reserve(GerarXmlQuadro::kContasPorLote);
+        return aceito;
+    };
     try {
         int linhas = 0;
         for (; !q->Eof(); q->Next()) {
-            // Past a failure of the writing nothing more is read: its error is raised below.
-            if (!escrita.Acrescentar({GerarXmlQuadro::TextoEm(*q, idConta), GerarXmlQuadro::TextoEm(*q, saldoAnterior),
-                                      GerarXmlQuadro::TextoEm(*q, debito), GerarXmlQuadro::TextoEm(*q, credito),
-                                      GerarXmlQuadro::TextoEm(*q, saldoFinal), GerarXmlQuadro::TextoEm(*q, descricao)}))
+            lote.push_back({GerarXmlQuadro::TextoEm(*q, idConta), GerarXmlQuadro::TextoEm(*q, saldoAnterior),
+                            GerarXmlQuadro::TextoEm(*q, debito), GerarXmlQuadro::TextoEm(*q, credito),
+                            GerarXmlQuadro::TextoEm(*q, saldoFinal), GerarXmlQuadro::TextoEm(*q, descricao)});
+            if (qsizetype(lote.size()) == GerarXmlQuadro::kContasPorLote && !entregar())
                 break;
             if (++linhas % 100 == 0)
                 NotifyObservers();
         }
+        entregar();
     } catch (...) {
         // The accounts read before a failure of the reading are written first, as one
         // thread would have done; a failure among them is the one to tell.
+        entregar();
         escrita.Concluir();
         throw;
     }
@@ -961,13 +1028,14 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
         TKVQueryPtr q = Abrir(u"select * from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
                               u"id_trimestre = :pid_trimestre order by dias"_s,
                               m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do passivo"_s);
+        std::vector<int> indices;
         for (; !q->Eof(); q->Next()) {
             const int dias = q->FieldByName(u"dias"_s).toInt();
             if (dias == 9999)
                 continue;
             m_xml->AddNode(tag(u"passivo"_s));
             texto(u"vencimento"_s, Vencimento(dias));
-            folhas(*q, kIdadePassivo);
+            folhas(*q, kIdadePassivo, indices);
             voltar(u"idadeSaldo"_s);
             NotifyObservers();
         }
@@ -976,6 +1044,7 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
                           u"id_trimestre = :pid_trimestre order by dias"_s,
                           m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do ativo"_s);
     const std::initializer_list<TFolha> &colunas = m_id_trimestre < u"201801"_s ? kIdadeAtivoAte2017 : kIdadeAtivo;
+    std::vector<int> indices;
     for (; !q->Eof(); q->Next()) {
         int dias = q->FieldByName(u"dias"_s).toInt();
         if (dias == 9999 || dias == 800 || dias == 801 || dias == 802 || dias == 815)
@@ -984,7 +1053,7 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
             dias = 400;
         m_xml->AddNode(tag(u"ativo"_s));
         texto(u"vencimento"_s, Vencimento(dias));
-        folhas(*q, colunas);
+        folhas(*q, colunas, indices);
         voltar(u"idadeSaldo"_s);
         NotifyObservers();
     }
@@ -1051,22 +1120,31 @@ void TDIOPSGerarXMLQuadro::coberturaAssistencial()
         voltar(bloco);
         return;
     }
-    // The names are those of the result's columns, which are the table's own.
-    QStringList colunas;
-    for (int i = 0; i < q->FieldCount(); ++i)
-        colunas << q->FieldName(i).toUpper();
+    // The names are those of the result's columns, which are the table's own: the columns
+    // that take part, with their procedure and origin, are known once for every row.
+    struct TColuna {
+        int indice;
+        QString procedimento;
+        QString origem;
+    };
+    std::vector<TColuna> colunas;
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        const QString nome = q->FieldName(i).toUpper();
+        if (ColunaDeCobertura(nome))
+            colunas.push_back({i, ProcedimentoCobertura(nome), OrigemCobertura(nome)});
+    }
+    const int indicePlano = q->FieldIndexOrRaise(u"plano"_s);
     for (; !q->Eof(); q->Next()) {
-        const QString plano = GerarXmlQuadro::Texto(*q, u"plano"_s);
-        for (int i = 0; i < colunas.size(); ++i) {
-            if (!ColunaDeCobertura(colunas[i]))
-                continue;
-            const QString v = FormatarValor(q->FieldValue(i).isNull() ? QString() : q->FieldValue(i).toString());
+        const QString plano = GerarXmlQuadro::TextoEm(*q, indicePlano);
+        for (const TColuna &c : colunas) {
+            const QVariant valor = q->FieldValue(c.indice);
+            const QString v = FormatarValor(valor.isNull() ? QString() : valor.toString());
             if (v.isEmpty())
                 continue;
             m_xml->AddNode(tag(u"lancCoberturaAssistencial"_s));
             texto(u"plano"_s, plano);
-            texto(u"procedimento"_s, ProcedimentoCobertura(colunas[i]));
-            texto(u"origem"_s, OrigemCobertura(colunas[i]));
+            texto(u"procedimento"_s, c.procedimento);
+            texto(u"origem"_s, c.origem);
             numero(u"valor"_s, v);
             voltar(bloco);
         }
@@ -1144,12 +1222,15 @@ void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
     const QString mesBloco = u"movContraprestacaoReceber"_s;
     TXMLElement *elemento = m_xml->AddNode(tag(bloco));
     m_xml->AddAttributes(elemento, u"receitaProRata"_s, proRata == u"S"_s ? u"true"_s : u"false"_s);
+    // One statement for every month, run with each month in turn.
+    TKVQueryPtr q = GerarXmlQuadro::Preparar(
+        u"Select T1.*, T2.Codigo from CPReceberLancamento T1 inner join MovimentacaoDIOPS T2 on "
+        u"T1.Identificador = T2.Identificador where AnoMes = :pAnoMes and CPReceberID = :pCPReceberID order by T2.Codigo"_s,
+        m_id_Operadora, m_id_trimestre);
+    q->SetParam(u"pCPReceberID"_s, id);
     for (const QString &mes : meses) {
-        TKVQueryPtr q = GerarXmlQuadro::Abrir(
-            u"Select T1.*, T2.Codigo from CPReceberLancamento T1 inner join MovimentacaoDIOPS T2 on "
-            u"T1.Identificador = T2.Identificador where AnoMes = :pAnoMes and CPReceberID = :pCPReceberID order by T2.Codigo"_s,
-            m_id_Operadora, m_id_trimestre, u"ler os lançamentos das contraprestações a receber"_s,
-            {{u"pAnoMes"_s, mes}, {u"pCPReceberID"_s, id}});
+        q->SetParam(u"pAnoMes"_s, mes);
+        q->Open(u"ler os lançamentos das contraprestações a receber"_s);
         m_xml->AddNode(tag(mesBloco));
         texto(u"mes"_s, FormatarMes(mes));
         // The first five rows are the provisions; from the fifth on, every row again as considerations.
@@ -1180,13 +1261,16 @@ void TDIOPSGerarXMLQuadro::contraprestacaoRepassar()
     const QString mesBloco = u"segContraprestacaoRepassar"_s;
     m_xml->AddNode(tag(bloco));
     QString mes = TCompetenciaMensal::GetNAnterior(TCompetenciaTrimestral::ConverterParaMensal(m_id_trimestre), 2);
+    // One statement for the three months, run with each in turn.
+    TKVQueryPtr q = GerarXmlQuadro::Preparar(
+        u"select T1.Valor, T2.Codigo from CPRepassar T1 inner join MovimentacaoDIOPS T2 on "
+        u"t1.Identificador = T2.identificador where OperadoraId = :pOperadoraID and AnoMes = "
+        u":pAnoMes order by T2.Codigo"_s,
+        m_id_Operadora, m_id_trimestre);
+    q->SetParam(u"pOperadoraID"_s, m_id_Operadora);
     for (int i = 0; i < 3; ++i) {
-        TKVQueryPtr q = GerarXmlQuadro::Abrir(
-            u"select T1.Valor, T2.Codigo from CPRepassar T1 inner join MovimentacaoDIOPS T2 on "
-            u"t1.Identificador = T2.identificador where OperadoraId = :pOperadoraID and AnoMes = "
-            u":pAnoMes order by T2.Codigo"_s,
-            m_id_Operadora, m_id_trimestre, u"ler as contraprestações a repassar"_s,
-            {{u"pOperadoraID"_s, m_id_Operadora}, {u"pAnoMes"_s, mes}});
+        q->SetParam(u"pAnoMes"_s, mes);
+        q->Open(u"ler as contraprestações a repassar"_s);
         m_xml->AddNode(tag(mesBloco));
         texto(u"mes"_s, FormatarMes(mes));
         for (; !q->Eof(); q->Next()) {
@@ -1365,9 +1449,12 @@ void TDIOPSGerarXMLQuadro::movimentoMensal(const QStringList &meses, const QStri
                                            const QStringList &codigos, const QString &elementoMes, const QString &bloco,
                                            const QString &codigoFora)
 {
+    // One statement for every month, run with each month in turn.
+    TKVQueryPtr q = GerarXmlQuadro::Preparar(sql, m_id_Operadora, m_id_trimestre);
+    q->SetParam(u"pAnoMovimentacaoDIOPS"_s, ano());
     for (const QString &mes : meses) {
-        TKVQueryPtr q = GerarXmlQuadro::Abrir(sql, m_id_Operadora, m_id_trimestre, purpose,
-                                              {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
+        q->SetParam(u"pAnoMes"_s, mes);
+        q->Open(purpose);
         if (q->Eof()) {
             mesSemMovimento(elementoMes, mes, codigos, bloco);
             continue;

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <vector>
 
 class TXMLGenerator;
 
@@ -79,8 +80,9 @@ private:
     void valor(const QString &elemento, const TKVQuery &q, const QString &coluna);
     void numero(const QString &elemento, const QString &valorFormatado);
     void voltar(const QString &elemento);
-    // The leaves of the list from the row, in its order.
-    void folhas(const TKVQuery &q, std::initializer_list<GerarXmlQuadro::TFolha> lista);
+    // The leaves of the list from the row, in its order; indices holds the columns of the
+    // list, looked up at the statement's first row (empty before it).
+    void folhas(const TKVQuery &q, std::initializer_list<GerarXmlQuadro::TFolha> lista, std::vector<int> &indices);
     // A section of the table: its rows read, the block, one entry per row, back to the block.
     void escrever(const GerarXmlQuadro::TSecao &secao);
     // The one entry of the defaults that a section without rows writes, operadora the one it reads.

@@ -194,12 +194,6 @@ bool TGeraXMLFinanceiro2016::GerarXML()
         return false;
     }
 
-    TOperadoraDAL operadora;
-    m_eAdministradora = operadora.EAdministradora(m_id_Operadora, m_id_trimestre);
-    m_eCooperativa = operadora.ECooperativa(TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString(),
-                                            TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString());
-    m_eExclusivamenteOdontologica = operadora.EExclusivamenteOdontologica();
-
     const int leiaute = Leiaute(ano);
     m_schemas = CabecalhoSchema(leiaute, m_id_trimestre, TDLL_Lib::LoadURL().value(kChaveNamespaceFinanceiro), host);
     const QString crlf = u"\r\n"_s;
@@ -211,10 +205,40 @@ bool TGeraXMLFinanceiro2016::GerarXML()
         TDIOPSGerarXMLQuadro::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + m_schemas + crlf),
         [this](const QString &elemento, const QString &valor) { return ascii(elemento, valor); });
     m_xml->AoPedaco(m_aoEscrever);
-    // One transaction for the whole reading: the filing sees one state of the quarter, and
-    // the engine starts one transaction instead of one per statement. The rows the blocks
-    // complete on the way (template and zero rows) are kept whether or not the build ends.
+    // The head goes out at once: a check that follows the pieces finds the schema the root
+    // declares and prepares it on its own thread while the quarter is being read.
+    m_xml->Despejar();
+
+    // One transaction for the whole reading, the operator's kind included: the filing sees
+    // one state of the quarter, and the engine starts and commits one transaction instead
+    // of one per statement (each commit a forced write). The rows the blocks complete on
+    // the way (template and zero rows) are kept whether or not the build ends.
     TKVTransaction leitura;
+    // The operator's row of the quarter, read once for its kind and its identification.
+    TKVQueryPtr linhaOperadora = KVData::CreateQuery(
+        u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+    linhaOperadora->SetParam(u"pid_operadora"_s, m_id_Operadora);
+    linhaOperadora->SetParam(u"pid_trimestre"_s, m_id_trimestre);
+    linhaOperadora->Open(u"ler a operadora do trimestre"_s);
+    TKVApplication *app = TKVApplication::GetInstance();
+    const QString operadoraAtual = app->GetVar(KVAppVars::IdOperadora).toString();
+    const QString trimestreAtual = app->GetVar(KVAppVars::IdTrimestre).toString();
+    if (operadoraAtual == m_id_Operadora && trimestreAtual == m_id_trimestre) {
+        // The kinds the cooperative and dental sets are read for are those of the current
+        // operator and quarter, which are the filing's here: the row read tells them all.
+        const TTipoOperadora tipo = TTipoOperadora::DaModalidade(
+            linhaOperadora->Eof() ? std::optional<QString>()
+                                  : std::optional<QString>(linhaOperadora->FieldByName(u"id_modalidade"_s).toString()));
+        m_eAdministradora = tipo.Administradora;
+        m_eCooperativa = tipo.Cooperativa;
+        m_eExclusivamenteOdontologica = tipo.ExclusivamenteOdontologica;
+    } else {
+        TOperadoraDAL operadora;
+        m_eAdministradora = operadora.EAdministradora(m_id_Operadora, m_id_trimestre);
+        m_eCooperativa = operadora.ECooperativa(operadoraAtual, trimestreAtual);
+        m_eExclusivamenteOdontologica = operadora.EExclusivamenteOdontologica();
+    }
+
     const auto manter = [&] {
         try {
             leitura.Commit();
@@ -231,7 +255,7 @@ bool TGeraXMLFinanceiro2016::GerarXML()
         return false;
     };
     try {
-        gerarDocumento(leiaute);
+        gerarDocumento(leiaute, *linhaOperadora);
     } catch (const EGeracaoXMLInterrompida &e) {
         return alerta(e.Campo, e.message());
     } catch (const ECaractereNaoPermitido &e) {
@@ -256,9 +280,9 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     return true;
 }
 
-void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute)
+void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute, const TKVQuery &operadora)
 {
-    gerarIdentificacao();
+    gerarIdentificacao(operadora);
     m_diopsGerarXMLQuadro->SetID_Operadora(m_id_Operadora);
     m_diopsGerarXMLQuadro->SetID_trimestre(m_id_trimestre);
     m_diopsGerarXMLQuadro->SetTAG(QString());
@@ -272,21 +296,32 @@ void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute)
         escreverBloco(bloco);
 }
 
-void TGeraXMLFinanceiro2016::gerarIdentificacao()
+TGeraXMLFinanceiro2016::TTipoOperadora
+TGeraXMLFinanceiro2016::TTipoOperadora::DaModalidade(const std::optional<QString> &modalidade)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
-    q->SetParam(u"pid_operadora"_s, m_id_Operadora);
-    q->SetParam(u"pid_trimestre"_s, m_id_trimestre);
-    q->Open(u"ler a operadora do trimestre"_s);
+    TTipoOperadora tipo;
+    if (!modalidade)
+        return tipo;
+    const QString &m = *modalidade;
+    // TOperadoraDAL's rules: the administrator and the cooperatives compare trimmed, in
+    // any case; the dental kinds upper-cased as stored.
+    tipo.Administradora = KVString::Equals(m, u"ADMIN"_s);
+    tipo.Cooperativa = KVString::Equals(m, u"COOPM"_s) || KVString::Equals(m, u"COOPO"_s);
+    const QString maiusculas = KVString::ToUpper(m);
+    tipo.ExclusivamenteOdontologica = maiusculas == u"COOPO"_s || maiusculas == u"ODGRP"_s;
+    return tipo;
+}
+
+void TGeraXMLFinanceiro2016::gerarIdentificacao(const TKVQuery &operadora)
+{
     // An empty identification would be refused by the regulator without saying why.
-    if (q->Eof())
+    if (operadora.Eof())
         throw EGeracaoXMLInterrompida(
             u"identificacao"_s,
             u"A operadora %1 não tem cadastro no trimestre %2: cadastre a operadora no trimestre antes de gerar o XML "
             u"financeiro."_s.arg(m_id_Operadora, m_id_trimestre));
     const auto coluna = [&](const QString &nome) {
-        const QVariant v = q->FieldByName(nome);
+        const QVariant v = operadora.FieldByName(nome);
         return v.isNull() ? QString() : v.toString();
     };
     m_xml->AddNode(u"identificacao"_s);

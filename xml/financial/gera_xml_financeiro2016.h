@@ -13,7 +13,9 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
+class TKVQuery;
 class TXMLGenerator;
 class TXMLElement;
 
@@ -56,6 +58,14 @@ public:
     // The root start tag of the layout routine and quarter; host is the regulator's.
     static QString CabecalhoSchema(int leiaute, const QString &trimestre, const QString &namespaceFinanceiro,
                                    const QString &host);
+    // The operator's kinds that decide the blocks, from its modality (none without a row),
+    // as TOperadoraDAL tells them.
+    struct TTipoOperadora {
+        bool Administradora = false;
+        bool Cooperativa = false;
+        bool ExclusivamenteOdontologica = false;
+        static TTipoOperadora DaModalidade(const std::optional<QString> &modalidade);
+    };
     // The regulator's host from the installation's settings, trimmed, without trailing "/".
     static QString HostRegulador();
     // "X<operador>_FINANCEIRO_YYYY-MM-DD_HHMMSS.XML" in the folder.
@@ -64,8 +74,9 @@ public:
 private:
     // The conditions of each block beyond the operator's set.
     bool condicao(TQuadroDIOPS quadro) const;
-    void gerarDocumento(int leiaute);
-    void gerarIdentificacao();
+    // operadora: the operator's row of the quarter, open (at its end when there is none).
+    void gerarDocumento(int leiaute, const TKVQuery &operadora);
+    void gerarIdentificacao(const TKVQuery &operadora);
     void escreverBloco(const TBloco &bloco);
     // The value made ASCII; the first value that cannot be is kept in m_recusa.
     QString ascii(const QString &elemento, const QString &valor);

@@ -1,5 +1,6 @@
 #include "xml/schema/xsd_parse_manager.h"
 
+#include <QHash>
 #include <QStringView>
 
 #include <array>
@@ -65,11 +66,18 @@ QString TXSDParseManager::NomeElemento(const QString &Metadado)
 int TXSDParseManager::MaxLength(const QString &Metadado)
 {
     // Nearly every name has no "ans:" and is looked for as it is.
-    const QString nome = Metadado.contains(QLatin1String("ans:")) ? NomeElemento(Metadado) : Metadado;
-    for (const auto &limite : kLimites)
-        if (QStringView(nome) == limite.nome)
-            return limite.maximo;
-    return -1;
+    // Asked for every leaf written: looked up by hash rather than along the table.
+    static const QHash<QStringView, int> porNome = [] {
+        QHash<QStringView, int> h;
+        for (const auto &limite : kLimites)
+            if (!h.contains(limite.nome))
+                h.insert(limite.nome, limite.maximo);
+        return h;
+    }();
+    if (!Metadado.contains(QLatin1String("ans:")))
+        return porNome.value(QStringView(Metadado), -1);
+    const QString nome = NomeElemento(Metadado);
+    return porNome.value(QStringView(nome), -1);
 }
 
 QString TXSDParseManager::ExecuteParse(const QString &Metadado, const QString &Dado) const

@@ -218,12 +218,21 @@ TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAsciiAsTheWholeTextWould)
                 result += c;
         return result;
     };
+    // Every Latin-1 character in one run, and each alone between letters.
+    QString latin1;
+    for (char16_t c = 0x80; c < 0x100; ++c)
+        latin1 += QChar(c);
+    for (char16_t c = 0x80; c < 0x100; ++c) {
+        const QString sozinho = u"a"_s + QChar(c) + u"b"_s;
+        EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(sozinho), inteiro(sozinho)) << int(c);
+    }
     for (const QString &texto :
          {u"Conta de teste número 12 \u2013 provisão"_s, u"e\u0301 a\u0323\u0302 a\u0302\u0323 o\u031B\u0323"_s,
           u"\u1EC7\u1EA0\u01D5x\u0958\u2126\u212B"_s, u"\u00BD \u00AA\u00BA \u00C7\u0327"_s, u"\uD55C\uAE00 \u3131"_s,
           u"\U0001F600 \U0001D15E\U0001D165"_s, u"\u0301\u0302inicio"_s, u"fim\u0300"_s,
           u"\u20AC x \u03A9 y \u0308 z \u0141 \u00BD \u2013"_s, u"ÁÉÍÓÚáéíóúÂÊÔâêôÃÕãõÇçÜü àÀ"_s,
-          u"Stra\u00DFe \u00E6 \u0152"_s, QString()}) {
+          u"Stra\u00DFe \u00E6 \u0152"_s, u"\u00E7\u00E3o \u00E3\u00E7\u00BA\u00DF \u00E0\u0327 \u00EA\u2013\u00E1"_s,
+          latin1, QString()}) {
         SCOPED_TRACE(texto.toStdString());
         EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(texto), inteiro(texto));
     }
@@ -702,6 +711,46 @@ TEST_F(QuadroXml, PeslMovementElementsByLayoutYear)
         EXPECT_TRUE(comPrefixo(folhas, bloco_ + u'/' + mes + u"/prePagamento/valor="_s).size() > 0);
         const QStringList valores = comPrefixo(folhas, bloco_ + u'/' + mes + u"/prePagamento/valor="_s);
         EXPECT_EQ(QSet<QString>(valores.begin(), valores.end()), QSet<QString>{u"0.0"_s});
+    }
+}
+
+// The months are read one after the other by one statement run again: each month gets
+// its own rows, a month without any gets every code at zero, also between two that have rows.
+TEST_F(QuadroXml, PeslMovementEachMonthWritesItsOwnRows)
+{
+    trimestre(u"201704"_s);
+    m_db.exec({u"update operadora set DTRegistro = '2017-07-01'"_s});
+    int chave = 1;
+    for (const auto &[mes, codigo, valor] : std::initializer_list<std::tuple<QString, int, QString>>{
+             {u"201712"_s, 33, u"5.5"_s}, {u"201712"_s, 34, u"1"_s}, {u"201710"_s, 33, u"6.25"_s}})
+        m_db.exec({u"insert into MovEventoIndenizavel (MovEventoIndenizavelID, ID_Operadora, AnoMes, Valor, "
+                   u"Identificador) select %1, '%2', '%3', %4, identificador from MovimentacaoDIOPS where ano = "
+                   u"'2017' and codigo = %5"_s.arg(chave++)
+                       .arg(kOperadora, mes, valor)
+                       .arg(codigo)});
+    const QStringList folhas = bloco(Q::qdoMovimentacaoPESL);
+    const QString mesLinha = u"eventosIndenizaveis/lancEventosIndenizaveis/mes="_s;
+    const QString codigoLinha = u"eventosIndenizaveis/lancEventosIndenizaveis/prePagamento/movimentacao="_s;
+    const QString valorLinha = u"eventosIndenizaveis/lancEventosIndenizaveis/prePagamento/valor="_s;
+    QStringList meses;
+    QMap<QString, QStringList> entradas;
+    for (const QString &f : folhas) {
+        if (f.startsWith(mesLinha))
+            meses << f.mid(mesLinha.size());
+        else if (f.startsWith(codigoLinha))
+            entradas[meses.last()] << f.mid(codigoLinha.size());
+        else if (f.startsWith(valorLinha))
+            entradas[meses.last()].last() += u'=' + f.mid(valorLinha.size());
+    }
+    EXPECT_EQ(meses, (QStringList{u"2017-12"_s, u"2017-11"_s, u"2017-10"_s, u"2017-09"_s, u"2017-08"_s, u"2017-07"_s}))
+        << lista(folhas);
+    EXPECT_EQ(entradas.value(u"2017-12"_s), (QStringList{u"33=5.5"_s, u"34=1.0"_s}));
+    EXPECT_EQ(entradas.value(u"2017-10"_s), QStringList{u"33=6.25"_s});
+    for (const QString &semLinhas : {u"2017-11"_s, u"2017-09"_s, u"2017-07"_s}) {
+        const QStringList zerados = entradas.value(semLinhas);
+        EXPECT_GT(zerados.size(), 2) << semLinhas.toStdString();
+        EXPECT_TRUE(std::all_of(zerados.begin(), zerados.end(), [](const QString &e) { return e.endsWith(u"=0.0"_s); }))
+            << semLinhas.toStdString() << ": " << lista(zerados);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "xml/financial/gera_xml_financeiro2016.h"
 
+#include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/net/kv_net_settings.h"
 #include "tests/support/test_database.h"
@@ -248,6 +249,41 @@ TEST_F(FinanceiroXml, ApplicabilitySets)
         EXPECT_EQ(TGeraXMLFinanceiro2016::Aplica(c.quadro, false, true), c.cooperativa) << o;
         EXPECT_EQ(TGeraXMLFinanceiro2016::Aplica(c.quadro, false, false), c.outra) << o;
     }
+}
+
+// The operator's kinds come from the one reading of its row: for every way a modality
+// may be stored they are what the operator's own look-ups say.
+TEST_F(FinanceiroXml, OperatorKindsAsTheOperatorLookUpsTellThem)
+{
+    const QString t = u"202302"_s;
+    int n = 0;
+    for (const QString &modalidade : {u"ADMIN"_s, u"admin"_s, u"Admin"_s, u"COOPM"_s, u"coopm"_s, u"COOPO"_s,
+                                      u"coopo"_s, u"ODGRP"_s, u"odgrp"_s, u"MEDHO"_s, u"COOP "_s, u" "_s, u""_s}) {
+        SCOPED_TRACE(modalidade.toStdString());
+        const QString operadora = u"4%1"_s.arg(++n, 5, 10, QLatin1Char('0'));
+        InsertOperadora(operadora, t);
+        m_db.exec(
+            {u"update operadora set id_modalidade = '%1' where id_operadora = '%2'"_s.arg(modalidade, operadora)});
+        SetCurrent(operadora, t);
+        TOperadoraDAL dal;
+        auto q = KVData::CreateQuery(u"select * from operadora where id_operadora = :o and id_trimestre = :t"_s);
+        q->SetParam(u"o"_s, operadora);
+        q->SetParam(u"t"_s, t);
+        q->Open(u"ler a operadora"_s);
+        ASSERT_FALSE(q->Eof());
+        const auto tipo = TGeraXMLFinanceiro2016::TTipoOperadora::DaModalidade(
+            q->FieldByName(u"id_modalidade"_s).toString());
+        EXPECT_EQ(tipo.Administradora, dal.EAdministradora(operadora, t));
+        EXPECT_EQ(tipo.Cooperativa, dal.ECooperativa(operadora, t));
+        EXPECT_EQ(tipo.ExclusivamenteOdontologica, dal.EExclusivamenteOdontologica());
+    }
+    // Without a row the operator is of no kind, as the look-ups find none.
+    SetCurrent(u"499999"_s, t);
+    const auto nenhum = TGeraXMLFinanceiro2016::TTipoOperadora::DaModalidade(std::nullopt);
+    TOperadoraDAL dal;
+    EXPECT_EQ(nenhum.Administradora, dal.EAdministradora(u"499999"_s, t));
+    EXPECT_EQ(nenhum.Cooperativa, dal.ECooperativa(u"499999"_s, t));
+    EXPECT_EQ(nenhum.ExclusivamenteOdontologica, dal.EExclusivamenteOdontologica());
 }
 
 TEST_F(FinanceiroXml, Considerations2018OnlyIn201904AndNotForDentalOperators)
