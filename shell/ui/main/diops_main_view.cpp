@@ -657,7 +657,6 @@ void TMainView::FormShow()
         // all the rest of the show).
         m_zqMain->LerINI(TZQMain::TIniAusente::GravarDepois);
         m_bancoValido = !m_zqMain->m_hasError;
-        TUI::AtualizarAplicativo();
         const QString titulo = QApplication::applicationDisplayName().isEmpty()
                                    ? app()->ProductName()
                                    : QApplication::applicationDisplayName();
@@ -689,6 +688,10 @@ void TMainView::FormActivate()
             throw EKVError(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
         }
     });
+    // The check for a new version asks the server and may wait for its time-outs (seconds
+    // on a slow or blocked network): it runs once the window is drawn, before the
+    // database is opened, instead of holding the window back from the screen.
+    executar([] { TUI::AtualizarAplicativo(); });
     if (m_sessao->AbrirNoInicio(m_primeiroAcesso, m_bancoValido) && m_sessao->CarregarOperadoraTrimestre())
         AbrirQuadro();
 }

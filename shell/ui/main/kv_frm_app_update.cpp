@@ -120,9 +120,10 @@ TKVFrmAppUpdate::TKVFrmAppUpdate()
 void TKVFrmAppUpdate::Execute()
 {
     try {
-        const TKVFileVersionInfo info;
         if (!KVAppUpdate::AutoUpdateEnabled() || !InternetConnected())
             return;
+        // Only a check that goes on needs it: it asks the type database for the file's type.
+        const TKVFileVersionInfo info;
         m_idAplicativo = KVAppUpdate::IdAplicativo(info.OriginalFileName, QCoreApplication::applicationFilePath());
         m_infFileName = KVAppUpdate::InfFileName(m_idAplicativo);
         const KVAppUpdate::TDecision decision = KVAppUpdate::Decide(m_idAplicativo, info.FileVersion, info.PreRelease,

@@ -1050,9 +1050,23 @@ TEST_F(MainWindow, StartPageAndSelfUpdateGoThroughTheRegistries)
     ASSERT_NE(aviso, nullptr);
     EXPECT_TRUE(aviso->aviso().contains(QStringLiteral("TZQFrmPaginaInicial")));
 
+    // The check waits for the server: it runs at the first activation, once the window is
+    // drawn, and before the database is opened.
     int updates = 0;
-    KVServiceRegistry::Register(ShellServices::AtualizarAplicativo, [&] { ++updates; });
-    start();
+    bool conectadoNaVerificacao = true;
+    KVServiceRegistry::Register(ShellServices::AtualizarAplicativo, [&] {
+        ++updates;
+        conectadoNaVerificacao = defaultConnected();
+    });
+    TZQMain::SetParametros(QStringList());
+    m_window = std::make_unique<TMainView>();
+    m_window->FormShow();
+    EXPECT_EQ(updates, 0);
+    m_window->FormActivate();
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(conectadoNaVerificacao);
+    EXPECT_TRUE(defaultConnected());
+    m_window->FormActivate();
     KVServiceRegistry::Unregister(ShellServices::AtualizarAplicativo);
     EXPECT_EQ(updates, 1);
 }
