@@ -616,6 +616,80 @@ TEST_F(Salvar2016, CoverageSetsTheProcedureAndOriginColumnAndItsTotals)
     }
 }
 
+// The values of one plan go in one statement: the last value the file gives a column
+// wins, a plan spelled with trailing spaces is the same plan, and an unknown code late in
+// the file stops it before any value is written.
+TEST_F(Salvar2016, CoverageValuesOfAPlanTakeTheLastValueOfEachColumn)
+{
+    saver.SalvarCoberturaAssistecial({});
+    const QString plano =
+        linhas(u"select first 1 plano from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' "
+               "and cobertura = '1'"_s)
+            .value(0);
+    ASSERT_FALSE(plano.isEmpty());
+    const auto valor = [](const QString &p, int procedimento, int origem, double v) {
+        return [=](Z::TCoberturaAssistencialHospitalar &c) {
+            c.Plano = p;
+            c.Procedimento = procedimento;
+            c.Origem = origem;
+            c.Valor = v;
+        };
+    };
+    Z::TLista<Z::TCoberturaAssistencialHospitalar> lista;
+    add(lista, valor(plano, 0, 0, 1));
+    add(lista, valor(plano + u"  "_s, 0, 0, 2));
+    add(lista, valor(plano, 1, 1, 7));
+    add(lista, valor(u"ZZZ"_s, 0, 0, 50));
+    add(lista, valor(plano, 0, 0, 3));
+    add(lista, valor(plano + u" "_s, 1, 1, 8));
+    saver.SalvarCoberturaAssistecial(lista);
+    const QString sql = u"select coalesce(valorconsultarp, '-') || '|' || coalesce(valorexamerc, '-') || '|' || "
+                        "coalesce(totalrp, '-') || '|' || coalesce(totalrc, '-') from "
+                        "cobert_assist where id_operadora = '%1' and id_trimestre = '%2' and plano = '"_s +
+                        plano + u"' and cobertura = '1'"_s;
+    EXPECT_EQ(linhas(sql), QStringList{u"3.00|8.00|3.00|8.00"_s});
+
+    Z::TLista<Z::TCoberturaAssistencialHospitalar> ruim;
+    add(ruim, valor(plano, 0, 0, 99));
+    add(ruim, valor(plano, 9, 0, 1));
+    try {
+        saver.SalvarCoberturaAssistecial(ruim);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EKVError &e) {
+        EXPECT_EQ(e.message(), u"Procedimento 9 da cobertura assistencial não é conhecido."_s);
+    }
+    // The quadro made again for the file holds none of its values.
+    EXPECT_EQ(linhas(sql), QStringList{u"-|-|-|-"_s});
+}
+
+// Before 2019 the file's ceded amount is not stored: a line keeps the one quarter
+// creation gave it, and a movement the quadro lacks is left out of the totals.
+TEST_F(Salvar2016, AnalyticTableBefore2019KeepsTheCededColumn)
+{
+    const QString tri = u"201804"_s;
+    InsertOperadora(kArq, tri);
+    TXMLFinanceiroSalvar2016 antigo{kArq, tri};
+    Z::TLista<Z::TQuadroAnalitico> analitico;
+    add(analitico, [](Z::TQuadroAnalitico &q) {
+        q.Plano = u"PLA"_s;
+        q.Movimentacao = 80;
+        q.ContraEmitida = 1;
+        q.CorrespCedida = 2;
+        q.EventosConhecidos = 3;
+    });
+    add(analitico, [](Z::TQuadroAnalitico &q) {
+        q.Plano = u"PLA"_s;
+        q.Movimentacao = 77;
+        q.ContraEmitida = 1000;
+    });
+    antigo.SalvarQuadroAnalitico(analitico);
+    antigo.SalvarQuadroAnalitico(analitico);
+    EXPECT_EQ(db.texts(u"select codigo || '|' || vladesaocontraprestacao || '|' || vladesaoccedida || "
+                       "'|' || vladesaoevento from quadroanalitico where id_operadora = '%1' and id_trimestre = '%2' "
+                       "and codigo in (-1, 80) order by codigo"_s.arg(kArq, tri)),
+              (QStringList{u"-1|1.00|0.00|3.00"_s, u"80|1.00|0.00|3.00"_s}));
+}
+
 TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterpartiesOnce)
 {
     db.exec(
