@@ -546,6 +546,7 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
     TCreditosDebitosCRCDAO dao;
     dao.DeleteForTrimestre(m_operadoraId, m_trimestre);
     TCreditosDebitosCRCEntity linha;
+    TTB_OperadoraDAL registro;
     bool aberta = false;
     for (const auto &c : List) {
         if (!aberta || c->Operadora != linha.REGISTRO_ANS) {
@@ -556,7 +557,7 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
             linha.ID_TRIMESTRE = m_trimestre;
             linha.REGISTRO_ANS = c->Operadora;
             TTB_OperadoraModel contraparte;
-            TTB_OperadoraDAL().LoadByOperadoraID(contraparte, c->Operadora);
+            registro.LoadByOperadoraID(contraparte, c->Operadora);
             const QString nome = contraparte.AsString(u"nome"_s);
             linha.NOME = nome.isEmpty() ? u"Importado XML "_s + c->Operadora : nome;
             aberta = true;
