@@ -116,6 +116,69 @@ TEST_F(Salvar2016, TwoHundredFiftyAccountsAreStoredWithExactAmounts)
     EXPECT_EQ(db.scalar(u"select saldo_final from balancete where id_conta = '90249'"_s), u"1234567890.12"_s);
 }
 
+// Accounts go into the trial balance many to a statement: every size around a
+// statement's rows keeps them all, and each value is stored as an insert of its own
+// row stores it (halves, long descriptions, amounts at the column's limit).
+TEST_F(Salvar2016, AccountsManyToAStatementAreStoredAsOneAtATime)
+{
+    const double valores[] = {0.125, 0.135, 2.675, -0.005, -1234567890.125, 9999999999999.99, 1e-9, 0};
+    const auto lista = [&](int n) {
+        QStringList ids;
+        for (int i = 0; i < n; ++i)
+            ids << u"8%1"_s.arg(i, 5, 10, QLatin1Char('0'));
+        auto l = contas(ids);
+        for (int i = 0; i < n; ++i) {
+            l[size_t(i)]->SaldoInicial = valores[i % 8];
+            l[size_t(i)]->Debitos = valores[(i + 3) % 8] / (i + 1);
+            l[size_t(i)]->SaldoFinal = valores[(i + 5) % 8];
+            l[size_t(i)]->Descricao = QString(255 - i % 3, QChar(u'á' + i % 20));
+        }
+        return l;
+    };
+    const QString sql = u"select id_conta || '|' || descricao || '|' || saldo_anterior || '|' || debito || '|' || "
+                        "credito || '|' || saldo_final from balancete where id_operadora = '%1' and id_trimestre = "
+                        "'%2' order by id_conta"_s;
+    for (int n : {1, 39, 40, 41, 80, 81, 123}) {
+        saver.SalvarBalancete(lista(n));
+        const QStringList emLotes = linhas(sql);
+        ASSERT_EQ(emLotes.size(), n);
+        // The same accounts through one insert a row, under a quarter of their own.
+        InsertOperadora(kArq, u"201901"_s);
+        XMLFinanceiroSalvarLib::TInsereLinhas uma(
+            u"Balancete"_s, QString(),
+            {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s}, kArq,
+            u"201901"_s);
+        for (const auto &b : lista(n))
+            uma.Gravar({b->Conta, b->Descricao, XMLFinanceiroSalvarLib::Valor(b->SaldoInicial),
+                        XMLFinanceiroSalvarLib::Valor(b->Debitos), XMLFinanceiroSalvarLib::Valor(b->Creditos),
+                        XMLFinanceiroSalvarLib::Valor(b->SaldoFinal)},
+                       u"gravar a conta"_s);
+        EXPECT_EQ(db.texts(sql.arg(kArq, u"201901"_s)), emLotes) << n << " accounts";
+        db.exec({u"delete from balancete where id_trimestre = '201901'"_s,
+                 u"delete from operadora where id_trimestre = '201901'"_s});
+    }
+}
+
+// A statement the table refuses goes again a row at a time: the error names the
+// account, as an insert of its own row does.
+TEST_F(Salvar2016, ARepeatedAccountIsNamedInTheError)
+{
+    for (int repetida : {5, 45}) {
+        QStringList ids;
+        for (int i = 0; i < 50; ++i)
+            ids << (i == repetida ? u"70%1"_s.arg(repetida - 1, 3, 10, QLatin1Char('0'))
+                                  : u"70%1"_s.arg(i, 3, 10, QLatin1Char('0')));
+        try {
+            saver.SalvarBalancete(contas(ids));
+            ADD_FAILURE() << "no error raised";
+        } catch (const EKVError &e) {
+            EXPECT_TRUE(
+                e.message().startsWith(u"Não foi possível gravar a conta %1 do balancete."_s.arg(ids[repetida])))
+                << e.message().toStdString();
+        }
+    }
+}
+
 TEST_F(Salvar2016, ImportingTheSameTrialBalanceTwiceLeavesTheSameRows)
 {
     saver.SalvarBalancete(contas({u"1"_s, u"2"_s}));
