@@ -160,8 +160,9 @@ struct TContaBalancete {
 // Inserts the accounts into the quarter's emptied trial balance, repairs the 13-digit
 // structure and clears the quarter's validated mark.
 void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas);
-// The same one account at a time, as a reader gives them: Gravar inserts one, Concluir
-// repairs the structure and clears the mark.
+// The same one account at a time, as a reader gives them: Gravar takes one (they are
+// written many to a statement), Concluir writes the last ones, repairs the structure
+// and clears the mark.
 class TGravaBalancete {
 public:
     TGravaBalancete(const QString &operadora, const QString &trimestre);
