@@ -93,12 +93,14 @@ private:
 
 // Inserts rows of the quarter into a table many at a time: RowsPerStatement rows in one
 // statement, each value cast to its column's type, and what is left when Concluir is
-// called. A statement the engine refuses has its rows inserted again one at a time, so
+// called. Eight rows take most of the cost of a statement a row away; more rows make
+// the engine's statement larger than what they save (a trial balance's row binds a
+// description of 255 characters). A statement the engine refuses has its rows inserted again one at a time, so
 // the error raised is the one of the first row the table refuses, as a single insert
 // gives it. Rows not yet written are lost unless Concluir is called.
 class TInsereEmLotes {
 public:
-    static constexpr size_t RowsPerStatement = 40;
+    static constexpr size_t RowsPerStatement = 8;
     TInsereEmLotes(const QString &tabela, const QStringList &colunas, const QString &operadora,
                    const QString &trimestre);
     // The values in the order of the columns; acao names the row in its error.

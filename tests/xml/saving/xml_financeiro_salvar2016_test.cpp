@@ -138,7 +138,8 @@ TEST_F(Salvar2016, AccountsManyToAStatementAreStoredAsOneAtATime)
     const QString sql = u"select id_conta || '|' || descricao || '|' || saldo_anterior || '|' || debito || '|' || "
                         "credito || '|' || saldo_final from balancete where id_operadora = '%1' and id_trimestre = "
                         "'%2' order by id_conta"_s;
-    for (int n : {1, 39, 40, 41, 80, 81, 123}) {
+    const int r = int(XMLFinanceiroSalvarLib::TInsereEmLotes::RowsPerStatement);
+    for (int n : {1, r - 1, r, r + 1, 2 * r, 2 * r + 1, 5 * r + 3}) {
         saver.SalvarBalancete(lista(n));
         const QStringList emLotes = linhas(sql);
         ASSERT_EQ(emLotes.size(), n);
@@ -163,7 +164,8 @@ TEST_F(Salvar2016, AccountsManyToAStatementAreStoredAsOneAtATime)
 // account, as an insert of its own row does.
 TEST_F(Salvar2016, ARepeatedAccountIsNamedInTheError)
 {
-    for (int repetida : {5, 45}) {
+    // In the first statement and among the rows the last one writes.
+    for (int repetida : {5, 49}) {
         QStringList ids;
         for (int i = 0; i < 50; ++i)
             ids << (i == repetida ? u"70%1"_s.arg(repetida - 1, 3, 10, QLatin1Char('0'))
