@@ -29,10 +29,12 @@ void TTB_OperadoraDAL::LoadByOperadoraID(TTB_OperadoraModel &model, const QStrin
         model.Clear();
         return;
     }
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"select * from tb_operadora where id_operadora = cast(:pid_operadora as varchar(100))"_s);
-    q->SetParam(u"pid_operadora"_s, OperadoraID);
-    carregar(model, *q, u"procurar a operadora pelo Registro ANS"_s);
+    if (!m_porRegistro)
+        m_porRegistro = KVData::CreateQuery(
+            u"select * from tb_operadora where id_operadora = cast(:pid_operadora as varchar(100))"_s);
+    m_porRegistro->SetParam(u"pid_operadora"_s, OperadoraID);
+    carregar(model, *m_porRegistro, u"procurar a operadora pelo Registro ANS"_s);
+    m_porRegistro->Close();
 }
 
 void TTB_OperadoraDAL::LoadByCNPJ(TTB_OperadoraModel &model, const QString &CNPJ)

@@ -27,12 +27,15 @@ void TCreditosDebitosCRCDAO::DeleteForTrimestre(const QString &OperadoraId, cons
 
 void TCreditosDebitosCRCDAO::Save(const TCreditosDebitosCRCEntity &Entity)
 {
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL
-        << u"INSERT INTO CREDITOS_DEBITOS_CRC(ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, NOME, VL_CAMPO2, VL_CAMPO3,"_s
-        << u" VL_CAMPO4, VL_CAMPO5, VL_CAMPO6, VL_CAMPO7, VL_CAMPO8, VL_CAMPO9, VL_CAMPO10)"_s
-        << u" VALUES(:pId_operadora, :pId_Trimestre, :pRegistro_ANS, :pNome, :pVL_CAMPO2, :pVL_CAMPO3, :pVL_CAMPO4,"_s
-        << u" :pVL_CAMPO5, :pVL_CAMPO6, :pVL_CAMPO7, :pVL_CAMPO8, :pVL_CAMPO9, :pVL_CAMPO10)"_s;
+    if (!m_insert) {
+        m_insert = KVData::CreateQuery();
+        m_insert->SQL
+            << u"INSERT INTO CREDITOS_DEBITOS_CRC(ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, NOME, VL_CAMPO2, VL_CAMPO3,"_s
+            << u" VL_CAMPO4, VL_CAMPO5, VL_CAMPO6, VL_CAMPO7, VL_CAMPO8, VL_CAMPO9, VL_CAMPO10)"_s
+            << u" VALUES(:pId_operadora, :pId_Trimestre, :pRegistro_ANS, :pNome, :pVL_CAMPO2, :pVL_CAMPO3, :pVL_CAMPO4,"_s
+            << u" :pVL_CAMPO5, :pVL_CAMPO6, :pVL_CAMPO7, :pVL_CAMPO8, :pVL_CAMPO9, :pVL_CAMPO10)"_s;
+    }
+    TKVQuery *q = m_insert.get();
     TZQLib::AtribuiOperadoraTrimestre(*q, Entity.ID_OPERADORA, Entity.ID_TRIMESTRE);
     q->SetParam(u"pRegistro_ANS"_s, Entity.REGISTRO_ANS);
     q->SetParam(u"pNome"_s, Entity.NOME);

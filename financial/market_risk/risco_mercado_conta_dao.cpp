@@ -16,15 +16,19 @@ TRiscoMercadoContaEntity contaLida(const TKVQuery &q)
 
 bool TRiscoMercadoContaDAO::LoadByConta(TRiscoMercadoContaEntity &Entity)
 {
-    TKVQueryPtr q = KVData::CreateQuery();
-    // An account kept without a description while the list was missing is not one of the list's.
-    q->SQL << u"SELECT * FROM RISCO_MERCADO_CONTA WHERE"_s << u"CONTA = :pConta AND DESCRICAO <> ''"_s;
-    q->SetParam(u"pConta"_s, Entity.Conta);
-    q->Open(u"ler a conta do risco de mercado"_s);
-    if (q->Eof())
-        return false;
-    Entity = contaLida(*q);
-    return true;
+    if (!m_porConta) {
+        m_porConta = KVData::CreateQuery();
+        // An account kept without a description while the list was missing is not one of the list's.
+        m_porConta->SQL << u"SELECT * FROM RISCO_MERCADO_CONTA WHERE"_s << u"CONTA = :pConta AND DESCRICAO <> ''"_s;
+    }
+    TKVQuery &q = *m_porConta;
+    q.SetParam(u"pConta"_s, Entity.Conta);
+    q.Open(u"ler a conta do risco de mercado"_s);
+    const bool achada = !q.Eof();
+    if (achada)
+        Entity = contaLida(q);
+    q.Close();
+    return achada;
 }
 
 QList<TRiscoMercadoContaEntity> TRiscoMercadoContaDAO::Listar()

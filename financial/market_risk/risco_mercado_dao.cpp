@@ -44,12 +44,14 @@ std::unique_ptr<TRiscoMercadoEntity> riscoLer(TKVQuery &q)
 void TRiscoMercadoDAO::Insert(const TRiscoMercadoEntity &Entity)
 {
     try {
-        TKVQueryPtr q = KVData::CreateQuery();
-        q->SQL
-            << u"INSERT INTO RISCO_MERCADO(Id_operadora, id_Trimestre, Conta_Contabil, Valor, Sinal, Prazo_Medio, Indexador)"_s
-            << u"VALUES(:pId_Operadora, :pId_Trimestre, :pConta_Contabil, :pValor, :pSinal, :pPrazo_Medio, :pIndexador)"_s;
-        riscoParametros(*q, Entity);
-        q->ExecSQL(u"incluir a linha do risco de mercado"_s);
+        if (!m_insert) {
+            m_insert = KVData::CreateQuery();
+            m_insert->SQL
+                << u"INSERT INTO RISCO_MERCADO(Id_operadora, id_Trimestre, Conta_Contabil, Valor, Sinal, Prazo_Medio, Indexador)"_s
+                << u"VALUES(:pId_Operadora, :pId_Trimestre, :pConta_Contabil, :pValor, :pSinal, :pPrazo_Medio, :pIndexador)"_s;
+        }
+        riscoParametros(*m_insert, Entity);
+        m_insert->ExecSQL(u"incluir a linha do risco de mercado"_s);
     } catch (const EKVError &e) {
         throw EKVError(u"Erro "_s + e.message());
     }

@@ -2,6 +2,7 @@
 // The market-risk lines of a quarter (RISCO_MERCADO, from 202301): an account of the
 // market-risk list, an amount, a sign, an average term in months and an indexer; the
 // same account may appear on several lines. The key comes from the database.
+#include "framework/data/kv_data_query.h"
 #include "framework/system/kv_system_currency.h"
 
 #include <QString>
@@ -23,7 +24,8 @@ public:
 
 class TRiscoMercadoDAO {
 public:
-    // Insert and Update raise a database error as "Erro " + its message.
+    // Insert and Update raise a database error as "Erro " + its message. Insert's
+    // statement is prepared once for the object's life.
     void Insert(const TRiscoMercadoEntity &Entity);
     void Update(const TRiscoMercadoEntity &Entity);
     // A new, empty line (reads nothing).
@@ -33,6 +35,9 @@ public:
     std::unique_ptr<TRiscoMercadoEntity> LoadByContaContabil(const TRiscoMercadoEntity &Entity);
     // The line of that key; an empty entity when it does not exist (never nullptr).
     std::unique_ptr<TRiscoMercadoEntity> Find(qint64 RiscoMercadoId);
+
+private:
+    TKVQueryPtr m_insert;
 };
 
 // A line of the list view: the line with its account's description and factor.

@@ -22,6 +22,24 @@ bool isPlainIdentifier(const QString &name)
 
 TKVConnection *orDefault(TKVConnection *conn) { return conn ? conn : TKVDBConnection::GetInstance()->GetConnection(); }
 
+// What ExistField answers for a plain identifier (an unquoted name, stored in upper
+// case), asked in one statement instead of listing every table and then the columns.
+bool userColumnExists(TKVConnection *c, const QString &table, const QString &field)
+{
+    if (!c->Connected())
+        throw EKVError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    auto q = KVData::CreateQuery(
+        QStringLiteral("select 1 from rdb$relations r join rdb$relation_fields f on f.rdb$relation_name = "
+                       "r.rdb$relation_name where r.rdb$relation_name = cast(:t as varchar(100)) and "
+                       "(r.rdb$system_flag = 0 or r.rdb$system_flag is null) and upper(trim(f.rdb$field_name)) = "
+                       "cast(:f as varchar(100))"),
+        c);
+    q->SetParam(QStringLiteral("t"), table.toUpper());
+    q->SetParam(QStringLiteral("f"), field.toUpper());
+    q->Open(QStringLiteral("conferir a tabela ") + table);
+    return !q->Eof();
+}
+
 } // namespace
 
 namespace KVData {
@@ -105,7 +123,7 @@ qint64 GetNextId(const QString &tableName, const QString &fieldName, TKVConnecti
     const QString table = tableName.trimmed();
     const QString field = fieldName.trimmed();
     // The names go into the statement's text, so they must be known columns.
-    if (!isPlainIdentifier(table) || !isPlainIdentifier(field) || !ExistField(c, table, field))
+    if (!isPlainIdentifier(table) || !isPlainIdentifier(field) || !userColumnExists(c, table, field))
         throw EKVError(QStringLiteral("Tabela ou campo desconhecido: ") + table + QLatin1Char('.') + field);
     auto qry = CreateQuery(QStringLiteral("select max(") + field + QStringLiteral(") as id_max from ") + table, c);
     qry->Open(QStringLiteral("obter o próximo código de ") + table);

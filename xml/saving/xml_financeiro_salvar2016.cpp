@@ -31,6 +31,7 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -372,20 +373,23 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
         } else {
             continue;
         }
-        TKVQuery &ler = consultas.Obter(
-            u"select "_s + prefixo + u"CONTRAPRESTACAO, "_s + prefixo + u"CCEDIDA, "_s + prefixo +
-            u"EVENTO from QUADROANALITICO where id_operadora = :o and id_trimestre = :t and codigo = :c"_s);
-        ler.SetParam(u"o"_s, m_operadoraId);
-        ler.SetParam(u"t"_s, m_trimestre);
-        ler.SetParam(u"c"_s, q->Movimentacao);
-        ler.Open(u"ler o quadro analítico"_s);
-        if (ler.Eof())
-            continue;
         TKVCurrency valores[3];
-        for (int i = 0; i < 3; ++i)
-            valores[i] = ler.FieldValue(i).isNull() ? TKVCurrency()
-                                                    : TKVCurrency::ParseDecimal(ler.FieldValue(i).toString());
-        ler.Close();
+        // Before the quarters with the ceded column the line keeps the one it holds.
+        if (!comCedida) {
+            TKVQuery &ler = consultas.Obter(
+                u"select "_s + prefixo + u"CONTRAPRESTACAO, "_s + prefixo + u"CCEDIDA, "_s + prefixo +
+                u"EVENTO from QUADROANALITICO where id_operadora = :o and id_trimestre = :t and codigo = :c"_s);
+            ler.SetParam(u"o"_s, m_operadoraId);
+            ler.SetParam(u"t"_s, m_trimestre);
+            ler.SetParam(u"c"_s, q->Movimentacao);
+            ler.Open(u"ler o quadro analítico"_s);
+            if (ler.Eof())
+                continue;
+            for (int i = 0; i < 3; ++i)
+                valores[i] = ler.FieldValue(i).isNull() ? TKVCurrency()
+                                                        : TKVCurrency::ParseDecimal(ler.FieldValue(i).toString());
+            ler.Close();
+        }
         valores[0] = TKVCurrency::FromDouble(q->ContraEmitida);
         if (comCedida)
             valores[1] = TKVCurrency::FromDouble(q->CorrespCedida);
@@ -400,6 +404,9 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
         upd.SetParam(u"b"_s, XSL::Valor(valores[1]));
         upd.SetParam(u"c"_s, XSL::Valor(valores[2]));
         upd.ExecSQL(u"gravar o quadro analítico"_s);
+        // A movement the quarter's quadro lacks is not counted in the totals.
+        if (comCedida && upd.RowsAffected() == 0)
+            continue;
         for (int i = 0; i < 3; ++i)
             somas[base + i] += valores[i];
     }
@@ -539,6 +546,7 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
     TCreditosDebitosCRCDAO dao;
     dao.DeleteForTrimestre(m_operadoraId, m_trimestre);
     TCreditosDebitosCRCEntity linha;
+    TTB_OperadoraDAL registro;
     bool aberta = false;
     for (const auto &c : List) {
         if (!aberta || c->Operadora != linha.REGISTRO_ANS) {
@@ -549,7 +557,7 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
             linha.ID_TRIMESTRE = m_trimestre;
             linha.REGISTRO_ANS = c->Operadora;
             TTB_OperadoraModel contraparte;
-            TTB_OperadoraDAL().LoadByOperadoraID(contraparte, c->Operadora);
+            registro.LoadByOperadoraID(contraparte, c->Operadora);
             const QString nome = contraparte.AsString(u"nome"_s);
             linha.NOME = nome.isEmpty() ? u"Importado XML "_s + c->Operadora : nome;
             aberta = true;
@@ -758,20 +766,44 @@ const QStringList kCoberturaOrigens{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"OU"_s,
 void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(
     const TLista<TCoberturaAssistencialHospitalar> &List)
 {
-    XSL::TConsultasPreparadas consultas;
+    // Each value of the file sets one column of its plan's line. The values of one plan
+    // go in one statement: a column the file gives twice keeps its last value, as it did
+    // when every value was a statement of its own. Plans are told apart as the database
+    // compares them (trailing spaces do not count). A code unknown anywhere in the file
+    // stops it before anything is written.
+    const auto mesmoPlano = [](QStringView a, QStringView b) {
+        while (a.endsWith(u' '))
+            a.chop(1);
+        while (b.endsWith(u' '))
+            b.chop(1);
+        return a == b;
+    };
+    std::vector<std::pair<QString, std::map<QString, double>>> planos;
     for (const auto &c : List) {
         if (c->Procedimento < 0 || c->Procedimento >= kCoberturaProcedimentos.size())
             throw EKVError(u"Procedimento %1 da cobertura assistencial não é conhecido."_s.arg(c->Procedimento));
         if (c->Origem < 0 || c->Origem >= kCoberturaOrigens.size())
             throw EKVError(u"Origem %1 da cobertura assistencial não é conhecida."_s.arg(c->Origem));
         const QString coluna = u"Valor"_s + kCoberturaProcedimentos[c->Procedimento] + kCoberturaOrigens[c->Origem];
+        auto plano = std::find_if(planos.begin(), planos.end(),
+                                  [&](const auto &p) { return mesmoPlano(p.first, c->Plano); });
+        if (plano == planos.end())
+            plano = planos.insert(planos.end(), {c->Plano, {}});
+        plano->second[coluna] = c->Valor;
+    }
+    XSL::TConsultasPreparadas consultas;
+    for (const auto &[plano, valores] : planos) {
+        QStringList sets;
+        for (const auto &[coluna, valor] : valores)
+            sets << coluna + u" = :"_s + coluna;
         TKVQuery &upd = consultas.Obter(
-            u"update Cobert_Assist set "_s + coluna +
-            u" = :v where id_operadora = :o and id_trimestre = :t and plano = :p and cobertura = '1'"_s);
+            u"update Cobert_Assist set "_s + sets.join(u", "_s) +
+            u" where id_operadora = :o and id_trimestre = :t and plano = :p and cobertura = '1'"_s);
         upd.SetParam(u"o"_s, m_operadoraId);
         upd.SetParam(u"t"_s, m_trimestre);
-        upd.SetParam(u"p"_s, c->Plano);
-        upd.SetParam(u"v"_s, XSL::Valor(c->Valor));
+        upd.SetParam(u"p"_s, plano);
+        for (const auto &[coluna, valor] : valores)
+            upd.SetParam(coluna, XSL::Valor(valor));
         upd.ExecSQL(u"gravar a cobertura assistencial"_s);
     }
     TotalizarCobertura();

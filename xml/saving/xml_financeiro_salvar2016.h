@@ -23,7 +23,7 @@ public:
     bool SalvarBalancete(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete);
     // The trial balance of a file one account at a time, as the reader gives it: the
     // chart read and the quarter's trial balance deleted when it is made, each account
-    // stored by Gravar, the structure repaired by Concluir.
+    // given to Gravar, the last ones written and the structure repaired by Concluir.
     class TBalanceteEmFluxo {
     public:
         void Gravar(const ZQxmlFinanceiro2016::TBalancete &b);

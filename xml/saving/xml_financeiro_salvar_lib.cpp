@@ -160,6 +160,77 @@ void TInsereLinhas::Gravar(const QVariantList &valores, const QString &acao)
     m_query->ExecSQL(acao);
 }
 
+TInsereEmLotes::TInsereEmLotes(const QString &tabela, const QStringList &colunas, const QString &operadora,
+                               const QString &trimestre)
+    : m_tabela(tabela), m_colunas(colunas), m_operadora(operadora), m_trimestre(trimestre),
+      m_umaAUma(tabela, QString(), colunas, operadora, trimestre)
+{
+    for (size_t r = 0; r < RowsPerStatement; ++r)
+        for (int c = 0; c < colunas.size(); ++c)
+            m_parametros << u"r%1c%2"_s.arg(r).arg(c);
+    m_pendentes.reserve(RowsPerStatement);
+}
+
+TKVQueryPtr TInsereEmLotes::comando(size_t linhas) const
+{
+    const auto tipo = [&](const QString &coluna) -> QString {
+        return u" as type of column "_s + m_tabela + u'.' + coluna + u')';
+    };
+    QString sql = u"insert into "_s + m_tabela + u" (id_operadora, id_trimestre, "_s + m_colunas.join(u", "_s) +
+                  u") "_s;
+    for (size_t r = 0; r < linhas; ++r) {
+        if (r > 0)
+            sql += u" union all "_s;
+        sql += u"select cast(:o"_s + tipo(u"id_operadora"_s) + u", cast(:t"_s + tipo(u"id_trimestre"_s);
+        for (int c = 0; c < m_colunas.size(); ++c)
+            sql += u", cast(:"_s + m_parametros[int(r) * m_colunas.size() + c] + tipo(m_colunas[c]);
+        sql += u" from rdb$database"_s;
+    }
+    TKVQueryPtr q = KVData::CreateQuery(sql);
+    q->SetParam(u"o"_s, m_operadora);
+    q->SetParam(u"t"_s, m_trimestre);
+    return q;
+}
+
+void TInsereEmLotes::Gravar(const QVariantList &valores, const QString &acao)
+{
+    m_pendentes.push_back({valores, acao});
+    if (m_pendentes.size() == RowsPerStatement)
+        gravarPendentes();
+}
+
+void TInsereEmLotes::Concluir()
+{
+    if (!m_pendentes.empty())
+        gravarPendentes();
+}
+
+void TInsereEmLotes::gravarPendentes()
+{
+    std::vector<TPendente> linhas;
+    linhas.swap(m_pendentes);
+    m_pendentes.reserve(RowsPerStatement);
+    const bool cheio = linhas.size() == RowsPerStatement;
+    TKVQueryPtr &ins = cheio ? m_lote : m_resto;
+    if (!ins || (!cheio && m_linhasDoResto != linhas.size())) {
+        ins = comando(linhas.size());
+        if (!cheio)
+            m_linhasDoResto = linhas.size();
+    }
+    const int colunas = m_colunas.size();
+    for (size_t r = 0; r < linhas.size(); ++r)
+        for (int c = 0; c < colunas; ++c)
+            ins->SetParam(m_parametros[int(r) * colunas + c], linhas[r].valores.value(c));
+    try {
+        ins->ExecSQL(linhas.front().acao);
+    } catch (const EKVError &) {
+        // The statement changed nothing: its rows go one at a time, the first one the
+        // table refuses raising its own error.
+        for (const TPendente &p : linhas)
+            m_umaAUma.Gravar(p.valores, p.acao);
+    }
+}
+
 TKVQuery &TConsultasPreparadas::Obter(const QString &sql)
 {
     auto it = m_consultas.find(sql);
@@ -206,7 +277,7 @@ TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre)
 
 TGravaBalancete::TGravaBalancete(const QString &operadora, const QString &trimestre)
     : m_operadora(operadora), m_trimestre(trimestre),
-      m_ins(u"Balancete"_s, QString(),
+      m_ins(u"Balancete"_s,
             {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s},
             operadora, trimestre)
 {
@@ -220,6 +291,7 @@ void TGravaBalancete::Gravar(const TContaBalancete &b)
 
 void TGravaBalancete::Concluir()
 {
+    m_ins.Concluir();
     TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, m_operadora, m_trimestre);
     TOperadoraDAL().SetBalanceteValidado(false, m_operadora, m_trimestre);
 }

@@ -91,6 +91,41 @@ private:
     qint64 m_proximoId = 0;
 };
 
+// Inserts rows of the quarter into a table many at a time: RowsPerStatement rows in one
+// statement, each value cast to its column's type, and what is left when Concluir is
+// called. Eight rows take most of the cost of a statement a row away; more rows make
+// the engine's statement larger than what they save (a trial balance's row binds a
+// description of 255 characters). A statement the engine refuses has its rows inserted again one at a time, so
+// the error raised is the one of the first row the table refuses, as a single insert
+// gives it. Rows not yet written are lost unless Concluir is called.
+class TInsereEmLotes {
+public:
+    static constexpr size_t RowsPerStatement = 8;
+    TInsereEmLotes(const QString &tabela, const QStringList &colunas, const QString &operadora,
+                   const QString &trimestre);
+    // The values in the order of the columns; acao names the row in its error.
+    void Gravar(const QVariantList &valores, const QString &acao);
+    void Concluir();
+
+private:
+    void gravarPendentes();
+    TKVQueryPtr comando(size_t linhas) const;
+
+    QString m_tabela;
+    QStringList m_colunas;
+    QString m_operadora, m_trimestre;
+    // The parameter of each column of each row of a statement: row * columns + column.
+    QStringList m_parametros;
+    struct TPendente {
+        QVariantList valores;
+        QString acao;
+    };
+    std::vector<TPendente> m_pendentes;
+    TKVQueryPtr m_lote, m_resto;
+    size_t m_linhasDoResto = 0;
+    TInsereLinhas m_umaAUma;
+};
+
 // Statements whose text a saver builds from a row's values (the column a value goes
 // to): each text prepared once, its query run again with the next row's values.
 class TConsultasPreparadas {
@@ -127,8 +162,9 @@ struct TContaBalancete {
 // Inserts the accounts into the quarter's emptied trial balance, repairs the 13-digit
 // structure and clears the quarter's validated mark.
 void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas);
-// The same one account at a time, as a reader gives them: Gravar inserts one, Concluir
-// repairs the structure and clears the mark.
+// The same one account at a time, as a reader gives them: Gravar takes one (they are
+// written many to a statement), Concluir writes the last ones, repairs the structure
+// and clears the mark.
 class TGravaBalancete {
 public:
     TGravaBalancete(const QString &operadora, const QString &trimestre);
@@ -137,7 +173,7 @@ public:
 
 private:
     QString m_operadora, m_trimestre;
-    TInsereLinhas m_ins;
+    TInsereEmLotes m_ins;
 };
 
 // One cash-flow line of a file: the line's identifier (layout before 2016) or its code

@@ -81,13 +81,23 @@ TEST_F(RiscoMercadoTest, AnAccountOutsideTheListIsRefused)
     ASSERT_TRUE(contas.LoadByConta(c));
     EXPECT_EQ(c.Descricao, u"CONTA DE TESTE A"_s);
     EXPECT_EQ(TRiscoMercadoContaDAO().Listar().size(), 2);
-    // The foreign key refuses it too, with the data-access message form.
+    // The foreign key refuses it too, with the data-access message form; the same
+    // object, its statement prepared once, inserts the next line.
+    TRiscoMercadoDAO dao;
     try {
-        TRiscoMercadoDAO().Insert(linha(u"23"_s, u"IPCA"_s));
+        dao.Insert(linha(u"23"_s, u"IPCA"_s));
         ADD_FAILURE() << "inserted";
     } catch (const EKVError &e) {
         EXPECT_TRUE(e.message().startsWith(u"Erro "_s)) << e.message().toStdString();
     }
+    dao.Insert(linha(u"238"_s, u"IGPM"_s));
+    dao.Insert(linha(u"238"_s, u"IPCA"_s));
+    const QList<TLinhaRiscoMercado> linhas = RiscoMercado::Carregar();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].Linha.Indexador, u"IGPM"_s);
+    EXPECT_EQ(linhas[1].Linha.Indexador, u"IPCA"_s);
+    c.Conta = u"23"_s;
+    EXPECT_FALSE(contas.LoadByConta(c));
 }
 
 TEST_F(RiscoMercadoTest, EveryFailingCheckAtOnce)

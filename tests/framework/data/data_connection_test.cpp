@@ -512,6 +512,12 @@ TEST(KVDataHelpers, NextIdExistTableAndUfList)
     EXPECT_EQ(KVData::GetNextId(QStringLiteral("OPERADORA"), QStringLiteral(" id_operadora ")), 42);
     EXPECT_THROW(KVData::GetNextId(QStringLiteral("operadora; drop table x"), QStringLiteral("id")), EKVError);
     EXPECT_THROW(KVData::GetNextId(QStringLiteral("operadora"), QStringLiteral("nao_existe")), EKVError);
+    EXPECT_THROW(KVData::GetNextId(QStringLiteral("outra"), QStringLiteral("id_operadora")), EKVError);
+    // Only the program's own tables and views: a system table's column is refused.
+    EXPECT_THROW(KVData::GetNextId(QStringLiteral("rdb$relations"), QStringLiteral("rdb$relation_id")), EKVError);
+    db.exec({QStringLiteral("create view operadora_v (codigo) as select id_operadora from operadora")});
+    EXPECT_EQ(KVData::GetNextId(QStringLiteral("Operadora_V"), QStringLiteral("CODIGO")), 42);
+    EXPECT_THROW(KVData::GetNextId(QStringLiteral("operadora_v"), QStringLiteral("id_operadora")), EKVError);
 
     EXPECT_TRUE(KVData::ExistTable(db.connection(), QStringLiteral("  Operadora ")));
     EXPECT_FALSE(KVData::ExistTable(db.connection(), QStringLiteral("rdb$relations")));

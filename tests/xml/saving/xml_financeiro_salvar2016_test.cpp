@@ -116,6 +116,71 @@ TEST_F(Salvar2016, TwoHundredFiftyAccountsAreStoredWithExactAmounts)
     EXPECT_EQ(db.scalar(u"select saldo_final from balancete where id_conta = '90249'"_s), u"1234567890.12"_s);
 }
 
+// Accounts go into the trial balance many to a statement: every size around a
+// statement's rows keeps them all, and each value is stored as an insert of its own
+// row stores it (halves, long descriptions, amounts at the column's limit).
+TEST_F(Salvar2016, AccountsManyToAStatementAreStoredAsOneAtATime)
+{
+    const double valores[] = {0.125, 0.135, 2.675, -0.005, -1234567890.125, 9999999999999.99, 1e-9, 0};
+    const auto lista = [&](int n) {
+        QStringList ids;
+        for (int i = 0; i < n; ++i)
+            ids << u"8%1"_s.arg(i, 5, 10, QLatin1Char('0'));
+        auto l = contas(ids);
+        for (int i = 0; i < n; ++i) {
+            l[size_t(i)]->SaldoInicial = valores[i % 8];
+            l[size_t(i)]->Debitos = valores[(i + 3) % 8] / (i + 1);
+            l[size_t(i)]->SaldoFinal = valores[(i + 5) % 8];
+            l[size_t(i)]->Descricao = QString(255 - i % 3, QChar(u'á' + i % 20));
+        }
+        return l;
+    };
+    const QString sql = u"select id_conta || '|' || descricao || '|' || saldo_anterior || '|' || debito || '|' || "
+                        "credito || '|' || saldo_final from balancete where id_operadora = '%1' and id_trimestre = "
+                        "'%2' order by id_conta"_s;
+    const int r = int(XMLFinanceiroSalvarLib::TInsereEmLotes::RowsPerStatement);
+    for (int n : {1, r - 1, r, r + 1, 2 * r, 2 * r + 1, 5 * r + 3}) {
+        saver.SalvarBalancete(lista(n));
+        const QStringList emLotes = linhas(sql);
+        ASSERT_EQ(emLotes.size(), n);
+        // The same accounts through one insert a row, under a quarter of their own.
+        InsertOperadora(kArq, u"201901"_s);
+        XMLFinanceiroSalvarLib::TInsereLinhas uma(
+            u"Balancete"_s, QString(),
+            {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s}, kArq,
+            u"201901"_s);
+        for (const auto &b : lista(n))
+            uma.Gravar({b->Conta, b->Descricao, XMLFinanceiroSalvarLib::Valor(b->SaldoInicial),
+                        XMLFinanceiroSalvarLib::Valor(b->Debitos), XMLFinanceiroSalvarLib::Valor(b->Creditos),
+                        XMLFinanceiroSalvarLib::Valor(b->SaldoFinal)},
+                       u"gravar a conta"_s);
+        EXPECT_EQ(db.texts(sql.arg(kArq, u"201901"_s)), emLotes) << n << " accounts";
+        db.exec({u"delete from balancete where id_trimestre = '201901'"_s,
+                 u"delete from operadora where id_trimestre = '201901'"_s});
+    }
+}
+
+// A statement the table refuses goes again a row at a time: the error names the
+// account, as an insert of its own row does.
+TEST_F(Salvar2016, ARepeatedAccountIsNamedInTheError)
+{
+    // In the first statement and among the rows the last one writes.
+    for (int repetida : {5, 49}) {
+        QStringList ids;
+        for (int i = 0; i < 50; ++i)
+            ids << (i == repetida ? u"70%1"_s.arg(repetida - 1, 3, 10, QLatin1Char('0'))
+                                  : u"70%1"_s.arg(i, 3, 10, QLatin1Char('0')));
+        try {
+            saver.SalvarBalancete(contas(ids));
+            ADD_FAILURE() << "no error raised";
+        } catch (const EKVError &e) {
+            EXPECT_TRUE(
+                e.message().startsWith(u"Não foi possível gravar a conta %1 do balancete."_s.arg(ids[repetida])))
+                << e.message().toStdString();
+        }
+    }
+}
+
 TEST_F(Salvar2016, ImportingTheSameTrialBalanceTwiceLeavesTheSameRows)
 {
     saver.SalvarBalancete(contas({u"1"_s, u"2"_s}));
@@ -614,6 +679,80 @@ TEST_F(Salvar2016, CoverageSetsTheProcedureAndOriginColumnAndItsTotals)
     } catch (const EKVError &e) {
         EXPECT_EQ(e.message(), u"Origem 9 da cobertura assistencial não é conhecida."_s);
     }
+}
+
+// The values of one plan go in one statement: the last value the file gives a column
+// wins, a plan spelled with trailing spaces is the same plan, and an unknown code late in
+// the file stops it before any value is written.
+TEST_F(Salvar2016, CoverageValuesOfAPlanTakeTheLastValueOfEachColumn)
+{
+    saver.SalvarCoberturaAssistecial({});
+    const QString plano =
+        linhas(u"select first 1 plano from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' "
+               "and cobertura = '1'"_s)
+            .value(0);
+    ASSERT_FALSE(plano.isEmpty());
+    const auto valor = [](const QString &p, int procedimento, int origem, double v) {
+        return [=](Z::TCoberturaAssistencialHospitalar &c) {
+            c.Plano = p;
+            c.Procedimento = procedimento;
+            c.Origem = origem;
+            c.Valor = v;
+        };
+    };
+    Z::TLista<Z::TCoberturaAssistencialHospitalar> lista;
+    add(lista, valor(plano, 0, 0, 1));
+    add(lista, valor(plano + u"  "_s, 0, 0, 2));
+    add(lista, valor(plano, 1, 1, 7));
+    add(lista, valor(u"ZZZ"_s, 0, 0, 50));
+    add(lista, valor(plano, 0, 0, 3));
+    add(lista, valor(plano + u" "_s, 1, 1, 8));
+    saver.SalvarCoberturaAssistecial(lista);
+    const QString sql = u"select coalesce(valorconsultarp, '-') || '|' || coalesce(valorexamerc, '-') || '|' || "
+                        "coalesce(totalrp, '-') || '|' || coalesce(totalrc, '-') from "
+                        "cobert_assist where id_operadora = '%1' and id_trimestre = '%2' and plano = '"_s +
+                        plano + u"' and cobertura = '1'"_s;
+    EXPECT_EQ(linhas(sql), QStringList{u"3.00|8.00|3.00|8.00"_s});
+
+    Z::TLista<Z::TCoberturaAssistencialHospitalar> ruim;
+    add(ruim, valor(plano, 0, 0, 99));
+    add(ruim, valor(plano, 9, 0, 1));
+    try {
+        saver.SalvarCoberturaAssistecial(ruim);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EKVError &e) {
+        EXPECT_EQ(e.message(), u"Procedimento 9 da cobertura assistencial não é conhecido."_s);
+    }
+    // The quadro made again for the file holds none of its values.
+    EXPECT_EQ(linhas(sql), QStringList{u"-|-|-|-"_s});
+}
+
+// Before 2019 the file's ceded amount is not stored: a line keeps the one quarter
+// creation gave it, and a movement the quadro lacks is left out of the totals.
+TEST_F(Salvar2016, AnalyticTableBefore2019KeepsTheCededColumn)
+{
+    const QString tri = u"201804"_s;
+    InsertOperadora(kArq, tri);
+    TXMLFinanceiroSalvar2016 antigo{kArq, tri};
+    Z::TLista<Z::TQuadroAnalitico> analitico;
+    add(analitico, [](Z::TQuadroAnalitico &q) {
+        q.Plano = u"PLA"_s;
+        q.Movimentacao = 80;
+        q.ContraEmitida = 1;
+        q.CorrespCedida = 2;
+        q.EventosConhecidos = 3;
+    });
+    add(analitico, [](Z::TQuadroAnalitico &q) {
+        q.Plano = u"PLA"_s;
+        q.Movimentacao = 77;
+        q.ContraEmitida = 1000;
+    });
+    antigo.SalvarQuadroAnalitico(analitico);
+    antigo.SalvarQuadroAnalitico(analitico);
+    EXPECT_EQ(db.texts(u"select codigo || '|' || vladesaocontraprestacao || '|' || vladesaoccedida || "
+                       "'|' || vladesaoevento from quadroanalitico where id_operadora = '%1' and id_trimestre = '%2' "
+                       "and codigo in (-1, 80) order by codigo"_s.arg(kArq, tri)),
+              (QStringList{u"-1|1.00|0.00|3.00"_s, u"80|1.00|0.00|3.00"_s}));
 }
 
 TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterpartiesOnce)
