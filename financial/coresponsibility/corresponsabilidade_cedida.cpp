@@ -101,15 +101,6 @@ void TCorresponsabilidadeCedida::VerificarSeExisteAnoMes()
     TMovPESLLancamentoDAL().GetSLAnoMesCorrespCedida(FslMeses);
     if (FslMeses.isEmpty())
         return;
-    QStringList identificadores;
-    {
-        TKVQueryPtr q = KVData::CreateQuery(u"Select Identificador from MovimentacaoDIOPS where ano = :pAno and "_s
-                                            u"(codigo = 0 or (codigo > 28 and codigo < 80)) order by codigo"_s);
-        q->SetParam(u"pAno"_s, m_trimestreID.left(4));
-        q->Open(u"ler o catálogo de movimentações de %1"_s.arg(m_trimestreID.left(4)));
-        for (; !q->Eof(); q->Next())
-            identificadores << q->FieldValue(0).toString();
-    }
     const QString operadora = QuadroValor::OperadoraAtual();
     QSet<QString> mesesComLinhas;
     {
@@ -120,14 +111,29 @@ void TCorresponsabilidadeCedida::VerificarSeExisteAnoMes()
         for (; !q->Eof(); q->Next())
             mesesComLinhas.insert(q->FieldValue(0).toString());
     }
+    QStringList mesesSemLinhas;
+    for (const QString &mes : std::as_const(FslMeses))
+        if (!mesesComLinhas.contains(mes))
+            mesesSemLinhas << mes;
+    // Each filing and each opening of the section passes here: when every month has its
+    // rows (the usual case) nothing is read or written beyond the two look-ups above.
+    if (mesesSemLinhas.isEmpty())
+        return;
+    QStringList identificadores;
+    {
+        TKVQueryPtr q = KVData::CreateQuery(u"Select Identificador from MovimentacaoDIOPS where ano = :pAno and "_s
+                                            u"(codigo = 0 or (codigo > 28 and codigo < 80)) order by codigo"_s);
+        q->SetParam(u"pAno"_s, m_trimestreID.left(4));
+        q->Open(u"ler o catálogo de movimentações de %1"_s.arg(m_trimestreID.left(4)));
+        for (; !q->Eof(); q->Next())
+            identificadores << q->FieldValue(0).toString();
+    }
     TKVTransaction transaction;
     TKVQueryPtr ins = KVData::CreateQuery(
         u"insert into CorrespCedida (CorrespCedidaID, ID_Operadora, AnoMes, Identificador) "_s
         u"values (:pID, :pID_Operadora, :pAnoMes, :pIdentificador)"_s);
     qint64 id = KVData::GetNextId(kTabelaCorrespCedida, u"CorrespCedidaID"_s);
-    for (const QString &mes : std::as_const(FslMeses)) {
-        if (mesesComLinhas.contains(mes))
-            continue;
+    for (const QString &mes : std::as_const(mesesSemLinhas)) {
         for (const QString &identificador : std::as_const(identificadores)) {
             ins->SetParam(u"pID"_s, id++);
             ins->SetParam(u"pID_Operadora"_s, operadora);
