@@ -5,7 +5,7 @@
 // transaction with one commit (goal at most 1.5x), and the peak memory of the import
 // beside the file's size (goal at most 2x). The floor's rows are those an import wrote
 // (every row of every table whose record version is the import's), inserted again under
-// an operator of their own (a surrogate key negated where the table has no operator
+// an operator of their own (a surrogate key made negative where the table has no operator
 // column); the floor first deletes what its previous run inserted, as the import
 // deletes the previous import's rows. Beside it, labelled, the earlier floors: the
 // trial-balance rows alone, and as many trial-balance rows as the file has records
@@ -34,7 +34,7 @@ struct TLinhaBalancete {
 };
 
 // The rows an import stored in one table, as the floor inserts them again: every stored
-// column, the operator column holding the floor's operator and a surrogate key negated.
+// column, the operator column holding the floor's operator and a surrogate key made negative.
 struct TTabelaDoPiso {
     QString nome;
     QString insert;
@@ -176,8 +176,9 @@ void TImportacao::LerLinhasDaImportacao()
                     qFatal("%s: linha de outra operadora", qPrintable(tabela));
                 linha[operadora] = kOperadoraPiso;
             }
+            // Below zero and apart from every stored key, 0 included (negated, it met itself).
             if (substituta >= 0 && linha[substituta].canConvert<qint64>())
-                linha[substituta] = -linha[substituta].toLongLong();
+                linha[substituta] = -linha[substituta].toLongLong() - 1;
         }
         if (operadora >= 0)
             t.apagar = QStringLiteral("delete from %1 where %2 = :o").arg(tabela, colunas[operadora]);
