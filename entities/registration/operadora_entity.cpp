@@ -179,15 +179,29 @@ bool TOperadoraDAL::EAdministradoraBeneficio(const QString &OperadoraID, const Q
     return KVString::Equals(e.id_segmentacao, u"ADMBF"_s) && KVString::Equals(e.id_modalidade, u"ADMIN"_s);
 }
 
+bool TOperadoraDAL::ModalidadeAdministradora(const QString &Modalidade)
+{
+    return KVString::Equals(Modalidade, u"ADMIN"_s);
+}
+
+bool TOperadoraDAL::ModalidadeCooperativa(const QString &Modalidade)
+{
+    return KVString::Equals(Modalidade, u"COOPM"_s) || KVString::Equals(Modalidade, u"COOPO"_s);
+}
+
+bool TOperadoraDAL::ModalidadeExclusivamenteOdontologica(const QString &Modalidade)
+{
+    return upperIs(Modalidade, u"COOPO"_s) || upperIs(Modalidade, u"ODGRP"_s);
+}
+
 bool TOperadoraDAL::EAdministradora(const QString &OperadoraID, const QString &Trimestre)
 {
-    return KVString::Equals(CarregarModalidadeSegmentacao(OperadoraID, Trimestre).id_modalidade, u"ADMIN"_s);
+    return ModalidadeAdministradora(CarregarModalidadeSegmentacao(OperadoraID, Trimestre).id_modalidade);
 }
 
 bool TOperadoraDAL::ECooperativa(const QString &OperadoraID, const QString &Trimestre)
 {
-    const QString m = CarregarModalidadeSegmentacao(OperadoraID, Trimestre).id_modalidade;
-    return KVString::Equals(m, u"COOPM"_s) || KVString::Equals(m, u"COOPO"_s);
+    return ModalidadeCooperativa(CarregarModalidadeSegmentacao(OperadoraID, Trimestre).id_modalidade);
 }
 
 bool TOperadoraDAL::ECooperativaMedicaOdontologica()
@@ -199,7 +213,7 @@ bool TOperadoraDAL::ECooperativaMedicaOdontologica()
 bool TOperadoraDAL::EExclusivamenteOdontologica()
 {
     const Enquadramento e = CarregarAtual();
-    return e.found && (upperIs(e.id_modalidade, u"COOPO"_s) || upperIs(e.id_modalidade, u"ODGRP"_s));
+    return e.found && ModalidadeExclusivamenteOdontologica(e.id_modalidade);
 }
 
 bool TOperadoraDAL::ESeguradora()

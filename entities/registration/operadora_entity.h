@@ -37,6 +37,11 @@ public:
     bool EAdministradoraBeneficio(const QString &OperadoraID, const QString &Trimestre);
     bool EAdministradora(const QString &OperadoraID, const QString &Trimestre);
     bool ECooperativa(const QString &OperadoraID, const QString &Trimestre);
+    // What a stored modality code stands for, as the predicates here tell it (they read the
+    // code and ask these).
+    static bool ModalidadeAdministradora(const QString &Modalidade);
+    static bool ModalidadeCooperativa(const QString &Modalidade);
+    static bool ModalidadeExclusivamenteOdontologica(const QString &Modalidade);
     // Predicates on the current operator and quarter (stored codes upper-cased, not trimmed).
     bool ECooperativaMedicaOdontologica();
     bool EExclusivamenteOdontologica();

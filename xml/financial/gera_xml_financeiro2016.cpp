@@ -302,13 +302,9 @@ TGeraXMLFinanceiro2016::TTipoOperadora::DaModalidade(const std::optional<QString
     TTipoOperadora tipo;
     if (!modalidade)
         return tipo;
-    const QString &m = *modalidade;
-    // TOperadoraDAL's rules: the administrator and the cooperatives compare trimmed, in
-    // any case; the dental kinds upper-cased as stored.
-    tipo.Administradora = KVString::Equals(m, u"ADMIN"_s);
-    tipo.Cooperativa = KVString::Equals(m, u"COOPM"_s) || KVString::Equals(m, u"COOPO"_s);
-    const QString maiusculas = KVString::ToUpper(m);
-    tipo.ExclusivamenteOdontologica = maiusculas == u"COOPO"_s || maiusculas == u"ODGRP"_s;
+    tipo.Administradora = TOperadoraDAL::ModalidadeAdministradora(*modalidade);
+    tipo.Cooperativa = TOperadoraDAL::ModalidadeCooperativa(*modalidade);
+    tipo.ExclusivamenteOdontologica = TOperadoraDAL::ModalidadeExclusivamenteOdontologica(*modalidade);
     return tipo;
 }
 
