@@ -1,6 +1,9 @@
 // The program's start up to its main window, beside a minimal Qt window (bench/janela_minima.cpp),
 // both started as processes on the X display of DISPLAY (Xvfb with a window manager), the
 // runs alternated, medians printed (goal: at most 1.5 times at the first and the second start).
+// A plain main window with the same kinds of parts and none of the logic
+// (bench/janela_tipica.cpp) runs beside them, for reference only: its lines show what a menu
+// bar, a tool bar, a tree and text cost by themselves, and the program against it.
 // The program is timed from its start to the lines it writes with DIOPS_AVISAR_PRONTO set:
 // DIOPS_JANELA once its main window is drawn, DIOPS_PRONTO once its first activation has
 // opened the database and drawn the operator's quarter; the window, to DIOPS_PRONTO after
@@ -161,14 +164,15 @@ int main(int argc, char **argv)
     // DIOPS_BENCH_PROGRAMA: another build of the program to time (a copy kept from before a change).
     const QString programa = qEnvironmentVariable("DIOPS_BENCH_PROGRAMA", QStringLiteral(DIOPS_PROGRAMA));
     const QString janela = QStringLiteral(DIOPS_JANELA_MINIMA);
+    const QString tipica = QStringLiteral(DIOPS_JANELA_TIPICA);
     try {
         QTemporaryDir base;
         const TZQAppInfo info;
         const QString nomeBanco = info.AppKeySTR() + u'.' + info.DBInfo()->DBDefaultExtension();
         prepararBanco(base.filePath(nomeBanco));
 
-        std::vector<double> piso, primeira, segunda, primeiraJanela, segundaJanela;
-        TPartida ultimaJanela, ultimaPrimeira, ultimaSegunda;
+        std::vector<double> piso, janelaTipica, primeira, segunda, primeiraJanela, segundaJanela;
+        TPartida ultimaJanela, ultimaTipica, ultimaPrimeira, ultimaSegunda;
         for (int r = 0; r < rodadas; ++r) {
             QTemporaryDir pasta;
             // A name of its own: a copy of the program that someone else runs on this machine
@@ -181,6 +185,8 @@ int main(int argc, char **argv)
             QFile::setPermissions(pasta.filePath(nomeBanco), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             ultimaJanela = partir(janela, pasta.path());
             piso.push_back(ultimaJanela.segundos);
+            ultimaTipica = partir(tipica, pasta.path());
+            janelaTipica.push_back(ultimaTipica.segundos);
             ultimaPrimeira = partir(copia, pasta.path());
             primeira.push_back(ultimaPrimeira.segundos);
             primeiraJanela.push_back(ultimaPrimeira.janela);
@@ -205,6 +211,11 @@ int main(int argc, char **argv)
               ultimaJanela.bibliotecas, false);
         linha("segunda partida, banco aberto e trimestre", mediana(segunda), ultimaSegunda.bibliotecas,
               ultimaJanela.bibliotecas, false);
+        const double t = mediana(janelaTipica);
+        std::printf("%-44s %9.3f %9.3f %6.2f %6s %5d (%d)\n", "(referencia) janela tipica, sem logica", t, p, t / p,
+                    "-", ultimaTipica.bibliotecas, ultimaJanela.bibliotecas);
+        std::printf("%-44s %9.3f %9.3f %6.2f\n", "(referencia) segunda partida x janela tipica", mediana(segundaJanela),
+                    t, mediana(segundaJanela) / t);
         std::printf("(medianas de %d partidas de cada; janela minima %.3f s)\n", rodadas, p);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
