@@ -67,8 +67,7 @@ int main(int argc, char *argv[])
 
     partidaDasFontes.Wait();
     auto splash = std::make_unique<TfrmSplash>();
-    splash->show();
-    qapp.processEvents();
+    splash->MostrarDesenhado();
 
     // The skin before the main window: its widgets are polished once, in its colours,
     // instead of once more when the skin came after them.

@@ -1,7 +1,11 @@
 #include "framework/ui/kv_frm_splash.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TKVfrmSplash::TKVfrmSplash(QWidget *parent) : TKVfrmForm(parent)
 {
@@ -19,4 +23,22 @@ void TKVfrmSplash::SetPicture(const QPixmap &picture)
     m_imgSplash->setPixmap(picture);
     setFixedSize(picture.size());
     CenterForm();
+}
+
+void TKVfrmSplash::MostrarDesenhado(int esperaMaximaMs)
+{
+    show();
+    QWindow *janela = windowHandle();
+    const QDeadlineTimer prazo(esperaMaximaMs);
+    // Wakes the wait below should no event of the window system come before the deadline.
+    QTimer despertador;
+    despertador.setSingleShot(true);
+    despertador.start(esperaMaximaMs);
+    while (janela && !janela->isExposed() && !prazo.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    if (janela && janela->isExposed()) {
+        repaint();
+        // Sends the drawn picture to the window system now, not after the main window is built.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }

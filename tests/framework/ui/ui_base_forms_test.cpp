@@ -3,6 +3,7 @@
 #include "framework/ui/kv_frm_dialog_wh.h"
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_frm_main.h"
+#include "framework/ui/kv_frm_splash.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/report/kv_frm_fast_report.h"
@@ -15,10 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -410,6 +413,31 @@ TEST(MainWindow, CaptionCarriesBuildMarkOnlyForPreRelease)
     main.show();
     SendKey(&main, Qt::Key_Escape);
     EXPECT_TRUE(main.isVisible());
+}
+
+// The program builds its main window right after the splash without taking any message:
+// the splash has to be on screen and drawn when showing it returns, not merely shown.
+TEST(Splash, IsDrawnWhenShowingItReturns)
+{
+    struct TContaPinturas : QObject {
+        int pinturas = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++pinturas;
+            return false;
+        }
+    } contador;
+    TKVfrmSplash splash;
+    QPixmap figura(420, 240);
+    figura.fill(Qt::darkBlue);
+    splash.SetPicture(figura);
+    auto *imagem = Child<QLabel>(splash, QStringLiteral("imgSplash"));
+    imagem->installEventFilter(&contador);
+    splash.MostrarDesenhado();
+    EXPECT_TRUE(splash.isVisible());
+    ASSERT_TRUE(splash.windowHandle() && splash.windowHandle()->isExposed());
+    EXPECT_GE(contador.pinturas, 1);
 }
 
 TEST(ViewRouter, LooksUpIgnoringCaseAndLatestRegistrationWins)
