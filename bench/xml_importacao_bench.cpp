@@ -93,6 +93,9 @@ struct TImportacao : TTrimestreXml {
     // table: the rows whose record version is newer than the transaction before it.
     void LerLinhasDaImportacao();
 
+    // What the floor inserted last, children before parents.
+    void ApagarLinhasDoPiso() const;
+
     static int ContarRegistros(const QString &arquivo)
     {
         QFile f(arquivo);
@@ -134,6 +137,10 @@ void TImportacao::LerLinhasDaImportacao()
     antes->Open(QStringLiteral("ler a transação"));
     const qint64 transacao = antes->FieldValue(0).toLongLong();
     antes->Close();
+    // The floor's rows of the previous size go first: a table without an operator column
+    // holds them beside the quarter's own, and the import would change them too (they
+    // would then be read back here as its rows).
+    ApagarLinhasDoPiso();
     TImportacao::Esvaziar();
     TImportaXMLFinanceiro importa;
     if (!importa.Importar(arquivo))
@@ -219,6 +226,16 @@ void TImportacao::LerLinhasDaImportacao()
         piso.erase(pronta);
     }
     piso = std::move(ordenadas);
+}
+
+void TImportacao::ApagarLinhasDoPiso() const
+{
+    for (auto tabela = piso.rbegin(); tabela != piso.rend(); ++tabela) {
+        TKVQueryPtr apagar = KVData::CreateQuery(tabela->apagar);
+        if (apagar->ParamNames().contains(QStringLiteral("o")))
+            apagar->SetParam(QStringLiteral("o"), kOperadoraPiso);
+        apagar->ExecSQL(QStringLiteral("apagar as linhas do piso"));
+    }
 }
 
 TImportacao &fixture()
@@ -307,12 +324,7 @@ double insertDoArquivo(const TImportacao &f)
     QElapsedTimer t;
     t.start();
     TKVTransaction tx;
-    for (auto tabela = f.piso.rbegin(); tabela != f.piso.rend(); ++tabela) {
-        TKVQueryPtr apagar = KVData::CreateQuery(tabela->apagar);
-        if (apagar->ParamNames().contains(QStringLiteral("o")))
-            apagar->SetParam(QStringLiteral("o"), kOperadoraPiso);
-        apagar->ExecSQL(QStringLiteral("apagar as linhas do piso"));
-    }
+    f.ApagarLinhasDoPiso();
     for (const TTabelaDoPiso &tabela : f.piso) {
         TKVQueryPtr ins = KVData::CreateQuery(tabela.insert);
         for (const QVariantList &linha : tabela.linhas) {
