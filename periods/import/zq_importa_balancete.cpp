@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -87,16 +88,16 @@ public:
         }
         for (size_t r = 0; r < m_pendentes.size(); ++r) {
             const TLinha &l = m_pendentes[r];
-            const QString n = QString::number(r);
-            ins->SetParam(u"pID"_s + n, l.id);
-            ins->SetParam(u"pConta"_s + n, l.conta);
-            ins->SetParam(u"pDescricao"_s + n, l.descricao);
+            const TNomesDaLinha &n = NomesDasLinhas()[r];
+            ins->SetParam(n.id, l.id);
+            ins->SetParam(n.conta, l.conta);
+            ins->SetParam(n.descricao, l.descricao);
             for (int i = 0; i < 4; ++i)
-                ins->SetParam(QString::fromLatin1(NomesValores[i]) + n, l.valores[i]);
-            ins->SetParam(u"pLinha"_s + n, l.linha);
-            ins->SetParam(u"pTipoAlerta"_s + n, l.tipo);
-            ins->SetParam(u"pConteudoOriginal"_s + n, l.original);
-            ins->SetParam(u"pDescricaoErro"_s + n, l.erro.isEmpty() ? QVariant() : QVariant(l.erro));
+                ins->SetParam(n.valores[i], l.valores[i]);
+            ins->SetParam(n.linha, l.linha);
+            ins->SetParam(n.tipo, l.tipo);
+            ins->SetParam(n.original, l.original);
+            ins->SetParam(n.erro, l.erro.isEmpty() ? QVariant() : QVariant(l.erro));
         }
         const int primeira = m_pendentes.front().linha, ultima = m_pendentes.back().linha;
         ins->ExecSQL(primeira == ultima
@@ -106,8 +107,36 @@ public:
     }
 
 private:
-    static constexpr size_t PorComando = 40;
+    // Ten rows per statement: the engine's time per row grows with the rows of one statement
+    // (1 to 80 measured), and below ten the statements themselves cost more.
+    static constexpr size_t PorComando = 10;
     static constexpr const char *NomesValores[] = {"pSaldoInicial", "pDebito", "pCredito", "pSaldoFinal"};
+
+    // The parameter names of each row of a statement, made once instead of for every value.
+    struct TNomesDaLinha {
+        QString id, conta, descricao, valores[4], linha, tipo, original, erro;
+    };
+    static const std::array<TNomesDaLinha, PorComando> &NomesDasLinhas()
+    {
+        static const std::array<TNomesDaLinha, PorComando> nomes = [] {
+            std::array<TNomesDaLinha, PorComando> t;
+            for (size_t r = 0; r < PorComando; ++r) {
+                const QString n = QString::number(r);
+                TNomesDaLinha &l = t[r];
+                l.id = u"pID"_s + n;
+                l.conta = u"pConta"_s + n;
+                l.descricao = u"pDescricao"_s + n;
+                for (int i = 0; i < 4; ++i)
+                    l.valores[i] = QString::fromLatin1(NomesValores[i]) + n;
+                l.linha = u"pLinha"_s + n;
+                l.tipo = u"pTipoAlerta"_s + n;
+                l.original = u"pConteudoOriginal"_s + n;
+                l.erro = u"pDescricaoErro"_s + n;
+            }
+            return t;
+        }();
+        return nomes;
+    }
 
     struct TLinha {
         qint64 id = 0;
