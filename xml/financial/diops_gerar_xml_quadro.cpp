@@ -389,7 +389,8 @@ struct TSecao {
     // for it here, with or without rows.
     bool blocoDoChamador = false;
     QStringView linha; // the element of each row
-    // "select * from <tabela> where" on the operator and quarter, "and <condicao>", "order by <ordem>".
+    // "select <the leaves' columns> from <tabela> where" on the operator and quarter, "and
+    // <condicao>", "order by <ordem>".
     QStringView tabela;
     QStringView condicao = {};
     std::initializer_list<TParametro> parametros = {}; // of the condition
@@ -404,9 +405,14 @@ struct TSecao {
     // finds no rows, and the rows read again.
     void (*completar)(const QString &operadora, const QString &trimestre) = nullptr;
 
+    // Only the columns the leaves read: the engine prepares and fetches a narrower result.
     QString Sql() const
     {
-        QString sql = u"select * from "_s + tabela +
+        QStringList colunas;
+        for (const TFolha &f : folhas)
+            if (!f.coluna.isEmpty() && !colunas.contains(f.coluna.toString(), Qt::CaseInsensitive))
+                colunas << f.coluna.toString();
+        QString sql = u"select "_s + (colunas.isEmpty() ? u"*"_s : colunas.join(u", "_s)) + u" from "_s + tabela +
                       u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
         if (!condicao.isEmpty())
             sql += u" and "_s + condicao;
