@@ -383,6 +383,17 @@ struct TParametro {
     QStringView valor;
 };
 
+// The select list of the columns the leaves read, after the columns given first, each
+// once: the engine prepares and fetches a narrower result than that of every column.
+QString Colunas(std::initializer_list<TFolha> folhas, const QStringList &primeiras = {})
+{
+    QStringList colunas = primeiras;
+    for (const TFolha &f : folhas)
+        if (!f.coluna.isEmpty() && !colunas.contains(f.coluna.toString(), Qt::CaseInsensitive))
+            colunas << f.coluna.toString();
+    return colunas.isEmpty() ? u"*"_s : colunas.join(u", "_s);
+}
+
 struct TSecao {
     QStringView bloco;
     // The caller has opened the block and the cursor is on it: nothing more is written
@@ -405,14 +416,9 @@ struct TSecao {
     // finds no rows, and the rows read again.
     void (*completar)(const QString &operadora, const QString &trimestre) = nullptr;
 
-    // Only the columns the leaves read: the engine prepares and fetches a narrower result.
     QString Sql() const
     {
-        QStringList colunas;
-        for (const TFolha &f : folhas)
-            if (!f.coluna.isEmpty() && !colunas.contains(f.coluna.toString(), Qt::CaseInsensitive))
-                colunas << f.coluna.toString();
-        QString sql = u"select "_s + (colunas.isEmpty() ? u"*"_s : colunas.join(u", "_s)) + u" from "_s + tabela +
+        QString sql = u"select "_s + Colunas(folhas) + u" from "_s + tabela +
                       u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
         if (!condicao.isEmpty())
             sql += u" and "_s + condicao;
@@ -1032,8 +1038,9 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
     using namespace GerarXmlQuadro;
     m_xml->AddNode(tag(u"idadeSaldo"_s));
     {
-        TKVQueryPtr q = Abrir(u"select * from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
-                              u"id_trimestre = :pid_trimestre order by dias"_s,
+        TKVQueryPtr q = Abrir(u"select "_s + Colunas(kIdadePassivo, {u"dias"_s}) +
+                                  u" from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
+                                  u"id_trimestre = :pid_trimestre order by dias"_s,
                               m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do passivo"_s);
         std::vector<int> indices;
         for (; !q->Eof(); q->Next()) {
@@ -1047,10 +1054,11 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
             NotifyObservers();
         }
     }
-    TKVQueryPtr q = Abrir(u"select * from Idade_Saldo_Ativo_IN24 where id_operadora = :pid_operadora and "
-                          u"id_trimestre = :pid_trimestre order by dias"_s,
-                          m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do ativo"_s);
     const std::initializer_list<TFolha> &colunas = m_id_trimestre < u"201801"_s ? kIdadeAtivoAte2017 : kIdadeAtivo;
+    TKVQueryPtr q = Abrir(u"select "_s + Colunas(colunas, {u"dias"_s}) +
+                              u" from Idade_Saldo_Ativo_IN24 where id_operadora = :pid_operadora and "
+                              u"id_trimestre = :pid_trimestre order by dias"_s,
+                          m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do ativo"_s);
     std::vector<int> indices;
     for (; !q->Eof(); q->Next()) {
         int dias = q->FieldByName(u"dias"_s).toInt();
