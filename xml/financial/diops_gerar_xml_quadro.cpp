@@ -1193,8 +1193,8 @@ void TDIOPSGerarXMLQuadro::agrupamentoContrato()
         {u"PLA", u"VLADESAOCONTRAPRESTACAO", u"VLADESAOCCEDIDA", u"VLADESAOEVENTO"},
         {u"PCE", u"VLEMPRESARIALCONTRAPRESTACAO", u"VLEMPRESARIALCCEDIDA", u"VLEMPRESARIALEVENTO"}};
     // Both passes write the same rows: they are read once and kept, the values of each
-    // pass in the order it writes them.
-    // Before 2019 there is no ceded co-responsibility: its columns are not read.
+    // pass in the order it writes them (before 2019 there is no ceded co-responsibility,
+    // and its columns are not read).
     std::vector<std::array<QString, 6>> linhas;
     std::array<int, 6> colunas{};
     for (int c = 0; c < 6; ++c)
@@ -1502,8 +1502,8 @@ void TDIOPSGerarXMLQuadro::movimentoMensal(const QStringList &meses, const QStri
 {
     // One run of the statement for all the months, its rows put under their months: each
     // run walks the year's movement codes again, so one run per month cost that many walks.
-    // Within a month the codes are those of one year, each at most once, so the rows of a
-    // month keep the order that month's own run gave.
+    // A year's codes are unique and never null, and a month has each movement once, so the
+    // code order alone orders a month's rows as that month's own run did.
     struct TLancamento {
         QString codigo;
         QString valor;
