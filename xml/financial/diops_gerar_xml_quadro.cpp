@@ -18,6 +18,7 @@
 #include "xml/writer/u_util_xml.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -382,13 +383,25 @@ struct TParametro {
     QStringView valor;
 };
 
+// The select list of the columns the leaves read, after the columns given first, each
+// once: the engine prepares and fetches a narrower result than that of every column.
+QString Colunas(std::initializer_list<TFolha> folhas, const QStringList &primeiras = {})
+{
+    QStringList colunas = primeiras;
+    for (const TFolha &f : folhas)
+        if (!f.coluna.isEmpty() && !colunas.contains(f.coluna.toString(), Qt::CaseInsensitive))
+            colunas << f.coluna.toString();
+    return colunas.isEmpty() ? u"*"_s : colunas.join(u", "_s);
+}
+
 struct TSecao {
     QStringView bloco;
     // The caller has opened the block and the cursor is on it: nothing more is written
     // for it here, with or without rows.
     bool blocoDoChamador = false;
     QStringView linha; // the element of each row
-    // "select * from <tabela> where" on the operator and quarter, "and <condicao>", "order by <ordem>".
+    // "select <the leaves' columns> from <tabela> where" on the operator and quarter, "and
+    // <condicao>", "order by <ordem>".
     QStringView tabela;
     QStringView condicao = {};
     std::initializer_list<TParametro> parametros = {}; // of the condition
@@ -405,7 +418,7 @@ struct TSecao {
 
     QString Sql() const
     {
-        QString sql = u"select * from "_s + tabela +
+        QString sql = u"select "_s + Colunas(folhas) + u" from "_s + tabela +
                       u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
         if (!condicao.isEmpty())
             sql += u" and "_s + condicao;
@@ -1025,8 +1038,9 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
     using namespace GerarXmlQuadro;
     m_xml->AddNode(tag(u"idadeSaldo"_s));
     {
-        TKVQueryPtr q = Abrir(u"select * from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
-                              u"id_trimestre = :pid_trimestre order by dias"_s,
+        TKVQueryPtr q = Abrir(u"select "_s + Colunas(kIdadePassivo, {u"dias"_s}) +
+                                  u" from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
+                                  u"id_trimestre = :pid_trimestre order by dias"_s,
                               m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do passivo"_s);
         std::vector<int> indices;
         for (; !q->Eof(); q->Next()) {
@@ -1040,10 +1054,11 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
             NotifyObservers();
         }
     }
-    TKVQueryPtr q = Abrir(u"select * from Idade_Saldo_Ativo_IN24 where id_operadora = :pid_operadora and "
-                          u"id_trimestre = :pid_trimestre order by dias"_s,
-                          m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do ativo"_s);
     const std::initializer_list<TFolha> &colunas = m_id_trimestre < u"201801"_s ? kIdadeAtivoAte2017 : kIdadeAtivo;
+    TKVQueryPtr q = Abrir(u"select "_s + Colunas(colunas, {u"dias"_s}) +
+                              u" from Idade_Saldo_Ativo_IN24 where id_operadora = :pid_operadora and "
+                              u"id_trimestre = :pid_trimestre order by dias"_s,
+                          m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do ativo"_s);
     std::vector<int> indices;
     for (; !q->Eof(); q->Next()) {
         int dias = q->FieldByName(u"dias"_s).toInt();
@@ -1177,16 +1192,31 @@ void TDIOPSGerarXMLQuadro::agrupamentoContrato()
     static const char16_t *const passes[][4] = {
         {u"PLA", u"VLADESAOCONTRAPRESTACAO", u"VLADESAOCCEDIDA", u"VLADESAOEVENTO"},
         {u"PCE", u"VLEMPRESARIALCONTRAPRESTACAO", u"VLEMPRESARIALCCEDIDA", u"VLEMPRESARIALEVENTO"}};
-    for (const auto &p : passes) {
+    // Both passes write the same rows: they are read once and kept, the values of each
+    // pass in the order it writes them (before 2019 there is no ceded co-responsibility,
+    // and its columns are not read).
+    std::vector<std::array<QString, 6>> linhas;
+    std::array<int, 6> colunas{};
+    for (int c = 0; c < 6; ++c)
+        colunas[std::size_t(c)] = c % 3 == 1 && !comCorresp
+                                      ? -1
+                                      : q->FieldIndexOrRaise(QString::fromUtf16(passes[c / 3][1 + c % 3]));
+    for (; !q->Eof(); q->Next()) {
+        std::array<QString, 6> &linha = linhas.emplace_back();
+        for (std::size_t c = 0; c < 6; ++c)
+            linha[c] = GerarXmlQuadro::TextoEm(*q, colunas[c]);
+    }
+    for (std::size_t passe = 0; passe < 2; ++passe) {
         bool primeira = true;
-        for (q->First(); !q->Eof(); q->Next()) {
+        for (const std::array<QString, 6> &linha : linhas) {
+            const QString *valores = linha.data() + 3 * passe;
             m_xml->AddNode(tag(u"lancAgrupamentoContratos"_s));
-            texto(u"plano"_s, QString::fromUtf16(p[0]));
+            texto(u"plano"_s, QString::fromUtf16(passes[passe][0]));
             texto(u"movimentacao"_s, primeira ? u"80"_s : u"81"_s);
-            valor(u"contraEmitida"_s, *q, QString::fromUtf16(p[1]));
+            numero(u"contraEmitida"_s, FormatarValor(valores[0]));
             if (comCorresp)
-                valor(u"correspCedida"_s, *q, QString::fromUtf16(p[2]));
-            valor(u"eventosConhecidos"_s, *q, QString::fromUtf16(p[3]));
+                numero(u"correspCedida"_s, FormatarValor(valores[1]));
+            numero(u"eventosConhecidos"_s, FormatarValor(valores[2]));
             voltar(bloco);
             primeira = false;
         }
@@ -1293,23 +1323,44 @@ void TDIOPSGerarXMLQuadro::contraprestacaoPecuniaria()
         u":pid_trimestre order by identificador"_s,
         m_id_Operadora, m_id_trimestre, u"ler as contraprestações por período de cobertura"_s);
     m_xml->AddNode(tag(bloco));
-    for (const QString &plano : {u"PIF"_s, u"PCJ"_s}) {
-        const QString p = plano == u"PIF"_s ? u"M"_s : u"F"_s;
-        for (q->First(); !q->Eof(); q->Next()) {
-            const QString cobertura = FormatarInteiro(q->FieldByName(u"Identificador"_s));
-            const bool semLiquido = cobertura == u"116"_s;
+    // Both plans write the same rows: they are read once and kept. The columns are those
+    // of the monthly (M) and the fortnightly (F) values, each plan's four in its order.
+    static const char16_t *const colunasDosValores[] = {u"MVALOREMITIDO", u"MVALORRECEBIDO", u"MVALORVENCIDO",
+                                                        u"MVALORVENCER",  u"FVALOREMITIDO",  u"FVALORRECEBIDO",
+                                                        u"FVALORVENCIDO", u"FVALORVENCER"};
+    struct TLinha {
+        QString cobertura;
+        std::array<QString, 8> valores;
+    };
+    std::vector<TLinha> linhas;
+    if (!q->Eof()) {
+        const int identificador = q->FieldIndexOrRaise(u"Identificador"_s);
+        std::array<int, 8> colunas{};
+        for (std::size_t c = 0; c < colunas.size(); ++c)
+            colunas[c] = q->FieldIndexOrRaise(QString::fromUtf16(colunasDosValores[c]));
+        for (; !q->Eof(); q->Next()) {
+            TLinha &linha = linhas.emplace_back();
+            linha.cobertura = FormatarInteiro(q->FieldValue(identificador));
+            for (std::size_t c = 0; c < colunas.size(); ++c)
+                linha.valores[c] = GerarXmlQuadro::TextoEm(*q, colunas[c]);
+        }
+    }
+    for (std::size_t p = 0; p < 2; ++p) {
+        const QString plano = p == 0 ? u"PIF"_s : u"PCJ"_s;
+        for (const TLinha &linha : linhas) {
+            const QString *valores = linha.valores.data() + 4 * p;
             m_xml->AddNode(tag(u"lancContraprestacoesPecuniarias"_s));
             texto(u"plano"_s, plano);
-            texto(u"cobertura"_s, cobertura);
-            if (semLiquido) {
+            texto(u"cobertura"_s, linha.cobertura);
+            if (linha.cobertura == u"116"_s) {
                 numero(u"valorLiquido"_s, QString());
                 numero(u"valorRecebido"_s, QString());
             } else {
-                valor(u"valorLiquido"_s, *q, p + u"VALOREMITIDO"_s);
-                valor(u"valorRecebido"_s, *q, p + u"VALORRECEBIDO"_s);
+                numero(u"valorLiquido"_s, FormatarValor(valores[0]));
+                numero(u"valorRecebido"_s, FormatarValor(valores[1]));
             }
-            valor(u"valorVencido"_s, *q, p + u"VALORVENCIDO"_s);
-            valor(u"valorVencer"_s, *q, p + u"VALORVENCER"_s);
+            numero(u"valorVencido"_s, FormatarValor(valores[2]));
+            numero(u"valorVencer"_s, FormatarValor(valores[3]));
             voltar(bloco);
         }
     }
@@ -1449,25 +1500,47 @@ void TDIOPSGerarXMLQuadro::movimentoMensal(const QStringList &meses, const QStri
                                            const QStringList &codigos, const QString &elementoMes, const QString &bloco,
                                            const QString &codigoFora)
 {
-    // One statement for every month, run with each month in turn.
-    TKVQueryPtr q = GerarXmlQuadro::Preparar(sql, m_id_Operadora, m_id_trimestre);
-    q->SetParam(u"pAnoMovimentacaoDIOPS"_s, ano());
-    for (const QString &mes : meses) {
-        q->SetParam(u"pAnoMes"_s, mes);
+    // One run of the statement for all the months, its rows put under their months: each
+    // run walks the year's movement codes again, so one run per month cost that many walks.
+    // A year's codes are unique and never null, and a month has each movement once, so the
+    // code order alone orders a month's rows as that month's own run did.
+    struct TLancamento {
+        QString codigo;
+        QString valor;
+    };
+    QHash<QString, std::vector<TLancamento>> porMes;
+    if (!meses.isEmpty()) {
+        const auto [primeiro, ultimo] = std::minmax_element(meses.cbegin(), meses.cend());
+        TKVQueryPtr q = GerarXmlQuadro::Preparar(sql, m_id_Operadora, m_id_trimestre);
+        q->SetParam(u"pAnoMovimentacaoDIOPS"_s, ano());
+        q->SetParam(u"pPrimeiroMes"_s, *primeiro);
+        q->SetParam(u"pUltimoMes"_s, *ultimo);
         q->Open(purpose);
-        if (q->Eof()) {
+        const int anoMes = q->FieldIndexOrRaise(u"AnoMes"_s);
+        const int codigo = q->FieldIndexOrRaise(u"Codigo"_s);
+        const int valor = q->FieldIndexOrRaise(u"Valor"_s);
+        for (; !q->Eof(); q->Next()) {
+            // The engine compares texts padded with spaces: a month is its text without them.
+            QString mes = GerarXmlQuadro::TextoEm(*q, anoMes);
+            while (mes.endsWith(u' '))
+                mes.chop(1);
+            porMes[mes].push_back({GerarXmlQuadro::TextoEm(*q, codigo), GerarXmlQuadro::TextoEm(*q, valor)});
+        }
+    }
+    for (const QString &mes : meses) {
+        const auto linhas = porMes.constFind(mes);
+        if (linhas == porMes.cend()) {
             mesSemMovimento(elementoMes, mes, codigos, bloco);
             continue;
         }
         m_xml->AddNode(tag(elementoMes));
         texto(u"mes"_s, FormatarMes(mes));
-        for (; !q->Eof(); q->Next()) {
-            const QString codigo = GerarXmlQuadro::Texto(*q, u"Codigo"_s);
-            if (!codigoFora.isEmpty() && codigo == codigoFora)
+        for (const TLancamento &l : *linhas) {
+            if (!codigoFora.isEmpty() && l.codigo == codigoFora)
                 continue;
             m_xml->AddNode(tag(u"prePagamento"_s));
-            texto(u"movimentacao"_s, codigo);
-            valor(u"valor"_s, *q, u"Valor"_s);
+            texto(u"movimentacao"_s, l.codigo);
+            numero(u"valor"_s, FormatarValor(l.valor));
             voltar(elementoMes);
         }
         voltar(bloco);
@@ -1506,20 +1579,23 @@ void TDIOPSGerarXMLQuadro::movimentacaoPESL()
         }
         return;
     }
-    movimentoMensal(meses,
-                    u"Select T1.*, T2.Codigo from "_s + tabela +
-                        u" T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = T2.Identificador where "
-                        u"T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
-                        u":pAnoMovimentacaoDIOPS order by codigo"_s,
-                    u"ler a movimentação da PESL"_s, codigos, elementoMes, bloco);
+    movimentoMensal(
+        meses,
+        u"Select T1.*, T2.Codigo from "_s + tabela +
+            u" T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = T2.Identificador where "
+            u"T1.ID_Operadora = :pID_Operadora and AnoMes >= :pPrimeiroMes and AnoMes <= :pUltimoMes and t2.Ano = "
+            u":pAnoMovimentacaoDIOPS order by codigo"_s,
+        u"ler a movimentação da PESL"_s, codigos, elementoMes, bloco);
 }
 
 void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
 {
-    TCorresponsabilidadeCedida(m_id_trimestre).VerificarSeExisteAnoMes();
+    // The check reads the months of the quadro (from its start date) and completes them:
+    // they are the months written.
+    TCorresponsabilidadeCedida cedida(m_id_trimestre);
+    cedida.VerificarSeExisteAnoMes();
+    const QStringList meses = cedida.Meses();
     TMovPESLLancamentoDAL dal;
-    QStringList meses;
-    dal.GetSLAnoMesCorrespCedida(meses);
     // The months run from the quadro's start date to the quarter: none when it starts later.
     if (meses.isEmpty()) {
         const QDate inicio = TOperadoraDAL().GetDataRegistroCorrespCedida();
@@ -1535,7 +1611,8 @@ void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
 
     m_xml->LevelUpNode(FRootNode);
     QString sql = u"Select T1.*, T2.Codigo from CORRESPCEDIDA T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = "
-                  u"T2.Identificador where T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
+                  u"T2.Identificador where T1.ID_Operadora = :pID_Operadora and AnoMes >= :pPrimeiroMes and AnoMes <= "
+                  u":pUltimoMes and t2.Ano = "
                   u":pAnoMovimentacaoDIOPS "_s;
     if (ano() >= u"2022"_s)
         sql += u"AND (t2.Codigo >= 33 and t2.codigo <= 46) "_s;

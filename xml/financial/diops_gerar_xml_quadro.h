@@ -106,9 +106,10 @@ private:
     void movimentacaoPESL();
     void mesSemMovimento(const QString &elementoMes, const QString &anoMes, const QStringList &codigos,
                          const QString &bloco);
-    // The months of a movement: each with its rows of sql (parameters pAnoMes and
-    // pAnoMovimentacaoDIOPS), one "prePagamento" per row but those of codigoFora ("" for
-    // none); a month without rows has every code at zero.
+    // The months of a movement: each with its rows of sql (the rows of the months from
+    // pPrimeiroMes to pUltimoMes of the movement year pAnoMovimentacaoDIOPS, with the
+    // columns AnoMes, Codigo and Valor, in code order), one "prePagamento" per row but those
+    // of codigoFora ("" for none); a month without rows has every code at zero.
     void movimentoMensal(const QStringList &meses, const QString &sql, const QString &purpose,
                          const QStringList &codigos, const QString &elementoMes, const QString &bloco,
                          const QString &codigoFora = QString());

@@ -214,9 +214,11 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     // of one per statement (each commit a forced write). The rows the blocks complete on
     // the way (template and zero rows) are kept whether or not the build ends.
     TKVTransaction leitura;
-    // The operator's row of the quarter, read once for its kind and its identification.
+    // The operator's row of the quarter, read once for its kind and its identification (the
+    // columns they use).
     TKVQueryPtr linhaOperadora = KVData::CreateQuery(
-        u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+        u"select id_operadora, cpf_cnpj, id_modalidade from operadora where id_operadora = :pid_operadora and "
+        u"id_trimestre = :pid_trimestre"_s);
     linhaOperadora->SetParam(u"pid_operadora"_s, m_id_Operadora);
     linhaOperadora->SetParam(u"pid_trimestre"_s, m_id_trimestre);
     linhaOperadora->Open(u"ler a operadora do trimestre"_s);

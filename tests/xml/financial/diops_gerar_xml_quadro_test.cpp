@@ -507,6 +507,47 @@ TEST_F(QuadroXml, GroupingFirstRow80LaterRows81)
               (QStringList{u"0.0"_s, u"0.0"_s, u"0.0"_s, u"2.0"_s, u"2.0"_s, u"2.0"_s}));
 }
 
+// Both plans write the same rows, read once: the business plans' values follow the rows
+// in the order the membership plans' did.
+TEST_F(QuadroXml, GroupingBothPlansFollowOneOrderOfRows)
+{
+    trimestre(u"201904"_s);
+    for (int i = 1; i <= 5; ++i)
+        linha(u"QuadroAnalitico"_s, {{u"quadroanaliticoid"_s, 10 - i},
+                                     {u"codigo"_s, i},
+                                     {u"vladesaocontraprestacao"_s, i},
+                                     {u"vladesaoccedida"_s, QString(QString::number(i) + u".5"_s)},
+                                     {u"vladesaoevento"_s, 100 + i},
+                                     {u"vlempresarialcontraprestacao"_s, 10 * i},
+                                     {u"vlempresarialccedida"_s, QString(QString::number(i) + u".25"_s)},
+                                     {u"vlempresarialevento"_s, 200 + i}});
+    const QStringList folhas = bloco(Q::qdoAgrupamentoContrato);
+    const QString e = u"agrupamentoContratos/lancAgrupamentoContratos/"_s;
+    const QStringList planos = comPrefixo(folhas, e + u"plano="_s);
+    const QStringList emitidas = comPrefixo(folhas, e + u"contraEmitida="_s);
+    const QStringList cedidas = comPrefixo(folhas, e + u"correspCedida="_s);
+    const QStringList eventos = comPrefixo(folhas, e + u"eventosConhecidos="_s);
+    ASSERT_EQ(planos, (QStringList{u"PLA"_s, u"PLA"_s, u"PLA"_s, u"PLA"_s, u"PLA"_s, u"PCE"_s, u"PCE"_s, u"PCE"_s,
+                                   u"PCE"_s, u"PCE"_s}));
+    ASSERT_EQ(emitidas.size(), 10);
+    ASSERT_EQ(cedidas.size(), 10);
+    ASSERT_EQ(eventos.size(), 10);
+    QSet<QString> linhas;
+    for (int r = 0; r < 5; ++r) {
+        // The row's number, from its membership value.
+        const int i = int(emitidas[r].toDouble());
+        linhas.insert(emitidas[r]);
+        EXPECT_EQ(cedidas[r], QString::number(i) + u".5"_s);
+        EXPECT_EQ(eventos[r], QString::number(100 + i) + u".0"_s);
+        EXPECT_EQ(emitidas[5 + r], QString::number(10 * i) + u".0"_s) << lista(folhas);
+        EXPECT_EQ(cedidas[5 + r], QString::number(i) + u".25"_s);
+        EXPECT_EQ(eventos[5 + r], QString::number(200 + i) + u".0"_s);
+    }
+    EXPECT_EQ(linhas.size(), 5);
+    EXPECT_EQ(comPrefixo(folhas, e + u"movimentacao="_s),
+              (QStringList{u"80"_s, u"81"_s, u"81"_s, u"81"_s, u"81"_s, u"80"_s, u"81"_s, u"81"_s, u"81"_s, u"81"_s}));
+}
+
 TEST_F(QuadroXml, GroupingBefore2019HasNoCededColumn)
 {
     trimestre(u"201804"_s);
@@ -714,8 +755,8 @@ TEST_F(QuadroXml, PeslMovementElementsByLayoutYear)
     }
 }
 
-// The months are read one after the other by one statement run again: each month gets
-// its own rows, a month without any gets every code at zero, also between two that have rows.
+// The months are read by one run of one statement: each month gets its own rows, a month
+// without any gets every code at zero, also between two that have rows.
 TEST_F(QuadroXml, PeslMovementEachMonthWritesItsOwnRows)
 {
     trimestre(u"201704"_s);
@@ -920,6 +961,86 @@ TEST_F(QuadroXml, CededCoResponsibilityMonthsAndCodes)
         EXPECT_TRUE(comPrefixo(folhas, u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/prePagamento/valor="_s)
                         .contains(u"5.5"_s));
     }
+}
+
+// The months of the quadro are read in one run and each takes only its own rows: rows of a
+// month before the quadro's start or after the quarter, and rows of another operator, reach
+// none of them; a month whose only row is the code left out is written without entries.
+TEST_F(QuadroXml, CededCoResponsibilityMonthsTakeOnlyTheirOwnRows)
+{
+    trimestre(u"201904"_s);
+    InsertOperadora(u"111111"_s, u"201904"_s, u"MEGRP"_s, u"MEDHO"_s);
+    SetCurrent(kOperadora, u"201904"_s);
+    // The first pass creates every month's rows, all at zero.
+    bloco(Q::qdoCorresponsabilidadeCedida);
+    const auto valor = [&](const QString &mes, int codigo, const QString &v) {
+        m_db.exec({u"update CORRESPCEDIDA set valor = %1 where id_operadora = '%2' and anomes = '%3' and identificador "
+                   u"= (select identificador from MovimentacaoDIOPS where ano = '2019' and codigo = %4)"_s
+                       .arg(v, kOperadora, mes)
+                       .arg(codigo)});
+    };
+    valor(u"201912"_s, 33, u"5.5"_s);
+    valor(u"201912"_s, 34, u"1"_s);
+    valor(u"201910"_s, 33, u"6.25"_s);
+    m_db.exec({u"delete from CORRESPCEDIDA where id_operadora = '%1' and anomes = '201911' and identificador <> "
+               u"(select identificador from MovimentacaoDIOPS where ano = '2019' and codigo = 79)"_s.arg(kOperadora)});
+    int chave = 900000;
+    for (const auto &[operadora, mes] : std::initializer_list<std::pair<QString, QString>>{{kOperadora, u"201812"_s},
+                                                                                           {kOperadora, u"202001"_s},
+                                                                                           {u"111111"_s, u"201912"_s},
+                                                                                           {u"111111"_s, u"201911"_s}})
+        m_db.exec({u"insert into CORRESPCEDIDA (CorrespCedidaID, ID_Operadora, AnoMes, Identificador, Valor) select "
+                   u"%1, '%2', '%3', identificador, 99 from MovimentacaoDIOPS where ano = '2019' and codigo = 35"_s
+                       .arg(chave++)
+                       .arg(operadora, mes)});
+    const QStringList folhas = bloco(Q::qdoCorresponsabilidadeCedida);
+    const QString mesLinha = u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/mes="_s;
+    const QString codigoLinha = u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/prePagamento/movimentacao="_s;
+    const QString valorLinha = u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/prePagamento/valor="_s;
+    QStringList meses;
+    QMap<QString, QStringList> entradas;
+    for (const QString &f : folhas) {
+        if (f.startsWith(mesLinha)) {
+            meses << f.mid(mesLinha.size());
+            entradas[meses.last()];
+        } else if (f.startsWith(codigoLinha)) {
+            entradas[meses.last()] << f.mid(codigoLinha.size());
+        } else if (f.startsWith(valorLinha)) {
+            entradas[meses.last()].last() += u'=' + f.mid(valorLinha.size());
+        }
+    }
+    QStringList esperados;
+    for (QString mes = u"201912"_s; mes >= u"201901"_s; mes = TCompetenciaMensal::GetAnterior(mes))
+        esperados << TDIOPSGerarXMLQuadro::FormatarMes(mes);
+    EXPECT_EQ(meses, esperados) << lista(folhas);
+    EXPECT_TRUE(entradas.value(u"2019-11"_s).isEmpty()) << lista(entradas.value(u"2019-11"_s));
+    const QStringList dezembro = entradas.value(u"2019-12"_s);
+    EXPECT_TRUE(dezembro.contains(u"33=5.5"_s)) << lista(dezembro);
+    EXPECT_TRUE(dezembro.contains(u"34=1.0"_s)) << lista(dezembro);
+    EXPECT_TRUE(dezembro.contains(u"35=0.0"_s)) << lista(dezembro);
+    EXPECT_TRUE(entradas.value(u"2019-10"_s).contains(u"33=6.25"_s)) << lista(entradas.value(u"2019-10"_s));
+    // Every other month lists the same codes, in code order, all at zero.
+    QStringList codigos;
+    for (const QString &e : dezembro)
+        codigos << e.section(u'=', 0, 0);
+    QStringList ordenados = codigos;
+    std::sort(ordenados.begin(), ordenados.end(),
+              [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    EXPECT_EQ(codigos, ordenados);
+    EXPECT_FALSE(codigos.contains(u"79"_s));
+    for (const QString &mes : esperados) {
+        if (mes == u"2019-11"_s)
+            continue;
+        QStringList deste;
+        for (const QString &e : entradas.value(mes)) {
+            deste << e.section(u'=', 0, 0);
+            if (mes != u"2019-12"_s && mes != u"2019-10"_s) {
+                EXPECT_TRUE(e.endsWith(u"=0.0"_s)) << mes.toStdString() << ": " << e.toStdString();
+            }
+        }
+        EXPECT_EQ(deste, codigos) << mes.toStdString();
+    }
+    EXPECT_FALSE(lista(folhas).find("=99.0") != std::string::npos) << lista(folhas);
 }
 
 TEST_F(QuadroXml, CededCoResponsibilityStartingAfterTheQuarterStops)
