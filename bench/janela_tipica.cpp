@@ -3,43 +3,20 @@
 // pictures, a tree, a status bar) and none of its logic, shown and drawn once; it then
 // says so on standard output, as bench/janela_minima.cpp does. Its time shows what those
 // parts cost Qt by themselves, beside the blank window the goal is measured against.
+#include "bench/janela_avisa_pronto.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
-
-#include <cstdio>
-
-namespace {
-
-class TJanelaTipica : public QMainWindow {
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QMainWindow::paintEvent(event);
-        if (m_avisou)
-            return;
-        m_avisou = true;
-        QTimer::singleShot(0, this, [] {
-            std::fputs("DIOPS_PRONTO\n", stdout);
-            std::fflush(stdout);
-        });
-    }
-
-private:
-    bool m_avisou = false;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    TJanelaTipica janela;
+    TAvisaAoDesenhar<QMainWindow> janela;
     janela.setWindowTitle(QStringLiteral("Janela típica"));
     janela.resize(1024, 700);
     for (const char *nome : {"Arquivo", "Cadastro", "Financeiro", "Transmissão", "Relatórios", "Ajuda"}) {

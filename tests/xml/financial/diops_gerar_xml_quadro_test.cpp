@@ -44,6 +44,31 @@ void achatar(const QDomElement &element, const QString &path, QStringList &out)
 
 std::string lista(const QStringList &linhas) { return linhas.join(u'\n').toStdString(); }
 
+// A monthly block's months in the order written, and each month's movements as
+// "code=value", read from its leaves under `lancamento` (the element of one month).
+struct TLancamentosPorMes {
+    QStringList meses;
+    QMap<QString, QStringList> entradas;
+};
+TLancamentosPorMes lancamentosPorMes(const QStringList &folhas, const QString &lancamento)
+{
+    const QString mesLinha = lancamento + u"/mes="_s;
+    const QString codigoLinha = lancamento + u"/prePagamento/movimentacao="_s;
+    const QString valorLinha = lancamento + u"/prePagamento/valor="_s;
+    TLancamentosPorMes r;
+    for (const QString &f : folhas) {
+        if (f.startsWith(mesLinha)) {
+            r.meses << f.mid(mesLinha.size());
+            r.entradas[r.meses.last()];
+        } else if (f.startsWith(codigoLinha)) {
+            r.entradas[r.meses.last()] << f.mid(codigoLinha.size());
+        } else if (f.startsWith(valorLinha)) {
+            r.entradas[r.meses.last()].last() += u'=' + f.mid(valorLinha.size());
+        }
+    }
+    return r;
+}
+
 class QuadroXml : public ::testing::Test {
 protected:
     void trimestre(const QString &t, const QString &modalidade = u"MEGRP"_s)
@@ -770,19 +795,7 @@ TEST_F(QuadroXml, PeslMovementEachMonthWritesItsOwnRows)
                        .arg(kOperadora, mes, valor)
                        .arg(codigo)});
     const QStringList folhas = bloco(Q::qdoMovimentacaoPESL);
-    const QString mesLinha = u"eventosIndenizaveis/lancEventosIndenizaveis/mes="_s;
-    const QString codigoLinha = u"eventosIndenizaveis/lancEventosIndenizaveis/prePagamento/movimentacao="_s;
-    const QString valorLinha = u"eventosIndenizaveis/lancEventosIndenizaveis/prePagamento/valor="_s;
-    QStringList meses;
-    QMap<QString, QStringList> entradas;
-    for (const QString &f : folhas) {
-        if (f.startsWith(mesLinha))
-            meses << f.mid(mesLinha.size());
-        else if (f.startsWith(codigoLinha))
-            entradas[meses.last()] << f.mid(codigoLinha.size());
-        else if (f.startsWith(valorLinha))
-            entradas[meses.last()].last() += u'=' + f.mid(valorLinha.size());
-    }
+    const auto [meses, entradas] = lancamentosPorMes(folhas, u"eventosIndenizaveis/lancEventosIndenizaveis"_s);
     EXPECT_EQ(meses, (QStringList{u"2017-12"_s, u"2017-11"_s, u"2017-10"_s, u"2017-09"_s, u"2017-08"_s, u"2017-07"_s}))
         << lista(folhas);
     EXPECT_EQ(entradas.value(u"2017-12"_s), (QStringList{u"33=5.5"_s, u"34=1.0"_s}));
@@ -994,21 +1007,8 @@ TEST_F(QuadroXml, CededCoResponsibilityMonthsTakeOnlyTheirOwnRows)
                        .arg(chave++)
                        .arg(operadora, mes)});
     const QStringList folhas = bloco(Q::qdoCorresponsabilidadeCedida);
-    const QString mesLinha = u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/mes="_s;
-    const QString codigoLinha = u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/prePagamento/movimentacao="_s;
-    const QString valorLinha = u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/prePagamento/valor="_s;
-    QStringList meses;
-    QMap<QString, QStringList> entradas;
-    for (const QString &f : folhas) {
-        if (f.startsWith(mesLinha)) {
-            meses << f.mid(mesLinha.size());
-            entradas[meses.last()];
-        } else if (f.startsWith(codigoLinha)) {
-            entradas[meses.last()] << f.mid(codigoLinha.size());
-        } else if (f.startsWith(valorLinha)) {
-            entradas[meses.last()].last() += u'=' + f.mid(valorLinha.size());
-        }
-    }
+    const auto [meses, entradas] = lancamentosPorMes(folhas,
+                                                     u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida"_s);
     QStringList esperados;
     for (QString mes = u"201912"_s; mes >= u"201901"_s; mes = TCompetenciaMensal::GetAnterior(mes))
         esperados << TDIOPSGerarXMLQuadro::FormatarMes(mes);
