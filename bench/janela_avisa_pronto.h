@@ -6,7 +6,8 @@
 
 #include <cstdio>
 
-template <class Janela> class TAvisaAoDesenhar : public Janela {
+template <class Janela>
+class TAvisaAoDesenhar : public Janela {
 protected:
     void paintEvent(QPaintEvent *event) override
     {
