@@ -139,8 +139,11 @@ void BM_GerarEValidarXmllint(benchmark::State &state)
     TTrimestreXml::Contas(n);
     std::vector<double> geracao, fluxo, texto, arquivo, lint, leitura;
     qint64 picoGeracao = 0, picoFluxo = 0, picoTexto = 0, picoArquivo = 0;
+    // More rounds at the small sizes, where one run takes milliseconds and xmllint's own
+    // time varies by half between runs.
+    const int rodadas = n <= 10000 ? 15 : 5;
     for (auto _ : state) {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < rodadas; ++i) {
             geracao.push_back(gerar(f));
             fluxo.push_back(gerarEValidarEmFluxo(f));
             texto.push_back(gerarEValidarTexto(f));
