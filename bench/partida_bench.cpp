@@ -212,8 +212,7 @@ int main(int argc, char **argv)
         linha("segunda partida, banco aberto e trimestre", mediana(segunda), ultimaSegunda.bibliotecas,
               ultimaJanela.bibliotecas, false);
         const double t = mediana(janelaTipica);
-        std::printf("%-44s %9.3f %9.3f %6.2f %6s %5d (%d)\n", "(referencia) janela tipica, sem logica", t, p, t / p,
-                    "-", ultimaTipica.bibliotecas, ultimaJanela.bibliotecas);
+        linha("(referencia) janela tipica, sem logica", t, ultimaTipica.bibliotecas, ultimaJanela.bibliotecas, false);
         std::printf("%-44s %9.3f %9.3f %6.2f\n", "(referencia) segunda partida x janela tipica", mediana(segundaJanela),
                     t, mediana(segundaJanela) / t);
         std::printf("(medianas de %d partidas de cada; janela minima %.3f s)\n", rodadas, p);

@@ -1,7 +1,6 @@
 #include "framework/ui/kv_frm_splash.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -29,12 +28,12 @@ void TKVfrmSplash::MostrarDesenhado(int esperaMaximaMs)
 {
     show();
     QWindow *janela = windowHandle();
-    const QDeadlineTimer prazo(esperaMaximaMs);
-    // Wakes the wait below should no event of the window system come before the deadline.
-    QTimer despertador;
-    despertador.setSingleShot(true);
-    despertador.start(esperaMaximaMs);
-    while (janela && !janela->isExposed() && !prazo.hasExpired())
+    // The deadline of the wait below, and what wakes it should no event of the window
+    // system come before then.
+    QTimer prazo;
+    prazo.setSingleShot(true);
+    prazo.start(esperaMaximaMs);
+    while (janela && !janela->isExposed() && prazo.isActive())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     if (janela && janela->isExposed()) {
         repaint();
