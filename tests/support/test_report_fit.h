@@ -86,8 +86,9 @@ inline std::vector<TPdfWord> PdfWords(const QString &pdf)
             const auto a = xml.attributes();
             TPdfWord w;
             w.Page = page;
-            w.Rect = QRectF(QPointF(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble()),
-                            QPointF(a.value(QLatin1String("xMax")).toDouble(), a.value(QLatin1String("yMax")).toDouble()));
+            w.Rect = QRectF(
+                QPointF(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble()),
+                QPointF(a.value(QLatin1String("xMax")).toDouble(), a.value(QLatin1String("yMax")).toDouble()));
             w.Text = xml.readElementText();
             words.push_back(w);
         }
@@ -112,7 +113,8 @@ inline QStringList PdfWordsOutsideTheirCells(const TKVReportPages &pages, const 
                     w.Rect.left() >= box.Rect.left() - 0.5 && w.Rect.right() <= box.Rect.right() + 0.5)
                     inside = true;
         if (!inside)
-            faults << QStringLiteral("%1: %2 at %3-%4").arg(w.Page + 1).arg(text).arg(w.Rect.left()).arg(w.Rect.right());
+            faults
+                << QStringLiteral("%1: %2 at %3-%4").arg(w.Page + 1).arg(text).arg(w.Rect.left()).arg(w.Rect.right());
     }
     if (found == 0)
         faults << QStringLiteral("%1 is not in the PDF's text").arg(text);

@@ -24,21 +24,52 @@ namespace {
 const QString kWidest = u"-999999999999.99"_s;
 
 // The module classes the controller and the section windows create.
-const char *const kModulos[] = {
-    "TRptOperadora", "TRptAdministrador", "TRptResponsavel", "TRptRepresentante", "TRptAcionista",
-    "TRptControlada", "TRptDependencia", "TRptOperadoraMunicipio", "TRptOPSNOPS", "TRptSolvencia",
-    "TRptSolvenciaSeguradora", "TRptBalancete", "TRptFluxoCaixaTrimestral", "TRptFluxoCaixaMensal",
-    "TRptIdadeSaldo", "TRptLucroPrejuizo", "TRptCoberturaAssistencial", "TRptCoberturaAssistencial2016",
-    "TRptIN20", "TRptContrapEvento2018", "TrptCPRepassar", "TRptCPPeriodoCobertura", "TRptCPReceber", "TRptTAP",
-    "TRptSegregacaoPESL", "TRptSaldoPESL", "TRptMovPESL", "TRptModeloPadraoCapital", "TRptSegregacaoCorresp",
-    "TRptIntercambio", "TRptIntercambioEventual", "TRptCorresponsabilidade", "TRptCorresponsabilidadeCedida",
-    "TRptCreditosDebitosCRC", "TRptFundosInvestimentosCRC", "TrptQuadroAnalitico", "TRptInadimplenciaAdmbn",
-    "TRptContratoEstipulado", "TRptContrato", "TRptComposicaoPFCDA", "TRptAtivoVinculado2016",
-    "TRptAtivoVinculado"};
+const char *const kModulos[] = {"TRptOperadora",
+                                "TRptAdministrador",
+                                "TRptResponsavel",
+                                "TRptRepresentante",
+                                "TRptAcionista",
+                                "TRptControlada",
+                                "TRptDependencia",
+                                "TRptOperadoraMunicipio",
+                                "TRptOPSNOPS",
+                                "TRptSolvencia",
+                                "TRptSolvenciaSeguradora",
+                                "TRptBalancete",
+                                "TRptFluxoCaixaTrimestral",
+                                "TRptFluxoCaixaMensal",
+                                "TRptIdadeSaldo",
+                                "TRptLucroPrejuizo",
+                                "TRptCoberturaAssistencial",
+                                "TRptCoberturaAssistencial2016",
+                                "TRptIN20",
+                                "TRptContrapEvento2018",
+                                "TrptCPRepassar",
+                                "TRptCPPeriodoCobertura",
+                                "TRptCPReceber",
+                                "TRptTAP",
+                                "TRptSegregacaoPESL",
+                                "TRptSaldoPESL",
+                                "TRptMovPESL",
+                                "TRptModeloPadraoCapital",
+                                "TRptSegregacaoCorresp",
+                                "TRptIntercambio",
+                                "TRptIntercambioEventual",
+                                "TRptCorresponsabilidade",
+                                "TRptCorresponsabilidadeCedida",
+                                "TRptCreditosDebitosCRC",
+                                "TRptFundosInvestimentosCRC",
+                                "TrptQuadroAnalitico",
+                                "TRptInadimplenciaAdmbn",
+                                "TRptContratoEstipulado",
+                                "TRptContrato",
+                                "TRptComposicaoPFCDA",
+                                "TRptAtivoVinculado2016",
+                                "TRptAtivoVinculado"};
 
 // The modules that print no amount at all: registration texts only.
-const QStringList kSemValores = {u"TRptOperadora"_s,     u"TRptAdministrador"_s,      u"TRptResponsavel"_s,
-                                 u"TRptRepresentante"_s, u"TRptDependencia"_s,        u"TRptOperadoraMunicipio"_s,
+const QStringList kSemValores = {u"TRptOperadora"_s,     u"TRptAdministrador"_s, u"TRptResponsavel"_s,
+                                 u"TRptRepresentante"_s, u"TRptDependencia"_s,   u"TRptOperadoraMunicipio"_s,
                                  u"TRptOPSNOPS"_s};
 
 struct TContexto {
@@ -49,8 +80,7 @@ struct TContexto {
 std::vector<TContexto> contextos()
 {
     std::vector<TContexto> all;
-    for (const QString &t : {u"202304"_s, u"202204"_s, u"201904"_s, u"201604"_s, u"201504"_s, u"201204"_s,
-                             u"200904"_s})
+    for (const QString &t : {u"202304"_s, u"202204"_s, u"201904"_s, u"201604"_s, u"201504"_s, u"201204"_s, u"200904"_s})
         all.push_back({SeedOperadora, t});
     all.push_back({SeedAdministradora, u"202304"_s});
     all.push_back({SeedCooperativa, u"202304"_s});
@@ -162,9 +192,8 @@ protected:
         std::map<QString, QStringList> colunas;
         while (q.next()) {
             const int digitos = std::min(q.value(2).toInt(), 14) - 2;
-            colunas[q.value(0).toString()]
-                << u"\"%1\" = %2%3.99"_s.arg(q.value(1).toString(), negativos ? u"-"_s : QString(),
-                                               QString(std::max(digitos, 1), u'9'));
+            colunas[q.value(0).toString()] << u"\"%1\" = %2%3.99"_s.arg(
+                q.value(1).toString(), negativos ? u"-"_s : QString(), QString(std::max(digitos, 1), u'9'));
         }
         ASSERT_FALSE(colunas.empty());
         QStringList updates;
@@ -182,43 +211,44 @@ TEST_F(ReportsAtTheWidestAmount, NoModulePrintsAnAmountClippedOrOverItsNeighbour
     static const QRegularExpression widest(u"^-?9{1,3}(\\.999)*(,9+)?$"_s);
     std::map<QString, int> amounts; // module -> widest amounts printed, over every quarter
     for (const bool negativos : {true, false}) {
-    valoresMaisLargos(negativos);
-    for (const TContexto &ctx : contextos()) {
-        SetCurrentQuarter(ctx.Trimestre, ctx.Operadora);
-        for (const char *classe : kModulos) {
-            const QString nome = QString::fromLatin1(classe);
-            std::unique_ptr<TRptModule> modulo;
-            try {
-                modulo = TReport::CriarModulo(nome);
-            } catch (const EKVError &e) {
-                ADD_FAILURE() << classe << " " << ctx.Trimestre.toStdString() << ": " << e.what();
-                continue;
-            }
-            std::vector<const TRptReport *> relatorios;
-            if (nome == u"TRptBalancete"_s)
-                relatorios = {&modulo->Report(u"frxReport"_s), &modulo->Report(u"frxReportLandscape"_s)};
-            else if (modulo->RelatorioImpresso())
-                relatorios = {modulo->RelatorioImpresso()};
-            for (const TRptReport *relatorio : relatorios) {
-                TKVReportDocument doc = relatorio->Document();
-                for (TKVReportPart &part : doc.Parts)
-                    comLinhasMaisLargas(part.Items);
-                comLinhasMaisLargas(doc.Summary);
-                for (const bool virada : {false, true}) {
-                    if (virada)
-                        doc.Page.Orientation = doc.Page.Orientation == QPageLayout::Portrait ? QPageLayout::Landscape
-                                                                                             : QPageLayout::Portrait;
-                    const TKVReportPages pages = KVReportPrepare(doc);
-                    EXPECT_EQ(Overflows(pages), QStringList())
-                        << classe << " " << ctx.Operadora.toStdString() << " " << ctx.Trimestre.toStdString()
-                        << (doc.Page.Orientation == QPageLayout::Portrait ? " retrato" : " paisagem");
-                    for (const TKVReportPageContent &page : pages.Pages)
-                        for (const TKVReportBox &box : page.Boxes)
-                            amounts[nome] += widest.match(box.Text).hasMatch() ? 1 : 0;
+        valoresMaisLargos(negativos);
+        for (const TContexto &ctx : contextos()) {
+            SetCurrentQuarter(ctx.Trimestre, ctx.Operadora);
+            for (const char *classe : kModulos) {
+                const QString nome = QString::fromLatin1(classe);
+                std::unique_ptr<TRptModule> modulo;
+                try {
+                    modulo = TReport::CriarModulo(nome);
+                } catch (const EKVError &e) {
+                    ADD_FAILURE() << classe << " " << ctx.Trimestre.toStdString() << ": " << e.what();
+                    continue;
+                }
+                std::vector<const TRptReport *> relatorios;
+                if (nome == u"TRptBalancete"_s)
+                    relatorios = {&modulo->Report(u"frxReport"_s), &modulo->Report(u"frxReportLandscape"_s)};
+                else if (modulo->RelatorioImpresso())
+                    relatorios = {modulo->RelatorioImpresso()};
+                for (const TRptReport *relatorio : relatorios) {
+                    TKVReportDocument doc = relatorio->Document();
+                    for (TKVReportPart &part : doc.Parts)
+                        comLinhasMaisLargas(part.Items);
+                    comLinhasMaisLargas(doc.Summary);
+                    for (const bool virada : {false, true}) {
+                        if (virada)
+                            doc.Page.Orientation = doc.Page.Orientation == QPageLayout::Portrait
+                                                       ? QPageLayout::Landscape
+                                                       : QPageLayout::Portrait;
+                        const TKVReportPages pages = KVReportPrepare(doc);
+                        EXPECT_EQ(Overflows(pages), QStringList())
+                            << classe << " " << ctx.Operadora.toStdString() << " " << ctx.Trimestre.toStdString()
+                            << (doc.Page.Orientation == QPageLayout::Portrait ? " retrato" : " paisagem");
+                        for (const TKVReportPageContent &page : pages.Pages)
+                            for (const TKVReportBox &box : page.Boxes)
+                                amounts[nome] += widest.match(box.Text).hasMatch() ? 1 : 0;
+                    }
                 }
             }
         }
-    }
     }
     for (const char *classe : kModulos)
         if (!kSemValores.contains(QString::fromLatin1(classe)))
