@@ -250,9 +250,11 @@ TEST_F(ReportsAtTheWidestAmount, NoModulePrintsAnAmountClippedOrOverItsNeighbour
             }
         }
     }
-    for (const char *classe : kModulos)
-        if (!kSemValores.contains(QString::fromLatin1(classe)))
+    for (const char *classe : kModulos) {
+        if (!kSemValores.contains(QString::fromLatin1(classe))) {
             EXPECT_GT(amounts[QString::fromLatin1(classe)], 0) << classe << " printed no amount at the widest";
+        }
+    }
 }
 
 } // namespace report_kinds_widest_amount_test

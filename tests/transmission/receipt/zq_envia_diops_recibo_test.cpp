@@ -164,21 +164,23 @@ sys.stdout.buffer.write((charset + '\n' + ''.join(leitor.texto) + '\n').encode('
 sys.stdout.buffer.write(('\n'.join(leitor.erros + ['aberto ' + t for t in leitor.abertos])).encode('utf-8'))
 )";
 
-TZQEnviaDIOPSResponse respostaForaDoAnsi()
+// The receipt of a reply, an error list and an operator's name with characters
+// Windows-1252 cannot hold, saved under folder.
+TZQEnviaDIOPSResponse reciboForaDoAnsi(const QString &folder, TTipoXML tipo)
 {
+    TZQEnviaDIOPSRequest request = pedido(folder, tipo, QStringLiteral(" 4321"));
+    request.RazaoSocial = QStringLiteral("Operadora Ω Saúde");
     TZQEnviaDIOPSResponse response;
     response.Retorno = QStringLiteral("Saldo ≠ zero: 5 Ω\r\nfim 😀 & <b>");
     response.ErroProcessamento = QStringLiteral("Conta 1234 ≠ 5678");
+    TZQEnviaDiopsLib::GerarRecibo(request, response);
     return response;
 }
 
 TEST(ZQEnviaDIOPSRecibo, CharactersOutsideWindows1252AreWrittenAsCharacterReferences)
 {
     diops::test::TempFolder tmp;
-    TZQEnviaDIOPSRequest request = pedido(tmp.path(), XMLFinanceiro2024, QStringLiteral(" 4321"));
-    request.RazaoSocial = QStringLiteral("Operadora Ω Saúde");
-    TZQEnviaDIOPSResponse response = respostaForaDoAnsi();
-    TZQEnviaDiopsLib::GerarRecibo(request, response);
+    const TZQEnviaDIOPSResponse response = reciboForaDoAnsi(tmp.path(), XMLFinanceiro2024);
 
     const QByteArray bytes = readAll(response.ArquivoRecibo);
     EXPECT_FALSE(bytes.contains('?')) << bytes.toStdString();
@@ -206,10 +208,7 @@ TEST(ZQEnviaDIOPSRecibo, CharactersOutsideWindows1252AreWrittenAsCharacterRefere
 TEST(ZQEnviaDIOPSRecibo, StrictParsersReadTheReceiptWholeAndWellFormed)
 {
     diops::test::TempFolder tmp;
-    TZQEnviaDIOPSRequest request = pedido(tmp.path(), XMLCadastral, QStringLiteral(" 4321"));
-    request.RazaoSocial = QStringLiteral("Operadora Ω Saúde");
-    TZQEnviaDIOPSResponse response = respostaForaDoAnsi();
-    TZQEnviaDiopsLib::GerarRecibo(request, response);
+    const TZQEnviaDIOPSResponse response = reciboForaDoAnsi(tmp.path(), XMLCadastral);
 
     // Python reads the encoding from the page, every element closes where it opened
     // and no attribute is given twice.
