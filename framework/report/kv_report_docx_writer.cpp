@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,16 +18,22 @@ const QString kDocxContentTypePrefix = QStringLiteral(
 
 QString twips(double points) { return QString::number(qRound(points * kTwipsPerPoint)); }
 
-// One run of text in the band's font size; line breaks of the text become breaks.
+// One run of text in the report's font at the cell's size (in half points, never
+// above it, so that a text fitted to its cell still fits); line breaks of the text
+// become breaks.
 void writeRun(QXmlStreamWriter &w, const QString &text, bool bold, double fontSize)
 {
     const QStringList lines = text.split(QLatin1Char('\n'));
     w.writeStartElement(QStringLiteral("w:r"));
     w.writeStartElement(QStringLiteral("w:rPr"));
+    const QString family = KVReportFont::Family();
+    w.writeEmptyElement(QStringLiteral("w:rFonts"));
+    for (const char *slot : {"w:ascii", "w:hAnsi", "w:cs"})
+        w.writeAttribute(QLatin1String(slot), family);
     if (bold)
         w.writeEmptyElement(QStringLiteral("w:b"));
     w.writeEmptyElement(QStringLiteral("w:sz"));
-    w.writeAttribute(QStringLiteral("w:val"), QString::number(qRound(fontSize * 2)));
+    w.writeAttribute(QStringLiteral("w:val"), QString::number(std::max(1, int(std::floor(fontSize * 2 + 1e-6)))));
     w.writeEndElement();
     for (int i = 0; i < lines.size(); ++i) {
         if (i > 0)
@@ -36,6 +44,20 @@ void writeRun(QXmlStreamWriter &w, const QString &text, bool bold, double fontSi
         w.writeEndElement();
     }
     w.writeEndElement();
+}
+
+// The size a table cell's text is written in: the printed size, made a little
+// smaller where the text fills nearly all of its cell, since the word processor
+// measures the font a little differently (or takes another in its place) and would
+// break an amount over two lines or a word in two.
+double wordProcessorFontSize(const TKVReportBand &band, const TKVReportCell &cell)
+{
+    constexpr double room = 0.9;
+    const double printed = cell.FontSize > 0 ? cell.FontSize : band.FontSize;
+    if (cell.Text.isEmpty())
+        return printed;
+    return KVReportFont::FittingSize(cell.Text, printed, cell.Bold || band.Bold,
+                                     (cell.Width - 2 * KVReportCellPadding::X) * room, cell.Wrap);
 }
 
 void writeNoSpacing(QXmlStreamWriter &w)
@@ -168,6 +190,14 @@ void TKVDocxDocumentWriter::writeTableProperties(const TKVReportBlock &block, do
     }
     m_w->writeEmptyElement(QStringLiteral("w:tblLayout"));
     m_w->writeAttribute(QStringLiteral("w:type"), QStringLiteral("fixed"));
+    // The cells keep the printed report's padding, so that what fits there fits here.
+    m_w->writeStartElement(QStringLiteral("w:tblCellMar"));
+    for (const char *side : {"w:left", "w:right"}) {
+        m_w->writeEmptyElement(QLatin1String(side));
+        m_w->writeAttribute(QStringLiteral("w:w"), twips(KVReportCellPadding::X));
+        m_w->writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    }
+    m_w->writeEndElement();
     m_w->writeEndElement();
     m_w->writeStartElement(QStringLiteral("w:tblGrid"));
     for (size_t g = 1; g < block.Grid.size(); ++g) {
@@ -191,21 +221,21 @@ void TKVDocxDocumentWriter::writeRow(const TKVReportBand &band, const TKVReportB
         const int span = block.SpanOf(x, c.Width);
         x += c.Width;
         m_w->writeStartElement(QStringLiteral("w:tc"));
-        writeCellProperties(band, c.Width, span);
+        writeCellProperties(band, c, span);
         m_w->writeStartElement(QStringLiteral("w:p"));
         writeParagraphProperties(*m_w, c.Align);
-        writeRun(*m_w, c.Text, c.Bold || band.Bold, band.FontSize);
+        writeRun(*m_w, c.Text, c.Bold || band.Bold, wordProcessorFontSize(band, c));
         m_w->writeEndElement();
         m_w->writeEndElement();
     }
     m_w->writeEndElement();
 }
 
-void TKVDocxDocumentWriter::writeCellProperties(const TKVReportBand &band, double width, int span)
+void TKVDocxDocumentWriter::writeCellProperties(const TKVReportBand &band, const TKVReportCell &cell, int span)
 {
     m_w->writeStartElement(QStringLiteral("w:tcPr"));
     m_w->writeEmptyElement(QStringLiteral("w:tcW"));
-    m_w->writeAttribute(QStringLiteral("w:w"), twips(width));
+    m_w->writeAttribute(QStringLiteral("w:w"), twips(cell.Width));
     m_w->writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
     if (span > 1) {
         m_w->writeEmptyElement(QStringLiteral("w:gridSpan"));
@@ -229,6 +259,9 @@ void TKVDocxDocumentWriter::writeCellProperties(const TKVReportBand &band, doubl
         m_w->writeAttribute(QStringLiteral("w:val"), QStringLiteral("clear"));
         m_w->writeAttribute(QStringLiteral("w:fill"), band.Shade.name().mid(1).toUpper());
     }
+    // A cell that does not wrap in print (an amount, a date) stays on one line.
+    if (!cell.Wrap && !cell.Text.isEmpty())
+        m_w->writeEmptyElement(QStringLiteral("w:noWrap"));
     m_w->writeEndElement();
 }
 

@@ -31,7 +31,7 @@ private:
     void writeTable(const std::vector<TKVReportBand> &bands, const TKVReportBlock &block);
     void writeTableProperties(const TKVReportBlock &block, double indent);
     void writeRow(const TKVReportBand &band, const TKVReportBlock &block);
-    void writeCellProperties(const TKVReportBand &band, double width, int span);
+    void writeCellProperties(const TKVReportBand &band, const TKVReportCell &cell, int span);
     void writeSection();
     QByteArray pageBandPart(const TKVReportPageBand &band, const QString &rootTag) const;
 

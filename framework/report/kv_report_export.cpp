@@ -119,6 +119,8 @@ void KVReportExport::SaveHtml(const TKVReportDocument &document, const QString &
                     html += QStringLiteral(" colspan=\"") + QString::number(span) + QLatin1Char('"');
                 html += QStringLiteral(" style=\"text-align:") + QLatin1String(htmlAlign(c.Align)) +
                         (c.Bold && !caption && !band.Bold ? QStringLiteral(";font-weight:bold") : QString()) +
+                        // What does not wrap in print (an amount, a date) keeps one line here too.
+                        (!c.Wrap && !c.Text.isEmpty() ? QStringLiteral(";white-space:nowrap") : QString()) +
                         QStringLiteral("\">") + (c.Picture.isNull() ? htmlText(c.Text) : htmlPicture(c)) +
                         QStringLiteral("</") + tag + QLatin1Char('>');
             }

@@ -4,6 +4,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -37,6 +40,104 @@ QString kindName(TKVReportBandKind kind)
     }
     return QString();
 }
+
+struct TMetricsKey {
+    double size;
+    bool bold;
+    bool operator<(const TMetricsKey &o) const { return size < o.size || (size == o.size && bold < o.bold); }
+};
+
+// Font metrics in points: a 72 dpi image makes one pixel one point.
+const QFontMetricsF &metrics(double pointSize, bool bold)
+{
+    static QImage device = [] {
+        QImage img(1, 1, QImage::Format_ARGB32);
+        img.setDotsPerMeterX(qRound(72.0 / 0.0254));
+        img.setDotsPerMeterY(qRound(72.0 / 0.0254));
+        return img;
+    }();
+    static std::map<TMetricsKey, std::unique_ptr<QFontMetricsF>> cache;
+    auto &slot = cache[TMetricsKey{pointSize, bold}];
+    if (!slot)
+        slot = std::make_unique<QFontMetricsF>(KVReportFont::Font(pointSize, bold), &device);
+    return *slot;
+}
+
+// The widths of a table's columns, made to hold what their cells cannot wrap.
+//
+// The columns first share the width by their weights. A column whose cells do not
+// wrap (amounts, dates, codes) needs its widest text; when it has less, it takes
+// the room the other columns do not use: first from non-wrapping columns wider than
+// their widest text, then from wrapping columns, which keep at least half their
+// share and their widest word. What is still missing is left to the text, which
+// shrinks to fit (FittingSize).
+class TColumnFit {
+public:
+    TColumnFit(const TKVReportTable &table, std::vector<double> widths) : m_table(table), m_widths(std::move(widths))
+    {
+        const size_t n = m_widths.size();
+        m_need.assign(n, 0);
+        m_floor.assign(n, 0);
+    }
+
+    // Takes in a cell of the table's bands.
+    void Measure(const TKVReportCell &cell, double fontSize, bool bold)
+    {
+        if (cell.Column < 0 || cell.Span != 1 || size_t(cell.Column) >= m_widths.size() || cell.Text.isEmpty())
+            return;
+        const double pad = 2 * KVReportCellPadding::X;
+        const size_t c = size_t(cell.Column);
+        if (cell.Wrap)
+            m_floor[c] = std::max(m_floor[c], KVReportFont::TextWidth(cell.Text, fontSize, bold, true) + pad);
+        else
+            m_need[c] = std::max(m_need[c], KVReportFont::TextWidth(cell.Text, fontSize, bold) + pad);
+    }
+
+    std::vector<double> Widths() const
+    {
+        const size_t n = m_widths.size();
+        std::vector<double> widths = m_widths;
+        std::vector<double> missing(n, 0), freeRoom(n, 0), wrapRoom(n, 0);
+        double lacking = 0, free = 0, wrap = 0;
+        for (size_t c = 0; c < n; ++c) {
+            const TKVReportColumn &col = m_table.Columns[c];
+            if (col.Format == TKVReportFormat::Picture)
+                continue;
+            if (col.WordWrap) {
+                const double keep = std::max(m_floor[c], widths[c] / 2);
+                wrapRoom[c] = std::max(0.0, widths[c] - keep);
+                wrap += wrapRoom[c];
+                continue;
+            }
+            const double need = std::max(m_need[c], m_floor[c]);
+            if (need > widths[c])
+                missing[c] = need - widths[c];
+            else
+                freeRoom[c] = widths[c] - need;
+            lacking += missing[c];
+            free += freeRoom[c];
+        }
+        if (lacking < 0.01)
+            return widths;
+        const double fromFree = std::min(lacking, free);
+        const double fromWrap = std::min(lacking - fromFree, wrap);
+        const double given = fromFree + fromWrap;
+        for (size_t c = 0; c < n; ++c) {
+            if (free > 0)
+                widths[c] -= freeRoom[c] * fromFree / free;
+            if (wrap > 0)
+                widths[c] -= wrapRoom[c] * fromWrap / wrap;
+            widths[c] += missing[c] * given / lacking;
+        }
+        return widths;
+    }
+
+private:
+    const TKVReportTable &m_table;
+    std::vector<double> m_widths;
+    std::vector<double> m_need;  // non-wrapping cells: the widest text
+    std::vector<double> m_floor; // wrapping cells: the widest word
+};
 
 // Builds the flat band list of a document.
 class TBandBuilder {
@@ -137,9 +238,14 @@ private:
             for (size_t k = i; k < std::min(fields.Fields.size(), i + size_t(perLine)); ++k) {
                 band.Cells.push_back(cell(fields.Fields[k].Label, pairWidth * share, TKVReportAlign::Left, true));
                 band.Cells.back().Bold = true;
-                band.Cells.push_back(cell(fields.Fields[k].Value, pairWidth * (1 - share), TKVReportAlign::Left, true));
-                band.Cells.back().Number = fields.Fields[k].Number;
-                band.Cells.back().Decimals = fields.Fields[k].Decimals;
+                const TKVReportField &field = fields.Fields[k];
+                // An amount or a date is one line: it shrinks to fit rather than wrap.
+                const bool oneLine = field.Number.isValid() || field.DateValue.isValid();
+                band.Cells.push_back(cell(field.Value, pairWidth * (1 - share), TKVReportAlign::Left, !oneLine));
+                band.Cells.back().Number = field.Number;
+                band.Cells.back().Decimals = field.Decimals;
+                band.Cells.back().DateValue = field.DateValue;
+                band.Cells.back().DateFormat = field.DateFormat;
             }
             push(std::move(band));
         }
@@ -177,11 +283,14 @@ private:
         if (lead > 0) {
             band.Cells.push_back(cell(caption, leadWidth, TKVReportAlign::Left, false));
             band.Cells.back().Bold = true;
+            band.Cells.back().Column = 0;
+            band.Cells.back().Span = int(lead);
         }
         for (size_t c = lead; c < table.Columns.size(); ++c) {
             const TKVReportColumn &col = table.Columns[c];
             TKVReportCell sumCell = cell(QString(), widths[c], col.Align, false);
             sumCell.Bold = true;
+            sumCell.Column = int(c);
             if (col.Sum) {
                 sumCell.Text = sums[c].ToString(std::clamp(col.Decimals, 0, 4));
                 sumCell.Number = sums[c].Raw();
@@ -194,6 +303,7 @@ private:
 
     void addTable(const TKVReportTable &table, double indent)
     {
+        const size_t firstBand = Bands.size();
         const int tableIndex = m_tables++;
         const size_t n = table.Columns.size();
         if (n == 0)
@@ -230,9 +340,12 @@ private:
                         for (size_t k = c; k < end; ++k)
                             w += widths[k];
                         spans.Cells.push_back(cell(span->Caption, w, TKVReportAlign::Center, true));
+                        spans.Cells.back().Column = int(c);
+                        spans.Cells.back().Span = int(end - c);
                         c = end;
                     } else {
                         spans.Cells.push_back(cell(QString(), widths[c], TKVReportAlign::Center, true));
+                        spans.Cells.back().Column = int(c);
                         ++c;
                     }
                 }
@@ -256,6 +369,7 @@ private:
                                               col.Align == TKVReportAlign::Right ? TKVReportAlign::Right : col.Align,
                                               true));
                 captions.Cells.back().Bold = true;
+                captions.Cells.back().Column = int(c);
             }
             push(std::move(captions));
         }
@@ -297,6 +411,8 @@ private:
                     header.Cells.push_back(
                         cell(table.GroupHeader.arg(key), m_width - indent, TKVReportAlign::Left, false));
                     header.Cells.back().Bold = true;
+                    header.Cells.back().Column = 0;
+                    header.Cells.back().Span = int(n);
                     push(std::move(header));
                 }
             }
@@ -312,6 +428,10 @@ private:
                 const QVariant value = row.Values.value(int(c));
                 TKVReportCell cl = cell(KVReportFormat::FormatValue(col, value), widths[c], col.Align, col.WordWrap);
                 cl.Bold = row.Bold;
+                cl.Column = int(c);
+                if ((col.Format == TKVReportFormat::Date || col.Format == TKVReportFormat::DateTime) &&
+                    KVReportFormat::ToDateTime(value, cl.DateValue))
+                    cl.DateFormat = col.DateFormat;
                 if (col.Format == TKVReportFormat::Picture) {
                     cl.PictureSize = col.PictureSize;
                     if (value.canConvert<QImage>())
@@ -342,30 +462,35 @@ private:
         closeGroup();
         if (table.ShowTotal)
             push(sumBand(table, widths, indent, TKVReportBandKind::Total, table.TotalCaption, totalSums, tableIndex));
+        fitColumns(table, widths, firstBand, tableIndex);
+    }
+
+    // Gives the table's non-wrapping columns the width their texts need where the
+    // other columns have room, and sets every cell of the table to its columns' width.
+    void fitColumns(const TKVReportTable &table, const std::vector<double> &shares, size_t firstBand, int tableIndex)
+    {
+        TColumnFit fit(table, shares);
+        for (size_t b = firstBand; b < Bands.size(); ++b)
+            if (Bands[b].Table == tableIndex)
+                for (const TKVReportCell &c : Bands[b].Cells)
+                    fit.Measure(c, Bands[b].FontSize, c.Bold || Bands[b].Bold);
+        const std::vector<double> widths = fit.Widths();
+        if (widths == shares)
+            return;
+        for (size_t b = firstBand; b < Bands.size(); ++b) {
+            if (Bands[b].Table != tableIndex)
+                continue;
+            for (TKVReportCell &c : Bands[b].Cells) {
+                if (c.Column < 0)
+                    continue;
+                double w = 0;
+                for (size_t k = size_t(c.Column); k < std::min(widths.size(), size_t(c.Column + c.Span)); ++k)
+                    w += widths[k];
+                c.Width = w;
+            }
+        }
     }
 };
-
-struct TMetricsKey {
-    double size;
-    bool bold;
-    bool operator<(const TMetricsKey &o) const { return size < o.size || (size == o.size && bold < o.bold); }
-};
-
-// Font metrics in points: a 72 dpi image makes one pixel one point.
-const QFontMetricsF &metrics(double pointSize, bool bold)
-{
-    static QImage device = [] {
-        QImage img(1, 1, QImage::Format_ARGB32);
-        img.setDotsPerMeterX(qRound(72.0 / 0.0254));
-        img.setDotsPerMeterY(qRound(72.0 / 0.0254));
-        return img;
-    }();
-    static std::map<TMetricsKey, std::unique_ptr<QFontMetricsF>> cache;
-    auto &slot = cache[TMetricsKey{pointSize, bold}];
-    if (!slot)
-        slot = std::make_unique<QFontMetricsF>(KVReportFont::Font(pointSize, bold), &device);
-    return *slot;
-}
 
 QString replaceTokens(QString text, int page, int total)
 {
@@ -394,6 +519,27 @@ double pageBandHeight(const TKVReportPageBand &band)
     return h;
 }
 
+// The sizes of a page line's left, centred and right texts on a line width points
+// wide: the centred text keeps clear of the other two, the left and the right one
+// share the line; a text shrinks only when it would otherwise meet another.
+std::array<double, 3> pageLineSizes(const QString (&texts)[3], const TKVReportPageLine &line, double width)
+{
+    constexpr double gap = 6;
+    std::array<double, 3> sizes{line.FontSize, line.FontSize, line.FontSize};
+    const auto w = [&](size_t k) { return KVReportFont::TextWidth(texts[k], sizes[k], line.Bold); };
+    const double sides = w(0) + w(2);
+    if (sides + gap > width && sides > 0) {
+        const double share = std::max(1.0, width - gap) / sides;
+        for (size_t k : {size_t(0), size_t(2)})
+            sizes[k] = KVReportFont::FittingSize(texts[k], line.FontSize, line.Bold, w(k) * share);
+    }
+    if (!texts[1].isEmpty()) {
+        const double room = std::max(width * 0.4, width - 2 * (std::max(w(0), w(2)) + gap));
+        sizes[1] = KVReportFont::FittingSize(texts[1], line.FontSize, line.Bold, room);
+    }
+    return sizes;
+}
+
 void placePageBand(TKVReportPageContent &page, const TKVReportPageBand &band, const QRectF &area, int number, int total,
                    const QString &kind)
 {
@@ -413,17 +559,21 @@ void placePageBand(TKVReportPageContent &page, const TKVReportPageBand &band, co
                                                             {line.Center, TKVReportAlign::Center},
                                                             {line.Right, TKVReportAlign::Right}};
         QStringList lineTexts;
-        for (const auto &[text, align] : parts) {
-            if (text.isEmpty())
+        const QString texts3[] = {replaceTokens(line.Left, number, total), replaceTokens(line.Center, number, total),
+                                  replaceTokens(line.Right, number, total)};
+        const std::array<double, 3> sizes = pageLineSizes(texts3, line, area.width() - 4 * KVReportCellPadding::X);
+        for (size_t k = 0; k < 3; ++k) {
+            const TKVReportAlign align = parts[k].second;
+            if (texts3[k].isEmpty())
                 continue;
             TKVReportBox box;
             // The painter insets text by the padding; the box grows by it so the line keeps its full height.
             box.Rect = QRectF(area.left(), y - KVReportCellPadding::Y, area.width(), h + 2 * KVReportCellPadding::Y)
                            .adjusted(KVReportCellPadding::X, 0, -KVReportCellPadding::X, 0);
-            box.Text = replaceTokens(text, number, total);
+            box.Text = texts3[k];
             box.Align = align;
             box.Bold = line.Bold;
-            box.FontSize = line.FontSize;
+            box.FontSize = sizes[k];
             page.Boxes.push_back(box);
             lineTexts << box.Text;
         }
@@ -455,6 +605,15 @@ std::vector<TKVReportBand> KVReportBuildBands(const TKVReportDocument &document)
         builder.AddPart(part);
     for (const TKVReportItem &item : document.Summary)
         builder.AddItem(item);
+    // Nothing is cut: a text that does not fit its cell prints smaller.
+    for (TKVReportBand &band : builder.Bands)
+        for (TKVReportCell &c : band.Cells) {
+            if (c.Text.isEmpty())
+                continue;
+            const double size = KVReportFont::FittingSize(c.Text, band.FontSize, c.Bold || band.Bold,
+                                                          c.Width - 2 * KVReportCellPadding::X, c.Wrap);
+            c.FontSize = size < band.FontSize ? size : 0;
+        }
     return std::move(builder.Bands);
 }
 
@@ -534,13 +693,45 @@ double KVReportFont::TextHeight(const QString &text, double pointSize, bool bold
     return fm.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), Qt::TextWordWrap, text).height();
 }
 
+double KVReportFont::TextWidth(const QString &text, double pointSize, bool bold, bool words)
+{
+    const QFontMetricsF &fm = metrics(pointSize, bold);
+    double widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!words) {
+            widest = std::max(widest, fm.horizontalAdvance(line));
+            continue;
+        }
+        for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, fm.horizontalAdvance(word));
+    }
+    return widest;
+}
+
+double KVReportFont::FittingSize(const QString &text, double pointSize, bool bold, double width, bool words)
+{
+    const double widest = TextWidth(text, pointSize, bold, words);
+    if (widest <= width || width <= 0 || widest <= 0)
+        return pointSize;
+    // Widths grow about linearly with the size; the last steps make up for rounding.
+    double size = std::floor(pointSize * width / widest * 100) / 100;
+    while (size > 0.5 && TextWidth(text, size, bold, words) > width)
+        size -= 0.05;
+    return std::max(size, 0.5);
+}
+
 namespace {
+
+double cellFontSize(const TKVReportBand &band, const TKVReportCell &cell)
+{
+    return cell.FontSize > 0 ? cell.FontSize : band.FontSize;
+}
 
 double bandHeight(const TKVReportBand &band)
 {
     double h = 0;
     for (const TKVReportCell &c : band.Cells) {
-        h = std::max(h, KVReportFont::TextHeight(c.Text, band.FontSize, c.Bold || band.Bold,
+        h = std::max(h, KVReportFont::TextHeight(c.Text, cellFontSize(band, c), c.Bold || band.Bold,
                                                  c.Width - 2 * KVReportCellPadding::X, c.Wrap));
         if (!c.Picture.isNull())
             h = std::max(h, std::min(c.PictureSize, c.Width - 2 * KVReportCellPadding::X));
@@ -613,7 +804,7 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
             box.Text = c.Text;
             box.Align = c.Align;
             box.Bold = c.Bold || band.Bold;
-            box.FontSize = band.FontSize;
+            box.FontSize = cellFontSize(band, c);
             box.Wrap = c.Wrap;
             box.Frame = band.Frame;
             box.Picture = c.Picture;

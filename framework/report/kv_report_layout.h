@@ -4,6 +4,7 @@
 // show). All positions are in points (1/72 inch) from the page's top left corner.
 #include "framework/report/kv_report_model.h"
 
+#include <QDateTime>
 #include <QRectF>
 #include <QSizeF>
 
@@ -30,12 +31,20 @@ struct TKVReportCell {
     QString Text;
     QVariant Number; // exact value for the spreadsheet: TKVCurrency::Raw() as qint64, or invalid
     int Decimals = 2;
+    QDateTime DateValue; // the date the text shows, for the spreadsheet; invalid for anything else
+    QString DateFormat;  // how the text shows it (QDateTime::toString)
     TKVReportAlign Align = TKVReportAlign::Left;
     double Width = 0; // points
     bool Wrap = false;
     bool Bold = false;
+    // Points the text prints in when it is smaller than the band's: a line (or, when
+    // the cell wraps, a word) wider than the cell shrinks until it fits; 0 = the band's.
+    double FontSize = 0;
     QImage Picture;         // drawn instead of text
     double PictureSize = 0; // points, the picture's largest side; above 0 in a picture column
+    // In a table band: the first column the cell covers and how many; -1 elsewhere.
+    int Column = -1;
+    int Span = 1;
 };
 
 struct TKVReportBand {
@@ -115,4 +124,10 @@ namespace KVReportFont {
 QString Family();
 QFont Font(double pointSize, bool bold);
 double TextHeight(const QString &text, double pointSize, bool bold, double width, bool wrap);
+// The width of the widest line of text, or, with words, of its widest word (what a
+// wrapping cell cannot break).
+double TextWidth(const QString &text, double pointSize, bool bold, bool words = false);
+// The largest size up to pointSize at which text fits width points: each line, or
+// with words each word, no wider than width. A text that fits keeps pointSize.
+double FittingSize(const QString &text, double pointSize, bool bold, double width, bool words = false);
 } // namespace KVReportFont

@@ -42,6 +42,21 @@ TKVReportField TKVReportField::Amount(const QString &label, const QVariant &valu
     return field;
 }
 
+TKVReportField TKVReportField::Date(const QString &label, const QVariant &value, const QString &format)
+{
+    TKVReportField field;
+    field.Label = label;
+    QDateTime dateTime;
+    if (!KVReportFormat::ToDateTime(value, dateTime)) {
+        field.Value = value.isNull() ? QString() : value.toString().trimmed();
+        return field;
+    }
+    field.Value = dateTime.toString(format);
+    field.DateValue = dateTime;
+    field.DateFormat = format;
+    return field;
+}
+
 TKVReportColumn TKVReportColumn::Number(const QString &caption, double width, int decimals, bool sum)
 {
     TKVReportColumn c;
@@ -129,6 +144,23 @@ bool KVReportFormat::ToCurrency(const QVariant &value, TKVCurrency &amount)
     return TKVCurrency::TryParseDecimal(text, amount) || TKVCurrency::TryParse(text, amount);
 }
 
+bool KVReportFormat::ToDateTime(const QVariant &value, QDateTime &dateTime)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::QDate)
+        dateTime = QDateTime(value.toDate(), QTime(0, 0));
+    else if (value.typeId() == QMetaType::QDateTime)
+        dateTime = value.toDateTime();
+    else {
+        const QString text = value.toString().trimmed();
+        dateTime = QDateTime::fromString(text, Qt::ISODate);
+        if (!dateTime.isValid())
+            dateTime = QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
+    }
+    return dateTime.isValid();
+}
+
 QString KVReportFormat::FormatInteger(qint64 value) { return TKVCurrency::FromInteger(value).ToString(0); }
 
 QString KVReportFormat::FormatValue(const TKVReportColumn &column, const QVariant &value)
@@ -153,18 +185,8 @@ QString KVReportFormat::FormatValue(const TKVReportColumn &column, const QVarian
     case TKVReportFormat::Date:
     case TKVReportFormat::DateTime: {
         QDateTime dt;
-        if (value.typeId() == QMetaType::QDate)
-            dt = QDateTime(value.toDate(), QTime(0, 0));
-        else if (value.typeId() == QMetaType::QDateTime)
-            dt = value.toDateTime();
-        else {
-            const QString text = value.toString().trimmed();
-            dt = QDateTime::fromString(text, Qt::ISODate);
-            if (!dt.isValid())
-                dt = QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
-            if (!dt.isValid())
-                return text;
-        }
+        if (!ToDateTime(value, dt))
+            return value.toString().trimmed();
         return dt.toString(column.DateFormat);
     }
     }

@@ -8,6 +8,7 @@
 #include "framework/system/kv_system_currency.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -108,10 +109,17 @@ struct TKVReportField {
     // the spreadsheet export writes a number; invalid for a text.
     QVariant Number;
     int Decimals = 2;
+    // The date that Value shows, so that the spreadsheet export writes a date;
+    // invalid for anything else.
+    QDateTime DateValue;
+    QString DateFormat;
 
     // An amount printed with its decimals, thousands separated; an empty value
     // gives an empty text, an unreadable one its own text, and neither a number.
     static TKVReportField Amount(const QString &label, const QVariant &value, int decimals = 2);
+    // A date printed as format; a value that is no date gives its own text and no date.
+    static TKVReportField Date(const QString &label, const QVariant &value,
+                               const QString &format = QStringLiteral("dd/MM/yyyy"));
 };
 
 // Label/value pairs, PerLine pairs to a line.
@@ -185,6 +193,9 @@ bool IsAmount(const QVariant &value);
 // The text a column shows for a value (none for a picture); an amount with
 // decimals of its own shows them in any column.
 QString FormatValue(const TKVReportColumn &column, const QVariant &value);
+// The date and time of a cell value: QDate, QDateTime or ISO text ("2024-02-29",
+// "2024-02-29T10:00:00"). False for anything else, empty included.
+bool ToDateTime(const QVariant &value, QDateTime &dateTime);
 // "###,###,##0" with the program's thousands separator: 1234 -> "1.234".
 QString FormatInteger(qint64 value);
 } // namespace KVReportFormat

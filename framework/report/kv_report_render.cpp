@@ -70,14 +70,17 @@ void KVReportRender::PaintPage(QPainter &painter, const TKVReportPages &pages, i
                 x = inner.right() - width;
             else if (box.Align == TKVReportAlign::Center)
                 x = inner.left() + (inner.width() - width) / 2;
-            const bool overflows = width > inner.width() + 0.01;
-            if (overflows) {
+            // The layout gave the box a size at which its text fits; should this
+            // device measure it a little wider, the line is narrowed, never cut.
+            if (width > inner.width() + 0.01 && inner.width() > 0) {
                 painter.save();
-                painter.setClipRect(box.Rect);
+                painter.translate(inner.left(), 0);
+                painter.scale(inner.width() / width, 1);
+                painter.drawText(QPointF(0, inner.top() + metrics->ascent()), box.Text);
+                painter.restore();
+                continue;
             }
             painter.drawText(QPointF(x, inner.top() + metrics->ascent()), box.Text);
-            if (overflows)
-                painter.restore();
             continue;
         }
         int flags = int(toQt(box.Align)) | Qt::AlignTop;

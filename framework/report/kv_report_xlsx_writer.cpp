@@ -44,13 +44,44 @@ QString alignName(TKVReportAlign align)
 
 QString styleKey(const TKVXlsxCellStyle &s)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
         .arg(s.Bold)
         .arg(s.Decimals)
+        .arg(s.DateFormat)
         .arg(s.Shade.isValid() ? s.Shade.name() : QString())
         .arg(int(s.Align))
         .arg(s.Wrap)
         .arg(s.Border);
+}
+
+// A date format of the report (QDateTime::toString) as a spreadsheet number
+// format: months and hours take the spreadsheet's letters ("dd/MM/yyyy HH:mm"
+// gives "dd/mm/yyyy hh:mm") and quoted text its quotes; the rest stays.
+QString spreadsheetDateFormat(const QString &format)
+{
+    QString code;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('M'))
+            code += QLatin1Char('m');
+        else if (c == QLatin1Char('H'))
+            code += QLatin1Char('h');
+        else if (c == QLatin1Char('\''))
+            code += QLatin1Char('"');
+        else
+            code += c;
+    }
+    return code.isEmpty() ? QStringLiteral("dd/mm/yyyy") : code;
+}
+
+// Days since 30/12/1899, the day as the integer part and the time of day as the fraction.
+QString dateSerial(const QDateTime &value)
+{
+    static const QDate epoch(1899, 12, 30);
+    const qint64 days = epoch.daysTo(value.date());
+    const int seconds = value.time().isValid() ? value.time().msecsSinceStartOfDay() / 1000 : 0;
+    if (seconds == 0)
+        return QString::number(days);
+    return QString::number(double(days) + seconds / 86400.0, 'f', 8);
 }
 
 // The default cell format (index 0) and the style of the cell formats.
@@ -88,15 +119,33 @@ std::vector<QString> TKVXlsxStyles::fillColors() const
     return colors;
 }
 
+std::vector<QString> TKVXlsxStyles::dateFormats() const
+{
+    std::vector<QString> formats;
+    for (const TKVXlsxCellStyle &s : m_styles)
+        if (!s.DateFormat.isEmpty() && std::find(formats.begin(), formats.end(), s.DateFormat) == formats.end())
+            formats.push_back(s.DateFormat);
+    return formats;
+}
+
+// 164 to 168 the amounts, then one format per date format in use; 0 for text.
+int TKVXlsxStyles::numberFormatId(const TKVXlsxCellStyle &style, const std::vector<QString> &dates)
+{
+    if (!style.DateFormat.isEmpty())
+        return 169 + int(std::find(dates.begin(), dates.end(), style.DateFormat) - dates.begin());
+    return style.Decimals >= 0 ? 164 + std::clamp(style.Decimals, 0, 4) : 0;
+}
+
 QByteArray TKVXlsxStyles::Xml() const
 {
     const std::vector<QString> colors = fillColors();
+    const std::vector<QString> dates = dateFormats();
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.writeStartDocument(QStringLiteral("1.0"), true);
     w.writeStartElement(QStringLiteral("styleSheet"));
     w.writeDefaultNamespace(kSpreadsheetNs);
-    writeNumberFormats(w);
+    writeNumberFormats(w, dates);
     writeFonts(w);
     writeFills(w, colors);
     writeBorders(w);
@@ -104,22 +153,27 @@ QByteArray TKVXlsxStyles::Xml() const
     w.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
     writeDefaultFormat(w, false);
     w.writeEndElement();
-    writeCellFormats(w, colors);
+    writeCellFormats(w, colors, dates);
     w.writeEndElement();
     w.writeEndDocument();
     return out;
 }
 
-// Formats 164 to 168: thousands separated, 0 to 4 decimals.
-void TKVXlsxStyles::writeNumberFormats(QXmlStreamWriter &w)
+// Formats 164 to 168: thousands separated, 0 to 4 decimals; from 169 the dates.
+void TKVXlsxStyles::writeNumberFormats(QXmlStreamWriter &w, const std::vector<QString> &dates)
 {
     w.writeStartElement(QStringLiteral("numFmts"));
-    w.writeAttribute(QStringLiteral("count"), QStringLiteral("5"));
+    w.writeAttribute(QStringLiteral("count"), QString::number(5 + dates.size()));
     for (int d = 0; d <= 4; ++d) {
         w.writeEmptyElement(QStringLiteral("numFmt"));
         w.writeAttribute(QStringLiteral("numFmtId"), QString::number(164 + d));
         w.writeAttribute(QStringLiteral("formatCode"),
                          d == 0 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.") + QString(d, QLatin1Char('0')));
+    }
+    for (size_t d = 0; d < dates.size(); ++d) {
+        w.writeEmptyElement(QStringLiteral("numFmt"));
+        w.writeAttribute(QStringLiteral("numFmtId"), QString::number(169 + d));
+        w.writeAttribute(QStringLiteral("formatCode"), dates[d]);
     }
     w.writeEndElement();
 }
@@ -183,7 +237,8 @@ void TKVXlsxStyles::writeBorders(QXmlStreamWriter &w)
     w.writeEndElement();
 }
 
-void TKVXlsxStyles::writeCellFormats(QXmlStreamWriter &w, const std::vector<QString> &colors) const
+void TKVXlsxStyles::writeCellFormats(QXmlStreamWriter &w, const std::vector<QString> &colors,
+                                     const std::vector<QString> &dates) const
 {
     w.writeStartElement(QStringLiteral("cellXfs"));
     w.writeAttribute(QStringLiteral("count"), QString::number(1 + m_styles.size()));
@@ -193,8 +248,7 @@ void TKVXlsxStyles::writeCellFormats(QXmlStreamWriter &w, const std::vector<QStr
                              ? 2 + int(std::find(colors.begin(), colors.end(), s.Shade.name()) - colors.begin())
                              : 0;
         w.writeStartElement(QStringLiteral("xf"));
-        w.writeAttribute(QStringLiteral("numFmtId"),
-                         QString::number(s.Decimals >= 0 ? 164 + std::clamp(s.Decimals, 0, 4) : 0));
+        w.writeAttribute(QStringLiteral("numFmtId"), QString::number(numberFormatId(s, dates)));
         w.writeAttribute(QStringLiteral("fontId"), s.Bold ? QStringLiteral("1") : QStringLiteral("0"));
         w.writeAttribute(QStringLiteral("fillId"), QString::number(fill));
         w.writeAttribute(QStringLiteral("borderId"), s.Border ? QStringLiteral("1") : QStringLiteral("0"));
@@ -297,6 +351,12 @@ void TKVXlsxWorkbookWriter::addBand(const TKVReportBand &band, const TKVReportBl
             style.Decimals = c.Decimals;
             style.Align = TKVReportAlign::Right;
             numberCell(col, c.Number.toLongLong(), m_styles.Index(style));
+            widen(col, 0, c.Text);
+        } else if (c.DateValue.isValid()) {
+            style.DateFormat = spreadsheetDateFormat(c.DateFormat);
+            style.Align = c.Align;
+            dateCell(col, c.DateValue, m_styles.Index(style));
+            widen(col, 0, c.Text);
         } else if (!c.Text.isEmpty() || band.Shade.isValid() || band.Frame) {
             style.Align = c.Align;
             // Only given line breaks wrap: a row of the sheet does not grow by itself.
@@ -304,9 +364,21 @@ void TKVXlsxWorkbookWriter::addBand(const TKVReportBand &band, const TKVReportBl
             textCell(col, c.Text, m_styles.Index(style));
         }
         if (block.IsTable && span == 1)
-            m_widths[col] = std::max(m_widths[col], c.Width);
+            widen(col, c.Width, QString());
     }
     endRow();
+}
+
+// A spreadsheet shows "###" for a number or date wider than its column, so a
+// column is at least as wide as the most characters it shows that way.
+void TKVXlsxWorkbookWriter::widen(int col, double points, const QString &shown)
+{
+    if (points > 0)
+        m_widths[col] = std::max(m_widths[col], points);
+    if (!shown.isEmpty()) {
+        m_chars[col] = std::max(m_chars[col], int(shown.size()));
+        m_widths.try_emplace(col, 0);
+    }
 }
 
 void TKVXlsxWorkbookWriter::beginRow(int lines) { m_rowLines = lines; }
@@ -357,6 +429,13 @@ void TKVXlsxWorkbookWriter::numberCell(int col, qint64 units, int style)
     m_w->writeEndElement();
 }
 
+void TKVXlsxWorkbookWriter::dateCell(int col, const QDateTime &value, int style)
+{
+    startCell(col, style);
+    m_w->writeTextElement(QStringLiteral("v"), dateSerial(value));
+    m_w->writeEndElement();
+}
+
 // The column widths go before the rows, and are known only once every row is written.
 QByteArray TKVXlsxWorkbookWriter::worksheet() const
 {
@@ -365,11 +444,14 @@ QByteArray TKVXlsxWorkbookWriter::worksheet() const
                      kSpreadsheetNs.toUtf8() + "\">";
     if (!m_widths.empty()) {
         out += "<cols>";
-        for (const auto &[c, width] : m_widths)
+        for (const auto &[c, width] : m_widths) {
+            const auto chars = m_chars.find(c);
+            const double shown = chars == m_chars.end() ? 0 : chars->second + 2;
             out += QStringLiteral("<col min=\"%1\" max=\"%1\" width=\"%2\" customWidth=\"1\"/>")
                        .arg(c + 1)
-                       .arg(std::clamp(width / 5.5, 6.0, 80.0), 0, 'f', 1)
+                       .arg(std::max(std::clamp(width / 5.5, 6.0, 80.0), shown), 0, 'f', 1)
                        .toUtf8();
+        }
         out += "</cols>";
     }
     out += "<sheetData>" + m_rows + "</sheetData></worksheet>\n";

@@ -1,11 +1,12 @@
 #pragma once
 // The spreadsheet export (.xlsx): one worksheet "Relatório" with the header
 // lines, the bands of the report one row each and the footer lines; amounts
-// stay numbers with their number of decimals.
+// stay numbers with their number of decimals, dates are dates.
 #include "framework/report/kv_report_blocks.h"
 
 #include <QByteArray>
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <map>
 #include <memory>
@@ -15,7 +16,8 @@ class QXmlStreamWriter;
 
 struct TKVXlsxCellStyle {
     bool Bold = false;
-    int Decimals = -1; // a number format with this many decimals (0 to 4); -1 for text
+    int Decimals = -1;  // a number format with this many decimals (0 to 4); -1 for text
+    QString DateFormat; // a date format ("dd/mm/yyyy", spreadsheet codes); empty for no date
     QColor Shade;
     TKVReportAlign Align = TKVReportAlign::Left;
     bool Wrap = false;
@@ -31,11 +33,14 @@ public:
 
 private:
     std::vector<QString> fillColors() const;
-    static void writeNumberFormats(QXmlStreamWriter &w);
+    std::vector<QString> dateFormats() const;
+    static int numberFormatId(const TKVXlsxCellStyle &style, const std::vector<QString> &dates);
+    static void writeNumberFormats(QXmlStreamWriter &w, const std::vector<QString> &dates);
     static void writeFonts(QXmlStreamWriter &w);
     static void writeFills(QXmlStreamWriter &w, const std::vector<QString> &colors);
     static void writeBorders(QXmlStreamWriter &w);
-    void writeCellFormats(QXmlStreamWriter &w, const std::vector<QString> &colors) const;
+    void writeCellFormats(QXmlStreamWriter &w, const std::vector<QString> &colors,
+                          const std::vector<QString> &dates) const;
 
     std::vector<TKVXlsxCellStyle> m_styles;
     std::map<QString, int> m_index;
@@ -75,6 +80,8 @@ private:
     void endRow();
     void textCell(int col, const QString &text, int style);
     void numberCell(int col, qint64 units, int style);
+    void dateCell(int col, const QDateTime &value, int style);
+    void widen(int col, double points, const QString &shown);
     void startCell(int col, int style);
     QByteArray worksheet() const;
 
@@ -83,6 +90,7 @@ private:
     TKVXlsxStyles m_styles;
     TKVXlsxSharedStrings m_strings;
     std::map<int, double> m_widths; // column -> widest table cell in points
+    std::map<int, int> m_chars;     // column -> the most characters of a number or date it shows
     int m_row = 0;                  // 0-based row being written
     int m_rowLines = 1;             // lines of the tallest cell of that row
     bool m_rowOpen = false;

@@ -63,12 +63,12 @@ void Investimentos(TKVReportDocument &document, const QString &titulo, bool nova
     TKVReportPart &parte = document.AddPart(titulo, novaPagina ? TKVReportNewPage::Always : TKVReportNewPage::Never);
     for (int row = 0; row < inv.RecordCount(); ++row) {
         const auto campo = [&](const char *field) { return RptCadastro::Texto(inv, row, QLatin1String(field)); };
-        TKVReportFields bloco = Bloco(
-            {{u"Código Ativo:"_s, campo("codigo_ativo")}, {u"Data Emissão:"_s, campo("data_emissao")}});
+        TKVReportFields bloco = Bloco({{u"Código Ativo:"_s, campo("codigo_ativo")},
+                                       TKVReportField::Date(u"Data Emissão:"_s, inv.Value(row, u"data_emissao"_s))});
         if (layout2016)
             bloco.Fields.push_back({u"Custódia:"_s, campo("id_tipo_custodia")});
         for (TKVReportField f : {
-                 TKVReportField{u"Data Vencimento:"_s, campo("data_vencimento")},
+                 TKVReportField::Date(u"Data Vencimento:"_s, inv.Value(row, u"data_vencimento"_s)),
                  TKVReportField{u"Tipo Outro:"_s, campo("tipo")},
                  TKVReportField{u"Tipo do Bem:"_s,
                                 CodigoDescricao(campo("id_tipo_bem_investimento"), campo("descricao"))},

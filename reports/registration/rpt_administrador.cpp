@@ -11,9 +11,9 @@ TRptAdministrador::TRptAdministrador()
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
         RptCadastro::BlocosPorLinha(document, qryMain, [](const RptCadastro::TLinha &campo) {
-            QString finalMandato = campo("data_final_mandato");
-            if (finalMandato == u"0"_s)
-                finalMandato.clear();
+            // A final-mandate date stored as "0" prints nothing.
+            const QVariant finalMandato = campo("data_final_mandato") == u"0"_s ? QVariant()
+                                                                                : campo.Valor("data_final_mandato");
             return RptCadastro::Bloco({
                 {u"CPF:"_s, RptCadastro::CPF(campo("cpf_cnpj"))},
                 {u"Estrangeiro:"_s, campo("estrangeiro") == u"S"_s ? u"Sim"_s : u"Não"_s},
@@ -23,8 +23,8 @@ TRptAdministrador::TRptAdministrador()
                 {u"Resp Técnico:"_s, campo("responsavel_tecnico")},
                 {u"Tipo:"_s, campo("tipo")},
                 {u"CRM/CRO:"_s, campo("registro")},
-                {u"Início Mandato:"_s, campo("data_inicio_mandato")},
-                {u"Final Mandato:"_s, finalMandato},
+                TKVReportField::Date(u"Início Mandato:"_s, campo.Valor("data_inicio_mandato")),
+                TKVReportField::Date(u"Final Mandato:"_s, finalMandato),
             });
         });
     });

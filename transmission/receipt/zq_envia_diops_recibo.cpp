@@ -12,14 +12,35 @@
 
 namespace {
 
+// Every character Windows-1252 cannot hold as its character reference ("≠" as
+// "&#8800;"), so that the receipt keeps what the regulator wrote to the letter.
+QString referenciasForaDoAnsi(const QString &text)
+{
+    if (KVAnsi::CanEncode(text))
+        return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += QStringLiteral("&#%1;").arg(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            ++i;
+        } else if (KVAnsi::CanEncode(QString(c)))
+            out += c;
+        else
+            out += QStringLiteral("&#%1;").arg(c.unicode());
+    }
+    return out;
+}
+
 // Reply and error arrive as free text from the server: shown as text, line breaks kept.
 QString textoHtml(const QString &text)
 {
     QString escaped = text.toHtmlEscaped();
-    escaped.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
-    escaped.replace(QLatin1Char('\r'), QLatin1String("<br>"));
-    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return escaped;
+    escaped.replace(QLatin1String("\r\n"), QLatin1String("<BR />"));
+    escaped.replace(QLatin1Char('\r'), QLatin1String("<BR />"));
+    escaped.replace(QLatin1Char('\n'), QLatin1String("<BR />"));
+    return referenciasForaDoAnsi(escaped);
 }
 
 // What a protocol text may put into a file name: no separators, no control or
@@ -75,32 +96,37 @@ void TZQEnviaDIOPSRecibo::ExtrairImagens(const QString &pastaRecibo)
 
 void TZQEnviaDIOPSRecibo::GerarTextoRecibo(const TZQEnviaDIOPSRequest &request, const TZQEnviaDIOPSResponse &response)
 {
+    // The page declares the encoding it is saved in, and every element is closed where
+    // it opened, so that a browser, a strict parser and the receipt window read the
+    // same receipt.
     const QString rotulo = ZQEnviaDIOPSTypes::Rotulo(request.TipoXML);
+    const QString fonte = QStringLiteral("<FONT FACE=\"Courier New\" SIZE=\"2\" COLOR=\"#000000\">");
     QStringList lines;
-    lines << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
+    lines << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
+          << QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\" />")
           << QStringLiteral("<TITLE>Recibo de DIOPS ") + rotulo + QStringLiteral(" - ANS</TITLE>")
-          << QStringLiteral("<TABLE BORDER=\"1\" WIDTH=\"100%\" CELLPADDING=\"10\" CELLSPACING=\"5\" WIDTH = \"10\"> "
+          << QStringLiteral("</HEAD>") << QStringLiteral("<BODY>")
+          << QStringLiteral("<TABLE BORDER=\"1\" WIDTH=\"100%\" CELLPADDING=\"10\" CELLSPACING=\"5\"> "
                             "<TR><TD><IMG SRC=\"") +
                  ImagemLogo() +
-                 QStringLiteral("\" ALT=\"\" ></TD><TD ALIGN=\"CENTER\"><FONT FACE=\"Verdana\" SIZE=\"5\" "
+                 QStringLiteral("\" ALT=\"\" /></TD><TD ALIGN=\"CENTER\"><FONT FACE=\"Verdana\" SIZE=\"5\" "
                                 "COLOR=\"teal\"><B> Recibo de DIOPS ") +
-                 rotulo + QStringLiteral(" </B></font></TD></TR></TABLE>")
-          << QStringLiteral("</HEAD>") << QStringLiteral("<BODY>")
-          << QStringLiteral("<FONT FACE=\"Courier New\" SIZE=\"2\" COLOR=\"#000000\"> <BR>")
-          << QStringLiteral(" Número do Recibo: ") + textoHtml(request.Protocolo) + QStringLiteral(" <BR>")
-          << QStringLiteral(" Empresa: ") + textoHtml(request.RazaoSocial) + QStringLiteral(" <BR>")
-          << QStringLiteral(" Registro ANS: ") + textoHtml(request.RegistroANS) + QStringLiteral(" <BR>")
-          << QStringLiteral("<br/><br/>");
+                 rotulo + QStringLiteral(" </B></FONT></TD></TR></TABLE>")
+          << fonte + QStringLiteral(" <BR />")
+          << QStringLiteral(" Número do Recibo: ") + textoHtml(request.Protocolo) + QStringLiteral(" <BR />")
+          << QStringLiteral(" Empresa: ") + textoHtml(request.RazaoSocial) + QStringLiteral(" <BR />")
+          << QStringLiteral(" Registro ANS: ") + textoHtml(request.RegistroANS) + QStringLiteral(" <BR />")
+          << QStringLiteral("<BR /><BR />");
     if (!response.ErroProcessamento.trimmed().isEmpty())
-        lines << QStringLiteral("<BR> Batimentos impeditivos: <BR>")
+        lines << QStringLiteral("<BR /> Batimentos impeditivos: <BR />")
               << QStringLiteral(" ") + textoHtml(response.ErroProcessamento);
-    lines << QStringLiteral(
-                 "<TABLE BORDER=\"0\" WIDTH=\"100%\" CELLPADDING=\"1\" CELLSPACING=\"0\"><FONT FACE=\"Courier New\" "
-                 "SIZE=\"2\" COLOR=\"#000000\">")
-          << QStringLiteral("<TR>") << QStringLiteral("<TD>") + textoHtml(response.Retorno) + QStringLiteral(" </TD>")
-          << QStringLiteral("</TR>") << QStringLiteral("</FONT>") << QStringLiteral("</TABLE>")
+    lines << QStringLiteral("</FONT>")
+          << QStringLiteral("<TABLE BORDER=\"0\" WIDTH=\"100%\" CELLPADDING=\"1\" CELLSPACING=\"0\">")
+          << QStringLiteral("<TR>")
+          << QStringLiteral("<TD>") + fonte + textoHtml(response.Retorno) + QStringLiteral(" </FONT></TD>")
+          << QStringLiteral("</TR>") << QStringLiteral("</TABLE>")
           << QStringLiteral("<P><A HREF=\"javascript:window.print();\"><IMG SRC=\"") + ImagemImprimir() +
-                 QStringLiteral("\" ALT=\"Imprimir Recibo\" BORDER =\"none\" ></A>")
+                 QStringLiteral("\" ALT=\"Imprimir Recibo\" BORDER=\"0\" /></A></P>")
           << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
     TextoRecibo = lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
 }
@@ -116,9 +142,10 @@ QString TZQEnviaDIOPSRecibo::ProtocoloParaArquivo(const QString &protocolo) { re
 
 bool TZQEnviaDIOPSRecibo::SalvarArquivo(const QString &nomeArquivo)
 {
-    // Written whole or not at all, readable and writable by the user only.
+    // Written whole or not at all, readable and writable by the user only; in
+    // Windows-1252, what it cannot hold as character references, never as "?".
     TKVAtomicFile file(nomeArquivo);
-    const QByteArray bytes = KVAnsi::Encode(TextoRecibo);
+    const QByteArray bytes = KVAnsi::Encode(referenciasForaDoAnsi(TextoRecibo));
     return file.Open() && file.Write(bytes.constData(), bytes.size()) && file.Commit();
 }
 

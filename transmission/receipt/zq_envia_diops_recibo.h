@@ -1,7 +1,9 @@
 #pragma once
 // The HTML receipt of an accepted filing: its text, its file name under the
 // receipt folder, its images, and the newest receipt of the older Java client.
-// Receipt files are Windows-1252 with CR LF line ends.
+// Receipt files are Windows-1252 with CR LF line ends; the page declares that
+// encoding, and a character Windows-1252 cannot hold is written as its character
+// reference ("&#8800;"), so that nothing the regulator wrote is lost.
 #include "transmission/request/zq_envia_diops_types.h"
 
 #include <QString>
@@ -20,7 +22,8 @@ public:
     // text: characters a file name cannot hold are dropped, and when nothing is
     // left the date and time stand in its place.
     QString GerarNomeArquivoRecibo(const TZQEnviaDIOPSRequest &request);
-    // Replaces the file as a whole; false when it cannot be written.
+    // Replaces the file as a whole, each character outside Windows-1252 as its
+    // character reference; false when it cannot be written.
     bool SalvarArquivo(const QString &nomeArquivo);
     // A byte-order mark decides the encoding, else Windows-1252. Raises EKVError
     // when the file is missing or unreadable.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QXmlStreamReader>
+#include <map>
 #include <gtest/gtest.h>
 #include <quazip.h>
 #include <quazipfile.h>
@@ -349,6 +350,74 @@ TEST(ReportExport, XlsxKeepsNumbersAsNumbers)
     const TKVSheetRow *total = rowStarting(QStringLiteral("Total Geral"));
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->value(4).Number, 150.0);
+}
+
+TEST(ReportExport, XlsxDatesAreDatesShownDayMonthYear)
+{
+    TKVReportDocument doc;
+    TKVReportTable table;
+    table.Columns = {TKVReportColumn::Text(QStringLiteral("Tributo"), 2),
+                     TKVReportColumn::Date(QStringLiteral("Competência"), 1),
+                     TKVReportColumn::Date(QStringLiteral("Adesão"), 1)};
+    table.Columns[2].Format = TKVReportFormat::DateTime;
+    table.Columns[2].DateFormat = QStringLiteral("dd/MM/yyyy HH:mm");
+    table.AddRow({QStringLiteral("IR"), QDate(2024, 2, 29), QDateTime(QDate(2023, 12, 31), QTime(18, 0))});
+    table.AddRow({QStringLiteral("PIS"), QStringLiteral("2023-01-05"), QVariant()});
+    table.AddRow({QStringLiteral("ISS"), QStringLiteral("sem data"), QString()});
+    doc.AddPart().Items.push_back(table);
+    doc.AddPart().Items.push_back(
+        TKVReportFields{{TKVReportField::Date(QStringLiteral("Data Venda:"), QDate(2020, 7, 1))}, 1});
+    TempFolder dir;
+    const QString file = dir.file(QStringLiteral("datas.XLSX"));
+    ASSERT_TRUE(TKVReportLib::SaveToFile(doc, file, QStringLiteral("XLSReport")));
+
+    // The sheet's cells: a date is a number (days since 30/12/1899) in a date format.
+    std::map<QString, std::pair<QString, QString>> cells; // reference -> type, value
+    std::map<QString, QString> styles;                    // reference -> style index
+    QXmlStreamReader sheet(zipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml")));
+    while (!sheet.atEnd()) {
+        sheet.readNext();
+        if (sheet.isStartElement() && sheet.name() == QLatin1String("c")) {
+            const QString ref = sheet.attributes().value(QLatin1String("r")).toString();
+            const QString type = sheet.attributes().value(QLatin1String("t")).toString();
+            styles[ref] = sheet.attributes().value(QLatin1String("s")).toString();
+            sheet.readNextStartElement();
+            cells[ref] = {type, sheet.readElementText()};
+        }
+    }
+    ASSERT_FALSE(sheet.hasError());
+    EXPECT_EQ(cells[QStringLiteral("B2")], std::make_pair(QString(), QStringLiteral("45351")));
+    EXPECT_EQ(cells[QStringLiteral("C2")], std::make_pair(QString(), QStringLiteral("45291.75000000")));
+    EXPECT_EQ(cells[QStringLiteral("B3")], std::make_pair(QString(), QStringLiteral("44931")));
+    EXPECT_EQ(cells[QStringLiteral("B4")].first, QStringLiteral("s")); // no date: its text
+    EXPECT_EQ(cells[QStringLiteral("B5")], std::make_pair(QString(), QStringLiteral("44013")));
+
+    // Their formats: day, month and year; with hours and minutes for the date and time.
+    std::map<QString, QString> codes; // numFmtId -> formatCode
+    std::vector<QString> formatOf;    // cell format index -> numFmtId
+    QXmlStreamReader xml(zipEntry(file, QStringLiteral("xl/styles.xml")));
+    bool inCellFormats = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("numFmt"))
+            codes[xml.attributes().value(QLatin1String("numFmtId")).toString()] =
+                xml.attributes().value(QLatin1String("formatCode")).toString();
+        if (xml.name() == QLatin1String("cellXfs"))
+            inCellFormats = xml.isStartElement();
+        if (inCellFormats && xml.isStartElement() && xml.name() == QLatin1String("xf"))
+            formatOf.push_back(xml.attributes().value(QLatin1String("numFmtId")).toString());
+    }
+    ASSERT_FALSE(xml.hasError());
+    const auto codeOf = [&](const QString &ref) { return codes[formatOf.at(styles[ref].toUInt())]; };
+    EXPECT_EQ(codeOf(QStringLiteral("B2")), QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(codeOf(QStringLiteral("C2")), QStringLiteral("dd/mm/yyyy hh:mm"));
+    EXPECT_EQ(codeOf(QStringLiteral("B5")), QStringLiteral("dd/mm/yyyy"));
+
+    // The program's own reader takes them as dates.
+    const QList<TKVSheetRow> rows = KVSpreadsheet::ReadFirstSheet(file);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_TRUE(rows[1].value(1).IsDate);
+    EXPECT_EQ(rows[1].value(1).Number, 45351.0);
 }
 
 TEST(ReportExport, DocxIsAZipWithTheTableText)

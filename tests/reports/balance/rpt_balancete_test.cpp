@@ -1,11 +1,16 @@
 // The trial-balance report: portrait or landscape by the quarter's options, one
 // line per account with exact amounts.
+#include "framework/report/kv_report_lib.h"
 #include "reports/balance/rpt_balancete.h"
 #include "tests/support/test_report_context.h"
+#include "tests/support/test_report_fit.h"
+
+#include <QProcess>
 
 namespace rpt_balancete_test {
 
 using namespace diops::test::report;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -61,6 +66,34 @@ TEST_F(RptBalancete, OneLinePerAccountInAccountOrder)
     EXPECT_TRUE(header[0].contains(QStringLiteral("DIOPS    Versão: ")));
     EXPECT_TRUE(
         header[0].contains(QStringLiteral("Registro ANS: 12345-6    CNPJ: 12.345.678/0001-95    Competência: 2023T4")));
+}
+
+TEST_F(RptBalancete, TheWidestAmountsPrintWholeInsideTheirCellsInBothLayouts)
+{
+    // Amounts past a billion that once lost their first digits, and the widest a column stores.
+    db().exec({u"update Balancete set saldo_anterior = -999999999999.99, debito = 999999999999.99, "
+               u"credito = 1234567890.12, saldo_final = -12345678901.23"_s});
+    const QStringList amounts = {u"-999.999.999.999,99"_s, u"999.999.999.999,99"_s, u"1.234.567.890,12"_s,
+                                 u"-12.345.678.901,23"_s};
+    diops::test::TempFolder dir;
+    for (const char *tipo : {"R", "P"}) {
+        db().exec({u"update Opcao set TipoRelBalancete = '%1'"_s.arg(QLatin1String(tipo))});
+        const TRptBalancete rpt;
+        const TKVReportDocument doc = rpt.Documento();
+        const TKVReportPages pages = Pages(doc);
+        EXPECT_EQ(Overflows(pages), QStringList()) << tipo;
+        const QString pdf = dir.file(rpt.NomeArquivo() + QLatin1String(tipo) + u".PDF"_s);
+        ASSERT_TRUE(TKVReportLib::SaveToFile(doc, pdf, u"PDF"_s));
+        // The text layer holds each amount whole, and each prints inside its cell.
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        text.waitForFinished(60000);
+        const QString layer = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString &amount : amounts) {
+            EXPECT_EQ(layer.count(u" "_s + amount), 4) << tipo << " " << amount.toStdString();
+            EXPECT_EQ(PdfWordsOutsideTheirCells(pages, pdf, amount), QStringList()) << tipo;
+        }
+    }
 }
 
 } // namespace rpt_balancete_test

@@ -1,7 +1,11 @@
 // The IN 20 report: the tax accounts of the chart in force, each with its tax rows
 // that name a tax type, their sums, and the sums of the accounts.
+#include "framework/files/kv_spreadsheet_reader.h"
+#include "framework/report/kv_report_lib.h"
 #include "reports/in20/rpt_in20.h"
 #include "tests/support/test_report_context.h"
+
+#include <QDate>
 
 namespace rpt_in20_test {
 
@@ -44,6 +48,30 @@ TEST_F(RptIN20, OnlyAccountsOfTheChartOfTheQuartersYear)
     const TRptIN20 rpt;
     EXPECT_FALSE(rpt.TemLinhas(QStringLiteral("qryTributoConta")));
     EXPECT_TRUE(Bands(rpt.Documento(), QStringLiteral("row")).isEmpty());
+}
+
+TEST_F(RptIN20, TheSpreadsheetHoldsItsDatesAsDates)
+{
+    const TRptIN20 rpt;
+    diops::test::TempFolder dir;
+    const QString file = dir.file(rpt.NomeArquivo() + QStringLiteral(".XLS"));
+    ASSERT_TRUE(TKVReportLib::SaveToFile(rpt.Documento(), file, QStringLiteral("XLSReport")));
+    // The competence dates of the accounts and of the tax row, under the page header
+    // (whose printing date stays its text): dates, not texts.
+    std::vector<QDate> dates;
+    bool body = false;
+    for (const TKVSheetRow &row : KVSpreadsheet::ReadFirstSheet(file))
+        for (const TKVSheetCell &cell : row) {
+            body |= cell.Value == QLatin1String("Conta");
+            if (!body)
+                continue;
+            EXPECT_FALSE(cell.Kind == TKVCellKind::ckText &&
+                         QDate::fromString(cell.Value, QStringLiteral("dd/MM/yyyy")).isValid())
+                << cell.Value.toStdString();
+            if (cell.IsDate)
+                dates.push_back(QDate(1899, 12, 30).addDays(qint64(cell.Number)));
+        }
+    EXPECT_EQ(dates, (std::vector<QDate>{QDate(2023, 12, 31), QDate(2023, 6, 30), QDate(2023, 12, 31)}));
 }
 
 } // namespace rpt_in20_test

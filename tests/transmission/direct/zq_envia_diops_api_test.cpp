@@ -178,7 +178,7 @@ TEST_F(DirectRoute, EachRouteSendsWhatTheServerExpects)
         EXPECT_EQ(QFileInfo(response.ArquivoRecibo).fileName(), QString::fromLatin1(c.file));
         EXPECT_TRUE(QFileInfo::exists(response.ArquivoRecibo));
         EXPECT_TRUE(response.TextoRecibo.contains(QStringLiteral(" N\u00famero do Recibo: ") + number +
-                                                  QStringLiteral(" <BR>")));
+                                                  QStringLiteral(" <BR />")));
 
         const QList<QJsonObject> gets = server.Received(QStringLiteral("GET"));
         ASSERT_EQ(gets.size(), 1);
@@ -212,7 +212,7 @@ TEST_F(DirectRoute, RegistrationReceiptWithErrorsIsSentAndShowsTheFirstUnderImpe
     const TZQEnviaDIOPSResponse response = Send(request);
     EXPECT_TRUE(response.Enviado);
     EXPECT_TRUE(response.TextoRecibo.contains(
-        QStringLiteral("<BR> Batimentos impeditivos: <BR>\r\n Conta 1234 &lt;sem&gt; saldo &amp; fim\r\n")));
+        QStringLiteral("<BR /> Batimentos impeditivos: <BR />\r\n Conta 1234 &lt;sem&gt; saldo &amp; fim\r\n")));
     EXPECT_FALSE(response.TextoRecibo.contains(QLatin1String("Segundo erro")));
 }
 

@@ -1,0 +1,252 @@
+// No printed amount is cut: a column that cannot hold its widest text takes the
+// room other columns leave, and what still does not fit prints smaller; never
+// clipped, never over its neighbour, never over two lines, in the pages, the PDF
+// and the word-processor and web exports.
+#include "framework/report/kv_report_export.h"
+#include "framework/report/kv_report_layout.h"
+#include "framework/report/kv_report_lib.h"
+#include "framework/report/kv_report_render.h"
+#include "tests/support/test_report_fit.h"
+#include "tests/support/test_support.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <quazip.h>
+#include <quazipfile.h>
+
+namespace report_fit_test {
+
+using diops::test::TempFolder;
+using namespace diops::test::report;
+
+namespace {
+
+const QString kWidest = QStringLiteral("-999.999.999.999,99");
+const QString kWidestValue = QStringLiteral("-999999999999.99");
+
+// The trial balance's columns on an A4 page: account, description and four amounts.
+TKVReportTable trialBalance(int rows)
+{
+    TKVReportTable table;
+    table.Columns = {TKVReportColumn::Text(QStringLiteral("Conta"), 2),
+                     TKVReportColumn::Text(QStringLiteral("Descrição"), 6, true),
+                     TKVReportColumn::Number(QStringLiteral("Saldo Inicial"), 2, 2, true),
+                     TKVReportColumn::Number(QStringLiteral("Débito"), 2),
+                     TKVReportColumn::Number(QStringLiteral("Crédito"), 2),
+                     TKVReportColumn::Number(QStringLiteral("Saldo Final"), 2)};
+    for (int i = 0; i < rows; ++i)
+        table.AddRow({QStringLiteral("1234567890123"), QStringLiteral("CONTAS A RECEBER DE OPERAÇÕES ").repeated(3),
+                      i % 2 ? QStringLiteral("999999999999.99") : kWidestValue, QStringLiteral("1234567890.12"),
+                      QStringLiteral("-12345678901.23"), kWidestValue});
+    return table;
+}
+
+TKVReportDocument document(const TKVReportTable &table, QPageLayout::Orientation orientation)
+{
+    TKVReportDocument doc;
+    doc.Page.Orientation = orientation;
+    doc.Header.Lines = {{QString(), QStringLiteral("BALANCETE"), QStringLiteral("Páginas [Page#] de [TotalPages#]")}};
+    doc.AddPart().Items.push_back(table);
+    return doc;
+}
+
+std::vector<const TKVReportBox *> boxesWith(const TKVReportPages &pages, const QString &text)
+{
+    std::vector<const TKVReportBox *> boxes;
+    for (const TKVReportPageContent &page : pages.Pages)
+        for (const TKVReportBox &box : page.Boxes)
+            if (box.Text == text)
+                boxes.push_back(&box);
+    return boxes;
+}
+
+QByteArray zipEntry(const QString &zipFile, const QString &name)
+{
+    QuaZip zip(zipFile);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name))
+        return QByteArray();
+    QuaZipFile file(&zip);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(ReportFit, TheWidestAmountsTakeTheRoomOfTheDescriptionInPortraitAndLandscape)
+{
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const TKVReportPages pages = KVReportPrepare(document(trialBalance(30), orientation));
+        EXPECT_EQ(Overflows(pages), QStringList()) << int(orientation);
+        // The amounts print whole at the table's size: the columns made room for them.
+        for (const QString &text : {kWidest, QStringLiteral("999.999.999.999,99"), QStringLiteral("1.234.567.890,12"),
+                                    QStringLiteral("-12.345.678.901,23"), QStringLiteral("1234567890123")}) {
+            const auto boxes = boxesWith(pages, text);
+            ASSERT_FALSE(boxes.empty()) << text.toStdString();
+            for (const TKVReportBox *box : boxes) {
+                EXPECT_EQ(box->FontSize, 8) << text.toStdString();
+                EXPECT_FALSE(box->Wrap);
+            }
+        }
+        // The description gave the room and wraps more, but keeps at least half its share.
+        const QRectF paint = pages.Layout.paintRect(QPageLayout::Point);
+        const TKVReportBox *description = boxesWith(pages, QStringLiteral("Descrição")).front();
+        EXPECT_LE(description->Rect.width(), paint.width() * 6 / 16 + 0.01);
+        EXPECT_GE(description->Rect.width(), paint.width() * 6 / 16 / 2 - 0.01);
+        // Every row still spans the printable width.
+        const auto row = boxesWith(pages, QStringLiteral("1234567890123")).front();
+        EXPECT_NEAR(row->Rect.left(), paint.left(), 0.01);
+    }
+}
+
+TEST(ReportFit, ColumnsThatCannotHoldTheirAmountsPrintThemSmaller)
+{
+    // Twelve amount columns and their sums on a portrait page: no room to give.
+    TKVReportTable table;
+    table.Columns.push_back(TKVReportColumn::Text(QStringLiteral("Mês"), 1));
+    for (int c = 0; c < 12; ++c)
+        table.Columns.push_back(TKVReportColumn::Number(QStringLiteral("Valor %1").arg(c + 1), 1, 2, true));
+    table.ShowTotal = true;
+    for (int r = 0; r < 3; ++r) {
+        QVariantList values{QStringLiteral("Jan")};
+        for (int c = 0; c < 12; ++c)
+            values << kWidestValue;
+        table.AddRow(values, r == 1);
+    }
+    const TKVReportPages pages = KVReportPrepare(document(table, QPageLayout::Portrait));
+    EXPECT_EQ(Overflows(pages), QStringList());
+    const auto amounts = boxesWith(pages, kWidest);
+    ASSERT_EQ(amounts.size(), 36u);
+    for (const TKVReportBox *box : amounts) {
+        EXPECT_LT(box->FontSize, 8);
+        EXPECT_GT(box->FontSize, 2);
+    }
+    // The sums (four times wider than any column holds) shrink as well.
+    ASSERT_EQ(boxesWith(pages, QStringLiteral("-2.999.999.999.999,97")).size(), 12u);
+}
+
+TEST(ReportFit, AmountsAndDatesOfLabelValueBlocksStayOnOneLine)
+{
+    TKVReportDocument doc;
+    TKVReportFields fields;
+    fields.PerLine = 4;
+    fields.Fields = {TKVReportField::Amount(QStringLiteral("Valor Contábil:"), kWidestValue),
+                     TKVReportField::Date(QStringLiteral("Data Aquisição:"), QDate(2024, 2, 29)),
+                     {QStringLiteral("Nome:"), QStringLiteral("Operadora de planos de saúde com nome longo")}};
+    doc.AddPart().Items.push_back(fields);
+    const TKVReportPages pages = KVReportPrepare(doc);
+    EXPECT_EQ(Overflows(pages), QStringList());
+    const auto amount = boxesWith(pages, kWidest);
+    ASSERT_EQ(amount.size(), 1u);
+    EXPECT_FALSE(amount.front()->Wrap);
+    EXPECT_LT(amount.front()->FontSize, 8); // a quarter of the page's width cannot hold it at 8 points
+    const auto date = boxesWith(pages, QStringLiteral("29/02/2024"));
+    ASSERT_EQ(date.size(), 1u);
+    EXPECT_FALSE(date.front()->Wrap);
+    // Text still wraps at its own size.
+    const auto name = boxesWith(pages, QStringLiteral("Operadora de planos de saúde com nome longo"));
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_TRUE(name.front()->Wrap);
+    EXPECT_EQ(name.front()->FontSize, 8);
+}
+
+TEST(ReportFit, AWrappingCellShrinksOnlyForAWordWiderThanItself)
+{
+    TKVReportTable table;
+    table.Columns = {TKVReportColumn::Text(QStringLiteral("Texto"), 1, true),
+                     TKVReportColumn::Text(QStringLiteral("Resto"), 12, true)};
+    table.AddRow({QStringLiteral("palavras curtas que quebram"), QString()});
+    table.AddRow({QStringLiteral("contato@operadora-de-saude-exemplo.com.br"), QString()});
+    const TKVReportPages pages = KVReportPrepare(document(table, QPageLayout::Portrait));
+    EXPECT_EQ(Overflows(pages), QStringList());
+    EXPECT_EQ(boxesWith(pages, QStringLiteral("palavras curtas que quebram")).front()->FontSize, 8);
+    EXPECT_LT(boxesWith(pages, QStringLiteral("contato@operadora-de-saude-exemplo.com.br")).front()->FontSize, 8);
+}
+
+TEST(ReportFit, ThePdfPrintsEveryAmountInsideItsCell)
+{
+    TempFolder dir;
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const TKVReportDocument doc = document(trialBalance(80), orientation);
+        const TKVReportPages pages = KVReportPrepare(doc);
+        ASSERT_GT(pages.Count(), 1);
+        const QString pdf = dir.file(QStringLiteral("balancete%1.pdf").arg(int(orientation)));
+        KVReportRender::SavePdf(pages, pdf);
+        for (const QString &text : {kWidest, QStringLiteral("1.234.567.890,12"), QStringLiteral("-12.345.678.901,23")})
+            EXPECT_EQ(PdfWordsOutsideTheirCells(pages, pdf, text), QStringList()) << int(orientation);
+    }
+}
+
+TEST(ReportFit, AnAmountThatDoesNotFitIsNarrowedOnThePageNotCut)
+{
+    // A box whose text is wider than the box, as a device that measures wider than
+    // the layout would see it: the whole amount is painted inside the box.
+    TKVReportPages pages;
+    pages.Layout = TKVReportPageSetup().ToPageLayout();
+    pages.PageSize = pages.Layout.fullRect(QPageLayout::Point).size();
+    pages.Pages.emplace_back();
+    TKVReportBox box;
+    box.Rect = QRectF(100, 100, 40, 12);
+    box.Text = kWidest;
+    box.Align = TKVReportAlign::Right;
+    box.FontSize = 8;
+    pages.Pages.back().Boxes.push_back(box);
+    TempFolder dir;
+    const QString pdf = dir.file(QStringLiteral("estreito.pdf"));
+    KVReportRender::SavePdf(pages, pdf);
+    EXPECT_EQ(PdfWordsOutsideTheirCells(pages, pdf, kWidest), QStringList());
+}
+
+TEST(ReportFit, WordAndWebExportsKeepAmountsOnOneLineAtTheirPrintedSize)
+{
+    TempFolder dir;
+    TKVReportTable table = trialBalance(1);
+    for (TKVReportColumn &c : table.Columns)
+        c.Width = 1; // an amount column narrower than its amount: printed smaller
+    table.Columns.push_back(TKVReportColumn::Text(QStringLiteral("Observação"), 8, true));
+    const TKVReportDocument doc = document(table, QPageLayout::Portrait);
+    double printed = 0;
+    for (const TKVReportBand &band : KVReportBuildBands(doc))
+        for (const TKVReportCell &c : band.Cells)
+            if (c.Text == kWidest)
+                printed = c.FontSize;
+    ASSERT_GT(printed, 0);
+    ASSERT_LT(printed, 8);
+
+    const QString docx = dir.file(QStringLiteral("b.DOC"));
+    KVReportExport::SaveDocx(doc, docx);
+    QXmlStreamReader xml(zipEntry(docx, QStringLiteral("word/document.xml")));
+    bool inAmountCell = false, noWrap = false, margins = false;
+    int size = 0;
+    QString cellSize;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("tc"))
+            noWrap = false;
+        if (xml.isStartElement() && xml.name() == QLatin1String("noWrap"))
+            noWrap = true;
+        if (xml.isStartElement() && xml.name() == QLatin1String("tblCellMar"))
+            margins = true;
+        if (xml.isStartElement() && xml.name() == QLatin1String("sz"))
+            cellSize = xml.attributes().value(QLatin1String("w:val")).toString();
+        if (xml.isStartElement() && xml.name() == QLatin1String("t") && xml.readElementText() == kWidest) {
+            inAmountCell = true;
+            EXPECT_TRUE(noWrap);
+            size = cellSize.toInt();
+        }
+    }
+    ASSERT_FALSE(xml.hasError());
+    EXPECT_TRUE(inAmountCell);
+    EXPECT_TRUE(margins);
+    EXPECT_GT(size, 0);
+    EXPECT_LE(size / 2.0, printed); // half points, never above the printed size
+
+    const QString html = dir.file(QStringLiteral("b.HTML"));
+    KVReportExport::SaveHtml(doc, html);
+    QFile f(html);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("white-space:nowrap\">") + kWidest + QStringLiteral("</td>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("white-space:nowrap\">CONTAS A RECEBER")));
+}
+
+} // namespace report_fit_test
