@@ -92,6 +92,8 @@ TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : TZQWizardImpor
         janela.CNPJ = CNPJ;
         janela.ContinuaMesmoComErro = continuar;
         janela.ZQAppKey = ZQAppKey;
+        if (m_motor)
+            janela.Observacao = m_motor->AvisoLinhasVazias();
         return janela.exec() == KVModalResult::mrOk;
     };
 }
@@ -254,6 +256,7 @@ void TZQFrmImportaBalancete::Concluir()
 
     TResultadoImportacao resultado = TResultadoImportacao::Cancelada;
     QString erro;
+    m_motor = &motor;
     try {
         resultado = ImportaBalanceteExecucao::Executar(motor, true, MostrarErros);
     } catch (const EKVError &e) {
@@ -261,6 +264,7 @@ void TZQFrmImportaBalancete::Concluir()
     } catch (const std::exception &e) {
         erro = QString::fromUtf8(e.what());
     }
+    m_motor = nullptr;
     motor.DeleteObserver(m_progresso.get());
     SetExecutando(false);
     m_progresso.reset();
@@ -272,10 +276,9 @@ void TZQFrmImportaBalancete::Concluir()
         return;
     }
     if (resultado == TResultadoImportacao::Concluida) {
-        const QString vazias = motor.AvisoLinhasVazias();
-        KVWindows::MessageBox(vazias.isEmpty() ? m_mensagemSucesso
-                                               : m_mensagemSucesso + KVEnvironment::NewLine(2) + vazias,
-                              u"Importação Concluída"_s, KVMsg::IconInformation);
+        QStringList texto{m_mensagemSucesso};
+        texto << motor.AvisosDaImportacao();
+        KVWindows::MessageBox(texto.join(KVEnvironment::NewLine(2)), u"Importação Concluída"_s, KVMsg::IconInformation);
         QWizard::done(KVModalResult::mrOk);
     }
 }
