@@ -57,8 +57,10 @@ TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : TZQWizardImpor
     lb->addStretch(1);
     setPage(pgBemVindo, bemVindo);
 
-    // Preview of the first lines.
+    // Preview of the first lines: wide enough on a 1280x800 screen for the
+    // descriptions beside the four amounts.
     CriarPaginaPreview(new QWizardPage, pgPreVisualizacao);
+    resize(960, 600);
 
     // Options.
     QWizardPage *opcao = ConfigurarPagina(new QWizardPage, u"Opção"_s, u"Marque as opções desejada"_s,
@@ -204,6 +206,9 @@ bool TZQFrmImportaBalancete::carregarPreview()
     Preview()->Layout = ImportaBalanceteLayout::CaptionsPreview(ZQAppKey == TEdicaoBalancete::Mensal);
     Preview()->NumLinhaMostrar = 10;
     Preview()->PrimeiraLinhaCabecalho = false;
+    // The four amounts follow the account and its description.
+    Preview()->ColunaTexto = 1;
+    Preview()->PrimeiraColunaValor = 2;
     try {
         Preview()->Carregar();
     } catch (const EKVError &e) {

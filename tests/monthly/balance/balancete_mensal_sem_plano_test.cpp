@@ -38,7 +38,8 @@ TEST_F(MesSemPlano, TheBoxComesForTheFirstNewMonthOnly)
     TBalanceteMensalService(kId).CriarBalancetePadrao();
     const QStringList primeira = caixas();
     ASSERT_EQ(primeira.size(), 1);
-    EXPECT_TRUE(primeira.first().startsWith(u"Atenção: O balancete padrão da competência 2024/02 foi criado sem contas."_s))
+    EXPECT_TRUE(
+        primeira.first().startsWith(u"Atenção: O balancete padrão da competência 2024/02 foi criado sem contas."_s))
         << primeira.first().toStdString();
     EXPECT_TRUE(Linhas(kId).isEmpty());
 

@@ -63,11 +63,9 @@ protected:
             gravadas.insert(d.conta, d.gravada);
         for (const QString &linha : BalanceteCorreto()) {
             const QStringList c = linha.split(u';');
-            const auto v = [&](int i) {
-                return QString(c.at(i)).replace(u","_s, u"."_s).toLatin1();
-            };
-            inserir(kOp, kTrimestre, c.at(0), v(2).constData(), v(3).constData(), v(4).constData(),
-                    v(5).constData(), gravadas.value(c.at(0), c.at(1)));
+            const auto v = [&](int i) { return QString(c.at(i)).replace(u","_s, u"."_s).toLatin1(); };
+            inserir(kOp, kTrimestre, c.at(0), v(2).constData(), v(3).constData(), v(4).constData(), v(5).constData(),
+                    gravadas.value(c.at(0), c.at(1)));
         }
     }
     // What the stored quarter must hold after the round trip.
@@ -123,14 +121,14 @@ TEST_F(IdaEVolta, ASemicolonInsideAWorkbookCellKeepsTheRow)
     // A workbook written by another program: the ';' is part of the cell's text.
     const QString arquivo = pasta.file(u"celulas.xlsx"_s);
     ExportarBalancete::Exportar(TTipoExportacao::Excel, arquivo);
-    TZQImportaBalancete motor(kTrimestre, kOp,
-                              {.NomeArquivo = arquivo,
-                               .TipoArquivoBalancete = TTipoArquivo::tpArqExcel,
-                               .PrimeiraLinhaCabecalho = true});
+    TZQImportaBalancete motor(
+        kTrimestre, kOp,
+        {.NomeArquivo = arquivo, .TipoArquivoBalancete = TTipoArquivo::tpArqExcel, .PrimeiraLinhaCabecalho = true});
     ASSERT_TRUE(motor.Passo1());
     EXPECT_EQ(motor.AlertList().Count(), 0);
-    EXPECT_EQ(db.count(u"select count(*) from BalanceteTMP where trim(Conta) = '211' and Descricao = 'CONTA  COM VARIOS'"_s),
-              1);
+    EXPECT_EQ(
+        db.count(u"select count(*) from BalanceteTMP where trim(Conta) = '211' and Descricao = 'CONTA  COM VARIOS'"_s),
+        1);
 }
 
 } // namespace importa_balancete_ida_e_volta_test

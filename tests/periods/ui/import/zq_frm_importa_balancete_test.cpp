@@ -320,6 +320,23 @@ TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
     EXPECT_FALSE(preview->isHidden());
 }
 
+// A workbook's amounts show in the preview as amounts are written, beside the
+// account and the description as the import reads them.
+TEST_F(ImportaBalanceteJanelas, TheWorkbookPreviewShowsAmountsAsAmounts)
+{
+    Child<QRadioButton>(wizard, u"rbExcel"_s)->click();
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(DataPath(u"balancete_libreoffice_linhas_vazias.xlsx"_s));
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgPreVisualizacao);
+    const auto *dados = Child<QStandardItemModel>(wizard, u"tbDados"_s);
+    ASSERT_GE(dados->rowCount(), 2);
+    QStringList linha;
+    for (int c = 0; c < dados->columnCount(); ++c)
+        linha << dados->item(1, c)->text();
+    EXPECT_EQ(linha.join(u'|'), u"2|1|CONTA 1|100,00|50,00|30,00|120,00"_s);
+    EXPECT_EQ(Child<TKVFrmPreview>(wizard, u"frmPreview"_s)->ColunaTexto, 1);
+}
+
 TEST_F(ImportaBalanceteJanelas, AnErrorOfPassThreeKeepsTheWizardOnTheLastPageForAnotherRun)
 {
     const QString arquivo = csv(semConta(BalanceteCorreto(), u"3211"_s));
