@@ -611,7 +611,7 @@ bool TZQImportaBalancete::Passo1()
     m_avisoLinhasVazias.clear();
 
     // One line of the file, its fields apart (a text line split on ';', a workbook row's
-    // cells, an XML entry's values), quotes already removed, original as shown.
+    // cells, an XML entry's values), quotes already removed, and the line as it stands in the file.
     const auto processar = [&](int numero, QStringList campos, const QString &linha) {
         // An empty row (a blank line, or a workbook row saved as nothing but its
         // separators) holds no account: it is passed over and named once at the end.
@@ -713,37 +713,35 @@ bool TZQImportaBalancete::Passo1()
     bool parou = false;
     try {
         switch (tipo) {
-        case TTipoArquivo::tpArqCSV: {
-            QStringList campos;
-            for (qsizetype i = 0; i < texto.size(); ++i) {
+        case TTipoArquivo::tpArqCSV:
+        case TTipoArquivo::tpArqExcel: {
+            const bool csv = tipo == TTipoArquivo::tpArqCSV;
+            const qsizetype total = csv ? texto.size() : planilha.size();
+            for (qsizetype i = 0; i < total; ++i) {
                 if (!seguir()) {
                     parou = true;
                     break;
                 }
                 if (i == 0 && cabecalho)
                     continue;
-                QString linha = texto.at(i).trimmed();
-                linha.remove(QLatin1Char('"'));
-                KVString::Split(linha, campos, QLatin1Char(';'));
-                processar(static_cast<int>(i) + 1, campos, linha);
+                // A text line is split on ';'; each workbook cell is one field whatever it
+                // holds (a ';' in a cell is part of its text). The fields lose their quotes;
+                // the line is kept as it stands.
+                const QString original = csv ? texto.at(i) : planilha.at(i).join(QLatin1Char(';'));
+                QStringList campos;
+                if (csv) {
+                    QString linha = original.trimmed();
+                    linha.remove(QLatin1Char('"'));
+                    KVString::Split(linha, campos, QLatin1Char(';'));
+                } else {
+                    campos = planilha.at(i);
+                    for (QString &c : campos)
+                        c.remove(QLatin1Char('"'));
+                }
+                processar(static_cast<int>(i) + 1, campos, original.trimmed());
             }
             break;
         }
-        case TTipoArquivo::tpArqExcel:
-            for (qsizetype i = 0; i < planilha.size(); ++i) {
-                if (!seguir()) {
-                    parou = true;
-                    break;
-                }
-                if (i == 0 && cabecalho)
-                    continue;
-                // Each cell is one field, whatever it holds: a ';' in a cell is part of its text.
-                QStringList campos = planilha.at(i);
-                for (QString &c : campos)
-                    c.remove(QLatin1Char('"'));
-                processar(static_cast<int>(i) + 1, campos, campos.join(QLatin1Char(';')).trimmed());
-            }
-            break;
         case TTipoArquivo::tpArqXML: {
             ImportaBalanceteFonte::TIdentificacaoEsperada esperada;
             esperada.OperadoraID = m_operadoraID;
@@ -759,7 +757,7 @@ bool TZQImportaBalancete::Passo1()
                                               QStringList campos = l.Campos;
                                               for (QString &c : campos)
                                                   c.remove(QLatin1Char('"'));
-                                              processar(l.Linha, campos, campos.join(QLatin1Char(';')).trimmed());
+                                              processar(l.Linha, campos, l.Campos.join(QLatin1Char(';')).trimmed());
                                           });
             break;
         }

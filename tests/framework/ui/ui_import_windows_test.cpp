@@ -212,36 +212,33 @@ TEST(ImportPreview, WorkbookFixtureShowsItsColumns)
                            "4|1211|Aplicações \"garantidoras\"|0|0,1|0|0,1", "6|2|Depois da linha vazia|1|2|3|4"}));
     // The rows keep the sheet's numbers: the empty row 5 is passed over, not renumbered.
 
+    // From the first amount column on, the number cells as amounts are written.
+    preview.PrimeiraColunaValor = 2;
+    preview.Carregar();
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))),
+              QStringList({"2|1|ATIVO|1.000,50|200,00|100,25|1.100,25", "3|11|Ativo Circulante|-50,75||10,00|-60,75",
+                           "4|1211|Aplicações \"garantidoras\"|0,00|0,10|0,00|0,10",
+                           "6|2|Depois da linha vazia|1,00|2,00|3,00|4,00"}));
+    preview.PrimeiraColunaValor = -1;
+
     // A layout one column short: the sheet's last column is a value too many.
     preview.Layout = QStringLiteral("#;Conta;Descrição;Saldo Anterior;Débito;Crédito");
     preview.Carregar();
     EXPECT_TRUE(preview.HasError);
     EXPECT_EQ(Headers(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))).last(), QStringLiteral("#ERRO#"));
     EXPECT_TRUE(scope.ui().History().empty());
-}
-
-// Number cells from the first amount column on show as amounts are written; the
-// account column, texts and dates stay as the import reads them.
-TEST(ImportPreview, WorkbookAmountsShowAsAmounts)
-{
-    ScriptedScope scope;
-    TKVFrmPreview preview;
-    preview.TipoArquivo = TTipoArquivo::tpArqExcel;
-    preview.Layout = QStringLiteral("#;Conta;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final");
-    preview.NomeArquivo = DataPath(QStringLiteral("planilha_balancete_com_linha_vazia.xlsx"));
-    preview.PrimeiraLinhaCabecalho = true;
+    // Clear goes back to every cell as the import reads it and to no text column.
     preview.PrimeiraColunaValor = 2;
-    preview.Carregar();
-    EXPECT_FALSE(preview.HasError);
-    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))),
-              QStringList({"2|1|ATIVO|1.000,50|200,00|100,25|1.100,25", "3|11|Ativo Circulante|-50,75||10,00|-60,75",
-                           "4|1211|Aplicações \"garantidoras\"|0,00|0,10|0,00|0,10",
-                           "6|2|Depois da linha vazia|1,00|2,00|3,00|4,00"}));
-    // Clear goes back to the import's plain text.
+    preview.ColunaTexto = 1;
     preview.Clear();
     EXPECT_EQ(preview.PrimeiraColunaValor, -1);
     EXPECT_EQ(preview.ColunaTexto, -1);
+}
 
+// A number cell from the first amount column on shows as amounts are written; the
+// account column, texts and dates stay as the import reads them.
+TEST(ImportPreview, WorkbookNumberCellsInAmountColumnsShowAsAmounts)
+{
     const auto numero = [](double v) {
         TKVSheetCell c;
         c.Kind = TKVCellKind::ckNumber;

@@ -6,23 +6,20 @@
 #include "monthly/balance/balancete_mensal_exporta.h"
 #include "periods/import/importa_balancete_execucao.h"
 #include "tests/support/test_files.h"
+#include "tests/support/test_ida_e_volta.h"
 #include "tests/support/test_mensal.h"
 
 #include <QFile>
-#include <QHash>
 #include <gtest/gtest.h>
 
 namespace balancete_mensal_ida_e_volta_test {
 
 using namespace diops::test;
 using namespace diops::test::mensal;
+using namespace diops::test::idaevolta;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Descricao {
-    QString conta, gravada, lida;
-};
 
 QList<Descricao> descricoes()
 {
@@ -61,15 +58,6 @@ protected:
             db.exec({u"update balancete_mensal set descricao = '%1' where conta = '%2'"_s.arg(
                 QString(d.gravada).replace(u"'"_s, u"''"_s), d.conta)});
     }
-    static QList<Linha> esperadas(QList<Linha> antes)
-    {
-        QHash<QString, QString> lidas;
-        for (const Descricao &d : descricoes())
-            lidas.insert(d.conta, d.lida);
-        for (Linha &l : antes)
-            l.descricao = lidas.value(l.conta, l.descricao);
-        return antes;
-    }
     TempFolder pasta;
 };
 
@@ -77,13 +65,7 @@ protected:
 
 TEST_F(IdaEVoltaMensal, BothExportsOfTheMonthImportBackWithTheSameAccountsAmountsAndDescriptions)
 {
-    struct Caso {
-        TTipoExportacao exportacao;
-        TTipoArquivo importacao;
-        QString nome;
-    };
-    for (const Caso &c : {Caso{TTipoExportacao::CSV, TTipoArquivo::tpArqCSV, u"m.csv"_s},
-                          Caso{TTipoExportacao::Excel, TTipoArquivo::tpArqExcel, u"m.xlsx"_s}}) {
+    for (const Formato &c : Formatos(u"m"_s)) {
         SCOPED_TRACE(c.nome.toStdString());
         gravar();
         const QList<Linha> antes = Linhas(kId);
@@ -100,7 +82,7 @@ TEST_F(IdaEVoltaMensal, BothExportsOfTheMonthImportBackWithTheSameAccountsAmount
                                    .ZQAppKey = TEdicaoBalancete::Mensal});
         EXPECT_EQ(ImportaBalanceteExecucao::Executar(motor, true, [](bool) { return false; }),
                   TResultadoImportacao::Concluida);
-        EXPECT_EQ(Linhas(kId), esperadas(antes));
+        EXPECT_EQ(Linhas(kId), Esperadas(antes, descricoes()));
         EXPECT_EQ(motor.AvisosDaImportacao(),
                   QStringList{u"1 descrição tinha mais de 100 caracteres e foi gravada com os 100 primeiros."_s});
     }

@@ -22,13 +22,6 @@ protected:
         db.exec({u"delete from PlanoContaEstrutura where PlanoContaID = 'RN472'"_s});
         AvisoPlanoAusente::Esquecer();
     }
-    QStringList caixas()
-    {
-        QStringList out;
-        for (const auto &s : door.ui().History())
-            out << s.caption + u": "_s + s.text;
-        return out;
-    }
     ReferenceFolder referencia;
 };
 
@@ -36,16 +29,15 @@ TEST_F(MesSemPlano, TheBoxComesForTheFirstNewMonthOnly)
 {
     InserirPeriodo(kReg, u"202402"_s);
     TBalanceteMensalService(kId).CriarBalancetePadrao();
-    const QStringList primeira = caixas();
-    ASSERT_EQ(primeira.size(), 1);
-    EXPECT_TRUE(
-        primeira.first().startsWith(u"Atenção: O balancete padrão da competência 2024/02 foi criado sem contas."_s))
-        << primeira.first().toStdString();
+    ASSERT_EQ(door.ui().History().size(), 1u);
+    EXPECT_EQ(door.ui().History().front().caption, u"Atenção"_s);
+    EXPECT_TRUE(door.ui().LastText().startsWith(u"O balancete padrão da competência 2024/02 foi criado sem contas."_s))
+        << door.ui().LastText().toStdString();
     EXPECT_TRUE(Linhas(kId).isEmpty());
 
     InserirPeriodo(kReg, u"202403"_s);
     TBalanceteMensalService(kReg + u"202403"_s).CriarBalancetePadrao();
-    EXPECT_EQ(caixas(), primeira);
+    EXPECT_EQ(door.ui().History().size(), 1u);
 }
 
 } // namespace balancete_mensal_sem_plano_test

@@ -5,9 +5,9 @@
 // descriptions (as the line format keeps them), the shortened ones said once.
 #include "periods/import/importa_balancete_execucao.h"
 #include "periods/quarterly/exportar_balancete.h"
+#include "tests/support/test_ida_e_volta.h"
 #include "tests/support/test_importa_balancete.h"
 
-#include <QHash>
 #include <gtest/gtest.h>
 
 namespace importa_balancete_ida_e_volta_test {
@@ -15,16 +15,12 @@ namespace importa_balancete_ida_e_volta_test {
 using namespace diops::test;
 using namespace diops::test::balancete;
 using namespace diops::test::importacao;
+using namespace diops::test::idaevolta;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kTrimestre = u"201603"_s;
-
-// Stored description -> description after the round trip, by account.
-struct Descricao {
-    QString conta, gravada, lida;
-};
 
 QList<Descricao> descricoes()
 {
@@ -58,25 +54,13 @@ protected:
     void gravar() const
     {
         db.exec({u"delete from balancete where id_trimestre = '201603'"_s});
-        QHash<QString, QString> gravadas;
-        for (const Descricao &d : descricoes())
-            gravadas.insert(d.conta, d.gravada);
+        const QHash<QString, QString> gravadas = Gravadas(descricoes());
         for (const QString &linha : BalanceteCorreto()) {
             const QStringList c = linha.split(u';');
             const auto v = [&](int i) { return QString(c.at(i)).replace(u","_s, u"."_s).toLatin1(); };
             inserir(kOp, kTrimestre, c.at(0), v(2).constData(), v(3).constData(), v(4).constData(), v(5).constData(),
                     gravadas.value(c.at(0), c.at(1)));
         }
-    }
-    // What the stored quarter must hold after the round trip.
-    static QList<Linha> esperadas(QList<Linha> antes)
-    {
-        QHash<QString, QString> lidas;
-        for (const Descricao &d : descricoes())
-            lidas.insert(d.conta, d.lida);
-        for (Linha &l : antes)
-            l.descricao = lidas.value(l.conta, l.descricao);
-        return antes;
     }
     TempFolder pasta;
 };
@@ -87,13 +71,7 @@ TEST_F(IdaEVolta, BothExportsOfTheQuarterImportBackWithTheSameAccountsAmountsAnd
 {
     const QList<Linha> antes = linhas(kOp, kTrimestre);
     ASSERT_EQ(antes.size(), BalanceteCorreto().size());
-    struct Caso {
-        TTipoExportacao exportacao;
-        TTipoArquivo importacao;
-        QString nome;
-    };
-    for (const Caso &c : {Caso{TTipoExportacao::CSV, TTipoArquivo::tpArqCSV, u"b.csv"_s},
-                          Caso{TTipoExportacao::Excel, TTipoArquivo::tpArqExcel, u"b.xlsx"_s}}) {
+    for (const Formato &c : Formatos(u"b"_s)) {
         SCOPED_TRACE(c.nome.toStdString());
         const QString arquivo = pasta.file(c.nome);
         gravar();
@@ -109,7 +87,7 @@ TEST_F(IdaEVolta, BothExportsOfTheQuarterImportBackWithTheSameAccountsAmountsAnd
         EXPECT_EQ(ImportaBalanceteExecucao::Executar(motor, true, [](bool) { return false; }),
                   TResultadoImportacao::Concluida)
             << caixas().join(u'\n').toStdString();
-        EXPECT_EQ(linhas(kOp, kTrimestre), esperadas(antes));
+        EXPECT_EQ(linhas(kOp, kTrimestre), Esperadas(antes, descricoes()));
         EXPECT_EQ(motor.DescricoesCortadas(), 2);
         EXPECT_EQ(motor.AvisosDaImportacao(),
                   QStringList{u"2 descrições tinham mais de 100 caracteres e foram gravadas com os 100 primeiros."_s});

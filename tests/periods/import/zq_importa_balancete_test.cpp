@@ -153,6 +153,9 @@ TEST_F(ImportaBalanceteTest, LineFormatCases)
     EXPECT_EQ(m->AvisoLinhasVazias(), u"A linha 3 do arquivo está vazia e ficou de fora da importação."_s);
     EXPECT_EQ(rows[1].erro, u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 7 campos\r\n"_s);
     EXPECT_EQ(rows[2].erro, u"O layout da linha 4 está incorreto, deveria conter 6 campos. Contém: 7 campos\r\n"_s);
+    // The line is kept as it stands, its quotes too.
+    EXPECT_EQ(db.scalar(u"select ConteudoOriginal from BalanceteTMP where Linha = 4"_s),
+              u"\"12111101\";\"X;Y\";1;2;3;4"_s);
     EXPECT_TRUE(rows[3].erro.contains(u"linha 5 não foi importada"_s)) << rows[3].erro.toStdString();
     EXPECT_TRUE(rows[4].erro.contains(u"123456789012345678901"_s)) << rows[4].erro.toStdString();
     EXPECT_EQ(rows[5].descricao, u"TITULOS"_s);

@@ -175,6 +175,16 @@ protected:
                          {u"inflacaoestimada"_s, u"4.5"_s}});
     }
 
+    // A fresh database with the cooperative's quarter: a small one of the layout before
+    // 2016 (trimestreAnterior), or only the operator's quarter from 2016.
+    void trimestreDoLeiaute(const QString &t)
+    {
+        novaBase();
+        if (t < u"201601"_s)
+            trimestreAnterior(kCooperativa, t, u"COOPM"_s);
+        else
+            m_quarter->Trimestre(kCooperativa, t, u"COOPM"_s);
+    }
     // A small quarter of the layout before 2016: a row in the table of every section the
     // writer takes from its own rows.
     void trimestreAnterior(const QString &operadora, const QString &t, const QString &modalidade)
@@ -520,11 +530,7 @@ TEST_F(ImportaXmlFinanceiro, TrialBalanceElementsThatAreNoLinesAreRefusedWithThe
     };
     for (const Caso &c : {Caso{u"202404"_s, u"balancete"_s}, Caso{u"201204"_s, u"ans:ativo"_s}}) {
         SCOPED_TRACE(c.trimestre.toStdString());
-        novaBase();
-        if (c.trimestre < u"201601"_s)
-            trimestreAnterior(kCooperativa, c.trimestre, u"COOPM"_s);
-        else
-            m_quarter->Trimestre(kCooperativa, c.trimestre, u"COOPM"_s);
+        trimestreDoLeiaute(c.trimestre);
         const QString texto = gerar(kCooperativa, c.trimestre);
         const QString inicio = u"<"_s + c.grupo + u">"_s;
         const qsizetype onde = texto.indexOf(inicio) + inicio.size();
@@ -579,11 +585,7 @@ TEST_F(ImportaXmlFinanceiro, ADescriptionLongerThanTheColumnIsCutAndSaidOnce)
     };
     for (const Caso &c : {Caso{u"202404"_s, u"1211100002"_s}, Caso{u"201204"_s, u"3111100000001"_s}}) {
         SCOPED_TRACE(c.trimestre.toStdString());
-        novaBase();
-        if (c.trimestre < u"201601"_s)
-            trimestreAnterior(kCooperativa, c.trimestre, u"COOPM"_s);
-        else
-            m_quarter->Trimestre(kCooperativa, c.trimestre, u"COOPM"_s);
+        trimestreDoLeiaute(c.trimestre);
         for (const QString &conta : QStringList{c.conta, c.conta.left(c.conta.size() - 1) + u'3'})
             InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
                                        {u"id_trimestre"_s, c.trimestre},
