@@ -30,8 +30,10 @@ TImportaContratoEstipulado::TImportaContratoEstipulado(bool FirstLineIsHeader)
 
 TImportaContratoEstipulado::~TImportaContratoEstipulado() = default;
 
-void TImportaContratoEstipulado::lerLinha(int numero, const QString &linha)
+void TImportaContratoEstipulado::lerLinha(int numero, const QString &original)
 {
+    // Quotes are no part of the values; the error list shows the line as it stands.
+    const QString linha = QString(original).remove(u'"');
     QStringList campos = linha.split(u';');
     while (campos.size() > kCamposContratoEstipulado && campos.last().trimmed().isEmpty())
         campos.removeLast();
@@ -86,7 +88,7 @@ void TImportaContratoEstipulado::lerLinha(int numero, const QString &linha)
     }
     if (!mensagens.isEmpty()) {
         m_hasError = true;
-        m_zqImportaErro->AddError(numero, linha, mensagens.join(u"\n"_s));
+        m_zqImportaErro->AddError(numero, original, mensagens.join(u"\n"_s));
     }
 }
 
@@ -110,7 +112,7 @@ bool TImportaContratoEstipulado::Importar(const QString &NomeArquivo)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             if (KVString::Trim(lida).isEmpty())
                 continue;
-            lerLinha(arquivo.GetCurrentLineNumber(), QString(lida).remove(u'"'));
+            lerLinha(arquivo.GetCurrentLineNumber(), lida);
         }
         arquivo.Close();
     } catch (const std::exception &e) {

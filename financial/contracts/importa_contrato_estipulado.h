@@ -36,7 +36,7 @@ public:
     const std::vector<TLinhaAceita> &Linhas() const { return m_tbTemp; }
 
 private:
-    void lerLinha(int numero, const QString &linha);
+    void lerLinha(int numero, const QString &original);
 
     bool m_firstLineIsHeader = false;
     bool m_hasError = false;

@@ -87,7 +87,7 @@ void TImportarCorresponsabilidade::lerLinha(int Indice, const QString &Texto)
     TLinhaImportacaoCorresp linha;
     linha.Linha = Indice + 1;
     linha.Tipo = tipo;
-    linha.Linha_Arquivo = semAspas;
+    linha.Linha_Arquivo = Texto; // as it stands in the file
     // An empty code gets only the length message below.
     if (!codigo.isEmpty() && !KVString::IsNumeric(codigo))
         linha.Erro << u"Código da Operadora tem que ser númerico (Código ANS ou CNPJ)"_s;

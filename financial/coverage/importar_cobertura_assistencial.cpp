@@ -56,26 +56,28 @@ void TImportarCoberturaAssistencial::rejeitar(int numero, const QString &linha, 
     m_zqImportaErro->AddError(numero, linha, mensagem);
 }
 
-void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &linha)
+void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &original)
 {
+    // Quotes are no part of the values; the error list shows the line as it stands.
+    const QString linha = QString(original).remove(u'"');
     const QStringList campos = linha.split(u';');
     const int n = static_cast<int>(campos.size());
     if (n != 8 && n != 3) {
-        rejeitar(numero, linha,
+        rejeitar(numero, original,
                  u"Layout do arquivo para linha está incorreto deveria ter 8 ou 3 campos, está com: "_s +
                      QString::number(n));
         return;
     }
     const QString conta = campos.at(0).trimmed();
     if (!KVString::IsNumeric(conta)) {
-        rejeitar(numero, linha, u"A Conta possui caracterer inválido : "_s + conta);
+        rejeitar(numero, original, u"A Conta possui caracterer inválido : "_s + conta);
         return;
     }
     const QString codigo = campos.at(1).trimmed();
     const QString modo = Modo(codigo, m_id_Trimestre);
     if (modo.isEmpty()) {
         rejeitar(
-            numero, linha,
+            numero, original,
             u"Tipo inválido : "_s + codigo +
                 (m_id_Trimestre <= u"201804"_s
                      ? u". Tipos aceitos RP-Rede própria, RC-Rede Contradata, RE-Reembolso ou IE-Intercambio eventual "_s
@@ -88,13 +90,13 @@ void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &linha)
         contaTrimestre[3] = u'X';
     const auto tipo = m_dadosConta.constFind(contaTrimestre);
     if (tipo == m_dadosConta.cend()) {
-        rejeitar(numero, linha, u"Conta inválida : "_s + conta);
+        rejeitar(numero, original, u"Conta inválida : "_s + conta);
         return;
     }
     const bool medica = tipo.value() != u"O"_s;
     if (medica && n != 8) {
         rejeitar(
-            numero, linha,
+            numero, original,
             u"A conta "_s + conta +
                 u" é de assistência médico-hospitalar e a linha deve ter 8 campos (conta, tipo e os seis valores), "
                 "está com: "_s +
@@ -131,7 +133,7 @@ void TImportarCoberturaAssistencial::Importar(const QString &NomeArquivo)
                 continue;
             }
             primeira = false;
-            lerLinha(arquivo.GetCurrentLineNumber(), QString(lida).remove(u'"'));
+            lerLinha(arquivo.GetCurrentLineNumber(), lida);
         }
         arquivo.Close();
     } catch (const std::exception &e) {

@@ -29,7 +29,7 @@ public:
     TZQImportaErro &Erros() { return *m_zqImportaErro; }
 
 private:
-    void lerLinha(int numero, const QString &linha);
+    void lerLinha(int numero, const QString &original);
     void rejeitar(int numero, const QString &linha, const QString &mensagem);
     void gravar() const;
 

@@ -211,6 +211,7 @@ bool TAtivoGarantidorImporta::Execute(const QString &NomeArquivo, TTipoArquivo T
     SubjectInfo().Position = 0;
     NotifyObservers();
     m_fileContent.clear();
+    m_numeros.clear();
     m_alertList.Clear();
     m_avisos.clear();
     m_avisoTipos.clear();
@@ -227,8 +228,10 @@ bool TAtivoGarantidorImporta::Execute(const QString &NomeArquivo, TTipoArquivo T
     }
     if (!carregou || m_fileContent.isEmpty())
         return carregou;
-    if (PrimeiraLinhaCabecalho)
+    if (PrimeiraLinhaCabecalho) {
         m_fileContent.removeFirst();
+        m_numeros.removeFirst();
+    }
     if (ValidarDados()) {
         SalvarDados();
         return true;
@@ -249,8 +252,10 @@ bool TAtivoGarantidorImporta::CarregarArquivoTexto(const QString &NomeArquivo)
     int contador = 0;
     while (!arquivo.Eof()) {
         const QString linha = arquivo.ReadLine();
-        if (!KVString::Trim(linha).isEmpty())
+        if (!KVString::Trim(linha).isEmpty()) {
             m_fileContent << linha;
+            m_numeros << arquivo.GetCurrentLineNumber();
+        }
         AtualizarProgresso(contador);
     }
     arquivo.Close();
@@ -262,6 +267,7 @@ bool TAtivoGarantidorImporta::CarregarArquivoExcel(const QString &NomeArquivo)
     SubjectInfo().VarText = u"Carregando Arquivo"_s;
     NotifyObservers();
     m_fileContent.clear();
+    m_numeros.clear();
     const QList<TKVSheetRow> linhas = KVSpreadsheet::ReadFirstSheet(NomeArquivo);
     int contador = 0;
     for (int r = 0; r < linhas.size(); ++r) {
@@ -283,8 +289,10 @@ bool TAtivoGarantidorImporta::CarregarArquivoExcel(const QString &NomeArquivo)
             }
             // An empty row is passed over like a blank line of a text file;
             // the rows below it are read.
-            if (temCelula)
+            if (temCelula) {
                 m_fileContent << texto;
+                m_numeros << r + 1;
+            }
         } catch (const std::exception &e) {
             throw EKVError(u"Linha:"_s + QString::number(r) + KVEnvironment::NewLine() + KVEnvironment::NewLine() +
                            QString::fromUtf8(e.what()));
@@ -293,12 +301,17 @@ bool TAtivoGarantidorImporta::CarregarArquivoExcel(const QString &NomeArquivo)
     return true;
 }
 
+int TAtivoGarantidorImporta::NumeroDaLinha(int Indice) const
+{
+    return Indice < m_numeros.size() ? m_numeros.at(Indice) : Indice + 1;
+}
+
 QStringList TAtivoGarantidorImporta::Campos(int Indice, int Minimo) const
 {
     QStringList campos;
     KVString::Split(m_fileContent.at(Indice), campos, u';');
     if (campos.size() < Minimo)
-        throw EKVError(u"A linha %1 do arquivo tem %2 campo(s); o layout pede %3."_s.arg(Indice + 1)
+        throw EKVError(u"A linha %1 do arquivo tem %2 campo(s); o layout pede %3."_s.arg(NumeroDaLinha(Indice))
                            .arg(campos.size())
                            .arg(Minimo));
     return campos;
@@ -323,7 +336,7 @@ void TAtivoGarantidorImporta::ConferirLinha(int Indice, TAtivo &Ativo, const QLi
 {
     Ativo.BLL().GetAlertList().Clear();
     if (!Ativo.BLL().IsValid(Ativo.Model(), false) || !Recusas.isEmpty()) {
-        m_conteudo = QString::number(Indice + 1) + u';' + m_fileContent.at(Indice);
+        m_conteudo = QString::number(NumeroDaLinha(Indice)) + u';' + m_fileContent.at(Indice);
         AdicionarAlertas(Ativo.BLL().GetAlertList(), Recusas);
     }
 }
@@ -443,7 +456,7 @@ void TAtivoGarantidorImporta::SalvarImobiliario()
         ins->SetParam(u"prede_propria"_s, textoOuNulo(primeiraLetraMaiuscula(c.at(1))));
         ins->SetParam(u"passistencial"_s, textoOuNulo(primeiraLetraMaiuscula(c.at(2))));
         ins->SetParam(u"pvalor_contabil"_s, Numero(c.at(3)).ToDecimalText(2));
-        ins->ExecSQL(u"incluir o ativo imobiliário da linha %1"_s.arg(i + 1));
+        ins->ExecSQL(u"incluir o ativo imobiliário da linha %1"_s.arg(NumeroDaLinha(i)));
         AtualizarProgresso(contador);
     }
 }
@@ -485,7 +498,7 @@ void TAtivoGarantidorImporta::SalvarInvestimento()
         ins->SetParam(u"pemissor"_s, textoOuNulo(c.at(9)));
         ins->SetParam(u"pcnpj"_s, textoOuNulo(c.at(10)));
         ins->SetParam(u"pvinculado"_s, textoOuNulo(primeiraLetraMaiuscula(c.at(11))));
-        ins->ExecSQL(u"incluir o ativo de investimento da linha %1"_s.arg(i + 1));
+        ins->ExecSQL(u"incluir o ativo de investimento da linha %1"_s.arg(NumeroDaLinha(i)));
         AtualizarProgresso(contador);
     }
     if (guardouTipos)

@@ -45,8 +45,13 @@ public:
     TTipoAtivo TipoAtivo = TTipoAtivo::taImobiliario;
     TMostrarAlertas MostrarAlertas;
 
-    // The data lines of the last file read and the alerts of its check.
+    // The data lines of the last file read and the alerts of its check. An alert's
+    // Content is the line's number in the file (the header line and blank lines
+    // counted, as an editor numbers them; the sheet's row for a workbook), ';', and
+    // the line as it stands.
     const QStringList &FileContent() const { return m_fileContent; }
+    // The number in the file of each line of FileContent.
+    const QList<int> &NumerosDasLinhas() const { return m_numeros; }
     const TKVAlertList &AlertList() const { return m_alertList; }
 
     // How an amount field of the file reads.
@@ -95,8 +100,10 @@ private:
     void AtualizarProgresso(int &Contador);
     // The fields of line Indice (0-based); raises when it has fewer than Minimo.
     QStringList Campos(int Indice, int Minimo) const;
+    int NumeroDaLinha(int Indice) const;
 
     QStringList m_fileContent;
+    QList<int> m_numeros;
     TKVAlertList m_alertList;
     QString m_conteudo;
     QStringList m_avisos;

@@ -45,6 +45,8 @@ void TIntercambioImportacao::Ler(const QString &texto)
 
 void TIntercambioImportacao::lerLinha(int numero, QString linha)
 {
+    // The error list shows the line as it stands in the file.
+    const QString original = linha;
     while (linha.contains(u";;"_s))
         linha.replace(u";;"_s, u""_s);
     if (KVString::Empty(linha))
@@ -63,7 +65,7 @@ void TIntercambioImportacao::lerLinha(int numero, QString linha)
 
     TIntercambioLinhaImportada r;
     r.Linha = numero;
-    r.Linha_Arquivo = linha;
+    r.Linha_Arquivo = original;
     r.Tipo = tipo;
     const bool codigoValido = codigo.size() == 6 || codigo.size() == 14;
     if (!codigoValido)

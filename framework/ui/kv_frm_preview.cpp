@@ -3,6 +3,7 @@
 #include "framework/files/kv_spreadsheet_reader.h"
 #include "framework/files/kv_text_file.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_windows_widgets.h"
 
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -99,6 +101,8 @@ void TKVFrmPreview::Clear()
     PrimeiraLinhaCabecalho = false;
     ApplyBestFit = false;
     HasError = false;
+    PrimeiraColunaValor = -1;
+    ColunaTexto = -1;
     m_loaded = false;
     m_lblLayoutIncorreto->setVisible(false);
 }
@@ -121,6 +125,30 @@ void TKVFrmPreview::showEvent(QShowEvent *event)
     m_loaded = false;
     if (ApplyBestFit)
         m_cxGrid->resizeColumnsToContents();
+    fitTextColumn();
+}
+
+void TKVFrmPreview::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitTextColumn();
+}
+
+void TKVFrmPreview::fitTextColumn()
+{
+    const int column = ColunaTexto + 1; // after the line-number column
+    if (ColunaTexto < 0 || column >= m_tbDados->columnCount())
+        return;
+    int others = 0;
+    for (int c = 0; c < m_tbDados->columnCount(); ++c)
+        if (c != column)
+            others += m_cxGrid->columnWidth(c);
+    // A narrow window scrolls rather than squeeze the texts below a readable width.
+    const int readable = std::max(180, m_cxGrid->horizontalHeader()->sectionSizeHint(column));
+    const int width = std::max(readable, m_cxGrid->viewport()->width() - others);
+    if (m_cxGrid->columnWidth(column) != width)
+        m_cxGrid->setColumnWidth(column, width);
+    m_cxGrid->resizeRowsToContents();
 }
 
 void TKVFrmPreview::loadShowingErrors()
@@ -224,9 +252,9 @@ std::vector<TKVFrmPreview::TRow> TKVFrmPreview::readWorkbook(int columns)
             // a value (one value more than the layout's file columns).
             QStringList values;
             for (int c = 0; c < columns - 1; ++c)
-                values << (present(c) ? row.at(c).Text() : QString());
+                values << (present(c) ? TextoCelula(row.at(c), c, PrimeiraColunaValor) : QString());
             if (present(columns - 1))
-                values << row.at(columns - 1).Text();
+                values << TextoCelula(row.at(columns - 1), columns - 1, PrimeiraColunaValor);
             rows.push_back({index + 1, values});
             if (NumLinhaMostrar > 0 && int(rows.size()) >= NumLinhaMostrar)
                 break;
@@ -235,6 +263,19 @@ std::vector<TKVFrmPreview::TRow> TKVFrmPreview::readWorkbook(int columns)
         throw EKVError(QStringLiteral("Linha:") + QString::number(index) + QStringLiteral("\r\n\r\n") + e.message());
     }
     return rows;
+}
+
+QString TKVFrmPreview::TextoCelula(const TKVSheetCell &cell, int coluna, int primeiraColunaValor)
+{
+    const QString texto = cell.Text();
+    if (primeiraColunaValor < 0 || coluna < primeiraColunaValor || cell.Kind != TKVCellKind::ckNumber || cell.IsDate)
+        return texto;
+    // The amount the import reads from that text; a number beyond what an amount
+    // holds stays as it is.
+    TKVCurrency valor;
+    if (!TKVCurrency::TryParse(texto, valor))
+        return texto;
+    return valor.ToString(valor.RoundTo(2) == valor ? 2 : 4);
 }
 
 void TKVFrmPreview::fill(const QStringList &captions, const std::vector<TRow> &rows)
@@ -281,6 +322,8 @@ void TKVFrmPreview::fill(const QStringList &captions, const std::vector<TRow> &r
             item->setTextAlignment(c >= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
             if (error)
                 item->setForeground(Qt::red);
+            if (c == ColunaTexto + 1 && ColunaTexto >= 0)
+                item->setToolTip(item->text());
         }
         // Never narrower than its caption ("Linha", "Saldo Anterior").
         m_cxGrid->setColumnWidth(c, std::max(c == 0 ? 30 : 90, m_cxGrid->horizontalHeader()->sectionSizeHint(c)));
@@ -294,6 +337,7 @@ void TKVFrmPreview::fill(const QStringList &captions, const std::vector<TRow> &r
         number->setForeground(Qt::red);
         number->setToolTip(QStringLiteral("A linha tem mais campos que o layout."));
     }
+    fitTextColumn();
     m_cxGrid->setUpdatesEnabled(true);
     m_lblLayoutIncorreto->setVisible(HasError);
 }

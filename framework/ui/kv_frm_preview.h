@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <vector>
 
+struct TKVSheetCell;
 class QCheckBox;
 class QLabel;
 class QStandardItemModel;
@@ -34,6 +35,18 @@ public:
     QChar Delimiter = QLatin1Char(';');
     // Compare the number of values of the second line with the layout.
     bool ValidarQtdColunaDiferente = false;
+    // The file's column (0 the first) from which a workbook's number cells are
+    // amounts, shown as amounts are written ("290.000,50": thousands marked, two
+    // decimals, more only when the cell has them); -1: every cell as the imports
+    // read it (KVSpreadsheet's plain text, "290000,5").
+    int PrimeiraColunaValor = -1;
+    // The file's column (0 the first) of a long text, such as a description: it
+    // takes the width the other columns leave (never less than a readable width),
+    // its texts wrap onto more lines and each shows whole in its tooltip; -1: none.
+    int ColunaTexto = -1;
+
+    // A workbook cell as the preview shows it in the file's column coluna.
+    static QString TextoCelula(const TKVSheetCell &cell, int coluna, int primeiraColunaValor);
 
     // Caption of the columns of values beyond the layout.
     static QString ErrorColumnCaption() { return QStringLiteral("#ERRO#"); }
@@ -54,6 +67,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -69,6 +83,8 @@ private:
     std::vector<TRow> readWorkbook(int columns);
     void fill(const QStringList &captions, const std::vector<TRow> &rows);
     void loadShowingErrors();
+    // The width of the text column and the heights of the rows, for the grid's width.
+    void fitTextColumn();
 
     bool m_loaded = false;
     QLabel *m_lblHeader = nullptr;

@@ -19,12 +19,9 @@ QList<TKVCurrency> valoresExportados(const TBalanceteMensalLinhaExportada &l)
 
 QByteArray textoCsvMensal(const QList<TBalanceteMensalLinhaExportada> &linhas)
 {
-    QStringList titulos;
-    for (const QString &t : TBalanceteMensalExporta::Titulos())
-        titulos << TBalanceteMensalExporta::CampoCSV(t);
-    QStringList saida{titulos.join(u';')};
+    QStringList saida{TBalanceteMensalExporta::Titulos().join(u';')};
     for (const TBalanceteMensalLinhaExportada &l : linhas) {
-        QStringList campos{TBalanceteMensalExporta::CampoCSV(l.Conta), TBalanceteMensalExporta::CampoCSV(l.Descricao)};
+        QStringList campos{ExportarBalancete::CampoTextoCSV(l.Conta), ExportarBalancete::CampoTextoCSV(l.Descricao)};
         for (const TKVCurrency &v : valoresExportados(l))
             campos << v.ToString(2);
         saida << campos.join(u';');
@@ -103,11 +100,4 @@ void TBalanceteMensalExporta::Exportar(TTipoExportacao tipo, const QString &arqu
         KVReportExport::SaveHtml(documentoMensal(linhas), arquivo);
         return;
     }
-}
-
-QString TBalanceteMensalExporta::CampoCSV(const QString &valor)
-{
-    if (!valor.contains(u';') && !valor.contains(u'"') && !valor.contains(u'\n') && !valor.contains(u'\r'))
-        return valor;
-    return u"\""_s + QString(valor).replace(u"\""_s, u"\"\""_s) + u"\""_s;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The export of a monthly trial balance: the six columns "Conta", "Descrição",
 // "Saldo Inicial", "Débito", "Crédito" and "Saldo Final" of every account in code
-// order, written as an .xlsx workbook, ';'-separated UTF-8 text or an HTML page.
+// order, written as an .xlsx workbook, ';'-separated UTF-8 text (its texts as the
+// trial-balance import reads them back: ExportarBalancete::CampoTextoCSV) or an HTML page.
 // Each file is written beside the chosen one and takes its place only when
 // complete, so a failed export keeps the previous file.
 #include "framework/system/kv_system_currency.h"
@@ -29,10 +30,6 @@ public:
 
     // Raises EKVError; the file of that name is then as it was.
     void Exportar(TTipoExportacao tipo, const QString &arquivo) const;
-
-    // A CSV field: in double quotes (inner quotes doubled) only when it holds ';', a
-    // double quote or a line break.
-    static QString CampoCSV(const QString &valor);
 
 private:
     QString m_id;

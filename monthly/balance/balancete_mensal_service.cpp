@@ -8,6 +8,7 @@
 #include "monthly/balance/recalcular_saldo_mensal_service.h"
 #include "monthly/balance/restaura_conta_excluida_mensal_service.h"
 #include "monthly/period/competencia_mensal_id_vo.h"
+#include "periods/creation/aviso_plano_ausente.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,11 +23,9 @@ void TBalanceteMensalService::CriarBalancetePadrao()
     // A chart without accounts is read from the reference folder first; without its
     // file the month gets an empty trial balance, and the user is told once.
     const QString semPlano = TPlanoContaEstruturaDAL().InstalarSeVazio(plano);
-    if (!semPlano.isEmpty())
-        KVWindows::MessageBox(u"O balancete padrão da competência "_s +
-                                  TCompetenciaMensalIDVO(m_id).GetCompetencia().GetMaskedValue() +
-                                  u" foi criado sem contas. "_s + semPlano,
-                              u"Atenção"_s, KVMsg::OK | KVMsg::IconWarning);
+    AvisoPlanoAusente::Mostrar(semPlano, u"O balancete padrão da competência "_s +
+                                             TCompetenciaMensalIDVO(m_id).GetCompetencia().GetMaskedValue() +
+                                             u" foi criado sem contas. "_s + semPlano);
     TKVTransaction tx;
     m_dao.Delete(m_id);
     TKVQueryPtr q = TBalanceteMensalDAO::Consulta(

@@ -1,5 +1,7 @@
 #include "periods/balance/cria_balancete_padrao.h"
 
+#include "periods/creation/aviso_plano_ausente.h"
+
 #include "entities/accounting/plano_conta_estrutura_entity.h"
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "entities/quadros/quadro_valor.h"
@@ -94,10 +96,9 @@ bool TCriaBalancetePadrao::Criar()
     // file the quarter gets an empty trial balance, and the user is told once.
     const QString semPlano = TPlanoContaEstruturaDAL().InstalarSeVazio(
         TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(Trimestre));
-    if (!semPlano.isEmpty())
-        KVWindows::MessageBox(u"O balancete padrão do trimestre "_s + TCompetenciaTrimestral::IncluirBarra(Trimestre) +
-                                  u" foi criado sem contas. "_s + semPlano,
-                              u"Atenção"_s, KVMsg::OK | KVMsg::IconWarning);
+    AvisoPlanoAusente::Mostrar(semPlano, u"O balancete padrão do trimestre "_s +
+                                             TCompetenciaTrimestral::IncluirBarra(Trimestre) +
+                                             u" foi criado sem contas. "_s + semPlano);
     VariaveisDoBalancete variaveis;
     try {
         TKVTransaction tx;

@@ -1,5 +1,7 @@
 #include "periods/import/importa_balancete_execucao.h"
 
+#include "periods/creation/aviso_plano_ausente.h"
+
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_system_environment.h"
@@ -41,7 +43,7 @@ TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const 
     if (doArquivo && parar(false))
         return R::ParouEmAlertas;
     if (!motor.AvisoPlano().isEmpty() && avisoPlano == TAvisoPlano::NaCaixa)
-        KVWindows::MessageBox(motor.AvisoPlano(), u"Atenção"_s, KVMsg::OK | KVMsg::IconWarning);
+        AvisoPlanoAusente::Mostrar(motor.PlanoAusente(), motor.AvisoPlano());
     if (!motor.Passo2())
         return R::Cancelada;
     if (motor.AlertList().Count() > 0) {

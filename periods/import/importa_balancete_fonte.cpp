@@ -39,10 +39,9 @@ QStringList linhas(const QString &texto)
     return out;
 }
 
-QString linhaXML(const PeriodsXmlServices::TLinhaBalanceteXML &l, const QString &descricao)
+QStringList camposXML(const PeriodsXmlServices::TLinhaBalanceteXML &l, const QString &descricao)
 {
-    const QChar s = QLatin1Char(';');
-    return l.Conta + s + descricao + s + l.SaldoAnterior + s + l.Debitos + s + l.Creditos + s + l.SaldoFinal;
+    return {l.Conta, descricao, l.SaldoAnterior, l.Debitos, l.Creditos, l.SaldoFinal};
 }
 
 QString trimestre(const QString &periodo) { return KVString::FormatMask(periodo, TFormatMask::fmTrimestre); }
@@ -62,7 +61,7 @@ QStringList LerTexto(const QString &arquivo)
     return linhas(KVTextCodec::Decode(bytes));
 }
 
-QStringList LerPlanilha(const QString &arquivo)
+QList<QStringList> LerPlanilha(const QString &arquivo)
 {
     QList<TKVSheetRow> folha;
     try {
@@ -70,7 +69,8 @@ QStringList LerPlanilha(const QString &arquivo)
     } catch (const EKVError &e) {
         throw EKVError(QStringLiteral("Linha:0") + KVEnvironment::NewLine(2) + e.message());
     }
-    QStringList out;
+    QList<QStringList> out;
+    out.reserve(folha.size());
     for (const TKVSheetRow &row : folha) {
         QStringList campos;
         bool algum = false;
@@ -80,49 +80,53 @@ QStringList LerPlanilha(const QString &arquivo)
         }
         // An empty row reads as a blank line of a text file: the import names
         // it, and the rows below it are read.
-        out.append(algum ? campos.join(QLatin1Char(';')) : QString());
+        out.append(algum ? campos : QStringList());
     }
     return out;
 }
 
-QStringList LerXML(const QString &arquivo, const TIdentificacaoEsperada &esperada)
+void LerXML(const QString &arquivo, const TIdentificacaoEsperada &esperada,
+            const std::function<void(const TLinhaXML &)> &linha)
 {
     using namespace PeriodsXmlServices;
     const QString nl = KVEnvironment::NewLine();
     const QString periodoArquivo = KVServiceRegistry::Get(GetTrimestreFromXML)(arquivo);
-    QStringList out;
     if (periodoArquivo > QStringLiteral("201504")) {
-        const TBalanceteXML b = KVServiceRegistry::Get(LerBalancete2016)(arquivo, esperada.Mensal);
-        if (!b.Financeiro)
-            throw EKVError(QStringLiteral("O Arquivo informado não é um XML válido "));
-        if (b.Registro != esperada.OperadoraID)
-            throw EKVError(
-                QStringLiteral("O registro da operadora que consta no arquivo XML é diferente da Selecionada.") +
-                KVEnvironment::NewLine(2) + QStringLiteral("Selecionada: ") + esperada.OperadoraID + nl +
-                QStringLiteral("Arquivo XML: ") + b.Registro);
-        if (b.Periodo != esperada.Competencia)
-            throw EKVError(
-                QStringLiteral("A competência que consta no arquivo XML é diferente da que está selecionada.") +
-                KVEnvironment::NewLine(2) + QStringLiteral("Selecionada: ") + trimestre(esperada.Competencia) + nl +
-                QStringLiteral("Arquivo XML: ") + trimestre(b.Periodo));
-        for (const TLinhaBalanceteXML &l : b.Linhas)
-            out.append(linhaXML(l, esperada.DescricaoPadrao ? esperada.DescricaoPadrao(l.Conta) : QStringLiteral("?")));
-        return out;
+        const auto conferir = [&](const TIdentificacaoXML &b) {
+            if (!b.Financeiro)
+                throw EKVError(QStringLiteral("O Arquivo informado não é um XML válido "));
+            if (b.Registro != esperada.OperadoraID)
+                throw EKVError(
+                    QStringLiteral("O registro da operadora que consta no arquivo XML é diferente da Selecionada.") +
+                    KVEnvironment::NewLine(2) + QStringLiteral("Selecionada: ") + esperada.OperadoraID + nl +
+                    QStringLiteral("Arquivo XML: ") + b.Registro);
+            if (b.Periodo != esperada.Competencia)
+                throw EKVError(
+                    QStringLiteral("A competência que consta no arquivo XML é diferente da que está selecionada.") +
+                    KVEnvironment::NewLine(2) + QStringLiteral("Selecionada: ") + trimestre(esperada.Competencia) + nl +
+                    QStringLiteral("Arquivo XML: ") + trimestre(b.Periodo));
+        };
+        KVServiceRegistry::Get(LerBalancete2016)(arquivo, esperada.Mensal, conferir, [&](const TLinhaBalanceteXML &l) {
+            linha({camposXML(l, esperada.DescricaoPadrao ? esperada.DescricaoPadrao(l.Conta) : QStringLiteral("?")),
+                   l.Linha});
+        });
+        return;
     }
-    const TBalanceteXML b = KVServiceRegistry::Get(LerBalancete)(arquivo, esperada.Mensal);
-    if (!b.Financeiro)
-        throw EKVError(QStringLiteral("O Arquivo informado não é um XML válido: ") + nl);
-    if (b.Registro != esperada.OperadoraID)
-        throw EKVError(QStringLiteral("O registro da operadora que consta no XML é diferente da ativa.") + nl +
-                       QStringLiteral("Ativa: ") + esperada.OperadoraID + nl + QStringLiteral("Arquivo XML: ") +
-                       b.Registro);
-    if (b.Periodo != esperada.Competencia)
-        throw EKVError(QStringLiteral("O Trimestre que consta no XML é diferente do ativo.") + nl +
-                       QStringLiteral("Ativo: ") + trimestre(esperada.Competencia) + nl +
-                       QStringLiteral("Arquivo XML: ") + trimestre(b.Periodo));
-    for (const TLinhaBalanceteXML &l : b.Linhas)
-        out.append(linhaXML(l, l.Descricao));
-    return out;
+    const auto conferir = [&](const TIdentificacaoXML &b) {
+        if (!b.Financeiro)
+            throw EKVError(QStringLiteral("O Arquivo informado não é um XML válido: ") + nl);
+        if (b.Registro != esperada.OperadoraID)
+            throw EKVError(QStringLiteral("O registro da operadora que consta no XML é diferente da ativa.") + nl +
+                           QStringLiteral("Ativa: ") + esperada.OperadoraID + nl + QStringLiteral("Arquivo XML: ") +
+                           b.Registro);
+        if (b.Periodo != esperada.Competencia)
+            throw EKVError(QStringLiteral("O Trimestre que consta no XML é diferente do ativo.") + nl +
+                           QStringLiteral("Ativo: ") + trimestre(esperada.Competencia) + nl +
+                           QStringLiteral("Arquivo XML: ") + trimestre(b.Periodo));
+    };
+    KVServiceRegistry::Get(LerBalancete)(arquivo, esperada.Mensal, conferir, [&](const TLinhaBalanceteXML &l) {
+        linha({camposXML(l, l.Descricao), l.Linha});
+    });
 }
 
 } // namespace ImportaBalanceteFonte

@@ -1,8 +1,11 @@
 #pragma once
 // Where the lines of an imported trial balance come from: a delimited text file,
 // the first sheet of a workbook or the trial-balance entries of a filed financial
-// XML. Every source gives text lines of six ';'-separated fields (account,
-// description, opening balance, debits, credits, final balance).
+// XML. Every source gives lines of six fields (account, description, opening
+// balance, debits, credits, final balance): a text line still to be split on ';',
+// a workbook row or an XML entry with its fields already apart, so that a ';'
+// inside a cell stays inside its field.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,9 +17,10 @@ namespace ImportaBalanceteFonte {
 // end with CR LF, LF or CR.
 QStringList LerTexto(const QString &arquivo);
 
-// One line per row of the first sheet (its first six columns joined by ';'); a
-// row whose six cells are all empty gives an empty line, as a blank text line.
-QStringList LerPlanilha(const QString &arquivo);
+// One entry per row of the first sheet: the texts of its first six cells (an
+// absent cell gives an empty text); a row whose six cells are all empty gives an
+// empty list, as a blank text line.
+QList<QStringList> LerPlanilha(const QString &arquivo);
 
 // What a filed XML must carry to be the trial balance being imported.
 struct TIdentificacaoEsperada {
@@ -27,8 +31,18 @@ struct TIdentificacaoEsperada {
     std::function<QString(const QString &conta)> DescricaoPadrao;
 };
 
+// One trial-balance entry of a filed XML: its six fields and the line of the file
+// where it stands.
+struct TLinhaXML {
+    QStringList Campos;
+    int Linha = 0;
+};
+
 // The trial-balance entries of a filed financial XML, read through the readers the
-// xml library registers; a file of another operator or period raises.
-QStringList LerXML(const QString &arquivo, const TIdentificacaoEsperada &esperada);
+// xml library registers and given to linha one at a time, none of them kept; a file
+// of another operator or period raises before the first entry, and so does an
+// entry that is no trial-balance line, naming its line.
+void LerXML(const QString &arquivo, const TIdentificacaoEsperada &esperada,
+            const std::function<void(const TLinhaXML &)> &linha);
 
 } // namespace ImportaBalanceteFonte

@@ -316,10 +316,12 @@ void TZQImportaBalancete::carregarPlano()
     for (QStringList &contas : m_contasPorTamanho)
         contas.sort();
     m_semPlano = !m_planoContaID.isEmpty() && m_plano.isEmpty();
-    if (m_semPlano)
+    if (m_semPlano) {
+        m_planoAusente = naoInstalado.isEmpty() ? u"O plano de contas não tem contas."_s : naoInstalado;
         m_avisoPlano = u"As contas do balancete não puderam ser conferidas com o Plano de Contas Padrão da ANS; as "
                        "demais conferências foram feitas. "_s +
-                       (naoInstalado.isEmpty() ? u"O plano de contas não tem contas."_s : naoInstalado);
+                       m_planoAusente;
+    }
 }
 
 QString TZQImportaBalancete::descricaoPadrao(const QString &conta) const
@@ -485,27 +487,66 @@ void TZQImportaBalancete::recolherSubstituidas()
 
 // ---------------------------------------------------------------- pass 1
 
-QStringList TZQImportaBalancete::lerArquivo()
+namespace {
+
+// What the user cancelled through an observer while a filed XML was being read.
+struct TLeituraCancelada {};
+
+// A line whose account field holds no digit: the titles of the columns when the
+// amount fields hold none either ("Conta;Descrição;Saldo Anterior;...").
+bool pareceCabecalho(const QStringList &campos)
 {
-    switch (m_opcoes.TipoArquivoBalancete) {
-    case TTipoArquivo::tpArqCSV:
-        return ImportaBalanceteFonte::LerTexto(m_opcoes.NomeArquivo);
-    case TTipoArquivo::tpArqExcel:
-        return ImportaBalanceteFonte::LerPlanilha(m_opcoes.NomeArquivo);
-    case TTipoArquivo::tpArqXML: {
-        ImportaBalanceteFonte::TIdentificacaoEsperada esperada;
-        esperada.OperadoraID = m_operadoraID;
-        esperada.Competencia = m_competencia;
-        esperada.Mensal = m_opcoes.ZQAppKey == TEdicaoBalancete::Mensal;
-        esperada.DescricaoPadrao = [this](const QString &conta) {
-            return noPlano(conta) ? descricaoPadrao(conta) : u"?"_s;
-        };
-        return ImportaBalanceteFonte::LerXML(m_opcoes.NomeArquivo, esperada);
-    }
-    case TTipoArquivo::tpArqDesconhecido:
-        break;
-    }
-    return {};
+    const auto temDigito = [](const QString &c) {
+        return std::any_of(c.cbegin(), c.cend(), [](QChar ch) { return ch.isDigit(); });
+    };
+    const auto temLetra = [](const QString &c) {
+        return std::any_of(c.cbegin(), c.cend(), [](QChar ch) { return ch.isLetter(); });
+    };
+    if (campos.isEmpty() || !temLetra(campos.at(0)))
+        return false;
+    for (qsizetype c = 2; c < campos.size(); ++c)
+        if (temDigito(campos.at(c)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString TZQImportaBalancete::DescricaoLida(const QString &campo, bool *cortada)
+{
+    QString d = campo;
+    d.remove(QLatin1Char(';'));
+    d = d.trimmed();
+    // The apostrophe the program's own CSV export puts before a text a spreadsheet
+    // would take as a formula.
+    if (d.size() >= 2 && d.at(0) == QLatin1Char('\'') && QStringView(u"=+-@").contains(d.at(1)))
+        d.remove(0, 1);
+    const bool longa = d.size() > TamanhoDescricao;
+    if (longa)
+        d = d.left(TamanhoDescricao).trimmed();
+    if (cortada)
+        *cortada = longa;
+    return d;
+}
+
+QString TZQImportaBalancete::TextoAvisoDescricoesCortadas(int quantidade)
+{
+    if (quantidade <= 0)
+        return QString();
+    if (quantidade == 1)
+        return u"1 descrição tinha mais de %1 caracteres e foi gravada com os %1 primeiros."_s.arg(TamanhoDescricao);
+    return u"%1 descrições tinham mais de %2 caracteres e foram gravadas com os %2 primeiros."_s.arg(quantidade)
+        .arg(TamanhoDescricao);
+}
+
+QStringList TZQImportaBalancete::AvisosDaImportacao() const
+{
+    QStringList avisos;
+    if (!m_avisoLinhasVazias.isEmpty())
+        avisos << m_avisoLinhasVazias;
+    if (const QString cortadas = TextoAvisoDescricoesCortadas(m_descricoesCortadas); !cortadas.isEmpty())
+        avisos << cortadas;
+    return avisos;
 }
 
 bool TZQImportaBalancete::Passo1()
@@ -514,20 +555,33 @@ bool TZQImportaBalancete::Passo1()
         throw EKVError(u"O nome do arquivo não foi informado."_s);
     if (!QFileInfo(m_opcoes.NomeArquivo).isFile())
         throw EKVError(u"O arquivo informado não existe: "_s + nl() + m_opcoes.NomeArquivo);
-    const QStringList arquivo = lerArquivo();
+    // A text file and a workbook are read whole before anything is written; a filed XML
+    // is read one entry at a time, each written as it comes, so that it is never held
+    // whole (the transaction keeps the work table as it was should it be refused).
+    const TTipoArquivo tipo = m_opcoes.TipoArquivoBalancete;
+    QStringList texto;
+    QList<QStringList> planilha;
+    if (tipo == TTipoArquivo::tpArqCSV)
+        texto = ImportaBalanceteFonte::LerTexto(m_opcoes.NomeArquivo);
+    else if (tipo == TTipoArquivo::tpArqExcel)
+        planilha = ImportaBalanceteFonte::LerPlanilha(m_opcoes.NomeArquivo);
 
     iniciarPasso(1);
     m_linhasLidas = false;
     m_linhas.clear();
-    SubjectInfo().Max = static_cast<int>(arquivo.size()) - 1;
+    m_descricoesCortadas = 0;
+    SubjectInfo().Max = tipo == TTipoArquivo::tpArqCSV     ? static_cast<int>(texto.size()) - 1
+                        : tipo == TTipoArquivo::tpArqExcel ? static_cast<int>(planilha.size()) - 1
+                                                           : 0;
     TKVTransaction tx;
     KVData::CreateQuery(u"Delete From BalanceteTMP"_s)->ExecSQL(u"esvaziar o balancete importado"_s);
     TGravadorBalanceteTMP gravador(m_operadoraID, m_competencia);
     qint64 proximoID = 1;
     const auto inserir = [&](const QString &conta, const QString &descricao, const TKVCurrency *valores, int linha,
-                             const QString &tipo, const QString &original, const QString &erro) {
-        gravador.Adicionar(proximoID++, conta, descricao, valores, linha, tipo, original.left(TamanhoConteudoOriginal),
-                           erro);
+                             const QString &tipoAlerta, const QString &original, const QString &erro,
+                             bool descricaoCortada = false) {
+        gravador.Adicionar(proximoID++, conta, descricao, valores, linha, tipoAlerta,
+                           original.left(TamanhoConteudoOriginal), erro);
         TLinhaTMP l;
         l.ID = proximoID - 1;
         l.Conta = conta;
@@ -538,8 +592,9 @@ bool TZQImportaBalancete::Passo1()
             l.Credito = valores[2];
             l.SaldoFinal = valores[3];
         }
-        l.TipoAlerta = tipo;
+        l.TipoAlerta = tipoAlerta;
         l.DescricaoErro = erro;
+        l.DescricaoCortada = descricaoCortada;
         m_linhas.push_back(std::move(l));
     };
     // A line that is not imported as it stands is listed in the layout-row form.
@@ -550,34 +605,21 @@ bool TZQImportaBalancete::Passo1()
     // The amount fields, named as the layout of this edition names them.
     const std::vector<TZQColunaLayout> &colunasLayout =
         ImportaBalanceteLayout::Layout(m_opcoes.ZQAppKey == TEdicaoBalancete::Mensal).Colunas;
-    const bool cabecalho = m_opcoes.PrimeiraLinhaCabecalho && m_opcoes.TipoArquivoBalancete != TTipoArquivo::tpArqXML;
     QHash<QString, int> contas; // account -> line where it first came
     QList<int> vazias;          // empty rows, in file order
     int ultimaComConteudo = 0;
     m_avisoLinhasVazias.clear();
-    bool parou = false;
-    QStringList campos;
-    for (qsizetype i = 0; i < arquivo.size(); ++i) {
-        if ((i + 1) % 100 == 0) {
-            SubjectInfo().Position = static_cast<int>(i);
-            NotifyObservers();
-            if (cancelado()) {
-                parou = true;
-                break;
-            }
-        }
-        if (i == 0 && cabecalho)
-            continue;
-        const int numero = static_cast<int>(i) + 1;
-        QString linha = arquivo.at(i).trimmed();
-        linha.remove(QLatin1Char('"'));
-        KVString::Split(linha, campos, QLatin1Char(';'));
+
+    // One line of the file, its fields apart (a text line split on ';', a workbook row's
+    // cells, an XML entry's values), quotes already removed, and the line as it stands in the file.
+    const auto processar = [&](int numero, QStringList campos, const QString &linha) {
         // An empty row (a blank line, or a workbook row saved as nothing but its
         // separators) holds no account: it is passed over and named once at the end.
         if (std::all_of(campos.cbegin(), campos.cend(), [](const QString &c) { return c.trimmed().isEmpty(); })) {
             vazias.append(numero);
-            continue;
+            return;
         }
+        const bool primeiraComConteudo = ultimaComConteudo == 0;
         ultimaComConteudo = numero;
         KVString::RemoveLastEmptyFields(campos, CamposLinhaBalancete);
         if (campos.size() != CamposLinhaBalancete) {
@@ -585,24 +627,30 @@ bool TZQImportaBalancete::Passo1()
                     u"O layout da linha "_s + QString::number(numero) + u" está incorreto, deveria conter "_s +
                         QString::number(CamposLinhaBalancete) + u" campos. Contém: "_s +
                         QString::number(campos.size()) + u" campos"_s + nl());
-            continue;
+            return;
         }
         QString conta = KVString::RetornaNumerico(campos.at(0)).trimmed();
         if (conta.isEmpty()) {
-            // A first line without an account is most often the column headers.
-            const QString cabecalhoDica =
-                i == 0 ? u" Se esta linha é o cabeçalho das colunas, marque \"Primeira linha cabeçalho\"."_s
-                       : QString();
-            aviso(numero, linha,
-                  u"A linha "_s + QString::number(numero) + u" não foi importada: o código da conta está vazio."_s +
-                      cabecalhoDica + nl());
-            continue;
+            if (pareceCabecalho(campos))
+                aviso(numero, linha,
+                      primeiraComConteudo
+                          ? u"A linha "_s + QString::number(numero) +
+                                u" parece ser o cabeçalho das colunas e não foi importada. Se o arquivo começa pelos "
+                                "títulos das colunas, marque \"Primeira linha cabeçalho\" na pré-visualização."_s +
+                                nl()
+                          : u"A linha "_s + QString::number(numero) +
+                                u" parece ser uma linha de títulos de colunas e não foi importada."_s + nl());
+            else
+                aviso(numero, linha,
+                      u"A linha "_s + QString::number(numero) + u" não foi importada: o código da conta está vazio."_s +
+                          nl());
+            return;
         }
         if (conta.size() > MaxDigitosConta) {
             aviso(numero, linha,
                   u"A linha "_s + QString::number(numero) + u" não foi importada: a conta \""_s + conta +
                       u"\" tem mais de 20 dígitos."_s + nl());
-            continue;
+            return;
         }
         // Without the chart nothing says which zeros are padding: the account stays as written.
         if (m_opcoes.ZerosDireita && !m_semPlano && conta.endsWith(QLatin1Char('0'))) {
@@ -614,41 +662,114 @@ bool TZQImportaBalancete::Passo1()
                 }
             }
         }
-        QString tipo;
+        QString tipoAlerta;
         QString erro;
         if (const auto antes = contas.constFind(conta); antes != contas.cend()) {
-            tipo = u"E"_s;
+            tipoAlerta = u"E"_s;
             erro = u"Conta Informada mais de uma vez. Conta: "_s + conta + u", linha "_s + QString::number(numero) +
                    u" (já informada na linha "_s + QString::number(*antes) + u")."_s;
             ++m_erros;
         } else {
             contas.insert(conta, numero);
         }
-        QString descricao = campos.at(1).trimmed().left(TamanhoDescricao);
-        descricao.remove(QLatin1Char(';'));
+        bool cortada = false;
+        QString descricao = DescricaoLida(campos.at(1), &cortada);
         if (descricao.isEmpty())
             descricao = descricaoPadrao(conta);
         TKVCurrency valores[4];
         QString avisos;
         for (int c = 0; c < 4; ++c) {
-            const QString texto = campos.at(c + 2);
+            const QString &textoValor = campos.at(c + 2);
             const bool saldo = c == 0 || c == 3;
-            const TValorBalancete v = ImportaBalanceteValor::Ler(texto, conta, saldo);
+            const TValorBalancete v = ImportaBalanceteValor::Ler(textoValor, conta, saldo);
             valores[c] = v.Valor;
             const QString &campo = colunasLayout[static_cast<size_t>(c) + 2].Nome;
             if (!v.Convertido)
                 avisos += u"Linha "_s + QString::number(numero) + u", conta "_s + conta + u": o valor \""_s +
-                          texto.trimmed() + u"\" do campo "_s + campo + u" não é um número e foi lido como 0."_s + nl();
+                          textoValor.trimmed() + u"\" do campo "_s + campo + u" não é um número e foi lido como 0."_s +
+                          nl();
             else if (v.TresDigitosAposSeparador)
                 avisos +=
                     u"Linha "_s + QString::number(numero) + u", conta "_s + conta + u": o valor \""_s +
-                    texto.trimmed() + u"\" do campo "_s + campo + u" foi lido como "_s + formatado(v.Valor) +
+                    textoValor.trimmed() + u"\" do campo "_s + campo + u" foi lido como "_s + formatado(v.Valor) +
                     u" (o último separador é lido como vírgula decimal); confira se não é separador de milhar."_s +
                     nl();
         }
-        inserir(conta, descricao, valores, numero, tipo, linha, erro);
+        inserir(conta, descricao, valores, numero, tipoAlerta, linha, erro, cortada);
         if (!avisos.isEmpty())
             aviso(numero, linha, avisos);
+    };
+    // Every hundred lines the observers hear the position; false once the user cancelled.
+    qsizetype lidas = 0;
+    const auto seguir = [&]() {
+        if (++lidas % 100 != 0)
+            return true;
+        SubjectInfo().Position = static_cast<int>(lidas - 1);
+        NotifyObservers();
+        return !cancelado();
+    };
+    // The header option skips the first line of a text file or a workbook, never of an XML.
+    const bool cabecalho = m_opcoes.PrimeiraLinhaCabecalho;
+    bool parou = false;
+    try {
+        switch (tipo) {
+        case TTipoArquivo::tpArqCSV:
+        case TTipoArquivo::tpArqExcel: {
+            const bool csv = tipo == TTipoArquivo::tpArqCSV;
+            const qsizetype total = csv ? texto.size() : planilha.size();
+            for (qsizetype i = 0; i < total; ++i) {
+                if (!seguir()) {
+                    parou = true;
+                    break;
+                }
+                if (i == 0 && cabecalho)
+                    continue;
+                // A text line is split on ';'; each workbook cell is one field whatever it
+                // holds (a ';' in a cell is part of its text). The fields lose their quotes;
+                // the line is kept as it stands.
+                const QString original = csv ? texto.at(i) : planilha.at(i).join(QLatin1Char(';'));
+                QStringList campos;
+                if (csv) {
+                    QString linha = original.trimmed();
+                    linha.remove(QLatin1Char('"'));
+                    KVString::Split(linha, campos, QLatin1Char(';'));
+                } else {
+                    campos = planilha.at(i);
+                    for (QString &c : campos)
+                        c.remove(QLatin1Char('"'));
+                }
+                processar(static_cast<int>(i) + 1, campos, original.trimmed());
+            }
+            break;
+        }
+        case TTipoArquivo::tpArqXML: {
+            ImportaBalanceteFonte::TIdentificacaoEsperada esperada;
+            esperada.OperadoraID = m_operadoraID;
+            esperada.Competencia = m_competencia;
+            esperada.Mensal = m_opcoes.ZQAppKey == TEdicaoBalancete::Mensal;
+            esperada.DescricaoPadrao = [this](const QString &conta) {
+                return noPlano(conta) ? descricaoPadrao(conta) : u"?"_s;
+            };
+            ImportaBalanceteFonte::LerXML(m_opcoes.NomeArquivo, esperada,
+                                          [&](const ImportaBalanceteFonte::TLinhaXML &l) {
+                                              if (!seguir())
+                                                  throw TLeituraCancelada{};
+                                              QStringList campos = l.Campos;
+                                              for (QString &c : campos)
+                                                  c.remove(QLatin1Char('"'));
+                                              processar(l.Linha, campos, l.Campos.join(QLatin1Char(';')).trimmed());
+                                          });
+            break;
+        }
+        case TTipoArquivo::tpArqDesconhecido:
+            break;
+        }
+    } catch (const TLeituraCancelada &) {
+        parou = true;
+    } catch (...) {
+        // A file refused midway leaves the work table as it was.
+        m_linhas.clear();
+        throw;
     }
     gravador.Gravar();
     tx.Commit();
@@ -1220,6 +1341,10 @@ bool TZQImportaBalancete::Passo5()
     if (!gravado && !gravarLinhaALinha(linhas, mensal))
         return false;
     tx.Commit();
+    // The rows stored with a description the import shortened (not those the chart's replaced).
+    m_descricoesCortadas = static_cast<int>(std::count_if(linhas.begin(), linhas.end(), [this](const TLinhaTMP &l) {
+        return l.DescricaoCortada && !(m_opcoes.SubstituirDEscricao && noPlano(l.Conta));
+    }));
     notificar(TagFim(5));
     return true;
 }

@@ -75,6 +75,9 @@ public:
     // reference folder), the checks against the chart are passed over and this is the
     // one warning that says so; empty when the chart is installed.
     QString AvisoPlano() const { return m_avisoPlano; }
+    // The part of that warning that names the chart's missing file (the same text the
+    // default trial balance gives), so that it is told once per run; empty likewise.
+    QString PlanoAusente() const { return m_planoAusente; }
     bool SemPlano() const { return m_semPlano; }
 
     QString Competencia() const { return m_competencia; }
@@ -92,6 +95,17 @@ public:
     // with content), empty when there were none; the run goes on past them.
     QString AvisoLinhasVazias() const { return m_avisoLinhasVazias; }
     static QString TextoAvisoLinhasVazias(const QList<int> &linhas);
+    // After pass 5: how many of the stored rows got their description cut to the 100
+    // characters the table's rule allows, and the sentence that says so (empty for none).
+    int DescricoesCortadas() const { return m_descricoesCortadas; }
+    static QString TextoAvisoDescricoesCortadas(int quantidade);
+    // What the message that ends a completed import says besides its success: the empty
+    // rows left out and the descriptions shortened, each once.
+    QStringList AvisosDaImportacao() const;
+    // A description field as the line format keeps it: every ';' removed, blanks trimmed,
+    // the apostrophe that guards a text a spreadsheet would take as a formula ("'=...")
+    // taken back, cut to 100 characters (cortada tells whether it was).
+    static QString DescricaoLida(const QString &campo, bool *cortada = nullptr);
 
     // The alert texts that end passes 2 and 1, 3, 4.
     static QString TextoAlertaLivreUtilizacao();
@@ -112,6 +126,8 @@ private:
         QString TipoAlerta;
         QString DescricaoErro;
         bool Alterada = false;
+        // Pass 1 cut the file's description to the table's 100 characters.
+        bool DescricaoCortada = false;
     };
 
     void carregarPlano();
@@ -119,7 +135,6 @@ private:
     // An account the chart would refuse; never while the chart is not installed.
     bool foraDoPlano(const QString &conta) const { return !m_semPlano && !m_plano.contains(conta); }
     QString descricaoPadrao(const QString &conta) const;
-    QStringList lerArquivo();
     QString id() const { return m_operadoraID + m_competencia; }
 
     // Rows of the operator and period, ordered by account: read from the work table once,
@@ -177,7 +192,9 @@ private:
     TNormativaBalancete m_normativa = TNormativaBalancete::nbIndefinido;
     QString m_planoContaID;
     QString m_avisoPlano;
+    QString m_planoAusente;
     QString m_avisoLinhasVazias;
+    int m_descricoesCortadas = 0;
     bool m_semPlano = false;
     QHash<QString, TContaPlano> m_plano;
     QHash<qsizetype, QStringList> m_contasPorTamanho; // the chart's accounts by length, each list ordered

@@ -27,7 +27,7 @@ QByteArray textoCSV(const QList<TLinhaBalancete> &linhas)
 {
     QStringList saida{Titulos().join(u';')};
     for (const TLinhaBalancete &l : linhas) {
-        QStringList campos{l.Conta, QString(l.Descricao).replace(u';', u',')};
+        QStringList campos{CampoTextoCSV(l.Conta), CampoTextoCSV(l.Descricao)};
         for (const TKVCurrency &v : valoresDe(l))
             campos << v.ToString(2);
         saida << campos.join(u';');
@@ -151,6 +151,17 @@ const QStringList &Titulos()
     static const QStringList titulos = {u"Código"_s, u"Descrição"_s, u"Saldo Anterior"_s,
                                         u"Débito"_s, u"Crédito"_s,   u"Saldo Final"_s};
     return titulos;
+}
+
+QString CampoTextoCSV(const QString &texto)
+{
+    QString t = texto;
+    t.remove(u';');
+    t.remove(u'"');
+    t = t.trimmed();
+    if (!t.isEmpty() && QStringView(u"=+-@").contains(t.front()))
+        t.prepend(u'\'');
+    return t;
 }
 
 void Exportar(TTipoExportacao tipo, const QString &arquivo)

@@ -21,4 +21,11 @@ const QStringList &Titulos();
 // Raises EKVError; the file of that name is then as it was.
 void Exportar(TTipoExportacao tipo, const QString &arquivo);
 
+// A text of the ';'-separated file as the trial-balance import reads it back: every ';'
+// and '"' dropped (the import drops them anyway: they are no quoting there), blanks
+// trimmed, and a text that a spreadsheet would open as a formula (one starting with
+// "=", "+", "-" or "@") written after an apostrophe, which keeps it a text there and
+// which the import takes back.
+QString CampoTextoCSV(const QString &texto);
+
 } // namespace ExportarBalancete

@@ -4,6 +4,7 @@
 #include "xml/reading/kv_xml_source.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <exception>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -79,6 +80,9 @@ public:
             std::rethrow_exception(m_falha);
         return ok;
     }
+
+    // The line of the text where the parse stands (from 1, counted from where it began).
+    int LinhaAtual() const { return m_ctxt && m_ctxt->input ? m_ctxt->input->line : 0; }
 
     // Ends the parse at the current event.
     void Parar()
@@ -228,6 +232,12 @@ std::unique_ptr<TKVXMLNode> TKVXMLDocumento::ler(TElemento elemento, TModo modo,
 {
     TPasseXml passe;
     passe.ComEventos();
+    // The parse starts at the element: its lines are counted from the line it stands on.
+    const int linhaInicial = int(std::count(m_utf8.constBegin(), m_utf8.constBegin() + elemento.m_inicio, '\n'));
+    const auto linha = [&] {
+        const int n = passe.LinhaAtual();
+        return n > 0 ? linhaInicial + n : 0;
+    };
     std::unique_ptr<TKVXMLNode> raiz;
     // The child being read, in the walk of the children.
     std::unique_ptr<TKVXMLNode> filho;
@@ -235,6 +245,7 @@ std::unique_ptr<TKVXMLNode> TKVXMLDocumento::ler(TElemento elemento, TModo modo,
     passe.AoIniciar = [&](const QString &nome, const xmlChar **atributos) {
         if (!raiz) {
             raiz = std::make_unique<TKVXMLNode>(nome);
+            raiz->DefinirLinha(linha());
             definirAtributos(*raiz, atributos);
             abertos.push_back(raiz.get());
             if (modo == TModo::Cabecalho)
@@ -248,6 +259,7 @@ std::unique_ptr<TKVXMLNode> TKVXMLDocumento::ler(TElemento elemento, TModo modo,
         } else {
             novo = abertos.back()->AcrescentarFilho(std::make_unique<TKVXMLNode>(nome));
         }
+        novo->DefinirLinha(linha());
         definirAtributos(*novo, atributos);
         abertos.push_back(novo);
     };

@@ -12,7 +12,7 @@ namespace XmlReadingServices {
 
 namespace {
 
-using PeriodsXmlServices::TBalanceteXML;
+using PeriodsXmlServices::TIdentificacaoXML;
 using PeriodsXmlServices::TLinhaBalanceteXML;
 
 // The shortest text that gives the value back, with a decimal comma.
@@ -21,35 +21,38 @@ QString valor(double v)
     return QString::number(v, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-TBalanceteXML lerAte2015(const QString &arquivo, bool)
+void lerAte2015(const QString &arquivo, bool, const PeriodsXmlServices::TConferirIdentificacao &conferir,
+                const PeriodsXmlServices::TAoLerLinhaXML &linha)
 {
     TZQLeDIOPSFinanceiro leitor;
     leitor.AbrirArquivo(arquivo);
-    TBalanceteXML r;
+    TIdentificacaoXML id;
     // The identification of a file that is not a financial filing raises.
-    r.Financeiro = leitor.IsValidXMLFinanceiro();
-    r.Registro = leitor.Identificador.RegistroANS;
-    r.Periodo = leitor.Competencia;
-    leitor.LerBalancete();
-    for (const auto &b : leitor.ListBalancete)
-        r.Linhas.append(TLinhaBalanceteXML{b->Conta, b->Descricao, valor(b->SaldoAnterior), valor(b->Debitos),
-                                           valor(b->Creditos), valor(b->SaldoFinal)});
-    return r;
+    id.Financeiro = leitor.IsValidXMLFinanceiro();
+    id.Registro = leitor.Identificador.RegistroANS;
+    id.Periodo = leitor.Competencia;
+    conferir(id);
+    leitor.LerBalancete([&](const ZQLeDIOPSFinanceiro::TBalancete &b) {
+        linha(TLinhaBalanceteXML{b.Conta, b.Descricao, valor(b.SaldoAnterior), valor(b.Debitos), valor(b.Creditos),
+                                 valor(b.SaldoFinal), b.Linha});
+    });
 }
 
-TBalanceteXML ler2016(const QString &arquivo, bool mensal)
+void ler2016(const QString &arquivo, bool mensal, const PeriodsXmlServices::TConferirIdentificacao &conferir,
+             const PeriodsXmlServices::TAoLerLinhaXML &linha)
 {
     TZQLeDIOPSFinanceiro2016 leitor;
     leitor.AbrirArquivo(arquivo);
-    TBalanceteXML r;
-    r.Financeiro = leitor.IsValidXMLFinanceiro();
-    r.Registro = leitor.identificador.Registro;
-    r.Periodo = mensal ? leitor.identificador.Ano + KVString::StrZero(leitor.identificador.Mes, 2) : leitor.Competencia;
-    leitor.LerBalancete();
-    for (const auto &b : leitor.ListBalancete)
-        r.Linhas.append(TLinhaBalanceteXML{b->Conta, QString(), valor(b->SaldoInicial), valor(b->Debitos),
-                                           valor(b->Creditos), valor(b->SaldoFinal)});
-    return r;
+    TIdentificacaoXML id;
+    id.Financeiro = leitor.IsValidXMLFinanceiro();
+    id.Registro = leitor.identificador.Registro;
+    id.Periodo = mensal ? leitor.identificador.Ano + KVString::StrZero(leitor.identificador.Mes, 2)
+                        : leitor.Competencia;
+    conferir(id);
+    leitor.LerBalancete([&](const ZQxmlFinanceiro2016::TBalancete &b) {
+        linha(TLinhaBalanceteXML{b.Conta, QString(), valor(b.SaldoInicial), valor(b.Debitos), valor(b.Creditos),
+                                 valor(b.SaldoFinal), b.Linha});
+    });
 }
 
 } // namespace

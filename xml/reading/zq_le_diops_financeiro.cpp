@@ -197,12 +197,21 @@ bool TZQLeDIOPSFinanceiro::IsValidXMLFinanceiro()
 
 void TZQLeDIOPSFinanceiro::LerBalancete()
 {
-    arquivoAberto();
     ListBalancete.clear();
+    LerBalancete([&](const TBalancete &b) { ListBalancete.push_back(std::make_unique<TBalancete>(b)); });
+}
+
+void TZQLeDIOPSFinanceiro::LerBalancete(const std::function<void(const TBalancete &)> &linha)
+{
+    arquivoAberto();
     for (const QString &grupo : {u"ativo"_s, u"passivo"_s, u"receita"_s, u"despesa"_s})
         cadaFilhoDe(secao(grupo), [&](const TKVXMLNode &filho) {
-            if (!e(filho, u"numLancamentos"_s))
-                acrescentar(ListBalancete, filho);
+            if (e(filho, u"numLancamentos"_s))
+                return;
+            TBalancete b;
+            mapear(b, &filho);
+            ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho);
+            linha(b);
         });
 }
 

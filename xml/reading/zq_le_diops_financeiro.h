@@ -5,6 +5,7 @@
 #include "xml/reading/zq_le_diops_financeiro_identificacao.h"
 
 #include <QString>
+#include <functional>
 
 class TKVXMLNode;
 
@@ -150,6 +151,8 @@ public:
 
     // Only LerBalancete empties its list first; the others append.
     void LerBalancete();
+    // The trial balance one account at a time, each given to linha and not kept.
+    void LerBalancete(const std::function<void(const ZQLeDIOPSFinanceiro::TBalancete &)> &linha);
     void LerAtivoVinculado();
     void LerFluxoCaixa();
     void LerIdadeSaldo();

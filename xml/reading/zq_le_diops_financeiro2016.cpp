@@ -263,7 +263,10 @@ bool TZQLeDIOPSFinanceiro2016::IsValidXMLFinanceiro()
 void TZQLeDIOPSFinanceiro2016::LerBalancete()
 {
     ListBalancete.clear();
-    cadaFilho(secao(u"balancete"_s), ListBalancete);
+    cadaFilhoDe(secao(u"balancete"_s), [&](const TKVXMLNode &filho) {
+        acrescentar(ListBalancete, filho,
+                    [&](TBalancete &b) { ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho); });
+    });
 }
 
 void TZQLeDIOPSFinanceiro2016::LerBalancete(const std::function<void(const TBalancete &)> &linha)
@@ -271,6 +274,7 @@ void TZQLeDIOPSFinanceiro2016::LerBalancete(const std::function<void(const TBala
     cadaFilhoDe(secao(u"balancete"_s), [&](const TKVXMLNode &filho) {
         TBalancete b;
         mapear(b, &filho);
+        ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho);
         linha(b);
     });
 }

@@ -27,8 +27,15 @@ public:
     double Debitos = 0, Creditos = 0, SaldoFinal = 0;
     // From 2016 written only for the operator's own sub-accounts, which no chart holds.
     QString Descricao;
+    // The line of the file where the entry stands; set by the reader, not mapped.
+    int Linha = 0;
     QList<TKVPropriedade> PropriedadesComuns();
 };
+
+// Raises EKVError when the entry just mapped from no is no trial-balance line (an
+// empty element, an entry without an account): such an entry is refused with its
+// line, never stored as an account without a code. Sets the entry's Linha.
+void ConferirLinhaBalancete(TBalanceteValores &linha, const TKVXMLNode &no);
 
 // A bound investment asset: the fields both layouts name alike.
 class TAtivoInvestimentoValores : public TKVPublicado {

@@ -92,10 +92,11 @@ bool TXMLFinanceiroSalvar::SalvarBalancete(const ZLegado::TLista<ZLegado::TBalan
         // An account the chart does not hold (a product account of 13 digits) keeps the
         // description its file gave it, as in the layouts from 2016.
         const QString descricao = ObterDescricaoConta(plano.descricoes, b->Conta);
-        contas.push_back({b->Conta, descricao.isEmpty() ? b->Descricao.trimmed().left(255) : descricao,
-                          b->SaldoAnterior, b->Debitos, b->Creditos, b->SaldoFinal});
+        contas.push_back({b->Conta, descricao.isEmpty() ? b->Descricao.trimmed() : descricao, b->SaldoAnterior,
+                          b->Debitos, b->Creditos, b->SaldoFinal, b->Linha});
     }
-    XSL::GravarBalancete(m_operadoraId, m_trimestre, contas);
+    if (const QString aviso = XSL::GravarBalancete(m_operadoraId, m_trimestre, contas); !aviso.isEmpty())
+        Avisar(u"balancete"_s, aviso);
     return true;
 }
 
@@ -297,7 +298,7 @@ bool TXMLFinanceiroSalvar::SalvarIntercambio(const ZLegado::TLista<ZLegado::TInt
         TOperadoraEntity entidade;
         entidade.cpf_cnpj = i->cnpjNaoOperadora;
         entidade.ID_Operadora = i->RegistroOperadora;
-        entidade.Nome = u"**Operadora importada do XML**"_s;
+        entidade.Nome = XSL::NomeOperadoraImportada();
         entidade.Operadora_ANS = i->cnpjNaoOperadora.trimmed().isEmpty() ? u"S"_s : u"N"_s;
         operadoras.push_back(entidade);
     }
@@ -406,7 +407,7 @@ bool TXMLFinanceiroSalvar::SalvarIntercambioEventual(const ZLegado::TLista<ZLega
     QStringList registros;
     for (const auto &i : Lista)
         registros << i->RegistroOperadora;
-    XSL::RegistrarOperadorasANS(registros, u"**Operadora importada do XML**"_s);
+    XSL::RegistrarOperadorasANS(registros);
     std::vector<XSL::TLinhaIntercambioEventual> linhas;
     int posicao = 0;
     for (const auto &i : Lista)

@@ -91,7 +91,7 @@ TXMLFinanceiroSalvar2016::TBalanceteEmFluxo TXMLFinanceiroSalvar2016::BalanceteE
     return TBalanceteEmFluxo(*this, std::move(plano));
 }
 
-TXMLFinanceiroSalvar2016::TBalanceteEmFluxo::TBalanceteEmFluxo(const TXMLFinanceiroSalvar2016 &salvar,
+TXMLFinanceiroSalvar2016::TBalanceteEmFluxo::TBalanceteEmFluxo(TXMLFinanceiroSalvar2016 &salvar,
                                                                XSL::TPlanoTrimestre plano)
     : m_salvar(&salvar), m_plano(std::move(plano)), m_grava(salvar.m_operadoraId, salvar.m_trimestre)
 {
@@ -101,8 +101,15 @@ void TXMLFinanceiroSalvar2016::TBalanceteEmFluxo::Gravar(const ZQxmlFinanceiro20
 {
     // An account the chart does not hold keeps the description its file gave it.
     const QString descricao = m_salvar->ObterDescricaoConta(m_plano.descricoes, b.Conta);
-    m_grava.Gravar({b.Conta, descricao.isEmpty() ? b.Descricao.trimmed().left(255) : descricao, b.SaldoInicial,
-                    b.Debitos, b.Creditos, b.SaldoFinal});
+    m_grava.Gravar({b.Conta, descricao.isEmpty() ? b.Descricao.trimmed() : descricao, b.SaldoInicial, b.Debitos,
+                    b.Creditos, b.SaldoFinal, b.Linha});
+}
+
+void TXMLFinanceiroSalvar2016::TBalanceteEmFluxo::Concluir()
+{
+    m_grava.Concluir();
+    if (const QString aviso = m_grava.AvisoDescricoesCortadas(); !aviso.isEmpty())
+        m_salvar->Avisar(u"balancete"_s, aviso);
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculado(const TAtivoVinculado &AtivoVinculado)
@@ -823,7 +830,7 @@ void TXMLFinanceiroSalvar2016::SalvarOPSNaoOPS(const TLista<TIntercambioEventual
     QStringList registros;
     for (const auto &i : ListIntercambio)
         registros << i->Operadora;
-    XSL::RegistrarOperadorasANS(registros, u"Operadora importada do XML"_s);
+    XSL::RegistrarOperadorasANS(registros);
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarIntercambioEventual(const TLista<TIntercambioEventual> &List)

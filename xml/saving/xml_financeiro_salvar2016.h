@@ -27,12 +27,13 @@ public:
     class TBalanceteEmFluxo {
     public:
         void Gravar(const ZQxmlFinanceiro2016::TBalancete &b);
-        void Concluir() { m_grava.Concluir(); }
+        // Writes the last accounts; the saver's warnings then say the descriptions cut.
+        void Concluir();
 
     private:
         friend class TXMLFinanceiroSalvar2016;
-        TBalanceteEmFluxo(const TXMLFinanceiroSalvar2016 &salvar, XMLFinanceiroSalvarLib::TPlanoTrimestre plano);
-        const TXMLFinanceiroSalvar2016 *m_salvar;
+        TBalanceteEmFluxo(TXMLFinanceiroSalvar2016 &salvar, XMLFinanceiroSalvarLib::TPlanoTrimestre plano);
+        TXMLFinanceiroSalvar2016 *m_salvar;
         XMLFinanceiroSalvarLib::TPlanoTrimestre m_plano;
         XMLFinanceiroSalvarLib::TGravaBalancete m_grava;
     };

@@ -239,13 +239,15 @@ TKVQuery &TConsultasPreparadas::Obter(const QString &sql)
     return *it->second;
 }
 
-void RegistrarOperadorasANS(const QStringList &registros, const QString &nome)
+QString NomeOperadoraImportada() { return u"**Operadora importada do XML**"_s; }
+
+void RegistrarOperadorasANS(const QStringList &registros)
 {
     std::vector<TOperadoraEntity> operadoras;
     for (const QString &registro : registros) {
         TOperadoraEntity entidade;
         entidade.ID_Operadora = registro;
-        entidade.Nome = nome;
+        entidade.Nome = NomeOperadoraImportada();
         entidade.Operadora_ANS = u"S"_s;
         operadoras.push_back(entidade);
     }
@@ -285,7 +287,22 @@ TGravaBalancete::TGravaBalancete(const QString &operadora, const QString &trimes
 
 void TGravaBalancete::Gravar(const TContaBalancete &b)
 {
-    m_ins.Gravar({b.conta, b.descricao, Valor(b.anterior), Valor(b.debitos), Valor(b.creditos), Valor(b.final)},
+    const auto antes = m_linhaDaConta.constFind(b.conta);
+    if (antes != m_linhaDaConta.cend()) {
+        const QString linhas = *antes > 0 && b.linha > 0 ? u", nas linhas %1 e %2"_s.arg(*antes).arg(b.linha)
+                                                         : QString();
+        throw EKVError(u"A conta %1 está duas vezes no balancete do arquivo%2. Uma conta só pode constar uma vez; "
+                       "corrija o arquivo e importe-o novamente."_s.arg(b.conta, linhas));
+    }
+    m_linhaDaConta.insert(b.conta, b.linha);
+    QString descricao = b.descricao;
+    if (descricao.size() > TamanhoDescricaoBalancete) {
+        descricao.truncate(TamanhoDescricaoBalancete);
+        if (m_cortadas++ == 0)
+            m_primeiraCortada = b.linha > 0 ? u"conta %1, linha %2"_s.arg(b.conta).arg(b.linha)
+                                            : u"conta %1"_s.arg(b.conta);
+    }
+    m_ins.Gravar({b.conta, descricao, Valor(b.anterior), Valor(b.debitos), Valor(b.creditos), Valor(b.final)},
                  u"gravar a conta %1 do balancete"_s.arg(b.conta));
 }
 
@@ -296,12 +313,27 @@ void TGravaBalancete::Concluir()
     TOperadoraDAL().SetBalanceteValidado(false, m_operadora, m_trimestre);
 }
 
-void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas)
+QString TGravaBalancete::AvisoDescricoesCortadas() const
+{
+    if (m_cortadas == 0)
+        return QString();
+    if (m_cortadas == 1)
+        return u"A descrição de uma conta do balancete tinha mais de %1 caracteres e foi gravada com os %1 "
+               "primeiros (%2)."_s.arg(TamanhoDescricaoBalancete)
+                   .arg(m_primeiraCortada);
+    return u"As descrições de %1 contas do balancete tinham mais de %2 caracteres e foram gravadas com os %2 "
+           "primeiros (a primeira: %3)."_s.arg(m_cortadas)
+               .arg(TamanhoDescricaoBalancete)
+               .arg(m_primeiraCortada);
+}
+
+QString GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas)
 {
     TGravaBalancete grava(operadora, trimestre);
     for (const TContaBalancete &b : contas)
         grava.Gravar(b);
     grava.Concluir();
+    return grava.AvisoDescricoesCortadas();
 }
 
 void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const std::vector<TLinhaFluxoCaixa> &linhas,

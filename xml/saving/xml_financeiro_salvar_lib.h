@@ -136,8 +136,12 @@ private:
     std::map<QString, TKVQueryPtr> m_consultas;
 };
 
-// Registers, once each, the counterparty operators of a file by their registrations.
-void RegistrarOperadorasANS(const QStringList &registros, const QString &nome);
+// The name a counterparty operator that a filed XML names gets when it is registered:
+// its marks tell the user that the name is still to be completed.
+QString NomeOperadoraImportada();
+// Registers, once each, the counterparty operators of a file by their registrations,
+// under NomeOperadoraImportada.
+void RegistrarOperadorasANS(const QStringList &registros);
 
 // One estipulated contract of a file: the operator's registration and the total.
 struct TLinhaContratoEstipulado {
@@ -154,26 +158,37 @@ struct TPlanoTrimestre {
 };
 TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre);
 
-// One trial-balance account with the description it is stored with.
+// One trial-balance account with the description the file or the chart gives it, and
+// the line of the file where it stands.
 struct TContaBalancete {
     QString conta, descricao;
     double anterior = 0, debitos = 0, creditos = 0, final = 0;
+    int linha = 0;
 };
+// The characters of a stored trial-balance description; a longer one is cut.
+inline constexpr int TamanhoDescricaoBalancete = 255;
 // Inserts the accounts into the quarter's emptied trial balance, repairs the 13-digit
-// structure and clears the quarter's validated mark.
-void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas);
+// structure and clears the quarter's validated mark; the warning of the descriptions
+// it cut (TGravaBalancete::AvisoDescricoesCortadas), empty when none.
+QString GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas);
 // The same one account at a time, as a reader gives them: Gravar takes one (they are
 // written many to a statement), Concluir writes the last ones, repairs the structure
-// and clears the mark.
+// and clears the mark. An account the file gives twice raises naming both lines, and a
+// description longer than the column is cut and counted.
 class TGravaBalancete {
 public:
     TGravaBalancete(const QString &operadora, const QString &trimestre);
     void Gravar(const TContaBalancete &conta);
     void Concluir();
+    // One sentence for every description cut; empty when none was.
+    QString AvisoDescricoesCortadas() const;
 
 private:
     QString m_operadora, m_trimestre;
     TInsereEmLotes m_ins;
+    QHash<QString, int> m_linhaDaConta;
+    int m_cortadas = 0;
+    QString m_primeiraCortada;
 };
 
 // One cash-flow line of a file: the line's identifier (layout before 2016) or its code

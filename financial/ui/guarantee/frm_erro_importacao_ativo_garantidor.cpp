@@ -166,7 +166,10 @@ void TFrmErroImportacaoAtivoGarantidor::Carregar()
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             linha << item;
         }
-        linha << new QStandardItem(alerta->Content.left(255)) << new QStandardItem(alerta->Text);
+        // The line as it stands in the file, without the number the engine put before it.
+        const qsizetype separador = alerta->Content.indexOf(u';');
+        const QString original = separador < 0 ? alerta->Content : alerta->Content.mid(separador + 1);
+        linha << new QStandardItem(original.left(255)) << new QStandardItem(alerta->Text);
         m_tbErros->appendRow(linha);
     }
     m_cxGrid->setColumnWidth(kImagem, 50);

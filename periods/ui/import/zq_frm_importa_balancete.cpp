@@ -57,8 +57,10 @@ TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : TZQWizardImpor
     lb->addStretch(1);
     setPage(pgBemVindo, bemVindo);
 
-    // Preview of the first lines.
+    // Preview of the first lines: wide enough on a 1280x800 screen for the
+    // descriptions beside the four amounts.
     CriarPaginaPreview(new QWizardPage, pgPreVisualizacao);
+    resize(960, 600);
 
     // Options.
     QWizardPage *opcao = ConfigurarPagina(new QWizardPage, u"Opção"_s, u"Marque as opções desejada"_s,
@@ -92,6 +94,8 @@ TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : TZQWizardImpor
         janela.CNPJ = CNPJ;
         janela.ContinuaMesmoComErro = continuar;
         janela.ZQAppKey = ZQAppKey;
+        if (m_motor)
+            janela.Observacao = m_motor->AvisoLinhasVazias();
         return janela.exec() == KVModalResult::mrOk;
     };
 }
@@ -202,6 +206,9 @@ bool TZQFrmImportaBalancete::carregarPreview()
     Preview()->Layout = ImportaBalanceteLayout::CaptionsPreview(ZQAppKey == TEdicaoBalancete::Mensal);
     Preview()->NumLinhaMostrar = 10;
     Preview()->PrimeiraLinhaCabecalho = false;
+    // The four amounts follow the account and its description.
+    Preview()->ColunaTexto = 1;
+    Preview()->PrimeiraColunaValor = 2;
     try {
         Preview()->Carregar();
     } catch (const EKVError &e) {
@@ -254,6 +261,7 @@ void TZQFrmImportaBalancete::Concluir()
 
     TResultadoImportacao resultado = TResultadoImportacao::Cancelada;
     QString erro;
+    m_motor = &motor;
     try {
         resultado = ImportaBalanceteExecucao::Executar(motor, true, MostrarErros);
     } catch (const EKVError &e) {
@@ -261,6 +269,7 @@ void TZQFrmImportaBalancete::Concluir()
     } catch (const std::exception &e) {
         erro = QString::fromUtf8(e.what());
     }
+    m_motor = nullptr;
     motor.DeleteObserver(m_progresso.get());
     SetExecutando(false);
     m_progresso.reset();
@@ -272,10 +281,9 @@ void TZQFrmImportaBalancete::Concluir()
         return;
     }
     if (resultado == TResultadoImportacao::Concluida) {
-        const QString vazias = motor.AvisoLinhasVazias();
-        KVWindows::MessageBox(vazias.isEmpty() ? m_mensagemSucesso
-                                               : m_mensagemSucesso + KVEnvironment::NewLine(2) + vazias,
-                              u"Importação Concluída"_s, KVMsg::IconInformation);
+        QStringList texto{m_mensagemSucesso};
+        texto << motor.AvisosDaImportacao();
+        KVWindows::MessageBox(texto.join(KVEnvironment::NewLine(2)), u"Importação Concluída"_s, KVMsg::IconInformation);
         QWizard::done(KVModalResult::mrOk);
     }
 }

@@ -77,6 +77,8 @@ private:
     bool testarArquivo();
     bool carregarPreview();
     std::unique_ptr<TZQFrmImportaBalanceteProgress> m_progresso;
+    // The engine of the run under way, for what the error window says of the file.
+    const TZQImportaBalancete *m_motor = nullptr;
     QRadioButton *m_rbCSV = nullptr;
     QRadioButton *m_rbExcel = nullptr;
     QCheckBox *m_chkSubstituirDescricao = nullptr;

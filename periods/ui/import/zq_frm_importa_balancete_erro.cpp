@@ -80,6 +80,10 @@ TZQFrmImportaBalanceteErro::TZQFrmImportaBalanceteErro(QWidget *parent) : TKVfrm
     topo->addWidget(m_btnLocalizar);
     topo->addWidget(m_btnImprimir);
     root->addLayout(topo);
+    m_lblObservacao = KVWidgets::Named(new QLabel(this), u"lblObservacao"_s);
+    m_lblObservacao->setWordWrap(true);
+    m_lblObservacao->hide();
+    root->addWidget(m_lblObservacao);
 
     m_tbBalancete = KVWidgets::Named(new QStandardItemModel(0, 7, this), u"tbBalancete"_s);
     m_tbBalancete->setHorizontalHeaderLabels(
@@ -127,6 +131,8 @@ void TZQFrmImportaBalanceteErro::Carregar()
     m_lblTotalContas->setText(KVReportFormat::FormatInteger(m_linhas.size()));
     m_lblAvisosErros->setText(KVReportFormat::FormatInteger(achados));
     m_btnOK->setEnabled(achados == 0 || ContinuaMesmoComErro);
+    m_lblObservacao->setText(Observacao);
+    m_lblObservacao->setVisible(!Observacao.isEmpty());
     preencher();
 }
 
@@ -195,6 +201,12 @@ TKVReportDocument TZQFrmImportaBalanceteErro::BuildReport() const
         if (l.ErroOuAviso())
             tabela.AddRow({l.Conta, l.Descricao, l.DescricaoErro.trimmed()});
     doc.AddPart().Items.push_back(std::move(tabela));
+    if (!Observacao.isEmpty()) {
+        TKVReportTable observacao;
+        observacao.Columns = {TKVReportColumn::Text(QString(), 9.2, true)};
+        observacao.AddRow({Observacao});
+        doc.AddPart().Items.push_back(std::move(observacao));
+    }
     return doc;
 }
 

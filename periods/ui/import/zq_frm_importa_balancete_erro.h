@@ -31,6 +31,9 @@ public:
     // The user may continue although the list holds findings.
     bool ContinuaMesmoComErro = false;
     TEdicaoBalancete ZQAppKey = TEdicaoBalancete::Trimestral;
+    // What the run says of the file besides the rows of the list (the empty rows it
+    // passed over); shown above the grid and printed under the list. Empty: nothing.
+    QString Observacao;
 
     // Reads the work table; done when the window is first shown.
     void Carregar();
@@ -56,6 +59,7 @@ private:
     bool m_carregado = false;
     QLabel *m_lblTotalContas = nullptr;
     QLabel *m_lblAvisosErros = nullptr;
+    QLabel *m_lblObservacao = nullptr;
     QTableView *m_cxGrid = nullptr;
     QStandardItemModel *m_tbBalancete = nullptr;
     QPlainTextEdit *m_mmErro = nullptr;

@@ -120,6 +120,19 @@ TEST_F(ImportaEstipulado, ALineInErrorChangesNothingAndAnEmptyFileEmptiesTheQuar
     EXPECT_EQ(banco(), u"Contrato_Estipulado:8|123456|201903|222222|30"_s);
 }
 
+// The error list numbers the lines as the file does, header included, and shows each
+// line as it stands in the file, its quotes too.
+TEST_F(ImportaEstipulado, TheErrorListNumbersAndShowsTheLinesAsTheFileHoldsThem)
+{
+    TImportaContratoEstipulado imp(true);
+    ASSERT_TRUE(imp.Importar(arquivo("OPERADORA;VALOR\n001234;10\n\n\"001234\";1;2\n")));
+    TKVMemTable &t = imp.Erros().GetDataset();
+    ASSERT_EQ(t.RecordCount(), 1);
+    t.First();
+    EXPECT_EQ(t.FieldByName(u"LinhaNumero"_s).toInt(), 4);
+    EXPECT_EQ(t.FieldByName(u"LinhaConteudo"_s).toString(), u"\"001234\";1;2"_s);
+}
+
 TEST_F(ImportaEstipulado, AMissingFileRaisesTheReadingMessage)
 {
     TImportaContratoEstipulado imp;

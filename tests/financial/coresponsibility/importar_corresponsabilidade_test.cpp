@@ -232,6 +232,17 @@ TEST_F(ImportarCorrespTest, LinesInErrorBlockConcluir)
     EXPECT_EQ(linhasDoBanco(), antes);
 }
 
+// The review lists each line with the file's number, header counted, and as it stands
+// in the file, its quotes too.
+TEST_F(ImportarCorrespTest, TheReviewShowsEachLineAsTheFileHoldsIt)
+{
+    TImportarCorresponsabilidade imp;
+    imp.Ler({u"Codigo;Saldo;Tipo"_s, u"\"12x456\";1;A"_s});
+    ASSERT_EQ(imp.Linhas().size(), 2);
+    EXPECT_EQ(imp.Linhas().at(1).Linha, 2);
+    EXPECT_EQ(imp.Linhas().at(1).Linha_Arquivo, u"\"12x456\";1;A"_s);
+}
+
 TEST(ImportarCorresponsabilidade, TheFileIsCheckedAndReadLineByLine)
 {
     QTemporaryDir dir;

@@ -186,6 +186,21 @@ TEST_F(ImportarCobertura, EveryRejectedLineIsListedAndTheGoodOnesChangeNothing)
     EXPECT_EQ(db.Conteudo({u"Cobert_Assist"_s}), antes);
 }
 
+// The error list numbers the lines as the file does, header included, and shows each
+// line as it stands in the file, its quotes too.
+TEST_F(ImportarCobertura, TheErrorListNumbersAndShowsTheLinesAsTheFileHoldsThem)
+{
+    CriarCobertura(db, kOp, u"201804"_s);
+    TImportarCoberturaAssistencial imp(u"201804"_s);
+    imp.m_primeiraLinhaCabecalho = true;
+    imp.Importar(arquivo("CONTA;TIPO;V1;V2;V3;V4;V5;V6\n41111101;RP;100;0;0;0;0;0\n\n\"abc\";RP;1;0;0;0;0;0\n"));
+    EXPECT_TRUE(imp.HasError());
+    EXPECT_EQ(erros(imp), QStringList{u"4: A Conta possui caracterer inválido : abc"_s});
+    TKVMemTable &t = imp.Erros().GetDataset();
+    t.First();
+    EXPECT_EQ(t.FieldByName(u"LinhaConteudo"_s).toString(), u"\"abc\";RP;1;0;0;0;0;0"_s);
+}
+
 TEST_F(ImportarCobertura, AFileThatCannotBeReadRaisesAndChangesNothing)
 {
     CriarCobertura(db, kOp, u"201804"_s);

@@ -240,17 +240,19 @@ TEST_F(AtivoImporta, FailingLinesAreAllReportedWithTheirNumbersAndNothingChanges
         layoutMostrado = layout;
         mostrados = alertas.Count();
     };
-    // After the header: line 1 has no RGI and no value, line 2 is good, line 3 has a bad own-network flag.
+    // Numbered as the file is, the header and a blank line counted: line 2 has no RGI and no
+    // value, line 3 is good, line 4 is blank, line 5 has a bad own-network flag.
     EXPECT_FALSE(
-        m->Execute(arquivo("RGI;REDE;ASSIST;VALOR\n;S;S;0\n500;S;N;1,00\n501;X;N;2,00\n"), TTipoArquivo::tpArqCSV));
+        m->Execute(arquivo("RGI;REDE;ASSIST;VALOR\n;S;S;0\n500;S;N;1,00\n\n501;X;N;2,00\n"), TTipoArquivo::tpArqCSV));
+    EXPECT_EQ(m->NumerosDasLinhas(), (QList<int>{2, 3, 5}));
     ASSERT_EQ(m->AlertList().Count(), 3);
     EXPECT_EQ(mostrados, 3);
     EXPECT_EQ(layoutMostrado, u"Linha;RGI;Rede Propria;Assistêncial;Valor Contábil"_s);
     // Alerts of one line keep the rule's order.
-    EXPECT_EQ(m->AlertList().At(0).Content, u"1;;S;S;0"_s);
+    EXPECT_EQ(m->AlertList().At(0).Content, u"2;;S;S;0"_s);
     EXPECT_EQ(m->AlertList().At(0).Text, u"O RGI não foi informado."_s);
     EXPECT_EQ(m->AlertList().At(1).Text, u"O Valor Contábil não foi informado."_s);
-    EXPECT_TRUE(m->AlertList().At(2).Content.startsWith(u"3;"_s));
+    EXPECT_EQ(m->AlertList().At(2).Content, u"5;501;X;N;2,00"_s);
     EXPECT_EQ(m->AlertList().At(2).Text, u"Rede Própria inválida."_s);
     EXPECT_EQ(imobiliario(), antes);
 }
@@ -348,7 +350,8 @@ TEST_F(AtivoImporta, AmountsWithThousandsMarksAreReadAndABadOneIsCalledNotValid)
     auto recusado = motor(TTipoAtivo::taImobiliario, true);
     EXPECT_FALSE(recusado->Execute(DataPath(u"ativo_imobiliario_valor_invalido.csv"_s), TTipoArquivo::tpArqCSV));
     ASSERT_EQ(recusado->AlertList().Count(), 2);
-    EXPECT_EQ(recusado->AlertList().At(0).Content, u"1;125;S;S;1.2.3"_s);
+    // The second line of the file, after its header line.
+    EXPECT_EQ(recusado->AlertList().At(0).Content, u"2;125;S;S;1.2.3"_s);
     EXPECT_EQ(recusado->AlertList().At(0).Text, u"O Valor Contábil informado não é um valor válido: \"1.2.3\"."_s);
     // An empty value is still one that was not informed.
     EXPECT_EQ(recusado->AlertList().At(1).Text, u"O Valor Contábil não foi informado."_s);

@@ -143,6 +143,16 @@ TEST_F(ImportacaoIntercambio, HeaderLineIsSkippedButCounted)
     EXPECT_EQ(listadas(imp), QStringList{u"2|0|"_s + regA + u"|"_s + cnpjA + u"|AR|1.00|"_s});
 }
 
+// A listed line is shown as it stands in the file, quotes and empty fields too.
+TEST_F(ImportacaoIntercambio, AListedLineIsShownAsTheFileHoldsIt)
+{
+    TIntercambioImportacao imp;
+    imp.Ler(u"\"123\";;1;AR\r\n"_s);
+    ASSERT_EQ(imp.Linhas().size(), 1);
+    EXPECT_EQ(imp.Linhas().at(0).Linha, 1);
+    EXPECT_EQ(imp.Linhas().at(0).Linha_Arquivo, u"\"123\";;1;AR"_s);
+}
+
 TEST_F(ImportacaoIntercambio, ReplacesTheChosenDirectionsOfTheQuarter)
 {
     db.exec({u"insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, operadora_ans, cnpj,"

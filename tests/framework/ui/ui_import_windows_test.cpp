@@ -1,3 +1,4 @@
+#include "framework/files/kv_spreadsheet_reader.h"
 #include "framework/files/zq_importa_erro.h"
 #include "framework/report/kv_report_layout.h"
 #include "framework/system/kv_ansi_codec.h"
@@ -211,12 +212,85 @@ TEST(ImportPreview, WorkbookFixtureShowsItsColumns)
                            "4|1211|Aplicações \"garantidoras\"|0|0,1|0|0,1", "6|2|Depois da linha vazia|1|2|3|4"}));
     // The rows keep the sheet's numbers: the empty row 5 is passed over, not renumbered.
 
+    // From the first amount column on, the number cells as amounts are written.
+    preview.PrimeiraColunaValor = 2;
+    preview.Carregar();
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))),
+              QStringList({"2|1|ATIVO|1.000,50|200,00|100,25|1.100,25", "3|11|Ativo Circulante|-50,75||10,00|-60,75",
+                           "4|1211|Aplicações \"garantidoras\"|0,00|0,10|0,00|0,10",
+                           "6|2|Depois da linha vazia|1,00|2,00|3,00|4,00"}));
+    preview.PrimeiraColunaValor = -1;
+
     // A layout one column short: the sheet's last column is a value too many.
     preview.Layout = QStringLiteral("#;Conta;Descrição;Saldo Anterior;Débito;Crédito");
     preview.Carregar();
     EXPECT_TRUE(preview.HasError);
     EXPECT_EQ(Headers(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))).last(), QStringLiteral("#ERRO#"));
     EXPECT_TRUE(scope.ui().History().empty());
+    // Clear goes back to every cell as the import reads it and to no text column.
+    preview.PrimeiraColunaValor = 2;
+    preview.ColunaTexto = 1;
+    preview.Clear();
+    EXPECT_EQ(preview.PrimeiraColunaValor, -1);
+    EXPECT_EQ(preview.ColunaTexto, -1);
+}
+
+// A number cell from the first amount column on shows as amounts are written; the
+// account column, texts and dates stay as the import reads them.
+TEST(ImportPreview, WorkbookNumberCellsInAmountColumnsShowAsAmounts)
+{
+    const auto numero = [](double v) {
+        TKVSheetCell c;
+        c.Kind = TKVCellKind::ckNumber;
+        c.Number = v;
+        return c;
+    };
+    EXPECT_EQ(TKVFrmPreview::TextoCelula(numero(290000.5), 2, 2), QStringLiteral("290.000,50"));
+    EXPECT_EQ(TKVFrmPreview::TextoCelula(numero(-0.1234), 3, 2), QStringLiteral("-0,1234"));
+    EXPECT_EQ(TKVFrmPreview::TextoCelula(numero(121111011), 0, 2), QStringLiteral("121111011"));
+    EXPECT_EQ(TKVFrmPreview::TextoCelula(numero(290000.5), 2, -1), QStringLiteral("290000,5"));
+    EXPECT_EQ(TKVFrmPreview::TextoCelula(numero(1e300), 2, 2), KVSpreadsheet::NumberToText(1e300));
+    TKVSheetCell data = numero(45337);
+    data.IsDate = true;
+    EXPECT_EQ(TKVFrmPreview::TextoCelula(data, 2, 2), QStringLiteral("15/02/2024"));
+    TKVSheetCell texto;
+    texto.Kind = TKVCellKind::ckText;
+    texto.Value = QStringLiteral("1234,5");
+    EXPECT_EQ(TKVFrmPreview::TextoCelula(texto, 2, 2), QStringLiteral("1234,5"));
+}
+
+// The text column takes the room the others leave, its long texts wrap and show
+// whole in their tooltips; a narrow window keeps it readable and scrolls.
+TEST(ImportPreview, TheTextColumnTakesTheRoomLeftAndWraps)
+{
+    ScriptedScope scope;
+    TempFolder folder;
+    const QString longa = QStringLiteral("UMA DESCRICAO LONGA ").repeated(6).trimmed();
+    const QString file = WriteFile(
+        folder.file(QStringLiteral("t.csv")),
+        (QStringLiteral("1;CURTA;1,00\r\n2;") + longa + QStringLiteral(";2,00\r\n")).toUtf8());
+    TKVFrmPreview preview;
+    preview.TipoArquivo = TTipoArquivo::tpArqCSV;
+    preview.Layout = kLayout;
+    preview.NomeArquivo = file;
+    preview.ColunaTexto = 1;
+    preview.resize(700, 300);
+    preview.show();
+    QApplication::processEvents();
+    auto *grid = Child<QTableView>(preview, QStringLiteral("cxGrid"));
+    const auto *model = Child<QStandardItemModel>(preview, QStringLiteral("tbDados"));
+    ASSERT_EQ(model->rowCount(), 2);
+    const auto others = [grid] { return grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(3); };
+    EXPECT_EQ(grid->columnWidth(2), grid->viewport()->width() - others());
+    EXPECT_GT(grid->rowHeight(1), grid->rowHeight(0));
+    EXPECT_EQ(model->item(1, 2)->toolTip(), longa);
+
+    preview.resize(300, 300);
+    QApplication::processEvents();
+    EXPECT_GE(grid->columnWidth(2), 180);
+    preview.resize(900, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->columnWidth(2), grid->viewport()->width() - others());
 }
 
 TEST(ImportPreview, FileThatCannotBeOpenedGivesOneMessage)

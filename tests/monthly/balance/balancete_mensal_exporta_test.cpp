@@ -62,21 +62,16 @@ protected:
     QTemporaryDir pasta;
 };
 
-TEST_F(ExportaMensal, CsvQuotesOnlyTheValuesThatNeedIt)
+TEST_F(ExportaMensal, CsvWritesTheTextsAsTheImportReadsThemBack)
 {
     EXPECT_EQ(exporta.NomeProposto(), u"Balancete-Mensal-123456202402"_s);
     const QString arquivo = pasta.filePath(u"balancete.csv"_s);
     exporta.Exportar(TTipoExportacao::CSV, arquivo);
+    // No value is quoted (the import takes a quote for no quoting): the ';' and the quotes
+    // of a description go, as the import would drop them.
     EXPECT_EQ(QString::fromUtf8(ler(arquivo)), u"Conta;Descrição;Saldo Inicial;Débito;Crédito;Saldo Final\r\n"
-                                               u"111111111;\"CAIXA; BANCOS \"\"A\"\"\";1.234,56;10,00;0,01;1.244,55\r\n"
+                                               u"111111111;CAIXA BANCOS A;1.234,56;10,00;0,01;1.244,55\r\n"
                                                u"2;PASSIVO <CIRCULANTE>;0,00;0,00;0,00;-1.234,50\r\n"_s);
-    struct Caso {
-        QString valor, campo;
-    };
-    for (const Caso &c : {Caso{u"simples"_s, u"simples"_s}, Caso{u"a;b"_s, u"\"a;b\""_s},
-                          Caso{u"dito \"x\""_s, u"\"dito \"\"x\"\"\""_s},
-                          Caso{u"duas\nlinhas"_s, u"\"duas\nlinhas\""_s}, Caso{u"a,b"_s, u"a,b"_s}})
-        EXPECT_EQ(TBalanceteMensalExporta::CampoCSV(c.valor), c.campo) << c.valor.toStdString();
 }
 
 TEST_F(ExportaMensal, TheWorkbookReadsBackThroughTheSpreadsheetReader)

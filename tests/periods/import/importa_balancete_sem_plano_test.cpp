@@ -3,6 +3,7 @@
 // the default trial balance go on, saying once which file is missing and where.
 #include "entities/accounting/plano_conta_estrutura_entity.h"
 #include "periods/balance/cria_balancete_padrao.h"
+#include "periods/creation/aviso_plano_ausente.h"
 #include "periods/import/importa_balancete_execucao.h"
 #include "tests/support/test_importa_balancete.h"
 #include "tests/support/test_reference_folder.h"
@@ -23,6 +24,8 @@ protected:
     void SetUp() override
     {
         BalanceteTest::SetUp();
+        // Each test is a fresh start of the program: the box has not been shown yet.
+        AvisoPlanoAusente::Esquecer();
         Trimestre(u"202504"_s, u"MEDGR"_s);
     }
     // The five passes from a file as the wizard runs them, pass 2's alerts let through.
@@ -104,6 +107,36 @@ TEST_F(SemPlano, TheDefaultTrialBalanceIsEmptyAndSaidOnceThenTakesTheChartFromTh
     ASSERT_TRUE(comPlano.Criar());
     EXPECT_EQ(contas(u"202603"_s), PlanoTeste().count("\r\n"));
     EXPECT_TRUE(caixas().isEmpty()) << caixas().join(u'\n').toStdString();
+}
+
+TEST_F(SemPlano, TheBoxComesOncePerRunOfTheProgramForOneMissingChart)
+{
+    TCriaBalancetePadrao trimestre;
+    trimestre.OperadoraID = kOp;
+    trimestre.Trimestre = u"202504"_s;
+    ASSERT_TRUE(trimestre.Criar());
+    ASSERT_EQ(caixas().size(), 1);
+
+    // A second new quarter and two imports of the same run say nothing more:
+    // the validation tells it among its findings.
+    ui->ClearHistory();
+    Trimestre(u"202601"_s, u"MEDGR"_s);
+    TCriaBalancetePadrao outro;
+    outro.OperadoraID = kOp;
+    outro.Trimestre = u"202601"_s;
+    ASSERT_TRUE(outro.Criar());
+    QString aviso;
+    EXPECT_EQ(importar(BalanceteCorreto(), &aviso), TResultadoImportacao::Concluida);
+    EXPECT_TRUE(aviso.endsWith(naoInstalado())) << aviso.toStdString();
+    EXPECT_EQ(importar(BalanceteCorreto()), TResultadoImportacao::Concluida);
+    for (const QString &caixa : caixas())
+        EXPECT_FALSE(caixa.contains(naoInstalado())) << caixa.toStdString();
+
+    // A fresh start of the program shows it again.
+    AvisoPlanoAusente::Esquecer();
+    ui->ClearHistory();
+    EXPECT_EQ(importar(BalanceteCorreto()), TResultadoImportacao::Concluida);
+    EXPECT_EQ(caixas().size(), 1) << caixas().join(u'\n').toStdString();
 }
 
 } // namespace importa_balancete_sem_plano_test

@@ -153,6 +153,9 @@ TEST_F(ImportaBalanceteTest, LineFormatCases)
     EXPECT_EQ(m->AvisoLinhasVazias(), u"A linha 3 do arquivo está vazia e ficou de fora da importação."_s);
     EXPECT_EQ(rows[1].erro, u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 7 campos\r\n"_s);
     EXPECT_EQ(rows[2].erro, u"O layout da linha 4 está incorreto, deveria conter 6 campos. Contém: 7 campos\r\n"_s);
+    // The line is kept as it stands, its quotes too.
+    EXPECT_EQ(db.scalar(u"select ConteudoOriginal from BalanceteTMP where Linha = 4"_s),
+              u"\"12111101\";\"X;Y\";1;2;3;4"_s);
     EXPECT_TRUE(rows[3].erro.contains(u"linha 5 não foi importada"_s)) << rows[3].erro.toStdString();
     EXPECT_TRUE(rows[4].erro.contains(u"123456789012345678901"_s)) << rows[4].erro.toStdString();
     EXPECT_EQ(rows[5].descricao, u"TITULOS"_s);
@@ -361,19 +364,27 @@ TEST_F(ImportaBalanceteTest, EachFaultyLineKeepsOneMessageThroughPassTwo)
     }
 }
 
-// A workbook's or file's column headers read as data: one message, with the hint.
-TEST_F(ImportaBalanceteTest, AHeaderRowReadAsDataGetsOneMessageWithTheHint)
+// A workbook's or file's column headers read as data are said to look like them (the
+// first line with the hint of the header option), not as an empty account; a line
+// with amounts and no account is.
+TEST_F(ImportaBalanceteTest, AHeaderRowReadAsDataIsSaidToLookLikeAHeader)
 {
-    auto m = motor(u"201603"_s,
-                   {u"Conta;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final"_s, u"12;ATIVO;0;0;0;0"_s});
+    const QString titulos = u"Conta;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final"_s;
+    auto m = motor(u"201603"_s, {titulos, u"12;ATIVO;0;0;0;0"_s, titulos, u"-;SEM CONTA;1,00;0;0;1,00"_s});
     ASSERT_TRUE(m->Passo1());
     ASSERT_TRUE(m->Passo2());
     const QList<LinhaTMP> rows = tmp();
-    const LinhaTMP *nota = acharTMP(rows, u"Linha: 1"_s);
-    ASSERT_NE(nota, nullptr);
-    EXPECT_EQ(nota->erro, u"A linha 1 não foi importada: o código da conta está vazio. Se esta linha é o cabeçalho das"
-                          u" colunas, marque \"Primeira linha cabeçalho\".\r\n"_s);
-    EXPECT_EQ(m->LinhasDeixadasDeFora(), QStringList{u"Linha 1"_s});
+    const QStringList esperadas = {
+        u"A linha 1 parece ser o cabeçalho das colunas e não foi importada. Se o arquivo começa pelos títulos das "
+        "colunas, marque \"Primeira linha cabeçalho\" na pré-visualização.\r\n"_s,
+        u"A linha 3 parece ser uma linha de títulos de colunas e não foi importada.\r\n"_s,
+        u"A linha 4 não foi importada: o código da conta está vazio.\r\n"_s};
+    for (int n : {1, 3, 4}) {
+        const LinhaTMP *nota = acharTMP(rows, u"Linha: "_s + QString::number(n));
+        ASSERT_NE(nota, nullptr) << n;
+        EXPECT_EQ(nota->erro, esperadas.at(n == 1 ? 0 : n == 3 ? 1 : 2));
+    }
+    EXPECT_EQ(m->LinhasDeixadasDeFora(), (QStringList{u"Linha 1"_s, u"Linha 3"_s, u"Linha 4"_s}));
 }
 
 TEST_F(ImportaBalanceteTest, EmptyWorkTablePassesTwoAndThreeWithoutAlerts)

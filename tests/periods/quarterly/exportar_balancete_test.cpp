@@ -44,9 +44,21 @@ TEST_F(Exportar, CsvIsSemicolonSeparatedUtf8WithTheSixCaptions)
     EXPECT_TRUE(arquivo.endsWith(u"Balancete-123455-202402.csv"_s));
     ExportarBalancete::Exportar(TTipoExportacao::CSV, arquivo);
     EXPECT_EQ(ler(arquivo), QString(u"Código;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final\r\n"
-                                    u"4;DESPESAS, E CUSTOS;1.234,50;0,00;0,00;-1.234,50\r\n"
+                                    u"4;DESPESAS E CUSTOS;1.234,50;0,00;0,00;-1.234,50\r\n"
                                     u"411110011;CONSULTAS MÉDICAS;0,00;10,00;0,01;9,99\r\n"_s)
                                 .toUtf8());
+}
+
+TEST(ExportarCampoTextoCSV, TheTextAsTheImportKeepsItAndNeverAFormula)
+{
+    struct Caso {
+        QString texto, campo;
+    };
+    for (const Caso &c : {Caso{u"CAIXA"_s, u"CAIXA"_s}, Caso{u"a;b"_s, u"ab"_s}, Caso{u"dito \"x\""_s, u"dito x"_s},
+                          Caso{u"  aparado  "_s, u"aparado"_s}, Caso{u"=SOMA(1;2)"_s, u"'=SOMA(12)"_s},
+                          Caso{u"+55"_s, u"'+55"_s}, Caso{u"-x"_s, u"'-x"_s}, Caso{u"@cmd"_s, u"'@cmd"_s},
+                          Caso{u" =x"_s, u"'=x"_s}, Caso{u"a=b"_s, u"a=b"_s}, Caso{QString(), QString()}})
+        EXPECT_EQ(ExportarBalancete::CampoTextoCSV(c.texto), c.campo) << c.texto.toStdString();
 }
 
 TEST_F(Exportar, AnEmptyTrialBalanceGivesTheCaptionsOnly)

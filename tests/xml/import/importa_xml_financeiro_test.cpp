@@ -175,6 +175,16 @@ protected:
                          {u"inflacaoestimada"_s, u"4.5"_s}});
     }
 
+    // A fresh database with the cooperative's quarter: a small one of the layout before
+    // 2016 (trimestreAnterior), or only the operator's quarter from 2016.
+    void trimestreDoLeiaute(const QString &t)
+    {
+        novaBase();
+        if (t < u"201601"_s)
+            trimestreAnterior(kCooperativa, t, u"COOPM"_s);
+        else
+            m_quarter->Trimestre(kCooperativa, t, u"COOPM"_s);
+    }
     // A small quarter of the layout before 2016: a row in the table of every section the
     // writer takes from its own rows.
     void trimestreAnterior(const QString &operadora, const QString &t, const QString &modalidade)
@@ -506,6 +516,105 @@ TEST_F(ImportaXmlFinanceiro, TextsWithEscapedCharactersAtTheirLimitsComeBackWhol
         EXPECT_EQ(elementosEscapados(primeira), escapados);
         const QString segunda = reimportar(kCooperativa, c.trimestre, u"COOPM"_s, primeira, true);
         EXPECT_EQ(elementos(segunda), elementos(primeira));
+    }
+}
+
+// An element of the trial balance that is no trial-balance line (an empty element, an
+// entry without an account) is refused with its line in both layouts: the file is rolled
+// back and no account without a code is ever stored. An account given twice is named
+// with both of its lines.
+TEST_F(ImportaXmlFinanceiro, TrialBalanceElementsThatAreNoLinesAreRefusedWithTheirLine)
+{
+    struct Caso {
+        QString trimestre, grupo;
+    };
+    for (const Caso &c : {Caso{u"202404"_s, u"balancete"_s}, Caso{u"201204"_s, u"ans:ativo"_s}}) {
+        SCOPED_TRACE(c.trimestre.toStdString());
+        trimestreDoLeiaute(c.trimestre);
+        const QString texto = gerar(kCooperativa, c.trimestre);
+        const QString inicio = u"<"_s + c.grupo + u">"_s;
+        const qsizetype onde = texto.indexOf(inicio) + inicio.size();
+        ASSERT_GT(onde, inicio.size());
+        const QString entrada = c.trimestre < u"201601"_s ? u"ans:lancamento"_s : u"ativo"_s;
+        // Put on lines of their own, so that their line is known.
+        const auto comElementos = [&](const QStringList &elementos) {
+            QString t = texto;
+            t.insert(onde, u"\n"_s + elementos.join(u"\n"_s) + u"\n"_s);
+            return t;
+        };
+        const int linha = int(texto.left(onde).count(u'\n')) + 2;
+        const QString prefixo = c.trimestre < u"201601"_s ? u"ans:"_s : QString();
+        const QString semConta = u"<%1><%2saldoFinal>1.00</%2saldoFinal></%1>"_s.arg(entrada, prefixo);
+        const QString repetida = u"<%1><%2conta>9</%2conta><%2saldoFinal>1.00</%2saldoFinal></%1>"_s.arg(entrada,
+                                                                                                         prefixo);
+        const struct {
+            QStringList elementos;
+            QString mensagem;
+        } arquivos[] = {
+            {{u"<%1/>"_s.arg(entrada)}, u"O elemento \"%1\" da linha %2 do arquivo"_s.arg(entrada).arg(linha)},
+            {{u"<%1/>"_s.arg(entrada), u"<%1/>"_s.arg(entrada)},
+             u"O elemento \"%1\" da linha %2 do arquivo"_s.arg(entrada).arg(linha)},
+            {{repetida, semConta}, u"O elemento \"%1\" da linha %2 do arquivo"_s.arg(entrada).arg(linha + 1)},
+            {{repetida, repetida},
+             u"A conta 9 está duas vezes no balancete do arquivo, nas linhas %1 e %2."_s.arg(linha).arg(linha + 1)},
+        };
+        novaBase();
+        registrar(kCooperativa, c.trimestre, u"COOPM"_s);
+        InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
+                                   {u"id_trimestre"_s, c.trimestre},
+                                   {u"id_conta"_s, u"1"_s},
+                                   {u"saldo_final"_s, u"5"_s}});
+        const QStringList antes = m_db->texts(u"select id_conta || '|' || saldo_final from balancete"_s);
+        for (const auto &a : arquivos) {
+            const QString arquivo = gravar(u"nao_linha.xml"_s, comElementos(a.elementos));
+            TImportaXMLFinanceiro importa;
+            const QString erro = ErrorMessage([&] { importa.Importar(arquivo); });
+            EXPECT_TRUE(erro.contains(a.mensagem)) << erro.toStdString();
+            EXPECT_EQ(m_db->texts(u"select id_conta || '|' || saldo_final from balancete"_s), antes);
+            EXPECT_EQ(m_db->count(u"select count(*) from balancete where coalesce(trim(id_conta), '') = ''"_s), 0);
+        }
+    }
+}
+
+// A description longer than the column (a hostile file carries one of 50 MB) is stored
+// cut to 255 characters, and the import says so once, naming the first account.
+TEST_F(ImportaXmlFinanceiro, ADescriptionLongerThanTheColumnIsCutAndSaidOnce)
+{
+    struct Caso {
+        QString trimestre, conta;
+    };
+    for (const Caso &c : {Caso{u"202404"_s, u"1211100002"_s}, Caso{u"201204"_s, u"3111100000001"_s}}) {
+        SCOPED_TRACE(c.trimestre.toStdString());
+        trimestreDoLeiaute(c.trimestre);
+        for (const QString &conta : QStringList{c.conta, c.conta.left(c.conta.size() - 1) + u'3'})
+            InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
+                                       {u"id_trimestre"_s, c.trimestre},
+                                       {u"id_conta"_s, conta},
+                                       {u"descricao"_s, u"CURTA"_s},
+                                       {u"saldo_final"_s, u"3"_s}});
+        QString texto = gerar(kCooperativa, c.trimestre);
+        const QString longa = QString(u'D').repeated(2 * 1024 * 1024);
+        ASSERT_EQ(texto.count(u"CURTA"_s), 2);
+        texto.replace(u"CURTA"_s, longa);
+        const QString arquivo = gravar(u"descricao_longa.xml"_s, texto);
+        novaBase();
+        registrar(kCooperativa, c.trimestre, u"COOPM"_s);
+        TImportaXMLFinanceiro importa;
+        ASSERT_TRUE(importa.Importar(arquivo));
+        EXPECT_EQ(m_db->texts(u"select char_length(descricao) from balancete where id_conta starting with '%1'"_s.arg(
+                      c.conta.left(c.conta.size() - 1))),
+                  (QStringList{u"255"_s, u"255"_s}));
+        TKVMemTable &t = importa.ImportaErro().GetDataset();
+        QStringList avisos;
+        for (t.First(); !t.Eof(); t.Next())
+            if (t.FieldByName(u"Mensagem"_s).toString().contains(u"255"_s))
+                avisos << t.FieldByName(u"Mensagem"_s).toString();
+        ASSERT_EQ(avisos.size(), 1) << avisos.join(u'\n').toStdString();
+        EXPECT_TRUE(avisos.first().startsWith(u"As descrições de 2 contas do balancete tinham mais de 255 caracteres e "
+                                              "foram gravadas com os 255 primeiros (a primeira: conta "_s +
+                                              c.conta))
+            << avisos.first().toStdString();
+        EXPECT_FALSE(importa.ImportaErro().HasError());
     }
 }
 

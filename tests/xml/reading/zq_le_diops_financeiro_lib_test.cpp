@@ -87,24 +87,37 @@ TEST(XmlReadingServices, TrialBalanceOfEitherLayoutForTheImport)
     EXPECT_EQ(KVServiceRegistry::Get(GetTrimestreFromXML)(FiledXml(QStringLiteral("financeiro_2016_tns.xml"))),
               QStringLiteral("201703"));
 
-    const TBalanceteXML legado = KVServiceRegistry::Get(LerBalancete)(
-        FiledXml(QStringLiteral("financeiro_ate2015_secoes.xml")), false);
+    const auto ler =
+        [](const TKVServiceKey<void(const QString &, bool, const TConferirIdentificacao &, const TAoLerLinhaXML &)>
+               &chave,
+           const QString &arquivo, TIdentificacaoXML &id) {
+            QList<TLinhaBalanceteXML> linhas;
+            KVServiceRegistry::Get(chave)(
+                arquivo, false, [&](const TIdentificacaoXML &i) { id = i; },
+                [&](const TLinhaBalanceteXML &l) { linhas.append(l); });
+            return linhas;
+        };
+    TIdentificacaoXML legado;
+    const QList<TLinhaBalanceteXML> linhasLegado = ler(
+        LerBalancete, FiledXml(QStringLiteral("financeiro_ate2015_secoes.xml")), legado);
     EXPECT_TRUE(legado.Financeiro);
     EXPECT_EQ(legado.Registro, QStringLiteral("123456"));
     EXPECT_EQ(legado.Periodo, QStringLiteral("201501"));
-    ASSERT_EQ(legado.Linhas.size(), 3);
-    EXPECT_EQ(legado.Linhas[0].Conta, QStringLiteral(" 1 "));
-    EXPECT_EQ(legado.Linhas[0].Descricao, QStringLiteral("Ativo"));
-    EXPECT_EQ(legado.Linhas[0].Debitos, QStringLiteral("5,25"));
-    EXPECT_EQ(legado.Linhas[0].SaldoFinal, QStringLiteral("15,25"));
+    ASSERT_EQ(linhasLegado.size(), 3);
+    EXPECT_EQ(linhasLegado[0].Conta, QStringLiteral(" 1 "));
+    EXPECT_EQ(linhasLegado[0].Descricao, QStringLiteral("Ativo"));
+    EXPECT_EQ(linhasLegado[0].Debitos, QStringLiteral("5,25"));
+    EXPECT_EQ(linhasLegado[0].SaldoFinal, QStringLiteral("15,25"));
+    EXPECT_GT(linhasLegado[0].Linha, 1);
 
-    const TBalanceteXML novo = KVServiceRegistry::Get(LerBalancete2016)(
-        FiledXml(QStringLiteral("financeiro_2016_quadros.xml")), false);
+    TIdentificacaoXML novo;
+    const QList<TLinhaBalanceteXML> linhasNovo = ler(LerBalancete2016,
+                                                     FiledXml(QStringLiteral("financeiro_2016_quadros.xml")), novo);
     EXPECT_TRUE(novo.Financeiro);
     EXPECT_EQ(novo.Periodo, QStringLiteral("201604"));
-    ASSERT_EQ(novo.Linhas.size(), 1);
-    EXPECT_EQ(novo.Linhas[0].SaldoAnterior, QStringLiteral("1,5"));
-    EXPECT_EQ(novo.Linhas[0].Creditos, QStringLiteral("0,5"));
+    ASSERT_EQ(linhasNovo.size(), 1);
+    EXPECT_EQ(linhasNovo[0].SaldoAnterior, QStringLiteral("1,5"));
+    EXPECT_EQ(linhasNovo[0].Creditos, QStringLiteral("0,5"));
     KVServiceRegistry::Unregister(GetTrimestreFromXML);
     KVServiceRegistry::Unregister(LerBalancete);
     KVServiceRegistry::Unregister(LerBalancete2016);

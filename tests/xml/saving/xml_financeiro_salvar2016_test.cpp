@@ -174,9 +174,8 @@ TEST_F(Salvar2016, ARepeatedAccountIsNamedInTheError)
             saver.SalvarBalancete(contas(ids));
             ADD_FAILURE() << "no error raised";
         } catch (const EKVError &e) {
-            EXPECT_TRUE(
-                e.message().startsWith(u"Não foi possível gravar a conta %1 do balancete."_s.arg(ids[repetida])))
-                << e.message().toStdString();
+            EXPECT_EQ(e.message(), u"A conta %1 está duas vezes no balancete do arquivo. Uma conta só pode constar "
+                                   "uma vez; corrija o arquivo e importe-o novamente."_s.arg(ids[repetida]));
         }
     }
 }
@@ -789,7 +788,7 @@ TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterparti
     EXPECT_EQ(
         db.texts(
             u"select id_operadora || '|' || nome || '|' || operadora_ans from tb_operadora where id_operadora in ('111111', '222222') order by id_operadora"_s),
-        (QStringList{u"111111|JÁ REGISTRADA|S"_s, u"222222|Operadora importada do XML|S"_s}));
+        (QStringList{u"111111|JÁ REGISTRADA|S"_s, u"222222|**Operadora importada do XML**|S"_s}));
     EXPECT_FALSE(saver.SalvarIntercambioEventual({}));
     EXPECT_EQ(db.rowCount(u"intercambio_eventual"_s), 0);
 }

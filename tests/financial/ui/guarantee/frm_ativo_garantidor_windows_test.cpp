@@ -370,7 +370,8 @@ TEST_F(AtivoJanelas, TheAlertListGroupsTheAlertsOfALineAndFiltersByKind)
     // The line's four fields under the layout's titles; fields beyond them are not shown.
     EXPECT_EQ((QStringList{w.Valor(1, 1), w.Valor(1, 2), w.Valor(1, 3), w.Valor(1, 4), w.Valor(1, 5)}),
               (QStringList{u"5"_s, u"55"_s, u"X"_s, u"N"_s, u"1,00"_s}));
-    EXPECT_EQ(Child<QLineEdit>(w, u"edtConteudoOriginal"_s)->text(), u"2;;S;S;0"_s);
+    // The line as it stands in the file, without the number before it.
+    EXPECT_EQ(Child<QLineEdit>(w, u"edtConteudoOriginal"_s)->text(), u";S;S;0"_s);
     EXPECT_EQ(Child<QLabel>(w, u"lblErros"_s)->text(), u"Erros: 4"_s);
     EXPECT_EQ(Child<QLabel>(w, u"lblAvisos"_s)->text(), u"Avisos: 0"_s);
     Child<QRadioButton>(w, u"rbAvisos"_s)->setChecked(true);

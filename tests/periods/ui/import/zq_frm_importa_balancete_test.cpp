@@ -11,6 +11,7 @@
 #include "tests/support/test_importa_balancete.h"
 #include "xml/reading/xml_reading_services.h"
 #include "tests/support/ui/test_child.h"
+#include "tests/support/ui/test_modal_wait.h"
 #include "tests/support/ui/test_widgets.h"
 
 #include <QAbstractButton>
@@ -218,6 +219,57 @@ TEST_F(ImportaBalanceteJanelas, EmptyRowsAreNamedOnceAndEveryAccountIsStored)
     }
 }
 
+// Descriptions longer than the import keeps are stored cut, and the success box says
+// once how many, after the empty rows.
+TEST_F(ImportaBalanceteJanelas, TheSuccessBoxSaysHowManyDescriptionsWereShortened)
+{
+    const QString longa = QString(u'L').repeated(150);
+    QStringList texto = trocar(BalanceteCorreto(), u"2"_s, u"2;"_s + longa + u";80,00;10,00;30,00;100,00"_s);
+    texto = trocar(texto, u"21"_s, u"21;"_s + longa + u";80,00;10,00;30,00;100,00"_s);
+    texto.insert(3, QString());
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(csv(texto));
+    concluir();
+    EXPECT_EQ(caixas(),
+              QStringList{u"Importação Concluída: A importação do balancete foi concluida com sucesso"
+                          "\r\n\r\nA linha 4 do arquivo está vazia e ficou de fora da importação.\r\n\r\n"
+                          "2 descrições tinham mais de 100 caracteres e foram gravadas com os 100 primeiros."_s});
+    EXPECT_EQ(achar(linhas(kOp, u"201603"_s), u"21"_s)->descricao, longa.left(100));
+}
+
+// The error window of a failed import names the file's empty rows under its counts,
+// and its report carries them too.
+TEST_F(ImportaBalanceteJanelas, TheErrorWindowOfAFailedImportNamesItsEmptyRows)
+{
+    QStringList texto = BalanceteCorreto();
+    texto.insert(2, QString());
+    texto << u"a;b"_s;
+    TZQFrmImportaBalancete proprio; // the wizard's own error window
+    proprio.OperadoraID = kOp;
+    proprio.Trimestre = u"201603"_s;
+    proprio.show();
+    Child<QLineEdit>(proprio, u"edtNomeArquivo"_s)->setText(csv(texto));
+    QString observacao;
+    bool visivel = false;
+    size_t partes = 0;
+    WhenModalOfClass<TZQFrmImportaBalanceteErro>([&](TZQFrmImportaBalanceteErro *erro) {
+        observacao = Child<QLabel>(*erro, u"lblObservacao"_s)->text();
+        visivel = Child<QLabel>(*erro, u"lblObservacao"_s)->isVisible();
+        partes = erro->BuildReport().Parts.size();
+        erro->reject();
+    });
+    while (proprio.currentId() != TZQFrmImportaBalancete::pgConcluir)
+        proprio.next();
+    proprio.button(QWizard::FinishButton)->click();
+    EXPECT_EQ(observacao, u"A linha 3 do arquivo está vazia e ficou de fora da importação."_s);
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(partes, 2u);
+    EXPECT_TRUE(linhas(kOp, u"201603"_s).isEmpty());
+
+    TZQFrmImportaBalanceteErro semVazias;
+    semVazias.Carregar();
+    EXPECT_FALSE(Child<QLabel>(semVazias, u"lblObservacao"_s)->isVisibleTo(&semVazias));
+}
+
 // Without a configured address the text and workbook links show the layout the
 // import reads with; the preview's captions come from the same definition.
 TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
@@ -266,6 +318,23 @@ TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
     SendKey(preview->findChild<QTableView *>(), Qt::Key_Escape);
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_FALSE(preview->isHidden());
+}
+
+// A workbook's amounts show in the preview as amounts are written, beside the
+// account and the description as the import reads them.
+TEST_F(ImportaBalanceteJanelas, TheWorkbookPreviewShowsAmountsAsAmounts)
+{
+    Child<QRadioButton>(wizard, u"rbExcel"_s)->click();
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(DataPath(u"balancete_libreoffice_linhas_vazias.xlsx"_s));
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgPreVisualizacao);
+    const auto *dados = Child<QStandardItemModel>(wizard, u"tbDados"_s);
+    ASSERT_GE(dados->rowCount(), 2);
+    QStringList linha;
+    for (int c = 0; c < dados->columnCount(); ++c)
+        linha << dados->item(1, c)->text();
+    EXPECT_EQ(linha.join(u'|'), u"2|1|CONTA 1|100,00|50,00|30,00|120,00"_s);
+    EXPECT_EQ(Child<TKVFrmPreview>(wizard, u"frmPreview"_s)->ColunaTexto, 1);
 }
 
 TEST_F(ImportaBalanceteJanelas, AnErrorOfPassThreeKeepsTheWizardOnTheLastPageForAnotherRun)
