@@ -311,6 +311,11 @@ bool TKVGridDelegate::eventFilter(QObject *object, QEvent *event)
             if ((motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) &&
                 m_recusados.contains(editor))
                 return true;
+        } else if (event->type() == QEvent::Hide && !event->spontaneous() && !editor->isHidden() &&
+                   m_recusados.contains(editor)) {
+            // The window of the grid is hidden or is being freed: the refused text goes with
+            // it and changes nothing, and the grid no longer asks its model about the cell.
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
     }
     return QStyledItemDelegate::eventFilter(object, event);

@@ -6,6 +6,8 @@
 #include "tests/support/ui/test_real_boxes.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -145,6 +147,85 @@ TEST_F(GradeComEditor, LeavingARefusedCellAnotherWayOpensItAgainWithTheText)
     tecla(nome, Qt::Key_Tab);
     EXPECT_EQ(m_modelo.item(0, 0)->text(), QStringLiteral("x y"));
     EXPECT_EQ(m_caixas.Mostradas().size(), 1);
+}
+
+TEST_F(GradeComEditor, AHiddenWindowTakesTheRefusedTextAwayAndChangesNothing)
+{
+    const QPointer<QLineEdit> editor = digitar(1, QStringLiteral("12x5"));
+    ASSERT_TRUE(editor);
+    tecla(editor, Qt::Key_Return);
+    ASSERT_TRUE(editor);
+    m_grade->hide();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(m_grade->indexWidget(celula(1)), nullptr);
+    m_grade->show();
+    QApplication::processEvents();
+    EXPECT_EQ(m_grade->indexWidget(celula(1)), nullptr);
+    EXPECT_EQ(valor(1), QStringLiteral("10"));
+    EXPECT_EQ(m_caixas.Mostradas().size(), 1);
+}
+
+namespace {
+// A window whose rows live in one of its members: once the member is gone, the
+// model must not be asked anything more while the window closes.
+class TJanelaComValores : public QDialog {
+public:
+    class TModelo : public TValores {
+    public:
+        using TValores::TValores;
+        QVariant data(const QModelIndex &index, int role) const override
+        {
+            if (m_livre && *m_livre)
+                ADD_FAILURE() << "the model was read after the window freed its rows";
+            return TValores::data(index, role);
+        }
+        const bool *m_livre = nullptr;
+    };
+    TJanelaComValores()
+    {
+        m_grade = new TKVGridView(this);
+        TKVGridColumn nome, valor;
+        nome.fieldName = QStringLiteral("nome");
+        valor.fieldName = QStringLiteral("valor");
+        m_grade->ColumnsModel()->SetColumns({nome, valor});
+        m_modelo = new TModelo;
+        m_modelo->setParent(this);
+        m_modelo->m_livre = &m_livre;
+        m_grade->SetDataModel(m_modelo);
+        (new QVBoxLayout(this))->addWidget(m_grade);
+        resize(400, 300);
+    }
+    ~TJanelaComValores() override { m_livre = true; }
+    TKVGridView *m_grade = nullptr;
+    TModelo *m_modelo = nullptr;
+    bool m_livre = false;
+};
+} // namespace
+
+TEST(GradeDeJanela, AWindowFreedWithARefusedTextOpenDoesNotReadItsRowsAgain)
+{
+    CaixasNaTelaScope caixas;
+    {
+        auto janela = std::make_unique<TJanelaComValores>();
+        janela->show();
+        janela->activateWindow();
+        QApplication::processEvents();
+        TKVGridView *g = janela->m_grade;
+        const QModelIndex i = g->model()->index(0, 1);
+        g->setCurrentIndex(i);
+        g->edit(i);
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(g->indexWidget(i));
+        ASSERT_TRUE(editor);
+        editor->setFocus();
+        editor->setText(QStringLiteral("abc"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QApplication::processEvents();
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(g->indexWidget(i), editor.data());
+    }
+    EXPECT_EQ(caixas.Mostradas(), QStringList{QStringLiteral("Atenção: Valor inválido: abc")});
 }
 
 TEST(GradeDeTabela, ATableWidgetChecksThroughItsDelegate)
