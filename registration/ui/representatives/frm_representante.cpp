@@ -152,8 +152,11 @@ void TFrmRepresentante::AtualizarPaineis()
 {
     m_lblCargo->setText(KVCamposSecao::Descricao(u"tb_cargo"_s, u"id_cargo"_s, m_edtCargo->text().toInt()));
     m_lblPais->setText(KVCamposSecao::Descricao(u"tb_paises"_s, u"id_pais"_s, m_edtPais->text().toInt()));
-    m_lblMunicipio->setText(
-        KVCamposSecao::Descricao(u"tb_municipio"_s, u"id_municipio"_s, m_edtMunicipio->text().toInt()));
+    // The seven-digit IBGE code is kept by its first six digits, as the list has it.
+    const QString municipio = KVCamposSecao::CodigoMunicipio(m_edtMunicipio->text());
+    if (municipio != m_edtMunicipio->text())
+        m_edtMunicipio->setText(municipio);
+    m_lblMunicipio->setText(KVCamposSecao::Descricao(u"tb_municipio"_s, u"id_municipio"_s, municipio.toInt()));
 }
 
 void TFrmRepresentante::trocarTipo()

@@ -29,6 +29,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace frm_operadora_test {
@@ -278,6 +279,40 @@ TEST_F(OperatorWindows, AnEmptyCompanyNameIsRefusedByName)
     EXPECT_TRUE(scripted.ui().LastText().contains(u"O preenchimento do campo Razão Social é obrigatório"_s))
         << scripted.ui().LastText().toStdString();
     EXPECT_EQ(state(), antes);
+}
+
+TEST_F(OperatorWindows, ASevenDigitMunicipalityCodeIsKeptByItsSixAndAnUnknownOneIsRefused)
+{
+    const QStringList antes = state();
+    Aberto d;
+    // The IBGE code with its check digit names the municipality of the list.
+    for (const auto &[coluna, ibge, lista] :
+         {std::tuple{u"id_municipio"_s, u"3550308"_s, u"355030"_s},
+          std::tuple{u"id_municipio_correspondencia"_s, u"3304557"_s, u"330455"_s}}) {
+        d->Campo(coluna)->setText(ibge);
+        Q_EMIT d->Campo(coluna)->editingFinished();
+        EXPECT_EQ(d->Campo(coluna)->text(), lista);
+        EXPECT_FALSE(d->Descricao(coluna)->text().isEmpty()) << coluna.toStdString();
+    }
+    // A wrong check digit, or a code the list does not hold, is refused at OK and nothing is saved.
+    for (const auto &[coluna, codigo, nome] :
+         {std::tuple{u"id_municipio"_s, u"3550309"_s, u"Município"_s},
+          std::tuple{u"id_municipio_correspondencia"_s, u"999999"_s, u"Município de Correspondência"_s}}) {
+        d->Campo(u"id_municipio"_s)->setText(u"355030"_s);
+        d->Campo(u"id_municipio_correspondencia"_s)->setText(u"355030"_s);
+        d->Campo(coluna)->setText(codigo);
+        Q_EMIT d->Campo(coluna)->editingFinished();
+        EXPECT_EQ(d->Campo(coluna)->text(), codigo);
+        EXPECT_TRUE(d->Descricao(coluna)->text().isEmpty());
+        d->Campo(u"nome"_s)->setText(u"OUTRO NOME"_s);
+        scripted.ui().ClearHistory();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
+        EXPECT_EQ(d.resultado, -1);
+        EXPECT_TRUE(scripted.ui().LastText().contains(u"O código do "_s + nome + u" é inválido: "_s + codigo +
+                                                      u" não está na lista de municípios"_s))
+            << scripted.ui().LastText().toStdString();
+        EXPECT_EQ(state(), antes);
+    }
 }
 
 TEST_F(OperatorWindows, SgsauFillsTheOnlySegmentation)
