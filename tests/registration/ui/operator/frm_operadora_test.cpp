@@ -415,6 +415,9 @@ TEST_F(OperatorWindows, ViewOpensByNameAndPrintsBothReports)
     view->show();
     EXPECT_EQ(view->RowCount(), 1);
     EXPECT_TRUE(Child<QAction>(view, u"alEditar"_s)->isEnabled());
+    const auto *grade = Child<QTableView>(view, u"cxGridOperadoraView"_s);
+    EXPECT_EQ(grade->model()->headerData(3, Qt::Horizontal).toString(), u"CNPJ"_s);
+    EXPECT_EQ(grade->model()->index(0, 3).data().toString(), u"11.444.777/0001-61"_s);
     std::vector<int> pedidos;
     KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(r); });
     Child<QAction>(view, u"alImprimirOperadora"_s)->trigger();
