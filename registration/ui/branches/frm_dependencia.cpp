@@ -3,6 +3,7 @@
 #include "entities/model/foltra_lib.h"
 #include "entities/reference/tb_municipio_entity.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
+#include "framework/validation/kv_valid.h"
 #include "registration/ui/sections/campos_secao.h"
 #include "registration/ui/sections/consulta_cep.h"
 #include "framework/system/kv_system_strings.h"
@@ -127,7 +128,7 @@ void TfrmDependencia::FirstShow()
 void TfrmDependencia::AtualizarMunicipio()
 {
     // The seven-digit IBGE code is kept by its first six digits, as the list has it.
-    const QString municipio = KVCamposSecao::CodigoMunicipio(m_edtMunicipio->text());
+    const QString municipio = KVValid::CodigoMunicipioDaLista(m_edtMunicipio->text());
     if (municipio != m_edtMunicipio->text())
         m_edtMunicipio->setText(municipio);
     const int codigo = municipio.toInt();

@@ -7,6 +7,7 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/ans_operadora.h"
+#include "framework/validation/kv_valid.h"
 #include "registration/ui/sections/campos_secao.h"
 #include "registration/ui/sections/consulta_cep.h"
 #include "framework/system/kv_exception.h"
@@ -343,7 +344,7 @@ void TFrmOperadora::AtualizarDescricoes()
         QString valor = Campo(coluna)->text().trimmed();
         if (coluna.startsWith(u"id_municipio"_s)) {
             // The seven-digit IBGE code is kept by its first six digits, as the list has it.
-            const QString municipio = KVCamposSecao::CodigoMunicipio(valor);
+            const QString municipio = KVValid::CodigoMunicipioDaLista(valor);
             if (municipio != valor) {
                 valor = municipio;
                 Campo(coluna)->setText(valor);
@@ -455,7 +456,7 @@ void TFrmOperadora::Validar(TKVAlertList &alertas)
     for (const auto &[coluna, nome] :
          {std::pair{u"id_municipio"_s, u"Município"_s},
           std::pair{u"id_municipio_correspondencia"_s, u"Município de Correspondência"_s}}) {
-        const QString codigo = KVCamposSecao::CodigoMunicipio(Campo(coluna)->text());
+        const QString codigo = KVValid::CodigoMunicipioDaLista(Campo(coluna)->text());
         static const QRegularExpression seisOuSete(u"^[1-9][0-9]{5,6}$"_s);
         if (seisOuSete.match(codigo).hasMatch() &&
             KVCamposSecao::Descricao(u"tb_municipio"_s, u"id_municipio"_s, codigo.toInt()).isEmpty())

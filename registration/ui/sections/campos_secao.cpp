@@ -1,7 +1,6 @@
 #include "registration/ui/sections/campos_secao.h"
 
 #include "entities/model/foltra_lib.h"
-#include "framework/data/zq_lib.h"
 #include "framework/system/kv_service_registry.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
@@ -67,17 +66,6 @@ QString Descricao(const QString &tabela, const QString &campoChave, int codigo)
 {
     const QString d = Tdmdb2::Instance()->GetFieldValue(campoChave, codigo, u"descricao"_s, tabela);
     return d == u"?"_s ? QString() : d;
-}
-
-QString CodigoMunicipio(const QString &texto)
-{
-    const QString codigo = texto.trimmed();
-    bool numero = false;
-    const qint64 valor = codigo.toLongLong(&numero);
-    if (!numero || codigo.size() != 7 || codigo.startsWith(u'0'))
-        return codigo;
-    const qint64 seis = valor / 10;
-    return TZQLib::GetMunicipioDigitoVerificador(seis) == valor ? QString::number(seis) : codigo;
 }
 
 void AdicionarCpfCnpjFormatado(TKVDataSetModel &dados)

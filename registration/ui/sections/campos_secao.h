@@ -30,11 +30,6 @@ QString FormatarCpfCnpj(const QString &documento, bool juridica);
 // tb_municipio); empty when there is none.
 QString Descricao(const QString &tabela, const QString &campoChave, int codigo);
 
-// A municipality code as the municipality table keeps it (six digits): the seven-digit
-// IBGE code of a municipality, its check digit right, becomes its first six digits;
-// any other text comes back trimmed.
-QString CodigoMunicipio(const QString &texto);
-
 // Adds the column fcpf_cnpj: cpf_cnpj with the CNPJ mask when tipo_pessoa starts
 // with "J", with the CPF mask otherwise.
 void AdicionarCpfCnpjFormatado(TKVDataSetModel &dados);
