@@ -77,6 +77,11 @@ void Validar(const TCompetenciaMensalEntity &e, bool novo, TKVAlertList &alertas
         validarCompetenciaNova(e, alertas);
     KVEntityChecks::Require(alertas, KVValid::ValidCNPJ(e.Fcnpj, true));
     KVEntityChecks::Require(alertas, KVValid::ValidRazaoSocial(e.Fnome, true));
+    // The name is kept whole or not at all: a longer one is said so, never cut.
+    constexpr int kTamanhoNome = 60;
+    if (e.Fnome.size() > kTamanhoNome)
+        alertas.AddError(u"O Nome tem "_s + QString::number(e.Fnome.size()) + u" caracteres; o máximo é "_s +
+                         QString::number(kTamanhoNome) + u". Abrevie-o para gravar."_s);
     if (e.Fmodalidade_id.trimmed().isEmpty())
         alertas.AddError(u"A Modalidade não foi informada."_s);
 }

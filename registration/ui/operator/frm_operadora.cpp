@@ -451,6 +451,27 @@ void TFrmOperadora::Validar(TKVAlertList &alertas)
     paraModelo(o.Model());
     o.BLL().IsValid(o.Model(), false);
     alertas.AddAlertList(&o.BLL().GetAlertList());
+    // A text longer than its column is said so, never cut when it is saved.
+    static const std::pair<const char *, const char *> rotulos[] = {
+        {"nome", "Razão Social"},
+        {"nome_fantasia", "Nome Fantasia"},
+        {"email", "E-mail"},
+        {"endereco", "Endereço"},
+        {"complemento", "Complemento"},
+        {"bairro", "Bairro"},
+        {"endereco_correspondencia", "Endereço de Correspondência"},
+        {"complemento_correspondencia", "Complemento de Correspondência"},
+        {"bairro_correspondencia", "Bairro de Correspondência"}};
+    for (const auto &[coluna, rotulo] : rotulos) {
+        const QString nome = QString::fromLatin1(coluna);
+        const int tamanho = Campo(nome)->text().trimmed().size();
+        for (const TKVFieldDescription &f : m_modelo.GetFieldDescriptions())
+            if (f.FieldType == TKVFieldKind::ftString && f.Length > 0 && tamanho > f.Length &&
+                f.FieldName.compare(nome, Qt::CaseInsensitive) == 0)
+                alertas.AddError(u"O campo \""_s + QString::fromUtf8(rotulo) + u"\" tem "_s + QString::number(tamanho) +
+                                 u" caracteres; o máximo é "_s + QString::number(f.Length) +
+                                 u". Abrevie-o para gravar."_s);
+    }
     // A code of six or seven digits that the municipality list does not hold would be
     // filed with no municipality behind it.
     for (const auto &[coluna, nome] :

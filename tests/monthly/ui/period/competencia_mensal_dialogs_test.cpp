@@ -103,6 +103,36 @@ TEST_F(CompetenciaMensalDialogs, ARegistrationWithAWrongCheckDigitIsRefused)
     EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 1);
 }
 
+TEST_F(CompetenciaMensalDialogs, ANameLongerThanSixtyIsRefusedWholeAndNeverCut)
+{
+    TCompetenciaMensalEditView d;
+    d.show();
+    preencher(d, u"202402"_s);
+    QStringList palavras;
+    for (int i = 0; i < 30; ++i)
+        palavras << u"OPERADORA"_s;
+    const QString longo = palavras.join(u' ').left(300);
+    ASSERT_EQ(longo.size(), 299);
+    // Typed or pasted, the name stays whole in its box.
+    Child<QLineEdit>(d, u"edtNome"_s)->setText(longo);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtNome"_s)->text(), longo);
+    Child<QPushButton>(d, u"btnOK"_s)->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.result(), 0);
+    ASSERT_EQ(door.ui().History().size(), 1u);
+    EXPECT_EQ(door.ui().History().back().kind, u"alert"_s);
+    EXPECT_TRUE(
+        door.ui().History().back().text.contains(u"O Nome tem 299 caracteres; o máximo é 60. Abrevie-o para gravar."_s))
+        << door.ui().History().back().text.toStdString();
+    EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 0);
+    // Sixty characters are taken as typed.
+    const QString sessenta = longo.left(59) + u'A';
+    Child<QLineEdit>(d, u"edtNome"_s)->setText(sessenta);
+    Child<QPushButton>(d, u"btnOK"_s)->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted) << door.ui().LastText().toStdString();
+    EXPECT_EQ(db.scalar(u"select nome from competencia_mensal"_s), sessenta);
+}
+
 TEST_F(CompetenciaMensalDialogs, AFailingCreationIsShownAndTheDialogStaysOpen)
 {
     RecusarEscrita(db, u"fluxo_caixa_mensal"_s, u"INSERT"_s);

@@ -315,6 +315,27 @@ TEST_F(OperatorWindows, ASevenDigitMunicipalityCodeIsKeptByItsSixAndAnUnknownOne
     }
 }
 
+TEST_F(OperatorWindows, ATextLongerThanItsColumnIsRefusedNotCut)
+{
+    const QStringList antes = state();
+    Aberto d;
+    QStringList palavras;
+    for (int i = 0; i < 30; ++i)
+        palavras << u"OPERADORA"_s;
+    const QString longo = palavras.join(u' ');
+    d->Campo(u"nome"_s)->setText(longo);
+    d->Campo(u"bairro_correspondencia"_s)->setText(u"Jardim das Flores do Campo"_s);
+    EXPECT_EQ(d->Campo(u"nome"_s)->text(), longo);
+    Child<QPushButton>(d, u"btnOK"_s)->click();
+    EXPECT_EQ(d.resultado, -1);
+    const QString texto = scripted.ui().LastText();
+    EXPECT_TRUE(texto.contains(u"O campo \"Razão Social\" tem 299 caracteres; o máximo é 60. Abrevie-o para gravar."_s))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"O campo \"Bairro de Correspondência\" tem 26 caracteres; o máximo é 20."_s))
+        << texto.toStdString();
+    EXPECT_EQ(state(), antes);
+}
+
 TEST_F(OperatorWindows, SgsauFillsTheOnlySegmentation)
 {
     Aberto d;
