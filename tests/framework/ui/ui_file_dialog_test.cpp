@@ -25,6 +25,24 @@ QString documentsOrHome()
     return QDir::cleanPath(QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
+// What the next file dialog showed; it is cancelled.
+struct TShown {
+    QString folder;
+    QString name;
+};
+
+void noteAndCancelNextDialog(TShown &shown)
+{
+    WhenModalThenClose([&shown](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dialog, nullptr);
+        shown.folder = QDir::cleanPath(dialog->directory().absolutePath());
+        const QStringList selected = dialog->selectedFiles();
+        shown.name = selected.isEmpty() ? QString() : QFileInfo(selected.constFirst()).fileName();
+        dialog->reject();
+    });
+}
+
 class FileDialogs : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,15 +59,10 @@ protected:
     // The folder the next widget file dialog opens in; the dialog is cancelled.
     QString folderOfNextOpen(const QString &initialDir)
     {
-        QString folder;
-        WhenModalThenClose([&folder](QWidget *w) {
-            auto *dialog = qobject_cast<QFileDialog *>(w);
-            ASSERT_NE(dialog, nullptr);
-            folder = QDir::cleanPath(dialog->directory().absolutePath());
-            dialog->reject();
-        });
+        TShown shown;
+        noteAndCancelNextDialog(shown);
         EXPECT_TRUE(m_ui.OpenDialog(u"Texto|*.csv"_s, u"csv"_s, initialDir, u"Abrir"_s, QString()).isEmpty());
-        return folder;
+        return shown.folder;
     }
 
     QTemporaryDir m_store;
@@ -80,34 +93,21 @@ TEST_F(FileDialogs, TheNextDialogStartsInTheFolderOfTheFileLastChosenEvenInANewS
 
     EXPECT_EQ(folderOfNextOpen(QString()), QDir::cleanPath(m_files.path()));
     // The wrapper that fills an empty folder with the program's one gives the same.
-    QString viaWindows;
-    WhenModalThenClose([&viaWindows](QWidget *w) {
-        auto *dialog = qobject_cast<QFileDialog *>(w);
-        ASSERT_NE(dialog, nullptr);
-        viaWindows = QDir::cleanPath(dialog->directory().absolutePath());
-        dialog->reject();
-    });
+    TShown viaWindows;
+    noteAndCancelNextDialog(viaWindows);
     {
         auto previous = KVUserInterface::Install(std::make_unique<TKVWidgetUserInterface>());
         KVWindows::OpenDialog();
         KVUserInterface::Install(std::move(previous));
     }
-    EXPECT_EQ(viaWindows, QDir::cleanPath(m_files.path()));
+    EXPECT_EQ(viaWindows.folder, QDir::cleanPath(m_files.path()));
 
     // The save dialog starts there too, with the proposed name.
-    QString saveFolder;
-    QString saveName;
-    WhenModalThenClose([&saveFolder, &saveName](QWidget *w) {
-        auto *dialog = qobject_cast<QFileDialog *>(w);
-        ASSERT_NE(dialog, nullptr);
-        saveFolder = QDir::cleanPath(dialog->directory().absolutePath());
-        const QStringList selected = dialog->selectedFiles();
-        saveName = selected.isEmpty() ? QString() : QFileInfo(selected.constFirst()).fileName();
-        dialog->reject();
-    });
+    TShown saved;
+    noteAndCancelNextDialog(saved);
     EXPECT_TRUE(m_ui.SaveDialog(u"PDF|*.pdf"_s, u"*.pdf"_s, QString(), u"Salvar"_s, u"Demonstrativo.pdf"_s).isEmpty());
-    EXPECT_EQ(saveFolder, QDir::cleanPath(m_files.path()));
-    EXPECT_EQ(saveName, u"Demonstrativo.pdf"_s);
+    EXPECT_EQ(saved.folder, QDir::cleanPath(m_files.path()));
+    EXPECT_EQ(saved.name, u"Demonstrativo.pdf"_s);
 
     // Kept per user on disk: a new session reads it back.
     EXPECT_EQ(

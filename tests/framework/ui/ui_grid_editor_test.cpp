@@ -40,6 +40,30 @@ public:
     }
 };
 
+// Opens the cell's editor and types the text into it.
+QLineEdit *abrirEDigitar(QAbstractItemView *grade, const QModelIndex &celula, const QString &texto)
+{
+    grade->setCurrentIndex(celula);
+    grade->edit(celula);
+    auto *editor = qobject_cast<QLineEdit *>(grade->indexWidget(celula));
+    if (editor) {
+        editor->setFocus();
+        editor->setText(texto);
+    }
+    return editor;
+}
+
+void tecla(QWidget *alvo, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::sendEvent(alvo, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    if (alvo)
+        QApplication::sendEvent(alvo, &release);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
 class GradeComEditor : public ::testing::Test {
 protected:
     void SetUp() override
@@ -58,28 +82,7 @@ protected:
         QApplication::processEvents();
     }
     QModelIndex celula(int linha) const { return m_grade->model()->index(linha, 1); }
-    // Opens the cell's editor and types the text into it.
-    QLineEdit *digitar(int linha, const QString &texto)
-    {
-        m_grade->setCurrentIndex(celula(linha));
-        m_grade->edit(celula(linha));
-        auto *editor = qobject_cast<QLineEdit *>(m_grade->indexWidget(celula(linha)));
-        if (editor) {
-            editor->setFocus();
-            editor->setText(texto);
-        }
-        return editor;
-    }
-    static void tecla(QWidget *alvo, int key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        QApplication::sendEvent(alvo, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        if (alvo)
-            QApplication::sendEvent(alvo, &release);
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-    }
+    QLineEdit *digitar(int linha, const QString &texto) { return abrirEDigitar(m_grade.get(), celula(linha), texto); }
     QString valor(int linha) const { return m_modelo.item(linha, 1)->text(); }
 
     CaixasNaTelaScope m_caixas;
@@ -213,15 +216,9 @@ TEST(GradeDeJanela, AWindowFreedWithARefusedTextOpenDoesNotReadItsRowsAgain)
         QApplication::processEvents();
         TKVGridView *g = janela->m_grade;
         const QModelIndex i = g->model()->index(0, 1);
-        g->setCurrentIndex(i);
-        g->edit(i);
-        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(g->indexWidget(i));
+        const QPointer<QLineEdit> editor = abrirEDigitar(g, i, QStringLiteral("abc"));
         ASSERT_TRUE(editor);
-        editor->setFocus();
-        editor->setText(QStringLiteral("abc"));
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(editor, &enter);
-        QApplication::processEvents();
+        tecla(editor, Qt::Key_Return);
         ASSERT_TRUE(editor);
         EXPECT_EQ(g->indexWidget(i), editor.data());
     }
@@ -243,15 +240,9 @@ TEST(GradeDeTabela, ATableWidgetChecksThroughItsDelegate)
     tabela.activateWindow();
     QApplication::processEvents();
     const QModelIndex i = tabela.model()->index(1, 0);
-    tabela.setCurrentIndex(i);
-    tabela.edit(i);
-    const QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(tabela.indexWidget(i));
+    const QPointer<QLineEdit> editor = abrirEDigitar(&tabela, i, QStringLiteral("x"));
     ASSERT_TRUE(editor);
-    editor->setFocus();
-    editor->setText(QStringLiteral("x"));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(editor, &enter);
-    QApplication::processEvents();
+    tecla(editor, Qt::Key_Return);
     ASSERT_TRUE(editor);
     EXPECT_EQ(tabela.indexWidget(i), editor.data());
     EXPECT_EQ(tabela.item(1, 0)->text(), QStringLiteral("1"));
