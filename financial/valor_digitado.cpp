@@ -35,7 +35,7 @@ TKVCurrency Ler(const QString &texto)
     QString centavos;
     const QString decimal = comoDecimal(t);
     if (decimal.isEmpty() || !KVData::RoundDecimalText(decimal, 2, centavos))
-        throw EKVError(u"Valor inválido: "_s + t);
+        throw EKVError(TKVCurrency::TypedTextError(t));
     // A DECIMAL(15,2) column holds thirteen digits before the comma.
     static const QRegularExpression cabe(u"^-?\\d{1,13}(\\.\\d*)?$"_s);
     if (!cabe.match(centavos).hasMatch())

@@ -1,5 +1,7 @@
 #include "financial/ui/quadro_grade_model.h"
 
+#include "financial/valor_digitado.h"
+#include "framework/system/kv_exception.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_ui.h"
 
@@ -103,6 +105,28 @@ QVariant TQuadroGradeModel::headerData(int section, Qt::Orientation orientation,
 bool TQuadroGradeModel::Editavel(int, const QString &) const { return false; }
 
 void TQuadroGradeModel::Gravar(int, const QString &, const QString &) {}
+
+QString TQuadroGradeModel::RecusaDoValor(int, const QString &campo, const QString &texto) const
+{
+    for (const TColuna &c : m_colunas)
+        if (c.campo == campo && c.monetaria) {
+            try {
+                ValorDigitado::Ler(texto);
+            } catch (const EKVError &e) {
+                return e.message();
+            }
+            break;
+        }
+    return QString();
+}
+
+QString TQuadroGradeModel::RecusaDoTexto(const QModelIndex &index, const QString &texto) const
+{
+    const TColuna *c = coluna(index);
+    if (!c || !Editavel(index.row(), c->campo))
+        return QString();
+    return RecusaDoValor(index.row(), c->campo, texto);
+}
 
 Qt::ItemFlags TQuadroGradeModel::flags(const QModelIndex &index) const
 {

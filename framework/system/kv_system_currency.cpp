@@ -119,6 +119,13 @@ TKVCurrency TKVCurrency::Parse(const QString &text)
     return result;
 }
 
+QString TKVCurrency::TypedTextError(const QString &text)
+{
+    return QStringLiteral("Valor inválido: ") + text.trimmed() +
+           QStringLiteral("\r\nDigite o valor com vírgula antes dos centavos, por exemplo 1234,56 ou 1.234,56 "
+                          "(negativo: -1234,56).");
+}
+
 bool TKVCurrency::TryParseDecimal(const QString &text, TKVCurrency &result)
 {
     static const QRegularExpression pattern(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));

@@ -21,6 +21,9 @@ public:
     static bool TryParse(const QString &text, TKVCurrency &result);
     // As TryParse; raises EKVError "Valor inválido: <text>" on a bad text.
     static TKVCurrency Parse(const QString &text);
+    // The message for a text typed as an amount that is none: "Valor inválido: <text>"
+    // followed by the form an amount is typed in.
+    static QString TypedTextError(const QString &text);
     // Plain decimal text with '.' as written by the database and XML ("-1234.5").
     static bool TryParseDecimal(const QString &text, TKVCurrency &result);
     static TKVCurrency ParseDecimal(const QString &text);

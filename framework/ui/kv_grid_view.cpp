@@ -1,11 +1,17 @@
 #include "framework/ui/kv_grid_view.h"
 
 #include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_cell_text_check.h"
 #include "framework/ui/kv_grid_filter.h"
 #include "framework/ui/kv_ui.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <algorithm>
@@ -209,6 +215,163 @@ void TKVGridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModel
     option->text = TextFor(col, index.data(Qt::DisplayRole));
     if (col.editor == TKVColumnEditor::Currency)
         option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+namespace {
+
+// The editor's value as text: its user property (a line edit's text).
+QString textoDoEditor(const QWidget *editor)
+{
+    const QMetaProperty p = editor->metaObject()->userProperty();
+    return p.isValid() ? p.read(editor).toString() : QString();
+}
+
+QAbstractItemView *viewDoEditor(QWidget *editor)
+{
+    for (QWidget *w = editor ? editor->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            return view;
+    return nullptr;
+}
+
+bool confirmaCelula(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString TKVGridDelegate::RecusaDoTexto(const QModelIndex &index, const QString &texto) const
+{
+    if (!index.isValid())
+        return QString();
+    if (VerificarTexto)
+        return VerificarTexto(index, texto);
+    // The model that holds the cell, below the proxies of the grid (columns, filter).
+    QModelIndex i = index;
+    for (const QAbstractItemModel *m = index.model(); m && i.isValid();) {
+        if (const auto *check = dynamic_cast<const IKVCellTextCheck *>(m))
+            return check->RecusaDoTexto(i, texto);
+        const auto *proxy = qobject_cast<const QAbstractProxyModel *>(m);
+        if (!proxy)
+            break;
+        i = proxy->mapToSource(i);
+        m = proxy->sourceModel();
+    }
+    return QString();
+}
+
+QWidget *TKVGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                       const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor) {
+        m_editores.insert(editor, index);
+        connect(editor, &QObject::destroyed, this, [this, editor] {
+            m_editores.remove(editor);
+            m_recusados.remove(editor);
+        });
+        // Whether the text is refused is known as it is typed: a window that is closing
+        // takes the focus away when its model may be gone already.
+        if (auto *linha = qobject_cast<QLineEdit *>(editor))
+            connect(linha, &QLineEdit::textChanged, this, [this, editor](const QString &texto) {
+                if (RecusaDoTexto(m_editores.value(editor), texto).isEmpty())
+                    m_recusados.remove(editor);
+                else
+                    m_recusados.insert(editor);
+            });
+    }
+    return editor;
+}
+
+bool TKVGridDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto *editor = qobject_cast<QWidget *>(object);
+    if (editor && m_editores.contains(editor)) {
+        // While the reason is on screen the editor stays open as it is.
+        if (m_avisando && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide))
+            return true;
+        if (event->type() == QEvent::KeyPress && confirmaCelula(static_cast<QKeyEvent *>(event))) {
+            const QString recusa = RecusaDoTexto(m_editores.value(editor), textoDoEditor(editor));
+            if (!recusa.isEmpty()) {
+                avisar(editor, recusa);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            // Another window or a menu took the focus: the refused text waits in its editor.
+            const Qt::FocusReason motivo = static_cast<QFocusEvent *>(event)->reason();
+            if ((motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) &&
+                m_recusados.contains(editor))
+                return true;
+        } else if (event->type() == QEvent::Hide && !event->spontaneous() && !editor->isHidden() &&
+                   m_recusados.contains(editor)) {
+            // The window of the grid is hidden or is being freed: the refused text goes with
+            // it and changes nothing, and the grid no longer asks its model about the cell.
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+void TKVGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    const QString texto = textoDoEditor(editor);
+    const QString recusa = RecusaDoTexto(index, texto);
+    if (recusa.isEmpty()) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    // The view commits the cell and then closes the editor: the cell is opened again with
+    // the text, and the reason shown, once it has done so.
+    auto *self = const_cast<TKVGridDelegate *>(this);
+    QMetaObject::invokeMethod(
+        self,
+        [self, view = QPointer<QAbstractItemView>(viewDoEditor(editor)), celula = QPersistentModelIndex(index), texto,
+         recusa] { self->reabrir(view, celula, texto, recusa); },
+        Qt::QueuedConnection);
+}
+
+void TKVGridDelegate::reabrir(QAbstractItemView *view, const QPersistentModelIndex &index, const QString &texto,
+                              const QString &mensagem)
+{
+    QWidget *editor = nullptr;
+    if (view && index.isValid() && view->isVisible() && !view->indexWidget(index)) {
+        view->setCurrentIndex(index);
+        view->edit(index);
+        editor = view->indexWidget(index);
+    }
+    if (!editor) {
+        KVWindows::AlertBox(mensagem);
+        return;
+    }
+    const QMetaProperty p = editor->metaObject()->userProperty();
+    if (p.isValid())
+        p.write(editor, texto);
+    avisar(editor, mensagem);
+}
+
+void TKVGridDelegate::avisar(QWidget *editor, const QString &mensagem)
+{
+    const QPointer<TKVGridDelegate> self(this);
+    const QPointer<QWidget> aberto(editor);
+    m_avisando = true;
+    KVWindows::AlertBox(mensagem);
+    if (!self)
+        return;
+    m_avisando = false;
+    if (!aberto)
+        return;
+    aberto->setFocus(Qt::OtherFocusReason);
+    if (auto *linha = qobject_cast<QLineEdit *>(aberto.data()))
+        linha->selectAll();
 }
 
 QString TKVGridDelegate::displayText(const QVariant &value, const QLocale &locale) const

@@ -4,10 +4,13 @@
 // optional banded header (bands and sub-bands of any depth above the column
 // headers).
 #include <QAbstractProxyModel>
+#include <QHash>
+#include <QSet>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 class TKVGridRowFilter;
@@ -75,6 +78,12 @@ private:
 
 // Shows numbers of currency columns as "###,###,###,###,###,##0.00" and masked
 // values through their edit mask.
+//
+// A typed text that the cell refuses (IKVCellTextCheck of the model, or VerificarTexto)
+// is never stored: Enter and Tab leave the editor open on the cell with the text as
+// typed and show the reason; any other way out of the editor (a click on another cell)
+// opens it again on the cell with that text. No message box is shown while the view
+// commits a cell, so the editor is never freed under the view.
 class TKVGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -84,8 +93,26 @@ public:
     // The text a column shows for a value.
     QString TextFor(const TKVGridColumn &column, const QVariant &value) const;
 
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+    // The check of typed text for a model that has none of its own (a table widget's
+    // cells), with the index of the view's model; empty: the text is taken.
+    std::function<QString(const QModelIndex &index, const QString &texto)> VerificarTexto;
+    // Why the cell refuses the text; empty when it takes it.
+    QString RecusaDoTexto(const QModelIndex &index, const QString &texto) const;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 private:
+    void avisar(QWidget *editor, const QString &mensagem);
+    void reabrir(QAbstractItemView *view, const QPersistentModelIndex &index, const QString &texto,
+                 const QString &mensagem);
     QPointer<TKVGridColumnsModel> m_columns;
+    mutable QHash<QWidget *, QPersistentModelIndex> m_editores;
+    mutable QSet<QWidget *> m_recusados; // editors whose text the cell refuses
+    bool m_avisando = false;
 };
 
 // Header with bands above the column headers. Band rows are BandRowHeight()

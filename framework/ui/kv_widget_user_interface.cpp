@@ -3,6 +3,7 @@
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_dialog_folder.h"
 #include "framework/ui/kv_frm_alert_list.h"
 #include "framework/ui/kv_frm_global_error.h"
 #include "framework/ui/kv_windows_widgets.h"
@@ -153,8 +154,8 @@ void TKVWidgetUserInterface::ShowGlobalError(const QString &text)
 QString TKVWidgetUserInterface::OpenDialog(const QString &filter, const QString &defaultExt, const QString &initialDir,
                                            const QString &title, const QString &fileName)
 {
-    QFileDialog dialog(KVWindows::DialogOwner(), title.isEmpty() ? QStringLiteral("Abrir") : title, initialDir,
-                       KVWindows::FilterToDialogFilter(filter));
+    QFileDialog dialog(KVWindows::DialogOwner(), title.isEmpty() ? QStringLiteral("Abrir") : title,
+                       KVDialogFolder::StartFolder(initialDir), KVWindows::FilterToDialogFilter(filter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!defaultExt.isEmpty() && defaultExt != QStringLiteral("*.*"))
@@ -163,15 +164,20 @@ QString TKVWidgetUserInterface::OpenDialog(const QString &filter, const QString 
         dialog.selectFile(fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    KVDialogFolder::Remember(dialog.selectedFiles().constFirst());
     return dialog.selectedFiles().constFirst();
 }
 
 QString TKVWidgetUserInterface::SaveDialog(const QString &filter, const QString &, const QString &initialDir,
                                            const QString &title, const QString &fileName)
 {
-    QString start = fileName.isEmpty() ? initialDir : QDir(initialDir).filePath(fileName);
-    return QFileDialog::getSaveFileName(KVWindows::DialogOwner(), title.isEmpty() ? QStringLiteral("Salvar") : title,
-                                        start, KVWindows::FilterToDialogFilter(filter));
+    const QString folder = KVDialogFolder::StartFolder(initialDir);
+    const QString start = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
+    const QString chosen = QFileDialog::getSaveFileName(KVWindows::DialogOwner(),
+                                                        title.isEmpty() ? QStringLiteral("Salvar") : title, start,
+                                                        KVWindows::FilterToDialogFilter(filter));
+    KVDialogFolder::Remember(chosen);
+    return chosen;
 }
 
 void TKVWidgetUserInterface::ProcessMessages() { QApplication::processEvents(); }

@@ -1,6 +1,7 @@
 #include "framework/validation/kv_valid.h"
 
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
@@ -250,6 +251,17 @@ bool ValidMunicipio(int municipioID, bool requerid)
         return false;
     }
     return true;
+}
+
+QString CodigoMunicipioDaLista(const QString &texto)
+{
+    const QString codigo = texto.trimmed();
+    bool numero = false;
+    const qint64 valor = codigo.toLongLong(&numero);
+    if (!numero || codigo.size() != 7 || codigo.startsWith(u'0'))
+        return codigo;
+    const qint64 seis = valor / 10;
+    return TZQLib::GetMunicipioDigitoVerificador(seis) == valor ? QString::number(seis) : codigo;
 }
 
 bool ValidCRC(const QString &value)

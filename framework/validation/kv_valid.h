@@ -24,6 +24,10 @@ bool ValidPIS(const QString &pis);
 bool ValidRegistroANS(const QString &registroANS);
 bool ValidCEP(const QString &cep, bool requerid);
 bool ValidMunicipio(int municipioID, bool requerid);
+// A municipality code as the municipality table keeps it (six digits): the seven-digit
+// IBGE code of a municipality, its check digit right, becomes its first six digits;
+// any other text comes back trimmed. Sets no error.
+QString CodigoMunicipioDaLista(const QString &texto);
 bool ValidCRC(const QString &value);
 // State registration (inscrição estadual) fsDocto of the state fsComplemento,
 // by the state's published rules (KVValidIE); "ISENTO" is accepted for exempt

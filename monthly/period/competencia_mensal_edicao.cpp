@@ -3,6 +3,7 @@
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "entities/model/kv_entity_base.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/validation/kv_valid.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/period/competencia_mensal_id_vo.h"
@@ -41,6 +42,9 @@ void validarCompetenciaNova(const TCompetenciaMensalEntity &e, TKVAlertList &ale
         alertas.AddError(u"O Registro ANS não foi informado."_s);
     else if (registro == u"000000"_s)
         alertas.AddError(u"O Registro ANS não foi informado é inválido."_s);
+    // A registration with a wrong check digit would be stored and filed under it.
+    else if (!TZQLib::RegistroANSValidar(registro))
+        alertas.AddError(u"O Registro ANS informado é inválido."_s);
     if (competencia.trimmed().isEmpty()) {
         alertas.AddError(u"A Competência não foi informada."_s);
         return;
@@ -73,6 +77,11 @@ void Validar(const TCompetenciaMensalEntity &e, bool novo, TKVAlertList &alertas
         validarCompetenciaNova(e, alertas);
     KVEntityChecks::Require(alertas, KVValid::ValidCNPJ(e.Fcnpj, true));
     KVEntityChecks::Require(alertas, KVValid::ValidRazaoSocial(e.Fnome, true));
+    // The name is kept whole or not at all: a longer one is said so, never cut.
+    constexpr int kTamanhoNome = 60;
+    if (e.Fnome.size() > kTamanhoNome)
+        alertas.AddError(u"O Nome tem "_s + QString::number(e.Fnome.size()) + u" caracteres; o máximo é "_s +
+                         QString::number(kTamanhoNome) + u". Abrevie-o para gravar."_s);
     if (e.Fmodalidade_id.trimmed().isEmpty())
         alertas.AddError(u"A Modalidade não foi informada."_s);
 }

@@ -15,8 +15,8 @@ namespace CompetenciaMensalEdicao {
 // The text without "/", "-" and ".".
 QString SemSeparadores(const QString &texto);
 
-// One error per failed rule, in the dialog's order; registration and month are checked
-// for a new period only. Month positions that are not digits give the month alert with
+// One error per failed rule, in the dialog's order; registration (its check digit
+// included) and month are checked for a new period only. Month positions that are not digits give the month alert with
 // the characters as typed.
 void Validar(const TCompetenciaMensalEntity &e, bool novo, TKVAlertList &alertas);
 

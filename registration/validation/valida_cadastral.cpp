@@ -41,9 +41,9 @@ QString TValidaCadastral::ElementoModalidade(const QString &modalidade, const QS
     return porModalidade.value(m);
 }
 
-void TValidaCadastral::adicionar(const QString &tipo, const QString &quadro, const QString &erro)
+void TValidaCadastral::adicionar(const QString &tipo, const QString &quadro, const QString &erro, const QString &chave)
 {
-    m_zqtbValidaErro->AdicionarErro(tipo, quadro, erro);
+    m_zqtbValidaErro->AdicionarErro(tipo, quadro, erro, chave);
 }
 
 // The statements are this class's own; only the operator and quarter are bound.
@@ -122,7 +122,7 @@ bool TValidaCadastral::Validar()
                       u"A partir do ano de 2005 o RESPONSÁVEL TÉCNICO deverá ser informado."_s);
         {
             TAdministradorBLL bll;
-            TKVQueryPtr adm = consulta(u"select nome, registro from administrador"_s + doTrimestre +
+            TKVQueryPtr adm = consulta(u"select administradorid, nome, registro from administrador"_s + doTrimestre +
                                        u" and responsavel_tecnico = 'Sim'"_s);
             for (; !adm->Eof(); adm->Next()) {
                 const QString registro = adm->FieldByName(u"registro"_s).toString();
@@ -132,7 +132,8 @@ bool TValidaCadastral::Validar()
                               u" A..Z, e números de 0..9.\r\n"
                               u"Os símblos  \"-\" (traço), \"_\" (underline) e \"/\" (ponto) também são permitidos.\r\n"
                               u"Atenção: Não pode conter espaços em branco.\r\nNome: "_s +
-                                  adm->FieldByName(u"nome"_s).toString() + u"\r\nValor inválido é: "_s + registro);
+                                  adm->FieldByName(u"nome"_s).toString() + u"\r\nValor inválido é: "_s + registro,
+                              adm->FieldByName(u"administradorid"_s).toString());
             }
         }
         const QString responsaveis = u"select count(*) as total from responsavel"_s + doTrimestre;
@@ -177,7 +178,7 @@ bool TValidaCadastral::Validar()
 
     // 8. Controlled companies.
     {
-        TKVQueryPtr c = consulta(u"select nome from controlada"_s + doTrimestre);
+        TKVQueryPtr c = consulta(u"select cpf_cnpj, nome from controlada"_s + doTrimestre);
         if (c->Eof())
             adicionar(kAviso, u"Controladas"_s, u"Não foi informado o quadro Controladas."_s);
         TControladaBLL bll;
@@ -188,7 +189,8 @@ bool TValidaCadastral::Validar()
                           u"O campo \"Nome\" contém caracteres Inválidos. Os valores permitidos são letras de A..Z, os"
                           u" números de 0..9, as letras acentuadas áÁãÃâÂéÉêÊíÍóÓõÕôÔúÚçÇ e  e os símbolos:  \"-(traço)"
                           u" .(ponto) ,(vírgula) /(barra)  Nome: "_s +
-                              nome);
+                              nome,
+                          c->FieldByName(u"cpf_cnpj"_s).toString());
         }
     }
     KVUserInterface::Current().ProcessMessages();

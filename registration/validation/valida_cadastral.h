@@ -24,7 +24,8 @@ public:
     static QString ElementoModalidade(const QString &modalidade, const QString &segmentacao);
 
 private:
-    void adicionar(const QString &tipo, const QString &quadro, const QString &erro);
+    // chave: the key of the section row the finding is about (empty when none).
+    void adicionar(const QString &tipo, const QString &quadro, const QString &erro, const QString &chave = QString());
     // The statement opened with the operator and quarter bound; its "total" column.
     TKVQueryPtr consulta(const QString &sql) const;
     int contar(const QString &sql) const;

@@ -59,7 +59,14 @@ QString TZQEnviaDiopsLib::ObterCausaErroANS(const QString &erro)
 {
     const QString e = erro.toLower();
     const QString crlf = QStringLiteral("\r\n");
-    const QString servidor = KVString::Trim(KVNetSettings::Value(ZQTransmissaoSettings::ServidorRecepcao));
+    // The receiving server by its address; without one set, by what it is.
+    QString servidor = KVString::Trim(KVNetSettings::Value(ZQTransmissaoSettings::ServidorRecepcao));
+    if (servidor.isEmpty())
+        servidor = KVString::Trim(KVNetSettings::Value(ZQTransmissaoSettings::WebServiceHost));
+    const QString nomeServidor = servidor.isEmpty() ? QStringLiteral("de recepção da ANS") : servidor;
+    const QString enderecoServidor = servidor.isEmpty() ? QStringLiteral("o endereço do servidor de recepção da ANS")
+                                                        : QStringLiteral("o endereço \"") + servidor +
+                                                              QStringLiteral("\" (observar que é httpS e não http)");
     const QString tenteMaisTarde = QStringLiteral(
                                        "O Servidor pode estar inativo ou com sobrecarga de processamento. ") +
                                    crlf + QStringLiteral("Tente daqui alguns minutos !");
@@ -73,8 +80,7 @@ QString TZQEnviaDiopsLib::ObterCausaErroANS(const QString &erro)
         causa =
             QStringLiteral(
                 "Possível causa: Erro relacionado com Rede, Firewall ou Proxy, solicitar ao pessoal de TI verificar") +
-            crlf + QStringLiteral("se a porta 8181 e o endereço \"") + servidor +
-            QStringLiteral("\" (observar que é httpS e não http)") + crlf +
+            crlf + QStringLiteral("se a porta 8181 e ") + enderecoServidor + crlf +
             QStringLiteral("estão liberados no Firewall e se o Proxy está corretamente configurado.") + crlf +
             QStringLiteral("Verificar também se a conexão com Internet está funcional !");
     else if (e.contains(QLatin1String("connection timed out")) || e.contains(QLatin1String("connect reset")))
@@ -87,10 +93,10 @@ QString TZQEnviaDiopsLib::ObterCausaErroANS(const QString &erro)
     else if (e.contains(QLatin1String("unable to load wsdl file")) ||
              e.contains(QStringLiteral("não foi possível obter a descrição do serviço")) ||
              e.contains(QStringLiteral("a descrição do serviço não pôde ser lida")))
-        causa = QStringLiteral("Possíveis causas:") + crlf + QStringLiteral(" 1 - Servidor ") + servidor +
-                QStringLiteral(" não está liberada no firewall.") + crlf +
+        causa = QStringLiteral("Possíveis causas:") + crlf + QStringLiteral(" 1 - Servidor ") + nomeServidor +
+                QStringLiteral(" não está liberado no firewall.") + crlf +
                 QStringLiteral(" 2 - Servidor proxy configurado incorretamente.") + crlf +
-                QStringLiteral(" 3 - Servidor ") + servidor + QStringLiteral(" fora do ar.");
+                QStringLiteral(" 3 - Servidor ") + nomeServidor + QStringLiteral(" fora do ar.");
     else if (e.contains(QLatin1String("java.lang")))
         causa = QStringLiteral("Ocorreu um erro no servidor da ANS. ") + crlf +
                 QStringLiteral("O arquivo XML não pode ser enviado");

@@ -60,6 +60,16 @@ const TRegraSecao kRegras[] = {
     {"composicao pfcda", {V::TFrmComposicaoPFCDAView}},
     {"fundos investimentos crc", {V::TFrmApuracaoCapitalCRC}},
     {"creditos e debitos crc", {V::TFrmApuracaoCapitalCRC}},
+    // The registration data.
+    {"operadora", {V::TfrmOperadoraView}},
+    {"segmentacao", {V::TfrmOperadoraView}},
+    {"administrador", {V::TfrmAdministradorView}},
+    {"responsavel", {V::TfrmResponsavelView}},
+    {"atuario", {V::TfrmResponsavelView}},
+    {"representante", {V::TfrmRepresentanteView}},
+    {"acionista", {V::TfrmAcionistaView}},
+    {"controlada", {V::TfrmControladaView}},
+    {"dependencia", {V::TfrmDependenciaView}},
 };
 
 } // namespace

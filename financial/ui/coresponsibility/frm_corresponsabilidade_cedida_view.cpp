@@ -9,6 +9,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_widgets.h"
 #include "reports/coresponsibility/rpt_corresponsabilidade_cedida.h"
@@ -54,6 +55,17 @@ TfrmCorresponsabilidadeCedidaView::TfrmCorresponsabilidadeCedidaView(QWidget *pa
     m_cxGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_cxGrid->addActions({m_alZerar, m_alImprimir, m_alEditarData});
     m_cxGrid->horizontalHeader()->setMinimumHeight(36);
+    // A text that is no amount keeps its cell's editor open and changes nothing.
+    auto *delegado = new TKVGridDelegate(nullptr, m_cxGrid);
+    delegado->VerificarTexto = [this](const QModelIndex &indice, const QString &texto) {
+        TKVCurrency valor;
+        const QTableWidgetItem *item = m_cxGrid->item(indice.row(), indice.column());
+        if (!item || !(item->flags() & Qt::ItemIsEditable) || texto.trimmed().isEmpty() ||
+            TKVCurrency::TryParse(texto, valor))
+            return QString();
+        return TKVCurrency::TypedTextError(texto);
+    };
+    m_cxGrid->setItemDelegate(delegado);
     connect(m_cxGrid, &QTableWidget::itemChanged, this, &TfrmCorresponsabilidadeCedidaView::celulaAlterada);
     root->addWidget(m_cxGrid, 1);
     m_lblLegenda = KVWidgets::Named(new QLabel(u"Campos que recebem entrada de dados"_s, this), u"lblLegenda"_s);
@@ -177,7 +189,7 @@ bool TfrmCorresponsabilidadeCedidaView::Digitar(int Linha, int Coluna, const QSt
         return false;
     TKVCurrency valor;
     if (!Texto.trimmed().isEmpty() && !TKVCurrency::TryParse(Texto, valor)) {
-        KVWindows::MessageBox(u"Valor inválido: "_s + Texto, windowTitle(), KVMsg::IconWarning);
+        KVWindows::MessageBox(TKVCurrency::TypedTextError(Texto), windowTitle(), KVMsg::IconWarning);
         mostrarValores();
         return false;
     }

@@ -3,6 +3,10 @@
 #include "financial/market_risk/risco_mercado_controller.h"
 #include "financial/ui/market_risk/risco_mercado_edit_view.h"
 #include "financial/ui/quadro_grade_view.h"
+#include "entities/model/entities_services.h"
+#include "framework/system/kv_service_registry.h"
+#include "reports/base/cabecalho_relatorio.h"
+#include "reports/base/rpt_report.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/system/diops_view_names.h"
@@ -36,7 +40,7 @@ TRiscoMercadoListView::TRiscoMercadoListView(QWidget *parent) : TSecaoListaView(
     m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
     m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s, [this] { alExcluirExecute(); });
     m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s);
-    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s);
+    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, [this] { alImprimirExecute(); });
     m_alImportar->setVisible(false);
     m_alImprimir->setEnabled(false);
     root->addWidget(
@@ -98,6 +102,7 @@ void TRiscoMercadoListView::Recarregar()
         m_cxGrid->setCurrentCell(std::clamp(antes, 0, int(m_linhas.size()) - 1), 0);
     m_alEditar->setEnabled(!m_linhas.isEmpty());
     m_alExcluir->setEnabled(!m_linhas.isEmpty());
+    m_alImprimir->setEnabled(!m_linhas.isEmpty());
 }
 
 void TRiscoMercadoListView::alNovoExecute()
@@ -128,4 +133,37 @@ void TRiscoMercadoListView::alExcluirExecute()
     const qint64 id = l->Linha.Risco_Mercado_Id;
     Tentar([id] { TRiscoMercadoController().Delete(id); });
     Recarregar();
+}
+
+TKVReportDocument TRiscoMercadoListView::Relatorio() const
+{
+    TRptReport relatorio(u"frxReportLandscape"_s, QPageLayout::Landscape, TRptHeaderLayout::Base,
+                         [this](const TRptReport &, TKVReportDocument &documento) {
+                             TKVReportTable tabela;
+                             const double larguras[] = {1.2, 4, 1.6, 0.6, 1.4, 1.2, 1};
+                             for (int c = 0; c < m_cxGrid->columnCount() && c < 7; ++c) {
+                                 TKVReportColumn coluna = TKVReportColumn::Text(
+                                     m_cxGrid->horizontalHeaderItem(c)->text(), larguras[c], c == 1);
+                                 if (c == 2 || c == 4 || c == 6)
+                                     coluna.Align = TKVReportAlign::Right;
+                                 tabela.Columns.push_back(coluna);
+                             }
+                             // The lines as the grid shows them, in its order.
+                             for (int r = 0; r < m_cxGrid->rowCount(); ++r) {
+                                 QVariantList linha;
+                                 for (int c = 0; c < int(tabela.Columns.size()); ++c)
+                                     linha << (m_cxGrid->item(r, c) ? m_cxGrid->item(r, c)->text() : QString());
+                                 tabela.AddRow(linha);
+                             }
+                             documento.AddPart().Items.push_back(std::move(tabela));
+                         });
+    TCabecalhoRelatorio().Preencher(relatorio, u"CAPITAL BASEADO EM RISCOS - RISCO DE MERCADO - ALM"_s);
+    return relatorio.Document();
+}
+
+void TRiscoMercadoListView::alImprimirExecute()
+{
+    if (m_linhas.isEmpty() || !KVServiceRegistry::IsRegistered(EntitiesServices::ReportPreview))
+        return;
+    Tentar([this] { KVServiceRegistry::Get(EntitiesServices::ReportPreview)(Relatorio(), windowTitle()); });
 }

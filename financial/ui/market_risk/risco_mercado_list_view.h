@@ -1,9 +1,10 @@
 #pragma once
 // "Capital Baseado em Riscos - Risco de Mercado - ALM": the market-risk lines of the
-// current quarter ordered by account; new, edit and delete. The list has no import
-// and no printed report (both actions stay off).
+// current quarter ordered by account; new, edit, delete and the printout of the
+// lines listed. The list has no import.
 #include "financial/market_risk/risco_mercado_dao.h"
 #include "financial/ui/secao_lista_view.h"
+#include "framework/report/kv_report_model.h"
 
 #include <functional>
 
@@ -16,6 +17,9 @@ public:
     void alNovoExecute();
     void alEditarExecute();
     void alExcluirExecute();
+    void alImprimirExecute();
+    // The printout of the lines listed, under the report header of the quarter.
+    TKVReportDocument Relatorio() const;
     const QList<TLinhaRiscoMercado> &Linhas() const { return m_linhas; }
     // Opens the edit dialog on a line (-1: a new one) and answers whether it ended
     // with OK; the dialog window unless replaced (tests).

@@ -3,6 +3,7 @@
 #include "framework/report/kv_report_render.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_dialog_folder.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/report/kv_frm_send_mail.h"
@@ -312,11 +313,13 @@ void TKVfrmFastReport::askSave()
 {
     const QStringList filters = TKVReportLib::SaveDialogFilters();
     QString selected = filters.first();
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Relatório para Arquivo"),
-                                                      NomeArquivo, filters.join(QStringLiteral(";;")), &selected,
+    const QString start = QDir(KVDialogFolder::StartFolder()).filePath(QFileInfo(NomeArquivo).fileName());
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Relatório para Arquivo"), start,
+                                                      filters.join(QStringLiteral(";;")), &selected,
                                                       QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return;
+    KVDialogFolder::Remember(name);
     SaveToFile(name, std::max(0, int(filters.indexOf(selected))));
 }
 

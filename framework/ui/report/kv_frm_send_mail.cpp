@@ -6,6 +6,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_dialog_folder.h"
 #include "framework/ui/kv_res.h"
 #include "framework/validation/kv_valid.h"
 
@@ -145,8 +146,10 @@ bool TKVFrmSendMail::eventFilter(QObject *watched, QEvent *event)
 
 void TKVFrmSendMail::attach()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Inserir arquivo"), QString(),
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Inserir arquivo"),
+                                                      KVDialogFolder::StartFolder(),
                                                       QStringLiteral("Todos os arquivos (*);;Arquivos PDF (*.pdf)"));
+    KVDialogFolder::Remember(path);
     if (!path.isEmpty() && QFileInfo::exists(path))
         AddAttachment(path);
 }

@@ -106,3 +106,10 @@ void TBalanceteMensalGradeModel::Gravar(int linha, const QString &campo, const Q
     if (!recusa.isEmpty())
         throw EKVError(recusa);
 }
+
+QString TBalanceteMensalGradeModel::RecusaDoValor(int, const QString &, const QString &texto) const
+{
+    TKVCurrency valor;
+    return texto.trimmed().isEmpty() || TKVCurrency::TryParse(texto, valor) ? QString()
+                                                                            : TKVCurrency::TypedTextError(texto);
+}

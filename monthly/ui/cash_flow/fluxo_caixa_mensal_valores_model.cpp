@@ -60,3 +60,10 @@ void TFluxoCaixaMensalValoresModel::Gravar(int linha, const QString &, const QSt
     m_edicao.GravarValor(m_linhas[linha].Codigo, valor);
     m_linhas = m_edicao.Carregar();
 }
+
+QString TFluxoCaixaMensalValoresModel::RecusaDoValor(int, const QString &, const QString &texto) const
+{
+    TKVCurrency valor;
+    return texto.trimmed().isEmpty() || TKVCurrency::TryParse(texto, valor) ? QString()
+                                                                            : TKVCurrency::TypedTextError(texto);
+}

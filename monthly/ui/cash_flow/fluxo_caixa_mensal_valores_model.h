@@ -26,6 +26,8 @@ protected:
     TQuadroAparencia Aparencia(int linha, const QString &campo) const override;
     bool Editavel(int linha, const QString &campo) const override;
     void Gravar(int linha, const QString &campo, const QString &texto) override;
+    // What Gravar reads: an empty cell or an amount of TKVCurrency::TryParse.
+    QString RecusaDoValor(int linha, const QString &campo, const QString &texto) const override;
 
 private:
     TFluxoCaixaMensalEdicao m_edicao;

@@ -57,7 +57,6 @@ TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrm
     form->addRow(u"CNPJ"_s, m_edtCnpj);
 
     m_edtNome = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtNome"_s);
-    m_edtNome->setMaxLength(60);
     form->addRow(u"Nome"_s, m_edtNome);
 
     m_edtModalidade_id = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtModalidade_id"_s);
@@ -182,7 +181,7 @@ void TCompetenciaMensalEditView::btnOperadoraNuvemClick()
     try {
         dados->First();
         m_edtCnpj->setText(campoDaOperadoraNuvem(*dados, "CNPJ"));
-        m_edtNome->setText(campoDaOperadoraNuvem(*dados, "RazaoSocial").left(60));
+        m_edtNome->setText(campoDaOperadoraNuvem(*dados, "RazaoSocial"));
         m_edtModalidade_id->setText(campoDaOperadoraNuvem(*dados, "ModalidadeID").left(5));
         mostrarModalidade();
     } catch (const std::exception &e) {
@@ -197,7 +196,7 @@ bool TCompetenciaMensalEditView::salvar()
     e.Fid = m_id;
     e.Fregistro_ans = CompetenciaMensalEdicao::SemSeparadores(m_edtRegistro_Ans->text()).trimmed();
     e.Fcnpj = CompetenciaMensalEdicao::SemSeparadores(m_edtCnpj->text()).trimmed();
-    e.Fnome = m_edtNome->text().left(60);
+    e.Fnome = m_edtNome->text();
     e.Fmodalidade_id = m_edtModalidade_id->text();
     e.Fcompetencia = CompetenciaMensalEdicao::SemSeparadores(m_edtCompetencia->text());
     TKVAlertList alertas;

@@ -124,15 +124,29 @@ Qt::ItemFlags TBalanceteGradeModel::flags(const QModelIndex &index) const
     return f;
 }
 
+QString TBalanceteGradeModel::RecusaDoTexto(const QModelIndex &index, const QString &texto) const
+{
+    TKVCurrency digitado;
+    if (!(flags(index) & Qt::ItemIsEditable) || texto.trimmed().isEmpty() || TKVCurrency::TryParse(texto, digitado))
+        return QString();
+    return TKVCurrency::TypedTextError(texto);
+}
+
 bool TBalanceteGradeModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
+    // Called while the grid commits its editor: a message box now would let the grid free
+    // the editor under itself, so the message waits until the grid is done.
+    const auto mostrarDepois = [this](const std::function<void(const QString &)> &mostrar, const QString &texto) {
+        if (mostrar)
+            QMetaObject::invokeMethod(
+                this, [mostrar, texto] { mostrar(texto); }, Qt::QueuedConnection);
+    };
     TKVCurrency digitado;
     const QString texto = value.toString().trimmed();
     if (!texto.isEmpty() && !TKVCurrency::TryParse(texto, digitado)) {
-        if (MostrarRecusa)
-            MostrarRecusa(u"Valor inválido: "_s + texto);
+        mostrarDepois(MostrarRecusa, TKVCurrency::TypedTextError(texto));
         return false;
     }
     const TLinhaBalancete l = m_linhas.at(index.row());
@@ -141,13 +155,11 @@ bool TBalanceteGradeModel::setData(const QModelIndex &index, const QVariant &val
     try {
         const QString recusa = BalanceteTrimestral::Lancar(l.Conta, sa, d, c);
         if (!recusa.isEmpty()) {
-            if (MostrarRecusa)
-                MostrarRecusa(recusa);
+            mostrarDepois(MostrarRecusa, recusa);
             return false;
         }
     } catch (const std::exception &e) {
-        if (MostrarErro)
-            MostrarErro(QString::fromUtf8(e.what()));
+        mostrarDepois(MostrarErro, QString::fromUtf8(e.what()));
         return false;
     }
     // The roll-up changed the synthetic rows: every row is read again.

@@ -4,12 +4,15 @@
 // negative amounts in red; a typed value is posted at once through
 // BalanceteTrimestral::Lancar and the rows are read again (the roll-up changed the
 // synthetic accounts). In auditor mode the rows are the auditor read-out, read only.
+// A text that is no amount is refused before anything is posted; refusals and errors of
+// a post are shown once the grid has closed its editor.
+#include "framework/ui/kv_cell_text_check.h"
 #include "periods/quarterly/balancete_trimestral.h"
 
 #include <QAbstractTableModel>
 #include <functional>
 
-class TBalanceteGradeModel : public QAbstractTableModel {
+class TBalanceteGradeModel : public QAbstractTableModel, public IKVCellTextCheck {
     Q_OBJECT
 public:
     enum Coluna {
@@ -47,6 +50,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QString RecusaDoTexto(const QModelIndex &index, const QString &texto) const override;
 
     static QString NomeCampo(int coluna);
 

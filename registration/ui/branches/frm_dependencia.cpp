@@ -3,6 +3,8 @@
 #include "entities/model/foltra_lib.h"
 #include "entities/reference/tb_municipio_entity.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
+#include "framework/validation/kv_valid.h"
+#include "registration/ui/sections/campos_secao.h"
 #include "registration/ui/sections/consulta_cep.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
@@ -125,7 +127,11 @@ void TfrmDependencia::FirstShow()
 
 void TfrmDependencia::AtualizarMunicipio()
 {
-    const int codigo = m_edtMunicipio->text().toInt();
+    // The seven-digit IBGE code is kept by its first six digits, as the list has it.
+    const QString municipio = KVValid::CodigoMunicipioDaLista(m_edtMunicipio->text());
+    if (municipio != m_edtMunicipio->text())
+        m_edtMunicipio->setText(municipio);
+    const int codigo = municipio.toInt();
     const QString nome = codigo == 0 ? u"?"_s : TTB_MunicipioDAL().GetDescricaoMunicipio(codigo);
     m_lblMunicipio->setText(nome);
     if (nome == u"?"_s)

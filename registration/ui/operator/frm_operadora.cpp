@@ -7,6 +7,8 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/ans_operadora.h"
+#include "framework/validation/kv_valid.h"
+#include "registration/ui/sections/campos_secao.h"
 #include "registration/ui/sections/consulta_cep.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
@@ -118,6 +120,9 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
         auto *d = new QLabel(box);
         d->setObjectName(u"lbl_"_s + coluna);
         d->setFrameShape(QFrame::StyledPanel);
+        // As tall as the code beside it, also where the address box has room to spare.
+        d->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        d->setFixedHeight(e->sizeHint().height());
         m_descricoes.insert(coluna, d);
         h->addWidget(e);
         h->addWidget(b);
@@ -336,7 +341,15 @@ void TFrmOperadora::AtualizarDescricoes()
 {
     for (const TCodigo &c : kCodigos) {
         const QString coluna = QString::fromLatin1(c.coluna);
-        const QString valor = Campo(coluna)->text().trimmed();
+        QString valor = Campo(coluna)->text().trimmed();
+        if (coluna.startsWith(u"id_municipio"_s)) {
+            // The seven-digit IBGE code is kept by its first six digits, as the list has it.
+            const QString municipio = KVValid::CodigoMunicipioDaLista(valor);
+            if (municipio != valor) {
+                valor = municipio;
+                Campo(coluna)->setText(valor);
+            }
+        }
         QString descricao;
         if (!valor.isEmpty()) {
             const QVariant chave = coluna.startsWith(u"id_municipio"_s) ? QVariant(valor.toInt()) : QVariant(valor);
@@ -438,6 +451,39 @@ void TFrmOperadora::Validar(TKVAlertList &alertas)
     paraModelo(o.Model());
     o.BLL().IsValid(o.Model(), false);
     alertas.AddAlertList(&o.BLL().GetAlertList());
+    // A text longer than its column is said so, never cut when it is saved.
+    static const std::pair<const char *, const char *> rotulos[] = {
+        {"nome", "Razão Social"},
+        {"nome_fantasia", "Nome Fantasia"},
+        {"email", "E-mail"},
+        {"endereco", "Endereço"},
+        {"complemento", "Complemento"},
+        {"bairro", "Bairro"},
+        {"endereco_correspondencia", "Endereço de Correspondência"},
+        {"complemento_correspondencia", "Complemento de Correspondência"},
+        {"bairro_correspondencia", "Bairro de Correspondência"}};
+    for (const auto &[coluna, rotulo] : rotulos) {
+        const QString nome = QString::fromLatin1(coluna);
+        const int tamanho = Campo(nome)->text().trimmed().size();
+        for (const TKVFieldDescription &f : m_modelo.GetFieldDescriptions())
+            if (f.FieldType == TKVFieldKind::ftString && f.Length > 0 && tamanho > f.Length &&
+                f.FieldName.compare(nome, Qt::CaseInsensitive) == 0)
+                alertas.AddError(u"O campo \""_s + QString::fromUtf8(rotulo) + u"\" tem "_s + QString::number(tamanho) +
+                                 u" caracteres; o máximo é "_s + QString::number(f.Length) +
+                                 u". Abrevie-o para gravar."_s);
+    }
+    // A code of six or seven digits that the municipality list does not hold would be
+    // filed with no municipality behind it.
+    for (const auto &[coluna, nome] :
+         {std::pair{u"id_municipio"_s, u"Município"_s},
+          std::pair{u"id_municipio_correspondencia"_s, u"Município de Correspondência"_s}}) {
+        const QString codigo = KVValid::CodigoMunicipioDaLista(Campo(coluna)->text());
+        static const QRegularExpression seisOuSete(u"^[1-9][0-9]{5,6}$"_s);
+        if (seisOuSete.match(codigo).hasMatch() &&
+            KVCamposSecao::Descricao(u"tb_municipio"_s, u"id_municipio"_s, codigo.toInt()).isEmpty())
+            alertas.AddError(u"O código do "_s + nome + u" é inválido: "_s + codigo +
+                             u" não está na lista de municípios (botão \"...\" ao lado do código)."_s);
+    }
 }
 
 void TFrmOperadora::Gravar()

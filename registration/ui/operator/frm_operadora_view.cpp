@@ -84,6 +84,15 @@ void TfrmOperadoraView::Recarregar()
     const QStringList titulos = {u"Registro ANS"_s, u"Razão Social"_s, u"Nome Fantasia"_s, u"CNPJ"_s};
     for (int c = 0; c < titulos.size() && c < m_dados->columnCount(); ++c)
         m_dados->setHeaderData(c, Qt::Horizontal, titulos.at(c), Qt::DisplayRole);
+    // The CNPJ shown with its mask, as everywhere else in the program.
+    constexpr int kCnpj = 3;
+    if (m_dados->columnCount() > kCnpj)
+        for (int r = 0; r < m_dados->rowCount(); ++r)
+            if (QStandardItem *item = m_dados->item(r, kCnpj)) {
+                const QString digitos = item->text().trimmed();
+                if (digitos.size() == 14)
+                    item->setText(KVCamposSecao::FormatarCpfCnpj(digitos, true));
+            }
     m_cxGridOperadoraView->resizeColumnsToContents();
     if (RowCount() > 0)
         m_cxGridOperadoraView->setCurrentIndex(m_dados->index(0, 0));

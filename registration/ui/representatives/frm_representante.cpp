@@ -7,6 +7,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "registration/representatives/representante_gravacao.h"
+#include "framework/validation/kv_valid.h"
 #include "registration/ui/sections/campos_secao.h"
 #include "registration/ui/sections/consulta_cep.h"
 #include "registration/ui/sections/grade_secao.h"
@@ -152,8 +153,11 @@ void TFrmRepresentante::AtualizarPaineis()
 {
     m_lblCargo->setText(KVCamposSecao::Descricao(u"tb_cargo"_s, u"id_cargo"_s, m_edtCargo->text().toInt()));
     m_lblPais->setText(KVCamposSecao::Descricao(u"tb_paises"_s, u"id_pais"_s, m_edtPais->text().toInt()));
-    m_lblMunicipio->setText(
-        KVCamposSecao::Descricao(u"tb_municipio"_s, u"id_municipio"_s, m_edtMunicipio->text().toInt()));
+    // The seven-digit IBGE code is kept by its first six digits, as the list has it.
+    const QString municipio = KVValid::CodigoMunicipioDaLista(m_edtMunicipio->text());
+    if (municipio != m_edtMunicipio->text())
+        m_edtMunicipio->setText(municipio);
+    m_lblMunicipio->setText(KVCamposSecao::Descricao(u"tb_municipio"_s, u"id_municipio"_s, municipio.toInt()));
 }
 
 void TFrmRepresentante::trocarTipo()

@@ -140,7 +140,9 @@ QVariantMap TFrmSecaoCadastralView::LinhaAtual() const
     return linha;
 }
 
-void TFrmSecaoCadastralView::SelecionarChave(const QVariant &chave)
+bool TFrmSecaoCadastralView::SelecionarLinha(const QString &chave) { return SelecionarChave(chave); }
+
+bool TFrmSecaoCadastralView::SelecionarChave(const QVariant &chave)
 {
     int coluna = -1;
     for (int c = 0; c < m_dados->columnCount(); ++c)
@@ -152,9 +154,11 @@ void TFrmSecaoCadastralView::SelecionarChave(const QVariant &chave)
         if (m_dados->item(r, coluna) && m_dados->item(r, coluna)->data(Qt::EditRole).toString() == chave.toString()) {
             // The grid shows the data's rows in their order; its first column need not be the data's first.
             m_cxGrid->setCurrentIndex(m_colunas->index(r, 0));
-            return;
+            m_cxGrid->scrollTo(m_cxGrid->currentIndex());
+            return true;
         }
     }
+    return false;
 }
 
 void TFrmSecaoCadastralView::atualizarAcoesComuns()

@@ -63,8 +63,10 @@ public:
     int RowCount() const;
     // The field values of the current row; empty when there is none.
     QVariantMap LinhaAtual() const;
-    // Makes the row whose key field has that value current.
-    void SelecionarChave(const QVariant &chave);
+    // Makes the row whose key field has that value current; false when no row has it.
+    bool SelecionarChave(const QVariant &chave);
+    // The row a validation finding names by its key (the section's key field).
+    bool SelecionarLinha(const QString &chave) override;
 
 protected:
     const QString &Tabela() const { return m_secao.m_tabela; }

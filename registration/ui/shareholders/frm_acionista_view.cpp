@@ -85,12 +85,15 @@ bool TfrmAcionistaView::PodeIncluir()
     TAcionista_Total total;
     total.DAL().GetAcionistaTotal(total.Model());
     if (total.Model().Value(u"quotas_total"_s).toLongLong() == 0) {
-        KVWindows::MessageBox(u"Não foi informada a quantidade de Quotas !"_s, u"Atenção"_s, KVMsg::IconWarning);
+        KVWindows::MessageBox(u"Não foi informada a quantidade de Quotas !\r\n\r\nInforme o Total de Ações/Quotas em "
+                              u"\"Editar Totais...\", acima da lista, e depois cadastre os acionistas."_s,
+                              u"Atenção"_s, KVMsg::IconWarning);
         return false;
     }
     if (total.Model().AsString(u"pulverizado"_s) == u"Sim"_s) {
-        KVWindows::MessageBox(u"Para a opção pulverizado não pode cadastrar acionistas !"_s, u"Atenção"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(u"Para a opção pulverizado não pode cadastrar acionistas !\r\n\r\nPara cadastrá-los, "
+                              u"escolha \"Não\" em Totalmente Pulverizado em \"Editar Totais...\", acima da lista."_s,
+                              u"Atenção"_s, KVMsg::IconWarning);
         return false;
     }
     return true;

@@ -441,8 +441,12 @@ void TMainView::criarCentro()
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.2);
     m_lblTitulo->setFont(big);
-    // A long section caption is cut at the window's edge (whole in its hint) instead of widening the window.
-    m_lblTitulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A long section caption wraps onto a second line (whole in its hint too) instead of
+    // widening the window or being cut at its edge.
+    m_lblTitulo->setWordWrap(true);
+    QSizePolicy politica(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    politica.setHeightForWidth(true);
+    m_lblTitulo->setSizePolicy(politica);
     m_lblTitulo->setMinimumWidth(1);
     tl->addWidget(m_imgTitulo);
     tl->addWidget(m_lblTitulo, 1);

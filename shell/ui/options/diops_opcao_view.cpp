@@ -50,6 +50,11 @@ void TOpcaoView::FormShow()
     const QString trimestre = variavel(KVAppVars::IdTrimestre);
     // The movement-validation page comes from a later part of the program; without it the link is not offered.
     CarregarNavBar(DiopsOpcao::Paginas(trimestre, KVViewRegistry::IsRegistered(DiopsViews::TFrmMovPESLValidacao)));
+    // The widest and tallest page sets the dialog's size once.
+    for (const QString &link : Links()) {
+        bool bind = true;
+        ReservarEspaco(novaPagina(link.toUpper(), bind));
+    }
     AbrirOpcao();
     ControlarNavBar(QStringLiteral("IMPORTAÇÃO"));
     MarcarPrimeiroLink();
@@ -57,8 +62,15 @@ void TOpcaoView::FormShow()
 
 void TOpcaoView::ControlarNavBar(const QString &Item)
 {
-    QWidget *page = nullptr;
     bool bind = true;
+    QWidget *page = novaPagina(Item, bind);
+    MostrarPagina(page, bind);
+}
+
+QWidget *TOpcaoView::novaPagina(const QString &Item, bool &bind)
+{
+    QWidget *page = nullptr;
+    bind = true;
     if (Item == u"IMPORTAÇÃO")
         page = new TFrmOpcaoImporta;
     else if (Item == u"VALIDAÇÃO ARQUIVO XML")
@@ -80,7 +92,7 @@ void TOpcaoView::ControlarNavBar(const QString &Item)
         page = new TZQFrmOpcaoProxy;
     else if (KVString::Equals(Item, QStringLiteral("Servidor SMTP")))
         page = new TZQFrmOpcaoSMTP;
-    MostrarPagina(page, bind);
+    return page;
 }
 
 bool TOpcaoView::Validar(TKVAlertList &alerts) { return DiopsOpcao::Validar(qryOpcao, alerts); }

@@ -20,5 +20,7 @@ protected Q_SLOTS:
 
 private:
     void FormShow();
+    // The page of a link (nullptr for none); bind: whether it edits the options row.
+    QWidget *novaPagina(const QString &Item, bool &bind);
     bool m_mostrado = false;
 };

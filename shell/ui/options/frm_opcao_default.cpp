@@ -1,6 +1,7 @@
 #include "shell/ui/options/frm_opcao_default.h"
 
 #include "entities/reference/tb_municipio_entity.h"
+#include "framework/validation/kv_valid.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
@@ -110,6 +111,12 @@ void TFrmOpcaoDefault::mostrarNome()
     if (m_edtMunicipioID->text().trimmed().isEmpty()) {
         m_edtNomeMunicipio->clear();
         return;
+    }
+    // The seven-digit IBGE code is kept by its first six digits, as the list has it.
+    const QString codigo = KVValid::CodigoMunicipioDaLista(m_edtMunicipioID->text());
+    if (codigo != m_edtMunicipioID->text()) {
+        m_edtMunicipioID->setText(codigo);
+        Gravar(QStringLiteral("MunicipioID"), codigo.toInt());
     }
     QString nome;
     try {

@@ -110,6 +110,20 @@ void TZQFrmOpcao::MostrarPagina(QWidget *page, bool bind)
     page->show();
 }
 
+void TZQFrmOpcao::ReservarEspaco(QWidget *page)
+{
+    if (!page)
+        return;
+    const std::unique_ptr<QWidget> medida(page);
+    page->hide();
+    page->setParent(m_pForm);
+    page->setWindowFlags(Qt::Widget);
+    page->ensurePolished();
+    const QSize precisa = page->minimumSizeHint().expandedTo(page->minimumSize());
+    m_pForm->setMinimumSize(m_pForm->minimumSize().expandedTo(precisa));
+    resize(size().expandedTo(minimumSizeHint()));
+}
+
 void TZQFrmOpcao::btnCancelClick()
 {
     TKVfrmDialog::btnCancelClick();

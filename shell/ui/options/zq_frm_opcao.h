@@ -42,6 +42,9 @@ protected:
     void MostrarPagina(QWidget *page, bool bind = true);
     // Marks the first link as the current one (no page is opened by it).
     void MarcarPrimeiroLink();
+    // Makes room for the page (freed here) before any page is shown, so that the
+    // dialog keeps one size from page to page.
+    void ReservarEspaco(QWidget *page);
 
 protected Q_SLOTS:
     void btnCancelClick() override;

@@ -219,7 +219,7 @@ TEST_F(Quadro, BadTextOrFailedRecalculationChangesNothing)
         q.GravarCelula(TIdadeSaldoLado::Receber, 30, QStringLiteral("coletivo_pre"), QStringLiteral("5,0,0"));
         ADD_FAILURE() << "a text that is no amount was stored";
     } catch (const EKVError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Valor inválido: 5,0,0"));
+        EXPECT_EQ(e.message(), TKVCurrency::TypedTextError(QStringLiteral("5,0,0")));
     }
     EXPECT_EQ(db.Conteudo({kAtivo}), antes);
     // The balance row refuses its update: the typed cell is not kept either.

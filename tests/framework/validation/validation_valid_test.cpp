@@ -144,6 +144,15 @@ TEST(Valid, CEPAndMunicipio)
     expectOutcome(ValidMunicipio(35503, true), {false, digits}, "5 digits");
     expectOutcome(ValidMunicipio(35503080, true), {false, digits}, "8 digits");
     expectOutcome(ValidMunicipio(-355030, true), {false, digits}, "negative");
+    // The seven-digit IBGE code with its check digit right is the six-digit code of the list.
+    EXPECT_EQ(CodigoMunicipioDaLista(QStringLiteral("3550308")), QStringLiteral("355030"));
+    EXPECT_EQ(CodigoMunicipioDaLista(QStringLiteral(" 5300108 ")), QStringLiteral("530010"));
+    EXPECT_EQ(CodigoMunicipioDaLista(QStringLiteral("2201919")), QStringLiteral("220191")); // a listed exception
+    EXPECT_EQ(CodigoMunicipioDaLista(QStringLiteral("3550309")), QStringLiteral("3550309"));
+    EXPECT_EQ(CodigoMunicipioDaLista(QStringLiteral("355030")), QStringLiteral("355030"));
+    EXPECT_EQ(CodigoMunicipioDaLista(QStringLiteral("0355030")), QStringLiteral("0355030"));
+    EXPECT_EQ(CodigoMunicipioDaLista(QStringLiteral("35a0308")), QStringLiteral("35a0308"));
+    EXPECT_EQ(CodigoMunicipioDaLista(QString()), QString());
 }
 
 TEST(Valid, CRCTable)

@@ -22,7 +22,7 @@ protected:
     }
     static TCompetenciaMensalEntity periodo(const QString &competencia)
     {
-        TCompetenciaMensalEntity e = Entidade(u"123456"_s, competencia);
+        TCompetenciaMensalEntity e = Entidade(u"123455"_s, competencia);
         e.Fcnpj = u"11222333000181"_s;
         return e;
     }
@@ -58,9 +58,9 @@ TEST_F(EdicaoCompetencia, MonthRulesGiveTheirMessages)
 
 TEST_F(EdicaoCompetencia, RegistrationExistingPeriodAndOtherFields)
 {
-    InserirPeriodo(u"123456"_s, u"202403"_s);
+    InserirPeriodo(u"123455"_s, u"202403"_s);
     TCompetenciaMensalEntity e = periodo(u"202403"_s);
-    EXPECT_EQ(erros(e), QStringList{u"O Registro ANS 123456 e a Competência 202403 informados, já existem !"_s});
+    EXPECT_EQ(erros(e), QStringList{u"O Registro ANS 123455 e a Competência 202403 informados, já existem !"_s});
     // Editing does not look at registration or month.
     EXPECT_EQ(erros(e, false), QStringList());
 
@@ -76,6 +76,33 @@ TEST_F(EdicaoCompetencia, RegistrationExistingPeriodAndOtherFields)
     const QStringList lista = erros(e, false);
     ASSERT_EQ(lista.size(), 2);
     EXPECT_EQ(lista.back(), u"A Modalidade não foi informada."_s);
+}
+
+TEST_F(EdicaoCompetencia, TheCheckDigitOfTheRegistrationIsChecked)
+{
+    const QString invalido = u"O Registro ANS informado é inválido."_s;
+    const struct {
+        const char *registro;
+        QStringList esperado;
+    } casos[] = {
+        {"419761", {}},
+        {"419762", {invalido}},
+        {"054321", {}},
+        {"054320", {invalido}},
+        // Left short in the masked field, or with a letter.
+        {"41976", {invalido}},
+        {"4197a1", {invalido}},
+        // Not given: said once, not also as a wrong digit.
+        {"000000", {u"O Registro ANS não foi informado é inválido."_s}},
+        {"", {u"O Registro ANS não foi informado."_s}},
+    };
+    for (const auto &c : casos) {
+        TCompetenciaMensalEntity e = periodo(u"202404"_s);
+        e.Fregistro_ans = QString::fromLatin1(c.registro);
+        EXPECT_EQ(erros(e), c.esperado) << c.registro;
+        // An existing period keeps its registration: editing it does not look at it.
+        EXPECT_EQ(erros(e, false), QStringList()) << c.registro;
+    }
 }
 
 TEST_F(EdicaoCompetencia, SourceOfTheOpeningBalances)
@@ -102,8 +129,8 @@ TEST_F(EdicaoCompetencia, ANewPeriodBecomesTheLastOne)
     TCompetenciaMensalEntity e = periodo(u"202401"_s);
     e.Fid.clear();
     ::CompetenciaMensalEdicao::Salvar(servico, e, true, false);
-    EXPECT_EQ(e.Fid, u"123456202401"_s);
-    EXPECT_EQ(TOpcaoMensalDAO().GetUltimaCompetencia(), u"123456202401"_s);
+    EXPECT_EQ(e.Fid, u"123455202401"_s);
+    EXPECT_EQ(TOpcaoMensalDAO().GetUltimaCompetencia(), u"123455202401"_s);
     e.Fnome = u"OUTRO NOME"_s;
     ::CompetenciaMensalEdicao::Salvar(servico, e, false, false);
     EXPECT_EQ(TCompetenciaMensalDAO().GetById(e.Fid).Fnome, u"OUTRO NOME"_s);

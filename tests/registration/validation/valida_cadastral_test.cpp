@@ -133,6 +133,31 @@ TEST_F(RegistrationValidator, FindingsBreakTheirLinesWithCrLf)
     EXPECT_GE(withBreaks, 3) << a.join(u'\n').toStdString(); // CRM/CRO, actuary and the enquadramento
 }
 
+// A finding about one row of a section names that row by the section's key, so that
+// a double click on it leads to the row.
+TEST_F(RegistrationValidator, AFindingAboutOneRowCarriesItsKey)
+{
+    db.exec({u"update administrador set registro = 'CRM 123', nome = 'Ana'"_s,
+             u"update controlada set nome = 'EMPRESA #1'"_s});
+    const QString administrador = db.scalar(u"select administradorid from administrador where nome = 'Ana'"_s);
+    const QString controlada = db.scalar(u"select cpf_cnpj from controlada"_s);
+    ASSERT_FALSE(administrador.isEmpty());
+    ASSERT_FALSE(controlada.isEmpty());
+    TValidaCadastral v;
+    EXPECT_TRUE(v.Validar());
+    QStringList chaves;
+    TKVMemTable &d = v.ZQTBValidaErro().Dataset();
+    for (d.First(); !d.Eof(); d.Next())
+        chaves << d.FieldByName(u"Quadro"_s).toString() + u'|' + d.FieldByName(u"Chave"_s).toString();
+    chaves.sort();
+    EXPECT_TRUE(chaves.contains(u"Administrador|"_s + administrador)) << chaves.join(u'\n').toStdString();
+    EXPECT_TRUE(chaves.contains(u"Controlada|"_s + controlada)) << chaves.join(u'\n').toStdString();
+    // A finding about the whole section names no row.
+    for (const QString &c : chaves)
+        if (!c.startsWith(u"Administrador|"_s) && !c.startsWith(u"Controlada|"_s))
+            EXPECT_TRUE(c.endsWith(u'|')) << c.toStdString();
+}
+
 TEST(RegistrationModalityElement, ByModalityAndSegmentation)
 {
     struct Case {

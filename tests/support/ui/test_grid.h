@@ -69,4 +69,23 @@ inline bool Digitar(TKVGridView *grade, const QString &linha, const QString &cam
     return true;
 }
 
+// The editor the grid has open (a refused text keeps it open), or null.
+inline QLineEdit *EditorAberto(TKVGridView *grade)
+{
+    const QModelIndex i = grade->currentIndex();
+    return i.isValid() ? qobject_cast<QLineEdit *>(grade->indexWidget(i)) : nullptr;
+}
+
+// Esc in the open editor: the cell is given up. False when no editor was open.
+inline bool Desistir(TKVGridView *grade)
+{
+    QLineEdit *editor = EditorAberto(grade);
+    if (!editor)
+        return false;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(editor, &esc);
+    QApplication::processEvents();
+    return !EditorAberto(grade);
+}
+
 } // namespace diops::test::grade

@@ -44,11 +44,11 @@ TEST(ZQEnviaDiopsLib, ObterCausaErroANS)
         {"Address of inaccessible host", "Possível causa: Erro relacionado com Rede, Firewall ou Proxy"},
         {"Falha ao ler o documento do esquema X", "Possível causa: Não foi possível obter uma resposta"},
         {"Unable to load WSDL file https://x: refused",
-         "Possíveis causas:\r\n 1 - Servidor https://recepcao.exemplo não está liberada no firewall."},
+         "Possíveis causas:\r\n 1 - Servidor https://recepcao.exemplo não está liberado no firewall."},
         {"N\u00e3o foi poss\u00edvel obter a descri\u00e7\u00e3o do servi\u00e7o (https://x). A conex\u00e3o falhou.",
-         "Poss\u00edveis causas:\r\n 1 - Servidor https://recepcao.exemplo n\u00e3o est\u00e1 liberada no firewall."},
+         "Poss\u00edveis causas:\r\n 1 - Servidor https://recepcao.exemplo n\u00e3o est\u00e1 liberado no firewall."},
         {"A descri\u00e7\u00e3o do servi\u00e7o n\u00e3o p\u00f4de ser lida (linha 1, coluna 1).\r\nDetalhe: x",
-         "Poss\u00edveis causas:\r\n 1 - Servidor https://recepcao.exemplo n\u00e3o est\u00e1 liberada no firewall."},
+         "Poss\u00edveis causas:\r\n 1 - Servidor https://recepcao.exemplo n\u00e3o est\u00e1 liberado no firewall."},
         {"java.lang.NullPointerException",
          "Ocorreu um erro no servidor da ANS. \r\nO arquivo XML não pode ser enviado"},
         {"Sem DocumentElement (tipo:html found)", "Possível causa:\r\n1 - A Senha informada pode estar incorreta"},
@@ -63,6 +63,21 @@ TEST(ZQEnviaDiopsLib, ObterCausaErroANS)
         else
             EXPECT_TRUE(result.startsWith(error + QStringLiteral("\r\n\r\n") + QString::fromUtf8(c.causeStart)))
                 << result.toStdString();
+    }
+    // Without the server's address set the causes name it by what it is, with no blank gap.
+    {
+        diops::test::TEnvSetting semServidor(ZQTransmissaoSettings::ServidorRecepcao, QString());
+        diops::test::TEnvSetting semHost(ZQTransmissaoSettings::WebServiceHost, QString());
+        const QString wsdl = TZQEnviaDiopsLib::ObterCausaErroANS(QStringLiteral("Unable to load WSDL file"));
+        EXPECT_TRUE(wsdl.contains(QStringLiteral(" 1 - Servidor de recepção da ANS não está liberado no firewall.")))
+            << wsdl.toStdString();
+        EXPECT_TRUE(wsdl.contains(QStringLiteral(" 3 - Servidor de recepção da ANS fora do ar.")))
+            << wsdl.toStdString();
+        EXPECT_FALSE(wsdl.contains(QStringLiteral("  "))) << wsdl.toStdString();
+        const QString rede = TZQEnviaDiopsLib::ObterCausaErroANS(QStringLiteral("Address of inaccessible host"));
+        EXPECT_TRUE(rede.contains(QStringLiteral("se a porta 8181 e o endereço do servidor de recepção da ANS\r\n")))
+            << rede.toStdString();
+        EXPECT_FALSE(rede.contains(QStringLiteral("\"\""))) << rede.toStdString();
     }
     // The first matching row wins.
     EXPECT_TRUE(TZQEnviaDiopsLib::ObterCausaErroANS(QStringLiteral("unauthorized; connection timed out"))

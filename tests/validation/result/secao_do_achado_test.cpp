@@ -55,9 +55,20 @@ TEST(SecaoDoAchado, EachSectionTextTheChecksWriteNamesItsWindow)
         {"Créditos e Débitos CRCC", nomes({V::TFrmApuracaoCapitalCRC})},
         // Spelling of the text does not matter.
         {"  FLUXO   caixa ", nomes({V::TFrmFluxoCaixaTrimestralView})},
+        // The registration data: each text the registration checks write.
+        {"Operadora", nomes({V::TfrmOperadoraView})},
+        {"Segmentação", nomes({V::TfrmOperadoraView})},
+        {"Administradores", nomes({V::TfrmAdministradorView})},
+        {"Administrador", nomes({V::TfrmAdministradorView})},
+        {"Responsável", nomes({V::TfrmResponsavelView})},
+        {"Atuário", nomes({V::TfrmResponsavelView})},
+        {"Representantes", nomes({V::TfrmRepresentanteView})},
+        {"Acionistas", nomes({V::TfrmAcionistaView})},
+        {"Controladas", nomes({V::TfrmControladaView})},
+        {"Controlada", nomes({V::TfrmControladaView})},
+        {"Dependências", nomes({V::TfrmDependenciaView})},
         // No section, or one without a window of its own.
         {"", {}},
-        {"Operadora", {}},
         {"Contraprestação", {}},
     };
     for (const Caso &c : casos) {

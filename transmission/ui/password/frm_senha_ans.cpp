@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -65,6 +66,15 @@ void TFrmSenhaANS::showEvent(QShowEvent *event)
     TKVfrmDialogWH::showEvent(event);
     m_imgAviso->setPixmap(KVRes::LoadIcon(QStringLiteral("KV_Warning16")).pixmap(16, 16));
     m_edtSenha->setFocus();
+}
+
+bool TFrmSenhaANS::FormKeyDown(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_edtSenha->hasFocus()) {
+        btnOKClick();
+        return true;
+    }
+    return TKVfrmDialogWH::FormKeyDown(event);
 }
 
 void TFrmSenhaANS::btnOKClick()

@@ -20,6 +20,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Enter in the password box is OK, as in any password prompt.
+    bool FormKeyDown(QKeyEvent *event) override;
 
 protected Q_SLOTS:
     void btnOKClick() override;

@@ -214,10 +214,15 @@ TEST_F(IdadeSaldoView, TypedAmountsAreStoredToTheCentAndTheGridShowsTheStoredVal
     EXPECT_EQ(Celula(receber, QStringLiteral("(-)Faturamento Antecipado"), QStringLiteral("individual_pre"))
                   .data(Qt::ForegroundRole),
               QVariant(QBrush(Qt::red)));
-    // A text that is no amount is refused with its message and changes nothing.
+    // A text that is no amount is refused with its message and changes nothing; the
+    // editor stays open on the cell with the text.
     ASSERT_TRUE(Digitar(receber, QStringLiteral("a Vencer"), QStringLiteral("coletivo_pre"), QStringLiteral("12,3,4")));
     QApplication::processEvents();
-    EXPECT_EQ(m_ui->LastText(), QStringLiteral("Valor inválido: 12,3,4"));
+    EXPECT_EQ(m_ui->LastText(), TKVCurrency::TypedTextError(QStringLiteral("12,3,4")));
+    ASSERT_NE(EditorAberto(receber), nullptr);
+    EXPECT_EQ(EditorAberto(receber)->text(), QStringLiteral("12,3,4"));
+    EXPECT_EQ(receber->currentIndex(), Celula(receber, QStringLiteral("a Vencer"), QStringLiteral("coletivo_pre")));
+    EXPECT_TRUE(Desistir(receber));
     EXPECT_EQ(
         celula(QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201204"), 0, QStringLiteral("coletivo_pre")),
         QStringLiteral("null"));

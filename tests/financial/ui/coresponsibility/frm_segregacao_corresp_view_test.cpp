@@ -80,7 +80,10 @@ TEST_F(SegregacaoCorrespView, OpeningCreatesTheRowsAndTheTotalFollowsEachAmount)
     // A text that is no amount is refused with its message and nothing changes.
     ASSERT_TRUE(Digitar(g, linha82, QStringLiteral("PEONA"), QStringLiteral("abc")));
     QApplication::processEvents();
-    EXPECT_EQ(m_ui->LastText(), QStringLiteral("Valor inválido: abc"));
+    EXPECT_EQ(m_ui->LastText(), TKVCurrency::TypedTextError(QStringLiteral("abc")));
+    ASSERT_NE(EditorAberto(g), nullptr);
+    EXPECT_EQ(EditorAberto(g)->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(Desistir(g));
     EXPECT_EQ(total("PEONA"), QStringLiteral("-1.50"));
 }
 

@@ -4,6 +4,11 @@
 #include "financial/ui/market_risk/risco_mercado_conta_list_view.h"
 #include "financial/ui/market_risk/risco_mercado_edit_view.h"
 #include "financial/ui/market_risk/risco_mercado_list_view.h"
+#include "entities/model/entities_services.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/report/kv_report_model.h"
+#include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
 #include "database/foltra_reference_lists.h"
 #include "tests/support/test_reference_folder.h"
@@ -31,6 +36,8 @@ protected:
     {
         SecaoViewTest::SetUp();
         TornarAtual(u"202304"_s);
+        TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, u"OPERADORA DE TESTE S.A."_s);
+        TKVApplication::GetInstance()->SetVar(KVAppVars::CnpjOperadora, u"12345678000195"_s);
     }
     void lista() const
     {
@@ -88,6 +95,26 @@ TEST_F(RiscoMercadoView, TheSameAccountTwiceListedWithItsDescription)
     EXPECT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->item(0, 2)->text(), u"1.000,00"_s);
     EXPECT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->item(0, 6)->text(), u"0,1594"_s);
 
+    // With lines listed they can be printed: the preview gets them as the grid shows them.
+    ASSERT_TRUE(Child<QAction>(*w, u"alImprimir"_s)->isEnabled());
+    std::vector<TKVReportDocument> impressos;
+    KVServiceRegistry::Register(EntitiesServices::ReportPreview,
+                                [&](const TKVReportDocument &d, const QString &) { impressos.push_back(d); });
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
+    KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
+    ASSERT_EQ(impressos.size(), 1u) << m_ui->LastText().toStdString();
+    EXPECT_EQ(impressos[0].Header.Lines[0].Center, u"CAPITAL BASEADO EM RISCOS - RISCO DE MERCADO - ALM"_s);
+    const auto &tabela = std::get<TKVReportTable>(impressos[0].Parts.at(0).Items.at(0));
+    ASSERT_EQ(tabela.Columns.size(), 7u);
+    EXPECT_EQ(tabela.Columns[4].Caption, u"Prazo Médio (Meses)"_s);
+    ASSERT_EQ(tabela.Rows.size(), 2u);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 7; ++c)
+            EXPECT_EQ(tabela.Rows[size_t(r)].Values.value(c).toString(),
+                      Child<QTableWidget>(*w, u"cxGrid"_s)->item(r, c)->text())
+                << r << ' ' << c;
+    EXPECT_EQ(tabela.Rows[0].Values.value(2).toString(), u"1.000,00"_s);
+
     Child<QTableWidget>(*w, u"cxGrid"_s)->setCurrentCell(1, 0);
     m_ui->QueueAnswer(KVMsg::IdNo);
     Child<QAction>(*w, u"alExcluir"_s)->trigger();
@@ -96,6 +123,10 @@ TEST_F(RiscoMercadoView, TheSameAccountTwiceListedWithItsDescription)
     m_ui->QueueAnswer(KVMsg::IdYes);
     Child<QAction>(*w, u"alExcluir"_s)->trigger();
     EXPECT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->rowCount(), 1);
+    m_ui->QueueAnswer(KVMsg::IdYes);
+    Child<QAction>(*w, u"alExcluir"_s)->trigger();
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->rowCount(), 0);
+    EXPECT_FALSE(Child<QAction>(*w, u"alImprimir"_s)->isEnabled());
 }
 
 TEST_F(RiscoMercadoView, TheDialogReportsEveryFailingCheckInOneBox)

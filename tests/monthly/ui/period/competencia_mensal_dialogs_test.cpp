@@ -29,9 +29,10 @@ protected:
         MensalTest::SetUp();
         SetCompetenciaAtual(QString());
     }
-    static void preencher(TCompetenciaMensalEditView &d, const QString &competencia)
+    static void preencher(TCompetenciaMensalEditView &d, const QString &competencia,
+                          const QString &registro = u"123455"_s)
     {
-        Child<QLineEdit>(d, u"edtRegistro_Ans"_s)->setText(u"123456"_s);
+        Child<QLineEdit>(d, u"edtRegistro_Ans"_s)->setText(registro);
         Child<QLineEdit>(d, u"edtCnpj"_s)->setText(u"11222333000181"_s);
         Child<QLineEdit>(d, u"edtNome"_s)->setText(u"OPERADORA MENSAL"_s);
         Child<QLineEdit>(d, u"edtModalidade_id"_s)->setText(u"MEDGR"_s);
@@ -73,11 +74,63 @@ TEST_F(CompetenciaMensalDialogs, AValidPeriodIsCreatedAndBecomesTheLastOne)
     preencher(d, u"202402"_s);
     Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(d.GetID(), u"123456202402"_s);
+    EXPECT_EQ(d.GetID(), u"123455202402"_s);
     EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 1);
-    EXPECT_EQ(Linhas(u"123456202402"_s).size(), ContasPlano().size());
+    EXPECT_EQ(Linhas(u"123455202402"_s).size(), ContasPlano().size());
     TOpcaoMensalDAO dao;
-    EXPECT_EQ(dao.GetUltimaCompetencia(), u"123456202402"_s);
+    EXPECT_EQ(dao.GetUltimaCompetencia(), u"123455202402"_s);
+}
+
+TEST_F(CompetenciaMensalDialogs, ARegistrationWithAWrongCheckDigitIsRefused)
+{
+    TCompetenciaMensalEditView d;
+    d.show();
+    preencher(d, u"202402"_s, u"41976-2"_s);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtRegistro_Ans"_s)->text(), u"41976-2"_s);
+    Child<QPushButton>(d, u"btnOK"_s)->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.result(), 0);
+    ASSERT_EQ(door.ui().History().size(), 1u);
+    EXPECT_EQ(door.ui().History().back().kind, u"alert"_s);
+    EXPECT_TRUE(door.ui().History().back().text.contains(u"O Registro ANS informado é inválido."_s))
+        << door.ui().History().back().text.toStdString();
+    EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 0);
+    // The right digit: the period is created under it.
+    Child<QLineEdit>(d, u"edtRegistro_Ans"_s)->setText(u"419761"_s);
+    Child<QPushButton>(d, u"btnOK"_s)->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.GetID(), u"419761202402"_s);
+    EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 1);
+}
+
+TEST_F(CompetenciaMensalDialogs, ANameLongerThanSixtyIsRefusedWholeAndNeverCut)
+{
+    TCompetenciaMensalEditView d;
+    d.show();
+    preencher(d, u"202402"_s);
+    QStringList palavras;
+    for (int i = 0; i < 30; ++i)
+        palavras << u"OPERADORA"_s;
+    const QString longo = palavras.join(u' ').left(300);
+    ASSERT_EQ(longo.size(), 299);
+    // Typed or pasted, the name stays whole in its box.
+    Child<QLineEdit>(d, u"edtNome"_s)->setText(longo);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtNome"_s)->text(), longo);
+    Child<QPushButton>(d, u"btnOK"_s)->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.result(), 0);
+    ASSERT_EQ(door.ui().History().size(), 1u);
+    EXPECT_EQ(door.ui().History().back().kind, u"alert"_s);
+    EXPECT_TRUE(
+        door.ui().History().back().text.contains(u"O Nome tem 299 caracteres; o máximo é 60. Abrevie-o para gravar."_s))
+        << door.ui().History().back().text.toStdString();
+    EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 0);
+    // Sixty characters are taken as typed.
+    const QString sessenta = longo.left(59) + u'A';
+    Child<QLineEdit>(d, u"edtNome"_s)->setText(sessenta);
+    Child<QPushButton>(d, u"btnOK"_s)->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted) << door.ui().LastText().toStdString();
+    EXPECT_EQ(db.scalar(u"select nome from competencia_mensal"_s), sessenta);
 }
 
 TEST_F(CompetenciaMensalDialogs, AFailingCreationIsShownAndTheDialogStaysOpen)

@@ -23,13 +23,17 @@
 #include "tests/support/test_balancete.h"
 #include "tests/support/test_pesl.h"
 #include "tests/support/ui/test_child.h"
+#include "tests/support/ui/test_grid.h"
+#include "tests/support/ui/test_real_boxes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -157,8 +161,65 @@ TEST_F(View, ATypedDebitIsRoundedMadePositiveAndRolledUp)
     // A negative amount is red.
     ASSERT_TRUE(w->Modelo()->setData(celula(*w, u"411110011"_s, M::cCredito), u"400"_s));
     EXPECT_EQ(celula(*w, u"4"_s, M::cSaldoFinal).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    // Refused without a post; told once the grid is done with its editor.
     EXPECT_FALSE(w->Modelo()->setData(celula(*w, u"411110011"_s, M::cCredito), u"12,3,4"_s));
-    EXPECT_EQ(caixas().last(), u"Atenção: Valor inválido: 12,3,4"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(caixas().last(), u"Atenção: "_s + TKVCurrency::TypedTextError(u"12,3,4"_s));
+}
+
+TEST_F(View, AMistypedAmountKeepsItsEditorOpenWithEnterAndTab)
+{
+    Trimestre(u"202402"_s);
+    InserirComPrefixos(u"411110011"_s, "100");
+    const QList<Linha> antes = linhas(kOp, u"202402"_s);
+    // The program's own boxes on screen: each takes the focus from the grid's editor.
+    CaixasNaTelaScope caixasNaTela;
+    auto w = view();
+    w->activateWindow();
+    Child<QRadioButton>(*w, u"rdgDespesa"_s)->click();
+    auto *grade = Child<TKVGridView>(*w, u"cxGrid"_s);
+    int caixasVistas = 0;
+    for (int coluna : {int(M::cSaldoAnterior), int(M::cDebito), int(M::cCredito)})
+        for (int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Tab)})
+            for (const QString &texto : {u"12x5"_s, u"abc"_s}) {
+                SCOPED_TRACE(
+                    QString(QString::number(coluna) + u" "_s + QString::number(tecla) + u" "_s + texto).toStdString());
+                const QModelIndex i = grade->model()->index(w->Modelo()->LinhaDaConta(u"411110011"_s),
+                                                            grade::Coluna(grade, M::NomeCampo(coluna)));
+                grade->setCurrentIndex(i);
+                grade->edit(i);
+                const QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(grade->indexWidget(i));
+                ASSERT_TRUE(editor);
+                editor->setText(texto);
+                QKeyEvent press(QEvent::KeyPress, tecla, Qt::NoModifier);
+                QApplication::sendEvent(editor, &press);
+                for (int n = 0; n < 5; ++n)
+                    QApplication::processEvents();
+                ASSERT_TRUE(editor) << "the editor was freed under the grid";
+                EXPECT_EQ(grade->indexWidget(i), editor.data());
+                EXPECT_EQ(editor->text(), texto);
+                ASSERT_EQ(caixasNaTela.Mostradas().size(), ++caixasVistas);
+                EXPECT_EQ(caixasNaTela.Mostradas().last(), u"Atenção: "_s + TKVCurrency::TypedTextError(texto));
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(editor, &esc);
+                QApplication::processEvents();
+                EXPECT_EQ(grade->indexWidget(i), nullptr);
+            }
+    EXPECT_EQ(linhas(kOp, u"202402"_s), antes);
+    // Corrected, the amount is posted and rolled up as ever.
+    const QModelIndex debito = grade->model()->index(w->Modelo()->LinhaDaConta(u"411110011"_s),
+                                                     grade::Coluna(grade, M::NomeCampo(M::cDebito)));
+    grade->setCurrentIndex(debito);
+    grade->edit(debito);
+    auto *editor = qobject_cast<QLineEdit *>(grade->indexWidget(debito));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(u"12,5"_s);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    for (int n = 0; n < 5; ++n)
+        QApplication::processEvents();
+    EXPECT_EQ(celula(*w, u"4"_s, M::cSaldoFinal).data().toString(), u"112,50"_s);
+    EXPECT_EQ(caixasNaTela.Mostradas().size(), caixasVistas);
 }
 
 TEST_F(View, CellsThatTakeValuesByQuarterAndDigits)

@@ -145,11 +145,20 @@ TEST_F(BranchWindows, ForeignBranchReopensTicked)
     EXPECT_TRUE(Child<QCheckBox>(*d, u"chkEstrangeiro"_s)->isChecked());
 }
 
-TEST_F(BranchWindows, UnknownMunicipalityIsCleared)
+TEST_F(BranchWindows, UnknownMunicipalityIsClearedAndASevenDigitOneKeptByItsSix)
 {
     Aberto<TfrmDependencia> d{storedRow(u"11222333000181"_s)};
     EXPECT_NE(Child<QLabel>(*d, u"lblMunicipio"_s)->text(), u"?"_s);
     Child<QLineEdit>(*d, u"edtMunicipio"_s)->setText(u"999999"_s);
+    d->AtualizarMunicipio();
+    EXPECT_EQ(Child<QLabel>(*d, u"lblMunicipio"_s)->text(), u"?"_s);
+    EXPECT_TRUE(Child<QLineEdit>(*d, u"edtMunicipio"_s)->text().isEmpty());
+    // The seven-digit IBGE code is the municipality of the list; with a wrong check digit it is none.
+    Child<QLineEdit>(*d, u"edtMunicipio"_s)->setText(u"3550308"_s);
+    d->AtualizarMunicipio();
+    EXPECT_EQ(Child<QLineEdit>(*d, u"edtMunicipio"_s)->text(), u"355030"_s);
+    EXPECT_NE(Child<QLabel>(*d, u"lblMunicipio"_s)->text(), u"?"_s);
+    Child<QLineEdit>(*d, u"edtMunicipio"_s)->setText(u"3550309"_s);
     d->AtualizarMunicipio();
     EXPECT_EQ(Child<QLabel>(*d, u"lblMunicipio"_s)->text(), u"?"_s);
     EXPECT_TRUE(Child<QLineEdit>(*d, u"edtMunicipio"_s)->text().isEmpty());

@@ -68,6 +68,24 @@ TEST_F(ControlledCompanyWindows, DeletingACompanyOfTheParticipationsAsksTheLonge
     EXPECT_EQ(view->RowCount(), 1);
 }
 
+// A validation finding about one company opens the list on that company's row.
+TEST_F(ControlledCompanyWindows, AFindingsKeyMakesItsCompanyCurrent)
+{
+    RegistrationViews::Register();
+    std::unique_ptr<QWidget> w(KVViewRegistry::Create(DiopsViews::TfrmControladaView));
+    auto *view = qobject_cast<TfrmControladaView *>(w.get());
+    ASSERT_NE(view, nullptr);
+    view->show();
+    TKVfrmForm *secao = view;
+    for (const QString &cnpj : {u"11222333000262"_s, u"11222333000181"_s}) {
+        EXPECT_TRUE(secao->SelecionarLinha(cnpj));
+        EXPECT_EQ(view->LinhaAtual().value(u"cpf_cnpj"_s).toString(), cnpj);
+    }
+    // A key no row has leaves the current row.
+    EXPECT_FALSE(secao->SelecionarLinha(u"99999999000199"_s));
+    EXPECT_EQ(view->LinhaAtual().value(u"cpf_cnpj"_s).toString(), u"11222333000181"_s);
+}
+
 TEST_F(ControlledCompanyWindows, DialogRules)
 {
     const QLocale local;

@@ -29,6 +29,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace frm_operadora_test {
@@ -280,6 +281,61 @@ TEST_F(OperatorWindows, AnEmptyCompanyNameIsRefusedByName)
     EXPECT_EQ(state(), antes);
 }
 
+TEST_F(OperatorWindows, ASevenDigitMunicipalityCodeIsKeptByItsSixAndAnUnknownOneIsRefused)
+{
+    const QStringList antes = state();
+    Aberto d;
+    // The IBGE code with its check digit names the municipality of the list.
+    for (const auto &[coluna, ibge, lista] :
+         {std::tuple{u"id_municipio"_s, u"3550308"_s, u"355030"_s},
+          std::tuple{u"id_municipio_correspondencia"_s, u"3304557"_s, u"330455"_s}}) {
+        d->Campo(coluna)->setText(ibge);
+        Q_EMIT d->Campo(coluna)->editingFinished();
+        EXPECT_EQ(d->Campo(coluna)->text(), lista);
+        EXPECT_FALSE(d->Descricao(coluna)->text().isEmpty()) << coluna.toStdString();
+    }
+    // A wrong check digit, or a code the list does not hold, is refused at OK and nothing is saved.
+    for (const auto &[coluna, codigo, nome] :
+         {std::tuple{u"id_municipio"_s, u"3550309"_s, u"Município"_s},
+          std::tuple{u"id_municipio_correspondencia"_s, u"999999"_s, u"Município de Correspondência"_s}}) {
+        d->Campo(u"id_municipio"_s)->setText(u"355030"_s);
+        d->Campo(u"id_municipio_correspondencia"_s)->setText(u"355030"_s);
+        d->Campo(coluna)->setText(codigo);
+        Q_EMIT d->Campo(coluna)->editingFinished();
+        EXPECT_EQ(d->Campo(coluna)->text(), codigo);
+        EXPECT_TRUE(d->Descricao(coluna)->text().isEmpty());
+        d->Campo(u"nome"_s)->setText(u"OUTRO NOME"_s);
+        scripted.ui().ClearHistory();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
+        EXPECT_EQ(d.resultado, -1);
+        EXPECT_TRUE(scripted.ui().LastText().contains(u"O código do "_s + nome + u" é inválido: "_s + codigo +
+                                                      u" não está na lista de municípios"_s))
+            << scripted.ui().LastText().toStdString();
+        EXPECT_EQ(state(), antes);
+    }
+}
+
+TEST_F(OperatorWindows, ATextLongerThanItsColumnIsRefusedNotCut)
+{
+    const QStringList antes = state();
+    Aberto d;
+    QStringList palavras;
+    for (int i = 0; i < 30; ++i)
+        palavras << u"OPERADORA"_s;
+    const QString longo = palavras.join(u' ');
+    d->Campo(u"nome"_s)->setText(longo);
+    d->Campo(u"bairro_correspondencia"_s)->setText(u"Jardim das Flores do Campo"_s);
+    EXPECT_EQ(d->Campo(u"nome"_s)->text(), longo);
+    Child<QPushButton>(d, u"btnOK"_s)->click();
+    EXPECT_EQ(d.resultado, -1);
+    const QString texto = scripted.ui().LastText();
+    EXPECT_TRUE(texto.contains(u"O campo \"Razão Social\" tem 299 caracteres; o máximo é 60. Abrevie-o para gravar."_s))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"O campo \"Bairro de Correspondência\" tem 26 caracteres; o máximo é 20."_s))
+        << texto.toStdString();
+    EXPECT_EQ(state(), antes);
+}
+
 TEST_F(OperatorWindows, SgsauFillsTheOnlySegmentation)
 {
     Aberto d;
@@ -380,6 +436,9 @@ TEST_F(OperatorWindows, ViewOpensByNameAndPrintsBothReports)
     view->show();
     EXPECT_EQ(view->RowCount(), 1);
     EXPECT_TRUE(Child<QAction>(view, u"alEditar"_s)->isEnabled());
+    const auto *grade = Child<QTableView>(view, u"cxGridOperadoraView"_s);
+    EXPECT_EQ(grade->model()->headerData(3, Qt::Horizontal).toString(), u"CNPJ"_s);
+    EXPECT_EQ(grade->model()->index(0, 3).data().toString(), u"11.444.777/0001-61"_s);
     std::vector<int> pedidos;
     KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(r); });
     Child<QAction>(view, u"alImprimirOperadora"_s)->trigger();

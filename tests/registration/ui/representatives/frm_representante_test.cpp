@@ -127,6 +127,21 @@ TEST_F(RepresentativeWindows, RoleRuleAndDefaultCountry)
               u"ANS||0"_s);
 }
 
+TEST_F(RepresentativeWindows, ASevenDigitMunicipalityCodeIsKeptByItsSix)
+{
+    Aberto<TFrmRepresentante> d{QVariantMap(), 1};
+    auto *municipio = Child<QLineEdit>(*d, u"edtMunicipio"_s);
+    municipio->setText(u"3550308"_s);
+    Q_EMIT municipio->editingFinished();
+    EXPECT_EQ(municipio->text(), u"355030"_s);
+    EXPECT_FALSE(Child<QLabel>(*d, u"lblMunicipio"_s)->text().isEmpty());
+    // A wrong check digit names no municipality.
+    municipio->setText(u"3550309"_s);
+    Q_EMIT municipio->editingFinished();
+    EXPECT_EQ(municipio->text(), u"3550309"_s);
+    EXPECT_TRUE(Child<QLabel>(*d, u"lblMunicipio"_s)->text().isEmpty());
+}
+
 TEST_F(RepresentativeWindows, RefusalsOfTheDialog)
 {
     struct Case {

@@ -78,9 +78,12 @@ TEST_F(ShareholderWindows, NewQuarterAsksForTheQuotasFirst)
         const char *update;
         QString warning;
     } cases[] = {
-        {"no total", nullptr, u"Não foi informada a quantidade de Quotas !"_s},
+        {"no total", nullptr,
+         u"Não foi informada a quantidade de Quotas !\r\n\r\nInforme o Total de Ações/Quotas em \"Editar Totais...\","
+         u" acima da lista, e depois cadastre os acionistas."_s},
         {"dispersed", "update acionista_total set quotas_total = 1000",
-         u"Para a opção pulverizado não pode cadastrar acionistas !"_s},
+         u"Para a opção pulverizado não pode cadastrar acionistas !\r\n\r\nPara cadastrá-los, escolha \"Não\" em"
+         u" Totalmente Pulverizado em \"Editar Totais...\", acima da lista."_s},
     };
     int dialogos = 0;
     view->ExecutarDialogo = [&](QDialog &d) {

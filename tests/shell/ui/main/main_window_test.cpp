@@ -880,6 +880,14 @@ TEST_F(MainWindow, AtTheScreensWidthNeitherALongCaptionNorTheToolBarWidenOrOverf
     EXPECT_LE(w.minimumSizeHint().width(), 1280);
     EXPECT_LE(w.sizeHint().width(), 1280);
     EXPECT_TRUE(Child<QLabel>(w, u"lblTitulo"_s)->toolTip().startsWith(QStringLiteral("Preenchimento com valores")));
+    // The caption is read whole: it wraps onto the lines it needs instead of being cut.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    auto *titulo = Child<QLabel>(w, u"lblTitulo"_s);
+    EXPECT_TRUE(titulo->wordWrap());
+    EXPECT_LT(titulo->width(), titulo->fontMetrics().horizontalAdvance(titulo->text()));
+    EXPECT_GE(titulo->height(), titulo->heightForWidth(titulo->width()));
+    EXPECT_GE(titulo->height(), 2 * titulo->fontMetrics().lineSpacing());
     auto *tb = w.findChild<QToolBar *>(QStringLiteral("tbPrincipal"));
     ASSERT_NE(tb, nullptr);
     QCoreApplication::processEvents();

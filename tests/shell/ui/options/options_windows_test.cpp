@@ -35,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -228,6 +229,28 @@ TEST_F(OptionsWindows, PagesFollowTheQuarter)
     EXPECT_EQ(view->Links().last(), QStringLiteral("Servidor SMTP"));
 }
 
+TEST_F(OptionsWindows, TheDialogKeepsOneSizeFromPageToPage)
+{
+    // A page wider than the dialog opens with.
+    KVViewRegistry::RegisterClass(DiopsViews::TFrmMovPESLValidacao, [] {
+        auto *largo = new QLabel(QStringLiteral("PESL"));
+        largo->setMinimumSize(900, 200);
+        return static_cast<QWidget *>(largo);
+    });
+    const auto remover = qScopeGuard([] { KVViewRegistry::UnRegisterClass(DiopsViews::TFrmMovPESLValidacao); });
+    auto view = open();
+    QCoreApplication::processEvents();
+    const QSize tamanho = view->size();
+    EXPECT_GE(tamanho.width(), 900);
+    for (const QString &link : view->Links()) {
+        ASSERT_TRUE(view->SelecionarLink(link));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->size(), tamanho) << link.toStdString();
+        ASSERT_NE(view->PaginaAtual(), nullptr);
+        EXPECT_GE(view->PaginaAtual()->width(), view->PaginaAtual()->minimumWidth()) << link.toStdString();
+    }
+}
+
 TEST_F(OptionsWindows, ImportPageTextOfTheQuarterYear)
 {
     const QString frase = QStringLiteral("1 - Ato Cooperativo Principal");
@@ -334,6 +357,14 @@ TEST_F(OptionsWindows, DefaultMunicipalityIsCheckedOnEntryAndAtOk)
     EXPECT_TRUE(Child<QRadioButton>(*p, u"rbSugerir"_s)->isChecked());
     EXPECT_FALSE(Child<QLineEdit>(*p, u"edtMunicipioID"_s)->isReadOnly());
     EXPECT_EQ(Child<QLineEdit>(*p, u"edtNomeMunicipio"_s)->text(), QStringLiteral("Ariquemes-RO"));
+
+    // The seven-digit IBGE code of the same municipality is kept by its six digits.
+    type(Child<QLineEdit>(*p, u"edtMunicipioID"_s), QStringLiteral("1100023"));
+    Q_EMIT Child<QLineEdit>(*p, u"edtMunicipioID"_s)->editingFinished();
+    EXPECT_EQ(Child<QLineEdit>(*p, u"edtMunicipioID"_s)->text(), QStringLiteral("110002"));
+    EXPECT_EQ(view->qryOpcao.AsInteger(QStringLiteral("MunicipioID")), 110002);
+    EXPECT_EQ(Child<QLineEdit>(*p, u"edtNomeMunicipio"_s)->text(), QStringLiteral("Ariquemes-RO"));
+    EXPECT_TRUE(m_ui->History().empty());
 
     type(Child<QLineEdit>(*p, u"edtMunicipioID"_s), QStringLiteral("1"));
     Q_EMIT Child<QLineEdit>(*p, u"edtMunicipioID"_s)->editingFinished();

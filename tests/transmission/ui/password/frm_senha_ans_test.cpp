@@ -7,7 +7,9 @@
 #include "framework/system/diops_view_names.h"
 #include "transmission/ui/transmission_views.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -67,6 +69,37 @@ TEST_F(PasswordDialog, BlankIsRefusedAndAnyOtherTextComesBackAsTyped)
             EXPECT_EQ(m_ui->History().back().text, QStringLiteral("Informe a senha."));
             EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Atenção"));
             EXPECT_TRUE(dialog->property("Senha").toString().isEmpty());
+        }
+    }
+}
+
+TEST_F(PasswordDialog, EnterInThePasswordBoxIsOk)
+{
+    for (const int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        SCOPED_TRACE(tecla);
+        for (const QString &digitada : {QString(), QStringLiteral("Senha1")}) {
+            m_ui->ClearHistory();
+            TFrmSenhaANS dialog;
+            dialog.show();
+            dialog.activateWindow();
+            QApplication::processEvents();
+            auto *edit = Child<QLineEdit>(dialog, u"edtSenha"_s);
+            edit->setFocus();
+            edit->setText(digitada);
+            QKeyEvent press(QEvent::KeyPress, tecla, tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QApplication::sendEvent(edit, &press);
+            if (digitada.isEmpty()) {
+                // Blank: the same refusal as the OK button, and the window stays.
+                EXPECT_NE(dialog.result(), 1);
+                EXPECT_TRUE(dialog.isVisible());
+                ASSERT_EQ(m_ui->History().size(), 1u);
+                EXPECT_EQ(m_ui->History().back().text, QStringLiteral("Informe a senha."));
+            } else {
+                EXPECT_EQ(dialog.result(), 1);
+                EXPECT_FALSE(dialog.isVisible());
+                EXPECT_EQ(dialog.GetSenha(), digitada);
+                EXPECT_TRUE(m_ui->History().empty());
+            }
         }
     }
 }
