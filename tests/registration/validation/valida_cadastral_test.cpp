@@ -153,9 +153,11 @@ TEST_F(RegistrationValidator, AFindingAboutOneRowCarriesItsKey)
     EXPECT_TRUE(chaves.contains(u"Administrador|"_s + administrador)) << chaves.join(u'\n').toStdString();
     EXPECT_TRUE(chaves.contains(u"Controlada|"_s + controlada)) << chaves.join(u'\n').toStdString();
     // A finding about the whole section names no row.
-    for (const QString &c : chaves)
-        if (!c.startsWith(u"Administrador|"_s) && !c.startsWith(u"Controlada|"_s))
+    for (const QString &c : chaves) {
+        if (!c.startsWith(u"Administrador|"_s) && !c.startsWith(u"Controlada|"_s)) {
             EXPECT_TRUE(c.endsWith(u'|')) << c.toStdString();
+        }
+    }
 }
 
 TEST(RegistrationModalityElement, ByModalityAndSegmentation)
