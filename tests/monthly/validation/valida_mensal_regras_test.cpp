@@ -90,6 +90,23 @@ void fluxo(const QString &id, const QString &codigo, const QString &descricao, c
     q->ExecSQL(u"gravar a linha do fluxo de caixa"_s);
 }
 
+// One row of the period's trial balance with the amounts given; a null pointer stores NULL.
+void gravarComNulos(const QString &id, const QString &conta, const char *inicial, const char *debito,
+                    const char *credito, const char *final)
+{
+    auto q = KVData::CreateQuery(
+        u"insert into balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
+        "saldo_final) values (:i, :c, :d, :si, :db, :cr, :sf)"_s);
+    q->SetParam(u"i"_s, id);
+    q->SetParam(u"c"_s, conta);
+    q->SetParam(u"d"_s, QString(u"CONTA DE TESTE "_s + conta));
+    q->SetParam(u"si"_s, balancete::valor(inicial));
+    q->SetParam(u"db"_s, balancete::valor(debito));
+    q->SetParam(u"cr"_s, balancete::valor(credito));
+    q->SetParam(u"sf"_s, balancete::valor(final));
+    q->ExecSQL(u"gravar a conta do balancete mensal"_s);
+}
+
 // Groups 1 to 4 that pass every rule of their own: 1 = 2 + 3 - 4, a result of 100.
 void gruposCorretos(const QString &id)
 {
@@ -180,6 +197,36 @@ std::vector<TCaso> casos()
           {u"BLC003"_s, u"E"_s, u"Conta não existe na Competência Mensal Anterior"_s,
            u"A Conta 211111111 - CONTA DE TESTE 211111111 não existe na Competência Anterior 2024/02"_s + CRLF +
                u"Saldo inicial: 10,00"_s}}},
+        {"valores nulos e contas seguidas de brancos",
+         u"202403"_s,
+         [](const QString &id) {
+             const QString anterior = kReg + u"202402"_s;
+             InserirPeriodo(kReg, u"202402"_s);
+             Gravar(anterior, u"111111112"_s, "0", "0", "0", "8");
+             gravarComNulos(anterior, u"121111111"_s, "0", "0", "0", nullptr);
+             // The engine finds an account whatever blanks follow it.
+             Gravar(anterior, u"211111111 "_s, "0", "0", "0", "10");
+             gruposCorretos(id);
+             gravarComNulos(id, u"111111111"_s, nullptr, "0", "0", "0");
+             Gravar(id, u"111111112"_s, "7", "1", "0", "8");
+             Gravar(id, u"121111111"_s, "5", "0", "0", "5");
+             gravarComNulos(id, u"191111111"_s, nullptr, nullptr, nullptr, nullptr);
+             Gravar(id, u"211111111"_s, "10", "0", "0", "10");
+             Gravar(id, u"291111111"_s, "0");
+             Gravar(id, u"3 "_s, "0", "0", "0", "-1");
+         },
+         {u"BLC003"_s, u"BLC004"_s, u"BLC008"_s, u"BLC010"_s},
+         {{u"BLC004"_s, u"E"_s, u"Conta com Saldo Final e Inicial divergentes entre Competências Mensais"_s,
+           u"A conta 111111112 - CONTA DE TESTE 111111112 está com Saldo Final e Inicial divergentes entre as "
+           "Competências Mensal x Mensal: "_s +
+               CRLF + u"2024/02 (saldo final)=8,00"_s + CRLF + u"2024/03 (saldo inicial)=7,00"_s},
+          {u"BLC003"_s, u"E"_s, u"Conta não existe na Competência Mensal Anterior"_s,
+           u"A Conta 121111111 - CONTA DE TESTE 121111111 não existe na Competência Anterior 2024/02"_s + CRLF +
+               u"Saldo inicial: 5,00"_s},
+          {u"BLC008"_s, u"A"_s, u"Conta com saldo 0"_s,
+           u"A Conta 291111111 - CONTA DE TESTE 291111111 está com saldo 0, verifique se o Saldo está correto."_s},
+          {u"BLC010"_s, u"E"_s, u"As contas 3 e 4 devem ter Saldo Final maior que 0"_s,
+           u"O saldo final da conta 3  - CONTA DE TESTE 3  está igual a 0."_s + CRLF + u"Saldo Final = -1,00"_s}}},
         {"conta zerada",
          u"202402"_s,
          [](const QString &id) {
