@@ -103,8 +103,8 @@ double tabelaSimples()
     q->SetParam(u"t"_s, kTri);
     q->Open(u"ler o grupo"_s);
     for (; !q->Eof(); q->Next())
-        modelo.linhas.push_back(
-            {q->FieldValue(0), q->FieldValue(1), q->FieldValue(2), q->FieldValue(3), q->FieldValue(4), q->FieldValue(5)});
+        modelo.linhas.push_back({q->FieldValue(0), q->FieldValue(1), q->FieldValue(2), q->FieldValue(3),
+                                 q->FieldValue(4), q->FieldValue(5)});
     QTableView view;
     view.setModel(&modelo);
     view.resize(kTamanho);

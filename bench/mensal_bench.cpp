@@ -62,8 +62,8 @@ struct TMesFixture {
         TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), db);
         TKVDBConnection::GetInstance()->GetConnection()->Open();
         for (const char *secao : {"4.7.6.0", "4.7.6.1"})
-            for (const auto &st : KVSqlScript::Split(
-                     KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QString::fromLatin1(secao))))
+            for (const auto &st :
+                 KVSqlScript::Split(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QString::fromLatin1(secao))))
                 Sql(st.text);
         periodo(kMesAnterior);
         periodo(kMes);
@@ -75,7 +75,8 @@ struct TMesFixture {
         const QString zero = u"MOD(:i, 1013) = 0"_s;
         Linhas(n, u"INSERT INTO balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, "
                   "credito, saldo_final) VALUES ('%1', %2, 'Conta de teste número ' || :i || ' – provisão', "
-                  "IIF(%6, 0, %3), IIF(%6, 0, %4), IIF(%6, 0, %5), IIF(%6, 0, %3 + %4 - %5))"_s.arg(kId, conta, inicial, debito, credito)
+                  "IIF(%6, 0, %3), IIF(%6, 0, %4), IIF(%6, 0, %5), IIF(%6, 0, %3 + %4 - %5))"_s
+                      .arg(kId, conta, inicial, debito, credito)
                       .arg(zero));
         struct TGrupo {
             const char *conta;
@@ -86,10 +87,8 @@ struct TMesFixture {
                                 TGrupo{"4", "0", "800"}, TGrupo{"61", "0", "0"}, TGrupo{"121", "300", "350"},
                                 TGrupo{"19", "10", "10"}, TGrupo{"29", "10", "10"}})
             Sql(u"INSERT INTO balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, "
-                "credito, saldo_final) VALUES ('%1', '%2', 'GRUPO %2', %3, 0, 0, %4)"_s.arg(kId,
-                                                                                              QString::fromLatin1(g.conta),
-                                                                                              QString::fromLatin1(g.inicial),
-                                                                                              QString::fromLatin1(g.final)));
+                "credito, saldo_final) VALUES ('%1', '%2', 'GRUPO %2', %3, 0, 0, %4)"_s.arg(
+                    kId, QString::fromLatin1(g.conta), QString::fromLatin1(g.inicial), QString::fromLatin1(g.final)));
         Sql(u"INSERT INTO balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
             "saldo_final) SELECT '%1', conta, descricao, saldo_inicial - debito, debito, credito, "
             "IIF(MOD(id, 1019) = 0, saldo_inicial + 1, saldo_inicial) FROM balancete_mensal WHERE "
@@ -127,7 +126,7 @@ struct TMesFixture {
               TFluxo{"400", "CAIXA LÍQUIDO", "50"}})
             Sql(u"INSERT INTO fluxo_caixa_mensal (competencia_mensal_id, codigo, descricao, valor) VALUES ('%1', '%2', "
                 "'%3', %4)"_s.arg(kId, QString::fromLatin1(f.codigo), QString::fromUtf8(f.descricao),
-                                   QString::fromLatin1(f.valor)));
+                                  QString::fromLatin1(f.valor)));
         // The engine's statistics of the new rows, as an imported database would have them.
         Sql(u"SET STATISTICS INDEX idx_balancete_mensal"_s);
     }
