@@ -2,8 +2,10 @@
 // makes it for the direct route (its writer, the schema check fed with the writer's
 // pieces, then what the window keeps of the filing for the send), above the memory
 // before it, beside the size of the file written (goal: at most 2x at 200,000
-// accounts). The quarter of a cooperative as in the filing's benchmark, at 1,000 to
-// 200,000 accounts (DIOPS_BENCH_CONTAS), its schema the tests' one.
+// accounts). A second line goes on to the text the request of the send carries (two
+// bytes a character, made from the pieces kept), which the route then sends. The
+// quarter of a cooperative as in the filing's benchmark, at 1,000 to 200,000 accounts
+// (DIOPS_BENCH_CONTAS), its schema the tests' one.
 #include "bench/xml_trimestre_fixture.h"
 #include "framework/files/kv_reference_folder.h"
 #include "xml/ui/financial/diops_gera_envia_xml_financeiro_view.h"
@@ -50,7 +52,7 @@ void BM_GeraEnviaMemoria(benchmark::State &state)
     TTrimestreXml::Contas(n);
     f.Gerar();
     const double tamanho = double(QFileInfo(f.arquivo).size());
-    qint64 pico = 0;
+    qint64 pico = 0, picoTexto = 0;
     TJanelaDoBench janela(f.dir.path());
     for (auto _ : state) {
         {
@@ -62,6 +64,11 @@ void BM_GeraEnviaMemoria(benchmark::State &state)
             TZQArquivoEnvio arquivo;
             janela.GerarEConferir(arquivo);
         });
+        picoTexto = PicoAcima([&] {
+            TZQArquivoEnvio arquivo;
+            janela.GerarEConferir(arquivo);
+            TZQEnvioXML::TextoParaEnvio(arquivo);
+        });
     }
     const double mb = 1048576.0;
     state.counters["memoria_razao"] = double(pico) / tamanho;
@@ -69,6 +76,8 @@ void BM_GeraEnviaMemoria(benchmark::State &state)
     std::printf("  %-52s %7.1fMB %7.1fMB %7.2f %7s  %s\n", "pico da geração como a janela a faz x arquivo",
                 double(pico) / mb, tamanho / mb, double(pico) / tamanho, n >= 200000 ? "<= 2.0" : "",
                 n < 200000 ? "" : (double(pico) / tamanho <= 2.0 ? "ok" : "FORA DA META"));
+    std::printf("  %-52s %7.1fMB %7.1fMB %7.2f\n", "  (até o texto do pedido de envio x arquivo)",
+                double(picoTexto) / mb, tamanho / mb, double(picoTexto) / tamanho);
     std::fflush(stdout);
 }
 

@@ -94,17 +94,19 @@ void fluxo(const QString &id, const QString &codigo, const QString &descricao, c
 void gravarComNulos(const QString &id, const QString &conta, const char *inicial, const char *debito,
                     const char *credito, const char *final)
 {
-    auto q = KVData::CreateQuery(
-        u"insert into balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
-        "saldo_final) values (:i, :c, :d, :si, :db, :cr, :sf)"_s);
-    q->SetParam(u"i"_s, id);
-    q->SetParam(u"c"_s, conta);
-    q->SetParam(u"d"_s, QString(u"CONTA DE TESTE "_s + conta));
-    q->SetParam(u"si"_s, balancete::valor(inicial));
-    q->SetParam(u"db"_s, balancete::valor(debito));
-    q->SetParam(u"cr"_s, balancete::valor(credito));
-    q->SetParam(u"sf"_s, balancete::valor(final));
-    q->ExecSQL(u"gravar a conta do balancete mensal"_s);
+    Gravar(id, conta, inicial, debito, credito, final);
+    const std::pair<QString, const char *> colunas[] = {
+        {u"saldo_inicial"_s, inicial}, {u"debito"_s, debito}, {u"credito"_s, credito}, {u"saldo_final"_s, final}};
+    for (const auto &[coluna, valor] : colunas) {
+        if (valor)
+            continue;
+        auto q = KVData::CreateQuery(
+            u"update balancete_mensal set %1 = null where competencia_mensal_id = :i and conta = :c"_s.arg(coluna));
+        q->SetParam(u"i"_s, id);
+        q->SetParam(u"c"_s, conta);
+        q->ExecSQL(u"apagar o valor da conta"_s);
+        ASSERT_EQ(q->RowsAffected(), 1);
+    }
 }
 
 // Groups 1 to 4 that pass every rule of their own: 1 = 2 + 3 - 4, a result of 100.
