@@ -1,7 +1,8 @@
 // The quarterly trial-balance view opened on a large quarter, up to its first paint
 // (the window built, the group "Ativo" read, shown and its grid drawn), beside a plain
-// table view of the same rows (one prepared reading of the group's rows into a model
-// of their values, shown at the same size and drawn), alternated in one process,
+// table view of the same rows (one prepared reading of the group's rows, fetched into
+// the query's own buffers, into a model of their values, shown at the same size and
+// drawn; a second line with the rows read through the driver), alternated in one process,
 // medians printed (goal: at most 1.5x at 200,000 accounts). The quarter holds the
 // accounts in groups 1 to 4 in turn, so that "Ativo" shows a quarter of them.
 // DIOPS_BENCH_CONTAS names the sizes ("10000,200000"), DIOPS_BENCH_RODADAS the rounds.
@@ -91,7 +92,9 @@ public:
     }
 };
 
-double tabelaSimples()
+// direta: the rows fetched into the query's own buffers (the fastest reading), else
+// through the driver.
+double tabelaSimples(bool direta)
 {
     QElapsedTimer t;
     t.start();
@@ -99,6 +102,7 @@ double tabelaSimples()
     TKVQueryPtr q = KVData::CreateQuery(
         u"select id_conta, descricao, saldo_anterior, debito, credito, saldo_final from balancete where "
         "id_operadora = :o and id_trimestre = :t and id_conta >= '1' and id_conta < '2' order by id_conta"_s);
+    q->LeituraDireta = direta;
     q->SetParam(u"o"_s, kOp);
     q->SetParam(u"t"_s, kTri);
     q->Open(u"ler o grupo"_s);
@@ -152,15 +156,17 @@ void BM_BalanceteView(benchmark::State &state)
             const int rodadas = qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS") > 0
                                     ? qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS")
                                     : (n <= 10000 ? 15 : 7);
-            std::vector<double> etapa, piso;
+            std::vector<double> etapa, piso, pisoDriver;
             // One run of each first: the engine's cache and the fonts warm.
-            tabelaSimples();
+            tabelaSimples(true);
+            tabelaSimples(false);
             QString digestoDaGrade;
             int linhas = 0;
             balancete(&digestoDaGrade, &linhas);
             for (int r = 0; r < rodadas; ++r) {
-                piso.push_back(tabelaSimples());
+                piso.push_back(tabelaSimples(true));
                 etapa.push_back(balancete());
+                pisoDriver.push_back(tabelaSimples(false));
             }
             const double razao = Mediana(etapa) / Mediana(piso);
             const bool comMeta = n >= 200000;
@@ -170,6 +176,8 @@ void BM_BalanceteView(benchmark::State &state)
             std::printf("  %-46s %9.4fs %9.4fs %7.2f %7s  %s\n", "primeira pintura x tabela simples", Mediana(etapa),
                         Mediana(piso), razao, comMeta ? "<= 1.5" : "",
                         !comMeta ? "" : (razao <= 1.5 ? "ok" : "FORA DA META"));
+            std::printf("  %-46s %9.4fs %9.4fs %7.2f\n", "  (tabela simples lida pelo driver)", Mediana(etapa),
+                        Mediana(pisoDriver), Mediana(etapa) / Mediana(pisoDriver));
             std::fflush(stdout);
         }
         state.SetIterationTime(1);
