@@ -37,36 +37,12 @@ TLinhaBalancete linhaDe(const TKVQuery &q)
             QuadroValor::FromField(q.FieldByName(u"saldo_final"_s))};
 }
 
-// A stored amount read by position. The text a two-decimal column reads as ("-12.34")
-// is converted at once; any other as QuadroValor converts it.
-TKVCurrency valorLido(const QVariant &v)
-{
-    if (v.typeId() == QMetaType::QString) {
-        const QString texto = v.toString();
-        const char16_t *c = reinterpret_cast<const char16_t *>(texto.utf16());
-        const char16_t *fim = c + texto.size();
-        const bool negativo = c != fim && *c == u'-';
-        if (negativo)
-            ++c;
-        const auto digito = [](char16_t x) { return x >= u'0' && x <= u'9'; };
-        qint64 inteiro = 0;
-        int digitos = 0;
-        // Thirteen digits and four decimals stay well inside the amount's range.
-        for (; c != fim && digito(*c) && digitos < 13; ++c, ++digitos)
-            inteiro = inteiro * 10 + (*c - u'0');
-        if (digitos > 0 && fim - c == 3 && c[0] == u'.' && digito(c[1]) && digito(c[2])) {
-            const qint64 unidades = inteiro * TKVCurrency::Scale + (c[1] - u'0') * 1000 + (c[2] - u'0') * 100;
-            return TKVCurrency::FromRaw(negativo ? -unidades : unidades);
-        }
-    }
-    return QuadroValor::FromField(v);
-}
-
 // The same from the columns of kColunasBT by position, for long readings.
 TLinhaBalancete linhaPorPosicao(const TKVQuery &q)
 {
-    return {q.FieldValue(0).toString().trimmed(), q.FieldValue(1).toString(), valorLido(q.FieldValue(2)),
-            valorLido(q.FieldValue(3)),           valorLido(q.FieldValue(4)), valorLido(q.FieldValue(5))};
+    return {q.FieldValue(0).toString().trimmed(),    q.FieldValue(1).toString(),
+            QuadroValor::FromField(q.FieldValue(2)), QuadroValor::FromField(q.FieldValue(3)),
+            QuadroValor::FromField(q.FieldValue(4)), QuadroValor::FromField(q.FieldValue(5))};
 }
 
 const QString kColunasBT = u"id_conta, descricao, saldo_anterior, debito, credito, saldo_final"_s;
