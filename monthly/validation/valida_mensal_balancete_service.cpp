@@ -5,6 +5,8 @@
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/validation/valida_mensal_core_service.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -89,7 +91,7 @@ void TValidaMensalBalanceteService::saldosMesAnterior()
                   "Competências Mensais"_s);
         return;
     }
-    compararSaldos(ValidaMensalLeitura::SaldosFinaisDoMes(info.m_competenciaIDAnterior),
+    compararSaldos(ValidaMensalLeitura::SaldosFinaisDoMes(info.m_competenciaIDAnterior, balancete()),
                    {u"BLC003"_s, u"Conta não existe na Competência Mensal Anterior"_s, u"Competência Anterior "_s,
                     u"BLC004"_s, u"Conta com Saldo Final e Inicial divergentes entre Competências Mensais"_s,
                     u"Mensal"_s, prev});
@@ -109,11 +111,11 @@ void TValidaMensalBalanceteService::saldosTrimestreAnterior()
         return;
     }
     // The quarterly trial balance of the operator whose registration begins the period id.
-    compararSaldos(ValidaMensalLeitura::SaldosFinaisDoTrimestre(id().left(6), info.m_competenciaTrimestralAnterior),
-                   {u"BLC006"_s, u"Conta não existe na Competência Trimestral Anterior"_s,
-                    u"Competência Trimestral Anterior "_s, u"BLC007"_s,
-                    u"Conta com Saldo Final e Inicial divergentes entre Competência Mensal x Trimestral"_s,
-                    u"Trimestral"_s, qtr});
+    compararSaldos(
+        ValidaMensalLeitura::SaldosFinaisDoTrimestre(id().left(6), info.m_competenciaTrimestralAnterior, balancete()),
+        {u"BLC006"_s, u"Conta não existe na Competência Trimestral Anterior"_s, u"Competência Trimestral Anterior "_s,
+         u"BLC007"_s, u"Conta com Saldo Final e Inicial divergentes entre Competência Mensal x Trimestral"_s,
+         u"Trimestral"_s, qtr});
 }
 
 void TValidaMensalBalanceteService::compararSaldos(const TSaldosFinaisLidos &anteriores, const TComparacao &c)
@@ -121,11 +123,12 @@ void TValidaMensalBalanceteService::compararSaldos(const TSaldosFinaisLidos &ant
     const QString &cur = m_validaCore->CompetenciaInfo().m_competenciaMasked;
     // The accounts whose opening balance is not 0 and has no closing balance before, or
     // another one.
-    for (const TContaMensalLida &conta : balancete().Contas()) {
+    const QList<TContaMensalLida> &contas = balancete().Contas();
+    for (qsizetype i = 0; i < contas.size(); ++i) {
+        const TContaMensalLida &conta = contas.at(i);
         if (!diferenteDeZero(conta.SaldoInicial))
             continue;
-        const auto anterior = anteriores.constFind(ValidaMensalLeitura::ChaveConta(conta.Conta));
-        const std::optional<TKVCurrency> saldoFinal = anterior == anteriores.cend() ? std::nullopt : *anterior;
+        const std::optional<TKVCurrency> &saldoFinal = anteriores[size_t(i)];
         const TKVCurrency inicial = *conta.SaldoInicial;
         if (!saldoFinal)
             erro(c.codigoAusente, c.tituloAusente,
@@ -239,7 +242,21 @@ void TValidaMensalBalanceteService::sinaisDoPlano()
               u"Os sinais das contas não puderam ser conferidos com o Plano de Contas Padrão da ANS. "_s + semPlano);
         return;
     }
-    const QHash<QString, QStringList> sinais = ValidaMensalLeitura::SinaisDoPlano(plano);
+    // The account whose sign pass 3 compares a row with: empty when the row is not compared.
+    const auto contaDoPasso3 = [](const TContaMensalLida &linha) {
+        if (!diferenteDeZero(linha.SaldoFinal) || linha.Conta.size() < 9 ||
+            (!linha.Conta.startsWith(u'3') && !linha.Conta.startsWith(u'4')))
+            return QString();
+        const QString conta = linha.Conta.trimmed();
+        if ((conta.size() == 9 && conta.at(8) == u'0') || conta.startsWith(u"4615"_s))
+            return QString();
+        return ValidaMensalLeitura::ChaveConta(QString(conta.left(8) + u"0"_s));
+    };
+    QSet<QString> doPasso3;
+    for (const TContaMensalLida &linha : balancete().Contas())
+        if (const QString conta = contaDoPasso3(linha); !conta.isEmpty())
+            doPasso3.insert(conta);
+    const ValidaMensalLeitura::TSinaisLidos sinais = ValidaMensalLeitura::SinaisDoPlano(plano, balancete(), doPasso3);
     // Passes 1 and 2: the opening (a warning) and the closing balances (an error)
     // against the sign of the same account in the chart, once for each time the chart
     // lists it; "+-" and accounts missing from the chart are never reported.
@@ -250,14 +267,13 @@ void TValidaMensalBalanceteService::sinaisDoPlano()
     };
     for (const TPasso &passo : {TPasso{&TContaMensalLida::SaldoInicial, u"Saldo Inicial"_s, false},
                                 TPasso{&TContaMensalLida::SaldoFinal, u"Saldo Final"_s, true}}) {
-        for (const TContaMensalLida &c : balancete().Contas()) {
+        const QList<TContaMensalLida> &contas = balancete().Contas();
+        for (qsizetype i = 0; i < contas.size(); ++i) {
+            const TContaMensalLida &c = contas.at(i);
             const std::optional<TKVCurrency> &valor = c.*passo.campo;
             if (!negativo(valor) && !positivo(valor))
                 continue;
-            const auto doPlano = sinais.constFind(ValidaMensalLeitura::ChaveConta(c.Conta));
-            if (doPlano == sinais.cend())
-                continue;
-            for (const QString &sinal : *doPlano) {
+            for (const QString &sinal : sinais.DasContas[size_t(i)]) {
                 const QString comparado = ValidaMensalLeitura::ChaveConta(sinal);
                 if (!(negativo(valor) && comparado == u"+"_s) && !(positivo(valor) && comparado == u"-"_s))
                     continue;
@@ -280,18 +296,14 @@ void TValidaMensalBalanceteService::sinaisDoPlano()
     // Pass 3: analytic revenue and expense accounts (nine characters or more, as
     // stored) against the sign of their nine-character account ending in 0.
     for (const TContaMensalLida &linha : balancete().Contas()) {
-        if (!diferenteDeZero(linha.SaldoFinal) || linha.Conta.size() < 9 ||
-            (!linha.Conta.startsWith(u'3') && !linha.Conta.startsWith(u'4')))
+        const QString comparada = contaDoPasso3(linha);
+        if (comparada.isEmpty())
+            continue;
+        const auto doPlano = sinais.Primeiros.constFind(comparada);
+        if (doPlano == sinais.Primeiros.cend())
             continue;
         const QString conta = linha.Conta.trimmed();
-        if (conta.size() == 9 && conta.at(8) == u'0')
-            continue;
-        if (conta.startsWith(u"4615"_s))
-            continue;
-        const auto doPlano = sinais.constFind(ValidaMensalLeitura::ChaveConta(QString(conta.left(8) + u"0"_s)));
-        if (doPlano == sinais.cend() || doPlano->isEmpty())
-            continue;
-        const QString esperado = doPlano->first().trimmed();
+        const QString esperado = doPlano->trimmed();
         const TKVCurrency saldoFinal = *linha.SaldoFinal;
         if ((esperado == u"-"_s && saldoFinal > TKVCurrency()) || (esperado == u"+"_s && saldoFinal < TKVCurrency()))
             erro(u"BLC014"_s, u"Conta com sinal divergente do Plano de Contas"_s,

@@ -22,12 +22,15 @@ TKVQueryPtr leitura(const QString &sql)
     return q;
 }
 
-TSaldosFinaisLidos saldosFinais(TKVQuery &q, const QString &finalidade)
+TSaldosFinaisLidos saldosFinais(TKVQuery &q, const QString &finalidade, const TBalanceteMensalLido &balancete)
 {
     q.Open(finalidade);
-    TSaldosFinaisLidos saldos;
-    for (; !q.Eof(); q.Next())
-        saldos.insert(ValidaMensalLeitura::ChaveConta(q.FieldValue(0).toString()), valorLido(q.FieldValue(1)));
+    TSaldosFinaisLidos saldos(size_t(balancete.Contas().size()));
+    for (; !q.Eof(); q.Next()) {
+        const std::optional<TKVCurrency> valor = valorLido(q.FieldValue(1));
+        if (const qsizetype i = balancete.Posicao(ValidaMensalLeitura::ChaveConta(q.FieldValue(0).toString())); i >= 0)
+            saldos[size_t(i)] = valor;
+    }
     return saldos;
 }
 
@@ -43,31 +46,44 @@ QString ChaveConta(const QString &conta)
     return conta.left(n);
 }
 
-TSaldosFinaisLidos SaldosFinaisDoMes(const QString &CompetenciaMensalID)
+TSaldosFinaisLidos SaldosFinaisDoMes(const QString &CompetenciaMensalID, const TBalanceteMensalLido &balancete)
 {
     TKVQueryPtr q = leitura(u"SELECT conta, saldo_final FROM balancete_mensal"
                             " WHERE competencia_mensal_id = :pcompetencia_mensal_id"_s);
     q->SetParam(u"pcompetencia_mensal_id"_s, CompetenciaMensalID);
-    return saldosFinais(*q, u"ler os saldos finais do mês anterior"_s);
+    return saldosFinais(*q, u"ler os saldos finais do mês anterior"_s, balancete);
 }
 
-TSaldosFinaisLidos SaldosFinaisDoTrimestre(const QString &id_operadora, const QString &id_trimestre)
+TSaldosFinaisLidos SaldosFinaisDoTrimestre(const QString &id_operadora, const QString &id_trimestre,
+                                           const TBalanceteMensalLido &balancete)
 {
     TKVQueryPtr q = leitura(u"SELECT id_conta, saldo_final FROM balancete"
                             " WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre"_s);
     q->SetParam(u"pid_operadora"_s, id_operadora);
     q->SetParam(u"pid_trimestre"_s, id_trimestre);
-    return saldosFinais(*q, u"ler os saldos finais do balancete trimestral"_s);
+    return saldosFinais(*q, u"ler os saldos finais do balancete trimestral"_s, balancete);
 }
 
-QHash<QString, QStringList> SinaisDoPlano(const QString &PlanoContaID)
+TSinaisLidos SinaisDoPlano(const QString &PlanoContaID, const TBalanceteMensalLido &balancete,
+                           const QSet<QString> &primeirosDe)
 {
     TKVQueryPtr q = leitura(u"SELECT id_conta, sinal FROM PlanoContaEstrutura WHERE PlanoContaID = :pPlanoContaID"_s);
     q->SetParam(u"pPlanoContaID"_s, PlanoContaID);
     q->Open(u"ler os sinais do plano de contas"_s);
-    QHash<QString, QStringList> sinais;
-    for (; !q->Eof(); q->Next())
-        sinais[ChaveConta(q->FieldValue(0).toString())].append(q->FieldValue(1).toString());
+    TSinaisLidos sinais;
+    sinais.DasContas.resize(size_t(balancete.Contas().size()));
+    for (; !q->Eof(); q->Next()) {
+        const QString conta = ChaveConta(q->FieldValue(0).toString());
+        const qsizetype i = balancete.Posicao(conta);
+        const bool primeiro = primeirosDe.contains(conta) && !sinais.Primeiros.contains(conta);
+        if (i < 0 && !primeiro)
+            continue;
+        const QString sinal = q->FieldValue(1).toString();
+        if (i >= 0)
+            sinais.DasContas[size_t(i)].append(sinal);
+        if (primeiro)
+            sinais.Primeiros.insert(conta, sinal);
+    }
     return sinais;
 }
 

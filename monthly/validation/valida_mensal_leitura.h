@@ -1,7 +1,8 @@
 #pragma once
 // What a monthly validation run reads of the database, each in one reading: the
 // period's trial balance in account order, the closing balances of the month and of
-// the quarter before it, and the signs of a chart. The rules then compare in memory as
+// the quarter before it, and the signs of a chart, the last three kept for the
+// period's own accounts (found through its index). The rules then compare in memory as
 // the engine compared their statements: an account is found whatever blanks follow it
 // (the engine pads texts with blanks to compare them), and an amount left NULL meets
 // no comparison (each amount keeps whether it was NULL).
@@ -9,9 +10,11 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // One row of the period's trial balance as stored.
 struct TContaMensalLida {
@@ -23,8 +26,10 @@ struct TContaMensalLida {
     std::optional<TKVCurrency> SaldoFinal;
 };
 
-// The closing balance of each account of a trial balance, by ChaveConta.
-using TSaldosFinaisLidos = QHash<QString, std::optional<TKVCurrency>>;
+// For each row of the period's trial balance (in the order of Contas()), the closing
+// balance of the same account in another trial balance: none when that one does not
+// hold the account or left its balance NULL.
+using TSaldosFinaisLidos = std::vector<std::optional<TKVCurrency>>;
 
 class TBalanceteMensalLido {
 public:
@@ -34,6 +39,8 @@ public:
     const QList<TContaMensalLida> &Contas() const { return m_contas; }
     // The row of the account; nullptr when the period has none.
     const TContaMensalLida *Conta(const QString &conta) const;
+    // The position in Contas() of the row whose ChaveConta is chave; -1 when none.
+    qsizetype Posicao(const QString &chave) const { return m_indice.value(chave, -1); }
 
 private:
     QList<TContaMensalLida> m_contas;
@@ -45,12 +52,21 @@ namespace ValidaMensalLeitura {
 // The account as the engine compares it: without the blanks that follow it.
 QString ChaveConta(const QString &conta);
 
-// The closing balances of a monthly period's trial balance.
-TSaldosFinaisLidos SaldosFinaisDoMes(const QString &CompetenciaMensalID);
-// The closing balances of an operator's quarterly trial balance.
-TSaldosFinaisLidos SaldosFinaisDoTrimestre(const QString &id_operadora, const QString &id_trimestre);
-// The signs of a chart's accounts as stored, each account's in the order the chart
-// gives them (a chart may list an account twice).
-QHash<QString, QStringList> SinaisDoPlano(const QString &PlanoContaID);
+// The closing balances of a monthly period's trial balance, for the rows of balancete.
+TSaldosFinaisLidos SaldosFinaisDoMes(const QString &CompetenciaMensalID, const TBalanceteMensalLido &balancete);
+// The closing balances of an operator's quarterly trial balance, for the rows of balancete.
+TSaldosFinaisLidos SaldosFinaisDoTrimestre(const QString &id_operadora, const QString &id_trimestre,
+                                           const TBalanceteMensalLido &balancete);
+// The signs of a chart's accounts as stored, in the order the chart gives them (a chart
+// may list an account twice).
+struct TSinaisLidos {
+    // For each row of the trial balance, the signs of its account; none when the chart
+    // does not list it.
+    std::vector<QStringList> DasContas;
+    // For each account asked for (by ChaveConta) that the chart lists, its first sign.
+    QHash<QString, QString> Primeiros;
+};
+TSinaisLidos SinaisDoPlano(const QString &PlanoContaID, const TBalanceteMensalLido &balancete,
+                           const QSet<QString> &primeirosDe);
 
 } // namespace ValidaMensalLeitura

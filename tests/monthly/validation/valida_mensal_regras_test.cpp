@@ -62,6 +62,17 @@ void sinal(const QString &conta, const QString &valor)
     q->ExecSQL(u"gravar o sinal da conta"_s);
 }
 
+// One more line of the chart for the account, whatever it lists already.
+void outraLinhaDoPlano(const QString &conta, const QString &valor)
+{
+    auto q = KVData::CreateQuery(u"insert into PlanoContaEstrutura (PlanoContaEstruturaID, PlanoContaID, id_conta,"
+                                 " descricao, sinal) select coalesce(max(PlanoContaEstruturaID), 0) + 1, 'RN472', :c,"
+                                 " 'CONTA DE TESTE', :s from PlanoContaEstrutura"_s);
+    q->SetParam(u"c"_s, conta);
+    q->SetParam(u"s"_s, valor);
+    q->ExecSQL(u"gravar o sinal da conta"_s);
+}
+
 // A quarterly trial balance of the operator: its Operadora row and one account.
 void trimestral(const QString &trimestre, const QString &conta, const char *saldoFinal)
 {
@@ -349,6 +360,40 @@ std::vector<TCaso> casos()
           {u"BLC014"_s, u"E"_s, u"Conta com sinal divergente do Plano de Contas"_s,
            u"O Saldo Final da Conta 311111111 (CONTA DE TESTE 311111111) "_s + CRLF +
                u"deveria ser \"-\",  está divergente.Saldo Final = 5,00"_s}}},
+        {"sinais de conta fora do balancete listada duas vezes ou seguida de brancos",
+         u"202402"_s,
+         [](const QString &id) {
+             // Compared with a nine-digit account the period does not hold.
+             sinal(u"399999990"_s, u"-"_s);
+             Gravar(id, u"399999991"_s, "0", "0", "5", "5");
+             // Listed twice: the first line's sign is the one compared with.
+             outraLinhaDoPlano(u"499999980"_s, u"+"_s);
+             outraLinhaDoPlano(u"499999980"_s, u"-"_s);
+             Gravar(id, u"499999981"_s, "0", "0", "2", "-2");
+             // Listed twice with the same sign: told twice.
+             outraLinhaDoPlano(u"499999970"_s, u"+"_s);
+             outraLinhaDoPlano(u"499999970"_s, u"+"_s);
+             Gravar(id, u"499999970"_s, "0", "0", "2", "-2");
+             // Followed by blanks in the chart.
+             outraLinhaDoPlano(u"399999960 "_s, u"- "_s);
+             Gravar(id, u"399999961"_s, "0", "0", "1", "1");
+         },
+         {u"BLC014"_s},
+         {{u"BLC014"_s, u"E"_s, sinal14,
+           u"O Saldo Final da Conta 499999970 (CONTA DE TESTE 499999970) "_s + CRLF + u"deveria ser \"+\""_s + fora +
+               u"Saldo Final = -2,00"_s},
+          {u"BLC014"_s, u"E"_s, sinal14,
+           u"O Saldo Final da Conta 499999970 (CONTA DE TESTE 499999970) "_s + CRLF + u"deveria ser \"+\""_s + fora +
+               u"Saldo Final = -2,00"_s},
+          {u"BLC014"_s, u"E"_s, u"Conta com sinal divergente do Plano de Contas"_s,
+           u"O Saldo Final da Conta 399999961 (CONTA DE TESTE 399999961) "_s + CRLF +
+               u"deveria ser \"-\",  está divergente.Saldo Final = 1,00"_s},
+          {u"BLC014"_s, u"E"_s, u"Conta com sinal divergente do Plano de Contas"_s,
+           u"O Saldo Final da Conta 399999991 (CONTA DE TESTE 399999991) "_s + CRLF +
+               u"deveria ser \"-\",  está divergente.Saldo Final = 5,00"_s},
+          {u"BLC014"_s, u"E"_s, u"Conta com sinal divergente do Plano de Contas"_s,
+           u"O Saldo Final da Conta 499999981 (CONTA DE TESTE 499999981) "_s + CRLF +
+               u"deveria ser \"+\",  está divergente.Saldo Final = -2,00"_s}}},
         {"sinais sem o plano de contas instalado",
          u"202402"_s,
          [](const QString &id) {
