@@ -41,6 +41,17 @@ std::vector<TAchado> achados(const QString &id, const QStringList &codigos)
     return out;
 }
 
+// One more line of the chart for the account, whatever it lists already.
+void outraLinhaDoPlano(const QString &conta, const QString &valor)
+{
+    auto q = KVData::CreateQuery(u"insert into PlanoContaEstrutura (PlanoContaEstruturaID, PlanoContaID, id_conta,"
+                                 " descricao, sinal) select coalesce(max(PlanoContaEstruturaID), 0) + 1, 'RN472', :c,"
+                                 " 'CONTA DE TESTE', :s from PlanoContaEstrutura"_s);
+    q->SetParam(u"c"_s, conta);
+    q->SetParam(u"s"_s, valor);
+    q->ExecSQL(u"gravar o sinal da conta"_s);
+}
+
 // A chart account with its sign, added or changed.
 void sinal(const QString &conta, const QString &valor)
 {
@@ -48,26 +59,12 @@ void sinal(const QString &conta, const QString &valor)
                                       " and id_conta = :c"_s);
     existe->SetParam(u"c"_s, conta);
     existe->Open(u"procurar a conta do plano"_s);
-    TKVQueryPtr q;
-    if (existe->FieldValue(0).toInt() > 0) {
-        q = KVData::CreateQuery(
-            u"update PlanoContaEstrutura set sinal = :s where PlanoContaID = 'RN472' and id_conta = :c"_s);
-    } else {
-        q = KVData::CreateQuery(u"insert into PlanoContaEstrutura (PlanoContaEstruturaID, PlanoContaID, id_conta,"
-                                " descricao, sinal) select coalesce(max(PlanoContaEstruturaID), 0) + 1, 'RN472', :c,"
-                                " 'CONTA DE TESTE', :s from PlanoContaEstrutura"_s);
+    if (existe->FieldValue(0).toInt() == 0) {
+        outraLinhaDoPlano(conta, valor);
+        return;
     }
-    q->SetParam(u"c"_s, conta);
-    q->SetParam(u"s"_s, valor);
-    q->ExecSQL(u"gravar o sinal da conta"_s);
-}
-
-// One more line of the chart for the account, whatever it lists already.
-void outraLinhaDoPlano(const QString &conta, const QString &valor)
-{
-    auto q = KVData::CreateQuery(u"insert into PlanoContaEstrutura (PlanoContaEstruturaID, PlanoContaID, id_conta,"
-                                 " descricao, sinal) select coalesce(max(PlanoContaEstruturaID), 0) + 1, 'RN472', :c,"
-                                 " 'CONTA DE TESTE', :s from PlanoContaEstrutura"_s);
+    auto q = KVData::CreateQuery(
+        u"update PlanoContaEstrutura set sinal = :s where PlanoContaID = 'RN472' and id_conta = :c"_s);
     q->SetParam(u"c"_s, conta);
     q->SetParam(u"s"_s, valor);
     q->ExecSQL(u"gravar o sinal da conta"_s);
