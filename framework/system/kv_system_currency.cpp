@@ -126,8 +126,49 @@ QString TKVCurrency::TypedTextError(const QString &text)
                           "(negativo: -1234,56).");
 }
 
+namespace {
+
+// The plain text a stored decimal reads as: an optional "-", one to thirteen digits and
+// an optional point with one to four decimals. Anything else is left to the pattern.
+bool plainDecimal(const QString &text, qint64 &units)
+{
+    const char16_t *c = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *end = c + text.size();
+    const bool negative = c != end && *c == u'-';
+    if (negative)
+        ++c;
+    const auto digit = [](char16_t x) { return x >= u'0' && x <= u'9'; };
+    qint64 value = 0;
+    int digits = 0;
+    for (; c != end && digit(*c); ++c, ++digits)
+        value = value * 10 + (*c - u'0');
+    if (digits == 0 || digits > 13)
+        return false;
+    qint64 frac = 0;
+    int decimals = 0;
+    if (c != end) {
+        if (*c != u'.')
+            return false;
+        for (++c; c != end && digit(*c); ++c, ++decimals)
+            frac = frac * 10 + (*c - u'0');
+        if (c != end || decimals == 0 || decimals > 4)
+            return false;
+    }
+    for (int i = decimals; i < 4; ++i)
+        frac *= 10;
+    value = value * TKVCurrency::Scale + frac;
+    units = negative ? -value : value;
+    return true;
+}
+
+} // namespace
+
 bool TKVCurrency::TryParseDecimal(const QString &text, TKVCurrency &result)
 {
+    if (qint64 units = 0; plainDecimal(text, units)) {
+        result = TKVCurrency(units);
+        return true;
+    }
     static const QRegularExpression pattern(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
     const QString t = text.trimmed();
     if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-") || t == QLatin1String("+"))

@@ -1,5 +1,6 @@
 #include "monthly/validation/valida_competencia_mensal_service.h"
 
+#include "framework/data/kv_data_connection.h"
 #include "monthly/validation/valida_fluxo_caixa_service.h"
 #include "monthly/validation/valida_mensal_balancete_service.h"
 
@@ -14,6 +15,26 @@ void TValidaCompetenciaMensalService::notificar(int global, const QString &texto
 }
 
 void TValidaCompetenciaMensalService::Validar(const QString &CompetenciaMensalID)
+{
+    // The run's writes (its row, its findings, the counts) go in one transaction: each
+    // written alone would wait for the disk, about as long as the rules' reading of a
+    // thousand accounts. A run that stops keeps what it wrote all the same: its row with
+    // zero counts and the findings so far.
+    TKVTransaction escrita;
+    try {
+        executar(CompetenciaMensalID);
+    } catch (...) {
+        try {
+            escrita.Commit();
+        } catch (const std::exception &) {
+            // The error that stopped the run is the one to tell.
+        }
+        throw;
+    }
+    escrita.Commit();
+}
+
+void TValidaCompetenciaMensalService::executar(const QString &CompetenciaMensalID)
 {
     TSubjectInfo &info = SubjectInfo();
     // The overall text stays the same for the whole run.

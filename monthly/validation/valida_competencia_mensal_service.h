@@ -15,6 +15,7 @@ public:
     const TValidaMensalCoreService &ValidaCore() const { return m_validaCore; }
 
 private:
+    void executar(const QString &CompetenciaMensalID);
     void notificar(int global, const QString &texto);
 
     TValidaMensalCoreService m_validaCore;

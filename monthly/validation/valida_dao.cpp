@@ -55,9 +55,11 @@ bool TValidaDAO::Delete(const QString &id)
 
 bool TValidaItemDAO::Insert(const TValidaItemEntity &Entity)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"INSERT INTO valida_item(valida_id, tipo, quadro, codigo_erro, descricao, detalhe, status)"
-        " VALUES(:pvalida_id, :ptipo, :pquadro, :pcodigo_erro, :pdescricao, :pdetalhe, :pstatus)"_s);
+    if (!m_insert)
+        m_insert = KVData::CreateQuery(
+            u"INSERT INTO valida_item(valida_id, tipo, quadro, codigo_erro, descricao, detalhe, status)"
+            " VALUES(:pvalida_id, :ptipo, :pquadro, :pcodigo_erro, :pdescricao, :pdetalhe, :pstatus)"_s);
+    TKVQuery *q = m_insert.get();
     q->SetParam(u"pvalida_id"_s, Entity.Fvalida_id);
     q->SetParam(u"ptipo"_s, Entity.Ftipo);
     q->SetParam(u"pquadro"_s, Entity.Fquadro);

@@ -18,9 +18,13 @@ public:
 
 class TValidaItemDAO {
 public:
-    // The key comes from the table's generator.
+    // The key comes from the table's generator. The statement is prepared once for the
+    // DAO's life (again when a transaction starts or ends).
     bool Insert(const TValidaItemEntity &Entity);
     // The period's findings in the order they were written, open; only those of one
     // type ("E" or "A") when Tipo is not empty. The column Image is 0 for an error.
     TKVQueryPtr Listar(const QString &CompetenciaMensalID, const QString &Tipo);
+
+private:
+    TKVQueryPtr m_insert;
 };

@@ -1,7 +1,6 @@
 #include "monthly/validation/valida_fluxo_caixa_service.h"
 
 #include "entities/quadros/quadro_valor.h"
-#include "monthly/balance/balancete_mensal_dao.h"
 #include "monthly/cash_flow/fluxo_caixa_mensal_dao.h"
 #include "monthly/validation/valida_mensal_core_service.h"
 
@@ -24,15 +23,19 @@ void TValidaFluxoCaixaService::caixaLiquido()
 {
     const TCompetenciaInfoDTO &info = m_validaCore->CompetenciaInfo();
     const QString aspas = u"\""_s;
-    TBalanceteMensalDAO balancete;
-    if (!balancete.ExisteConta(info.m_competenciaMensalID, u"121"_s)) {
+    // Account 121 of the trial balance the run read.
+    const TContaMensalLida *conta121 = m_validaCore->Balancete().Conta(u"121"_s);
+    if (!conta121) {
         m_validaCore->AdicionarErro(Quadro, u"FLC001"_s, u"A conta 121 não consta no Balancete"_s,
                                     u"A Conta "_s + aspas + u"121"_s + aspas +
                                         u" não foi encontrada no Balancete da Competência "_s + aspas +
                                         info.m_competenciaMasked + aspas);
         return;
     }
-    const TKVCurrency saldo = balancete.GetSaldoFinalMenosInicial(info.m_competenciaMensalID);
+    // Closing minus opening balance; 0 when either is NULL, as the engine's sum is then.
+    const TKVCurrency saldo = conta121->SaldoInicial && conta121->SaldoFinal
+                                  ? *conta121->SaldoFinal - *conta121->SaldoInicial
+                                  : TKVCurrency();
     const TKVCurrency caixa = TFluxoCaixaMensalDAO().GetTotal(info.m_competenciaMensalID);
     if (caixa == saldo)
         return;

@@ -1,9 +1,11 @@
 #pragma once
 // The rules of a monthly trial balance (BLC001 to BLC017, no BLC011), run in a fixed
-// order; each group reads the database itself and writes its findings at once through
-// the run's core service, under the quadro "Balancete". A finding never stops the
-// rules after it; a database error ends the run with the findings written so far.
-#include "monthly/balance/balancete_mensal_dao.h"
+// order over the period's trial balance as the run read it once (with the closing
+// balances of the month and the quarter before and the chart's signs, each read once
+// when its rule runs); each group writes its findings at once through the run's core
+// service, under the quadro "Balancete". A finding never stops the rules after it; a
+// database error ends the run with the findings written so far.
+#include "monthly/validation/valida_mensal_leitura.h"
 
 #include <QString>
 
@@ -28,7 +30,7 @@ private:
         QString tipo;   // "Mensal" or "Trimestral"
         QString rotulo; // the other period as the messages show it
     };
-    void compararSaldos(const TKVQueryPtr &q, const TComparacao &c);
+    void compararSaldos(const TSaldosFinaisLidos &anteriores, const TComparacao &c);
     void contasZeradas();
     void resultadoAbertoEmJaneiro();
     void receitaDespesaPositivas();
@@ -42,7 +44,7 @@ private:
     void erro(const QString &codigo, const QString &titulo, const QString &detalhe);
     void aviso(const QString &codigo, const QString &titulo, const QString &detalhe);
     QString id() const;
+    const TBalanceteMensalLido &balancete() const;
 
-    TBalanceteMensalDAO m_balanceteMensalDAO;
     TValidaMensalCoreService *m_validaCore = nullptr;
 };

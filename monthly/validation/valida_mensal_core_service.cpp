@@ -46,6 +46,7 @@ void TValidaMensalCoreService::CarregarDadosCompetencia(const QString &Competenc
     const TCompetenciaMensalEntity periodo = dao.GetById(CompetenciaMensalID);
     TCompetenciaInfoDTO &info = m_competenciaInfo;
     info = TCompetenciaInfoDTO();
+    m_balancete.reset();
     info.m_competenciaMensalID = CompetenciaMensalID;
     info.m_registroANS = periodo.Fregistro_ans;
     info.m_competencia = periodo.Fcompetencia;
@@ -74,6 +75,13 @@ void TValidaMensalCoreService::CarregarDadosCompetencia(const QString &Competenc
             info.m_registroANS, info.m_competenciaTrimestralAnterior);
     }
     info.m_planoContaID = PlanoContaMensal;
+}
+
+const TBalanceteMensalLido &TValidaMensalCoreService::Balancete()
+{
+    if (!m_balancete)
+        m_balancete = TBalanceteMensalLido::Ler(m_competenciaInfo.m_competenciaMensalID);
+    return *m_balancete;
 }
 
 void TValidaMensalCoreService::adicionar(const QString &Tipo, const QString &Quadro, const QString &CodigoErro,

@@ -5,8 +5,10 @@
 // One service serves one run; database errors reach the caller.
 #include "framework/system/kv_system_currency.h"
 #include "monthly/validation/valida_dao.h"
+#include "monthly/validation/valida_mensal_leitura.h"
 
 #include <QString>
+#include <optional>
 
 struct TCompetenciaInfoDTO {
     QString m_competenciaMensalID;
@@ -62,6 +64,8 @@ public:
     void UpdateTotalsWarningsErrors();
 
     const TCompetenciaInfoDTO &CompetenciaInfo() const { return m_competenciaInfo; }
+    // The period's trial balance, read once for every rule of the run (at the first call).
+    const TBalanceteMensalLido &Balancete();
     int TotalWarnings() const { return m_totalWarnings; }
     int TotalErrors() const { return m_totalErrors; }
 
@@ -74,6 +78,7 @@ private:
                    const QString &Detalhe);
 
     TCompetenciaInfoDTO m_competenciaInfo;
+    std::optional<TBalanceteMensalLido> m_balancete;
     TValidaItemDAO m_validaItemDAO;
     int m_totalWarnings = 0;
     int m_totalErrors = 0;

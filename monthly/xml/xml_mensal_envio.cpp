@@ -40,7 +40,7 @@ TZQEnviaDIOPSRequest PreencherRequest(const QString &CompetenciaMensalID, const 
     TZQPedidoEnvio pedido;
     pedido.TipoXML = XMLMensal;
     pedido.PastaRecibo = PastaRecibo;
-    return TZQEnvioXML::Request(pedido, Remetente(CompetenciaMensalID), {ArquivoXML, ConteudoXML},
+    return TZQEnvioXML::Request(pedido, Remetente(CompetenciaMensalID), {ArquivoXML, ConteudoXML, {}},
                                 KVString::Trim(SenhaANS));
 }
 

@@ -37,35 +37,16 @@ QString mensalSemSite()
                KVNetSettings::EnvironmentName(KVNetSettings::RegulatorSite));
 }
 
-bool mensalASCII(const QString &texto)
+// Why the value cannot go in the ASCII text of the direct route: a character that stays
+// outside ASCII once its accents are made plain. Empty when it can.
+QString mensalForaDoASCII(const QString &elemento, const QString &valor)
 {
-    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() <= 0x7F; });
-}
-
-// The first element (document order) whose text or attribute stays outside ASCII once
-// its accents are replaced; raises naming it.
-void mensalRecusarNaoASCII(const TXMLElement &element)
-{
-    const auto recusar = [&](const QString &valor) {
-        const QString ascii = TDIOPSGerarXMLQuadro::TextoASCII(valor);
-        if (mensalASCII(ascii))
-            return;
-        QChar fora;
-        for (QChar c : ascii)
-            if (c.unicode() > 0x7F) {
-                fora = c;
-                break;
-            }
-        throw ECaractereNaoPermitido(
-            element.NodeName(),
-            u"O elemento \"%1\" tem o caractere \"%2\", que o XML Mensal enviado não aceita, no valor \"%3\". Corrija "
-            u"o valor e gere o XML novamente."_s.arg(element.NodeName(), QString(fora), valor));
-    };
-    recusar(element.Text());
-    for (const auto &atributo : element.Attributes())
-        recusar(atributo.second);
-    for (const auto &filho : element.ChildNodes())
-        mensalRecusarNaoASCII(*filho);
+    const QString ascii = TDIOPSGerarXMLQuadro::TextoASCII(valor);
+    const auto fora = std::find_if(ascii.begin(), ascii.end(), [](QChar c) { return c.unicode() > 0x7F; });
+    if (fora == ascii.end())
+        return QString();
+    return u"O elemento \"%1\" tem o caractere \"%2\", que o XML Mensal enviado não aceita, no valor \"%3\". Corrija "
+           u"o valor e gere o XML novamente."_s.arg(elemento, QString(*fora), valor);
 }
 
 QString mensalColuna(const TKVQuery &q, const QString &nome)
@@ -124,12 +105,20 @@ QString TXmlMensalGeraService::GetNomeArquivoXml() const
 void TXmlMensalGeraService::GerarXml()
 {
     m_xml.reset();
+    m_conteudo.reset();
+    m_recusaTexto.reset();
     const QString host = TGeraXMLFinanceiro2016::HostRegulador();
     if (host.isEmpty())
         throw EGenerica(mensalSemSite());
     m_schemas = CabecalhoSchema(TDLL_Lib::LoadURL().value(kMensalChaveNamespace), host);
-    auto xml = std::make_unique<TXMLGenerator>(kMensalRaiz, QString(), m_schemas);
-    m_xml = std::move(xml);
+    // The file's bytes go as they are; the first value the text of the direct route
+    // cannot carry is remembered for it, in document order.
+    m_xml = TXMLGenerator::Fluxo(kMensalRaiz, QString(), [this](const QString &elemento, const QString &valor) {
+        if (!m_recusaTexto)
+            if (const QString recusa = mensalForaDoASCII(elemento, valor); !recusa.isEmpty())
+                m_recusaTexto = TRecusaTexto{elemento, recusa};
+        return valor;
+    });
     try {
         gerarIdentificacao();
         KVUserInterface::Current().ProcessMessages();
@@ -140,9 +129,13 @@ void TXmlMensalGeraService::GerarXml()
         gerarFluxoCaixa();
         KVUserInterface::Current().ProcessMessages();
         m_xml->LevelUpNode(kMensalRaiz);
+        m_xml->Fim(QString());
+        m_conteudo = m_xml->TakePedacos();
+        m_xml.reset();
     } catch (...) {
         // Nothing of a build that failed is ever saved or sent.
         m_xml.reset();
+        m_recusaTexto.reset();
         throw;
     }
 }
@@ -181,38 +174,44 @@ void TXmlMensalGeraService::numero(const QString &elemento, const QString &valor
 void TXmlMensalGeraService::gerarBalancete()
 {
     m_xml->LevelUpNode(kMensalFinanceiro);
-    TXMLElement *balancete = m_xml->AddNode(u"balancete"_s);
+    m_xml->AddNode(u"balancete"_s);
     static const QString grupos[] = {u"ativo"_s, u"passivo"_s, u"receita"_s, u"despesa"_s};
+    // Groups 1 to 4 in one reading of the key's range: the accounts of each group follow
+    // those of the group before, in account order.
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"SELECT conta, descricao, saldo_inicial, debito, credito, saldo_final FROM balancete_mensal"
+        u" WHERE competencia_mensal_id = :pCompetencia_mensal_id AND conta >= '1' AND conta < '5' ORDER BY conta"_s);
+    q->LeituraDireta = true;
+    q->SetParam(u"pCompetencia_mensal_id"_s, m_competenciaMensalID);
+    q->Open(u"ler o balancete mensal"_s);
+    const auto coluna = [&](int i) {
+        const QVariant v = q->FieldValue(i);
+        return v.isNull() ? QString() : v.toString();
+    };
     int linhas = 0;
-    for (int g = 0; g < 4; ++g) {
-        TKVQueryPtr q = KVData::CreateQuery(
-            u"SELECT * FROM balancete_mensal WHERE competencia_mensal_id = :pCompetencia_mensal_id AND "
-            u"LEFT(conta,1) = :pgrupoConta ORDER BY conta"_s);
-        q->SetParam(u"pCompetencia_mensal_id"_s, m_competenciaMensalID);
-        q->SetParam(u"pgrupoConta"_s, QString::number(g + 1));
-        q->Open(u"ler o balancete mensal"_s);
-        for (; !q->Eof(); q->Next()) {
-            m_xml->SetCurrentNode(balancete);
-            m_xml->AddNode(grupos[g]);
-            const QString conta = KVString::Trim(mensalColuna(*q, u"conta"_s));
-            m_xml->AddText(u"conta"_s, conta);
-            numero(u"saldoInicial"_s, mensalColuna(*q, u"saldo_inicial"_s));
-            numero(u"debitos"_s, mensalColuna(*q, u"debito"_s));
-            numero(u"creditos"_s, mensalColuna(*q, u"credito"_s));
-            numero(u"saldoFinal"_s, mensalColuna(*q, u"saldo_final"_s));
-            // Only the accounts below the chart's nine-digit level carry their name.
-            if (conta.size() > 9)
-                m_xml->AddText(u"descricao"_s, TFOLTRAXMLLib::FixLength(mensalColuna(*q, u"descricao"_s), 80));
-            if (++linhas % kMensalLinhasPorPausa == 0)
-                KVUserInterface::Current().ProcessMessages();
-        }
+    for (; !q->Eof(); q->Next()) {
+        const QString lida = coluna(0);
+        const int g = lida.at(0).unicode() - u'1';
+        m_xml->LevelUpNode(u"balancete"_s);
+        m_xml->AddNode(grupos[g]);
+        const QString conta = KVString::Trim(lida);
+        m_xml->AddText(u"conta"_s, conta);
+        numero(u"saldoInicial"_s, coluna(2));
+        numero(u"debitos"_s, coluna(3));
+        numero(u"creditos"_s, coluna(4));
+        numero(u"saldoFinal"_s, coluna(5));
+        // Only the accounts below the chart's nine-digit level carry their name.
+        if (conta.size() > 9)
+            m_xml->AddText(u"descricao"_s, TFOLTRAXMLLib::FixLength(coluna(1), 80));
+        if (++linhas % kMensalLinhasPorPausa == 0)
+            KVUserInterface::Current().ProcessMessages();
     }
 }
 
 void TXmlMensalGeraService::gerarFluxoCaixa()
 {
     m_xml->LevelUpNode(kMensalFinanceiro);
-    TXMLElement *fluxo = m_xml->AddNode(u"fluxoCaixa"_s);
+    m_xml->AddNode(u"fluxoCaixa"_s);
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT codigo, valor FROM fluxo_Caixa_mensal "
                                         u"WHERE competencia_mensal_id = :pCompetencia_mensal_id ORDER BY codigo"_s);
     q->SetParam(u"pCompetencia_mensal_id"_s, m_competenciaMensalID);
@@ -222,7 +221,7 @@ void TXmlMensalGeraService::gerarFluxoCaixa()
         // The group headings (100, 200...) are totals the regulator computes itself.
         if (codigo.mid(1, 2) == u"00"_s)
             continue;
-        m_xml->SetCurrentNode(fluxo);
+        m_xml->LevelUpNode(u"fluxoCaixa"_s);
         m_xml->AddNode(u"lancamento"_s);
         m_xml->AddText(u"conta"_s, codigo);
         QString valor = KVString::Trim(mensalColuna(*q, u"valor"_s));
@@ -232,27 +231,38 @@ void TXmlMensalGeraService::gerarFluxoCaixa()
     }
 }
 
-const TXMLGenerator &TXmlMensalGeraService::documento() const
+const QList<QByteArray> &TXmlMensalGeraService::documento() const
 {
-    if (!m_xml)
+    if (!m_conteudo)
         throw EGenerica(u"O XML Mensal da competência %1 ainda não foi gerado."_s.arg(m_competenciaMensalID));
-    return *m_xml;
+    return *m_conteudo;
 }
 
 bool TXmlMensalGeraService::SalvarArquivo()
 {
-    const TXMLGenerator &xml = documento();
+    const QList<QByteArray> &conteudo = documento();
     const QString nome = GetNomeArquivoXml();
-    xml.SaveToFile(nome);
+    const QString crlf = u"\r\n"_s;
+    // The declaration, an empty line, the root's start tag, then the document after it.
+    TXMLGenerator::GravarArquivo(nome, TXMLGenerator::Declaracao() + crlf + crlf + m_schemas + crlf, conteudo, crlf);
     m_nomeArquivoXml = nome;
     return true;
 }
 
 QString TXmlMensalGeraService::GetConteudoStr() const
 {
-    const TXMLGenerator &xml = documento();
-    mensalRecusarNaoASCII(*xml.Root());
+    const QList<QByteArray> &conteudo = documento();
+    if (m_recusaTexto)
+        throw ECaractereNaoPermitido(m_recusaTexto->Elemento, m_recusaTexto->Mensagem);
     const QString crlf = u"\r\n"_s;
-    return TDIOPSGerarXMLQuadro::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + m_schemas + crlf +
-                                            xml.XMLSemTagRaiz() + crlf);
+    QString texto = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + m_schemas + crlf;
+    qsizetype tamanho = texto.size() + crlf.size();
+    for (const QByteArray &pedaco : conteudo)
+        tamanho += pedaco.size();
+    texto.reserve(tamanho);
+    // Every value was made declarable: its Windows-1252 bytes read as Latin-1 are its characters.
+    for (const QByteArray &pedaco : conteudo)
+        texto += QLatin1StringView(pedaco);
+    texto += crlf;
+    return TDIOPSGerarXMLQuadro::TextoASCII(texto);
 }

@@ -1,12 +1,16 @@
 #pragma once
 // The monthly filing of one period: identification, the operator's type, the trial
-// balance of groups 1 to 4 and the cash-flow entries, built in memory with the filing
-// writer, then given out as a file (Windows-1252 bytes declared ISO-8859-1) and as the
-// ASCII text the direct route sends.
+// balance of groups 1 to 4 (read in one ordered reading) and the cash-flow entries,
+// built in memory as the file's bytes by the filing writer as it writes them, then
+// given out as a file (Windows-1252 bytes declared ISO-8859-1) and as the ASCII text
+// the direct route sends.
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TXMLGenerator;
 
@@ -52,7 +56,8 @@ private:
     void gerarBalancete();
     void gerarFluxoCaixa();
     void numero(const QString &elemento, const QString &valor);
-    const TXMLGenerator &documento() const;
+    // The built document; raises before a build.
+    const QList<QByteArray> &documento() const;
 
     QString m_competenciaMensalID;
     QString m_registroANS;
@@ -61,5 +66,16 @@ private:
     QString m_schemas;
     QString m_nomeArquivoXml;
     std::function<QDateTime()> FRelogio;
+    // The writer while a build runs.
     std::unique_ptr<TXMLGenerator> m_xml;
+    // The built document after the root's start tag, in the file's bytes (which the
+    // text's characters are too, before its accents are made plain).
+    std::optional<QList<QByteArray>> m_conteudo;
+    // The first value that stays outside ASCII once its accents are made plain: the text
+    // cannot be given, though the file can.
+    struct TRecusaTexto {
+        QString Elemento;
+        QString Mensagem;
+    };
+    std::optional<TRecusaTexto> m_recusaTexto;
 };

@@ -37,6 +37,14 @@ TLinhaBalancete linhaDe(const TKVQuery &q)
             QuadroValor::FromField(q.FieldByName(u"saldo_final"_s))};
 }
 
+// The same from the columns of kColunasBT by position, for long readings.
+TLinhaBalancete linhaPorPosicao(const TKVQuery &q)
+{
+    return {q.FieldValue(0).toString().trimmed(),    q.FieldValue(1).toString(),
+            QuadroValor::FromField(q.FieldValue(2)), QuadroValor::FromField(q.FieldValue(3)),
+            QuadroValor::FromField(q.FieldValue(4)), QuadroValor::FromField(q.FieldValue(5))};
+}
+
 const QString kColunasBT = u"id_conta, descricao, saldo_anterior, debito, credito, saldo_final"_s;
 
 // Other accounts of the same length whose first n characters are those of conta.
@@ -89,33 +97,39 @@ bool QuatroDigitos() { return textoVar(KVAppVars::DigitoBalancete).trimmed() == 
 
 QList<TLinhaBalancete> Carregar(TGrupoBalancete grupo)
 {
-    QString inicio = u"0"_s, fim = u"9"_s;
+    // The group's first digits as a range of the key (the first digit from inicio up to,
+    // without, fim), so that the engine reads only the group's rows through the index.
+    QString inicio = u"0"_s, fim = u":"_s;
     switch (grupo) {
     case TGrupoBalancete::Ativo:
-        inicio = fim = u"1"_s;
+        inicio = u"1"_s;
+        fim = u"2"_s;
         break;
     case TGrupoBalancete::Passivo:
-        inicio = fim = u"2"_s;
+        inicio = u"2"_s;
+        fim = u"3"_s;
         break;
     case TGrupoBalancete::Receita:
-        inicio = fim = u"3"_s;
+        inicio = u"3"_s;
+        fim = u"4"_s;
         break;
     case TGrupoBalancete::Despesa:
         inicio = u"4"_s;
-        fim = u"7"_s;
+        fim = u"8"_s;
         break;
     case TGrupoBalancete::Nenhum:
         break;
     }
     TKVQueryPtr q = consultaBT(u"select "_s + kColunasBT +
                                u" from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
-                               u"and left(id_conta, 1) between :pGrupoI and :pgrupoF order by id_conta"_s);
+                               u"and id_conta >= :pGrupoI and id_conta < :pGrupoF order by id_conta"_s);
+    q->LeituraDireta = true;
     q->SetParam(u"pGrupoI"_s, inicio);
-    q->SetParam(u"pgrupoF"_s, fim);
+    q->SetParam(u"pGrupoF"_s, fim);
     q->Open(u"ler o balancete do trimestre"_s);
     QList<TLinhaBalancete> out;
     for (; !q->Eof(); q->Next())
-        out.append(linhaDe(*q));
+        out.append(linhaPorPosicao(*q));
     return out;
 }
 

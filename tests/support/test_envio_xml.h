@@ -24,6 +24,8 @@ public:
     bool GeraOK = true;
     // The generation writes its file itself and then raises this text (when not empty).
     QString FalhaAoGerar;
+    // The filing is given as the pieces of its file's bytes instead of its text.
+    bool EmPedacos = false;
     bool ConfereOK = true;
     QString Trimestre, RegistroANS;
     QString Pasta;
@@ -62,7 +64,12 @@ public:
             TXMLGenerator::GravarArquivo(arquivo.ArquivoXML, Texto());
             throw EKVError(FalhaAoGerar);
         }
-        arquivo.ConteudoXML = Texto();
+        if (EmPedacos) {
+            const QByteArray bytes = Texto().toLatin1();
+            arquivo.Pedacos = {bytes.left(10), QByteArray(), bytes.mid(10, 30), bytes.mid(40)};
+        } else {
+            arquivo.ConteudoXML = Texto();
+        }
         return true;
     }
     bool ConferirGerado() override

@@ -12,6 +12,7 @@
 #include "xml/writer/u_util_xml.h"
 
 #include <QObject>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -80,9 +81,12 @@ bool TZQEnvioXML::ConfiguracaoValida(TTipoXML tipo, TZQRotaEnvio rota)
 TZQEnviaDIOPSRequest TZQEnvioXML::Request(const TZQPedidoEnvio &pedido, const TZQRemetenteEnvio &remetente,
                                           const TZQArquivoEnvio &arquivo, const QString &senha)
 {
+    // The pieces are shared, not copied, by the copy whose text is made.
+    TZQArquivoEnvio texto = arquivo;
+    TextoParaEnvio(texto);
     return TZQEnviaDIOPSRequest{.TipoXML = pedido.TipoXML,
                                 .ArquivoXML = arquivo.ArquivoXML,
-                                .ConteudoXML = arquivo.ConteudoXML,
+                                .ConteudoXML = texto.ConteudoXML,
                                 .Trimestre = remetente.Trimestre,
                                 .Proxy = ZQProxyOpcao::ProxyDoEnvio(),
                                 .UsuarioANS = remetente.UsuarioANS,
@@ -92,6 +96,24 @@ TZQEnviaDIOPSRequest TZQEnvioXML::Request(const TZQPedidoEnvio &pedido, const TZ
                                 .PastaRecibo = pedido.PastaRecibo,
                                 // Set by the route that gets one.
                                 .Protocolo = {}};
+}
+
+void TZQEnvioXML::TextoParaEnvio(TZQArquivoEnvio &arquivo)
+{
+    if (arquivo.Pedacos.isEmpty())
+        return;
+    QList<QByteArray> pedacos = std::move(arquivo.Pedacos);
+    arquivo.Pedacos.clear();
+    qsizetype tamanho = 0;
+    for (const QByteArray &pedaco : std::as_const(pedacos))
+        tamanho += pedaco.size();
+    QString texto;
+    texto.reserve(tamanho);
+    for (QByteArray &pedaco : pedacos) {
+        texto += QLatin1StringView(pedaco);
+        pedaco = QByteArray();
+    }
+    arquivo.ConteudoXML = std::move(texto);
 }
 
 TZQRemetenteEnvio TZQEnvioXML::RemetenteDoTrimestre(const QString &trimestre, const QString &registroANS)
@@ -130,10 +152,15 @@ TZQResultadoEnvio TZQEnvioXML::Enviar(const TZQPedidoEnvio &pedido, TZQEtapasEnv
         if (!gerado)
             return resultado;
         // The Java client reads the file; the direct route sends the text.
-        if (!pedido.GeradorGravaArquivo && (pedido.ManterArquivoXML || pedido.Rota == TZQRotaEnvio::Java))
-            TXMLGenerator::GravarArquivo(arquivo.ArquivoXML, arquivo.ConteudoXML);
+        if (!pedido.GeradorGravaArquivo && (pedido.ManterArquivoXML || pedido.Rota == TZQRotaEnvio::Java)) {
+            if (arquivo.Pedacos.isEmpty())
+                TXMLGenerator::GravarArquivo(arquivo.ArquivoXML, arquivo.ConteudoXML);
+            else
+                TXMLGenerator::GravarArquivo(arquivo.ArquivoXML, arquivo.Pedacos);
+        }
         if (!etapas.ConferirGerado())
             return resultado;
+        TextoParaEnvio(arquivo);
 
         TZQEnviaDIOPSRequest request = Request(pedido, etapas.Remetente(), arquivo, senha);
         const TEsqueceSenha esqueceRequest(request.SenhaANS);

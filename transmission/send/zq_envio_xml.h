@@ -14,6 +14,8 @@
 #include "transmission/java/zq_envia_diops_java.h"
 #include "transmission/request/zq_envia_diops_types.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -36,10 +38,13 @@ struct TZQPedidoEnvio {
     bool GeradorGravaArquivo = false;
 };
 
-// The filing generated: its file and its text.
+// The filing generated: its file and its text, or in place of the text the bytes of
+// its file in pieces, each byte one ASCII character of the text (a large filing held
+// once, at one byte a character, until the route that sends the text needs it).
 struct TZQArquivoEnvio {
     QString ArquivoXML;
     QString ConteudoXML;
+    QList<QByteArray> Pedacos;
 };
 
 // Whom the request names: the period it files (quarter yyyyqq or month yyyymm), the
@@ -129,9 +134,14 @@ public:
     // The settings the route needs for that kind; false after naming the one that is
     // missing or malformed.
     static bool ConfiguracaoValida(TTipoXML tipo, TZQRotaEnvio rota);
-    // The request of one send, with the proxy of the options (its password decoded).
+    // The request of one send, with the proxy of the options (its password decoded); the
+    // text is the file's pieces read as ASCII when the generator gave pieces.
     static TZQEnviaDIOPSRequest Request(const TZQPedidoEnvio &pedido, const TZQRemetenteEnvio &remetente,
                                         const TZQArquivoEnvio &arquivo, const QString &senha);
+    // The text of a filing given in pieces, made from them, each piece let go once it is
+    // in the text (the filing is held once up to the request, which carries the text);
+    // nothing for a filing given as text.
+    static void TextoParaEnvio(TZQArquivoEnvio &arquivo);
     // The quarter's filings: the current operator, its CNPJ and name as stored for the
     // current quarter.
     static TZQRemetenteEnvio RemetenteDoTrimestre(const QString &trimestre, const QString &registroANS);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <algorithm>
 #include <QSet>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -398,6 +399,14 @@ QString TGeraXMLFinanceiro2016::GetConteudoStr() const
     for (const QByteArray &pedaco : m_conteudo)
         texto += QLatin1StringView(pedaco);
     return texto;
+}
+
+QList<QByteArray> TGeraXMLFinanceiro2016::TakeConteudo()
+{
+    if (!m_gerado)
+        return {};
+    m_gerado = false;
+    return std::exchange(m_conteudo, {});
 }
 
 void TGeraXMLFinanceiro2016::Gravar(const QString &arquivo) const

@@ -36,6 +36,9 @@ public:
     // The declaration, the schema header and the document after its own root start
     // tag, each line ended by CR LF; empty before a successful build.
     QString GetConteudoStr() const override;
+    // The pieces of the last successful build (empty otherwise); the writer is left as
+    // before a build.
+    QList<QByteArray> TakeConteudo() override;
     void AoEscrever(std::function<void(const QByteArray &pedaco)> aoEscrever) override
     {
         m_aoEscrever = std::move(aoEscrever);

@@ -4,6 +4,7 @@
 #include "framework/data/kv_windows_alert_list.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -18,6 +19,11 @@ public:
     virtual const TKVAlertList &GetAlertList() const = 0;
     // The text to send.
     virtual QString GetConteudoStr() const = 0;
+    // The document of the last build handed over as the bytes of its file, in the
+    // pieces the writer produced, each byte one ASCII character of the text to send; the
+    // writer holds no document afterwards. Empty for a writer that builds its text whole
+    // (GetConteudoStr gives it).
+    virtual QList<QByteArray> TakeConteudo() { return {}; }
     // Each piece of the document's bytes (those a file of it holds) as the next build
     // writes it, for a check that follows the writing; a writer that builds its text
     // whole gives none.

@@ -400,11 +400,22 @@ void TXMLGenerator::SaveToFile(const QString &FileName) const
 
 void TXMLGenerator::GravarArquivo(const QString &FileName, const QString &Texto)
 {
+    GravarArquivo(FileName, Texto, {}, QString());
+}
+
+void TXMLGenerator::GravarArquivo(const QString &FileName, const QString &Inicio, const QList<QByteArray> &pedacos,
+                                  const QString &Fim)
+{
     const QString arquivo = QDir::toNativeSeparators(QFileInfo(FileName).absoluteFilePath());
-    if (!KVAnsi::CanEncode(Texto))
+    if (!KVAnsi::CanEncode(Inicio) || !KVAnsi::CanEncode(Fim))
         throw EKVError(u"O arquivo XML não foi gravado: o texto tem caracteres que a página de código Windows-1252 "
                        u"não representa.\n\nArquivo: %1"_s.arg(arquivo));
-    GravarArquivo(FileName, QList<QByteArray>{KVAnsi::Encode(Texto)});
+    QList<QByteArray> todos;
+    todos.reserve(pedacos.size() + 2);
+    todos << KVAnsi::Encode(Inicio) << pedacos;
+    if (!Fim.isEmpty())
+        todos << KVAnsi::Encode(Fim);
+    GravarArquivo(FileName, todos);
 }
 
 void TXMLGenerator::GravarArquivo(const QString &FileName, const QList<QByteArray> &pedacos)

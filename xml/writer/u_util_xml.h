@@ -130,6 +130,10 @@ public:
     static void GravarArquivo(const QString &FileName, const QString &Texto);
     // The same for bytes already encoded, written one piece after the other.
     static void GravarArquivo(const QString &FileName, const QList<QByteArray> &pedacos);
+    // The same for pieces already encoded between two texts (a heading and an end),
+    // encoded as Texto is.
+    static void GravarArquivo(const QString &FileName, const QString &Inicio, const QList<QByteArray> &pedacos,
+                              const QString &Fim);
 
     // The value with Windows-1252's typographic characters (0x80-0x9F) replaced by
     // plain ones (quotes, hyphen, "...", "EUR"...). Raises ECaractereNaoPermitido

@@ -100,6 +100,43 @@ TEST(Currency, ParsesBrazilianAndDecimalTexts)
         EXPECT_EQ(TKVCurrency::TryParseDecimal(QString::fromUtf8(c.text), v), c.ok) << c.text;
         EXPECT_EQ(v.Raw(), c.ok ? c.raw : -1) << c.text;
     }
+    // The plain text a stored decimal reads as reads as any other text of its value: the
+    // same text after a blank gives the same outcome.
+    for (const char *texto : {"0",
+                              "-0",
+                              "0.00",
+                              "-0.50",
+                              "12.34",
+                              "-12.34",
+                              "1234.5",
+                              "0.1234",
+                              "0.12345",
+                              "1.",
+                              ".5",
+                              "-.5",
+                              "+1.25",
+                              "9999999999999.99",
+                              "-9999999999999.9999",
+                              "99999999999999.99",
+                              "12345678901234",
+                              "00012.30",
+                              "1.2.3",
+                              "1,5",
+                              "12a",
+                              "-",
+                              "",
+                              "\u0661\u0662",
+                              "922337203685477.5807",
+                              "1e5"}) {
+        const QString t = QString::fromUtf8(texto);
+        TKVCurrency direto = TKVCurrency::FromRaw(-7), comBranco = TKVCurrency::FromRaw(-7);
+        const bool ok = TKVCurrency::TryParseDecimal(t, direto);
+        EXPECT_EQ(TKVCurrency::TryParseDecimal(u' ' + t, comBranco), ok) << texto;
+        EXPECT_EQ(direto.Raw(), comBranco.Raw()) << texto;
+    }
+    TKVCurrency grande;
+    ASSERT_TRUE(TKVCurrency::TryParseDecimal(QStringLiteral("-9999999999999.99"), grande));
+    EXPECT_EQ(grande.Raw(), -99999999999999900);
     try {
         TKVCurrency::Parse(QStringLiteral("12x"));
         FAIL();

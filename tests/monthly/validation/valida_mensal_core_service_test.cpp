@@ -2,6 +2,7 @@
 #include "monthly/validation/valida_dao.h"
 #include "monthly/validation/valida_mensal_core_service.h"
 #include "tests/support/test_mensal.h"
+#include "tests/support/test_reference_folder.h"
 
 namespace valida_mensal_core_service_test {
 
@@ -196,6 +197,24 @@ TEST_F(NucleoValidacaoMensal, AFailureInTheMiddleKeepsZeroCountsAndTheFindingsWr
     EXPECT_EQ(gravados.last(), u"E BLC010"_s);
     EXPECT_TRUE(gravados.contains(u"A BLC008"_s));
     EXPECT_EQ(db.scalar(u"select quantidade_erro || '/' || quantidade_aviso from valida"_s), u"0/0"_s);
+}
+
+TEST_F(NucleoValidacaoMensal, AChartThatFailsToInstallIsAFindingAndTheRunKeepsItsWrites)
+{
+    // The chart is missing; its file is found, but the engine refuses its accounts.
+    CriarPeriodoComPlano();
+    db.exec({u"delete from PlanoContaEstrutura where PlanoContaID = 'RN472'"_s});
+    ReferenceFolder referencia;
+    referencia.put(u"PLANO_RN472.txt"_s, "1;ATIVO;+\r\n2;PASSIVO;-\r\n");
+    RecusarEscrita(db, u"PlanoContaEstrutura"_s, u"INSERT"_s);
+    TValidaCompetenciaMensalService().Validar(kId);
+    const QStringList gravados = achados(kId);
+    EXPECT_TRUE(gravados.contains(u"A BLC002"_s));
+    EXPECT_TRUE(gravados.contains(u"A BLC014"_s));
+    EXPECT_TRUE(db.scalar(u"select detalhe from valida_item where codigo_erro = 'BLC014'"_s)
+                    .contains(u"escrita recusada pelo teste"_s));
+    EXPECT_EQ(db.scalar(u"select quantidade_erro + quantidade_aviso from valida"_s), QString::number(gravados.size()));
+    EXPECT_EQ(db.count(u"select count(*) from PlanoContaEstrutura where PlanoContaID = 'RN472'"_s), 0);
 }
 
 } // namespace valida_mensal_core_service_test

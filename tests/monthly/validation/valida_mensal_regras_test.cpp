@@ -41,6 +41,17 @@ std::vector<TAchado> achados(const QString &id, const QStringList &codigos)
     return out;
 }
 
+// One more line of the chart for the account, whatever it lists already.
+void outraLinhaDoPlano(const QString &conta, const QString &valor)
+{
+    auto q = KVData::CreateQuery(u"insert into PlanoContaEstrutura (PlanoContaEstruturaID, PlanoContaID, id_conta,"
+                                 " descricao, sinal) select coalesce(max(PlanoContaEstruturaID), 0) + 1, 'RN472', :c,"
+                                 " 'CONTA DE TESTE', :s from PlanoContaEstrutura"_s);
+    q->SetParam(u"c"_s, conta);
+    q->SetParam(u"s"_s, valor);
+    q->ExecSQL(u"gravar o sinal da conta"_s);
+}
+
 // A chart account with its sign, added or changed.
 void sinal(const QString &conta, const QString &valor)
 {
@@ -48,15 +59,12 @@ void sinal(const QString &conta, const QString &valor)
                                       " and id_conta = :c"_s);
     existe->SetParam(u"c"_s, conta);
     existe->Open(u"procurar a conta do plano"_s);
-    TKVQueryPtr q;
-    if (existe->FieldValue(0).toInt() > 0) {
-        q = KVData::CreateQuery(
-            u"update PlanoContaEstrutura set sinal = :s where PlanoContaID = 'RN472' and id_conta = :c"_s);
-    } else {
-        q = KVData::CreateQuery(u"insert into PlanoContaEstrutura (PlanoContaEstruturaID, PlanoContaID, id_conta,"
-                                " descricao, sinal) select coalesce(max(PlanoContaEstruturaID), 0) + 1, 'RN472', :c,"
-                                " 'CONTA DE TESTE', :s from PlanoContaEstrutura"_s);
+    if (existe->FieldValue(0).toInt() == 0) {
+        outraLinhaDoPlano(conta, valor);
+        return;
     }
+    auto q = KVData::CreateQuery(
+        u"update PlanoContaEstrutura set sinal = :s where PlanoContaID = 'RN472' and id_conta = :c"_s);
     q->SetParam(u"c"_s, conta);
     q->SetParam(u"s"_s, valor);
     q->ExecSQL(u"gravar o sinal da conta"_s);
@@ -88,6 +96,25 @@ void fluxo(const QString &id, const QString &codigo, const QString &descricao, c
     q->SetParam(u"d"_s, descricao);
     q->SetParam(u"v"_s, balancete::valor(valor));
     q->ExecSQL(u"gravar a linha do fluxo de caixa"_s);
+}
+
+// One row of the period's trial balance with the amounts given; a null pointer stores NULL.
+void gravarComNulos(const QString &id, const QString &conta, const char *inicial, const char *debito,
+                    const char *credito, const char *final)
+{
+    Gravar(id, conta, inicial, debito, credito, final);
+    const std::pair<QString, const char *> colunas[] = {
+        {u"saldo_inicial"_s, inicial}, {u"debito"_s, debito}, {u"credito"_s, credito}, {u"saldo_final"_s, final}};
+    for (const auto &[coluna, valor] : colunas) {
+        if (valor)
+            continue;
+        auto q = KVData::CreateQuery(
+            u"update balancete_mensal set %1 = null where competencia_mensal_id = :i and conta = :c"_s.arg(coluna));
+        q->SetParam(u"i"_s, id);
+        q->SetParam(u"c"_s, conta);
+        q->ExecSQL(u"apagar o valor da conta"_s);
+        ASSERT_EQ(q->RowsAffected(), 1);
+    }
 }
 
 // Groups 1 to 4 that pass every rule of their own: 1 = 2 + 3 - 4, a result of 100.
@@ -180,6 +207,36 @@ std::vector<TCaso> casos()
           {u"BLC003"_s, u"E"_s, u"Conta não existe na Competência Mensal Anterior"_s,
            u"A Conta 211111111 - CONTA DE TESTE 211111111 não existe na Competência Anterior 2024/02"_s + CRLF +
                u"Saldo inicial: 10,00"_s}}},
+        {"valores nulos e contas seguidas de brancos",
+         u"202403"_s,
+         [](const QString &id) {
+             const QString anterior = kReg + u"202402"_s;
+             InserirPeriodo(kReg, u"202402"_s);
+             Gravar(anterior, u"111111112"_s, "0", "0", "0", "8");
+             gravarComNulos(anterior, u"121111111"_s, "0", "0", "0", nullptr);
+             // The engine finds an account whatever blanks follow it.
+             Gravar(anterior, u"211111111 "_s, "0", "0", "0", "10");
+             gruposCorretos(id);
+             gravarComNulos(id, u"111111111"_s, nullptr, "0", "0", "0");
+             Gravar(id, u"111111112"_s, "7", "1", "0", "8");
+             Gravar(id, u"121111111"_s, "5", "0", "0", "5");
+             gravarComNulos(id, u"191111111"_s, nullptr, nullptr, nullptr, nullptr);
+             Gravar(id, u"211111111"_s, "10", "0", "0", "10");
+             Gravar(id, u"291111111"_s, "0");
+             Gravar(id, u"3 "_s, "0", "0", "0", "-1");
+         },
+         {u"BLC003"_s, u"BLC004"_s, u"BLC008"_s, u"BLC010"_s},
+         {{u"BLC004"_s, u"E"_s, u"Conta com Saldo Final e Inicial divergentes entre Competências Mensais"_s,
+           u"A conta 111111112 - CONTA DE TESTE 111111112 está com Saldo Final e Inicial divergentes entre as "
+           "Competências Mensal x Mensal: "_s +
+               CRLF + u"2024/02 (saldo final)=8,00"_s + CRLF + u"2024/03 (saldo inicial)=7,00"_s},
+          {u"BLC003"_s, u"E"_s, u"Conta não existe na Competência Mensal Anterior"_s,
+           u"A Conta 121111111 - CONTA DE TESTE 121111111 não existe na Competência Anterior 2024/02"_s + CRLF +
+               u"Saldo inicial: 5,00"_s},
+          {u"BLC008"_s, u"A"_s, u"Conta com saldo 0"_s,
+           u"A Conta 291111111 - CONTA DE TESTE 291111111 está com saldo 0, verifique se o Saldo está correto."_s},
+          {u"BLC010"_s, u"E"_s, u"As contas 3 e 4 devem ter Saldo Final maior que 0"_s,
+           u"O saldo final da conta 3  - CONTA DE TESTE 3  está igual a 0."_s + CRLF + u"Saldo Final = -1,00"_s}}},
         {"conta zerada",
          u"202402"_s,
          [](const QString &id) {
@@ -300,6 +357,40 @@ std::vector<TCaso> casos()
           {u"BLC014"_s, u"E"_s, u"Conta com sinal divergente do Plano de Contas"_s,
            u"O Saldo Final da Conta 311111111 (CONTA DE TESTE 311111111) "_s + CRLF +
                u"deveria ser \"-\",  está divergente.Saldo Final = 5,00"_s}}},
+        {"sinais de conta fora do balancete listada duas vezes ou seguida de brancos",
+         u"202402"_s,
+         [](const QString &id) {
+             // Compared with a nine-digit account the period does not hold.
+             sinal(u"399999990"_s, u"-"_s);
+             Gravar(id, u"399999991"_s, "0", "0", "5", "5");
+             // Listed twice: the first line's sign is the one compared with.
+             outraLinhaDoPlano(u"499999980"_s, u"+"_s);
+             outraLinhaDoPlano(u"499999980"_s, u"-"_s);
+             Gravar(id, u"499999981"_s, "0", "0", "2", "-2");
+             // Listed twice with the same sign: told twice.
+             outraLinhaDoPlano(u"499999970"_s, u"+"_s);
+             outraLinhaDoPlano(u"499999970"_s, u"+"_s);
+             Gravar(id, u"499999970"_s, "0", "0", "2", "-2");
+             // Followed by blanks in the chart.
+             outraLinhaDoPlano(u"399999960 "_s, u"- "_s);
+             Gravar(id, u"399999961"_s, "0", "0", "1", "1");
+         },
+         {u"BLC014"_s},
+         {{u"BLC014"_s, u"E"_s, sinal14,
+           u"O Saldo Final da Conta 499999970 (CONTA DE TESTE 499999970) "_s + CRLF + u"deveria ser \"+\""_s + fora +
+               u"Saldo Final = -2,00"_s},
+          {u"BLC014"_s, u"E"_s, sinal14,
+           u"O Saldo Final da Conta 499999970 (CONTA DE TESTE 499999970) "_s + CRLF + u"deveria ser \"+\""_s + fora +
+               u"Saldo Final = -2,00"_s},
+          {u"BLC014"_s, u"E"_s, u"Conta com sinal divergente do Plano de Contas"_s,
+           u"O Saldo Final da Conta 399999961 (CONTA DE TESTE 399999961) "_s + CRLF +
+               u"deveria ser \"-\",  está divergente.Saldo Final = 1,00"_s},
+          {u"BLC014"_s, u"E"_s, u"Conta com sinal divergente do Plano de Contas"_s,
+           u"O Saldo Final da Conta 399999991 (CONTA DE TESTE 399999991) "_s + CRLF +
+               u"deveria ser \"-\",  está divergente.Saldo Final = 5,00"_s},
+          {u"BLC014"_s, u"E"_s, u"Conta com sinal divergente do Plano de Contas"_s,
+           u"O Saldo Final da Conta 499999981 (CONTA DE TESTE 499999981) "_s + CRLF +
+               u"deveria ser \"+\",  está divergente.Saldo Final = -2,00"_s}}},
         {"sinais sem o plano de contas instalado",
          u"202402"_s,
          [](const QString &id) {

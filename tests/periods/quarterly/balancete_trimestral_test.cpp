@@ -176,6 +176,60 @@ TEST_F(Trimestral, GroupsAndTheirActions)
     EXPECT_TRUE(BT::AcoesDeContaHabilitadas(TGrupoBalancete::Despesa));
 }
 
+// Each group is the accounts whose first character is in its range, in account order,
+// with their stored amounts: accounts on the edges of the ranges, odd first characters
+// and amounts at the column's limits.
+TEST_F(Trimestral, EachGroupIsItsFirstCharactersRowsWithTheirAmounts)
+{
+    Trimestre(u"202402"_s);
+    struct Conta {
+        const char *conta, *sa, *d, *c, *sf;
+    };
+    const QList<Conta> contas = {
+        {"0", "1.00", "0", "0", "1.00"},
+        {"0999", "-0.5", nullptr, "0.01", "-0.49"},
+        {"1", "9999999999999.99", "0", "0", "9999999999999.99"},
+        {"19", "-9999999999999.99", "0.1", "0", "-9999999999999.89"},
+        {"1999999999999", nullptr, nullptr, nullptr, nullptr},
+        {"2", "-0.01", "0", "0", "-0.01"},
+        {"3", "12.34", "5.67", "8.9", "15.57"},
+        {"39", "0", "0", "0", "0"},
+        {"4", "100", "0", "0", "100"},
+        {"7", "0", "0", "0", "0"},
+        {"79999", "0", "0", "0", "0"},
+        {"8", "0", "0", "0", "0"},
+        {"9", "0", "0", "0", "0"},
+        {"99", "0", "0", "0", "0"},
+        {":1", "0", "0", "0", "0"},
+        {"/1", "0", "0", "0", "0"},
+        {" 1", "0", "0", "0", "0"},
+        {"A1", "0", "0", "0", "0"},
+        {"É1", "0", "0", "0", "0"},
+    };
+    for (const Conta &c : contas)
+        inserir(kOp, u"202402"_s, QString::fromUtf8(c.conta), c.sa, c.d, c.c, c.sf,
+                u"DESCRIÇÃO "_s + QString::fromUtf8(c.conta));
+    struct Grupo {
+        TGrupoBalancete grupo;
+        char16_t de, ate;
+    };
+    for (const Grupo &g : {Grupo{TGrupoBalancete::Nenhum, u'0', u'9'}, Grupo{TGrupoBalancete::Ativo, u'1', u'1'},
+                           Grupo{TGrupoBalancete::Passivo, u'2', u'2'}, Grupo{TGrupoBalancete::Receita, u'3', u'3'},
+                           Grupo{TGrupoBalancete::Despesa, u'4', u'7'}}) {
+        QList<Linha> esperadas;
+        for (const Linha &l : linhas(kOp, u"202402"_s))
+            if (!l.conta.isEmpty() && l.conta.at(0).unicode() >= g.de && l.conta.at(0).unicode() <= g.ate)
+                esperadas.append({l.conta.trimmed(), l.descricao, l.saldoAnterior, l.debito, l.credito, l.saldoFinal});
+        QList<Linha> lidas;
+        for (const TLinhaBalancete &l : BT::Carregar(g.grupo))
+            lidas.append({l.Conta, l.Descricao, l.SaldoAnterior, l.Debito, l.Credito, l.SaldoFinal});
+        EXPECT_FALSE(esperadas.isEmpty());
+        EXPECT_EQ(lidas, esperadas) << int(g.grupo);
+    }
+    EXPECT_EQ(BT::Carregar(TGrupoBalancete::Ativo).at(0).SaldoAnterior, V("9999999999999.99"));
+    EXPECT_EQ(BT::Carregar(TGrupoBalancete::Nenhum).at(1).SaldoAnterior, V("-0.5"));
+}
+
 TEST_F(Trimestral, TheAccountDialogsByQuarter)
 {
     struct Caso {

@@ -245,6 +245,39 @@ TEST_F(EnvioXML, TheFileIsWrittenOnlyToBeKeptAndGoesAfterEveryFailureUnlessKept)
     EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
 }
 
+// A filing given as its file's pieces: the file kept has their bytes, and the route
+// sends the same text as for the filing given as text.
+TEST_F(EnvioXML, AFilingInPiecesIsWrittenAndSentAsTheSameText)
+{
+    TSoapServer server(u"ok"_s);
+    ASSERT_TRUE(server.ok());
+    m_pedido.ManterArquivoXML = true;
+    TZQResultadoEnvio r = enviar();
+    ASSERT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado) << r.Falha.toStdString() << r.Resposta.Retorno.toStdString();
+    const QByteArray comoTexto = ReadExistingFile(r.ArquivoXML);
+    QFile::remove(r.ArquivoXML);
+    m_etapas.EmPedacos = true;
+    r = enviar();
+    ASSERT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado) << r.Falha.toStdString() << r.Resposta.Retorno.toStdString();
+    EXPECT_EQ(ReadExistingFile(r.ArquivoXML), comoTexto);
+    EXPECT_EQ(QFileInfo(r.ArquivoXML).permissions() & kOutros, QFileDevice::Permissions());
+    const QList<QJsonObject> recebidos = server.Received(u"POST"_s);
+    ASSERT_EQ(recebidos.size(), 2);
+    EXPECT_FALSE(recebidos.at(0).value(u"diops_b64"_s).toString().isEmpty());
+    EXPECT_EQ(recebidos.at(1).value(u"diops_b64"_s), recebidos.at(0).value(u"diops_b64"_s));
+    EXPECT_TRUE(recebidos.at(1).value(u"hash_ok"_s).toBool());
+
+    // The text of the request is the pieces read as ASCII, and they are let go.
+    TZQArquivoEnvio arquivo;
+    arquivo.Pedacos = {QByteArray("<a>"), QByteArray(), QByteArray("1</a>\r\n")};
+    EXPECT_EQ(TZQEnvioXML::Request(m_pedido, {}, arquivo, QString()).ConteudoXML, u"<a>1</a>\r\n"_s);
+    TZQEnvioXML::TextoParaEnvio(arquivo);
+    EXPECT_EQ(arquivo.ConteudoXML, u"<a>1</a>\r\n"_s);
+    EXPECT_TRUE(arquivo.Pedacos.isEmpty());
+    TZQEnvioXML::TextoParaEnvio(arquivo);
+    EXPECT_EQ(arquivo.ConteudoXML, u"<a>1</a>\r\n"_s);
+}
+
 TEST_F(EnvioXML, ARefusalComesBackWithTheServersTextAndLeavesNoFile)
 {
     TSoapServer server(u"diopsexception"_s);

@@ -77,6 +77,7 @@ protected:
         auto xml = gerador(operadora, t);
         EXPECT_FALSE(xml->GerarXML());
         EXPECT_TRUE(xml->GetConteudoStr().isEmpty());
+        EXPECT_TRUE(xml->TakeConteudo().isEmpty());
         EXPECT_EQ(xml->GetAlertList().Count(), 1);
         if (xml->GetAlertList().Count() == 0)
             return {};
@@ -416,6 +417,12 @@ TEST_F(FinanceiroXml, ALargeTrialBalanceIsWrittenInOrderAndStopsAtAValueThatCann
         EXPECT_TRUE(balancete.contains(u"<conta>1000000004</conta><saldoInicial>0.0</saldoInicial><debitos>0.0"
                                        u"</debitos><creditos>0.0</creditos><saldoFinal>-0.4</saldoFinal>"
                                        u"<descricao>Conta 4</descricao>"_s));
+        // Handed over, the pieces are the text's bytes, and the writer keeps none.
+        const QList<QByteArray> entregues = xml->TakeConteudo();
+        EXPECT_GT(entregues.size(), 1);
+        EXPECT_EQ(entregues.join(), pedacos);
+        EXPECT_TRUE(xml->GetConteudoStr().isEmpty());
+        EXPECT_TRUE(xml->TakeConteudo().isEmpty());
     }
     const auto descricao = [](int i, const QString &texto) {
         auto q = KVData::CreateQuery(u"update balancete set descricao = :d where id_operadora = '222222' and "

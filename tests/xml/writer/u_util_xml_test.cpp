@@ -284,6 +284,27 @@ TEST(TXMLGenerator, FileIsWrittenWholeOrNotAtAllAndReadableByTheUserOnly)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"antigo.XML"_s});
 }
 
+// Pieces already encoded between a heading and an end: the heading's and the end's
+// bytes as the text's, the pieces as they are; a heading Windows-1252 cannot carry
+// leaves the old file.
+TEST(TXMLGenerator, PiecesBetweenAHeadingAndAnEndAreOneFile)
+{
+    const diops::test::TempFolder folder;
+    const QString file = folder.file(u"pedacos.XML"_s);
+    const QList<QByteArray> pedacos{QByteArray("<a>\xE7"), QByteArray(), QByteArray("</a>")};
+    TXMLGenerator::GravarArquivo(file, u"início\r\n"_s, pedacos, u"\r\n"_s);
+    EXPECT_EQ(ReadExistingFile(file), QByteArray("in\xED"
+                                                 "cio\r\n<a>\xE7</a>\r\n"));
+    EXPECT_EQ(fileMode(file), mode_t(0600));
+
+    TXMLGenerator::GravarArquivo(file, u"só"_s, pedacos, QString());
+    EXPECT_EQ(ReadExistingFile(file), QByteArray("s\xF3<a>\xE7</a>"));
+
+    EXPECT_THROW(TXMLGenerator::GravarArquivo(file, u"x"_s, pedacos, u"Ŝ"_s), EKVError);
+    EXPECT_THROW(TXMLGenerator::GravarArquivo(file, u"Ŝ"_s, pedacos, QString()), EKVError);
+    EXPECT_EQ(ReadExistingFile(file), QByteArray("s\xF3<a>\xE7</a>"));
+}
+
 // The same calls on the tree form and on the streaming form: the stream is the tree's
 // serialisation after its root start tag, between the opening and the closing text.
 TEST(TXMLGenerator, StreamWritesTheTreeSerialisationWithoutTheRootStartTag)

@@ -127,7 +127,10 @@ bool TGeraEnviaXMLFinanceiroView::Gerar(const QString &senha, TZQArquivoEnvio &a
         return false;
     }
     arquivo.ArquivoXML = writer->ObterNomeArquivoGerado();
-    arquivo.ConteudoXML = writer->GetConteudoStr();
+    // The writer's pieces are the filing kept for the send: it is held once.
+    arquivo.Pedacos = writer->TakeConteudo();
+    if (arquivo.Pedacos.isEmpty())
+        arquivo.ConteudoXML = writer->GetConteudoStr();
     return true;
 }
 

@@ -405,6 +405,8 @@ TEST_F(SendView, KeepXmlLeavesTheFileReadableByTheUserOnly)
     const QByteArray bytes = ReadExistingFile(arquivo);
     EXPECT_TRUE(bytes.contains("<diops")) << bytes.left(200).toStdString();
     EXPECT_FALSE(bytes.contains(TSoapServer::Password().toUtf8()));
+    const QJsonObject enviado = server.Received(u"POST"_s).last();
+    EXPECT_EQ(QByteArray::fromBase64(enviado.value(u"diops_b64"_s).toString().toLatin1()), bytes.trimmed());
 }
 
 TEST_F(SendView, TheLegacyLayoutGoesWithoutSchemaCheckAndItsFileIsRemoved)
