@@ -14,27 +14,26 @@ public:
     static QString PrefixoAnterior(const QString &database);
     static QString PrefixoCompactacao(const QString &database);
     static QString PrefixoReparacao(const QString &database);
-    // Whether the file opens with the embedded engine as a database of this product:
-    // DBINFO.APPKEY equal to the product key or, with no key stored, a database that
-    // has table CORRESPONSABILIDADE. On false, reason holds the cause.
+    // What opening a file with the embedded engine tells of it: a database of this
+    // product (DBINFO.APPKEY equal to the product key or, with no key stored, a database
+    // that has table CORRESPONSABILIDADE), a database of another program, a file the
+    // engine says is no database (or a damaged one), or a file that did not open for
+    // another cause (in use, unreadable...), which says nothing of its content.
+    enum class TConteudo { DoProduto, DeOutroPrograma, NaoEBanco, NaoAbriu };
+    static TConteudo Verificar(const QString &fileName, QString *reason = nullptr);
+    // Whether the file opens with the embedded engine as a database of this product.
+    // On false, reason holds the cause.
     static bool IsProductDatabase(const QString &fileName, QString *reason = nullptr);
     // Whether the file opens with the embedded engine at all.
     static bool OpensAsDatabase(const QString &fileName, QString *reason = nullptr);
-    // Puts newFile in place of target. The current target steps aside under a free name
-    // and is removed only once the new file has been opened (as a database of the
-    // product when requireProduct); on any failure it comes back and EKVError is raised.
-    static void ReplaceDatabaseFile(const QString &newFile, const QString &target, bool requireProduct);
-    // The other attachments to the file that the engine's monitoring tables list, one
-    // text each naming the process ("o programa \"/usr/bin/diops\" (processo 123)");
-    // empty when the file has none, or when the engine does not open it at all (a
-    // damaged file has nobody attached). A file that another process of the engine
-    // holds gives one entry saying so.
-    static QStringList OtherAttachments(const QString &database);
-    // The refusal of a maintenance while others are attached.
-    static QString OtherAttachmentsText(const QString &database, const QStringList &others);
+    // Puts newFile, checked by the caller, in place of target, which the caller holds
+    // (TKVDatabaseFileHold) when it exists: newFile is held from here on, so that from
+    // the check until it bears target's name nothing attaches either file. The two
+    // files change names in one step where the file system can; the previous target then
+    // goes. On failure target stays as it was and EKVError is raised.
+    static void ReplaceDatabaseFile(const QString &newFile, const QString &target);
     // rename(2): replaces the destination in one step; false when it failed.
     static bool RenameOver(const QString &from, const QString &to);
-
-private:
-    static bool checkFile(const QString &fileName, QString *reason, bool requireProduct);
+    // Exchanges the names of two files in one step; false when the file system cannot.
+    static bool ExchangeNames(const QString &a, const QString &b);
 };

@@ -7,6 +7,7 @@
 #include "database/kv_data_fbe_fix.h"
 #include "database/zq_backup_lib.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_falha_gravacao.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_support.h"
@@ -320,7 +321,11 @@ TEST_F(BackupEngine, StartAfterASwapKilledMidwayPutsTheDatabaseBackAndRemovesLef
     // A name taken for a later swap, never filled.
     WriteFile(TKVBackup::PrefixoAnterior(m_db) + QStringLiteral("dadZ0z0Z0.tmp"), QByteArray());
     const QString other = m_folder.file(QStringLiteral("outro.foltrad.restaurando.outAb12Cd.tmp"));
-    WriteFile(other, QByteArray("outro"));
+    // Shaped as a backup, so that what stops its restore is the work under way.
+    const QString plain = m_folder.file(QStringLiteral("plano.bin"));
+    WriteFile(plain, QByteArray("outro"));
+    ASSERT_TRUE(TKVFile::FileZip(plain, other));
+    QFile::remove(plain);
 
     // While a running process works on the database nothing is touched, and no other
     // restore starts.
@@ -493,6 +498,41 @@ TEST(BackupKill, KilledBackupLeavesNoFileWithTheFinalName)
 
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     EXPECT_FALSE(QFile::exists(target));
+}
+
+// Run only as the child of the test below: a restore after the engine had nothing of this
+// process open for longer than the minute after which it would unload itself, as while a
+// large backup expands; then the restored file opens.
+TEST(EngineIdleChild, RestoresAndOpensAfterAMinuteWithNothingOpen)
+{
+    const QString pasta = qEnvironmentVariable(kFilhoArquivo);
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "run by EngineIdle as its child";
+    const QString db = QDir(pasta).filePath(QStringLiteral("dados.foltrad"));
+    const QString backup = QDir(pasta).filePath(QStringLiteral("copia.foltrak"));
+    CreateDatabase(db, TDatabaseContent::Template);
+    Exec(OpenAsDefault(db),
+         {QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, DIASBACKUP) VALUES ('123456', 9)")});
+    ASSERT_TRUE(TKVBackup(db, backup).Backup());
+    QThread::sleep(65);
+    try {
+        TKVBackup(backup, db).Restore();
+        DizerAoPai(QStringLiteral("ABERTO"),
+                   Scalar(OpenAsDefault(db), QStringLiteral("SELECT DIASBACKUP FROM BACKUPCONFIG")));
+    } catch (const EKVError &e) {
+        DizerAoPai(QStringLiteral("ERRO"), e.message());
+    }
+    CloseDefault();
+}
+
+TEST(EngineIdle, ABackupRestoresAndTheDatabaseOpensAfterTheEngineHadNothingOpenForAMinute)
+{
+    TempFolder pasta;
+    const TResultadoFilho r = RodarFilho(QStringLiteral("EngineIdleChild.*"),
+                                         {{QString::fromLatin1(kFilhoArquivo), pasta.path()}});
+    EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_EQ(LinhaDoFilho(r.saida, QStringLiteral("ERRO")), QString());
+    EXPECT_EQ(LinhaDoFilho(r.saida, QStringLiteral("ABERTO")), QStringLiteral("9"));
 }
 
 class BackupSettings : public ::testing::Test {

@@ -240,7 +240,9 @@ TEST_F(TwoCopies, AnotherProgramOrAnotherConnectionOfThisCopyStopsTheMaintenance
         for (const TOperacao &op : kOperacoes) {
             SCOPED_TRACE(op.nome);
             const QString recusa = refusalOf([&] { op.fazer(m_db, m_backup); });
-            EXPECT_TRUE(recusa.contains(u"está aberto em: outro programa que usa o banco de dados"_s))
+            EXPECT_TRUE(recusa.contains(u"\" está aberto em: o programa \""_s) &&
+                        recusa.contains(u"isql-fb\" (processo "_s) &&
+                        recusa.endsWith(u"Feche o banco de dados nesse programa e tente novamente."_s))
                 << recusa.toStdString();
         }
     }
@@ -263,8 +265,12 @@ TEST_F(TwoCopies, AFailedRestoreLeavesTheCurrentDatabaseOpenAndAValidOneAfterItE
     for (const QString &ruim : {truncado, estranho}) {
         SCOPED_TRACE(ruim.toStdString());
         const QString erro = refusalOf([&] { TKVBackup(ruim, m_db).Restore(); });
-        EXPECT_TRUE(erro.startsWith(u"Não foi possível descompactar o arquivo \""_s + ruim + u"\".\r\n"_s))
-            << erro.toStdString();
+        // What is no backup at all is said before the expansion starts.
+        const QString inicio = ruim == estranho ? QString(u"Não foi possível restaurar o backup \""_s + ruim +
+                                                          u"\".\r\nO arquivo \""_s + ruim +
+                                                          u"\" não é um backup feito pelo DIOPS."_s)
+                                                : u"Não foi possível descompactar o arquivo \""_s + ruim + u"\".\r\n"_s;
+        EXPECT_TRUE(erro.startsWith(inicio)) << erro.toStdString();
         EXPECT_FALSE(erro.contains(u"EKVError"_s));
         ASSERT_TRUE(conn->Connected());
         EXPECT_EQ(Scalar(conn, u"SELECT DIASBACKUP FROM BACKUPCONFIG"_s), u"30"_s);

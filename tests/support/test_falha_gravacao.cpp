@@ -13,6 +13,8 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <grp.h>
+#include <vector>
 #include <poll.h>
 #include <unistd.h>
 
@@ -119,16 +121,42 @@ bool MontarDiscoPequeno(const QString &pasta, qint64 bytes, QString *motivo)
     return true;
 }
 
-TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis)
+bool PodeUsarOutroUsuario() { return ::geteuid() == 0; }
+
+namespace {
+// The child's environment and, for another user, its identity, set between the fork and
+// the start of the program.
+void prepararFilho(QProcess &filho, const QMap<QString, QString> &variaveis, const TOutroUsuario *usuario)
 {
-    QProcess filho;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (usuario) {
+        // Folders of this user's that the other one may not use (the engine's lock folder
+        // this program chose among them).
+        for (const char *pasta :
+             {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "FIREBIRD_LOCK"})
+            env.remove(QString::fromLatin1(pasta));
+    }
     for (auto it = variaveis.begin(); it != variaveis.end(); ++it)
         env.insert(it.key(), it.value());
     // The child runs its test whatever shard of the test program this one is.
     for (const char *shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
         env.remove(QString::fromLatin1(shard));
     filho.setProcessEnvironment(env);
+    if (usuario) {
+        const TOutroUsuario conta = *usuario;
+        filho.setChildProcessModifier([conta] {
+            std::vector<gid_t> grupos(conta.grupos.cbegin(), conta.grupos.cend());
+            if (::setgroups(grupos.size(), grupos.data()) != 0 || ::setgid(conta.gid) != 0 || ::setuid(conta.uid) != 0)
+                ::_exit(126);
+        });
+    }
+}
+} // namespace
+
+TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis, const TOutroUsuario *usuario)
+{
+    QProcess filho;
+    prepararFilho(filho, variaveis, usuario);
     filho.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter="_s + filtro});
     TResultadoFilho r;
     if (!filho.waitForStarted())
@@ -145,14 +173,9 @@ TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &
     return r;
 }
 
-TFilhoVivo::TFilhoVivo(const QString &filtro, const QMap<QString, QString> &variaveis)
+TFilhoVivo::TFilhoVivo(const QString &filtro, const QMap<QString, QString> &variaveis, const TOutroUsuario *usuario)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (auto it = variaveis.begin(); it != variaveis.end(); ++it)
-        env.insert(it.key(), it.value());
-    for (const char *shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
-        env.remove(QString::fromLatin1(shard));
-    m_processo.setProcessEnvironment(env);
+    prepararFilho(m_processo, variaveis, usuario);
     m_processo.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter="_s + filtro});
     m_processo.waitForStarted();
 }
