@@ -81,9 +81,12 @@ void TKVBackup::removeLeftovers(const QString &database)
         return;
     const QString previousTag = QFileInfo(PrefixoAnterior(database)).fileName();
     QStringList tags;
-    for (const QString &prefix :
-         {PrefixoRestauracao(database), PrefixoCompactacao(database), PrefixoReparacao(database)})
+    for (const QString &prefix : {PrefixoRestauracao(database), PrefixoCompactacao(database),
+                                  PrefixoReparacao(database), PrefixoNovo(database)}) {
         tags << QFileInfo(prefix).fileName();
+        // The lock file a work file had while the engine checked it.
+        tags << QStringLiteral(".") + QFileInfo(prefix).fileName();
+    }
 
     QFileInfoList previous, work;
     const QFileInfoList entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |

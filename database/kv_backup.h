@@ -70,6 +70,7 @@ public:
     static QString PrefixoAnterior(const QString &database) { return TKVDatabaseFile::PrefixoAnterior(database); }
     static QString PrefixoCompactacao(const QString &database) { return TKVDatabaseFile::PrefixoCompactacao(database); }
     static QString PrefixoReparacao(const QString &database) { return TKVDatabaseFile::PrefixoReparacao(database); }
+    static QString PrefixoNovo(const QString &database) { return TKVDatabaseFile::PrefixoNovo(database); }
     static bool IsProductDatabase(const QString &fileName, QString *reason = nullptr)
     {
         return TKVDatabaseFile::IsProductDatabase(fileName, reason);

@@ -6,6 +6,7 @@
 #include "framework/data/kv_database_lock.h"
 #include "framework/data/zq_app_db_info.h"
 #include "framework/data/zq_app_info.h"
+#include "framework/files/kv_file_error.h"
 #include "framework/files/kv_io.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
@@ -67,6 +68,34 @@ QString TKVDatabaseFile::PrefixoRestauracao(const QString &database) { return db
 QString TKVDatabaseFile::PrefixoAnterior(const QString &database) { return dbFileTag(database, ".anterior."); }
 QString TKVDatabaseFile::PrefixoCompactacao(const QString &database) { return dbFileTag(database, ".compactando-"); }
 QString TKVDatabaseFile::PrefixoReparacao(const QString &database) { return dbFileTag(database, ".reparando-"); }
+QString TKVDatabaseFile::PrefixoNovo(const QString &database) { return dbFileTag(database, ".novo-banco."); }
+
+void TKVDatabaseFile::CopiarConteudo(const QString &from, const QString &to, const QString &failure)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        throw EKVError(failure + QStringLiteral("\r\nNão foi possível ler o banco de dados ") + dbFileQuoted(from) +
+                       QStringLiteral(".\r\n") + KVFileError::Texto(source));
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EKVError(failure + QStringLiteral("\r\nNão foi possível gravar o arquivo ") + dbFileQuoted(to) +
+                       QStringLiteral(".\r\n") + KVFileError::Texto(target));
+    QByteArray block(1024 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = source.read(block.data(), block.size());
+        if (got < 0)
+            throw EKVError(failure + QStringLiteral("\r\nNão foi possível ler o banco de dados ") + dbFileQuoted(from) +
+                           QStringLiteral(".\r\n") + KVFileError::Texto(source));
+        if (got == 0)
+            break;
+        if (target.write(block.constData(), got) != got)
+            throw EKVError(failure + QStringLiteral("\r\nNão foi possível gravar o arquivo ") + dbFileQuoted(to) +
+                           QStringLiteral(".\r\n") + KVFileError::Texto(target));
+    }
+    if (!target.flush() || ::fsync(target.handle()) != 0)
+        throw EKVError(failure + QStringLiteral("\r\nNão foi possível gravar o arquivo ") + dbFileQuoted(to) +
+                       QStringLiteral(".\r\n") + KVFileError::Causa(errno, to));
+}
 
 bool TKVDatabaseFile::IsProductDatabase(const QString &fileName, QString *reason)
 {
@@ -153,4 +182,75 @@ void TKVDatabaseFile::ReplaceDatabaseFile(const QString &newFile, const QString 
         throw EKVError(failText);
     }
     QFile::remove(previous);
+}
+
+// ---------------------------------------------------------------- TKVNewDatabaseFile
+
+TKVNewDatabaseFile::TKVNewDatabaseFile(const QString &target, const QString &failure)
+    : m_target(QFileInfo(target).absoluteFilePath()), m_failure(failure)
+{
+    if (QFileInfo::exists(m_target)) {
+        m_lock = std::make_unique<TKVDatabaseWorkLock>(m_target);
+        if (!m_lock->Permite())
+            throw EKVError(m_failure + QStringLiteral("\r\n") + m_lock->Reason());
+        m_hold = std::make_unique<TKVDatabaseFileHold>(m_target);
+        m_hold->Require(m_failure);
+    }
+    const QString prefix = TKVDatabaseFile::PrefixoNovo(m_target);
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        const QString name = prefix + QUuid::createUuid().toString(QUuid::Id128).left(9) + QStringLiteral(".tmp");
+        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            m_work = name;
+            return;
+        }
+        err = errno;
+    }
+    const QString folder = QFileInfo(m_target).absolutePath();
+    throw EKVError(m_failure + QStringLiteral("\r\nNão foi possível criar um arquivo na pasta ") +
+                   dbFileQuoted(folder) + QStringLiteral(".\r\n") + KVFileError::Causa(err, folder));
+}
+
+TKVNewDatabaseFile::~TKVNewDatabaseFile()
+{
+    if (!m_done && !m_work.isEmpty())
+        QFile::remove(m_work);
+}
+
+void TKVNewDatabaseFile::PutInPlace()
+{
+    if (m_hold) {
+        try {
+            TKVDatabaseFile::ReplaceDatabaseFile(m_work, m_target);
+        } catch (const EKVError &e) {
+            throw EKVError(m_failure + QStringLiteral("\r\n") + e.message());
+        }
+        m_done = true;
+        return;
+    }
+    // No file to replace: the name is taken only while nobody has made one meanwhile.
+    const TKVDatabaseFileHold novo(m_work);
+    novo.Require(m_failure);
+    const QByteArray from = QFile::encodeName(m_work);
+    const QByteArray to = QFile::encodeName(m_target);
+    int err = 0;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+        err = errno;
+        // A file system without that rename: a second name, made only when free.
+        if ((err == EINVAL || err == ENOSYS) && ::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            err = 0;
+        } else if (err == EINVAL || err == ENOSYS) {
+            err = errno;
+        }
+    }
+    if (err == EEXIST)
+        throw EKVError(m_failure + QStringLiteral("\r\nO arquivo ") + dbFileQuoted(m_target) +
+                       QStringLiteral(" foi criado por outro programa enquanto o banco de dados era gravado, e "
+                                      "foi mantido. Escolha outro nome e tente novamente."));
+    if (err != 0)
+        throw EKVError(m_failure + QStringLiteral("\r\n") + KVFileError::Causa(err, m_target));
+    m_done = true;
 }

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class TKVDatabaseFileHold;
+class TKVDatabaseWorkLock;
+
 class TKVDatabaseFile {
 public:
     // Work files beside a database begin with its file name and one of these tags:
@@ -14,6 +19,11 @@ public:
     static QString PrefixoAnterior(const QString &database);
     static QString PrefixoCompactacao(const QString &database);
     static QString PrefixoReparacao(const QString &database);
+    // The work file of a new database ("Novo", "Salvar Como") beside the file it becomes.
+    static QString PrefixoNovo(const QString &database);
+    // Copies the bytes of from (closed, held by the caller) into the file to, made
+    // durable. Raises EKVError beginning with failure, with the cause.
+    static void CopiarConteudo(const QString &from, const QString &to, const QString &failure);
     // What opening a file with the embedded engine tells of it: a database of this
     // product (DBINFO.APPKEY equal to the product key or, with no key stored, a database
     // that has table CORRESPONSABILIDADE), a database of another program, a file the
@@ -36,4 +46,32 @@ public:
     static bool RenameOver(const QString &from, const QString &to);
     // Exchanges the names of two files in one step; false when the file system cannot.
     static bool ExchangeNames(const QString &a, const QString &b);
+};
+
+// A new database file ("Novo", "Salvar Como") made in a work file beside target and then
+// put in its place. A target that exists is held from the start, as a maintenance holds
+// its file: no copy opens it and no maintenance works on it until the new file bears its
+// name, and nothing that has it open loses its work. A name that another program takes
+// meanwhile is never replaced unseen. The work file goes unless it was put in place.
+class TKVNewDatabaseFile {
+public:
+    // failure begins every message raised (EKVError): the target in use, no work file.
+    TKVNewDatabaseFile(const QString &target, const QString &failure);
+    ~TKVNewDatabaseFile();
+    TKVNewDatabaseFile(const TKVNewDatabaseFile &) = delete;
+    TKVNewDatabaseFile &operator=(const TKVNewDatabaseFile &) = delete;
+
+    // The work file to fill, empty and for its owner only.
+    QString FileName() const { return m_work; }
+    // Puts the complete work file under the target's name (with the replaced file's
+    // permission bits and group); raises EKVError, the target as it was.
+    void PutInPlace();
+
+private:
+    QString m_target;
+    QString m_failure;
+    QString m_work;
+    std::unique_ptr<TKVDatabaseWorkLock> m_lock;
+    std::unique_ptr<TKVDatabaseFileHold> m_hold;
+    bool m_done = false;
 };

@@ -121,11 +121,25 @@ bool TDiopsMainSessao::CriarBancoDados(const QString &nomeArquivo)
     return true;
 }
 
-bool TDiopsMainSessao::NovoBancoDados()
+bool TDiopsMainSessao::CriarNovoEscolhido()
 {
+    const QString anterior = sessaoVar(KVAppVars::NomeBancoDados);
     if (!m_zqMain.NovoArquivo(TZQAppKey::Foltra))
         return false;
-    CriarBancoDados(sessaoVar(KVAppVars::NomeBancoDados));
+    try {
+        CriarBancoDados(sessaoVar(KVAppVars::NomeBancoDados));
+    } catch (...) {
+        // Nothing was made: the program still names the database it had.
+        sessaoApp()->SetVar(KVAppVars::NomeBancoDados, anterior);
+        throw;
+    }
+    return true;
+}
+
+bool TDiopsMainSessao::NovoBancoDados()
+{
+    if (!CriarNovoEscolhido())
+        return false;
     if (!ConectarBancoDados())
         return false;
     CarregarOperadoraTrimestre();
@@ -142,8 +156,7 @@ bool TDiopsMainSessao::OutroBancoDados(const QString &emUso)
         return AbrirArquivoBancoDados();
     // A new file is created and opened; its operator and quarter load as for any start.
     if (resposta == KVMsg::IdNo)
-        return m_zqMain.NovoArquivo(TZQAppKey::Foltra) && CriarBancoDados(sessaoVar(KVAppVars::NomeBancoDados)) &&
-               ConectarBancoDados();
+        return CriarNovoEscolhido() && ConectarBancoDados();
     return false;
 }
 

@@ -44,6 +44,9 @@ public:
     // Database sequences.
     bool ConectarBancoDados();
     bool CriarBancoDados(const QString &nomeArquivo);
+    // Novo: the file the user chooses, made from the template; false when none was
+    // chosen. Raises EKVError when it cannot be made, the database named as before.
+    bool CriarNovoEscolhido();
     bool NovoBancoDados();
     bool AbrirArquivoBancoDados();
     // The last database is in use by another copy: asks whether to open another

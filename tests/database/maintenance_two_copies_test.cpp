@@ -224,6 +224,12 @@ TEST_F(TwoCopies, WhileARestoreRunsTheOtherCopysOpenIsRefusedAndAfterItTheRestor
                         twoCopiesProcess(pid)))
         << recusa.toStdString();
     EXPECT_TRUE(ZQDatabaseChoice::CheckExisting(m_db).contains(twoCopiesProcess(pid)));
+    // Nor can a program of the engine attach the file meanwhile: what it committed
+    // would go with the file the restore replaces.
+    {
+        const OtherEngineProcess outro(m_db);
+        EXPECT_FALSE(outro.holding());
+    }
     ASSERT_EQ(pipe.write(stream.mid(half)), stream.size() - half);
     pipe.close();
     std::signal(SIGPIPE, previous);
@@ -364,6 +370,40 @@ TEST(Tools, TheEnginesToolEndsWithTheProgramThatRunsIt)
     EXPECT_TRUE(foi) << "the tool outlived the program";
     if (!foi)
         ::kill(ferramenta, SIGKILL);
+}
+
+TEST(Tools, WhileTheCompactionsToolRunsNoProgramAttachesTheDatabase)
+{
+    TempFolder pasta;
+    const QString db = pasta.file(u"dados.foltrad"_s);
+    CreateDatabase(db, TDatabaseContent::Template);
+    const QString iniciou = pasta.file(u"gbak.pid"_s);
+    const QString gbak = WriteFile(pasta.file(u"gbak"_s),
+                                   "#!/bin/sh\necho $$ > \"" + QFile::encodeName(iniciou) + "\"\nexec sleep 600\n");
+    ASSERT_TRUE(QFile::setPermissions(gbak, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    TFilhoVivo programa(u"OutraCopia.CompactsWithASlowTool"_s,
+                        {{QString::fromLatin1(kFilhoBanco), db}, {QString::fromLatin1(kFerramenta), gbak}});
+    for (int i = 0; i < 6000 && ReadFile(iniciou).trimmed().isEmpty(); ++i)
+        QThread::msleep(10);
+    const pid_t ferramenta = static_cast<pid_t>(ReadFile(iniciou).trimmed().toLongLong());
+    ASSERT_GT(ferramenta, 0);
+    // The compaction works on a copy: the file itself stays held until the rebuilt one
+    // is in place, and a program of the engine that tries it is kept out.
+    {
+        const OtherEngineProcess outro(db);
+        EXPECT_FALSE(outro.holding());
+    }
+    EXPECT_TRUE(ZQDatabaseChoice::InUseByAnotherCopy(db));
+    EXPECT_TRUE(ZQDatabaseChoice::InUseNotice(db).contains(
+        u"está sendo restaurado, compactado, reparado ou copiado para um backup pela outra cópia do DIOPS "_s +
+        twoCopiesProcess(QString::number(programa.Pid()))))
+        << ZQDatabaseChoice::InUseNotice(db).toStdString();
+    programa.Processo().kill();
+    ASSERT_TRUE(programa.Processo().waitForFinished());
+    ::kill(ferramenta, SIGKILL);
+    // With the program gone the file is free again.
+    const OtherEngineProcess depois(db);
+    EXPECT_TRUE(depois.holding());
 }
 
 namespace {

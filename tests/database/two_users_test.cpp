@@ -114,8 +114,8 @@ TEST_F(TwoUsers, EachUserOpensHisOwnDatabaseWhoeverUsedTheEngineFirst)
     OpenAsDefault(outroDb);
 
     const PastaDoOutro pasta(m_usuario);
-    const TResultadoFilho r =
-        RodarFilho(u"OutroUsuarioFilho.*"_s, ambienteDoOutro(u"proprio"_s, pasta.path()), &m_usuario);
+    const TResultadoFilho r = RodarFilho(u"OutroUsuarioFilho.*"_s, ambienteDoOutro(u"proprio"_s, pasta.path()),
+                                         &m_usuario);
     EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_EQ(LinhaDoFilho(r.saida, u"ERRO"_s), QString());
     EXPECT_EQ(LinhaDoFilho(r.saida, u"ABERTO"_s), u"1"_s);

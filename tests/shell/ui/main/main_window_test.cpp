@@ -828,7 +828,9 @@ TEST_F(MainWindow, SecondCopyOnADatabaseHeldByTheFirstSaysSoAndWritesNothingToIt
     start();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Banco de dados em uso"));
-    EXPECT_TRUE(m_ui->History()[0].text.contains(QStringLiteral("está em uso pela outra cópia do DIOPS em execução")));
+    // The holder is named (here the engine's own tool stands for the first copy).
+    EXPECT_TRUE(m_ui->History()[0].text.contains(QStringLiteral("\" está em uso pelo programa \"")));
+    EXPECT_TRUE(m_ui->History()[0].text.contains(QStringLiteral("isql-fb\" (processo ")));
     EXPECT_EQ(m_ui->History().size(), 1u);
     EXPECT_FALSE(defaultConnected());
     EXPECT_FALSE(enabled("alFechar"));
