@@ -162,7 +162,13 @@ void TKVConnection::Open()
             m_use.reset();
             // A cause the user can act on in Portuguese first, the engine's own text as detail.
             const KVData::TKVEngineFault fault = KVData::EngineFaultOf(message);
-            const QString cause = KVData::EngineFaultText(fault);
+            QString cause = KVData::EngineFaultText(fault);
+            // In use: by whom, as the locks on the file tell.
+            if (fault == KVData::TKVEngineFault::InUse && Server.isEmpty()) {
+                const QString quem = KVDatabaseLock::QuemUsa(Database).texto;
+                if (!quem.isEmpty())
+                    cause = quem;
+            }
             throw EKVConnectionError(QStringLiteral("Não foi possível abrir o banco de dados \"") + Database +
                                          QStringLiteral("\".") +
                                          (cause.isEmpty() ? QString() : QStringLiteral("\r\n") + cause) +

@@ -213,8 +213,8 @@ QString lockForeignText(const QString &lockFile, int err)
     const QString owner = known && st.st_uid != ::getuid() ? lockUserName(st.st_uid) : QString();
     return QStringLiteral("O arquivo de controle ") + lockQuoted(lockFile) +
            (owner.isEmpty() ? QString() : QStringLiteral(", do usuário ") + owner + QStringLiteral(",")) +
-           QStringLiteral(" não pode ser usado por este usuário (") + KVFileError::Frase(err, lockFile) +
-           QStringLiteral("). Enquanto ele estiver assim, o programa não avisa as outras cópias que usam este banco "
+           QStringLiteral(" não pode ser usado por este usuário. ") + KVFileError::Frase(err, lockFile) +
+           QStringLiteral(" Enquanto ele estiver assim, o programa não avisa as outras cópias que usam este banco "
                           "de dados; o próprio banco de dados continua protegido enquanto estiver aberto. Peça ") +
            (owner.isEmpty() ? QStringLiteral("ao administrador")
                             : QStringLiteral("ao usuário ") + owner + QStringLiteral(" ou ao administrador")) +

@@ -111,7 +111,20 @@ bool TDiopsMainSessao::ConectarBancoDados()
         throw EKVError(frase + kSessaoBr + kSessaoBr + mensagem);
     }
     m_zqMain.SalvarINI();
+    avisarProtecao();
     return true;
+}
+
+void TDiopsMainSessao::avisarProtecao()
+{
+    // Opened, but without its part of the lock beside the file (a file system without
+    // record locks, another user's lock file): said once per file and text, never silently.
+    TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default"));
+    const QString aviso = conn ? conn->AvisoDeUso() : QString();
+    if (aviso.isEmpty() || m_avisosMostrados.contains(conn->Database + aviso))
+        return;
+    m_avisosMostrados.insert(conn->Database + aviso);
+    sessaoAvisar(aviso, QStringLiteral("Atenção"));
 }
 
 bool TDiopsMainSessao::CriarBancoDados(const QString &nomeArquivo)

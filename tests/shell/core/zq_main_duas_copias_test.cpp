@@ -92,8 +92,7 @@ TEST(DuasCopiasFilho, BacksUpAndStopsMidway)
         GTEST_SKIP() << "run by the tests of Novo and Salvar Como as their child";
     const int vigia = ::inotify_init1(IN_CLOEXEC);
     ASSERT_GE(vigia, 0);
-    ASSERT_GE(::inotify_add_watch(vigia, QFile::encodeName(QFileInfo(alvo).absolutePath()).constData(), IN_CREATE),
-              0);
+    ASSERT_GE(::inotify_add_watch(vigia, QFile::encodeName(QFileInfo(alvo).absolutePath()).constData(), IN_CREATE), 0);
     std::atomic<bool> acabou{false};
     std::thread parada([vigia, &acabou] {
         alignas(inotify_event) char buf[4096];
@@ -217,8 +216,8 @@ TEST_F(DuasCopias, NovoOntoAFileTheOtherCopyHasOpenIsRefusedAndItsWorkIsKept)
     EXPECT_FALSE(main.NovoArquivo(TZQAppKey::Foltra));
     ASSERT_EQ(m_ui.ui().History().size(), 2u);
     EXPECT_EQ(m_ui.ui().History()[1].caption, u"Arquivo em uso"_s);
-    EXPECT_TRUE(m_ui.ui().History()[1].text.contains(u"está em uso pela outra cópia do DIOPS "_s +
-                                                      processo(pid.toLongLong())))
+    EXPECT_TRUE(
+        m_ui.ui().History()[1].text.contains(u"está em uso pela outra cópia do DIOPS "_s + processo(pid.toLongLong())))
         << m_ui.ui().History()[1].text.toStdString();
     EXPECT_EQ(TKVApplication::GetInstance()->GetVar(KVAppVars::NomeBancoDados).toString(), m_meu);
     // Where the file was taken after the question, the new database is not put in place.
