@@ -5,6 +5,7 @@
 #include "framework/data/zq_app_db_info.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/files/kv_io.h"
+#include "framework/files/kv_work_files.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_environment.h"
@@ -288,12 +289,16 @@ bool TKVBackup::Restore()
     if (expanded.isEmpty())
         throw cannot(QStringLiteral("Não foi possível criar um arquivo temporário na pasta ") +
                      quoted(QFileInfo(target).absolutePath()) + QStringLiteral("."));
+    // A run killed before the end leaves it: the next start removes it.
+    KVArquivosDeTrabalho::Registrar(expanded);
     struct Cleanup {
         QString file;
         ~Cleanup()
         {
-            if (!file.isEmpty())
-                QFile::remove(file);
+            if (file.isEmpty())
+                return;
+            QFile::remove(file);
+            KVArquivosDeTrabalho::Esquecer(file);
         }
     } cleanExpanded{expanded};
 
@@ -325,6 +330,7 @@ bool TKVBackup::Restore()
                      validation.GetLog().trimmed());
 
     ReplaceDatabaseFile(expanded, target);
+    KVArquivosDeTrabalho::Esquecer(expanded);
     cleanExpanded.file.clear();
     reabrir.Concluida();
     return true;

@@ -4,6 +4,7 @@
 #include "framework/data/zq_app_db_info.h"
 #include "framework/files/kv_file_error.h"
 #include "framework/files/kv_io.h"
+#include "framework/files/kv_work_files.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_stop_signals.h"
@@ -51,9 +52,19 @@ const QStringList kFixFss{QStringLiteral("-FIX_FSS_METADATA"), QStringLiteral("I
 
 } // namespace
 
-TKVFBEFix::TKVFBEFix() = default;
+TKVFBEFix::TKVFBEFix()
+{
+    // The tools' log and the intermediate backup of a compaction: a run killed before the
+    // end leaves them, and the next start removes them.
+    if (m_work.isValid())
+        KVArquivosDeTrabalho::Registrar(m_work.path());
+}
 
-TKVFBEFix::~TKVFBEFix() = default;
+TKVFBEFix::~TKVFBEFix()
+{
+    if (m_work.isValid())
+        KVArquivosDeTrabalho::Esquecer(m_work.path());
+}
 
 QString TKVFBEFix::GBakPath() { return gbakPath(); }
 void TKVFBEFix::SetGBakPath(const QString &path) { gbakPath() = path; }
@@ -152,6 +163,7 @@ QTemporaryDir TKVFBEFix::besideFolder(const QString &database, const QString &pr
     if (!beside.isValid())
         throw EKVError(QStringLiteral("Não foi possível criar um arquivo temporário na pasta ") + QStringLiteral("\"") +
                        folder + QStringLiteral("\"."));
+    KVArquivosDeTrabalho::Registrar(beside.path());
     return beside;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/data/zq_app_info.h"
 #include "framework/files/kv_file_error.h"
 #include "framework/files/kv_io.h"
+#include "framework/files/kv_work_files.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 
@@ -204,6 +205,7 @@ TKVNewDatabaseFile::TKVNewDatabaseFile(const QString &target, const QString &fai
         if (fd >= 0) {
             ::close(fd);
             m_work = name;
+            KVArquivosDeTrabalho::Registrar(name);
             return;
         }
         err = errno;
@@ -215,8 +217,11 @@ TKVNewDatabaseFile::TKVNewDatabaseFile(const QString &target, const QString &fai
 
 TKVNewDatabaseFile::~TKVNewDatabaseFile()
 {
-    if (!m_done && !m_work.isEmpty())
+    if (m_work.isEmpty())
+        return;
+    if (!m_done)
         QFile::remove(m_work);
+    KVArquivosDeTrabalho::Esquecer(m_work);
 }
 
 void TKVNewDatabaseFile::PutInPlace()

@@ -1,6 +1,7 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/files/kv_io.h"
+#include "framework/files/kv_work_files.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "database/kv_backup.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStorageInfo>
@@ -317,6 +319,10 @@ TEST_F(BackupEngine, StartAfterASwapKilledMidwayPutsTheDatabaseBackAndRemovesLef
     const QString aside = TKVBackup::PrefixoAnterior(m_db) + QStringLiteral("dadK3x9Qa.tmp");
     ASSERT_TRUE(QFile::rename(m_db, aside));
     WriteFile(TKVBackup::PrefixoRestauracao(m_db) + QStringLiteral("dadQ1w2E3.tmp"), QByteArray(4096, 'x'));
+    // The lock file the engine's check of an expansion had, of one already gone.
+    WriteFile(m_folder.file(QStringLiteral(".") + QFileInfo(TKVBackup::PrefixoRestauracao(m_db)).fileName() +
+                            QStringLiteral("dadZ9y8X7.tmp~lock")),
+              QByteArray(2, '\0'));
     ASSERT_TRUE(QDir().mkpath(TKVBackup::PrefixoCompactacao(m_db) + QStringLiteral("Zx81Qp/sub")));
     // A name taken for a later swap, never filled.
     WriteFile(TKVBackup::PrefixoAnterior(m_db) + QStringLiteral("dadZ0z0Z0.tmp"), QByteArray());
@@ -478,10 +484,13 @@ TEST(BackupKill, KilledBackupLeavesNoFileWithTheFinalName)
     ASSERT_EQ(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
     const QString target = folder.file(QStringLiteral("final.foltrak"));
 
+    // The child's journal of work files in a folder of this test.
+    TempFolder dados;
     QProcess child;
-    startChild(
-        child, QStringLiteral("BackupChildProcess.BacksUpTheFileNamedInItsEnvironment"),
-        {{QStringLiteral("DIOPS_BACKUP_CHILD_SOURCE"), source}, {QStringLiteral("DIOPS_BACKUP_CHILD_TARGET"), target}});
+    startChild(child, QStringLiteral("BackupChildProcess.BacksUpTheFileNamedInItsEnvironment"),
+               {{QStringLiteral("DIOPS_BACKUP_CHILD_SOURCE"), source},
+                {QStringLiteral("DIOPS_BACKUP_CHILD_TARGET"), target},
+                {QStringLiteral("XDG_DATA_HOME"), dados.path()}});
     const IgnoreBrokenPipe ignorePipe;
     QFile pipe(source);
     ASSERT_TRUE(pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)); // waits for the child to open it
@@ -498,6 +507,25 @@ TEST(BackupKill, KilledBackupLeavesNoFileWithTheFinalName)
 
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     EXPECT_FALSE(QFile::exists(target));
+    // What it left in the backup's folder is its partial file; the next start removes it.
+    // (The lock file beside the database stays: it is the database's, used again.)
+    const auto withoutLock = [&] {
+        QStringList names = entriesOf(folder.path());
+        names.removeIf([](const QString &n) { return n.endsWith(QStringLiteral("~lock")); });
+        return names;
+    };
+    const QStringList left = withoutLock();
+    ASSERT_EQ(left.size(), 2) << left.join(QLatin1Char(' ')).toStdString();
+    QStringList journals;
+    for (QDirIterator it(dados.path(), {QStringLiteral("*.diario")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        journals << it.next();
+    ASSERT_EQ(journals.size(), 1);
+    const QStringList removed = KVArquivosDeTrabalho::LimparDeixados(QFileInfo(journals[0]).absolutePath());
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_TRUE(removed[0].startsWith(target + QLatin1Char('.'))) << removed[0].toStdString();
+    EXPECT_EQ(withoutLock(), QStringList{QStringLiteral("fonte.foltrad")});
+    EXPECT_FALSE(QFileInfo::exists(journals[0]));
 }
 
 // Run only as the child of the test below: a restore after the engine had nothing of this

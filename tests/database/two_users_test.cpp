@@ -97,7 +97,13 @@ TEST(OutroUsuarioFilho, WorksAsItsEnvironmentSays)
         } else if (modo == u"abrir"_s) {
             TKVConnection *conn = OpenAsDefault(qEnvironmentVariable(kFilhoBanco));
             DizerAoPai(u"ABERTO"_s, conn->AvisoDeUso());
-        } else if (modo == u"backup"_s) {
+        } else if (modo == u"backup"_s || modo == u"backup0444"_s) {
+            // Its own lock file, left unwritable (by hand, or by a tool that copied it).
+            if (modo == u"backup0444"_s) {
+                const QString trava = KVDatabaseLock::LockFileName(qEnvironmentVariable(kFilhoBanco));
+                WriteFile(trava, QByteArray(2, '\0'));
+                ::chmod(QFile::encodeName(trava).constData(), 0444);
+            }
             TKVConnection *conn = OpenAsDefault(qEnvironmentVariable(kFilhoBanco));
             DizerAoPai(u"AVISO"_s, conn->AvisoDeUso());
             TKVBackup(qEnvironmentVariable(kFilhoBanco), QDir(pasta).filePath(u"copia.foltrak"_s)).Backup();
@@ -270,6 +276,17 @@ TEST_F(TwoUsers, ALockFileTheOtherUserLeftStopsNoBackupAndOneHeMayNotRemoveIsSai
                                  u"\", do usuário root, não pode ser usado por este usuário. "_s))
         << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(u"Peça ao usuário root ou ao administrador que o apague"_s)) << aviso.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(pasta.path()).filePath(u"copia.foltrak"_s)));
+}
+
+TEST_F(TwoUsers, AnUnwritableLockFileOfTheUsersOwnStopsNothing)
+{
+    const QString db = bancoDoGrupo();
+    const PastaDoOutro pasta(m_usuario);
+    const TResultadoFilho r = RodarFilho(u"OutroUsuarioFilho.*"_s, ambiente(u"backup0444"_s, db, pasta.path()),
+                                         &m_usuario);
+    EXPECT_FALSE(LinhaDoFilho(r.saida, u"FEITO"_s).isNull()) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_EQ(LinhaDoFilho(r.saida, u"AVISO"_s), QString());
     EXPECT_TRUE(QFileInfo::exists(QDir(pasta.path()).filePath(u"copia.foltrak"_s)));
 }
 
