@@ -632,15 +632,17 @@ TEST_F(BackupSettings, ScheduleMovesAsTheWindowsAsk)
     // No backup recorded yet: the base date stands for it.
     EXPECT_EQ(m_lib.GetDataUltimoBackup(), QDate(2026, 1, 3));
 
-    // Two backups from the reminder: two intervals forward from the old due date.
+    // A backup long after the due date: the next reminder an interval from today, however
+    // often it is recorded, not a date already passed.
     m_lib.AtualizarDataBase();
     m_lib.AtualizarDataBase();
     EXPECT_EQ(KVData::CreateQuery(QStringLiteral("SELECT DATASTART, DATAPREVISTA FROM BACKUPCONFIG"), true,
                                   QStringLiteral("ler a configuração de backup"), m_conn)
                   ->FieldValue(1)
                   .toDate(),
-              QDate(2026, 1, 24));
-    EXPECT_EQ(m_lib.GetDataPrevista(0), QDate(2026, 1, 17));
+              today.addDays(7));
+    EXPECT_EQ(m_lib.GetDataPrevista(0), today);
+    EXPECT_FALSE(m_lib.VerificarDTBackupAutomatico());
 
     m_lib.SetQtdDiasBackup(15);
     EXPECT_EQ(m_lib.GetQtdDiasBackup(), 15);
@@ -650,7 +652,8 @@ TEST_F(BackupSettings, ScheduleMovesAsTheWindowsAsk)
     EXPECT_EQ(m_lib.GetPasta(), QStringLiteral("/tmp/copias/"));
     EXPECT_EQ(m_lib.GetDataUltimoBackup(), today);
     EXPECT_EQ(column(QStringLiteral("HORAULTIMOBACKUP")).size(), 6);
-    EXPECT_EQ(m_lib.GetQtdDiasBackup(), 15); // the schedule is not touched by a backup
+    EXPECT_EQ(m_lib.GetQtdDiasBackup(), 15);
+    EXPECT_EQ(m_lib.GetDataPrevista(15), today.addDays(15)); // the next reminder from this backup on
 
     m_lib.SetBackupAutomatico(false);
     EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("N"));
@@ -660,6 +663,20 @@ TEST_F(BackupSettings, ScheduleMovesAsTheWindowsAsk)
                     ->FieldValue(0)
                     .isNull());
     EXPECT_FALSE(m_lib.VerificarDTBackupAutomatico());
+}
+
+TEST_F(BackupSettings, AnyBackupMovesAnOverdueReminderAnIntervalFromToday)
+{
+    const QDate today = QDate::currentDate();
+    setRow(QStringLiteral("S"), 7, today.addDays(-20), today.addDays(-13));
+    ASSERT_TRUE(m_lib.VerificarDTBackupAutomatico());
+    EXPECT_TRUE(m_lib.SalvarDadosBackup(QStringLiteral("/tmp/copias")));
+    EXPECT_FALSE(m_lib.VerificarDTBackupAutomatico());
+    EXPECT_EQ(m_lib.GetDataPrevista(7), today.addDays(7));
+    // Without the automatic backup nothing is scheduled.
+    setRow(QStringLiteral("N"), 0, QDate(), QDate());
+    EXPECT_TRUE(m_lib.SalvarDadosBackup(QStringLiteral("/tmp/copias")));
+    EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), QString());
 }
 
 TEST_F(BackupSettings, BackupOfAnOperatorWithoutRowCreatesOneThatIsNeverReminded)
