@@ -1,4 +1,5 @@
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/files/kv_io.h"
 #include "framework/files/kv_work_files.h"
@@ -249,6 +250,40 @@ TEST_F(BackupEngine, BackupOfAForeignFileIsRefused)
         const QString packed = m_folder.file(QStringLiteral("estranho.foltrak"));
         ASSERT_TRUE(TKVFile::FileZip(source, packed));
         expectRestoreRefused(packed);
+        CloseDefault();
+    }
+}
+
+TEST_F(BackupEngine, ABackupOfTheEnginesToolIsSaidToBeNoBackupOfTheProgramWithHowItIsRestored)
+{
+    // A backup made with gbak of a database of the product, as a user may have one.
+    const QString other = m_folder.file(QStringLiteral("outro.foltrad"));
+    CreateDatabase(other, TDatabaseContent::Template);
+    const QString fbk = m_folder.file(QStringLiteral("outro.fbk"));
+    QProcess gbak;
+    gbak.start(QStringLiteral("/usr/bin/gbak"),
+               {QStringLiteral("-b"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), other, fbk});
+    ASSERT_TRUE(gbak.waitForFinished(60000));
+    ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAllStandardError().toStdString();
+    QFile::remove(other);
+    for (const QString &name : {fbk, m_folder.file(QStringLiteral("renomeado.foltrak"))}) {
+        SCOPED_TRACE(name.toStdString());
+        if (name != fbk)
+            ASSERT_TRUE(QFile::copy(fbk, name));
+        const QString message = expectRestoreRefused(name);
+        const QStringList lines = message.split(QStringLiteral("\r\n"));
+        ASSERT_GE(lines.size(), 4) << message.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("Não foi possível restaurar o backup \"") + name + QStringLiteral("\"."));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("O arquivo \"") + name +
+                                        QStringLiteral("\" não é um backup feito pelo DIOPS. Aqui só pode ser "
+                                                       "restaurado um backup feito pelo próprio programa (arquivo "
+                                                       ".foltrak, gerado em \"Fazer Backup\").")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("gbak -c arquivo.fbk novo.foltrad"))) << message.toStdString();
+        // No text of the compression library, in any language.
+        EXPECT_FALSE(message.contains(QStringLiteral("header"))) << message.toStdString();
+        // Said before the database was closed: it is still open.
+        EXPECT_TRUE(TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default"))->Connected());
         CloseDefault();
     }
 }
