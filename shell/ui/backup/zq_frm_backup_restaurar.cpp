@@ -52,6 +52,12 @@ bool TZQFrmBackupRestaurar::PodeAvancar(int page)
         Avisar(QStringLiteral("O Nome do arquivo não existe. ") + quoted(name), QStringLiteral("Arquivo inexistente"));
         return false;
     }
+    // A file that is no backup of the program (one of the engine's own tool) is said here,
+    // before the question about replacing the database.
+    if (const QString alheio = TKVBackup::ForeignBackupText(name); !alheio.isEmpty()) {
+        Avisar(alheio, QStringLiteral("Arquivo não é um backup do ") + TZQAppInfo().AppName());
+        return false;
+    }
     return true;
 }
 

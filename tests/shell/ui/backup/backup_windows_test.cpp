@@ -241,9 +241,11 @@ TEST_F(BackupWindows, RestoreWizardChecksTheFileThenRestoresOverTheDatabase)
         QString name;
         const char *caption;
     };
+    const QString alheio = WriteFile(m_folder.file(QStringLiteral("gbak.foltrak")), "isto não é um backup");
     const std::vector<Case> bad{{QString(), "Arquivo não informado"},
                                 {m_folder.file(QStringLiteral("copia.zip")), "Arquivo não encontrado"},
-                                {m_folder.file(QStringLiteral("falta.foltrak")), "Arquivo inexistente"}};
+                                {m_folder.file(QStringLiteral("falta.foltrak")), "Arquivo inexistente"},
+                                {alheio, "Arquivo não é um backup do DIOPS"}};
     for (const Case &c : bad) {
         Child<QLineEdit>(*w, u"edtArquivo"_s)->setText(c.name);
         Child<QPushButton>(*w, u"btnProximo"_s)->click();
