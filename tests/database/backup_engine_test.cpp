@@ -34,12 +34,6 @@ namespace {
 
 using namespace diops::test;
 
-ino_t inodeOf(const QString &path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
 // Starts this test program again as a child that runs only the test named, with the
 // environment variables given.
 void startChild(QProcess &child, const QString &test, const QList<QPair<QString, QString>> &variables)
@@ -101,7 +95,7 @@ protected:
     QString expectRestoreRefused(const QString &backupFile)
     {
         const auto before = DumpTables(m_db);
-        const ino_t inode = inodeOf(m_db);
+        const ino_t inode = InodeOf(m_db);
         OpenAsDefault(m_db);
         TKVBackup restore(backupFile, m_db);
         QString message;
@@ -111,7 +105,7 @@ protected:
         } catch (const EKVError &e) {
             message = e.message();
         }
-        EXPECT_EQ(inodeOf(m_db), inode);
+        EXPECT_EQ(InodeOf(m_db), inode);
         EXPECT_EQ(DumpTables(m_db), before);
         // Nothing left beside the database.
         EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files).filter(QStringLiteral(".tmp")), QStringList());
@@ -268,8 +262,9 @@ TEST_F(BackupEngine, ABackupOfTheEnginesToolIsSaidToBeNoBackupOfTheProgramWithHo
     QFile::remove(other);
     for (const QString &name : {fbk, m_folder.file(QStringLiteral("renomeado.foltrak"))}) {
         SCOPED_TRACE(name.toStdString());
-        if (name != fbk)
+        if (name != fbk) {
             ASSERT_TRUE(QFile::copy(fbk, name));
+        }
         const QString message = expectRestoreRefused(name);
         const QStringList lines = message.split(QStringLiteral("\r\n"));
         ASSERT_GE(lines.size(), 4) << message.toStdString();
@@ -348,7 +343,7 @@ TEST_F(BackupEngine, LimitOfTheExpansionFollowsTheFreeSpace)
 TEST_F(BackupEngine, StartAfterASwapKilledMidwayPutsTheDatabaseBackAndRemovesLeftovers)
 {
     const auto rows = DumpTables(m_db);
-    const ino_t inode = inodeOf(m_db);
+    const ino_t inode = InodeOf(m_db);
     // Killed between the two renames: the database stands aside, the expansion and a
     // compaction's folder are still there; another database's files are not ours.
     const QString aside = TKVBackup::PrefixoAnterior(m_db) + QStringLiteral("dadK3x9Qa.tmp");
@@ -391,7 +386,7 @@ TEST_F(BackupEngine, StartAfterASwapKilledMidwayPutsTheDatabaseBackAndRemovesLef
     }
     TKVBackup::RemoverArquivosTemporarios(m_db);
     EXPECT_EQ(entriesOf(m_folder.path()), (QStringList{QStringLiteral("dados.foltrad"), QFileInfo(other).fileName()}));
-    EXPECT_EQ(inodeOf(m_db), inode);
+    EXPECT_EQ(InodeOf(m_db), inode);
     EXPECT_EQ(DumpTables(m_db), rows);
 
     // Killed after the swap: the new database is in place, the old one is left over.

@@ -1,5 +1,8 @@
 #include "tests/support/test_falha_gravacao.h"
 
+#include "framework/system/kv_exception.h"
+#include "tests/support/test_database.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <QFileInfo>
@@ -242,6 +245,19 @@ void DizerAoPai(const QString &marca, const QString &texto)
     const QString linha = marca + u": "_s + QString(texto).replace(u"\\"_s, u"\\\\"_s).replace(u"\n"_s, u"\\n"_s);
     std::printf("%s\n", linha.toUtf8().constData());
     std::fflush(stdout);
+}
+
+TKVConnection *AbrirComoOutraCopia(const QString &banco)
+{
+    TKVConnection *conn = nullptr;
+    try {
+        conn = OpenAsDefault(banco);
+    } catch (const EKVError &e) {
+        DizerAoPai(u"ERRO"_s, e.message());
+        return nullptr;
+    }
+    DizerAoPai(u"PRONTO"_s, QString::number(QCoreApplication::applicationPid()));
+    return conn;
 }
 
 QString LinhaDoFilho(const QByteArray &saida, const QString &marca)

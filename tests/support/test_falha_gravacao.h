@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class TKVConnection;
+
 namespace diops::test {
 
 enum class TFalhaGravacao {
@@ -121,6 +123,10 @@ void EsperarPai();
 
 // In the child: prints "marca: texto" on a line of its own (line breaks kept as "\\n").
 void DizerAoPai(const QString &marca, const QString &texto);
+// In the child: the other copy of the program. Opens the database as "default" as the
+// program does and says "PRONTO" with its process id; says "ERRO" with the message and
+// gives null when the open was refused.
+TKVConnection *AbrirComoOutraCopia(const QString &banco);
 // In the parent: the text of the child's line with that mark; null when there is none.
 QString LinhaDoFilho(const QByteArray &saida, const QString &marca);
 

@@ -26,6 +26,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <memory>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -42,12 +43,6 @@ namespace {
 constexpr char kEscreverAoFim[] = "DIOPS_TESTE_DUAS_ESCREVE_AO_FIM";
 constexpr char kBackupPara[] = "DIOPS_TESTE_DUAS_BACKUP_PARA";
 
-ino_t inodeDe(const QString &path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
 int linhas(const QString &db) { return DumpTables(db).value(u"BACKUPCONFIG"_s).size(); }
 
 QString processo(qint64 pid) { return u"em execução (processo "_s + QString::number(pid) + u")"_s; }
@@ -61,14 +56,9 @@ TEST(DuasCopiasFilho, HasTheDatabaseOpen)
     const QString banco = qEnvironmentVariable(kFilhoBanco);
     if (banco.isEmpty() || qEnvironmentVariableIsSet(kBackupPara))
         GTEST_SKIP() << "run by the tests of Novo and Salvar Como as their child";
-    TKVConnection *conn = nullptr;
-    try {
-        conn = OpenAsDefault(banco);
-    } catch (const EKVError &e) {
-        DizerAoPai(u"ERRO"_s, e.message());
+    TKVConnection *conn = AbrirComoOutraCopia(banco);
+    if (!conn)
         return;
-    }
-    DizerAoPai(u"PRONTO"_s, QString::number(QCoreApplication::applicationPid()));
     EsperarPai();
     try {
         if (qEnvironmentVariableIsSet(kEscreverAoFim))
@@ -166,6 +156,27 @@ protected:
         }
         return QString();
     }
+    // Starts the other copy on m_outro (it commits 150 rows once let go, then ends and
+    // says how it went); its process id once it has the file open, 0 (a failure said)
+    // when it ended first.
+    qint64 abrirOutra()
+    {
+        m_outra = std::make_unique<TFilhoVivo>(u"DuasCopiasFilho.HasTheDatabaseOpen"_s,
+                                               QMap<QString, QString>{{QString::fromLatin1(kFilhoBanco), m_outro},
+                                                                      {QString::fromLatin1(kEscreverAoFim), u"1"_s}});
+        const QString pid = m_outra->Esperar(u"PRONTO"_s);
+        if (pid.isNull())
+            ADD_FAILURE() << m_outra->Encerrar().saida.toStdString();
+        return pid.toLongLong();
+    }
+    // Lets the other copy go: its 150 commits after the refusal are all in its file.
+    void outraTerminaSeuTrabalho()
+    {
+        const TResultadoFilho fim = m_outra->Encerrar();
+        EXPECT_TRUE(fim.terminou && fim.codigo == 0) << fim.saida.toStdString() << fim.erros.toStdString();
+        EXPECT_FALSE(LinhaDoFilho(fim.saida, u"FEITO"_s).isNull()) << fim.saida.toStdString();
+        EXPECT_EQ(linhas(m_outro), 151);
+    }
     bool meuAberto() const
     {
         TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection(u"default"_s);
@@ -176,39 +187,31 @@ protected:
     ScriptedScope m_ui;
     QString m_meu;
     QString m_outro;
+    std::unique_ptr<TFilhoVivo> m_outra;
 };
 
 } // namespace
 
 TEST_F(DuasCopias, SalvarComoOntoAFileTheOtherCopyHasOpenIsRefusedAndItsWorkIsKept)
 {
-    TFilhoVivo outra(u"DuasCopiasFilho.HasTheDatabaseOpen"_s,
-                     {{QString::fromLatin1(kFilhoBanco), m_outro}, {QString::fromLatin1(kEscreverAoFim), u"1"_s}});
-    const QString pid = outra.Esperar(u"PRONTO"_s);
-    ASSERT_FALSE(pid.isNull()) << outra.Encerrar().saida.toStdString();
-    const ino_t inode = inodeDe(m_outro);
+    const qint64 pid = abrirOutra();
+    ASSERT_GT(pid, 0);
+    const ino_t inode = InodeOf(m_outro);
     const QString recusa = salvarComo(m_outro);
     EXPECT_TRUE(recusa.startsWith(u"Erro ao tentar salvar o banco de dados em \""_s + m_outro + u"\".\r\n"_s))
         << recusa.toStdString();
-    EXPECT_TRUE(recusa.contains(u"está em uso pela outra cópia do DIOPS "_s + processo(pid.toLongLong())))
-        << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(u"está em uso pela outra cópia do DIOPS "_s + processo(pid))) << recusa.toStdString();
     EXPECT_TRUE(recusa.endsWith(u"O arquivo não foi substituído."_s)) << recusa.toStdString();
-    EXPECT_EQ(inodeDe(m_outro), inode);
+    EXPECT_EQ(InodeOf(m_outro), inode);
     EXPECT_TRUE(meuAberto());
-    // The other copy's 150 commits after the refusal are all in the file it has.
-    const TResultadoFilho fim = outra.Encerrar();
-    EXPECT_TRUE(fim.terminou && fim.codigo == 0) << fim.saida.toStdString() << fim.erros.toStdString();
-    EXPECT_FALSE(LinhaDoFilho(fim.saida, u"FEITO"_s).isNull()) << fim.saida.toStdString();
-    EXPECT_EQ(linhas(m_outro), 151);
+    outraTerminaSeuTrabalho();
 }
 
 TEST_F(DuasCopias, NovoOntoAFileTheOtherCopyHasOpenIsRefusedAndItsWorkIsKept)
 {
-    TFilhoVivo outra(u"DuasCopiasFilho.HasTheDatabaseOpen"_s,
-                     {{QString::fromLatin1(kFilhoBanco), m_outro}, {QString::fromLatin1(kEscreverAoFim), u"1"_s}});
-    const QString pid = outra.Esperar(u"PRONTO"_s);
-    ASSERT_FALSE(pid.isNull()) << outra.Encerrar().saida.toStdString();
-    const ino_t inode = inodeDe(m_outro);
+    const qint64 pid = abrirOutra();
+    ASSERT_GT(pid, 0);
+    const ino_t inode = InodeOf(m_outro);
     // The question, then the refusal naming the other copy; the name stays the open one's.
     m_ui.ui().QueueFileName(m_outro);
     m_ui.ui().QueueAnswer(KVMsg::IdYes);
@@ -216,8 +219,7 @@ TEST_F(DuasCopias, NovoOntoAFileTheOtherCopyHasOpenIsRefusedAndItsWorkIsKept)
     EXPECT_FALSE(main.NovoArquivo(TZQAppKey::Foltra));
     ASSERT_EQ(m_ui.ui().History().size(), 2u);
     EXPECT_EQ(m_ui.ui().History()[1].caption, u"Arquivo em uso"_s);
-    EXPECT_TRUE(
-        m_ui.ui().History()[1].text.contains(u"está em uso pela outra cópia do DIOPS "_s + processo(pid.toLongLong())))
+    EXPECT_TRUE(m_ui.ui().History()[1].text.contains(u"está em uso pela outra cópia do DIOPS "_s + processo(pid)))
         << m_ui.ui().History()[1].text.toStdString();
     EXPECT_EQ(TKVApplication::GetInstance()->GetVar(KVAppVars::NomeBancoDados).toString(), m_meu);
     // Where the file was taken after the question, the new database is not put in place.
@@ -227,15 +229,13 @@ TEST_F(DuasCopias, NovoOntoAFileTheOtherCopyHasOpenIsRefusedAndItsWorkIsKept)
     } catch (const EKVError &e) {
         EXPECT_TRUE(e.message().startsWith(u"Não foi possível criar o Banco de Dados \""_s + m_outro + u"\".\r\n"_s))
             << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(processo(pid.toLongLong()))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(processo(pid))) << e.message().toStdString();
     }
-    EXPECT_EQ(inodeDe(m_outro), inode);
+    EXPECT_EQ(InodeOf(m_outro), inode);
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
               (QStringList{u"meu.foltrad"_s, u"outro.foltrad"_s}));
     EXPECT_TRUE(meuAberto());
-    const TResultadoFilho fim = outra.Encerrar();
-    EXPECT_TRUE(fim.terminou && fim.codigo == 0) << fim.saida.toStdString() << fim.erros.toStdString();
-    EXPECT_EQ(linhas(m_outro), 151);
+    outraTerminaSeuTrabalho();
 }
 
 TEST_F(DuasCopias, NovoAndSalvarComoOntoAFileTheOtherCopyBacksUpAreRefusedAndTheBackupRestores)
