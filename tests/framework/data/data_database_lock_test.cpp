@@ -9,6 +9,7 @@
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -206,7 +207,10 @@ TEST_F(DatabaseLock, WhileTheOtherCopyOpensAndLetsGoAgainAndAgainNoOpenIsTakenFo
     ASSERT_FALSE(filho.Esperar(u"PRONTO"_s).isNull());
     int recusas = 0;
     QString primeira;
-    for (int i = 0; i < 3000; ++i) {
+    // Two seconds at the least, so that the two overlap even on a busy machine.
+    QElapsedTimer tempo;
+    tempo.start();
+    for (int i = 0; i < 3000 || tempo.elapsed() < 2000; ++i) {
         try {
             const TKVDatabaseUse uso(m_db);
         } catch (const EKVError &e) {
