@@ -3,6 +3,7 @@
 #include "framework/data/kv_data_engine.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
+#include "framework/files/kv_work_files.h"
 #include "framework/system/kv_stop_signals.h"
 #include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_user_interface.h"
@@ -52,16 +53,27 @@ int main(int argc, char *argv[])
     // Core code reaches the user only through the installed door.
     KVUserInterface::Install(std::make_unique<TKVWidgetUserInterface>());
 
+    // SIGTERM and SIGINT end the program from the first question on, as from any other
+    // window (the handlers go in once more after the engine has started).
+    KVStopSignals::Install();
+
     // Held for the whole run: the lock says this copy is the running one.
     TKVInstanceManager instancia(QCoreApplication::applicationFilePath());
     if (instancia.InstanceAlredyActive()) {
         const int resposta = KVWindows::MessageBox(instancia.GetMsgAlert(app->ProductName()), instancia.GetTitleAlert(),
                                                    KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2);
+        // Asked to end while the question was up: the running copy is left alone.
+        if (KVEnvironment::EncerramentoPedido())
+            return 0;
         if (resposta != KVMsg::IdYes) {
             instancia.ReloadInstance();
             return 0;
         }
     }
+
+    // What a run that was killed left (a backup's partial file, a restore's expansion),
+    // wherever it was written.
+    KVArquivosDeTrabalho::LimparDeixados();
 
     DiopsRegistrations::Registrar();
 
@@ -92,9 +104,8 @@ int main(int argc, char *argv[])
     // first activation, which waits for it.
     std::optional<TKVDataEngineStart> partidaDoBanco;
     janela->AntesDaPrimeiraAtivacao([&partidaDoBanco] {
-        // The engine puts in its own SIGINT and SIGTERM handlers when it starts, over any
-        // there: ours go in once it has started (until then both signals wait, held
-        // back since the first line of main).
+        // The engine puts in its own SIGINT and SIGTERM handlers when it starts, over
+        // ours: they go in again once it has started.
         partidaDoBanco->Wait();
         try {
             TZQAppDBInfo::CheckEngine();

@@ -1,9 +1,12 @@
 // Backup and restore of a database of about 200 MB, beside gzip -9 and gzip -d of the
-// same file in the same run.
+// same file in the same run. The gzip runs leave the engine with nothing open for longer
+// than the minute after which it would unload itself, so the restore also shows that it
+// stays loaded. A failed backup or restore ends its benchmark with the message.
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
 #include "database/foltra_db_template.h"
 #include "database/kv_backup.h"
+#include "framework/system/kv_exception.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -61,8 +64,14 @@ void BM_Backup(benchmark::State &state)
 {
     Fixture &f = fixture();
     const QString target = f.dir.filePath(QStringLiteral("grande.foltrak"));
-    for (auto _ : state)
-        TKVBackup(f.db, target).Backup();
+    for (auto _ : state) {
+        try {
+            TKVBackup(f.db, target).Backup();
+        } catch (const EKVError &e) {
+            state.SkipWithError(e.message().toStdString().c_str());
+            return;
+        }
+    }
     state.counters["MB"] = QFileInfo(f.db).size() / 1048576.0;
     state.counters["backup_MB"] = QFileInfo(target).size() / 1048576.0;
 }
@@ -80,10 +89,14 @@ void BM_Restore(benchmark::State &state)
 {
     Fixture &f = fixture();
     const QString backup = f.dir.filePath(QStringLiteral("grande.foltrak"));
-    if (!QFileInfo::exists(backup))
-        TKVBackup(f.db, backup).Backup();
-    for (auto _ : state)
-        TKVBackup(backup, f.db).Restore();
+    try {
+        if (!QFileInfo::exists(backup))
+            TKVBackup(f.db, backup).Backup();
+        for (auto _ : state)
+            TKVBackup(backup, f.db).Restore();
+    } catch (const EKVError &e) {
+        state.SkipWithError(e.message().toStdString().c_str());
+    }
 }
 
 void BM_GzipD(benchmark::State &state)

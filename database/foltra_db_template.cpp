@@ -1,11 +1,14 @@
 #include "database/foltra_db_template.h"
 
-#include "framework/files/kv_atomic_file.h"
+#include "framework/files/kv_file_error.h"
 #include "framework/system/kv_exception.h"
 #include "database/foltra_reference_lists.h"
+#include "database/kv_database_file.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace FOLTRADBTemplate {
 namespace {
@@ -28,23 +31,29 @@ QString SchemaScript() { return QString::fromUtf8(readResource(QStringLiteral(":
 
 void CreateDatabase(const QString &fileName)
 {
-    auto failure = [&](const QString &cause) {
-        return EKVError(QStringLiteral("Não foi possível criar o Banco de Dados \"") + fileName +
-                        QStringLiteral("\".\n") + cause);
-    };
+    const QString failure = QStringLiteral("Não foi possível criar o Banco de Dados \"") + fileName +
+                            QStringLiteral("\".");
     QByteArray bytes;
     try {
         bytes = Bytes();
     } catch (const EKVError &e) {
-        throw failure(e.message());
+        throw EKVError(failure + QStringLiteral("\r\n") + e.message());
     }
-    // Written whole or not at all; the operator's accounts are for its owner only, and a
-    // file replaced keeps its mode. A failure says why (a full disk, no permission...).
-    TKVAtomicFile out(fileName);
-    if (!out.Open() || !out.Write(bytes.constData(), bytes.size()) || !out.Commit())
-        throw failure(out.ErrorText());
-    // The lists the template ships empty, from the installation's reference folder.
-    FOLTRAReferenceLists::LoadAllAndReport(fileName);
+    // Made whole beside the name and put in place only when complete: a failure leaves
+    // the name as it was, and a file that exists there is replaced only while nothing
+    // has it open (held from here on). The operator's accounts are for its owner only;
+    // a file replaced keeps its mode.
+    TKVNewDatabaseFile novo(fileName, failure);
+    {
+        QFile out(novo.FileName());
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush() ||
+            ::fsync(out.handle()) != 0)
+            throw EKVError(failure + QStringLiteral("\r\n") + KVFileError::Texto(out));
+    }
+    // The lists the template ships empty, from the installation's reference folder,
+    // before anybody can open the file.
+    FOLTRAReferenceLists::LoadAllAndReport(novo.FileName());
+    novo.PutInPlace();
 }
 
 } // namespace FOLTRADBTemplate

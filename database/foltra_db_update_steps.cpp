@@ -2,6 +2,7 @@
 
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data_mem_table.h"
+#include "framework/data/kv_db_update.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/files/kv_io.h"
 #include "framework/files/kv_reference_folder.h"

@@ -5,6 +5,7 @@
 #include "framework/data/zq_app_db_info.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/files/kv_io.h"
+#include "framework/files/kv_work_files.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_environment.h"
@@ -27,6 +28,8 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,11 +62,16 @@ bool removeEntry(const QFileInfo &entry)
 
 void TKVBackup::RemoverArquivosTemporarios(const QString &database)
 {
-    if (database.trimmed().isEmpty())
+    const QString db = database.trimmed();
+    if (db.isEmpty())
         return;
-    const TKVDatabaseWorkLock lock(database.trimmed());
-    if (lock.Locked())
-        removeLeftovers(database.trimmed());
+    // Nothing goes while any process works on the database: its work files are its own.
+    const TKVDatabaseWorkLock lock(db);
+    if (!lock.Permite())
+        return;
+    if (QFileInfo::exists(db) && !TKVDatabaseFileHold(db).Held())
+        return;
+    removeLeftovers(db);
 }
 
 void TKVBackup::removeLeftovers(const QString &database)
@@ -74,9 +82,12 @@ void TKVBackup::removeLeftovers(const QString &database)
         return;
     const QString previousTag = QFileInfo(PrefixoAnterior(database)).fileName();
     QStringList tags;
-    for (const QString &prefix :
-         {PrefixoRestauracao(database), PrefixoCompactacao(database), PrefixoReparacao(database)})
+    for (const QString &prefix : {PrefixoRestauracao(database), PrefixoCompactacao(database),
+                                  PrefixoReparacao(database), PrefixoNovo(database)}) {
         tags << QFileInfo(prefix).fileName();
+        // The lock file a work file had while the engine checked it.
+        tags << QStringLiteral(".") + QFileInfo(prefix).fileName();
+    }
 
     QFileInfoList previous, work;
     const QFileInfoList entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
@@ -172,18 +183,6 @@ void TKVBackup::RunInWorker(const std::function<void()> &work)
         std::rethrow_exception(failure);
 }
 
-void TKVBackup::requireAlone(const QString &database, const QString &failure)
-{
-    QStringList others;
-    try {
-        others = TKVDatabaseFile::OtherAttachments(database);
-    } catch (const EKVError &e) {
-        throw EKVError(failure + QStringLiteral("\r\n") + e.message());
-    }
-    if (!others.isEmpty())
-        throw EKVError(failure + QStringLiteral("\r\n") + TKVDatabaseFile::OtherAttachmentsText(database, others));
-}
-
 namespace {
 
 // The "default" connection as it was before a backup or restore: opened again when the
@@ -228,13 +227,19 @@ bool TKVBackup::Backup()
         notFound(source);
     const QString failure = QStringLiteral("Não foi possível fazer o backup do banco de dados ") + quoted(source) +
                             QStringLiteral(".");
+    if (QFileInfo::exists(target) && QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath())
+        throw EKVError(failure + QStringLiteral("\r\nO arquivo do backup não pode ser o próprio banco de dados."));
     // Taken while this copy still has the file open: its hold turns exclusive in place,
-    // so no other copy can open the file between the close and the copy.
+    // so no other copy can open the file between the close and the copy. A folder that
+    // takes no lock file has none of anybody's: the engine's lock below guards it alone.
     const TKVDatabaseWorkLock lock(source);
-    if (!lock.Locked())
+    if (!lock.Permite())
         throw EKVError(failure + QStringLiteral("\r\n") + lock.Reason());
     closeDefaultConnection();
-    requireAlone(source, failure);
+    // Nothing has the file open (the engine keeps pages of an open file in memory, so a
+    // copy of it could be damaged) and nothing can open it until the copy is read back.
+    const TKVDatabaseFileHold hold(source);
+    hold.Require(failure);
     RunInWorker([&] {
         TKVFile::FileZip(source, target);
         // Read back before it counts: a backup that does not give the database again
@@ -264,13 +269,19 @@ bool TKVBackup::Restore()
     };
     const QString refused = QStringLiteral("Não foi possível restaurar o backup ") + quoted(source) +
                             QStringLiteral(".");
+    // A file that is no backup of the program is said before anything is closed.
+    if (const QString foreign = ForeignBackupText(source); !foreign.isEmpty())
+        throw EKVError(refused + QStringLiteral("\r\n") + foreign);
 
     // Taken while this copy still has the file open (see Backup).
     const TKVDatabaseWorkLock lock(target);
-    if (!lock.Locked())
+    if (!lock.Permite())
         throw EKVError(refused + QStringLiteral("\r\n") + lock.Reason());
     closeDefaultConnection();
-    requireAlone(target, refused);
+    // From here until the restored file is in place nothing else attaches the database:
+    // whatever another program committed meanwhile would go with the file it replaces.
+    const TKVDatabaseFileHold hold(target);
+    hold.Require(refused);
     // What an earlier restore killed midway left would take the room this one needs.
     removeLeftovers(target);
 
@@ -278,12 +289,16 @@ bool TKVBackup::Restore()
     if (expanded.isEmpty())
         throw cannot(QStringLiteral("Não foi possível criar um arquivo temporário na pasta ") +
                      quoted(QFileInfo(target).absolutePath()) + QStringLiteral("."));
+    // A run killed before the end leaves it: the next start removes it.
+    KVArquivosDeTrabalho::Registrar(expanded);
     struct Cleanup {
         QString file;
         ~Cleanup()
         {
-            if (!file.isEmpty())
-                QFile::remove(file);
+            if (file.isEmpty())
+                return;
+            QFile::remove(file);
+            KVArquivosDeTrabalho::Esquecer(file);
         }
     } cleanExpanded{expanded};
 
@@ -292,9 +307,19 @@ bool TKVBackup::Restore()
     RunInWorker([&] { TKVFile::FileUnZip(source, expanded, limit, tooLarge); });
 
     QString reason;
-    if (!IsProductDatabase(expanded, &reason))
+    switch (TKVDatabaseFile::Verificar(expanded, &reason)) {
+    case TKVDatabaseFile::TConteudo::DoProduto:
+        break;
+    case TKVDatabaseFile::TConteudo::DeOutroPrograma:
+    case TKVDatabaseFile::TConteudo::NaoEBanco:
         throw cannot(QStringLiteral("O conteúdo do backup não é um banco de dados do ") + TZQAppInfo().AppName() +
                      QStringLiteral(". O banco de dados atual foi mantido.\r\n") + reason);
+    case TKVDatabaseFile::TConteudo::NaoAbriu:
+        // Nothing is known of the content: only that it could not be looked at.
+        throw cannot(QStringLiteral("Não foi possível abrir o banco de dados do backup para conferi-lo. O banco de "
+                                    "dados atual foi mantido.\r\n") +
+                     reason);
+    }
 
     // A backup of a damaged database is whole as a file, so the engine itself must
     // look at every page before the good current file goes.
@@ -304,10 +329,39 @@ bool TKVBackup::Restore()
                                     "encontrou erros. O banco de dados atual foi mantido.\r\n\r\n") +
                      validation.GetLog().trimmed());
 
-    ReplaceDatabaseFile(expanded, target, true);
+    ReplaceDatabaseFile(expanded, target);
+    KVArquivosDeTrabalho::Esquecer(expanded);
     cleanExpanded.file.clear();
     reabrir.Concluida();
     return true;
+}
+
+QString TKVBackup::ForeignBackupText(const QString &backupFile)
+{
+    // Only a plain file is looked at twice: a pipe's first bytes belong to the expansion.
+    struct stat st {};
+    if (::stat(QFile::encodeName(backupFile).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QString();
+    QFile file(backupFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString(); // the expansion says why it cannot be read
+    const QByteArray head = file.read(2);
+    // A zlib stream begins with the deflate method and a check of its first two bytes.
+    if (head.size() < 2 ||
+        ((static_cast<unsigned char>(head[0]) & 0x0F) == 8 &&
+         ((static_cast<unsigned char>(head[0]) << 8) | static_cast<unsigned char>(head[1])) % 31 == 0))
+        return QString();
+    const QString app = TZQAppInfo().AppName();
+    const QString ext = TZQAppDBInfo().BKDefaultExtension();
+    return QStringLiteral("O arquivo ") + quoted(QDir::toNativeSeparators(backupFile)) +
+           QStringLiteral(" não é um backup feito pelo ") + app +
+           QStringLiteral(". Aqui só pode ser restaurado um "
+                          "backup feito pelo próprio programa (arquivo .") +
+           ext +
+           QStringLiteral(", gerado em \"Fazer Backup\"). O banco de dados atual foi mantido.\r\n\r\n"
+                          "Um backup feito com a ferramenta gbak do banco de dados é restaurado com a mesma "
+                          "ferramenta, em um arquivo novo (por exemplo: gbak -c arquivo.fbk novo.") +
+           TZQAppDBInfo().DBDefaultExtension() + QStringLiteral("); depois, abra o arquivo restaurado em \"Abrir\".");
 }
 
 QString TKVBackup::RestoreQuestion(const QString &backupFile, const QString &database)

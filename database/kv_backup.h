@@ -39,6 +39,10 @@ public:
     // failure leaves the target as it was, the connection open again as it was, and
     // raises EKVError. After success the connection stays closed.
     bool Restore();
+    // Why a file is no backup of the program (not a zlib stream: a backup of the engine's
+    // own tool, a database file, anything else), with how such a file is restored; empty
+    // when it may be one.
+    static QString ForeignBackupText(const QString &backupFile);
     // The question asked before a restore, naming the file that will be replaced.
     static QString RestoreQuestion(const QString &backupFile, const QString &database);
 
@@ -66,6 +70,7 @@ public:
     static QString PrefixoAnterior(const QString &database) { return TKVDatabaseFile::PrefixoAnterior(database); }
     static QString PrefixoCompactacao(const QString &database) { return TKVDatabaseFile::PrefixoCompactacao(database); }
     static QString PrefixoReparacao(const QString &database) { return TKVDatabaseFile::PrefixoReparacao(database); }
+    static QString PrefixoNovo(const QString &database) { return TKVDatabaseFile::PrefixoNovo(database); }
     static bool IsProductDatabase(const QString &fileName, QString *reason = nullptr)
     {
         return TKVDatabaseFile::IsProductDatabase(fileName, reason);
@@ -74,16 +79,14 @@ public:
     {
         return TKVDatabaseFile::OpensAsDatabase(fileName, reason);
     }
-    static void ReplaceDatabaseFile(const QString &newFile, const QString &target, bool requireProduct)
+    static void ReplaceDatabaseFile(const QString &newFile, const QString &target)
     {
-        TKVDatabaseFile::ReplaceDatabaseFile(newFile, target, requireProduct);
+        TKVDatabaseFile::ReplaceDatabaseFile(newFile, target);
     }
 
 private:
     // RemoverArquivosTemporarios with the work lock already held.
     static void removeLeftovers(const QString &database);
-    // Raises EKVError (what failed + why) when anything but this connection is attached.
-    static void requireAlone(const QString &database, const QString &failure);
     static void closeDefaultConnection();
     QString m_fileSource;
     QString m_fileTarget;

@@ -4,6 +4,7 @@
 #include "framework/data/zq_app_db_info.h"
 #include "framework/files/kv_file_error.h"
 #include "framework/files/kv_io.h"
+#include "framework/files/kv_work_files.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_stop_signals.h"
@@ -51,9 +52,19 @@ const QStringList kFixFss{QStringLiteral("-FIX_FSS_METADATA"), QStringLiteral("I
 
 } // namespace
 
-TKVFBEFix::TKVFBEFix() = default;
+TKVFBEFix::TKVFBEFix()
+{
+    // The tools' log and the intermediate backup of a compaction: a run killed before the
+    // end leaves them, and the next start removes them.
+    if (m_work.isValid())
+        KVArquivosDeTrabalho::Registrar(m_work.path());
+}
 
-TKVFBEFix::~TKVFBEFix() = default;
+TKVFBEFix::~TKVFBEFix()
+{
+    if (m_work.isValid())
+        KVArquivosDeTrabalho::Esquecer(m_work.path());
+}
 
 QString TKVFBEFix::GBakPath() { return gbakPath(); }
 void TKVFBEFix::SetGBakPath(const QString &path) { gbakPath() = path; }
@@ -152,6 +163,7 @@ QTemporaryDir TKVFBEFix::besideFolder(const QString &database, const QString &pr
     if (!beside.isValid())
         throw EKVError(QStringLiteral("Não foi possível criar um arquivo temporário na pasta ") + QStringLiteral("\"") +
                        folder + QStringLiteral("\"."));
+    KVArquivosDeTrabalho::Registrar(beside.path());
     return beside;
 }
 
@@ -162,8 +174,16 @@ bool TKVFBEFix::putInPlace(const QString &made, const QString &database, const Q
         appendLog(QStringLiteral("\r\n") + failure + reason + QStringLiteral("\r\n"));
         return false;
     }
-    TKVDatabaseFile::ReplaceDatabaseFile(made, database, false);
+    TKVDatabaseFile::ReplaceDatabaseFile(made, database);
     return true;
+}
+
+void TKVFBEFix::copyHeld(const QString &database, const QString &copy)
+{
+    QFile original(database);
+    if (!original.copy(copy))
+        throw EKVError(QStringLiteral("Não foi possível copiar o banco de dados ") + QStringLiteral("\"") + database +
+                       QStringLiteral("\" para a pasta da manutenção.\r\n") + KVFileError::Texto(original));
 }
 
 bool TKVFBEFix::Backup(const QString &bancoOrigem, const QString &bancoDestino)
@@ -181,9 +201,14 @@ bool TKVFBEFix::Compactar(const QString &databaseName)
 {
     const QString database = prepare(GBakPath(), QStringLiteral("GBak.exe"), databaseName);
     const TKVDatabaseWorkLock lock(database);
-    lock.Require();
+    if (!lock.Permite())
+        lock.Require();
     const TReconnect reopen(m_connection, database);
-    requireAlone(database);
+    // Nothing else attaches the database from here until the rebuilt file is in place:
+    // what another program committed meanwhile would go with the file it replaces. The
+    // tool works on a copy, since it could not open the file this process holds.
+    const TKVDatabaseFileHold hold(database);
+    hold.Require(QString());
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyHHmmss"));
     const QString intermediate = m_work.filePath(stamp + QStringLiteral(".bk"));
@@ -192,11 +217,15 @@ bool TKVFBEFix::Compactar(const QString &databaseName)
         ~Remove() { QFile::remove(file); }
     } removeIntermediate{intermediate};
 
-    if (!Backup(database, intermediate))
+    const QTemporaryDir beside = besideFolder(database, TKVDatabaseFile::PrefixoCompactacao(database));
+    // Short names inside the folder: the folder's own name already carries the database's.
+    const QString copy = beside.filePath(QStringLiteral("original.") + QFileInfo(database).suffix());
+    copyHeld(database, copy);
+    const bool backedUp = Backup(copy, intermediate);
+    QFile::remove(copy);
+    if (!backedUp)
         return false;
 
-    const QTemporaryDir beside = besideFolder(database, TKVDatabaseFile::PrefixoCompactacao(database));
-    // A short name inside the folder: the folder's own name already carries the database's.
     const QString rebuilt = beside.filePath(QStringLiteral("compactado.") + QFileInfo(database).suffix());
     const QString pasta = QFileInfo(database).absolutePath();
     QStringList restore{QStringLiteral("-c"),   QStringLiteral("-z"),          QStringLiteral("-v"),
@@ -236,28 +265,21 @@ bool TKVFBEFix::Reparar(const QString &databaseName)
 {
     const QString database = prepare(GFixPath(), QStringLiteral("GFix.exe"), databaseName);
     const TKVDatabaseWorkLock lock(database);
-    lock.Require();
+    if (!lock.Permite())
+        lock.Require();
     const TReconnect reopen(m_connection, database);
-    requireAlone(database);
+    // Held until the mended copy is in place (see Compactar).
+    const TKVDatabaseFileHold hold(database);
+    hold.Require(QString());
 
     // gfix mends in place, so it works on a copy beside the database.
     const QTemporaryDir beside = besideFolder(database, TKVDatabaseFile::PrefixoReparacao(database));
     const QString copy = beside.filePath(QStringLiteral("reparado.") + QFileInfo(database).suffix());
-    QFile original(database);
-    if (!original.copy(copy))
-        throw EKVError(QStringLiteral("Não foi possível copiar o banco de dados ") + QStringLiteral("\"") + database +
-                       QStringLiteral("\" para a pasta da reparação.\r\n") + KVFileError::Texto(original));
+    copyHeld(database, copy);
     const QString pasta = QFileInfo(database).absolutePath();
     if (run(GFixPath(), {QStringLiteral("-m"), QStringLiteral("-i"), fbeFixRelative(pasta, copy)}, pasta) != 0)
         return false;
     return putInPlace(copy, database, QStringLiteral("O banco reparado não abre: "));
-}
-
-void TKVFBEFix::requireAlone(const QString &database)
-{
-    const QStringList others = TKVDatabaseFile::OtherAttachments(database);
-    if (!others.isEmpty())
-        throw EKVError(TKVDatabaseFile::OtherAttachmentsText(database, others));
 }
 
 QString TKVFBEFix::Motivo() const

@@ -54,8 +54,8 @@ private:
     // log, returns its exit status (-1 when it crashed). The tool ends with the program.
     // Raises EKVError when it cannot be started, or when the program is being ended.
     int run(const QString &program, const QStringList &arguments, const QString &folder = QString());
-    // Raises EKVError naming them when anything else is attached to the database.
-    static void requireAlone(const QString &database);
+    // A copy of the database, which this process holds, for a tool to work on.
+    static void copyHeld(const QString &database, const QString &copy);
     void appendLog(const QString &text);
     // Checks the tool (toolFile names it in the message) and the work folder and empties
     // the log; returns the database's absolute name.

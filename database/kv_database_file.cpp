@@ -3,9 +3,12 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_data_engine.h"
+#include "framework/data/kv_database_lock.h"
 #include "framework/data/zq_app_db_info.h"
 #include "framework/data/zq_app_info.h"
+#include "framework/files/kv_file_error.h"
 #include "framework/files/kv_io.h"
+#include "framework/files/kv_work_files.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 
@@ -16,9 +19,8 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,14 +43,18 @@ QString dbFileTag(const QString &database, const char *tag)
     return TKVPath::SideFileName(QFileInfo(database).absoluteFilePath(), QLatin1String(tag), kDbFileTagReserve);
 }
 
-// The new file takes the replaced one's permission bits (a restored or rebuilt
-// file is made with the process's own mode, which may shut others out).
+// The new file takes the replaced one's permission bits and group (a restored or rebuilt
+// file is made with the process's own mode and group, which may shut others out).
 bool dbFileCopyMode(const QString &from, const QString &to)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(from).constData(), &st) != 0)
         return false;
-    return ::chmod(QFile::encodeName(to).constData(), st.st_mode & 07777) == 0;
+    const QByteArray name = QFile::encodeName(to);
+    if (::chown(name.constData(), static_cast<uid_t>(-1), st.st_gid) != 0) {
+        // Not a member of that group: the file keeps this user's group.
+    }
+    return ::chmod(name.constData(), st.st_mode & 07777) == 0;
 }
 
 } // namespace
@@ -63,18 +69,47 @@ QString TKVDatabaseFile::PrefixoRestauracao(const QString &database) { return db
 QString TKVDatabaseFile::PrefixoAnterior(const QString &database) { return dbFileTag(database, ".anterior."); }
 QString TKVDatabaseFile::PrefixoCompactacao(const QString &database) { return dbFileTag(database, ".compactando-"); }
 QString TKVDatabaseFile::PrefixoReparacao(const QString &database) { return dbFileTag(database, ".reparando-"); }
+QString TKVDatabaseFile::PrefixoNovo(const QString &database) { return dbFileTag(database, ".novo-banco."); }
+
+void TKVDatabaseFile::CopiarConteudo(const QString &from, const QString &to, const QString &failure)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        throw EKVError(failure + QStringLiteral("\r\nNão foi possível ler o banco de dados ") + dbFileQuoted(from) +
+                       QStringLiteral(".\r\n") + KVFileError::Texto(source));
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EKVError(failure + QStringLiteral("\r\nNão foi possível gravar o arquivo ") + dbFileQuoted(to) +
+                       QStringLiteral(".\r\n") + KVFileError::Texto(target));
+    QByteArray block(1024 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = source.read(block.data(), block.size());
+        if (got < 0)
+            throw EKVError(failure + QStringLiteral("\r\nNão foi possível ler o banco de dados ") + dbFileQuoted(from) +
+                           QStringLiteral(".\r\n") + KVFileError::Texto(source));
+        if (got == 0)
+            break;
+        if (target.write(block.constData(), got) != got)
+            throw EKVError(failure + QStringLiteral("\r\nNão foi possível gravar o arquivo ") + dbFileQuoted(to) +
+                           QStringLiteral(".\r\n") + KVFileError::Texto(target));
+    }
+    if (!target.flush() || ::fsync(target.handle()) != 0)
+        throw EKVError(failure + QStringLiteral("\r\nNão foi possível gravar o arquivo ") + dbFileQuoted(to) +
+                       QStringLiteral(".\r\n") + KVFileError::Causa(errno, to));
+}
 
 bool TKVDatabaseFile::IsProductDatabase(const QString &fileName, QString *reason)
 {
-    return checkFile(fileName, reason, true);
+    return Verificar(fileName, reason) == TConteudo::DoProduto;
 }
 
 bool TKVDatabaseFile::OpensAsDatabase(const QString &fileName, QString *reason)
 {
-    return checkFile(fileName, reason, false);
+    const TConteudo conteudo = Verificar(fileName, reason);
+    return conteudo == TConteudo::DoProduto || conteudo == TConteudo::DeOutroPrograma;
 }
 
-bool TKVDatabaseFile::checkFile(const QString &fileName, QString *reason, bool requireProduct)
+TKVDatabaseFile::TConteudo TKVDatabaseFile::Verificar(const QString &fileName, QString *reason)
 {
     const QString id = QStringLiteral("verifica_") + QUuid::createUuid().toString(QUuid::Id128);
     TKVDBConnection *registry = TKVDBConnection::GetInstance();
@@ -87,8 +122,6 @@ bool TKVDatabaseFile::checkFile(const QString &fileName, QString *reason, bool r
         TZQAppDBInfo::AddConnection(registry, fileName, id);
         TKVConnection *conn = registry->GetConnection(id);
         conn->Open();
-        if (!requireProduct)
-            return true;
         QString key;
         if (KVData::ExistTable(conn, QStringLiteral("DBINFO"))) {
             auto qry = KVData::CreateQuery(QStringLiteral("SELECT APPKEY FROM DBINFO"), true,
@@ -100,7 +133,7 @@ bool TKVDatabaseFile::checkFile(const QString &fileName, QString *reason, bool r
                                       : KVString::Equals(key, TZQAppInfo().AppKeySTR());
         if (!ok && reason)
             *reason = QStringLiteral("O banco de dados não pertence ao aplicativo.");
-        return ok;
+        return ok ? TConteudo::DoProduto : TConteudo::DeOutroPrograma;
     } catch (const EKVConnectionError &e) {
         // Said of the file the caller names: the engine's cause and text, not the
         // connection's sentence about the path it was given.
@@ -109,130 +142,120 @@ bool TKVDatabaseFile::checkFile(const QString &fileName, QString *reason, bool r
             *reason = (cause.isEmpty() ? QStringLiteral("O arquivo não abre como banco de dados.") : cause) +
                       QStringLiteral("\r\nDetalhe: ") + e.EngineText();
         }
-        return false;
+        return e.Fault() == KVData::TKVEngineFault::NotADatabase ? TConteudo::NaoEBanco : TConteudo::NaoAbriu;
     } catch (const EKVError &e) {
         if (reason)
             *reason = e.message();
-        return false;
+        return TConteudo::NaoAbriu;
     }
 }
 
-QStringList TKVDatabaseFile::OtherAttachments(const QString &database)
+bool TKVDatabaseFile::ExchangeNames(const QString &a, const QString &b)
 {
-    if (!QFileInfo(database).isFile())
-        return {};
-    TKVDBConnection *registry = TKVDBConnection::GetInstance();
-    // The engine locks a file it has open (for itself alone, or shared in its other
-    // modes): when the file takes this lock, nothing has it open, and it is not attached
-    // here (an attachment changes the file).
-    if (registry->ConnectedTo(database).isEmpty()) {
-        const int fd = ::open(QFile::encodeName(database).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            const bool livre = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-            ::close(fd);
-            if (livre)
-                return {};
-        }
-    }
-    const QString id = QStringLiteral("conexoes_") + QUuid::createUuid().toString(QUuid::Id128);
-    struct Remove {
-        TKVDBConnection *registry;
-        QString id;
-        ~Remove() { registry->DeleteConnection(id); }
-    } remove{registry, id};
-    TKVConnection *conn = nullptr;
-    try {
-        TZQAppDBInfo::AddConnection(registry, database, id);
-        conn = registry->GetConnection(id);
-        conn->Open();
-    } catch (const EKVConnectionError &e) {
-        // Held by another process of the engine: nothing of it can be listed.
-        if (e.Fault() == KVData::TKVEngineFault::InUse)
-            return {QStringLiteral("outro programa que usa o banco de dados (o banco de dados está em uso)")};
-        // A file the engine does not open (damaged, empty: what a restore is for) has
-        // nobody attached to it.
-        return {};
-    }
-    // The engine's own attachments (its garbage collector, its cache writer) do not count.
-    // An embedded attachment has no remote process: the process that hosts it is its own.
-    QStringList others;
-    const qint64 self = QCoreApplication::applicationPid();
-    try {
-        auto qry = KVData::CreateQuery(QStringLiteral("SELECT MON$SERVER_PID, MON$REMOTE_PID, MON$REMOTE_PROCESS, "
-                                                      "MON$REMOTE_ADDRESS FROM MON$ATTACHMENTS "
-                                                      "WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                                                      "AND COALESCE(MON$SYSTEM_FLAG, 0) = 0"),
-                                       true, QStringLiteral("ler as conexões abertas no banco de dados"), conn);
-        for (; !qry->Eof(); qry->Next()) {
-            const qint64 remote = qry->FieldByName(QStringLiteral("MON$REMOTE_PID")).toLongLong();
-            const qint64 pid = remote > 0 ? remote : qry->FieldByName(QStringLiteral("MON$SERVER_PID")).toLongLong();
-            QString process = qry->FieldByName(QStringLiteral("MON$REMOTE_PROCESS")).toString().trimmed();
-            const QString address = qry->FieldByName(QStringLiteral("MON$REMOTE_ADDRESS")).toString().trimmed();
-            if (process.isEmpty() && pid > 0 && pid != self)
-                process = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-            QString who;
-            if (pid == self && address.isEmpty())
-                who = QStringLiteral("esta cópia do programa");
-            else if (!process.isEmpty())
-                who = QStringLiteral("o programa ") + dbFileQuoted(QDir::toNativeSeparators(process));
-            else
-                who = QStringLiteral("outro programa");
-            if (pid > 0 && who != QStringLiteral("esta cópia do programa"))
-                who += QStringLiteral(" (processo ") + QString::number(pid) + QStringLiteral(")");
-            if (!address.isEmpty())
-                who += QStringLiteral(" no computador ") + address;
-            others << who;
-        }
-    } catch (const EKVError &e) {
-        // The monitoring tables keep a database's name in 255 characters: for a longer
-        // name they answer nothing. With the engine keeping each file for one process (its
-        // default), only this process can have it open, and this process knows its own
-        // connections; otherwise nothing can be told, and that is said.
-        if (TKVDataEngine::SharesFilesWithOtherProcesses())
-            throw EKVError(
-                QStringLiteral("Não foi possível verificar se outro programa está com o banco de dados aberto.\r\n") +
-                e.message());
-        for (int i = registry->ConnectedTo(database, id).size(); i > 0; --i)
-            others << QStringLiteral("esta cópia do programa");
-    }
-    return others;
+    return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+                       RENAME_EXCHANGE) == 0;
 }
 
-QString TKVDatabaseFile::OtherAttachmentsText(const QString &database, const QStringList &others)
-{
-    return QStringLiteral("O banco de dados ") + dbFileQuoted(QDir::toNativeSeparators(database)) +
-           QStringLiteral(" está aberto em: ") + others.join(QStringLiteral("; ")) +
-           QStringLiteral(".\r\nFeche o banco de dados nesse programa e tente novamente.");
-}
-
-void TKVDatabaseFile::ReplaceDatabaseFile(const QString &newFile, const QString &target, bool requireProduct)
+void TKVDatabaseFile::ReplaceDatabaseFile(const QString &newFile, const QString &target)
 {
     const QString failText = QStringLiteral("Não foi possível substituir o banco de dados ") + dbFileQuoted(target) +
                              QStringLiteral(".");
-    QString previous;
-    if (TKVFile::Exists(target)) {
-        if (!dbFileCopyMode(target, newFile))
-            throw EKVError(failText +
-                           QStringLiteral("\r\nNão foi possível dar ao novo arquivo as permissões do atual."));
-        previous = dbFileSideName(PrefixoAnterior(target));
-        if (previous.isEmpty() || !RenameOver(target, previous))
+    // Checked by the caller and held from here on: nothing attaches it before it is in place.
+    const TKVDatabaseFileHold novo(newFile);
+    novo.Require(failText);
+    if (!TKVFile::Exists(target)) {
+        if (!RenameOver(newFile, target))
             throw EKVError(failText);
+        return;
     }
-    auto putBack = [&] {
-        if (!previous.isEmpty())
-            RenameOver(previous, target);
-    };
+    if (!dbFileCopyMode(target, newFile))
+        throw EKVError(failText + QStringLiteral("\r\nNão foi possível dar ao novo arquivo as permissões do atual."));
+    // In one step: the database's name never names no file, nor the previous one.
+    if (ExchangeNames(newFile, target)) {
+        QFile::remove(newFile);
+        return;
+    }
+    const QString previous = dbFileSideName(PrefixoAnterior(target));
+    if (previous.isEmpty() || !RenameOver(target, previous))
+        throw EKVError(failText);
     if (!RenameOver(newFile, target)) {
-        putBack();
+        RenameOver(previous, target);
         throw EKVError(failText);
     }
-    QString reason;
-    if (!checkFile(target, &reason, requireProduct)) {
-        // The new file goes back to its own name so the caller can remove it.
-        RenameOver(target, newFile);
-        putBack();
-        throw EKVError(failText + QStringLiteral("\r\n") + reason);
+    QFile::remove(previous);
+}
+
+// ---------------------------------------------------------------- TKVNewDatabaseFile
+
+TKVNewDatabaseFile::TKVNewDatabaseFile(const QString &target, const QString &failure)
+    : m_target(QFileInfo(target).absoluteFilePath()), m_failure(failure)
+{
+    if (QFileInfo::exists(m_target)) {
+        m_lock = std::make_unique<TKVDatabaseWorkLock>(m_target);
+        if (!m_lock->Permite())
+            throw EKVError(m_failure + QStringLiteral("\r\n") + m_lock->Reason());
+        m_hold = std::make_unique<TKVDatabaseFileHold>(m_target);
+        m_hold->Require(m_failure);
     }
-    if (!previous.isEmpty())
-        QFile::remove(previous);
+    const QString prefix = TKVDatabaseFile::PrefixoNovo(m_target);
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        const QString name = prefix + QUuid::createUuid().toString(QUuid::Id128).left(9) + QStringLiteral(".tmp");
+        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            m_work = name;
+            KVArquivosDeTrabalho::Registrar(name);
+            return;
+        }
+        err = errno;
+    }
+    const QString folder = QFileInfo(m_target).absolutePath();
+    throw EKVError(m_failure + QStringLiteral("\r\nNão foi possível criar um arquivo na pasta ") +
+                   dbFileQuoted(folder) + QStringLiteral(".\r\n") + KVFileError::Causa(err, folder));
+}
+
+TKVNewDatabaseFile::~TKVNewDatabaseFile()
+{
+    if (m_work.isEmpty())
+        return;
+    if (!m_done)
+        QFile::remove(m_work);
+    KVArquivosDeTrabalho::Esquecer(m_work);
+}
+
+void TKVNewDatabaseFile::PutInPlace()
+{
+    if (m_hold) {
+        try {
+            TKVDatabaseFile::ReplaceDatabaseFile(m_work, m_target);
+        } catch (const EKVError &e) {
+            throw EKVError(m_failure + QStringLiteral("\r\n") + e.message());
+        }
+        m_done = true;
+        return;
+    }
+    // No file to replace: the name is taken only while nobody has made one meanwhile.
+    const TKVDatabaseFileHold novo(m_work);
+    novo.Require(m_failure);
+    const QByteArray from = QFile::encodeName(m_work);
+    const QByteArray to = QFile::encodeName(m_target);
+    int err = 0;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+        err = errno;
+        // A file system without that rename: a second name, made only when free.
+        if ((err == EINVAL || err == ENOSYS) && ::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            err = 0;
+        } else if (err == EINVAL || err == ENOSYS) {
+            err = errno;
+        }
+    }
+    if (err == EEXIST)
+        throw EKVError(m_failure + QStringLiteral("\r\nO arquivo ") + dbFileQuoted(m_target) +
+                       QStringLiteral(" foi criado por outro programa enquanto o banco de dados era gravado, e "
+                                      "foi mantido. Escolha outro nome e tente novamente."));
+    if (err != 0)
+        throw EKVError(m_failure + QStringLiteral("\r\n") + KVFileError::Causa(err, m_target));
+    m_done = true;
 }

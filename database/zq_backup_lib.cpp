@@ -8,7 +8,9 @@
 #include "framework/system/kv_system_strings.h"
 #include "database/shell_database_services.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -89,7 +91,26 @@ bool TZQBackupLib::SalvarDadosBackup(const QString &pasta) const
           {QStringLiteral("pData"), now.date()},
           {QStringLiteral("pHora"), now.time().toString(QStringLiteral("HHmmss"))}},
          QStringLiteral("gravar os dados do backup"));
+    // The reminder counts from the last backup, not from a date the user has passed.
+    auto agenda = openRow(operadora, QStringLiteral("BACKUPAUTOMATICO, DIASBACKUP"));
+    if (!agenda->Eof() && KVString::ToBoolean(agenda->FieldByName(QStringLiteral("BACKUPAUTOMATICO")).toString()) &&
+        agenda->FieldByName(QStringLiteral("DIASBACKUP")).toInt() > 0)
+        AtualizarDataBase();
     return true;
+}
+
+void TZQBackupLib::RegistrarBackupRestaurado(const QString &backupFile) const
+{
+    const QDateTime feito = QFileInfo(backupFile).lastModified();
+    if (!feito.isValid())
+        return;
+    auto qry = KVData::CreateQuery();
+    qry->SQL = QStringList{QStringLiteral("UPDATE BACKUPCONFIG SET DATAULTIMOBACKUP = :pData, "
+                                          "HORAULTIMOBACKUP = :pHora WHERE DATAULTIMOBACKUP IS NULL OR "
+                                          "DATAULTIMOBACKUP < :pData")};
+    qry->SetParam(QStringLiteral("pData"), feito.date());
+    qry->SetParam(QStringLiteral("pHora"), feito.time().toString(QStringLiteral("HHmmss")));
+    qry->ExecSQL(QStringLiteral("gravar a data do backup restaurado"));
 }
 
 QDate TZQBackupLib::GetDataPrevista(int qtdDias) const
@@ -145,13 +166,11 @@ void TZQBackupLib::SetBackupAutomatico(bool backupAutomatico) const
 void TZQBackupLib::AtualizarDataBase() const
 {
     const QString operadora = GetOperadoraID();
-    auto qry = openRow(operadora, QStringLiteral("DIASBACKUP, DATAPREVISTA"));
+    auto qry = openRow(operadora, QStringLiteral("DIASBACKUP"));
     if (qry->Eof())
         return;
-    const QDate due = qry->FieldByName(QStringLiteral("DATAPREVISTA")).toDate();
     const int dias = qry->FieldByName(QStringLiteral("DIASBACKUP")).toInt();
-    // A cleared due date has nothing to advance from: the schedule restarts today.
-    const QDate base = due.isValid() ? due : QDate::currentDate();
+    const QDate base = QDate::currentDate();
     exec(QStringLiteral("UPDATE BACKUPCONFIG SET DATASTART = :pStart, DATAPREVISTA = :pPrevista") + kWhere, operadora,
          {{QStringLiteral("pStart"), base}, {QStringLiteral("pPrevista"), base.addDays(dias)}},
          QStringLiteral("avançar a agenda do backup"));

@@ -43,8 +43,14 @@ public:
     bool VerificarDTBackupAutomatico() const;
 
     // Records a finished backup: the row is created when missing, then Pasta (with its
-    // trailing separator), DataUltimoBackup and HoraUltimoBackup (HHMMSS) are set.
+    // trailing separator), DataUltimoBackup and HoraUltimoBackup (HHMMSS) are set. With
+    // the automatic backup on, the next reminder comes an interval from today
+    // (AtualizarDataBase), whichever window made the backup.
     bool SalvarDadosBackup(const QString &pasta) const;
+    // After a restore, on the restored database: the backup restored is the last one
+    // every operator's row knows of (the date and time of its file), unless a row records
+    // a later one. A database that came from a backup never says that none was made.
+    void RegistrarBackupRestaurado(const QString &backupFile) const;
 
     // DataStart + qtdDias (DataStart itself when qtdDias <= 0); invalid without a row.
     QDate GetDataPrevista(int qtdDias) const;
@@ -56,8 +62,8 @@ public:
     void SetQtdDiasBackup(int qtdDias) const;
     // "S"/"N"; switching off clears the schedule (DiasBackup 0, dates NULL).
     void SetBackupAutomatico(bool backupAutomatico) const;
-    // After a backup made from the reminder: DataStart := DataPrevista and
-    // DataPrevista := DataPrevista + DiasBackup. Nothing happens without a row.
+    // After a backup: DataStart := today and DataPrevista := today + DiasBackup, so a
+    // reminder long overdue does not come back at once. Nothing happens without a row.
     void AtualizarDataBase() const;
     // Pasta, empty without a row.
     QString GetPasta() const;

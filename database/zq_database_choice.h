@@ -18,13 +18,16 @@ QString RefuseNewFile(const QString &chosen, const QString &openDatabase);
 QString ReplaceQuestion(const QString &chosen);
 
 // Abrir: checks the chosen file on a connection of its own. Empty when it opens and
-// belongs to the product; else one message in Portuguese with the engine's text as
-// detail. The working database stays open either way.
+// belongs to the product; a file in use elsewhere is said so, naming who has it (see
+// InUseNotice); else one message in Portuguese with the engine's text as detail. The
+// working database stays open either way.
 QString CheckExisting(const QString &chosen);
 
-// The file is held by another process of the engine (another copy of the program).
+// Another process has the file open or works on it (another copy of the program, of
+// this user or another, or another program of the engine).
 bool InUseByAnotherCopy(const QString &file);
-// That the database is in use by the other copy and cannot be used by this one.
+// That the database is in use, by whom (the other copy and its process, the program), and
+// cannot be used by this copy; a maintenance there is said with what runs.
 QString InUseNotice(const QString &file);
 // The notice of a database in use by the other copy, asked with Yes (open another
 // file), No (create a new one) and Cancel (go on without a database).

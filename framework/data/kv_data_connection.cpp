@@ -69,6 +69,12 @@ namespace KVData {
 TKVEngineFault EngineFaultOf(const QString &engineMessage)
 {
     const QString m = engineMessage.toLower();
+    // The engine's own folder, not the database, when the directive failed on it.
+    if (m.contains(QLatin1String("operating system directive")) && !TKVDataEngine::LockFolder().isEmpty() &&
+        engineMessage.contains(TKVDataEngine::LockFolder()))
+        return TKVEngineFault::LockFolder;
+    if (m.contains(QLatin1String("connection shutdown")))
+        return TKVEngineFault::EngineStopped;
     if (m.contains(QLatin1String("no space left on device")) || m.contains(QLatin1String("file too large")) ||
         m.contains(QLatin1String("disk quota exceeded")) || m.contains(QLatin1String("insufficient disk space")))
         return TKVEngineFault::DiskFull;
@@ -107,6 +113,15 @@ QString EngineFaultText(TKVEngineFault fault)
     case TKVEngineFault::DiskFull:
         return QStringLiteral("Não foi possível gravar no arquivo do banco de dados: o disco está cheio ou o arquivo "
                               "atingiu o tamanho máximo que o sistema permite.");
+    case TKVEngineFault::LockFolder:
+        return QStringLiteral("O motor do banco de dados não tem acesso à sua pasta de controle \"") +
+               TKVDataEngine::LockFolder() +
+               QStringLiteral("\": este usuário não tem permissão de acesso a ela (ela pode ter sido criada por outro "
+                              "usuário deste computador). Defina outra pasta na variável de ambiente FIREBIRD_LOCK "
+                              "ou peça ao administrador que dê acesso a ela.");
+    case TKVEngineFault::EngineStopped:
+        return QStringLiteral("O motor do banco de dados deste programa foi encerrado. Feche o programa e abra-o "
+                              "novamente; o arquivo do banco de dados não foi alterado.");
     case TKVEngineFault::Other:
         break;
     }
@@ -147,7 +162,13 @@ void TKVConnection::Open()
             m_use.reset();
             // A cause the user can act on in Portuguese first, the engine's own text as detail.
             const KVData::TKVEngineFault fault = KVData::EngineFaultOf(message);
-            const QString cause = KVData::EngineFaultText(fault);
+            QString cause = KVData::EngineFaultText(fault);
+            // In use: by whom, as the locks on the file tell.
+            if (fault == KVData::TKVEngineFault::InUse && Server.isEmpty()) {
+                const QString quem = KVDatabaseLock::QuemUsa(Database).texto;
+                if (!quem.isEmpty())
+                    cause = quem;
+            }
             throw EKVConnectionError(QStringLiteral("Não foi possível abrir o banco de dados \"") + Database +
                                          QStringLiteral("\".") +
                                          (cause.isEmpty() ? QString() : QStringLiteral("\r\n") + cause) +
@@ -183,6 +204,8 @@ bool TKVConnection::Connected() const
 {
     return QSqlDatabase::contains(m_qtName) && QSqlDatabase::database(m_qtName, false).isOpen();
 }
+
+QString TKVConnection::AvisoDeUso() const { return m_use && Connected() ? m_use->Aviso() : QString(); }
 
 QSqlDatabase TKVConnection::Handle() const
 {

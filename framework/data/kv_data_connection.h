@@ -41,6 +41,9 @@ public:
     bool Connected() const;
     // The underlying connection; valid once the connection has been opened.
     QSqlDatabase Handle() const;
+    // What the user should know of how the open file is guarded (TKVDatabaseUse::Aviso):
+    // empty when all is as it should be or the connection is closed.
+    QString AvisoDeUso() const;
 
     // Transaction state kept for TKVTransaction (nested guards join the outer one).
     int TransactionDepth() const { return m_txDepth; }
@@ -165,8 +168,19 @@ QString EngineMessage(const QSqlError &error, TKVEngineText form = TKVEngineText
 QString EngineStatusText(const intptr_t *status);
 // The causes of an engine failure that a user can bring about by the file he chose or
 // can act on: a file that is no database, one in use, missing, unreadable, one that
-// takes no writes (read-only) and a disk that takes no more.
-enum class TKVEngineFault { Other, NotADatabase, InUse, Missing, ReadError, ReadOnly, DiskFull };
+// takes no writes (read-only) and a disk that takes no more; and the two of the engine
+// itself: its lock folder refused to this user, and an engine that has stopped.
+enum class TKVEngineFault {
+    Other,
+    NotADatabase,
+    InUse,
+    Missing,
+    ReadError,
+    ReadOnly,
+    DiskFull,
+    LockFolder,
+    EngineStopped
+};
 TKVEngineFault EngineFaultOf(const QString &engineMessage);
 // A Portuguese sentence for such a cause, empty for any other failure.
 QString EngineFaultText(TKVEngineFault fault);

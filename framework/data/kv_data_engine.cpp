@@ -10,12 +10,17 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <firebird/Interface.h>
+#include <fstream>
 #include <ibase.h>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 // The embedded engine looks for ICU by bare library names, some five hundred of them,
@@ -39,6 +44,149 @@ extern "C" void *dlopen(const char *file, int mode) noexcept
 }
 
 namespace {
+
+// ---------------------------------------------------------------- the engine's lock folder
+
+// The server mode the engine's configuration file sets ("" when it sets none: the default
+// "Super"), read by hand: the engine itself reads its configuration once, when it is first
+// used, and fixes its lock folder then.
+std::string engineConfiguredServerMode()
+{
+    std::string conf;
+    if (const char *root = std::getenv("FIREBIRD"); root && *root)
+        conf = std::string(root) + "/firebird.conf";
+    if (conf.empty() || ::access(conf.c_str(), R_OK) != 0)
+        conf = DIOPS_FIREBIRD_CONF;
+    std::ifstream in(conf);
+    std::string line, mode;
+    while (std::getline(in, line)) {
+        const auto start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#')
+            continue;
+        const auto equals = line.find('=', start);
+        if (equals == std::string::npos)
+            continue;
+        std::string key = line.substr(start, equals - start);
+        key.erase(key.find_last_not_of(" \t") + 1);
+        for (char &c : key)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (key != "servermode")
+            continue;
+        std::string value = line.substr(equals + 1);
+        value.erase(0, value.find_first_not_of(" \t"));
+        value.erase(value.find_first_of(" \t#\r") == std::string::npos ? value.size() : value.find_first_of(" \t#\r"));
+        for (char &c : value)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        mode = value;
+    }
+    return mode;
+}
+
+bool engineSharedServerMode(const std::string &mode)
+{
+    return !(mode.empty() || mode == "super" || mode == "threadeddedicated");
+}
+
+// A folder of this user alone: made here with mode 0700, or found so (a folder of that
+// name made by anybody else, or open to others, is not taken).
+bool engineOwnFolder(const std::string &path)
+{
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+struct TEngineLockFolder {
+    std::string path;
+    bool own = false;
+};
+
+// The folder where the engine keeps its lock files, decided once before the engine is
+// loaded (FIREBIRD_LOCK is read by the engine at its first use). With its default server
+// mode the engine keeps each database file for one process, through the system's lock on
+// the file itself: its lock folder then coordinates nothing between processes, and a
+// folder of each user's own lets every user open his databases whoever came first.
+TEngineLockFolder chooseEngineLockFolder()
+{
+    if (const char *set = std::getenv("FIREBIRD_LOCK"); set && *set)
+        return {set, false};
+    if (engineSharedServerMode(engineConfiguredServerMode()))
+        return {"/tmp/firebird", false};
+    std::vector<std::string> candidates;
+    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/') {
+        struct stat st {};
+        if (::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+            candidates.push_back(std::string(runtime) + "/diops-firebird");
+    }
+    const std::string tmp = "/tmp/diops-firebird-" + std::to_string(::getuid());
+    candidates.push_back(tmp);
+    for (int n = 2; n <= 9; ++n)
+        candidates.push_back(tmp + "-" + std::to_string(n));
+    for (const std::string &folder : candidates)
+        if (engineOwnFolder(folder) && ::setenv("FIREBIRD_LOCK", folder.c_str(), 1) == 0)
+            return {folder, true};
+    return {"/tmp/firebird", false};
+}
+
+const TEngineLockFolder &engineLockFolder()
+{
+    static const TEngineLockFolder folder = chooseEngineLockFolder();
+    return folder;
+}
+
+// Decided while the program starts, before anything reaches the engine.
+[[maybe_unused]] const bool g_engineLockFolderChosen = !engineLockFolder().path.empty();
+
+// ---------------------------------------------------------------- keeping the engine loaded
+
+// The embedded engine unloads itself when nothing of this process has used it for about a
+// minute, and from then on refuses every attachment of the process with "connection
+// shutdown": a restore that expanded a large backup for longer than that, or a database
+// closed for a minute, could never be opened again until the program was restarted. An
+// attachment to the engine's service manager, held from the engine's first use until the
+// program ends, keeps it loaded; it touches no database file.
+isc_svc_handle g_engineKeptLoaded = 0;
+
+void releaseEngine()
+{
+    if (!g_engineKeptLoaded)
+        return;
+    ISC_STATUS_ARRAY status{};
+    isc_service_detach(status, &g_engineKeptLoaded);
+    g_engineKeptLoaded = 0;
+}
+
+void attachServiceManager(const QByteArray &user, const QByteArray &password)
+{
+    std::vector<char> spb{isc_spb_version, isc_spb_current_version};
+    const auto add = [&spb](char item, const QByteArray &value) {
+        spb.push_back(item);
+        spb.push_back(static_cast<char>(value.size()));
+        spb.insert(spb.end(), value.begin(), value.end());
+    };
+    add(isc_spb_user_name, user);
+    add(isc_spb_password, password);
+    add(isc_spb_config, QByteArrayLiteral("Providers=Engine12"));
+    ISC_STATUS_ARRAY status{};
+    char service[] = "service_mgr";
+    if (isc_service_attach(status, 0, service, &g_engineKeptLoaded, static_cast<unsigned short>(spb.size()),
+                           spb.data()) != 0) {
+        g_engineKeptLoaded = 0;
+        return; // the database opened later says what is wrong with the engine
+    }
+    // Let go before the engine's own end at the program's end (it waits for it).
+    std::atexit(releaseEngine);
+}
+
+void keepEngineLoaded(const QByteArray &user, const QByteArray &password)
+{
+    static std::once_flag kept;
+    std::call_once(kept, [&] { attachServiceManager(user, password); });
+}
+
+void checkEngine(bool keepLoaded);
+void loadEngine();
 
 QString &adminPassword()
 {
@@ -132,13 +280,14 @@ void startEngine(const std::function<QByteArray()> &scratchDatabase, const QByte
     static std::once_flag started;
     std::call_once(started, [&] {
         try {
-            TKVDataEngine::CheckEngine();
+            checkEngine(false);
         } catch (const EKVError &) {
             return; // reported when a database is opened
         }
         loadEngineIcu();
         if (!warmEngineOnScratchDatabase(scratchDatabase, user, password))
             startEngineWithoutDatabase(user, password);
+        keepEngineLoaded(user, password);
     });
 }
 
@@ -162,15 +311,29 @@ QString TKVDataEngine::EngineFolder()
     return dir ? QDir::cleanPath(QString::fromLocal8Bit(dir)) : QString();
 }
 
-void TKVDataEngine::CheckEngine()
+void TKVDataEngine::CheckEngine() { checkEngine(true); }
+
+namespace {
+
+// The engine is loaded once; keepLoaded then holds it (TKVDataEngine::Start does that
+// itself once it has warmed the engine up).
+void checkEngine(bool keepLoaded)
 {
     static QMutex mutex;
     static bool loaded = false;
     QMutexLocker lock(&mutex);
-    if (loaded)
-        return;
-    const QString folder = EngineFolder();
-    bool ok = !ClientLibraryPath().isEmpty() && !folder.isEmpty();
+    if (!loaded)
+        loadEngine();
+    loaded = true;
+    if (keepLoaded)
+        keepEngineLoaded(TKVDataEngine::AdminUser().toUtf8(), TKVDataEngine::AdminPassword().toUtf8());
+}
+
+// Raises when the engine cannot be loaded or its configuration does not fit the lock folder.
+void loadEngine()
+{
+    const QString folder = TKVDataEngine::EngineFolder();
+    bool ok = !TKVDataEngine::ClientLibraryPath().isEmpty() && !folder.isEmpty();
     if (ok) {
         // Loading the provider proves the engine and its own dependencies are present. It
         // stays loaded: the first attach loads it anyway, and unloading it here only made
@@ -180,8 +343,21 @@ void TKVDataEngine::CheckEngine()
     if (!ok)
         throw EKVError(QStringLiteral("Não foi possível localizar a pasta de configuração do banco de dados.") +
                        QStringLiteral("\r\n\r\nPasta: ") + (folder.isEmpty() ? engineFile() : folder));
-    loaded = true;
+    // A configuration that the reading before the engine's load took for the default
+    // while the engine shares files between processes: a folder of this user's own would
+    // let another user's engine work on the same file unawares.
+    if (TKVDataEngine::OwnLockFolder() && TKVDataEngine::SharesFilesWithOtherProcesses())
+        throw EKVError(QStringLiteral("A configuração do motor do banco de dados (ServerMode) permite que vários "
+                                      "programas abram o mesmo arquivo, e o programa não conseguiu lê-la antes de "
+                                      "iniciar o motor. Defina a pasta de controle do motor na variável de ambiente "
+                                      "FIREBIRD_LOCK, a mesma para todos os usuários."));
 }
+
+} // namespace
+
+QString TKVDataEngine::LockFolder() { return QString::fromLocal8Bit(engineLockFolder().path.c_str()); }
+
+bool TKVDataEngine::OwnLockFolder() { return engineLockFolder().own; }
 
 bool TKVDataEngine::SharesFilesWithOtherProcesses()
 {

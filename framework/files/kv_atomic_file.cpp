@@ -1,6 +1,7 @@
 #include "framework/files/kv_atomic_file.h"
 
 #include "framework/files/kv_file_error.h"
+#include "framework/files/kv_work_files.h"
 
 #include <QFile>
 #include <QDir>
@@ -64,6 +65,8 @@ bool TKVAtomicFile::Open()
         if (fd >= 0) {
             m_fd = fd;
             m_temporary = name;
+            // A run killed before the end leaves it: the next start removes it.
+            KVArquivosDeTrabalho::Registrar(name);
             return true;
         }
         if (errno != EEXIST)
@@ -106,6 +109,7 @@ bool TKVAtomicFile::Commit()
     if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0)
         return fail(errno);
     m_committed = true;
+    KVArquivosDeTrabalho::Esquecer(m_temporary);
     m_temporary.clear();
     return true;
 }
@@ -118,6 +122,7 @@ void TKVAtomicFile::Cancel()
     }
     if (!m_temporary.isEmpty()) {
         ::unlink(QFile::encodeName(m_temporary).constData());
+        KVArquivosDeTrabalho::Esquecer(m_temporary);
         m_temporary.clear();
     }
 }

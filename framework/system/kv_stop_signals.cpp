@@ -93,19 +93,22 @@ void DevolverAoFilho()
 
 bool Install(int graceMilliseconds)
 {
-    if (g_stopPipe[0] >= 0)
-        return true;
-    if (::pipe2(g_stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return false;
-    // The reading end waits in poll(); only the writing end must never block a handler.
-    ::fcntl(g_stopPipe[0], F_SETFL, ::fcntl(g_stopPipe[0], F_GETFL) & ~O_NONBLOCK);
+    const bool first = g_stopPipe[0] < 0;
+    if (first) {
+        if (::pipe2(g_stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return false;
+        // The reading end waits in poll(); only the writing end must never block a handler.
+        ::fcntl(g_stopPipe[0], F_SETFL, ::fcntl(g_stopPipe[0], F_GETFL) & ~O_NONBLOCK);
+    }
+    // Put in again when called again: something started meanwhile put its own in.
     struct sigaction sa {};
     sa.sa_handler = stopSignalArrived;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
     if (sigaction(SIGTERM, &sa, nullptr) != 0 || sigaction(SIGINT, &sa, nullptr) != 0)
         return false;
-    std::thread(stopWatch, graceMilliseconds).detach();
+    if (first)
+        std::thread(stopWatch, graceMilliseconds).detach();
     return true;
 }
 

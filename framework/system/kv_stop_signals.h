@@ -17,9 +17,9 @@ void Reservar();
 // In a child process about to run another program: both signals as usual again (for
 // children that are started without the system's fork handlers).
 void DevolverAoFilho();
-// Installs the handlers and the one thread that takes both signals. Called once, after
-// the embedded engine started (it puts its own handlers in at its start). False when
-// the system refused.
+// Installs the handlers and the one thread that takes both signals. Called again after
+// the embedded engine started (it puts its own handlers in at its start), it puts the
+// handlers in again. False when the system refused.
 bool Install(int graceMilliseconds = 5000);
 
 } // namespace KVStopSignals

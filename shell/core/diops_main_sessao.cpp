@@ -111,7 +111,20 @@ bool TDiopsMainSessao::ConectarBancoDados()
         throw EKVError(frase + kSessaoBr + kSessaoBr + mensagem);
     }
     m_zqMain.SalvarINI();
+    avisarProtecao();
     return true;
+}
+
+void TDiopsMainSessao::avisarProtecao()
+{
+    // Opened, but without its part of the lock beside the file (a file system without
+    // record locks, another user's lock file): said once per file and text, never silently.
+    TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default"));
+    const QString aviso = conn ? conn->AvisoDeUso() : QString();
+    if (aviso.isEmpty() || m_avisosMostrados.contains(conn->Database + aviso))
+        return;
+    m_avisosMostrados.insert(conn->Database + aviso);
+    sessaoAvisar(aviso, QStringLiteral("Atenção"));
 }
 
 bool TDiopsMainSessao::CriarBancoDados(const QString &nomeArquivo)
@@ -121,11 +134,25 @@ bool TDiopsMainSessao::CriarBancoDados(const QString &nomeArquivo)
     return true;
 }
 
-bool TDiopsMainSessao::NovoBancoDados()
+bool TDiopsMainSessao::CriarNovoEscolhido()
 {
+    const QString anterior = sessaoVar(KVAppVars::NomeBancoDados);
     if (!m_zqMain.NovoArquivo(TZQAppKey::Foltra))
         return false;
-    CriarBancoDados(sessaoVar(KVAppVars::NomeBancoDados));
+    try {
+        CriarBancoDados(sessaoVar(KVAppVars::NomeBancoDados));
+    } catch (...) {
+        // Nothing was made: the program still names the database it had.
+        sessaoApp()->SetVar(KVAppVars::NomeBancoDados, anterior);
+        throw;
+    }
+    return true;
+}
+
+bool TDiopsMainSessao::NovoBancoDados()
+{
+    if (!CriarNovoEscolhido())
+        return false;
     if (!ConectarBancoDados())
         return false;
     CarregarOperadoraTrimestre();
@@ -142,8 +169,7 @@ bool TDiopsMainSessao::OutroBancoDados(const QString &emUso)
         return AbrirArquivoBancoDados();
     // A new file is created and opened; its operator and quarter load as for any start.
     if (resposta == KVMsg::IdNo)
-        return m_zqMain.NovoArquivo(TZQAppKey::Foltra) && CriarBancoDados(sessaoVar(KVAppVars::NomeBancoDados)) &&
-               ConectarBancoDados();
+        return CriarNovoEscolhido() && ConectarBancoDados();
     return false;
 }
 

@@ -4,6 +4,7 @@
 // closing a file, the second copy's choice, and loading the operator and quarter.
 // Questions and messages go through the framework's user-interface door; what is drawn
 // and the dialogs only the window opens go through IDiopsMainJanela.
+#include <QSet>
 #include <QString>
 
 class TZQMain;
@@ -44,6 +45,9 @@ public:
     // Database sequences.
     bool ConectarBancoDados();
     bool CriarBancoDados(const QString &nomeArquivo);
+    // Novo: the file the user chooses, made from the template; false when none was
+    // chosen. Raises EKVError when it cannot be made, the database named as before.
+    bool CriarNovoEscolhido();
     bool NovoBancoDados();
     bool AbrirArquivoBancoDados();
     // The last database is in use by another copy: asks whether to open another
@@ -67,9 +71,13 @@ public:
     void EsquecerExibidos();
 
 private:
+    // Says once how the open file is guarded when it is not as it should be.
+    void avisarProtecao();
+
     TZQMain &m_zqMain;
     IDiopsMainJanela &m_janela;
     QString m_operadoraExibida;
     QString m_trimestreExibido;
     bool m_bancoRecusado = false;
+    QSet<QString> m_avisosMostrados;
 };

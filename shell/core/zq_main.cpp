@@ -14,6 +14,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "database/kv_backup.h"
+#include "database/kv_database_file.h"
 #include "database/shell_database_services.h"
 #include "database/zq_backup_lib.h"
 #include "database/zq_database_choice.h"
@@ -86,26 +87,42 @@ bool TBD::SalvarComo(QString &DatabaseName)
     if (QFileInfo(nome).suffix().isEmpty())
         nome += extensao;
 
-    // The engine keeps pages of an open file in memory: copying it while attached
-    // could give a file that does not open. The copy is made from the closed file,
-    // which no other copy of the program may open meanwhile.
+    const QString falha = QStringLiteral("Erro ao tentar salvar o banco de dados em \"") +
+                          QDir::toNativeSeparators(nome) + QStringLiteral("\".");
+    if (ZQDatabaseChoice::SameFile(nome, atual))
+        throw EKVError(falha + kBr + QStringLiteral("O arquivo escolhido é o próprio banco de dados aberto."));
+    // The engine keeps pages of an open file in memory: copying it while attached could
+    // give a file that does not open. The copy is made from the closed file, held so that
+    // no other copy or program attaches it meanwhile. Taken while this copy still has it
+    // open: a maintenance elsewhere refuses it before anything is closed.
     const TKVDatabaseWorkLock trava(atual);
-    if (!trava.Locked())
-        throw EKVError(QStringLiteral("Erro ao tentar salvar o banco de dados") + kBr + trava.Reason());
+    if (!trava.Permite())
+        throw EKVError(falha + kBr + trava.Reason());
+    // A destination that another copy or program has open is never replaced under it.
+    if (ZQDatabaseChoice::InUseByAnotherCopy(nome))
+        throw EKVError(falha + kBr + ZQDatabaseChoice::InUseNotice(nome) + kBr +
+                       QStringLiteral("O arquivo não foi substituído."));
     TKVConnection *conn = conexaoPadrao();
     const bool estavaAberto = conn && conn->Connected();
     if (conn)
         conn->Close();
-    const bool copiou = TKVFile::Copy(atual, nome, true);
-    if (!copiou) {
+    try {
+        const TKVDatabaseFileHold origem(atual);
+        origem.Require(falha);
+        // Written beside the destination and put in its place whole; an existing
+        // destination is held from here on.
+        TKVNewDatabaseFile copia(nome, falha);
+        TKVDatabaseFile::CopiarConteudo(atual, copia.FileName(), falha);
+        copia.PutInPlace();
+    } catch (const std::exception &) {
         if (estavaAberto) {
             try {
                 conn->Open();
             } catch (const std::exception &) {
-                // The copy error below is what the user needs to read.
+                // The copy's failure below is what the user needs to read.
             }
         }
-        throw EKVError(QStringLiteral("Erro ao tentar salvar o banco de dados"));
+        throw;
     }
     DatabaseName = nome;
     return true;
@@ -278,18 +295,12 @@ bool TZQMain::NovoArquivo(TZQAppKey AppKey)
                                                                 KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2);
             if (r != KVMsg::IdYes)
                 return false;
-            // Another copy of the program working on it would lose its data without knowing.
+            // Another copy or program that has it open, or works on it, would lose its data
+            // without knowing: said here, and the file is put in place only while held.
             if (ZQDatabaseChoice::InUseByAnotherCopy(nome)) {
-                aviso(QStringLiteral("O arquivo \"") + nome +
-                          QStringLiteral("\" está em uso por outra cópia do programa e não pode ser substituído."),
+                aviso(ZQDatabaseChoice::InUseNotice(nome) + kBr + kBr +
+                          QStringLiteral("O arquivo não foi substituído."),
                       QStringLiteral("Arquivo em uso"));
-                return false;
-            }
-            // The working database is another file: it stays open until the new one opens.
-            if (!QFile::remove(nome)) {
-                aviso(QStringLiteral("Não foi possível excluir o arquivo ") + nome + kBr +
-                          QStringLiteral(" , verifique se o mesmo não está em uso."),
-                      QStringLiteral("Erro"));
                 return false;
             }
         }

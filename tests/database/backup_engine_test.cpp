@@ -1,18 +1,22 @@
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/files/kv_io.h"
+#include "framework/files/kv_work_files.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "database/kv_backup.h"
 #include "database/kv_data_fbe_fix.h"
 #include "database/zq_backup_lib.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_falha_gravacao.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStorageInfo>
@@ -29,12 +33,6 @@ namespace backup_engine_test {
 namespace {
 
 using namespace diops::test;
-
-ino_t inodeOf(const QString &path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
 
 // Starts this test program again as a child that runs only the test named, with the
 // environment variables given.
@@ -97,7 +95,7 @@ protected:
     QString expectRestoreRefused(const QString &backupFile)
     {
         const auto before = DumpTables(m_db);
-        const ino_t inode = inodeOf(m_db);
+        const ino_t inode = InodeOf(m_db);
         OpenAsDefault(m_db);
         TKVBackup restore(backupFile, m_db);
         QString message;
@@ -107,7 +105,7 @@ protected:
         } catch (const EKVError &e) {
             message = e.message();
         }
-        EXPECT_EQ(inodeOf(m_db), inode);
+        EXPECT_EQ(InodeOf(m_db), inode);
         EXPECT_EQ(DumpTables(m_db), before);
         // Nothing left beside the database.
         EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files).filter(QStringLiteral(".tmp")), QStringList());
@@ -250,6 +248,41 @@ TEST_F(BackupEngine, BackupOfAForeignFileIsRefused)
     }
 }
 
+TEST_F(BackupEngine, ABackupOfTheEnginesToolIsSaidToBeNoBackupOfTheProgramWithHowItIsRestored)
+{
+    // A backup made with gbak of a database of the product, as a user may have one.
+    const QString other = m_folder.file(QStringLiteral("outro.foltrad"));
+    CreateDatabase(other, TDatabaseContent::Template);
+    const QString fbk = m_folder.file(QStringLiteral("outro.fbk"));
+    QProcess gbak;
+    gbak.start(QStringLiteral("/usr/bin/gbak"),
+               {QStringLiteral("-b"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), other, fbk});
+    ASSERT_TRUE(gbak.waitForFinished(60000));
+    ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAllStandardError().toStdString();
+    QFile::remove(other);
+    for (const QString &name : {fbk, m_folder.file(QStringLiteral("renomeado.foltrak"))}) {
+        SCOPED_TRACE(name.toStdString());
+        if (name != fbk) {
+            ASSERT_TRUE(QFile::copy(fbk, name));
+        }
+        const QString message = expectRestoreRefused(name);
+        const QStringList lines = message.split(QStringLiteral("\r\n"));
+        ASSERT_GE(lines.size(), 4) << message.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("Não foi possível restaurar o backup \"") + name + QStringLiteral("\"."));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("O arquivo \"") + name +
+                                        QStringLiteral("\" não é um backup feito pelo DIOPS. Aqui só pode ser "
+                                                       "restaurado um backup feito pelo próprio programa (arquivo "
+                                                       ".foltrak, gerado em \"Fazer Backup\").")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("gbak -c arquivo.fbk novo.foltrad"))) << message.toStdString();
+        // No text of the compression library, in any language.
+        EXPECT_FALSE(message.contains(QStringLiteral("header"))) << message.toStdString();
+        // Said before the database was closed: it is still open.
+        EXPECT_TRUE(TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default"))->Connected());
+        CloseDefault();
+    }
+}
+
 TEST_F(BackupEngine, ValidBackupOfADamagedDatabaseIsRefusedAndTheCurrentFileStays)
 {
     const QString damaged = m_folder.file(QStringLiteral("danificado.fdb"));
@@ -310,17 +343,25 @@ TEST_F(BackupEngine, LimitOfTheExpansionFollowsTheFreeSpace)
 TEST_F(BackupEngine, StartAfterASwapKilledMidwayPutsTheDatabaseBackAndRemovesLeftovers)
 {
     const auto rows = DumpTables(m_db);
-    const ino_t inode = inodeOf(m_db);
+    const ino_t inode = InodeOf(m_db);
     // Killed between the two renames: the database stands aside, the expansion and a
     // compaction's folder are still there; another database's files are not ours.
     const QString aside = TKVBackup::PrefixoAnterior(m_db) + QStringLiteral("dadK3x9Qa.tmp");
     ASSERT_TRUE(QFile::rename(m_db, aside));
     WriteFile(TKVBackup::PrefixoRestauracao(m_db) + QStringLiteral("dadQ1w2E3.tmp"), QByteArray(4096, 'x'));
+    // The lock file the engine's check of an expansion had, of one already gone.
+    WriteFile(m_folder.file(QStringLiteral(".") + QFileInfo(TKVBackup::PrefixoRestauracao(m_db)).fileName() +
+                            QStringLiteral("dadZ9y8X7.tmp~lock")),
+              QByteArray(2, '\0'));
     ASSERT_TRUE(QDir().mkpath(TKVBackup::PrefixoCompactacao(m_db) + QStringLiteral("Zx81Qp/sub")));
     // A name taken for a later swap, never filled.
     WriteFile(TKVBackup::PrefixoAnterior(m_db) + QStringLiteral("dadZ0z0Z0.tmp"), QByteArray());
     const QString other = m_folder.file(QStringLiteral("outro.foltrad.restaurando.outAb12Cd.tmp"));
-    WriteFile(other, QByteArray("outro"));
+    // Shaped as a backup, so that what stops its restore is the work under way.
+    const QString plain = m_folder.file(QStringLiteral("plano.bin"));
+    WriteFile(plain, QByteArray("outro"));
+    ASSERT_TRUE(TKVFile::FileZip(plain, other));
+    QFile::remove(plain);
 
     // While a running process works on the database nothing is touched, and no other
     // restore starts.
@@ -345,7 +386,7 @@ TEST_F(BackupEngine, StartAfterASwapKilledMidwayPutsTheDatabaseBackAndRemovesLef
     }
     TKVBackup::RemoverArquivosTemporarios(m_db);
     EXPECT_EQ(entriesOf(m_folder.path()), (QStringList{QStringLiteral("dados.foltrad"), QFileInfo(other).fileName()}));
-    EXPECT_EQ(inodeOf(m_db), inode);
+    EXPECT_EQ(InodeOf(m_db), inode);
     EXPECT_EQ(DumpTables(m_db), rows);
 
     // Killed after the swap: the new database is in place, the old one is left over.
@@ -473,10 +514,13 @@ TEST(BackupKill, KilledBackupLeavesNoFileWithTheFinalName)
     ASSERT_EQ(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
     const QString target = folder.file(QStringLiteral("final.foltrak"));
 
+    // The child's journal of work files in a folder of this test.
+    TempFolder dados;
     QProcess child;
-    startChild(
-        child, QStringLiteral("BackupChildProcess.BacksUpTheFileNamedInItsEnvironment"),
-        {{QStringLiteral("DIOPS_BACKUP_CHILD_SOURCE"), source}, {QStringLiteral("DIOPS_BACKUP_CHILD_TARGET"), target}});
+    startChild(child, QStringLiteral("BackupChildProcess.BacksUpTheFileNamedInItsEnvironment"),
+               {{QStringLiteral("DIOPS_BACKUP_CHILD_SOURCE"), source},
+                {QStringLiteral("DIOPS_BACKUP_CHILD_TARGET"), target},
+                {QStringLiteral("XDG_DATA_HOME"), dados.path()}});
     const IgnoreBrokenPipe ignorePipe;
     QFile pipe(source);
     ASSERT_TRUE(pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)); // waits for the child to open it
@@ -493,6 +537,60 @@ TEST(BackupKill, KilledBackupLeavesNoFileWithTheFinalName)
 
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     EXPECT_FALSE(QFile::exists(target));
+    // What it left in the backup's folder is its partial file; the next start removes it.
+    // (The lock file beside the database stays: it is the database's, used again.)
+    const auto withoutLock = [&] {
+        QStringList names = entriesOf(folder.path());
+        names.removeIf([](const QString &n) { return n.endsWith(QStringLiteral("~lock")); });
+        return names;
+    };
+    const QStringList left = withoutLock();
+    ASSERT_EQ(left.size(), 2) << left.join(QLatin1Char(' ')).toStdString();
+    QStringList journals;
+    for (QDirIterator it(dados.path(), {QStringLiteral("*.diario")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        journals << it.next();
+    ASSERT_EQ(journals.size(), 1);
+    const QStringList removed = KVArquivosDeTrabalho::LimparDeixados(QFileInfo(journals[0]).absolutePath());
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_TRUE(removed[0].startsWith(target + QLatin1Char('.'))) << removed[0].toStdString();
+    EXPECT_EQ(withoutLock(), QStringList{QStringLiteral("fonte.foltrad")});
+    EXPECT_FALSE(QFileInfo::exists(journals[0]));
+}
+
+// Run only as the child of the test below: a restore after the engine had nothing of this
+// process open for longer than the minute after which it would unload itself, as while a
+// large backup expands; then the restored file opens.
+TEST(EngineIdleChild, RestoresAndOpensAfterAMinuteWithNothingOpen)
+{
+    const QString pasta = qEnvironmentVariable(kFilhoArquivo);
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "run by EngineIdle as its child";
+    const QString db = QDir(pasta).filePath(QStringLiteral("dados.foltrad"));
+    const QString backup = QDir(pasta).filePath(QStringLiteral("copia.foltrak"));
+    CreateDatabase(db, TDatabaseContent::Template);
+    Exec(OpenAsDefault(db),
+         {QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, DIASBACKUP) VALUES ('123456', 9)")});
+    ASSERT_TRUE(TKVBackup(db, backup).Backup());
+    QThread::sleep(65);
+    try {
+        TKVBackup(backup, db).Restore();
+        DizerAoPai(QStringLiteral("ABERTO"),
+                   Scalar(OpenAsDefault(db), QStringLiteral("SELECT DIASBACKUP FROM BACKUPCONFIG")));
+    } catch (const EKVError &e) {
+        DizerAoPai(QStringLiteral("ERRO"), e.message());
+    }
+    CloseDefault();
+}
+
+TEST(EngineIdle, ABackupRestoresAndTheDatabaseOpensAfterTheEngineHadNothingOpenForAMinute)
+{
+    TempFolder pasta;
+    const TResultadoFilho r = RodarFilho(QStringLiteral("EngineIdleChild.*"),
+                                         {{QString::fromLatin1(kFilhoArquivo), pasta.path()}});
+    EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_EQ(LinhaDoFilho(r.saida, QStringLiteral("ERRO")), QString());
+    EXPECT_EQ(LinhaDoFilho(r.saida, QStringLiteral("ABERTO")), QStringLiteral("9"));
 }
 
 class BackupSettings : public ::testing::Test {
@@ -564,15 +662,17 @@ TEST_F(BackupSettings, ScheduleMovesAsTheWindowsAsk)
     // No backup recorded yet: the base date stands for it.
     EXPECT_EQ(m_lib.GetDataUltimoBackup(), QDate(2026, 1, 3));
 
-    // Two backups from the reminder: two intervals forward from the old due date.
+    // A backup long after the due date: the next reminder an interval from today, however
+    // often it is recorded, not a date already passed.
     m_lib.AtualizarDataBase();
     m_lib.AtualizarDataBase();
     EXPECT_EQ(KVData::CreateQuery(QStringLiteral("SELECT DATASTART, DATAPREVISTA FROM BACKUPCONFIG"), true,
                                   QStringLiteral("ler a configuração de backup"), m_conn)
                   ->FieldValue(1)
                   .toDate(),
-              QDate(2026, 1, 24));
-    EXPECT_EQ(m_lib.GetDataPrevista(0), QDate(2026, 1, 17));
+              today.addDays(7));
+    EXPECT_EQ(m_lib.GetDataPrevista(0), today);
+    EXPECT_FALSE(m_lib.VerificarDTBackupAutomatico());
 
     m_lib.SetQtdDiasBackup(15);
     EXPECT_EQ(m_lib.GetQtdDiasBackup(), 15);
@@ -582,7 +682,8 @@ TEST_F(BackupSettings, ScheduleMovesAsTheWindowsAsk)
     EXPECT_EQ(m_lib.GetPasta(), QStringLiteral("/tmp/copias/"));
     EXPECT_EQ(m_lib.GetDataUltimoBackup(), today);
     EXPECT_EQ(column(QStringLiteral("HORAULTIMOBACKUP")).size(), 6);
-    EXPECT_EQ(m_lib.GetQtdDiasBackup(), 15); // the schedule is not touched by a backup
+    EXPECT_EQ(m_lib.GetQtdDiasBackup(), 15);
+    EXPECT_EQ(m_lib.GetDataPrevista(15), today.addDays(15)); // the next reminder from this backup on
 
     m_lib.SetBackupAutomatico(false);
     EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("N"));
@@ -592,6 +693,20 @@ TEST_F(BackupSettings, ScheduleMovesAsTheWindowsAsk)
                     ->FieldValue(0)
                     .isNull());
     EXPECT_FALSE(m_lib.VerificarDTBackupAutomatico());
+}
+
+TEST_F(BackupSettings, AnyBackupMovesAnOverdueReminderAnIntervalFromToday)
+{
+    const QDate today = QDate::currentDate();
+    setRow(QStringLiteral("S"), 7, today.addDays(-20), today.addDays(-13));
+    ASSERT_TRUE(m_lib.VerificarDTBackupAutomatico());
+    EXPECT_TRUE(m_lib.SalvarDadosBackup(QStringLiteral("/tmp/copias")));
+    EXPECT_FALSE(m_lib.VerificarDTBackupAutomatico());
+    EXPECT_EQ(m_lib.GetDataPrevista(7), today.addDays(7));
+    // Without the automatic backup nothing is scheduled.
+    setRow(QStringLiteral("N"), 0, QDate(), QDate());
+    EXPECT_TRUE(m_lib.SalvarDadosBackup(QStringLiteral("/tmp/copias")));
+    EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), QString());
 }
 
 TEST_F(BackupSettings, BackupOfAnOperatorWithoutRowCreatesOneThatIsNeverReminded)

@@ -103,13 +103,21 @@ TEST_F(DatabaseChoice, ADatabaseHeldByAnotherProcessIsSeenInUseAndNothingIsWritt
         EXPECT_TRUE(ZQDatabaseChoice::InUseByAnotherCopy(shared));
         EXPECT_EQ(DigestOf(shared), before);
         const QString text = ZQDatabaseChoice::InUseText(shared);
-        EXPECT_TRUE(text.startsWith(QStringLiteral("O banco de dados \"") + shared +
-                                    QStringLiteral("\" está em uso pela outra cópia do DIOPS em execução")));
+        // Who has it is named: here the engine's own tool.
+        const QString notice = QStringLiteral("O banco de dados \"") + shared +
+                               QStringLiteral("\" está em uso pelo programa \"");
+        EXPECT_TRUE(text.startsWith(notice)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("isql-fb\" (processo "))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral(") e não pode ser usado por esta cópia do DIOPS.")))
+            << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Sim: abrir outro arquivo.")));
         EXPECT_TRUE(text.contains(QStringLiteral("Não: criar um banco de dados novo.")));
-        // Opening it as this program's database is refused with the same cause.
-        EXPECT_TRUE(
-            ZQDatabaseChoice::CheckExisting(shared).contains(KVData::EngineFaultText(KVData::TKVEngineFault::InUse)));
+        // Opening it as this program's database is refused with the same words, not as a
+        // file that is no database.
+        const QString open = ZQDatabaseChoice::CheckExisting(shared);
+        EXPECT_TRUE(open.startsWith(ZQDatabaseChoice::InUseNotice(shared))) << open.toStdString();
+        EXPECT_FALSE(open.contains(QStringLiteral("não pode ser aberto como banco de dados"))) << open.toStdString();
+        EXPECT_TRUE(open.endsWith(QStringLiteral("O banco de dados atual continua aberto."))) << open.toStdString();
     }
     EXPECT_FALSE(ZQDatabaseChoice::InUseByAnotherCopy(shared));
     EXPECT_FALSE(ZQDatabaseChoice::InUseByAnotherCopy(m_folder.file(QStringLiteral("falta.foltrad"))));

@@ -156,7 +156,8 @@ TEST(DatabaseTemplate, FailureNamesTheFileAndLeavesNothing)
         FAIL() << "no error";
     } catch (const EKVError &e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível criar o Banco de Dados \"") + file +
-                                           QStringLiteral("\".\n")))
+                                           QStringLiteral("\".\r\nNão foi possível criar um arquivo na pasta \"") +
+                                           folder.file(QStringLiteral("falta")) + QStringLiteral("\".")))
             << e.message().toStdString();
     }
     EXPECT_FALSE(QFile::exists(file));

@@ -27,8 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 #include <poll.h>
-#include <sys/stat.h>
 
 namespace maintenance_two_copies_test {
 
@@ -39,12 +39,6 @@ namespace {
 
 constexpr char kEscrever[] = "DIOPS_TESTE_OUTRA_ESCREVE";
 constexpr char kFerramenta[] = "DIOPS_TESTE_OUTRA_GBAK";
-
-ino_t twoCopiesInode(const QString &path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
 
 QString twoCopiesProcess(const QString &pid) { return u"em execução (processo "_s + pid + u")"_s; }
 
@@ -80,6 +74,26 @@ const TOperacao kOperacoes[] = {
      }},
 };
 
+// A stand-in for the engine's tool that writes its process id into "gbak.pid" beside it
+// and then takes its time; its path.
+QString FerramentaLenta(const TempFolder &pasta)
+{
+    const QString gbak = WriteFile(pasta.file(u"gbak"_s), "#!/bin/sh\necho $$ > \"" +
+                                                              QFile::encodeName(pasta.file(u"gbak.pid"_s)) +
+                                                              "\"\nexec sleep 600\n");
+    EXPECT_TRUE(QFile::setPermissions(gbak, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    return gbak;
+}
+
+// The slow tool's process id once it has started (a minute at most); 0 when it did not.
+pid_t PidDaFerramenta(const TempFolder &pasta)
+{
+    const QString iniciou = pasta.file(u"gbak.pid"_s);
+    for (int i = 0; i < 6000 && ReadFile(iniciou).trimmed().isEmpty(); ++i)
+        QThread::msleep(10);
+    return static_cast<pid_t>(ReadFile(iniciou).trimmed().toLongLong());
+}
+
 } // namespace
 
 // Run only as the child of the tests below: the other copy of the program. It opens the
@@ -89,14 +103,9 @@ TEST(OutraCopia, HasTheDatabaseOpenUntilLetGo)
     const QString banco = qEnvironmentVariable(kFilhoBanco);
     if (banco.isEmpty() || qEnvironmentVariableIsSet(kFerramenta))
         GTEST_SKIP() << "run by the two-copies tests as their child";
-    TKVConnection *conn = nullptr;
-    try {
-        conn = OpenAsDefault(banco);
-    } catch (const EKVError &e) {
-        DizerAoPai(u"ERRO"_s, e.message());
+    TKVConnection *conn = AbrirComoOutraCopia(banco);
+    if (!conn)
         return;
-    }
-    DizerAoPai(u"PRONTO"_s, QString::number(QCoreApplication::applicationPid()));
     if (qEnvironmentVariableIsSet(kEscrever)) {
         int n = 0;
         for (;;) {
@@ -158,13 +167,13 @@ TEST_F(TwoCopies, EveryWholeFileOperationIsRefusedWhileTheOtherCopyHasTheFileOpe
     TFilhoVivo outra(u"OutraCopia.HasTheDatabaseOpenUntilLetGo"_s, ambiente());
     const QString pid = outra.Esperar(u"PRONTO"_s);
     ASSERT_FALSE(pid.isNull()) << outra.Encerrar().saida.toStdString();
-    const ino_t inode = twoCopiesInode(m_db);
+    const ino_t inode = InodeOf(m_db);
     for (const TOperacao &op : kOperacoes) {
         SCOPED_TRACE(op.nome);
         const QString recusa = refusalOf([&] { op.fazer(m_db, m_backup); });
         EXPECT_TRUE(recusa.contains(u"está aberto na outra cópia do DIOPS "_s + twoCopiesProcess(pid)))
             << recusa.toStdString();
-        EXPECT_EQ(twoCopiesInode(m_db), inode);
+        EXPECT_EQ(InodeOf(m_db), inode);
     }
     EXPECT_FALSE(QFile::exists(m_db + u".novo.foltrak"_s));
     // The other copy goes on working on the file it has.
@@ -224,6 +233,12 @@ TEST_F(TwoCopies, WhileARestoreRunsTheOtherCopysOpenIsRefusedAndAfterItTheRestor
                         twoCopiesProcess(pid)))
         << recusa.toStdString();
     EXPECT_TRUE(ZQDatabaseChoice::CheckExisting(m_db).contains(twoCopiesProcess(pid)));
+    // Nor can a program of the engine attach the file meanwhile: what it committed
+    // would go with the file the restore replaces.
+    {
+        const OtherEngineProcess outro(m_db);
+        EXPECT_FALSE(outro.holding());
+    }
     ASSERT_EQ(pipe.write(stream.mid(half)), stream.size() - half);
     pipe.close();
     std::signal(SIGPIPE, previous);
@@ -240,7 +255,9 @@ TEST_F(TwoCopies, AnotherProgramOrAnotherConnectionOfThisCopyStopsTheMaintenance
         for (const TOperacao &op : kOperacoes) {
             SCOPED_TRACE(op.nome);
             const QString recusa = refusalOf([&] { op.fazer(m_db, m_backup); });
-            EXPECT_TRUE(recusa.contains(u"está aberto em: outro programa que usa o banco de dados"_s))
+            EXPECT_TRUE(recusa.contains(u"\" está aberto em: o programa \""_s) &&
+                        recusa.contains(u"isql-fb\" (processo "_s) &&
+                        recusa.endsWith(u"Feche o banco de dados nesse programa e tente novamente."_s))
                 << recusa.toStdString();
         }
     }
@@ -263,8 +280,12 @@ TEST_F(TwoCopies, AFailedRestoreLeavesTheCurrentDatabaseOpenAndAValidOneAfterItE
     for (const QString &ruim : {truncado, estranho}) {
         SCOPED_TRACE(ruim.toStdString());
         const QString erro = refusalOf([&] { TKVBackup(ruim, m_db).Restore(); });
-        EXPECT_TRUE(erro.startsWith(u"Não foi possível descompactar o arquivo \""_s + ruim + u"\".\r\n"_s))
-            << erro.toStdString();
+        // What is no backup at all is said before the expansion starts.
+        const QString inicio = ruim == estranho ? QString(u"Não foi possível restaurar o backup \""_s + ruim +
+                                                          u"\".\r\nO arquivo \""_s + ruim +
+                                                          u"\" não é um backup feito pelo DIOPS."_s)
+                                                : u"Não foi possível descompactar o arquivo \""_s + ruim + u"\".\r\n"_s;
+        EXPECT_TRUE(erro.startsWith(inicio)) << erro.toStdString();
         EXPECT_FALSE(erro.contains(u"EKVError"_s));
         ASSERT_TRUE(conn->Connected());
         EXPECT_EQ(Scalar(conn, u"SELECT DIASBACKUP FROM BACKUPCONFIG"_s), u"30"_s);
@@ -330,34 +351,66 @@ TEST(LongPaths, EveryMaintenanceWorksOnAPathPastTwoHundredFiftySixBytesAndANameN
               (QStringList{QFileInfo(db).fileName(), u"copia.foltrak"_s}));
 }
 
-TEST(Tools, TheEnginesToolEndsWithTheProgramThatRunsIt)
+// A program that compacts the database with a slow stand-in for the engine's tool, the
+// tool started.
+class CompactacaoLenta : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_db = m_pasta.file(u"dados.foltrad"_s);
+        CreateDatabase(m_db, TDatabaseContent::Template);
+        m_programa = std::make_unique<TFilhoVivo>(
+            u"OutraCopia.CompactsWithASlowTool"_s,
+            QMap<QString, QString>{{QString::fromLatin1(kFilhoBanco), m_db},
+                                   {QString::fromLatin1(kFerramenta), FerramentaLenta(m_pasta)}});
+        m_ferramenta = PidDaFerramenta(m_pasta);
+        ASSERT_GT(m_ferramenta, 0);
+    }
+    // Kills the program, as a crash or the system would end it.
+    void matarPrograma()
+    {
+        m_programa->Processo().kill();
+        ASSERT_TRUE(m_programa->Processo().waitForFinished());
+    }
+    TempFolder m_pasta;
+    QString m_db;
+    std::unique_ptr<TFilhoVivo> m_programa;
+    pid_t m_ferramenta = 0;
+};
+
+TEST_F(CompactacaoLenta, TheEnginesToolEndsWithTheProgramThatRunsIt)
 {
-    TempFolder pasta;
-    const QString db = pasta.file(u"dados.foltrad"_s);
-    CreateDatabase(db, TDatabaseContent::Template);
-    // A tool that says it has started and then takes its time.
-    const QString iniciou = pasta.file(u"gbak.pid"_s);
-    const QString gbak = WriteFile(pasta.file(u"gbak"_s),
-                                   "#!/bin/sh\necho $$ > \"" + QFile::encodeName(iniciou) + "\"\nexec sleep 600\n");
-    ASSERT_TRUE(QFile::setPermissions(gbak, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    TFilhoVivo programa(u"OutraCopia.CompactsWithASlowTool"_s,
-                        {{QString::fromLatin1(kFilhoBanco), db}, {QString::fromLatin1(kFerramenta), gbak}});
-    for (int i = 0; i < 6000 && ReadFile(iniciou).trimmed().isEmpty(); ++i)
-        QThread::msleep(10);
-    const pid_t ferramenta = static_cast<pid_t>(ReadFile(iniciou).trimmed().toLongLong());
-    ASSERT_GT(ferramenta, 0);
-    programa.Processo().kill();
-    ASSERT_TRUE(programa.Processo().waitForFinished());
+    matarPrograma();
     // The tool is gone too (it was the program's child: nothing reaps it but the system).
     bool foi = false;
     for (int i = 0; i < 6000 && !foi; ++i) {
-        foi = ::kill(ferramenta, 0) != 0 || ReadFile(u"/proc/%1/stat"_s.arg(ferramenta)).contains(") Z ");
+        foi = ::kill(m_ferramenta, 0) != 0 || ReadFile(u"/proc/%1/stat"_s.arg(m_ferramenta)).contains(") Z ");
         if (!foi)
             QThread::msleep(10);
     }
     EXPECT_TRUE(foi) << "the tool outlived the program";
     if (!foi)
-        ::kill(ferramenta, SIGKILL);
+        ::kill(m_ferramenta, SIGKILL);
+}
+
+TEST_F(CompactacaoLenta, WhileTheCompactionsToolRunsNoProgramAttachesTheDatabase)
+{
+    // The compaction works on a copy: the file itself stays held until the rebuilt one
+    // is in place, and a program of the engine that tries it is kept out.
+    {
+        const OtherEngineProcess outro(m_db);
+        EXPECT_FALSE(outro.holding());
+    }
+    EXPECT_TRUE(ZQDatabaseChoice::InUseByAnotherCopy(m_db));
+    EXPECT_TRUE(ZQDatabaseChoice::InUseNotice(m_db).contains(
+        u"está sendo restaurado, compactado, reparado ou copiado para um backup pela outra cópia do DIOPS "_s +
+        twoCopiesProcess(QString::number(m_programa->Pid()))))
+        << ZQDatabaseChoice::InUseNotice(m_db).toStdString();
+    matarPrograma();
+    ::kill(m_ferramenta, SIGKILL);
+    // With the program gone the file is free again.
+    const OtherEngineProcess depois(m_db);
+    EXPECT_TRUE(depois.holding());
 }
 
 namespace {

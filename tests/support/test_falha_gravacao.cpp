@@ -1,5 +1,8 @@
 #include "tests/support/test_falha_gravacao.h"
 
+#include "framework/system/kv_exception.h"
+#include "tests/support/test_database.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <QFileInfo>
@@ -13,6 +16,8 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <grp.h>
+#include <vector>
 #include <poll.h>
 #include <unistd.h>
 
@@ -119,16 +124,42 @@ bool MontarDiscoPequeno(const QString &pasta, qint64 bytes, QString *motivo)
     return true;
 }
 
-TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis)
+bool PodeUsarOutroUsuario() { return ::geteuid() == 0; }
+
+namespace {
+// The child's environment and, for another user, its identity, set between the fork and
+// the start of the program.
+void prepararFilho(QProcess &filho, const QMap<QString, QString> &variaveis, const TOutroUsuario *usuario)
 {
-    QProcess filho;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (usuario) {
+        // Folders of this user's that the other one may not use (the engine's lock folder
+        // this program chose among them).
+        for (const char *pasta :
+             {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "FIREBIRD_LOCK"})
+            env.remove(QString::fromLatin1(pasta));
+    }
     for (auto it = variaveis.begin(); it != variaveis.end(); ++it)
         env.insert(it.key(), it.value());
     // The child runs its test whatever shard of the test program this one is.
     for (const char *shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
         env.remove(QString::fromLatin1(shard));
     filho.setProcessEnvironment(env);
+    if (usuario) {
+        const TOutroUsuario conta = *usuario;
+        filho.setChildProcessModifier([conta] {
+            std::vector<gid_t> grupos(conta.grupos.cbegin(), conta.grupos.cend());
+            if (::setgroups(grupos.size(), grupos.data()) != 0 || ::setgid(conta.gid) != 0 || ::setuid(conta.uid) != 0)
+                ::_exit(126);
+        });
+    }
+}
+} // namespace
+
+TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis, const TOutroUsuario *usuario)
+{
+    QProcess filho;
+    prepararFilho(filho, variaveis, usuario);
     filho.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter="_s + filtro});
     TResultadoFilho r;
     if (!filho.waitForStarted())
@@ -145,14 +176,9 @@ TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &
     return r;
 }
 
-TFilhoVivo::TFilhoVivo(const QString &filtro, const QMap<QString, QString> &variaveis)
+TFilhoVivo::TFilhoVivo(const QString &filtro, const QMap<QString, QString> &variaveis, const TOutroUsuario *usuario)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (auto it = variaveis.begin(); it != variaveis.end(); ++it)
-        env.insert(it.key(), it.value());
-    for (const char *shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
-        env.remove(QString::fromLatin1(shard));
-    m_processo.setProcessEnvironment(env);
+    prepararFilho(m_processo, variaveis, usuario);
     m_processo.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter="_s + filtro});
     m_processo.waitForStarted();
 }
@@ -219,6 +245,19 @@ void DizerAoPai(const QString &marca, const QString &texto)
     const QString linha = marca + u": "_s + QString(texto).replace(u"\\"_s, u"\\\\"_s).replace(u"\n"_s, u"\\n"_s);
     std::printf("%s\n", linha.toUtf8().constData());
     std::fflush(stdout);
+}
+
+TKVConnection *AbrirComoOutraCopia(const QString &banco)
+{
+    TKVConnection *conn = nullptr;
+    try {
+        conn = OpenAsDefault(banco);
+    } catch (const EKVError &e) {
+        DizerAoPai(u"ERRO"_s, e.message());
+        return nullptr;
+    }
+    DizerAoPai(u"PRONTO"_s, QString::number(QCoreApplication::applicationPid()));
+    return conn;
 }
 
 QString LinhaDoFilho(const QByteArray &saida, const QString &marca)

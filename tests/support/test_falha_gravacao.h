@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class TKVConnection;
+
 namespace diops::test {
 
 enum class TFalhaGravacao {
@@ -78,15 +80,27 @@ struct TResultadoFilho {
     QByteArray erros;      // its standard error
 };
 
+// Another Unix user for a child: its user and group ids, and the groups it belongs to
+// besides. Only a test run by the administrator can start one.
+struct TOutroUsuario {
+    unsigned uid = 0;
+    unsigned gid = 0;
+    QList<unsigned> grupos;
+};
+// Whether this test program may start children as another user (it runs as root).
+bool PodeUsarOutroUsuario();
+
 // Runs this test program's tests matching filtro as a child, with the variables added to
-// its environment (a shard of the parent does not restrict it), waiting up to two minutes.
-TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis);
+// its environment (a shard of the parent does not restrict it), waiting up to two minutes;
+// as another user when one is given (its environment then names no folder of this user's).
+TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis,
+                           const TOutroUsuario *usuario = nullptr);
 
 // A child copy of this test program running one test that stays alive until it is told
 // to end (its input closed) or, at the end of the object, killed.
 class TFilhoVivo {
 public:
-    TFilhoVivo(const QString &filtro, const QMap<QString, QString> &variaveis);
+    TFilhoVivo(const QString &filtro, const QMap<QString, QString> &variaveis, const TOutroUsuario *usuario = nullptr);
     ~TFilhoVivo();
     TFilhoVivo(const TFilhoVivo &) = delete;
     TFilhoVivo &operator=(const TFilhoVivo &) = delete;
@@ -109,6 +123,10 @@ void EsperarPai();
 
 // In the child: prints "marca: texto" on a line of its own (line breaks kept as "\\n").
 void DizerAoPai(const QString &marca, const QString &texto);
+// In the child: the other copy of the program. Opens the database as "default" as the
+// program does and says "PRONTO" with its process id; says "ERRO" with the message and
+// gives null when the open was refused.
+TKVConnection *AbrirComoOutraCopia(const QString &banco);
 // In the parent: the text of the child's line with that mark; null when there is none.
 QString LinhaDoFilho(const QByteArray &saida, const QString &marca);
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 namespace diops::test {
 
 // Writes bytes to path (replacing the file) and gives the path back; a file that
@@ -18,5 +20,9 @@ QByteArray ReadFile(const QString &path);
 // The bytes of a file the test needs (a fixture, a file just written): one that cannot
 // be read fails the test.
 QByteArray ReadExistingFile(const QString &path);
+
+// The file's inode number (0 when there is none): the same number is the same file, one
+// that was not replaced.
+ino_t InodeOf(const QString &path);
 
 } // namespace diops::test

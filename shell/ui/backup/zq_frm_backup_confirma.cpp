@@ -22,6 +22,9 @@ TZQFrmBackupConfirma::TZQFrmBackupConfirma(QWidget *parent) : TKVfrmDialog(paren
     QString texto = QStringLiteral("O último Backup foi feito em %DATABACKUP% (%DIAS% atrás).");
     texto.replace(QStringLiteral("%DATABACKUP%"), m_dtUltimoBackup.toString(QStringLiteral("dd/MM/yyyy")));
     texto.replace(QStringLiteral("%DIAS%"), TextoDias(m_qtdDiasUltimoBackup));
+    if (m_qtdDiasUltimoBackup == 0)
+        texto = QStringLiteral("O último Backup foi feito hoje, ") +
+                m_dtUltimoBackup.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.');
     // The schedule's base date stands in for a backup that was never made: say so.
     if (!m_lib.LerConfig(false).DataUltimoBackup.isValid())
         texto = QStringLiteral("Nenhum Backup foi feito ainda.");

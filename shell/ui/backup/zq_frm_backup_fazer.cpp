@@ -9,6 +9,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "database/kv_backup.h"
 
+#include <QDir>
 #include <QFileInfo>
 TZQFrmBackupFazer::TZQFrmBackupFazer(QWidget *parent) : TZQFrmBackupArquivo(parent)
 {
@@ -18,9 +19,13 @@ TZQFrmBackupFazer::TZQFrmBackupFazer(QWidget *parent) : TZQFrmBackupArquivo(pare
         QStringLiteral("Informe o nome do arquivo de Backup a ser gerado"),
         [this](const QString &current) {
             const QFileInfo fi(current);
-            return KVUserInterface::Current().SaveDialog(Lib().GetFilterBKDefault(),
-                                                         TZQAppInfo().DBInfo()->BKDefaultExtension(), fi.absolutePath(),
-                                                         windowTitle(), fi.fileName());
+            const QString escolhido = KVUserInterface::Current().SaveDialog(
+                Lib().GetFilterBKDefault(), TZQAppInfo().DBInfo()->BKDefaultExtension(), fi.absolutePath(),
+                windowTitle(), fi.fileName());
+            // The file dialog asks before it gives an existing name.
+            if (!escolhido.isEmpty())
+                m_confirmadoNoDialogo = escolhido.trimmed();
+            return escolhido;
         },
         QStringLiteral("Clique no botão Concluir para gerar o backup"));
 
@@ -62,7 +67,19 @@ bool TZQFrmBackupFazer::PodeAvancar(int page)
                QStringLiteral("Extensão inválida"));
         return false;
     }
+    // An earlier backup under the typed name is replaced only when the user says so (the
+    // file dialog has already asked for the name it gave).
+    if (QFileInfo::exists(name) && name != m_confirmadoNoDialogo)
+        return KVUserInterface::Current().MessageBox(SubstituirPergunta(name), QStringLiteral("Arquivo já existe"),
+                                                     KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2) ==
+               KVMsg::IdYes;
     return true;
+}
+
+QString TZQFrmBackupFazer::SubstituirPergunta(const QString &arquivo)
+{
+    return QStringLiteral("O arquivo \"") + QDir::toNativeSeparators(arquivo) +
+           QStringLiteral("\" já existe.\r\n\r\nDeseja substituí-lo?");
 }
 
 void TZQFrmBackupFazer::Concluir()

@@ -8,6 +8,8 @@ public:
     explicit TZQFrmBackupFazer(QWidget *parent = nullptr);
     QString NomeBancoDados() const { return m_nomeBancoDados; }
     QString FileTarget() const { return m_fileTarget; }
+    // The question before an existing backup is replaced by one of the typed name.
+    static QString SubstituirPergunta(const QString &arquivo);
 
 protected:
     bool PodeAvancar(int page) override;
@@ -16,4 +18,5 @@ protected:
 private:
     QString m_nomeBancoDados;
     QString m_fileTarget;
+    QString m_confirmadoNoDialogo;
 };

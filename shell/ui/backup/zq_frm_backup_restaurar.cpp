@@ -1,6 +1,7 @@
 #include "shell/ui/backup/zq_frm_backup_restaurar.h"
 
 #include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/files/kv_io.h"
@@ -51,6 +52,12 @@ bool TZQFrmBackupRestaurar::PodeAvancar(int page)
         Avisar(QStringLiteral("O Nome do arquivo não existe. ") + quoted(name), QStringLiteral("Arquivo inexistente"));
         return false;
     }
+    // A file that is no backup of the program (one of the engine's own tool) is said here,
+    // before the question about replacing the database.
+    if (const QString alheio = TKVBackup::ForeignBackupText(name); !alheio.isEmpty()) {
+        Avisar(alheio, QStringLiteral("Arquivo não é um backup do ") + TZQAppInfo().AppName());
+        return false;
+    }
     return true;
 }
 
@@ -74,6 +81,16 @@ void TZQFrmBackupRestaurar::Concluir()
     if (!error.isEmpty()) {
         Avisar(error, QStringLiteral("Erro ao Restaurar Backup"));
         return;
+    }
+    // The restored database knows the backup it came from (the main window opens it
+    // again afterwards, as after any restore).
+    try {
+        if (TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default"))) {
+            conn->Open();
+            Lib().RegistrarBackupRestaurado(backupFile);
+        }
+    } catch (const EKVError &) {
+        // Only the reminder's date: the restore itself is done and is said below.
     }
     // Done as asked: told as information, not as a warning.
     KVUserInterface::Current().MessageBox(

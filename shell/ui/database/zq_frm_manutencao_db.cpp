@@ -8,12 +8,16 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
+#include "database/zq_database_choice.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +29,15 @@ namespace {
 int showWarning(const QString &text, const QString &caption)
 {
     return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
+}
+
+// "12,5 MB", "840 KB", in the user's words.
+QString tamanhoTexto(qint64 bytes)
+{
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    if (bytes >= 1024 * 1024)
+        return br.toString(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+    return br.toString((bytes + 1023) / 1024) + QStringLiteral(" KB");
 }
 } // namespace
 
@@ -104,10 +117,9 @@ bool TZQFrmManutencaoDB::executar()
     m_fix.SetDBConnection(TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default")));
     const bool compactar = m_rbCompactar->isChecked();
     const QString operacao = compactar ? QStringLiteral("compactar") : QStringLiteral("reparar");
-    TKVApplication *app = TKVApplication::GetInstance();
-    const QString open = app->HasVar(KVAppVars::NomeBancoDados) ? app->GetVar(KVAppVars::NomeBancoDados).toString()
-                                                                : QString();
-    if (KVString::Equals(open, name)) {
+    // Asked only when the file is the database this copy has open.
+    TKVConnection *aberto = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default"));
+    if (aberto && aberto->Connected() && ZQDatabaseChoice::SameFile(aberto->Database, name)) {
         const QString question =
             (compactar ? QStringLiteral("Para compactar o banco atual é necessário fechar o banco de dados")
                        : QStringLiteral("Para reparar o banco atual é necessário fechar o banco de dados")) +
@@ -119,6 +131,7 @@ bool TZQFrmManutencaoDB::executar()
     }
     m_memo->appendPlainText(compactar ? QStringLiteral("Compactando banco de dados...")
                                       : QStringLiteral("Reparando banco de dados..."));
+    const qint64 antes = QFileInfo(name).size();
     bool ok = false;
     try {
         ok = compactar ? m_fix.Compactar(name) : m_fix.Reparar(name);
@@ -128,23 +141,38 @@ bool TZQFrmManutencaoDB::executar()
                     QStringLiteral("Erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"));
         return false;
     }
+    QString log;
     try {
-        m_memo->appendPlainText(m_fix.GetLog());
+        log = m_fix.GetLog();
     } catch (const EKVError &e) {
         showWarning(e.message(), QStringLiteral("Erro ao tentar abrir arquivo de log"));
         return false;
     }
-    m_memo->appendPlainText(QString());
-    m_memo->appendPlainText(QStringLiteral("Processo concluído..."));
     // The tool's exit status decides; the log's own word for an error as well.
-    if (!ok || m_memo->toPlainText().contains(QStringLiteral("error"))) {
-        // Why, in words the user can act on; the tool's own lines stay in the memo.
+    if (!ok || log.contains(QStringLiteral("error"))) {
+        // The tool's own lines stay in the memo for whoever looks into it; why, in words
+        // the user can act on, in the box.
+        m_memo->appendPlainText(log);
+        m_memo->appendPlainText(QString());
+        m_memo->appendPlainText(QStringLiteral("Processo concluído com erro."));
         showWarning(QStringLiteral("Ocorreu um erro ao tentar ") + operacao + QStringLiteral(" o banco de dados") +
                         QStringLiteral("\r\n\r\n") + m_fix.Motivo(),
                     QStringLiteral("Erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"));
         return false;
     }
-    showWarning(QStringLiteral("Processo concluído"), QStringLiteral("Processo concluído"));
+    const QString feito = compactar ? QStringLiteral("O banco de dados foi compactado.")
+                                    : QStringLiteral("O banco de dados foi reparado.");
+    const QString tamanhos = QStringLiteral("Tamanho do arquivo: ") + tamanhoTexto(antes) + QStringLiteral(" antes, ") +
+                             tamanhoTexto(QFileInfo(name).size()) + QStringLiteral(" depois.");
+    m_memo->appendPlainText(feito);
+    m_memo->appendPlainText(tamanhos);
+    m_memo->appendPlainText(QString());
+    m_memo->appendPlainText(QStringLiteral("Processo concluído."));
+    // Done as asked: told as information, not as a warning.
+    KVUserInterface::Current().MessageBox(
+        QStringLiteral("Processo concluído.\r\n\r\n") + feito + QStringLiteral("\r\n") + tamanhos +
+            QStringLiteral("\r\n\r\nBanco de dados: ") + QDir::toNativeSeparators(name),
+        QStringLiteral("Processo concluído"), KVMsg::OK | KVMsg::IconInformation);
     QApplication::processEvents();
     return true;
 }

@@ -1044,10 +1044,32 @@ void TMainView::alCalculadoraExecute() { KVWindows::ShowCalculator(); }
 
 void TMainView::alFazerBackupExecute()
 {
+    // A backup changes nothing of the data: the section the user was in stays in view.
+    QStringList caminho;
+    for (const QTreeWidgetItem *item = m_treeView->currentItem(); item; item = item->parent())
+        caminho.prepend(item->text(0));
     if (TUI::MostrarGerarBackup() == KVModalResult::mrOk && m_sessao->ConectarBancoDados()) {
         m_sessao->CarregarOperadoraTrimestre();
-        AbrirQuadro();
+        if (!selecionarCaminho(caminho))
+            AbrirQuadro();
     }
+}
+
+bool TMainView::selecionarCaminho(const QStringList &caminho)
+{
+    if (caminho.isEmpty())
+        return false;
+    for (QTreeWidgetItemIterator it(m_treeView); *it; ++it) {
+        QStringList deste;
+        for (const QTreeWidgetItem *item = *it; item; item = item->parent())
+            deste.prepend(item->text(0));
+        if (deste == caminho) {
+            m_treeView->setCurrentItem(*it);
+            treeViewClick();
+            return true;
+        }
+    }
+    return false;
 }
 
 void TMainView::alRestaurarBackupExecute()

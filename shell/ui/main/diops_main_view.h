@@ -117,6 +117,9 @@ private:
     // Runs an action's work; an error reaches the user in the error box.
     void executar(const std::function<void()> &work);
     void treeViewClick();
+    // Selects and opens the node reached by these captions from the top; false when the
+    // tree has none such.
+    bool selecionarCaminho(const QStringList &caminho);
     void abrirPorNome();
     void limparCabecalho();
     // The window's side of the sequences.

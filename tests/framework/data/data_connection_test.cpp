@@ -385,7 +385,14 @@ TEST(EngineFault, FilesAUserMayChooseGetAPortugueseCauseBeforeTheEngineText)
         ASSERT_GE(lines.size(), 4);
         EXPECT_EQ(lines[0],
                   QStringLiteral("Não foi possível abrir o banco de dados \"") + c.file + QStringLiteral("\"."));
-        EXPECT_EQ(lines[1], KVData::EngineFaultText(c.fault));
+        // In use: by whom, as the locks on the file tell (here the engine's own tool).
+        if (c.fault == TKVEngineFault::InUse)
+            EXPECT_TRUE(lines[1].startsWith(QStringLiteral("O banco de dados \"") + c.file +
+                                            QStringLiteral("\" está aberto em: o programa \"")) &&
+                        lines[1].contains(QStringLiteral("isql-fb\" (processo ")))
+                << lines[1].toStdString();
+        else
+            EXPECT_EQ(lines[1], KVData::EngineFaultText(c.fault));
         EXPECT_FALSE(lines[1].isEmpty());
         EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Detalhe: ")));
         EXPECT_TRUE(lines.last().contains(QLatin1String(c.engineWords))) << lines.last().toStdString();

@@ -9,11 +9,13 @@
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/stat.h>
 
 namespace data_database_lock_test {
@@ -48,6 +50,23 @@ TEST(DatabaseLockFilho, HoldsTheDatabaseAsItsEnvironmentSays)
     if (modo.isEmpty())
         GTEST_SKIP() << "run by DatabaseLock as its child";
     const QString banco = qEnvironmentVariable(kFilhoBanco);
+    if (modo == u"abrefecha"_s) {
+        // A copy that opens and lets the file go, again and again, until let go.
+        DizerAoPai(u"PRONTO"_s, QString::number(QCoreApplication::applicationPid()));
+        int vezes = 0;
+        try {
+            for (; vezes < 100000; ++vezes) {
+                const TKVDatabaseUse uso(banco);
+                pollfd p{0, POLLIN, 0};
+                if (::poll(&p, 1, 0) > 0)
+                    break;
+            }
+        } catch (const EKVError &e) {
+            DizerAoPai(u"ERRO"_s, e.message());
+        }
+        DizerAoPai(u"VEZES"_s, QString::number(vezes));
+        return;
+    }
     std::unique_ptr<TKVDatabaseWorkLock> trava;
     try {
         if (modo == u"aberto"_s) {
@@ -180,6 +199,29 @@ TEST_F(DatabaseLock, AFolderThatTakesNoLockFileIsToldWithItsCause)
     EXPECT_TRUE(trava.Reason().startsWith(u"Não foi possível criar o arquivo de controle \""_s +
                                           KVDatabaseLock::LockFileName(banco) + u"\" ao lado do banco de dados.\r\n"_s))
         << trava.Reason().toStdString();
+}
+
+TEST_F(DatabaseLock, WhileTheOtherCopyOpensAndLetsGoAgainAndAgainNoOpenIsTakenForAMaintenance)
+{
+    TFilhoVivo filho(u"DatabaseLockFilho.HoldsTheDatabaseAsItsEnvironmentSays"_s, ambiente("abrefecha"));
+    ASSERT_FALSE(filho.Esperar(u"PRONTO"_s).isNull());
+    int recusas = 0;
+    QString primeira;
+    // Two seconds at the least, so that the two overlap even on a busy machine.
+    QElapsedTimer tempo;
+    tempo.start();
+    for (int i = 0; i < 3000 || tempo.elapsed() < 2000; ++i) {
+        try {
+            const TKVDatabaseUse uso(m_db);
+        } catch (const EKVError &e) {
+            if (recusas++ == 0)
+                primeira = e.message();
+        }
+    }
+    const TResultadoFilho fim = filho.Encerrar();
+    EXPECT_EQ(recusas, 0) << primeira.toStdString();
+    EXPECT_EQ(LinhaDoFilho(fim.saida, u"ERRO"_s), QString()) << fim.saida.toStdString();
+    EXPECT_GT(LinhaDoFilho(fim.saida, u"VEZES"_s).toInt(), 100) << fim.saida.toStdString();
 }
 
 } // namespace data_database_lock_test

@@ -2,14 +2,20 @@
 // stand-in for the window's side, the scripted door for the messages.
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_database_lock.h"
 #include "framework/data/kv_windows_application.h"
 #include "shell/core/diops_main_sessao.h"
 #include "shell/core/zq_main.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_user_interface.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
 
 namespace diops_main_sessao_test {
 
@@ -115,6 +121,39 @@ TEST_F(SessaoSemJanela, ClosingHidesTheContentDisconnectsAndDisablesEverything)
     EXPECT_FALSE(TDiopsMainSessao::Conectado());
     EXPECT_FALSE(m_sessao.BancoRecusado());
     EXPECT_EQ(m_janela.chamadas, QStringList({QStringLiteral("ocultar"), QStringLiteral("acoes 0 0")}));
+}
+
+namespace {
+// The record-lock call of a file system that has none (an NFS share without its lock
+// service).
+int semTravas(int, int, struct flock *)
+{
+    errno = ENOLCK;
+    return -1;
+}
+} // namespace
+
+TEST_F(SessaoSemJanela, AFileSystemWithoutRecordLocksIsSaidOnceAndTheDatabaseOpens)
+{
+    const QString db = m_conn->Database;
+    CloseDefault();
+    TKVApplication::GetInstance()->SetProductName(QStringLiteral("DIOPS"));
+    TKVApplication::GetInstance()->SetProductKey(QStringLiteral("foltra"));
+    TKVApplication::GetInstance()->SetVar(KVAppVars::NomeBancoDados, db);
+    KVDatabaseLock::SetChamadaTrava(&semTravas);
+    const auto volta = qScopeGuard([] { KVDatabaseLock::SetChamadaTrava(nullptr); });
+    ASSERT_TRUE(m_sessao.ConectarBancoDados());
+    EXPECT_TRUE(TDiopsMainSessao::Conectado());
+    ASSERT_EQ(m_ui.ui().History().size(), 1u);
+    EXPECT_EQ(m_ui.ui().History()[0].caption, QStringLiteral("Atenção"));
+    EXPECT_TRUE(m_ui.ui().History()[0].text.startsWith(QStringLiteral("A pasta do banco de dados \"") + db +
+                                                       QStringLiteral("\" está em um sistema de arquivos que não "
+                                                                      "permite travas de registro")))
+        << m_ui.ui().History()[0].text.toStdString();
+    // Not one more time for the same file.
+    m_sessao.FecharArquivo();
+    ASSERT_TRUE(m_sessao.ConectarBancoDados());
+    EXPECT_EQ(m_ui.ui().History().size(), 1u);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "shell/ui/database/zq_frm_manutencao_db.h"
 #include "shell/ui/database/zq_shell_database_views.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
 #include "tests/support/ui/test_child.h"
 
@@ -27,6 +28,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLocale>
 #include <QSpinBox>
 #include <QUrl>
@@ -82,6 +84,10 @@ TEST_F(BackupWindows, WindowsAreRegisteredUnderTheirClassNamesAndBackupWindowsAs
 
 TEST_F(BackupWindows, BackupWizardChecksTheNameThenBacksUpAndRecordsTheFolder)
 {
+    // A reminder overdue for a week: the backup made here moves it an interval on.
+    Exec(m_conn, {QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, BACKUPAUTOMATICO, DIASBACKUP, DATASTART, "
+                                 "DATAPREVISTA) VALUES ('123456', 'S', 7, CURRENT_DATE - 14, CURRENT_DATE - 7)")});
+    ASSERT_TRUE(TZQBackupLib().VerificarDTBackupAutomatico());
     auto *w = new TZQFrmBackupFazer;
     EXPECT_TRUE(Child<QLineEdit>(*w, u"edtArquivo"_s)->text().endsWith(QStringLiteral(".foltrak")));
     struct Case {
@@ -108,7 +114,99 @@ TEST_F(BackupWindows, BackupWizardChecksTheNameThenBacksUpAndRecordsTheFolder)
     EXPECT_EQ(w->FileTarget(), target);
     EXPECT_EQ(Scalar(m_conn, QStringLiteral("SELECT PASTA FROM BACKUPCONFIG WHERE OPERADORAID = '123456'")),
               m_folder.path() + QLatin1Char('/'));
+    // "Sair" right after it asks for no other.
+    EXPECT_FALSE(TZQBackupLib().VerificarDTBackupAutomatico());
+    EXPECT_EQ(TZQBackupLib().GetDataPrevista(7), QDate::currentDate().addDays(7));
     delete w;
+}
+
+TEST_F(BackupWindows, BackupWizardAsksBeforeATypedNameReplacesAnEarlierBackup)
+{
+    const QString earlier = WriteFile(m_folder.file(QStringLiteral("mes_passado.foltrak")), "backup do mês passado");
+    auto *w = new TZQFrmBackupFazer;
+    Child<QLineEdit>(*w, u"edtArquivo"_s)->setText(earlier);
+    // The scripted answer is the default button: No, and the earlier backup stays.
+    m_ui->ClearHistory();
+    Child<QPushButton>(*w, u"btnProximo"_s)->click();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Arquivo já existe"));
+    EXPECT_EQ(m_ui->History()[0].text,
+              QStringLiteral("O arquivo \"") + earlier + QStringLiteral("\" já existe.\r\n\r\nDeseja substituí-lo?"));
+    EXPECT_TRUE(m_ui->History()[0].flags & KVMsg::DefButton2);
+    EXPECT_EQ(w->PaginaAtual(), 0);
+    EXPECT_EQ(ReadFile(earlier), QByteArray("backup do mês passado"));
+    // Yes: the backup is made under that name.
+    m_ui->QueueAnswer(KVMsg::IdYes);
+    Child<QPushButton>(*w, u"btnProximo"_s)->click();
+    ASSERT_EQ(w->PaginaAtual(), 1);
+    Child<QPushButton>(*w, u"btnConcluir"_s)->click();
+    EXPECT_EQ(w->result(), KVModalResult::mrOk);
+    EXPECT_NE(ReadFile(earlier), QByteArray("backup do mês passado"));
+    delete w;
+}
+
+TEST_F(BackupWindows, ACompactionThatWorksIsToldAsInformationInPortuguese)
+{
+    auto *w = new TZQFrmManutencaoDB;
+    w->show();
+    EXPECT_EQ(Child<QLineEdit>(*w, u"edtBanco"_s)->text(), m_db);
+    m_ui->ClearHistory();
+    m_ui->QueueAnswer(KVMsg::IdYes);
+    Child<QPushButton>(w, u"btnOK"_s)->click();
+    EXPECT_EQ(w->result(), KVModalResult::mrOk);
+    ASSERT_EQ(m_ui->History().size(), 2u);
+    // The database this copy has open is closed for it: asked first.
+    EXPECT_TRUE(m_ui->History()[0].text.startsWith(
+        QStringLiteral("Para compactar o banco atual é necessário fechar o banco de dados")));
+    EXPECT_EQ(m_ui->History()[1].caption, QStringLiteral("Processo concluído"));
+    EXPECT_EQ(m_ui->History()[1].flags & 0xF0, int(KVMsg::IconInformation));
+    EXPECT_TRUE(m_ui->History()[1].text.contains(QStringLiteral("O banco de dados foi compactado.")))
+        << m_ui->History()[1].text.toStdString();
+    const QString memo = Child<QPlainTextEdit>(*w, u"memo"_s)->toPlainText();
+    EXPECT_TRUE(memo.contains(QStringLiteral("Tamanho do arquivo: "))) << memo.toStdString();
+    for (const char *tool : {"gbak", "opened file", "restoring", "writing"})
+        EXPECT_FALSE(memo.contains(QString::fromLatin1(tool), Qt::CaseInsensitive)) << memo.toStdString();
+    EXPECT_TRUE(m_conn->Connected());
+    delete w;
+
+    // No database open in this copy, or another file: nothing to close, nothing asked.
+    const QString other = m_folder.file(QStringLiteral("outro.foltrad"));
+    CreateDatabase(other, TDatabaseContent::Template);
+    for (bool aberto : {true, false}) {
+        SCOPED_TRACE(aberto);
+        if (!aberto)
+            CloseDefault();
+        auto *x = new TZQFrmManutencaoDB;
+        x->show();
+        Child<QLineEdit>(*x, u"edtBanco"_s)->setText(aberto ? other : m_db);
+        m_ui->ClearHistory();
+        Child<QPushButton>(x, u"btnOK"_s)->click();
+        EXPECT_EQ(x->result(), KVModalResult::mrOk);
+        ASSERT_EQ(m_ui->History().size(), 1u) << m_ui->History()[0].text.toStdString();
+        EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Processo concluído"));
+        delete x;
+    }
+}
+
+TEST_F(BackupWindows, ARestoredDatabaseKnowsTheBackupItCameFrom)
+{
+    // The first backup: made before any was recorded in the file it copies.
+    Exec(m_conn, {QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, BACKUPAUTOMATICO, DIASBACKUP) VALUES "
+                                 "('123456', 'S', 7)")});
+    const QString backup = m_folder.file(QStringLiteral("copia.foltrak"));
+    TKVBackup(m_db, backup).Backup();
+    m_conn->Open();
+    auto w = std::make_unique<TZQFrmBackupRestaurar>();
+    Child<QLineEdit>(*w, u"edtArquivo"_s)->setText(backup);
+    Child<QPushButton>(*w, u"btnProximo"_s)->click();
+    m_ui->QueueAnswer(KVMsg::IdYes);
+    Child<QPushButton>(*w, u"btnConcluir"_s)->click();
+    ASSERT_EQ(w->result(), KVModalResult::mrOk);
+    m_conn->Open();
+    const TZQBackupConfig config = TZQBackupLib().LerConfig(false);
+    EXPECT_EQ(config.DataUltimoBackup, QFileInfo(backup).lastModified().date());
+    auto reminder = std::make_unique<TZQFrmBackupConfirma>();
+    EXPECT_NE(Child<QLabel>(*reminder, u"lblUltimoBackup"_s)->text(), QStringLiteral("Nenhum Backup foi feito ainda."));
 }
 
 TEST_F(BackupWindows, MaintenanceReportsAFailedRepair)
@@ -143,9 +241,11 @@ TEST_F(BackupWindows, RestoreWizardChecksTheFileThenRestoresOverTheDatabase)
         QString name;
         const char *caption;
     };
+    const QString alheio = WriteFile(m_folder.file(QStringLiteral("gbak.foltrak")), "isto não é um backup");
     const std::vector<Case> bad{{QString(), "Arquivo não informado"},
                                 {m_folder.file(QStringLiteral("copia.zip")), "Arquivo não encontrado"},
-                                {m_folder.file(QStringLiteral("falta.foltrak")), "Arquivo inexistente"}};
+                                {m_folder.file(QStringLiteral("falta.foltrak")), "Arquivo inexistente"},
+                                {alheio, "Arquivo não é um backup do DIOPS"}};
     for (const Case &c : bad) {
         Child<QLineEdit>(*w, u"edtArquivo"_s)->setText(c.name);
         Child<QPushButton>(*w, u"btnProximo"_s)->click();
@@ -442,13 +542,15 @@ TEST_F(BackupDialogs, ReminderShowsTheLastBackupDateAndItsAge)
         int daysAgo;
         const char *dias;
     };
-    for (const Case &c : {Case{1, "1 dia"}, Case{0, "0 dia"}, Case{5, "5 dias"}}) {
+    for (const Case &c : {Case{1, "1 dia"}, Case{0, nullptr}, Case{5, "5 dias"}}) {
         setRow(QStringLiteral("S"), 7, today.addDays(-30), today, today.addDays(-c.daysAgo));
         auto w = window<TZQFrmBackupConfirma>();
+        const QString data = today.addDays(-c.daysAgo).toString(QStringLiteral("dd/MM/yyyy"));
+        // A backup of today is said as such, not as "0 dia atrás".
         EXPECT_EQ(Child<QLabel>(*w, u"lblUltimoBackup"_s)->text(),
-                  QStringLiteral("O último Backup foi feito em ") +
-                      today.addDays(-c.daysAgo).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" (") +
-                      QString::fromUtf8(c.dias) + QStringLiteral(" atrás)."));
+                  c.dias ? QString(QStringLiteral("O último Backup foi feito em ") + data + QStringLiteral(" (") +
+                                   QString::fromUtf8(c.dias) + QStringLiteral(" atrás)."))
+                         : QString(QStringLiteral("O último Backup foi feito hoje, ") + data + QLatin1Char('.')));
         EXPECT_TRUE(Child<QRadioButton>(*w, u"rbFazerAgora"_s)->isChecked());
         EXPECT_FALSE(Child<QSpinBox>(*w, u"edtDias"_s)->isEnabled());
     }

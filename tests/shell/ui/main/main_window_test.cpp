@@ -553,6 +553,36 @@ TEST_F(MainWindow, OtherWindowsOpenASectionByItsWindowAsTheTreeDoes)
         << aviso->aviso().toStdString();
 }
 
+TEST_F(MainWindow, AfterFazerBackupTheSectionTheUserWasInStaysInView)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("201604");
+    g_selecao.modalidade = QStringLiteral("ADMIN");
+    g_selecao.segmentacao = QStringLiteral("ADMBF");
+    TMainView &w = start();
+    const auto abrir = KVServiceRegistry::Get(ShellServices::AbrirQuadro);
+    ASSERT_TRUE(abrir({QString(DiopsViews::TFrmIntercambioEventualView)}, QString()));
+    // The wizard as a backup that went well (the backup closes the database).
+    const auto assistente = KVServiceRegistry::IsRegistered(ShellDatabaseServices::MostrarGerarBackup)
+                                ? KVServiceRegistry::Get(ShellDatabaseServices::MostrarGerarBackup)
+                                : std::function<int()>();
+    KVServiceRegistry::Register(ShellDatabaseServices::MostrarGerarBackup, [] {
+        CloseDefault();
+        return int(KVModalResult::mrOk);
+    });
+    w.Acao(QStringLiteral("alFazerBackup"))->trigger();
+    if (assistente)
+        KVServiceRegistry::Register(ShellDatabaseServices::MostrarGerarBackup, assistente);
+    else
+        KVServiceRegistry::Unregister(ShellDatabaseServices::MostrarGerarBackup);
+    EXPECT_TRUE(defaultConnected());
+    ASSERT_NE(Child<QTreeWidget>(w, u"TreeView"_s)->currentItem(), nullptr);
+    EXPECT_EQ(Child<QTreeWidget>(w, u"TreeView"_s)->currentItem()->text(0), QStringLiteral("Intercâmbio Eventual"));
+    EXPECT_EQ(Child<QLabel>(w, u"lblTitulo"_s)->text(), QStringLiteral(" Intercâmbio Eventual"));
+    EXPECT_NE(docked(w), nullptr);
+}
+
 // A section window that lists its rows by key: records the keys it is asked to select.
 class TSecaoComChave : public TKVfrmForm {
 public:
@@ -828,7 +858,9 @@ TEST_F(MainWindow, SecondCopyOnADatabaseHeldByTheFirstSaysSoAndWritesNothingToIt
     start();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Banco de dados em uso"));
-    EXPECT_TRUE(m_ui->History()[0].text.contains(QStringLiteral("está em uso pela outra cópia do DIOPS em execução")));
+    // The holder is named (here the engine's own tool stands for the first copy).
+    EXPECT_TRUE(m_ui->History()[0].text.contains(QStringLiteral("\" está em uso pelo programa \"")));
+    EXPECT_TRUE(m_ui->History()[0].text.contains(QStringLiteral("isql-fb\" (processo ")));
     EXPECT_EQ(m_ui->History().size(), 1u);
     EXPECT_FALSE(defaultConnected());
     EXPECT_FALSE(enabled("alFechar"));
