@@ -60,7 +60,8 @@ int main(int argc, char *argv[])
     // Held for the whole run: the lock says this copy is the running one.
     TKVInstanceManager instancia(QCoreApplication::applicationFilePath());
     if (instancia.InstanceAlredyActive()) {
-        const int resposta = KVWindows::MessageBox(instancia.GetMsgAlert(app->ProductName()), instancia.GetTitleAlert(),
+        const int resposta = KVWindows::MessageBox(instancia.GetMsgAlert(app->ProductName()),
+                                                   instancia.GetTitleAlert(),
                                                    KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2);
         // Asked to end while the question was up: the running copy is left alone.
         if (KVEnvironment::EncerramentoPedido())

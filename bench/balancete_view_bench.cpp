@@ -43,11 +43,12 @@ struct TTrimestreFixture {
         app->SetVar(KVAppVars::OrigemBalancete, u"Importado"_s);
         Sql(u"insert into operadora (id_operadora, id_trimestre, nome, id_modalidade) values ('%1', '%2', "
             "'OPERADORA DO BENCHMARK', 'MEDGR')"_s.arg(kOp, kTri));
-        Linhas(n, u"insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, debito, "
-                  "credito, saldo_final) values ('%1', '%2', IIF(MOD(:i, 3) = 0, (MOD(:i, 4) + 1) || LPAD(:i, 12, "
-                  "'0'), (MOD(:i, 4) + 1) || LPAD(:i, 8, '0')), 'Conta de teste número ' || :i, "
-                  "IIF(MOD(:i, 7) = 0, -(:i / 100.0), :i / 100.0), MOD(:i * 7, 1000) / 10.0, MOD(:i * 3, 1000) / 10.0, "
-                  ":i / 50.0)"_s.arg(kOp, kTri));
+        Linhas(n,
+               u"insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, debito, "
+               "credito, saldo_final) values ('%1', '%2', IIF(MOD(:i, 3) = 0, (MOD(:i, 4) + 1) || LPAD(:i, 12, "
+               "'0'), (MOD(:i, 4) + 1) || LPAD(:i, 8, '0')), 'Conta de teste número ' || :i, "
+               "IIF(MOD(:i, 7) = 0, -(:i / 100.0), :i / 100.0), MOD(:i * 7, 1000) / 10.0, MOD(:i * 3, 1000) / 10.0, "
+               ":i / 50.0)"_s.arg(kOp, kTri));
         for (const char *grupo : {"1", "2", "3", "4"})
             Sql(u"insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, debito, "
                 "credito, saldo_final) values ('%1', '%2', '%3', 'GRUPO %3', 0, 0, 0, 0)"_s.arg(
@@ -107,8 +108,12 @@ double tabelaSimples(bool direta)
     q->SetParam(u"t"_s, kTri);
     q->Open(u"ler o grupo"_s);
     for (; !q->Eof(); q->Next())
-        modelo.linhas.push_back({q->FieldValue(0), q->FieldValue(1), q->FieldValue(2), q->FieldValue(3),
-                                 q->FieldValue(4), q->FieldValue(5)});
+        modelo.linhas.push_back({q->FieldValue(0),
+                                 q->FieldValue(1),
+                                 q->FieldValue(2),
+                                 q->FieldValue(3),
+                                 q->FieldValue(4),
+                                 q->FieldValue(5)});
     QTableView view;
     view.setModel(&modelo);
     view.resize(kTamanho);
@@ -170,14 +175,24 @@ void BM_BalanceteView(benchmark::State &state)
             }
             const double razao = Mediana(etapa) / Mediana(piso);
             const bool comMeta = n >= 200000;
-            std::printf("\ncontas: %d   linhas do grupo Ativo: %d (%s)   rodadas: %d\n", n, linhas,
-                        qPrintable(digestoDaGrade), rodadas);
+            std::printf("\ncontas: %d   linhas do grupo Ativo: %d (%s)   rodadas: %d\n",
+                        n,
+                        linhas,
+                        qPrintable(digestoDaGrade),
+                        rodadas);
             std::printf("  %-46s %10s %10s %7s %7s\n", "", "etapa", "piso", "razão", "meta");
-            std::printf("  %-46s %9.4fs %9.4fs %7.2f %7s  %s\n", "primeira pintura x tabela simples", Mediana(etapa),
-                        Mediana(piso), razao, comMeta ? "<= 1.5" : "",
+            std::printf("  %-46s %9.4fs %9.4fs %7.2f %7s  %s\n",
+                        "primeira pintura x tabela simples",
+                        Mediana(etapa),
+                        Mediana(piso),
+                        razao,
+                        comMeta ? "<= 1.5" : "",
                         !comMeta ? "" : (razao <= 1.5 ? "ok" : "FORA DA META"));
-            std::printf("  %-46s %9.4fs %9.4fs %7.2f\n", "  (tabela simples lida pelo driver)", Mediana(etapa),
-                        Mediana(pisoDriver), Mediana(etapa) / Mediana(pisoDriver));
+            std::printf("  %-46s %9.4fs %9.4fs %7.2f\n",
+                        "  (tabela simples lida pelo driver)",
+                        Mediana(etapa),
+                        Mediana(pisoDriver),
+                        Mediana(etapa) / Mediana(pisoDriver));
             std::fflush(stdout);
         }
         state.SetIterationTime(1);

@@ -38,8 +38,16 @@ const QString &sourceFile()
         if (!f.open(QIODevice::WriteOnly))
             qFatal("cannot write the source file");
         QRandomGenerator rng(7);
-        static const char *words[] = {"OPERADORA ", "BENEFICIARIO ", "CONTA ", "SALDO ",   "TRIMESTRE ",
-                                      "PROVISAO ",  "EVENTO ",       "ATIVO ", "PASSIVO ", "RECEITA "};
+        static const char *words[] = {"OPERADORA ",
+                                      "BENEFICIARIO ",
+                                      "CONTA ",
+                                      "SALDO ",
+                                      "TRIMESTRE ",
+                                      "PROVISAO ",
+                                      "EVENTO ",
+                                      "ATIVO ",
+                                      "PASSIVO ",
+                                      "RECEITA "};
         QByteArray page;
         while (f.size() < kFileSize) {
             page.clear();

@@ -53,7 +53,11 @@ void firstAndLaterAttach(bool engineStarted)
     const double median = later[later.size() / 2];
     std::printf("%s  partida %6.1f ms  primeira conexao %7.1f ms  mediana das posteriores %7.1f ms  razao %5.2f  "
                 "meta <= 2.0  %s\n",
-                engineStarted ? "com partida" : "sem partida", startMs, first * 1e3, median * 1e3, first / median,
+                engineStarted ? "com partida" : "sem partida",
+                startMs,
+                first * 1e3,
+                median * 1e3,
+                first / median,
                 first / median <= 2.0 ? "ok" : "FORA DA META");
 }
 
@@ -110,8 +114,8 @@ BENCHMARK(BM_TemplateFileAttachedAndReleased)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const auto cold = std::find_if(argv + 1, argv + argc,
-                                   [](const char *a) { return std::strcmp(a, "--sem-partida") == 0; });
+    const auto cold = std::find_if(
+        argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--sem-partida") == 0; });
     const bool engineStarted = cold == argv + argc;
     if (!engineStarted) {
         std::rotate(cold, cold + 1, argv + argc);

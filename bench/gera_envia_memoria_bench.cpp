@@ -73,11 +73,18 @@ void BM_GeraEnviaMemoria(benchmark::State &state)
     const double mb = 1048576.0;
     state.counters["memoria_razao"] = double(pico) / tamanho;
     std::printf("\ncontas: %d   arquivo: %.1f MB\n", n, tamanho / mb);
-    std::printf("  %-52s %7.1fMB %7.1fMB %7.2f %7s  %s\n", "pico da geração como a janela a faz x arquivo",
-                double(pico) / mb, tamanho / mb, double(pico) / tamanho, n >= 200000 ? "<= 2.0" : "",
+    std::printf("  %-52s %7.1fMB %7.1fMB %7.2f %7s  %s\n",
+                "pico da geração como a janela a faz x arquivo",
+                double(pico) / mb,
+                tamanho / mb,
+                double(pico) / tamanho,
+                n >= 200000 ? "<= 2.0" : "",
                 n < 200000 ? "" : (double(pico) / tamanho <= 2.0 ? "ok" : "FORA DA META"));
-    std::printf("  %-52s %7.1fMB %7.1fMB %7.2f\n", "  (até o texto do pedido de envio x arquivo)",
-                double(picoTexto) / mb, tamanho / mb, double(picoTexto) / tamanho);
+    std::printf("  %-52s %7.1fMB %7.1fMB %7.2f\n",
+                "  (até o texto do pedido de envio x arquivo)",
+                double(picoTexto) / mb,
+                tamanho / mb,
+                double(picoTexto) / tamanho);
     std::fflush(stdout);
 }
 

@@ -98,8 +98,8 @@ struct Fixture {
         QByteArray plano;
         for (const QString &c : contas)
             plano += (c + QStringLiteral(";CONTA ") + c + QStringLiteral(";+\r\n")).toLatin1();
-        TPlanoContaEstruturaDAL().CriarNovo(QStringLiteral("RN390"), plano, QStringLiteral("bench"),
-                                            QStringLiteral("RN390"));
+        TPlanoContaEstruturaDAL().CriarNovo(
+            QStringLiteral("RN390"), plano, QStringLiteral("bench"), QStringLiteral("RN390"));
         QString texto;
         for (const QString &c : contas) {
             const QString v = QString::number(analiticasSob.value(c)) + QStringLiteral(",00");
@@ -192,8 +192,10 @@ double cincoPassos(const Fixture &f)
     t.start();
     TZQImportaBalancete m(kTrimestre, kOperadora, {.NomeArquivo = f.csv, .ValidarSinal = true});
     bool ok = true;
-    const std::function<bool()> passos[] = {[&] { return m.Passo1(); }, [&] { return m.Passo2(); },
-                                            [&] { return m.Passo3(); }, [&] { return m.Passo4(); },
+    const std::function<bool()> passos[] = {[&] { return m.Passo1(); },
+                                            [&] { return m.Passo2(); },
+                                            [&] { return m.Passo3(); },
+                                            [&] { return m.Passo4(); },
                                             [&] { return m.Passo5(); }};
     for (int p = 0; p < 5 && ok; ++p) {
         QElapsedTimer tp;
@@ -272,8 +274,8 @@ std::vector<double> passos(const QString &arquivo, int quantos, IObserver *obser
     TZQImportaBalancete m(kTrimestre, kOperadora, {.NomeArquivo = arquivo, .ValidarSinal = true});
     if (observador)
         m.AddObserver(observador);
-    const std::function<bool()> todos[] = {[&] { return m.Passo1(); }, [&] { return m.Passo2(); },
-                                           [&] { return m.Passo3(); }};
+    const std::function<bool()> todos[] = {
+        [&] { return m.Passo1(); }, [&] { return m.Passo2(); }, [&] { return m.Passo3(); }};
     std::vector<double> s;
     for (int p = 0; p < quantos; ++p) {
         QElapsedTimer t;
@@ -292,8 +294,14 @@ std::vector<double> passos(const QString &arquivo, int quantos, IObserver *obser
 
 void imprimir(const char *o_que, double medido, double base, double meta)
 {
-    fprintf(stdout, "%-58s %8.3f s  base %8.3f s  razao %5.2f  meta <= %.1f  %s\n", o_que, medido, base, medido / base,
-            meta, medido / base <= meta ? "ok" : "FORA DA META");
+    fprintf(stdout,
+            "%-58s %8.3f s  base %8.3f s  razao %5.2f  meta <= %.1f  %s\n",
+            o_que,
+            medido,
+            base,
+            medido / base,
+            meta,
+            medido / base <= meta ? "ok" : "FORA DA META");
 }
 
 // With DIOPS_BENCH_PASSOS set, one import's passes and what this connection has done to
@@ -316,8 +324,19 @@ void imprimirImportacao(const Fixture &f, int numero, const std::vector<double> 
             "%lld, "
             "insercoes %lld, exclusoes %lld, recolhidas %lld, versoes antigas lidas %lld; arquivo %lld bytes; "
             "recolhidas no banco: %lld, durante os passos 2 e 3: %lld\n",
-            numero, s[0], s[1], s[2], n(0), n(1), n(2), n(3), n(4), n(5),
-            static_cast<long long>(QFileInfo(f.db).size()), recolhidasNoBanco(), recolhidasDepoisDoPasso1);
+            numero,
+            s[0],
+            s[1],
+            s[2],
+            n(0),
+            n(1),
+            n(2),
+            n(3),
+            n(4),
+            n(5),
+            static_cast<long long>(QFileInfo(f.db).size()),
+            recolhidasNoBanco(),
+            recolhidasDepoisDoPasso1);
 }
 
 // Ten imports of the same file one after the other, the work table left as each
@@ -338,8 +357,12 @@ void BM_PrimeiraEDecimaImportacao(benchmark::State &state)
             maior = std::max(maior, r[2]);
         // Not a goal: the slowest of ten short passes on a disk written synchronously
         // says how much that disk varies more than how the passes grow.
-        fprintf(stdout, "%-58s %8.3f s  base %8.3f s  razao %5.2f  (sem meta)\n", "passo 3, a mais lenta das 10 / 1a",
-                maior, rodadas[0][2], maior / rodadas[0][2]);
+        fprintf(stdout,
+                "%-58s %8.3f s  base %8.3f s  razao %5.2f  (sem meta)\n",
+                "passo 3, a mais lenta das 10 / 1a",
+                maior,
+                rodadas[0][2],
+                maior / rodadas[0][2]);
         state.SetIterationTime(rodadas[9][2]);
     }
 }
@@ -377,7 +400,9 @@ double gravarMarcasDeNovo()
         upd->ExecSQL(QStringLiteral("gravar a marca"));
     }
     tx.Commit();
-    fprintf(stdout, "  (%zu marcas, %.1f MB de texto)\n", marcas.size(),
+    fprintf(stdout,
+            "  (%zu marcas, %.1f MB de texto)\n",
+            marcas.size(),
             std::accumulate(marcas.begin(), marcas.end(), 0.0, [](double soma, const Marca &m) {
                 return soma + m.texto.toString().toUtf8().size();
             }) / 1048576.0);
@@ -399,13 +424,22 @@ void BM_ContasDesconhecidas(benchmark::State &state)
         const std::vector<double> desconhecidas = passos(f.csvDesconhecidas, 3, &relogioDesconhecidas);
         const double piso = gravarMarcasDeNovo();
         imprimir("passo 2, 10.000 contas desconhecidas / todas conhecidas", desconhecidas[1], conhecidas[1], 3);
-        imprimir("passo 3 ate a gravacao (checagens, sugestoes), idem", relogioDesconhecidas.Checagens(),
-                 relogioConhecidas.Checagens(), 3);
-        fprintf(stdout, "%-58s %8.3f s  piso %8.3f s  razao %5.2f\n",
-                "passo 3, gravacao das marcas x update preparado delas", relogioDesconhecidas.DepoisDasChecagens(),
-                piso, relogioDesconhecidas.DepoisDasChecagens() / piso);
-        fprintf(stdout, "%-58s %8.3f s  base %8.3f s  razao %5.2f\n", "passo 3 inteiro, idem (com a gravacao)",
-                desconhecidas[2], conhecidas[2], desconhecidas[2] / conhecidas[2]);
+        imprimir("passo 3 ate a gravacao (checagens, sugestoes), idem",
+                 relogioDesconhecidas.Checagens(),
+                 relogioConhecidas.Checagens(),
+                 3);
+        fprintf(stdout,
+                "%-58s %8.3f s  piso %8.3f s  razao %5.2f\n",
+                "passo 3, gravacao das marcas x update preparado delas",
+                relogioDesconhecidas.DepoisDasChecagens(),
+                piso,
+                relogioDesconhecidas.DepoisDasChecagens() / piso);
+        fprintf(stdout,
+                "%-58s %8.3f s  base %8.3f s  razao %5.2f\n",
+                "passo 3 inteiro, idem (com a gravacao)",
+                desconhecidas[2],
+                conhecidas[2],
+                desconhecidas[2] / conhecidas[2]);
         state.SetIterationTime(desconhecidas[1] + desconhecidas[2]);
     }
 }
@@ -436,8 +470,14 @@ void BM_RazaoPorTamanho(benchmark::State &state)
     const std::vector<int> tamanhos = numerosDoAmbiente("DIOPS_BENCH_TAMANHOS", {1000, 10000, 50000, 200000});
     const std::vector<int> rodadas = numerosDoAmbiente("DIOPS_BENCH_RODADAS", {});
     for (auto _ : state) {
-        fprintf(stdout, "%-34s %8s %10s %10s %7s %7s\n", "importacao do balancete (5 passos)", "linhas", "passos_s",
-                "insert_s", "razao", "meta");
+        fprintf(stdout,
+                "%-34s %8s %10s %10s %7s %7s\n",
+                "importacao do balancete (5 passos)",
+                "linhas",
+                "passos_s",
+                "insert_s",
+                "razao",
+                "meta");
         for (size_t t = 0; t < tamanhos.size(); ++t) {
             const int prefixos = std::max(1, (tamanhos[t] + 90) / 91);
             Fixture f(prefixos);
@@ -449,9 +489,17 @@ void BM_RazaoPorTamanho(benchmark::State &state)
                 razoes.push_back(importa.back() / insert.back());
             }
             const double razao = mediana(importa) / mediana(insert);
-            fprintf(stdout, "%-34s %8lld %10.3f %10.3f %7.2f %7s  %s (mediana de %d; razoes %.2f a %.2f)\n", "",
-                    static_cast<long long>(f.contas.size()), mediana(importa), mediana(insert), razao, "<= 2.0",
-                    razao <= 2.0 ? "ok" : "FORA DA META", n, *std::min_element(razoes.begin(), razoes.end()),
+            fprintf(stdout,
+                    "%-34s %8lld %10.3f %10.3f %7.2f %7s  %s (mediana de %d; razoes %.2f a %.2f)\n",
+                    "",
+                    static_cast<long long>(f.contas.size()),
+                    mediana(importa),
+                    mediana(insert),
+                    razao,
+                    "<= 2.0",
+                    razao <= 2.0 ? "ok" : "FORA DA META",
+                    n,
+                    *std::min_element(razoes.begin(), razoes.end()),
                     *std::max_element(razoes.begin(), razoes.end()));
             fflush(stdout);
             TKVDBConnection::GetInstance()->GetConnection()->Close();

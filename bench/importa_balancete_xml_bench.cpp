@@ -60,16 +60,21 @@ void medir(const char *nome, const QString &arquivo, TTipoArquivo tipo)
     QElapsedTimer t;
     t.start();
     const qint64 pico = diops::bench::PicoAcima([&] {
-        TZQImportaBalancete motor(QStringLiteral("201603"), QStringLiteral("123455"),
-                                  {.NomeArquivo = arquivo, .TipoArquivoBalancete = tipo});
+        TZQImportaBalancete motor(
+            QStringLiteral("201603"), QStringLiteral("123455"), {.NomeArquivo = arquivo, .TipoArquivoBalancete = tipo});
         try {
             motor.Passo1();
         } catch (const EKVError &e) {
             resultado = e.message().left(90);
         }
     });
-    std::printf("%-34s %8.1f MB  %7.1f s  pico %8.1f MB  = %5.2f x o arquivo  (%s)\n", nome, tamanho / 1e6,
-                diops::bench::Segundos(t), pico / 1e6, double(pico) / double(tamanho), qPrintable(resultado));
+    std::printf("%-34s %8.1f MB  %7.1f s  pico %8.1f MB  = %5.2f x o arquivo  (%s)\n",
+                nome,
+                tamanho / 1e6,
+                diops::bench::Segundos(t),
+                pico / 1e6,
+                double(pico) / double(tamanho),
+                qPrintable(resultado));
     std::fflush(stdout);
 }
 
@@ -100,8 +105,9 @@ int main(int argc, char **argv)
     const QString csv = dir.filePath(QStringLiteral("entradas.csv"));
     gravar(csv, entradas(0, false, quantas));
     const QString vazios = dir.filePath(QStringLiteral("vazios.xml"));
-    gravar(vazios, kCabeca + "<lanc><conta>1</conta><saldoFinal>1.00</saldoFinal></lanc>\n" +
-                       QByteArray("<lanc/>").repeated(int(mb * 1000000 / 7)) + kPe);
+    gravar(vazios,
+           kCabeca + "<lanc><conta>1</conta><saldoFinal>1.00</saldoFinal></lanc>\n" +
+               QByteArray("<lanc/>").repeated(int(mb * 1000000 / 7)) + kPe);
 
     medir("XML, elementos vazios", vazios, TTipoArquivo::tpArqXML);
     medir("XML, entradas válidas", xml, TTipoArquivo::tpArqXML);

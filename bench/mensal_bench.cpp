@@ -73,22 +73,29 @@ struct TMesFixture {
         const QString debito = u"MOD(:i * 3, 10000) / 100.0"_s;
         const QString credito = u"MOD(:i * 11, 100) / 100.0"_s;
         const QString zero = u"MOD(:i, 1013) = 0"_s;
-        Linhas(n, u"INSERT INTO balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, "
-                  "credito, saldo_final) VALUES ('%1', %2, 'Conta de teste número ' || :i || ' – provisão', "
-                  "IIF(%6, 0, %3), IIF(%6, 0, %4), IIF(%6, 0, %5), IIF(%6, 0, %3 + %4 - %5))"_s
-                      .arg(kId, conta, inicial, debito, credito)
-                      .arg(zero));
+        Linhas(n,
+               u"INSERT INTO balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, "
+               "credito, saldo_final) VALUES ('%1', %2, 'Conta de teste número ' || :i || ' – provisão', "
+               "IIF(%6, 0, %3), IIF(%6, 0, %4), IIF(%6, 0, %5), IIF(%6, 0, %3 + %4 - %5))"_s
+                   .arg(kId, conta, inicial, debito, credito)
+                   .arg(zero));
         struct TGrupo {
             const char *conta;
             const char *inicial;
             const char *final;
         };
-        for (const TGrupo &g : {TGrupo{"1", "5000", "6100"}, TGrupo{"2", "4000", "4200"}, TGrupo{"3", "0", "1500"},
-                                TGrupo{"4", "0", "800"}, TGrupo{"61", "0", "0"}, TGrupo{"121", "300", "350"},
-                                TGrupo{"19", "10", "10"}, TGrupo{"29", "10", "10"}})
+        for (const TGrupo &g : {TGrupo{"1", "5000", "6100"},
+                                TGrupo{"2", "4000", "4200"},
+                                TGrupo{"3", "0", "1500"},
+                                TGrupo{"4", "0", "800"},
+                                TGrupo{"61", "0", "0"},
+                                TGrupo{"121", "300", "350"},
+                                TGrupo{"19", "10", "10"},
+                                TGrupo{"29", "10", "10"}})
             Sql(u"INSERT INTO balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, "
                 "credito, saldo_final) VALUES ('%1', '%2', 'GRUPO %2', %3, 0, 0, %4)"_s.arg(
                     kId, QString::fromLatin1(g.conta), QString::fromLatin1(g.inicial), QString::fromLatin1(g.final)));
+        // clang-format off
         Sql(u"INSERT INTO balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
             "saldo_final) SELECT '%1', conta, descricao, saldo_inicial - debito, debito, credito, "
             "IIF(MOD(id, 1019) = 0, saldo_inicial + 1, saldo_inicial) FROM balancete_mensal WHERE "
@@ -99,8 +106,10 @@ struct TMesFixture {
             "saldo_final) SELECT '%1', '%2', conta, descricao, 0, 0, 0, IIF(MOD(id, 1031) = 0, saldo_inicial + 2, "
             "saldo_inicial) FROM balancete_mensal WHERE competencia_mensal_id = '%3' AND MOD(id, 1033) <> 0"_s.arg(
                 kRegistro, kTrimestreAnterior, kId));
+        // clang-format on
         // The chart: every account of the month, and the nine-character accounts ending
         // in 0 whose sign the analytic revenue and expense accounts take.
+        // clang-format off
         Sql(u"DELETE FROM PlanoContaEstrutura WHERE PlanoContaID = 'RN472'"_s);
         Sql(u"INSERT INTO PlanoContaEstrutura (PlanoContaEstruturaID, PlanoContaID, id_conta, descricao, sinal) "
             "SELECT 5000000 + ROW_NUMBER() OVER (ORDER BY conta), 'RN472', conta, descricao, "
@@ -112,21 +121,26 @@ struct TMesFixture {
             "(SELECT DISTINCT LEFT(conta, 8) || '0' AS c FROM balancete_mensal WHERE competencia_mensal_id = '%1' "
             "AND CHAR_LENGTH(conta) >= 9) s WHERE NOT EXISTS (SELECT 1 FROM PlanoContaEstrutura p WHERE "
             "p.PlanoContaID = 'RN472' AND p.id_conta = s.c)"_s.arg(kId));
+        // clang-format on
         struct TFluxo {
             const char *codigo;
             const char *descricao;
             const char *valor;
         };
-        for (const TFluxo &f :
-             {TFluxo{"100", "ATIVIDADES OPERACIONAIS", "30"}, TFluxo{"101", "Recebimento de planos", "80"},
-              TFluxo{"102", "(-) Pagamento a fornecedores", "-50"}, TFluxo{"103", "Outros recebimentos", "0"},
-              TFluxo{"200", "ATIVIDADES DE INVESTIMENTO", "10"}, TFluxo{"201", "Recebimento de venda", "10"},
-              TFluxo{"202", "(-) Pagamento de aquisição", "0"}, TFluxo{"300", "ATIVIDADES DE FINANCIAMENTO", "10"},
-              TFluxo{"301", "Integralização de capital", "15"}, TFluxo{"302", "(-) Pagamento de juros", "-5"},
-              TFluxo{"400", "CAIXA LÍQUIDO", "50"}})
+        for (const TFluxo &f : {TFluxo{"100", "ATIVIDADES OPERACIONAIS", "30"},
+                                TFluxo{"101", "Recebimento de planos", "80"},
+                                TFluxo{"102", "(-) Pagamento a fornecedores", "-50"},
+                                TFluxo{"103", "Outros recebimentos", "0"},
+                                TFluxo{"200", "ATIVIDADES DE INVESTIMENTO", "10"},
+                                TFluxo{"201", "Recebimento de venda", "10"},
+                                TFluxo{"202", "(-) Pagamento de aquisição", "0"},
+                                TFluxo{"300", "ATIVIDADES DE FINANCIAMENTO", "10"},
+                                TFluxo{"301", "Integralização de capital", "15"},
+                                TFluxo{"302", "(-) Pagamento de juros", "-5"},
+                                TFluxo{"400", "CAIXA LÍQUIDO", "50"}})
             Sql(u"INSERT INTO fluxo_caixa_mensal (competencia_mensal_id, codigo, descricao, valor) VALUES ('%1', '%2', "
-                "'%3', %4)"_s.arg(kId, QString::fromLatin1(f.codigo), QString::fromUtf8(f.descricao),
-                                  QString::fromLatin1(f.valor)));
+                "'%3', %4)"_s.arg(
+                    kId, QString::fromLatin1(f.codigo), QString::fromUtf8(f.descricao), QString::fromLatin1(f.valor)));
         // The engine's statistics of the new rows, as an imported database would have them.
         Sql(u"SET STATISTICS INDEX idx_balancete_mensal"_s);
     }
@@ -235,7 +249,12 @@ int rodadasPara(int contas)
 void linha(const char *nome, double etapa, double piso, const char *meta, bool comMeta)
 {
     const double razao = etapa / piso;
-    std::printf("  %-46s %9.4fs %9.4fs %7.2f %7s  %s\n", nome, etapa, piso, razao, meta,
+    std::printf("  %-46s %9.4fs %9.4fs %7.2f %7s  %s\n",
+                nome,
+                etapa,
+                piso,
+                razao,
+                meta,
                 !comMeta ? "" : (razao <= QByteArray(meta).mid(3).toDouble() ? "ok" : "FORA DA META"));
 }
 
@@ -272,14 +291,21 @@ void BM_Mensal(benchmark::State &state)
                 QFile::remove(destino);
                 QFile::copy(nome, destino);
             }
-            std::printf("\ncontas: %d   linhas lidas: %d   achados: %d (%s)   arquivo: %.2f MB   rodadas: %d\n", n,
-                        linhas, achados, qPrintable(digestoDosAchados()), tamanho / 1048576.0, rodadas);
+            std::printf("\ncontas: %d   linhas lidas: %d   achados: %d (%s)   arquivo: %.2f MB   rodadas: %d\n",
+                        n,
+                        linhas,
+                        achados,
+                        qPrintable(digestoDosAchados()),
+                        tamanho / 1048576.0,
+                        rodadas);
             std::printf("  %-46s %10s %10s %7s %7s\n", "", "etapa", "piso", "razão", "meta");
+            // clang-format off
             linha("validação x leituras preparadas", Mediana(validacao), Mediana(leituraValidacao), "<= 2.0",
                   n >= 10000);
             linha("arquivo x leitura ordenada + xmllint --noout", Mediana(arquivo), Mediana(pisoArquivo), "<= 1.5",
                   n >= 10000);
             linha("  (arquivo x xmllint --noout)", Mediana(arquivo), Mediana(lint), "", false);
+            // clang-format on
             std::fflush(stdout);
         }
         state.SetIterationTime(1);

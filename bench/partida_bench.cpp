@@ -197,12 +197,19 @@ int main(int argc, char **argv)
         const double p = mediana(piso);
         std::printf("%-44s %9s %9s %6s %6s %12s\n", "partida", "s", "piso_s", "razao", "meta", "bibliotecas");
         const auto linha = [p](const char *nome, double s, int libs, int libsPiso, bool meta) {
-            std::printf("%-44s %9.3f %9.3f %6.2f %6s %5d (%d)  %s\n", nome, s, p, s / p, meta ? "<= 1.5" : "-", libs,
+            std::printf("%-44s %9.3f %9.3f %6.2f %6s %5d (%d)  %s\n",
+                        nome,
+                        s,
+                        p,
+                        s / p,
+                        meta ? "<= 1.5" : "-",
+                        libs,
                         libsPiso,
                         !meta          ? ""
                         : s / p <= 1.5 ? "ok"
                                        : "FORA DA META");
         };
+        // clang-format off
         linha("primeira partida ate a janela principal", mediana(primeiraJanela), ultimaPrimeira.bibliotecas,
               ultimaJanela.bibliotecas, true);
         linha("segunda partida ate a janela principal", mediana(segundaJanela), ultimaSegunda.bibliotecas,
@@ -211,10 +218,14 @@ int main(int argc, char **argv)
               ultimaJanela.bibliotecas, false);
         linha("segunda partida, banco aberto e trimestre", mediana(segunda), ultimaSegunda.bibliotecas,
               ultimaJanela.bibliotecas, false);
+        // clang-format on
         const double t = mediana(janelaTipica);
         linha("(referencia) janela tipica, sem logica", t, ultimaTipica.bibliotecas, ultimaJanela.bibliotecas, false);
-        std::printf("%-44s %9.3f %9.3f %6.2f\n", "(referencia) segunda partida x janela tipica", mediana(segundaJanela),
-                    t, mediana(segundaJanela) / t);
+        std::printf("%-44s %9.3f %9.3f %6.2f\n",
+                    "(referencia) segunda partida x janela tipica",
+                    mediana(segundaJanela),
+                    t,
+                    mediana(segundaJanela) / t);
         std::printf("(medianas de %d partidas de cada; janela minima %.3f s)\n", rodadas, p);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());

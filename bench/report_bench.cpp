@@ -19,7 +19,8 @@ const TKVReportDocument &document()
         d.Header.Frame = true;
         d.Header.Lines = {
             {QStringLiteral("DIOPS"), QStringLiteral("BALANCETE TRIMESTRAL"), QStringLiteral("15/12/2026"), true, 9},
-            {QStringLiteral("Registro ANS: 12345-6"), QStringLiteral("Competência: 2023T4"),
+            {QStringLiteral("Registro ANS: 12345-6"),
+             QStringLiteral("Competência: 2023T4"),
              QStringLiteral("Páginas [Page#] de [TotalPages#]")}};
         TKVReportTable table;
         table.FontSize = 9;
@@ -31,9 +32,11 @@ const TKVReportDocument &document()
         table.GroupColumn = 0;
         table.ShowTotal = true;
         for (int i = 0; i < kRows; ++i)
-            table.AddRow({QStringLiteral("G%1").arg(i / 50), QStringLiteral("%1").arg(100000 + i),
+            table.AddRow({QStringLiteral("G%1").arg(i / 50),
+                          QStringLiteral("%1").arg(100000 + i),
                           QStringLiteral("Conta contábil número %1").arg(i),
-                          QStringLiteral("%1.%2").arg(i * 7).arg(i % 100), QStringLiteral("%1.05").arg(i * 3)});
+                          QStringLiteral("%1.%2").arg(i * 7).arg(i % 100),
+                          QStringLiteral("%1.05").arg(i * 3)});
         d.AddPart().Items.push_back(table);
         return d;
     }();

@@ -90,8 +90,8 @@ struct Fixture {
         q->SetParam(QStringLiteral("t"), kTrimestre);
         q->ExecSQL(QStringLiteral("gravar a operadora do benchmark"));
         KVServiceRegistry::Get(PeriodsServices::NovoTrimestre)(kOperadora, kTrimestre, QStringLiteral("MEGRP"), false);
-        TPlanoContaEstruturaDAL().CriarNovo(QStringLiteral("RN472"), balancete.plano, QStringLiteral("bench"),
-                                            QStringLiteral("RN472"));
+        TPlanoContaEstruturaDAL().CriarNovo(
+            QStringLiteral("RN472"), balancete.plano, QStringLiteral("bench"), QStringLiteral("RN472"));
         csv = dir.filePath(QStringLiteral("balancete.csv"));
         QFile f(csv);
         f.open(QIODevice::WriteOnly);
@@ -147,8 +147,8 @@ double importar(const Fixture &f)
     QElapsedTimer t;
     t.start();
     TZQImportaBalancete motor(kTrimestre, kOperadora, {.NomeArquivo = f.csv, .ValidarSinal = true});
-    const TResultadoImportacao r = ImportaBalanceteExecucao::Executar(motor, true,
-                                                                      [](bool continuar) { return continuar; });
+    const TResultadoImportacao r = ImportaBalanceteExecucao::Executar(
+        motor, true, [](bool continuar) { return continuar; });
     const double s = segundos(t);
     if (r != TResultadoImportacao::Concluida || motor.AlertList().Count() > 0)
         throw std::runtime_error("o balancete do benchmark não passou pelos cinco passos");
@@ -241,12 +241,24 @@ void BM_EstradaTrimestral5000(benchmark::State &state)
     state.counters["validacao_razao"] = validacao / leitura;
     state.counters["xml_razao"] = geracao / lint;
     std::printf("\n%-38s %10s %10s %8s %6s\n", "etapa (média por rodada)", "etapa s", "piso s", "razão", "meta");
-    std::printf("%-38s %10.3f %10.3f %8.2f %6s\n", "importação x insert preparado", importacao / n, insert / n,
-                importacao / insert, "<= 3");
-    std::printf("%-38s %10.3f %10.3f %8.2f %6s\n", "validação x leitura das linhas", validacao / n, leitura / n,
-                validacao / leitura, "<= 5");
-    std::printf("%-38s %10.3f %10.3f %8.2f %6s\n", "geração+esquema x xmllint --schema", geracao / n, lint / n,
-                geracao / lint, "<= 2");
+    std::printf("%-38s %10.3f %10.3f %8.2f %6s\n",
+                "importação x insert preparado",
+                importacao / n,
+                insert / n,
+                importacao / insert,
+                "<= 3");
+    std::printf("%-38s %10.3f %10.3f %8.2f %6s\n",
+                "validação x leitura das linhas",
+                validacao / n,
+                leitura / n,
+                validacao / leitura,
+                "<= 5");
+    std::printf("%-38s %10.3f %10.3f %8.2f %6s\n",
+                "geração+esquema x xmllint --schema",
+                geracao / n,
+                lint / n,
+                geracao / lint,
+                "<= 2");
     std::printf("contas do balancete: %lld\n\n", static_cast<long long>(f.balancete.linhas.size()));
 }
 

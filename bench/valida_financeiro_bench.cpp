@@ -68,8 +68,8 @@ struct Fixture {
         QByteArray plano;
         for (const QString &c : contas)
             plano += (c + QStringLiteral(";CONTA ") + c + QStringLiteral(";+\r\n")).toLatin1();
-        TPlanoContaEstruturaDAL().CriarNovo(QStringLiteral("RN418"), plano, QStringLiteral("bench"),
-                                            QStringLiteral("RN418"));
+        TPlanoContaEstruturaDAL().CriarNovo(
+            QStringLiteral("RN418"), plano, QStringLiteral("bench"), QStringLiteral("RN418"));
 
         for (const QString &tri : {kAnterior, kTrimestre}) {
             exec(QStringLiteral(
@@ -154,6 +154,7 @@ double passoSimples(int &linhas)
         bool anterior;
     };
     static const Leitura leituras[] = {
+        // clang-format off
         {"select id_conta, descricao, saldo_anterior, debito, credito, saldo_final from balancete "
          "where id_operadora = :o and id_trimestre = :t order by id_conta",
          false},
@@ -170,6 +171,7 @@ double passoSimples(int &linhas)
         {"select * from composicaopfcda where id_operadora = :o and id_trimestre = :t", false},
         {"select * from tributo_conta where id_operadora = :o and id_trimestre = :t", false},
         {"select * from tributo_saldo where id_operadora = :o and id_trimestre = :t", false},
+        // clang-format on
     };
     QElapsedTimer t;
     t.start();
@@ -224,8 +226,16 @@ void BM_ValidaFinanceiro(benchmark::State &state)
                             ? qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS")
                             : 7;
     for (auto _ : state) {
-        fprintf(stdout, "%-26s %7s %7s %8s %12s %10s %6s %6s\n", "validacao financeira", "contas", "linhas", "achados",
-                "validacao_s", "leitura_s", "razao", "meta");
+        fprintf(stdout,
+                "%-26s %7s %7s %8s %12s %10s %6s %6s\n",
+                "validacao financeira",
+                "contas",
+                "linhas",
+                "achados",
+                "validacao_s",
+                "leitura_s",
+                "razao",
+                "meta");
         for (const int quantas : tamanhos) {
             Fixture f(quantas);
             std::vector<double> simples, validacao;
@@ -236,9 +246,16 @@ void BM_ValidaFinanceiro(benchmark::State &state)
             }
             const double razao = mediana(validacao) / mediana(simples);
             const bool comMeta = quantas <= 1000;
-            fprintf(stdout, "%-26s %7lld %7d %8d %12.4f %10.4f %6.2f %6s  %s (mediana de %d)\n", "",
-                    static_cast<long long>(f.contas.size()), linhas, achados, mediana(validacao), mediana(simples),
-                    razao, comMeta ? "<= 2.0" : "-",
+            fprintf(stdout,
+                    "%-26s %7lld %7d %8d %12.4f %10.4f %6.2f %6s  %s (mediana de %d)\n",
+                    "",
+                    static_cast<long long>(f.contas.size()),
+                    linhas,
+                    achados,
+                    mediana(validacao),
+                    mediana(simples),
+                    razao,
+                    comMeta ? "<= 2.0" : "-",
                     !comMeta       ? ""
                     : razao <= 2.0 ? "ok"
                                    : "FORA DA META",

@@ -170,13 +170,25 @@ void BM_GerarEValidarXmllint(benchmark::State &state)
     linha("  geração x xmllint", Mediana(geracao), l);
     linha("  (leitura do balancete na geração)", Mediana(leitura), l);
     linha("  esquema do arquivo x xmllint", Mediana(arquivo), l);
-    std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n", "pico de memória da geração+esquema", double(picoFluxo) / mb,
-                tamanho / mb, double(picoFluxo) / tamanho);
-    std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n", "  (como antes)", double(picoTexto) / mb, tamanho / mb,
+    std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n",
+                "pico de memória da geração+esquema",
+                double(picoFluxo) / mb,
+                tamanho / mb,
+                double(picoFluxo) / tamanho);
+    std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n",
+                "  (como antes)",
+                double(picoTexto) / mb,
+                tamanho / mb,
                 double(picoTexto) / tamanho);
-    std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n", "  da geração", double(picoGeracao) / mb, tamanho / mb,
+    std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n",
+                "  da geração",
+                double(picoGeracao) / mb,
+                tamanho / mb,
                 double(picoGeracao) / tamanho);
-    std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n\n", "  do esquema do arquivo", double(picoArquivo) / mb, tamanho / mb,
+    std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n\n",
+                "  do esquema do arquivo",
+                double(picoArquivo) / mb,
+                tamanho / mb,
                 double(picoArquivo) / tamanho);
 }
 

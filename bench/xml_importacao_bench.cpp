@@ -72,8 +72,12 @@ struct TImportacao : TTrimestreXml {
         q->SetParam(QStringLiteral("o"), kOperadora);
         q->SetParam(QStringLiteral("t"), kTrimestre);
         for (q->Open(QStringLiteral("ler o balancete")); !q->Eof(); q->Next())
-            linhas.push_back({q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString(),
-                              q->FieldValue(3).toString(), q->FieldValue(4).toString(), q->FieldValue(5).toString()});
+            linhas.push_back({q->FieldValue(0).toString(),
+                              q->FieldValue(1).toString(),
+                              q->FieldValue(2).toString(),
+                              q->FieldValue(3).toString(),
+                              q->FieldValue(4).toString(),
+                              q->FieldValue(5).toString()});
         registros = ContarRegistros(arquivo);
         LerLinhasDaImportacao();
     }
@@ -379,17 +383,31 @@ void BM_ImportarXmlFinanceiro(benchmark::State &state)
     state.counters["memoria_razao"] = double(pico) / tamanho;
     std::printf("\ncontas: %d   arquivo: %.1f MB   linhas do balancete: %zu\n", n, tamanho / mb, f.linhas.size());
     std::printf("  %-52s %9s %9s %7s %5s\n", "", "etapa", "piso", "razão", "meta");
-    std::printf("  %-52s %8.3fs %8.3fs %7.2f %5s\n", "importação x (xmllint --noout + insert das linhas)",
-                Mediana(importacao), Mediana(piso), Mediana(importacao) / Mediana(piso), "<= 1.5");
+    std::printf("  %-52s %8.3fs %8.3fs %7.2f %5s\n",
+                "importação x (xmllint --noout + insert das linhas)",
+                Mediana(importacao),
+                Mediana(piso),
+                Mediana(importacao) / Mediana(piso),
+                "<= 1.5");
     std::printf("  %-52s %8.3fs %8.3fs\n", "  (xmllint --noout, insert preparado)", Mediana(lint), Mediana(insert));
     std::printf("  %-52s %9zu %9zu\n", "  (linhas gravadas, tabelas)", f.linhasDoPiso, f.piso.size());
     std::printf("  %-52s %9d\n", "  (registros do arquivo)", f.registros);
-    std::printf("  %-52s %8.3fs %8.3fs %7.2f\n", "  piso antigo: xmllint + insert do balancete", Mediana(importacao),
-                Mediana(pisoBalancete), Mediana(importacao) / Mediana(pisoBalancete));
-    std::printf("  %-52s %8.3fs %8.3fs %7.2f\n", "  piso antigo: xmllint + um insert por registro", Mediana(importacao),
-                Mediana(pisoTodos), Mediana(importacao) / Mediana(pisoTodos));
-    std::printf("  %-52s %7.1fMB %7.1fMB %7.2f %5s\n", "pico de memória da importação x arquivo", double(pico) / mb,
-                tamanho / mb, double(pico) / tamanho, "<= 2");
+    std::printf("  %-52s %8.3fs %8.3fs %7.2f\n",
+                "  piso antigo: xmllint + insert do balancete",
+                Mediana(importacao),
+                Mediana(pisoBalancete),
+                Mediana(importacao) / Mediana(pisoBalancete));
+    std::printf("  %-52s %8.3fs %8.3fs %7.2f\n",
+                "  piso antigo: xmllint + um insert por registro",
+                Mediana(importacao),
+                Mediana(pisoTodos),
+                Mediana(importacao) / Mediana(pisoTodos));
+    std::printf("  %-52s %7.1fMB %7.1fMB %7.2f %5s\n",
+                "pico de memória da importação x arquivo",
+                double(pico) / mb,
+                tamanho / mb,
+                double(pico) / tamanho,
+                "<= 2");
     if (qEnvironmentVariableIsSet("DIOPS_BENCH_ETAPAS"))
         for (const auto &[etapa, segundos] : etapas.tempos)
             std::printf("    %-50s %8.3fs\n", qPrintable(etapa), segundos);

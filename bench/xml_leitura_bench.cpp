@@ -115,8 +115,11 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     const double leitores = melhorTempo([] { return lerComoAImportacao(arquivoDoBench()); });
     const double piso = melhorTempo([] { return passeSimples(arquivoDoBench()); });
-    std::printf("leitura de %d contas: leitores %.1f ms, passe simples %.1f ms, razão %.2f (meta: até 3)\n", kContas,
-                leitores, piso, leitores / piso);
+    std::printf("leitura de %d contas: leitores %.1f ms, passe simples %.1f ms, razão %.2f (meta: até 3)\n",
+                kContas,
+                leitores,
+                piso,
+                leitores / piso);
     benchmark::Shutdown();
     return 0;
 }

@@ -76,6 +76,7 @@ struct TTrimestreXml {
                 "values (%1, 'COOPERATIVA DE TESTE', '11444777000161', 'COOPM', 'MEDHO')")
                 .arg(k));
         Contas(1000);
+        // clang-format off
         Sql(QStringLiteral("insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_final) "
                            "values (%1, '1319', 'TRIBUTOS', 1)")
                 .arg(k));
@@ -87,6 +88,7 @@ struct TTrimestreXml {
                 "insert into LUCRO_PREJUIZO (id_operadora, id_trimestre, id_identificador, id_sequencia, valor) "
                 "select %1, id_identificador, id_sequencia, 3.25 from TB_LUCRO_PREJUIZO where ano = '2016'")
                 .arg(k));
+        // clang-format on
         for (int dias : {0, 30, 60, 90, 120, 366, 830, 9999}) {
             Sql(QStringLiteral("insert into Idade_Saldo_Ativo_IN24 (id_operadora, id_trimestre, dias, individual_pre, "
                                "credito_operadoras_pre) values (%1, %2, 1.5, 2.5)")
@@ -98,6 +100,7 @@ struct TTrimestreXml {
                     .arg(k)
                     .arg(dias));
         }
+        // clang-format off
         Linhas(50, QStringLiteral("insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, "
                                   "assistencial, valor_contabil) values (%1, 'RGI-' || :i, 'S', 'N', :i * 1000.5)")
                        .arg(k));
@@ -130,11 +133,13 @@ struct TTrimestreXml {
                QStringLiteral("insert into CREDITOS_DEBITOS_CRC (creditos_debitos_crc_id, id_operadora, id_trimestre, "
                               "registro_ans, vl_campo2, vl_campo10) values (:i, %1, LPAD(:i, 6, '0'), 2, 10)")
                    .arg(k));
+        // clang-format on
         Sql(QStringLiteral(
                 "insert into FUNDOS_INVESTIMENTOS_CRC (fundos_investimentos_crc_id, id_operadora, id_trimestre, "
                 "vl_campo1) values (1, %1, 1)")
                 .arg(k));
         Sql(QStringLiteral("insert into RISCO_MERCADO_CONTA (conta, descricao) values ('121110001', 'CONTA')"));
+        // clang-format off
         Linhas(30, QStringLiteral(
                        "insert into RISCO_MERCADO (risco_mercado_id, id_operadora, id_trimestre, conta_contabil, "
                        "valor, sinal, prazo_medio, indexador) values (:i, %1, '121110001', :i, '+', :i, "
@@ -148,6 +153,7 @@ struct TTrimestreXml {
                        "nomeimposto, datacompetencia, qtdeparcelas) values (%1, '1319' || :i, :i, 'IR', 'Imposto', "
                        "'2023-06-30', 12)")
                        .arg(k));
+        // clang-format on
         arquivo = dir.filePath(QStringLiteral("financeiro.xml"));
     }
 

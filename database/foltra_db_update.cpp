@@ -183,7 +183,9 @@ void keyInstitutionRegister(TFOLTRADBUpdateContext &step)
 // The engine's unique keys take an empty value as equal to another empty one, unless
 // every column is empty. They are counted for the update's notice, the program's own
 // lists too.
-void removeRowsBreakingKey(TFOLTRADBUpdateContext &step, const QString &table, const QString &key,
+void removeRowsBreakingKey(TFOLTRADBUpdateContext &step,
+                           const QString &table,
+                           const QString &key,
                            const QString &columns)
 {
     // Every name here is the program's own, never input.
@@ -322,6 +324,7 @@ void reconcileWithNewDatabase(TFOLTRADBUpdateContext &step)
         }
         step.Command(QStringLiteral("ALTER TABLE MOVIMENTACAODIOPS ALTER ANO SET NOT NULL"));
     }
+    // clang-format off
     uniquePair(step, QStringLiteral("MOVIMENTACAODIOPS"), QStringLiteral("MOVIMENTACAODIOPSID"),
                QStringLiteral("ANO, CODIGO"));
     uniquePair(step, QStringLiteral("CPRECEBER"), QStringLiteral("CPRECEBERID"),
@@ -330,11 +333,16 @@ void reconcileWithNewDatabase(TFOLTRADBUpdateContext &step)
                QStringLiteral("ID_IDENTIFICADOR, ANO"));
     uniquePair(step, QStringLiteral("CPREPASSAR"), QStringLiteral("CPREPASSARID"),
                QStringLiteral("OPERADORAID, ANOMES, IDENTIFICADOR"));
+    // clang-format on
     // The key's own index a new database has beside its primary key.
     step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX CPREPASSAR_IDX1 ON CPREPASSAR (CPREPASSARID);"));
-    uniquePair(step, QStringLiteral("TB_FLUXOCAIXA"), QStringLiteral("TB_FLUXOCAIXAID"),
+    uniquePair(step,
+               QStringLiteral("TB_FLUXOCAIXA"),
+               QStringLiteral("TB_FLUXOCAIXAID"),
                QStringLiteral("ANO, ID_IDENTIFICADOR"));
-    uniquePair(step, QStringLiteral("MOVPESLLANCAMENTO"), QStringLiteral("MOVPESLLANCAMENTOID"),
+    uniquePair(step,
+               QStringLiteral("MOVPESLLANCAMENTO"),
+               QStringLiteral("MOVPESLLANCAMENTOID"),
                QStringLiteral("ID_OPERADORA, ANOMES, IDENTIFICADOR"));
     narrowOwnNetworkMark(step);
     for (const char *table : {"OPERADORA_TELEFONE", "DEPENDENCIA_TELEFONE", "REPRESENTANTE_TELEFONE"})
@@ -438,13 +446,13 @@ bool alreadyInPlace(const QSqlDatabase &db, const QString &statement)
                                            "AND RDB$FIELD_NAME = ?"),
                             {m.captured(1), m.captured(2)});
     if (auto m = generator.match(statement); m.hasMatch())
-        return catalogueHas(db, QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"),
-                            {m.captured(1)});
+        return catalogueHas(
+            db, QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), {m.captured(1)});
     if (auto m = index.match(statement); m.hasMatch())
         return catalogueHas(db, QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {m.captured(1)});
     if (auto m = trigger.match(statement); m.hasMatch())
-        return catalogueHas(db, QStringLiteral("SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?"),
-                            {m.captured(1)});
+        return catalogueHas(
+            db, QStringLiteral("SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?"), {m.captured(1)});
     return false;
 }
 
@@ -503,7 +511,8 @@ QList<TFOLTRADBUpdateStep> productSteps()
 
 } // namespace
 
-EFOLTRADBUpdateStepError::EFOLTRADBUpdateStepError(const QString &errorClass, const QString &message,
+EFOLTRADBUpdateStepError::EFOLTRADBUpdateStepError(const QString &errorClass,
+                                                   const QString &message,
                                                    const QString &statement)
     : EKVError(TKVDBUpdate::ScriptErrorText(errorClass, message, statement)), statement(statement)
 {
@@ -654,8 +663,8 @@ QVariant TFOLTRADBUpdateContext::Value(const QString &sql, const QVariantList &v
 
 bool TFOLTRADBUpdateContext::HasTable(const QString &table)
 {
-    return catalogueHas(m_updater.Connection(),
-                        QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {table});
+    return catalogueHas(
+        m_updater.Connection(), QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {table});
 }
 
 QStringList TFOLTRADBUpdateContext::Constraints(const QString &table, const QString &type, const QString &references)
@@ -792,7 +801,8 @@ void tellWhatIsNotCarried(const TFOLTRADBUpdatePass &pass)
             QStringLiteral(". O banco de dados foi atualizado e as contas já gravadas ficaram como estavam; "
                            "coloque os arquivos na pasta de referência e carregue-os quando precisar deles.") +
             whatTheyAre + QLatin1Char(' ') + KVReferenceFolder::FolderHint(),
-        QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
+        QStringLiteral("Atenção"),
+        KVMsg::OK | KVMsg::IconWarning);
 }
 
 // The engine's number of the connection's attachment.
@@ -962,7 +972,8 @@ void sweepClearPasswords(const QString &database)
                            "claro, podem continuar no arquivo do banco de dados. Compacte o banco de dados em "
                            "\"Manutenção de Banco de Dados\" para eliminá-las.\r\n\r\n") +
                 cause,
-            QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
+            QStringLiteral("Atenção"),
+            KVMsg::OK | KVMsg::IconWarning);
 }
 
 } // namespace
@@ -1069,20 +1080,20 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
                 record.prepare(QStringLiteral("UPDATE DBINFO SET VERSION = ?"));
                 record.addBindValue(step.version);
                 if (!record.exec())
-                    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(record.lastError()),
-                                                   record.lastQuery());
+                    throw EFOLTRADBUpdateStepError(
+                        kEngineErrorClass, engineMessage(record.lastError()), record.lastQuery());
                 if (record.numRowsAffected() == 0) {
                     record.prepare(QStringLiteral("INSERT INTO DBINFO (DBINFOID, VERSION) VALUES (1, ?)"));
                     record.addBindValue(step.version);
                     if (!record.exec())
-                        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(record.lastError()),
-                                                       record.lastQuery());
+                        throw EFOLTRADBUpdateStepError(
+                            kEngineErrorClass, engineMessage(record.lastError()), record.lastQuery());
                 }
                 record.finish();
                 if (!db.commit()) {
                     pass.commitRefused = true;
-                    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()),
-                                                   QStringLiteral("COMMIT"));
+                    throw EFOLTRADBUpdateStepError(
+                        kEngineErrorClass, engineMessage(db.lastError()), QStringLiteral("COMMIT"));
                 }
                 pass.ran << step.version;
                 for (auto it = pass.rowsRemovedStep.cbegin(); it != pass.rowsRemovedStep.cend(); ++it)

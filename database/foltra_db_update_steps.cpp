@@ -58,8 +58,8 @@ QString scriptAutoIncremento(const QString &t, const QString &k)
 }
 
 // The cascading foreign key FK<T> from T to R; a failure changes nothing.
-void criarReferenciaCascata(Step &s, const QString &t, const QString &r, const QString &columnsT,
-                            const QString &columnsR)
+void criarReferenciaCascata(
+    Step &s, const QString &t, const QString &r, const QString &columnsT, const QString &columnsR)
 {
     s.Command(QStringLiteral("ALTER TABLE ") + t + QStringLiteral("\n   ADD CONSTRAINT FK") + t +
                   QStringLiteral("\n   FOREIGN KEY (") + columnsT + QStringLiteral(")\n   REFERENCES ") + r + u'(' +
@@ -94,7 +94,8 @@ void criarIdAutoNumerado(Step &s, const QString &c, const QString &t, bool dropF
     const QString gen = QStringLiteral("GEN_") + c.toUpper();
     s.ScriptOnce(
         QStringList{QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ADD ") + c + QStringLiteral(" INTEGER;"),
-                    QStringLiteral("CREATE GENERATOR ") + gen + u';', QStringLiteral("COMMIT;"),
+                    QStringLiteral("CREATE GENERATOR ") + gen + u';',
+                    QStringLiteral("COMMIT;"),
                     QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + c + QStringLiteral(" = GEN_ID(") + gen +
                         QStringLiteral(", 1) WHERE ") + c + QStringLiteral(" IS NULL;"),
                     QStringLiteral("COMMIT;")}
@@ -151,8 +152,8 @@ void noteChartMissing(Step &s, const QString &description, const QString &resour
 
 // TFOLTRADBUpdate.CarregarPlanoConta: the chart, its year and its accounts. A chart
 // this version does not carry keeps the accounts it has; false then.
-bool carregarPlanoConta(Step &s, const QString &id, const QString &description, const QString &resource,
-                        const QString &year)
+bool carregarPlanoConta(
+    Step &s, const QString &id, const QString &description, const QString &resource, const QString &year)
 {
     s.Call(Svc::InserirNovoPlanoConta, id, description);
     s.Call(Svc::InserirNovoPlanoContaPeriodo, id, year);
@@ -166,8 +167,14 @@ bool carregarPlanoConta(Step &s, const QString &id, const QString &description, 
 
 // The accounts of a chart into one of the first chart tables (account, description,
 // sign). Nothing is deleted when the chart is not carried.
-bool loadLegacyChart(Step &s, const QString &table, const QString &resource, const QString &description,
-                     int descriptionLength, bool trim, bool reportBadLine, const QString &badLineCaption)
+bool loadLegacyChart(Step &s,
+                     const QString &table,
+                     const QString &resource,
+                     const QString &description,
+                     int descriptionLength,
+                     bool trim,
+                     bool reportBadLine,
+                     const QString &badLineCaption)
 {
     bool found = false;
     const QByteArray bytes = chartBytes(resource, &found);
@@ -187,7 +194,8 @@ bool loadLegacyChart(Step &s, const QString &table, const QString &resource, con
                 x = x.trimmed();
         const bool ok = s.Command(QStringLiteral("INSERT INTO ") + table +
                                       QStringLiteral(" (ID_CONTA, DESCRICAO, SINAL) VALUES (?, ?, ?)"),
-                                  {f[0].trimmed(), f[1].left(descriptionLength), f[2].left(2)}, reportBadLine);
+                                  {f[0].trimmed(), f[1].left(descriptionLength), f[2].left(2)},
+                                  reportBadLine);
         if (!ok)
             s.Message(f[0], badLineCaption, KVMsg::OK | KVMsg::IconWarning);
     }
@@ -247,13 +255,29 @@ void v2060(Step &s)
 
 void v2070(Step &s)
 {
-    for (const char *t : {"BALANCO_PATRIMONIAL", "CALCULO_ATUARIAL", "CAPITAL_MINIMO", "DEMONSTRACAO_CONTABIL",
-                          "DEMONSTRACAO_RESULTADO", "DFC", "DMPL", "INDICADOR_FINANCEIRO", "PEONA", "PESSOA", "TESTE"})
+    for (const char *t : {"BALANCO_PATRIMONIAL",
+                          "CALCULO_ATUARIAL",
+                          "CAPITAL_MINIMO",
+                          "DEMONSTRACAO_CONTABIL",
+                          "DEMONSTRACAO_RESULTADO",
+                          "DFC",
+                          "DMPL",
+                          "INDICADOR_FINANCEIRO",
+                          "PEONA",
+                          "PESSOA",
+                          "TESTE"})
         s.Command(QStringLiteral("DROP TABLE ") + u8(t), true);
-    ignored(s, {"CREATE TABLE TB_PLANO_CONTA_IN46 (ID_CONTA VARCHAR(20) NOT NULL, DESCRICAO VARCHAR(100), "
-                "SINAL VARCHAR(2), PRIMARY KEY (ID_CONTA))"});
-    loadLegacyChart(s, QStringLiteral("TB_PLANO_CONTA_IN46"), QStringLiteral("PLANO_IN46"), QStringLiteral("IN-46"),
-                    100, false, false, QStringLiteral("Arquivo não encontrado"));
+    ignored(s,
+            {"CREATE TABLE TB_PLANO_CONTA_IN46 (ID_CONTA VARCHAR(20) NOT NULL, DESCRICAO VARCHAR(100), "
+             "SINAL VARCHAR(2), PRIMARY KEY (ID_CONTA))"});
+    loadLegacyChart(s,
+                    QStringLiteral("TB_PLANO_CONTA_IN46"),
+                    QStringLiteral("PLANO_IN46"),
+                    QStringLiteral("IN-46"),
+                    100,
+                    false,
+                    false,
+                    QStringLiteral("Arquivo não encontrado"));
 }
 
 void v2080(Step &s)
@@ -265,13 +289,14 @@ void v2080(Step &s)
 
 void v2090(Step &s)
 {
-    ignored(s, {"CREATE TABLE SEGREGACAO (ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
-                "VALOR_ATE_30DIAS DECIMAL(15,2), VALOR_MAIS_30DIAS DECIMAL(15,2))",
-                "CREATE TABLE CORRESPONSABILIDADE (ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
-                "TIPO VARCHAR(1), ID_OPERADORA_ANS VARCHAR(6), SALDO DECIMAL(15,2))",
-                "DROP TABLE SALDO_IN46",
-                "CREATE TABLE SALDO_IN46 (ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
-                "ID_CONTA VARCHAR(20) NOT NULL, DESCRICAO VARCHAR(255), SALDO DECIMAL(15,2))"});
+    ignored(s,
+            {"CREATE TABLE SEGREGACAO (ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
+             "VALOR_ATE_30DIAS DECIMAL(15,2), VALOR_MAIS_30DIAS DECIMAL(15,2))",
+             "CREATE TABLE CORRESPONSABILIDADE (ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
+             "TIPO VARCHAR(1), ID_OPERADORA_ANS VARCHAR(6), SALDO DECIMAL(15,2))",
+             "DROP TABLE SALDO_IN46",
+             "CREATE TABLE SALDO_IN46 (ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
+             "ID_CONTA VARCHAR(20) NOT NULL, DESCRICAO VARCHAR(255), SALDO DECIMAL(15,2))"});
 }
 
 void v2100(Step &s)
@@ -281,13 +306,15 @@ void v2100(Step &s)
         !s.HasColumn(QStringLiteral("TB_OPERADORA"), QStringLiteral("OPERADORA_ANS"))) {
         ignored(s, {"ALTER TABLE TB_OPERADORA ADD OPERADORA_ANS VARCHAR(1)"});
         s.Commit();
-        ignored(s, {"UPDATE TB_OPERADORA SET OPERADORA_ANS = 'N'",
-                    "UPDATE TB_OPERADORA SET OPERADORA_ANS = 'S' WHERE TRIM(COALESCE(ID_OPERADORA, '')) <> ''"});
+        ignored(s,
+                {"UPDATE TB_OPERADORA SET OPERADORA_ANS = 'N'",
+                 "UPDATE TB_OPERADORA SET OPERADORA_ANS = 'S' WHERE TRIM(COALESCE(ID_OPERADORA, '')) <> ''"});
     }
     if (s.HasTable(QStringLiteral("INTERCAMBIO")) &&
         !s.HasColumn(QStringLiteral("INTERCAMBIO"), QStringLiteral("CNPJ"))) {
-        ignored(s, {"ALTER TABLE INTERCAMBIO ADD OPERADORA_ANS VARCHAR(1)",
-                    "ALTER TABLE INTERCAMBIO ADD CNPJ VARCHAR(14)"});
+        ignored(
+            s,
+            {"ALTER TABLE INTERCAMBIO ADD OPERADORA_ANS VARCHAR(1)", "ALTER TABLE INTERCAMBIO ADD CNPJ VARCHAR(14)"});
         s.Commit();
         raised(s,
                {"UPDATE INTERCAMBIO i SET OPERADORA_ANS = 'S', CNPJ = (SELECT FIRST 1 t.CPF_CNPJ FROM TB_OPERADORA t "
@@ -315,11 +342,17 @@ void v2110(Step &s)
 
 void v2140(Step &s)
 {
-    ignored(s, {"DROP TABLE TB_PLANO_CONTA_290",
-                "CREATE TABLE TB_PLANO_CONTA_RN290 (ID_CONTA VARCHAR(20) NOT NULL, DESCRICAO VARCHAR(255), "
-                "SINAL VARCHAR(2), PRIMARY KEY (ID_CONTA))"});
-    const bool loaded = loadLegacyChart(s, QStringLiteral("TB_PLANO_CONTA_RN290"), QStringLiteral("PLANO_RN290"),
-                                        QStringLiteral("RN-290"), 255, true, false,
+    ignored(s,
+            {"DROP TABLE TB_PLANO_CONTA_290",
+             "CREATE TABLE TB_PLANO_CONTA_RN290 (ID_CONTA VARCHAR(20) NOT NULL, DESCRICAO VARCHAR(255), "
+             "SINAL VARCHAR(2), PRIMARY KEY (ID_CONTA))"});
+    const bool loaded = loadLegacyChart(s,
+                                        QStringLiteral("TB_PLANO_CONTA_RN290"),
+                                        QStringLiteral("PLANO_RN290"),
+                                        QStringLiteral("RN-290"),
+                                        255,
+                                        true,
+                                        false,
                                         QStringLiteral("Arquivo não encontrado"));
     recriarBalancete(s, loaded, QStringLiteral("201201"));
 }
@@ -333,19 +366,22 @@ void v2150(Step &s)
 
 void v2160(Step &s)
 {
-    ignored(s, {"DROP TABLE CONTRATO_ESTIPULADO",
-                "CREATE TABLE CONTRATO_ESTIPULADO (ID_OPERADORA VARCHAR(6), ID_TRIMESTRE VARCHAR(6), "
-                "ID_OPERADORA_ANS VARCHAR(6), TOTAL DECIMAL(15,2))",
-                "CREATE UNIQUE INDEX PRIMARYKEY ON CONTRATO_ESTIPULADO (ID_OPERADORA, ID_TRIMESTRE, ID_OPERADORA_ANS)",
-                "CREATE TABLE SEGREGACAO_BENEFICIARIO (ID_OPERADORA VARCHAR(6), ID_EXERCICIO VARCHAR(6), "
-                "QTD_BENEFICIARIO INTEGER)"});
+    ignored(s,
+            {"DROP TABLE CONTRATO_ESTIPULADO",
+             "CREATE TABLE CONTRATO_ESTIPULADO (ID_OPERADORA VARCHAR(6), ID_TRIMESTRE VARCHAR(6), "
+             "ID_OPERADORA_ANS VARCHAR(6), TOTAL DECIMAL(15,2))",
+             "CREATE UNIQUE INDEX PRIMARYKEY ON CONTRATO_ESTIPULADO (ID_OPERADORA, ID_TRIMESTRE, ID_OPERADORA_ANS)",
+             "CREATE TABLE SEGREGACAO_BENEFICIARIO (ID_OPERADORA VARCHAR(6), ID_EXERCICIO VARCHAR(6), "
+             "QTD_BENEFICIARIO INTEGER)"});
 }
 
 void v2170(Step &s)
 {
     if (!s.HasTable(QStringLiteral("TB_PLANO_CONTA_RN290")))
         return;
-    setSigns(s, QStringLiteral("TB_PLANO_CONTA_RN290"), QStringLiteral("+-"),
+    setSigns(s,
+             QStringLiteral("TB_PLANO_CONTA_RN290"),
+             QStringLiteral("+-"),
              words("122119140 122119440 122119840 122129140 122129440 122139440 122139840 122189840 122219140 "
                    "122219440 122219840 122229140 122229440 122239440 122239840 122289140 131119114 131119144 "
                    "131119184 131119214 131119244 131119344 131119384 131119884 131129114 131129144 131129184 "
@@ -367,7 +403,8 @@ void v2180(Step &s)
         return;
     s.Message(QStringLiteral("A conta 127819500 do plano de contas RN-290 passou a ser 1278195. O balancete do "
                              "trimestre 2012/01 será recalculado."),
-              QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
+              QStringLiteral("Atenção"),
+              KVMsg::OK | KVMsg::IconWarning);
     for (const QVariantList &q : quarters) {
         TKVApplication::GetInstance()->SetVar(QString(KVAppVars::IdOperadora), q[0].toString());
         TKVApplication::GetInstance()->SetVar(QString(KVAppVars::IdTrimestre), q[1].toString());
@@ -398,27 +435,36 @@ void v2220(Step &s)
 
 void v2240(Step &s)
 {
-    ignored(s, {"ALTER TABLE CONTROLADA ALTER COLUMN QUANTIDADE_ACOES TYPE DOUBLE PRECISION",
-                "ALTER TABLE CONTROLADA ALTER COLUMN TOTAL_ACOES TYPE DOUBLE PRECISION"});
+    ignored(s,
+            {"ALTER TABLE CONTROLADA ALTER COLUMN QUANTIDADE_ACOES TYPE DOUBLE PRECISION",
+             "ALTER TABLE CONTROLADA ALTER COLUMN TOTAL_ACOES TYPE DOUBLE PRECISION"});
 }
 
 void rn322(Step &s, const QString &caption)
 {
-    ignored(s, {"DROP TABLE TB_PLANO_CONTA_RN322",
-                "CREATE TABLE TB_PLANO_CONTA_RN322 (ID_CONTA VARCHAR(20) NOT NULL, DESCRICAO VARCHAR(255), "
-                "SINAL VARCHAR(2), PRIMARY KEY (ID_CONTA))"});
-    loadLegacyChart(s, QStringLiteral("TB_PLANO_CONTA_RN322"), QStringLiteral("PLANO_RN322"), QStringLiteral("RN-322"),
-                    255, true, true, caption);
+    ignored(s,
+            {"DROP TABLE TB_PLANO_CONTA_RN322",
+             "CREATE TABLE TB_PLANO_CONTA_RN322 (ID_CONTA VARCHAR(20) NOT NULL, DESCRICAO VARCHAR(255), "
+             "SINAL VARCHAR(2), PRIMARY KEY (ID_CONTA))"});
+    loadLegacyChart(s,
+                    QStringLiteral("TB_PLANO_CONTA_RN322"),
+                    QStringLiteral("PLANO_RN322"),
+                    QStringLiteral("RN-322"),
+                    255,
+                    true,
+                    true,
+                    caption);
 }
 
 void v2250(Step &s) { rn322(s, QStringLiteral("Arquivo não encontrado")); }
 
 void v2260(Step &s)
 {
-    ignored(s, {"ALTER TABLE ACIONISTA ALTER COLUMN QUANTIDADE TYPE DOUBLE PRECISION",
-                "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_TOTAL TYPE DOUBLE PRECISION",
-                "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_USADAS TYPE DOUBLE PRECISION",
-                "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_RESTANTE TYPE DOUBLE PRECISION"});
+    ignored(s,
+            {"ALTER TABLE ACIONISTA ALTER COLUMN QUANTIDADE TYPE DOUBLE PRECISION",
+             "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_TOTAL TYPE DOUBLE PRECISION",
+             "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_USADAS TYPE DOUBLE PRECISION",
+             "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_RESTANTE TYPE DOUBLE PRECISION"});
 }
 
 void v2270(Step &s)
@@ -450,8 +496,12 @@ void v2280(Step &s)
     for (const Text &t : descriptions)
         s.Command(QStringLiteral("UPDATE BALANCETE SET DESCRICAO = ? WHERE ID_CONTA = ? AND ID_TRIMESTRE >= '201301'"),
                   {u8(t.descricao), u8(t.conta)});
-    static const Text renames[] = {{"132499031", "132419031"}, {"34121", "34112"},         {"341219", "341129"},
-                                   {"34121901", "34112901"},   {"341219011", "341129011"}, {"341219012", "341129012"},
+    static const Text renames[] = {{"132499031", "132419031"},
+                                   {"34121", "34112"},
+                                   {"341219", "341129"},
+                                   {"34121901", "34112901"},
+                                   {"341219011", "341129011"},
+                                   {"341219012", "341129012"},
                                    {"341219013", "341129013"}};
     for (const Text &r : renames)
         s.Command(QStringLiteral("UPDATE BALANCETE SET ID_CONTA = ? WHERE ID_CONTA = ? AND ID_TRIMESTRE >= '201301'"),
@@ -482,7 +532,8 @@ void v2280(Step &s)
         for (const Text &t : inserted)
             s.Command(QStringLiteral("INSERT INTO BALANCETE (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA, DESCRICAO) "
                                      "VALUES (?, ?, ?, ?)"),
-                      {q[0], q[1], u8(t.conta), u8(t.descricao)}, true);
+                      {q[0], q[1], u8(t.conta), u8(t.descricao)},
+                      true);
 }
 
 void v2290(Step &s)
@@ -495,10 +546,14 @@ void v2290(Step &s)
 void v2310(Step &s)
 {
     if (s.HasTable(QStringLiteral("TB_PLANO_CONTA_RN322"))) {
-        setSigns(s, QStringLiteral("TB_PLANO_CONTA_RN322"), QStringLiteral("-"),
+        setSigns(s,
+                 QStringLiteral("TB_PLANO_CONTA_RN322"),
+                 QStringLiteral("-"),
                  words("311112018 311112028 311112038 311112048 311112058 311112068 311122018 311122028 311122038 "
                        "311122048 311122058 311122068 133419029"));
-        setSigns(s, QStringLiteral("TB_PLANO_CONTA_RN322"), QStringLiteral("+"),
+        setSigns(s,
+                 QStringLiteral("TB_PLANO_CONTA_RN322"),
+                 QStringLiteral("+"),
                  words("4419 44191 441919 44191901 44191902 44191903 44191904 44191905 4419290 44192 441929 44192901 "
                        "44192902 44192903 44192904 44192905 13341909 133419091 133419099"));
     }
@@ -507,28 +562,36 @@ void v2310(Step &s)
 
 void v2340(Step &s)
 {
-    ignored(s, {"DROP TABLE DFC", "DROP TABLE CALCULO_ATUARIAL", "DROP TABLE DEMONSTRACAO_CONTABIL",
-                "DROP TABLE INTERCAMBIO_BACKUP"});
+    ignored(s,
+            {"DROP TABLE DFC",
+             "DROP TABLE CALCULO_ATUARIAL",
+             "DROP TABLE DEMONSTRACAO_CONTABIL",
+             "DROP TABLE INTERCAMBIO_BACKUP"});
     for (const char *t : {"CORRESPONSABILIDADE", "INTERCAMBIO"})
         if (s.HasTable(u8(t)))
             s.Command(QStringLiteral("DELETE FROM ") + u8(t) + QStringLiteral(" WHERE ID_TRIMESTRE >= '201301'"));
-    ignored(s, {"ALTER TABLE IDADE_SALDO_PASSIVO_IN24 ADD EVENTOSSUS DECIMAL(15,2)",
-                "ALTER TABLE IDADE_SALDO_PASSIVO_IN24 ADD TITULOSENCARGOS DECIMAL(15,2)"});
+    ignored(s,
+            {"ALTER TABLE IDADE_SALDO_PASSIVO_IN24 ADD EVENTOSSUS DECIMAL(15,2)",
+             "ALTER TABLE IDADE_SALDO_PASSIVO_IN24 ADD TITULOSENCARGOS DECIMAL(15,2)"});
     if (!s.HasTable(QStringLiteral("COBERT_ASSIST"))) {
-        ignored(s, {"CREATE TABLE COBERT_ASSIST (ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
-                    "ID_CONTA VARCHAR(20) NOT NULL, DESCRICAO VARCHAR(255))"});
+        ignored(s,
+                {"CREATE TABLE COBERT_ASSIST (ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
+                 "ID_CONTA VARCHAR(20) NOT NULL, DESCRICAO VARCHAR(255))"});
         s.Commit();
         for (const QVariantList &q : quartersFrom(s, "201301"))
             s.Call(Svc::CriarCoberturaAssistencial, q[0].toString(), q[1].toString());
     }
     if (!s.HasTable(QStringLiteral("TRIBUTO_CONTA")))
-        raised(s, {"CREATE TABLE TRIBUTO_CONTA (ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
-                   "ID_CONTA VARCHAR(20) NOT NULL, DESCRICAO VARCHAR(255), VALORSALDOFINALTRIM DECIMAL(14,2))"});
+        raised(s,
+               {"CREATE TABLE TRIBUTO_CONTA (ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
+                "ID_CONTA VARCHAR(20) NOT NULL, DESCRICAO VARCHAR(255), VALORSALDOFINALTRIM DECIMAL(14,2))"});
     if (!s.HasTable(QStringLiteral("TRIBUTO_SALDO")))
-        raised(s, {"CREATE TABLE TRIBUTO_SALDO (ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
-                   "ID_CONTA VARCHAR(20) NOT NULL, SEQUENCIA INTEGER NOT NULL)"});
-    ignored(s, {"CREATE TABLE INTERCAMBIO_EVENTUAL (ID_OPERADORA VARCHAR(6), ID_TRIMESTRE VARCHAR(6), "
-                "CNPJ VARCHAR(14), NOME VARCHAR(100), VALOR DECIMAL(15,2))"});
+        raised(s,
+               {"CREATE TABLE TRIBUTO_SALDO (ID_OPERADORA VARCHAR(6) NOT NULL, ID_TRIMESTRE VARCHAR(6) NOT NULL, "
+                "ID_CONTA VARCHAR(20) NOT NULL, SEQUENCIA INTEGER NOT NULL)"});
+    ignored(s,
+            {"CREATE TABLE INTERCAMBIO_EVENTUAL (ID_OPERADORA VARCHAR(6), ID_TRIMESTRE VARCHAR(6), "
+             "CNPJ VARCHAR(14), NOME VARCHAR(100), VALOR DECIMAL(15,2))"});
 }
 
 void v2350(Step &s) { ignored(s, {"ALTER TABLE TRIBUTO_CONTA ALTER COLUMN VALORSALDOFINALTRIM TYPE DECIMAL(15,2)"}); }
@@ -551,8 +614,9 @@ void v2380(Step &s)
 {
     if (s.HasTable(QStringLiteral("ADMINISTRADOR")) &&
         !s.HasColumn(QStringLiteral("ADMINISTRADOR"), QStringLiteral("ADMINISTRADORID"))) {
-        ignored(s, {"ALTER TABLE ADMINISTRADOR ADD ADMINISTRADORID INTEGER",
-                    "ALTER TABLE ADMINISTRADOR ADD ESTRANGEIRO VARCHAR(1)"});
+        ignored(s,
+                {"ALTER TABLE ADMINISTRADOR ADD ADMINISTRADORID INTEGER",
+                 "ALTER TABLE ADMINISTRADOR ADD ESTRANGEIRO VARCHAR(1)"});
         s.Commit();
         ignored(s, {"UPDATE ADMINISTRADOR SET ESTRANGEIRO = 'N'"});
     }
@@ -560,14 +624,15 @@ void v2380(Step &s)
 
 void v2390(Step &s)
 {
-    ignored(s, {"CREATE TABLE PLANOCONTA (PLANOCONTAID VARCHAR(10) NOT NULL, DESCRICAO VARCHAR(20), "
-                "CONSTRAINT PLANOCONTA_PKEY PRIMARY KEY (PLANOCONTAID))",
-                "CREATE TABLE PLANOCONTAPERIODO (PLANOCONTAPERIODOID INTEGER NOT NULL, PLANOCONTAID VARCHAR(10), "
-                "PERIODO VARCHAR(4), CONSTRAINT PLANOCONTAPERIODO_PKEY PRIMARY KEY (PLANOCONTAPERIODOID))",
-                "CREATE TABLE PLANOCONTAESTRUTURA (PLANOCONTAESTRUTURAID INTEGER NOT NULL, PLANOCONTAID VARCHAR(10), "
-                "ID_CONTA VARCHAR(20), DESCRICAO VARCHAR(120), SINAL VARCHAR(2), "
-                "CONSTRAINT PLANOCONTAESTRUTURA_PKEY PRIMARY KEY (PLANOCONTAESTRUTURAID))",
-                "CREATE UNIQUE INDEX IDX_PLANOCONTA ON PLANOCONTAESTRUTURA (PLANOCONTAID, ID_CONTA)"});
+    ignored(s,
+            {"CREATE TABLE PLANOCONTA (PLANOCONTAID VARCHAR(10) NOT NULL, DESCRICAO VARCHAR(20), "
+             "CONSTRAINT PLANOCONTA_PKEY PRIMARY KEY (PLANOCONTAID))",
+             "CREATE TABLE PLANOCONTAPERIODO (PLANOCONTAPERIODOID INTEGER NOT NULL, PLANOCONTAID VARCHAR(10), "
+             "PERIODO VARCHAR(4), CONSTRAINT PLANOCONTAPERIODO_PKEY PRIMARY KEY (PLANOCONTAPERIODOID))",
+             "CREATE TABLE PLANOCONTAESTRUTURA (PLANOCONTAESTRUTURAID INTEGER NOT NULL, PLANOCONTAID VARCHAR(10), "
+             "ID_CONTA VARCHAR(20), DESCRICAO VARCHAR(120), SINAL VARCHAR(2), "
+             "CONSTRAINT PLANOCONTAESTRUTURA_PKEY PRIMARY KEY (PLANOCONTAESTRUTURAID))",
+             "CREATE UNIQUE INDEX IDX_PLANOCONTA ON PLANOCONTAESTRUTURA (PLANOCONTAID, ID_CONTA)"});
 }
 
 void chartPeriod(Step &s, const char *chart, const char *year)
@@ -577,7 +642,10 @@ void chartPeriod(Step &s, const char *chart, const char *year)
 
 void v2420(Step &s)
 {
-    for (const char *c : {"VALORODONTOLOGICORP", "VALORODONTOLOGICORC", "VALORODONTOLOGICORE", "VALORODONTOLOGICOIE",
+    for (const char *c : {"VALORODONTOLOGICORP",
+                          "VALORODONTOLOGICORC",
+                          "VALORODONTOLOGICORE",
+                          "VALORODONTOLOGICOIE",
                           "VALORODONTOLOGICOTT"})
         s.Command(QStringLiteral("ALTER TABLE COBERT_ASSIST ADD ") + u8(c) + QStringLiteral(" DECIMAL(15,2)"), true);
     for (const char *t : {"TB_SOLVENCIA_PATRIMONIO", "SOLVENCIA_PATRIMONIO"})
@@ -610,25 +678,27 @@ void v2490(Step &s)
 
 void v2700(Step &s)
 {
-    ignored(s, {"CREATE TABLE BALANCETETMP (BALANCETETMPID INTEGER NOT NULL, OPERADORAID VARCHAR(6), "
-                "COMPETENCIA VARCHAR(6), DESCRICAO VARCHAR(255), CONTA VARCHAR(20), SALDOANTERIOR DECIMAL(15,2), "
-                "DEBITO DECIMAL(15,2), CREDITO DECIMAL(15,2), SALDOFINAL DECIMAL(15,2), LINHA INTEGER, "
-                "TIPOALERTA VARCHAR(1), LINHALIDA VARCHAR(1000), ERRO VARCHAR(1000), PRIMARY KEY (BALANCETETMPID))"});
+    ignored(s,
+            {"CREATE TABLE BALANCETETMP (BALANCETETMPID INTEGER NOT NULL, OPERADORAID VARCHAR(6), "
+             "COMPETENCIA VARCHAR(6), DESCRICAO VARCHAR(255), CONTA VARCHAR(20), SALDOANTERIOR DECIMAL(15,2), "
+             "DEBITO DECIMAL(15,2), CREDITO DECIMAL(15,2), SALDOFINAL DECIMAL(15,2), LINHA INTEGER, "
+             "TIPOALERTA VARCHAR(1), LINHALIDA VARCHAR(1000), ERRO VARCHAR(1000), PRIMARY KEY (BALANCETETMPID))"});
 }
 
 void v2710(Step &s)
 {
-    ignored(s, {"CREATE TABLE BACKUPCONFIG (OPERADORAID VARCHAR(6) NOT NULL, BACKUPAUTOMATICO VARCHAR(1), "
-                "DIASBACKUP INTEGER, DATASTART TIMESTAMP, DATAPREVISTA TIMESTAMP, PASTA VARCHAR(255), "
-                "DATAULTIMOBACKUP DATE, HORAULTIMOBACKUP TIME, PRIMARY KEY (OPERADORAID))"});
+    ignored(s,
+            {"CREATE TABLE BACKUPCONFIG (OPERADORAID VARCHAR(6) NOT NULL, BACKUPAUTOMATICO VARCHAR(1), "
+             "DIASBACKUP INTEGER, DATASTART TIMESTAMP, DATAPREVISTA TIMESTAMP, PASTA VARCHAR(255), "
+             "DATAULTIMOBACKUP DATE, HORAULTIMOBACKUP TIME, PRIMARY KEY (OPERADORAID))"});
 }
 
 void rn390(Step &s)
 {
     // The chart's accounts are replaced by its load; a chart not carried keeps them.
     s.Command(QStringLiteral("ALTER TABLE PLANOCONTAESTRUTURA ALTER COLUMN DESCRICAO TYPE VARCHAR(255)"));
-    const bool loaded = carregarPlanoConta(s, QStringLiteral("RN390"), QStringLiteral("RN-390"),
-                                           QStringLiteral("PLANO_RN390"), QStringLiteral("2016"));
+    const bool loaded = carregarPlanoConta(
+        s, QStringLiteral("RN390"), QStringLiteral("RN-390"), QStringLiteral("PLANO_RN390"), QStringLiteral("2016"));
     s.Command(QStringLiteral("ALTER TABLE BALANCETE ALTER COLUMN DESCRICAO TYPE VARCHAR(255)"), true);
     recriarBalancete(s, loaded, QStringLiteral("201601"));
 }
@@ -694,19 +764,21 @@ void v2800(Step &s)
 
 void v2810(Step &s)
 {
-    ignored(s, {"CREATE TABLE CPReceberIdentificador (CPReceberIdentificadorID bigint not null, Normativa VARCHAR(10), "
-                "Identificador VARCHAR(50), Descricao VARCHAR(200), Sequencia INTEGER, "
-                "CONSTRAINT CPReceberIdentificador_pkey PRIMARY KEY (CPReceberIdentificadorID))",
-                "CREATE INDEX CPReceberIdentificador_idx0 ON CPReceberIdentificador(Normativa, Identificador)"});
+    ignored(s,
+            {"CREATE TABLE CPReceberIdentificador (CPReceberIdentificadorID bigint not null, Normativa VARCHAR(10), "
+             "Identificador VARCHAR(50), Descricao VARCHAR(200), Sequencia INTEGER, "
+             "CONSTRAINT CPReceberIdentificador_pkey PRIMARY KEY (CPReceberIdentificadorID))",
+             "CREATE INDEX CPReceberIdentificador_idx0 ON CPReceberIdentificador(Normativa, Identificador)"});
 }
 
 void v2820(Step &s)
 {
-    ignored(s, {"CREATE TABLE CPReceber (CPReceberID bigint not null, OperadoraID VARCHAR(6) not null, "
-                "TrimestreID VARCHAR(6) not null, ReceitaProRata VARCHAR(1), CONSTRAINT CPReceber_pkey PRIMARY KEY "
-                "(CPReceberID))",
-                "ALTER TABLE CPReceber ADD CONSTRAINT fk_cpreceber_1 FOREIGN KEY (OperadoraID, TrimestreID) "
-                "REFERENCES Operadora(id_operadora, id_trimestre) ON UPDATE CASCADE ON DELETE CASCADE"});
+    ignored(s,
+            {"CREATE TABLE CPReceber (CPReceberID bigint not null, OperadoraID VARCHAR(6) not null, "
+             "TrimestreID VARCHAR(6) not null, ReceitaProRata VARCHAR(1), CONSTRAINT CPReceber_pkey PRIMARY KEY "
+             "(CPReceberID))",
+             "ALTER TABLE CPReceber ADD CONSTRAINT fk_cpreceber_1 FOREIGN KEY (OperadoraID, TrimestreID) "
+             "REFERENCES Operadora(id_operadora, id_trimestre) ON UPDATE CASCADE ON DELETE CASCADE"});
 }
 
 void cpReceberLancamento(Step &s)
@@ -723,10 +795,11 @@ void cpReceberLancamento(Step &s)
 
 void movPESLLancamento(Step &s)
 {
-    ignored(s, {"CREATE TABLE MovPESLLancamento (MovPESLLancamentoID bigint not null, ID_operadora Varchar(6), "
-                "AnoMes VARCHAR(6), Valor DECIMAL(15,2), Identificador VARCHAR(50), "
-                "CONSTRAINT MovPESLLancamento_pkey PRIMARY KEY (MovPESLLancamentoID))",
-                "CREATE INDEX MovPESLLancamento_idx0 ON MovPESLLancamento(ID_Operadora, AnoMes, Identificador)"});
+    ignored(s,
+            {"CREATE TABLE MovPESLLancamento (MovPESLLancamentoID bigint not null, ID_operadora Varchar(6), "
+             "AnoMes VARCHAR(6), Valor DECIMAL(15,2), Identificador VARCHAR(50), "
+             "CONSTRAINT MovPESLLancamento_pkey PRIMARY KEY (MovPESLLancamentoID))",
+             "CREATE INDEX MovPESLLancamento_idx0 ON MovPESLLancamento(ID_Operadora, AnoMes, Identificador)"});
 }
 
 void v2840(Step &s)
@@ -770,11 +843,12 @@ void v2900(Step &s)
 
 void v3040(Step &s)
 {
-    ignored(s, {"CREATE TABLE MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID INTEGER NOT NULL, ANO VARCHAR(4), CODIGO INTEGER "
-                "NOT NULL, "
-                "IDENTIFICADOR VARCHAR(60), DESCRICAO VARCHAR(255))",
-                "ALTER TABLE MOVIMENTACAODIOPS ADD PRIMARY KEY (MOVIMENTACAODIOPSID)",
-                "CREATE UNIQUE INDEX IDX_MOVIMENTACAODIOPS ON MOVIMENTACAODIOPS(ANO, CODIGO)"});
+    ignored(s,
+            {"CREATE TABLE MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID INTEGER NOT NULL, ANO VARCHAR(4), CODIGO INTEGER "
+             "NOT NULL, "
+             "IDENTIFICADOR VARCHAR(60), DESCRICAO VARCHAR(255))",
+             "ALTER TABLE MOVIMENTACAODIOPS ADD PRIMARY KEY (MOVIMENTACAODIOPSID)",
+             "CREATE UNIQUE INDEX IDX_MOVIMENTACAODIOPS ON MOVIMENTACAODIOPS(ANO, CODIGO)"});
     if (s.HasColumn(QStringLiteral("CPREPASSAR"), QStringLiteral("DESCRICAO"))) {
         s.Command(QStringLiteral("DELETE FROM CPREPASSAR WHERE IDENTIFICADOR = 'TOTAL'"));
         s.Commit();
@@ -878,8 +952,9 @@ void v3160(Step &s)
 
 void v3170(Step &s)
 {
-    raised(s, {"UPDATE FLUXO_CAIXA SET ID_SEQUENCIA = 'C00' WHERE ID_SEQUENCIA = 'C'",
-               "UPDATE TB_FLUXOCAIXA SET ID_SEQUENCIA = 'C00' WHERE ID_SEQUENCIA = 'C'"});
+    raised(s,
+           {"UPDATE FLUXO_CAIXA SET ID_SEQUENCIA = 'C00' WHERE ID_SEQUENCIA = 'C'",
+            "UPDATE TB_FLUXOCAIXA SET ID_SEQUENCIA = 'C00' WHERE ID_SEQUENCIA = 'C'"});
 }
 
 void v3180(Step &s)
@@ -984,8 +1059,9 @@ void v3610(Step &s)
 
 void v3650(Step &s)
 {
-    raised(s, {"UPDATE TB_LUCRO_PREJUIZO SET ID_SEQUENCIA = '08' WHERE ID_IDENTIFICADOR = 'OUTROS'",
-               "UPDATE LUCRO_PREJUIZO SET ID_SEQUENCIA = '08' WHERE ID_IDENTIFICADOR = 'OUTROS'"});
+    raised(s,
+           {"UPDATE TB_LUCRO_PREJUIZO SET ID_SEQUENCIA = '08' WHERE ID_IDENTIFICADOR = 'OUTROS'",
+            "UPDATE LUCRO_PREJUIZO SET ID_SEQUENCIA = '08' WHERE ID_IDENTIFICADOR = 'OUTROS'"});
 }
 
 void v3670(Step &s)
@@ -1067,12 +1143,20 @@ void dropIfPresent(Step &s, const QString &kind, const QString &name, const QStr
 
 void v4010(Step &s)
 {
-    for (const char *t : {"BI_ADMINISTRADORID", "BI_ATIVO_INVESTIMENTO_ID", "BI_BALANCETETMPID", "BI_ID",
-                          "BI_PLANOCONTAESTRUTURAID", "BI_PLANOCONTAPERIODOID"})
+    for (const char *t : {"BI_ADMINISTRADORID",
+                          "BI_ATIVO_INVESTIMENTO_ID",
+                          "BI_BALANCETETMPID",
+                          "BI_ID",
+                          "BI_PLANOCONTAESTRUTURAID",
+                          "BI_PLANOCONTAPERIODOID"})
         dropIfPresent(s, QStringLiteral("TRIGGER"), u8(t));
     s.Commit();
-    for (const char *g : {"ADMINISTRADORID_GEN", "ATIVO_INVESTIMENTO_ID_GEN", "BALANCETETMPID_GEN", "ID_GEN",
-                          "PLANOCONTAESTRUTURAID_GEN", "PLANOCONTAPERIODOID_GEN"})
+    for (const char *g : {"ADMINISTRADORID_GEN",
+                          "ATIVO_INVESTIMENTO_ID_GEN",
+                          "BALANCETETMPID_GEN",
+                          "ID_GEN",
+                          "PLANOCONTAESTRUTURAID_GEN",
+                          "PLANOCONTAPERIODOID_GEN"})
         dropIfPresent(s, QStringLiteral("GENERATOR"), u8(g));
     dropIfPresent(s, QStringLiteral("TABLE"), QStringLiteral("CPRECEBERIDENTIFICADOR"));
     dropIfPresent(s, QStringLiteral("COLUMN"), QStringLiteral("ID"), QStringLiteral("ATIVO_INVESTIMENTO"));
@@ -1097,7 +1181,10 @@ void v4010(Step &s)
     for (const auto &k : keys)
         criarIdAutoNumerado(s, u8(k.column), u8(k.table), k.dropFirst);
     for (const char *t : {"OPERADORA_TELEFONE", "DEPENDENCIA_TELEFONE", "REPRESENTANTE_TELEFONE"})
-        criarReferenciaCascata(s, u8(t), QStringLiteral("OPERADORA"), QStringLiteral("id_operadora, id_trimestre"),
+        criarReferenciaCascata(s,
+                               u8(t),
+                               QStringLiteral("OPERADORA"),
+                               QStringLiteral("id_operadora, id_trimestre"),
                                QStringLiteral("id_operadora, id_trimestre"));
 }
 
@@ -1140,9 +1227,12 @@ void deleteEmptyPESL(Step &s)
 
 void v4080(Step &s)
 {
-    static const char *towns[][3] = {{"150475", "PA", "Mojuí dos Campos"}, {"220672", "PI", "Nazária"},
-                                     {"422000", "SC", "Balneário Rincão"}, {"421265", "SC", "Pescaria Brava"},
-                                     {"431454", "RS", "Pinto Bandeira"},   {"500627", "MS", "Paraíso das Águas"}};
+    static const char *towns[][3] = {{"150475", "PA", "Mojuí dos Campos"},
+                                     {"220672", "PI", "Nazária"},
+                                     {"422000", "SC", "Balneário Rincão"},
+                                     {"421265", "SC", "Pescaria Brava"},
+                                     {"431454", "RS", "Pinto Bandeira"},
+                                     {"500627", "MS", "Paraíso das Águas"}};
     for (const auto &t : towns)
         if (!s.Value(QStringLiteral("SELECT 1 FROM TB_MUNICIPIO WHERE ID_MUNICIPIO = ?"), {u8(t[0]).toInt()}).isValid())
             s.Command(QStringLiteral("INSERT INTO TB_MUNICIPIO (ID_MUNICIPIO, ID_UF, DESCRICAO) VALUES (?, ?, ?)"),
@@ -1194,7 +1284,9 @@ void copy2016Into2017(Step &s)
     swallowed(s, [&] {
         s.Command(QStringLiteral("DELETE FROM MOVPESLLANCAMENTO WHERE IDENTIFICADOR IN (SELECT IDENTIFICADOR FROM "
                                  "MOVIMENTACAODIOPS WHERE ANO = '2017' AND CODIGO BETWEEN 0 AND 32)"));
-        copyMovementCodes(s, QStringLiteral("2016"), QStringLiteral("2017"),
+        copyMovementCodes(s,
+                          QStringLiteral("2016"),
+                          QStringLiteral("2017"),
                           QStringLiteral("AND (CODIGO BETWEEN 33 AND 60 OR CODIGO > 64)"));
     });
 }
@@ -1239,9 +1331,10 @@ void v4170(Step &s)
         return;
     s.Command(QStringLiteral("ALTER TABLE QuadroAnalitico ADD Codigo integer"));
     s.Commit();
-    raised(s, {"update QuadroAnalitico set Codigo=80 where Identificador='01'",
-               "update QuadroAnalitico set Codigo=81 where Identificador='02'",
-               "update QuadroAnalitico set Codigo=-1 where Identificador='03'"});
+    raised(s,
+           {"update QuadroAnalitico set Codigo=80 where Identificador='01'",
+            "update QuadroAnalitico set Codigo=81 where Identificador='02'",
+            "update QuadroAnalitico set Codigo=-1 where Identificador='03'"});
     s.Commit();
     raised(s, {"Alter TABLE QuadroAnalitico DROP Identificador", "Alter TABLE QuadroAnalitico DROP descricao"});
 }
@@ -1262,7 +1355,8 @@ void v4180(Step &s)
     if (!quarters.isEmpty())
         s.Message(QStringLiteral("O plano de contas teve uma alteração recente. Por isso é necessário que seja "
                                  "efetuado um recálculo do balancete para que o mesmo seja corrigido."),
-                  QStringLiteral("Recálculo Balancete"), KVMsg::OK | KVMsg::IconInformation);
+                  QStringLiteral("Recálculo Balancete"),
+                  KVMsg::OK | KVMsg::IconInformation);
     for (const QVariantList &q : quarters) {
         s.Command(QStringLiteral("DELETE FROM BALANCETE WHERE ID_OPERADORA = ? AND ID_TRIMESTRE = ? AND ID_CONTA IN ") +
                       in,
@@ -1329,7 +1423,8 @@ void newRN418Accounts(Step &s, const QStringList &lines)
             continue;
         if (s.Command(QStringLiteral("INSERT INTO PLANOCONTAESTRUTURA (PLANOCONTAESTRUTURAID, PLANOCONTAID, ID_CONTA, "
                                      "DESCRICAO, SINAL) VALUES (?, ?, ?, ?, ?)"),
-                      {id, f[0], f[1], f[2], f[3]}, true))
+                      {id, f[0], f[1], f[2], f[3]},
+                      true))
             ++id;
     }
     if (!s.Value(QStringLiteral("SELECT FIRST 1 1 FROM BALANCETE WHERE ID_CONTA IN ('3116', '4661')")).isValid())
@@ -1350,7 +1445,8 @@ void newRN418Accounts(Step &s, const QStringList &lines)
                 for (const QString &a : variants)
                     s.Command(QStringLiteral("INSERT INTO BALANCETE (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA, DESCRICAO) "
                                              "VALUES (?, ?, ?, ?)"),
-                              {q[0], q[1], a, f[2]}, true);
+                              {q[0], q[1], a, f[2]},
+                              true);
             }
             s.Call(Svc::RecalcularSaldo, q[0].toString(), q[1].toString());
             s.Call(Svc::ExcluirContaSemMovimento, q[0].toString(), q[1].toString(), true);
@@ -1414,7 +1510,8 @@ void v4400(Step &s)
     // The old key to TRIBUTO_CONTA is found through the catalogue, whatever its name.
     for (const QString &key : s.Constraints(QStringLiteral("TRIBUTO_SALDO"), QStringLiteral("FOREIGN KEY")))
         if (key == u"FK_TRIBUTO_SALDO_1" ||
-            (key != u"FK_TRIBUTO_SALDO" && s.Constraints(QStringLiteral("TRIBUTO_SALDO"), QStringLiteral("FOREIGN KEY"),
+            (key != u"FK_TRIBUTO_SALDO" && s.Constraints(QStringLiteral("TRIBUTO_SALDO"),
+                                                         QStringLiteral("FOREIGN KEY"),
                                                          QStringLiteral("TRIBUTO_CONTA"))
                                                .contains(key)))
             s.Command(QStringLiteral("ALTER TABLE TRIBUTO_SALDO DROP CONSTRAINT ") + key);
@@ -1477,13 +1574,14 @@ void v4640(Step &s)
 void v4660(Step &s)
 {
     s.ScriptOnce(QStringLiteral("ALTER TABLE OPERADORA ADD DTREGISTROCORRESPCEDIDA DATE;\nCOMMIT;"));
-    raised(s, {"UPDATE PLANOCONTAESTRUTURA SET DESCRICAO = '(-) Ajuste por Glosa', SINAL = '-' WHERE "
-               "PLANOCONTAID = 'RN435' AND ID_CONTA IN ('311112088', '311122088')",
-               "DELETE FROM PLANOCONTAESTRUTURA WHERE PLANOCONTAID = 'RN435' AND ID_CONTA IN "
-               "('311111066', '311112036', '311112046', '311112056', '311112066')",
-               "DELETE FROM BALANCETE WHERE ID_TRIMESTRE >= '201901' AND ID_CONTA IN "
-               "('311111066', '311112036', '311112046', '311112056', '311112066')",
-               "DELETE FROM PLANOCONTAESTRUTURA WHERE PLANOCONTAID = 'RN435' AND ID_CONTA = '31111203'"});
+    raised(s,
+           {"UPDATE PLANOCONTAESTRUTURA SET DESCRICAO = '(-) Ajuste por Glosa', SINAL = '-' WHERE "
+            "PLANOCONTAID = 'RN435' AND ID_CONTA IN ('311112088', '311122088')",
+            "DELETE FROM PLANOCONTAESTRUTURA WHERE PLANOCONTAID = 'RN435' AND ID_CONTA IN "
+            "('311111066', '311112036', '311112046', '311112056', '311112066')",
+            "DELETE FROM BALANCETE WHERE ID_TRIMESTRE >= '201901' AND ID_CONTA IN "
+            "('311111066', '311112036', '311112046', '311112056', '311112066')",
+            "DELETE FROM PLANOCONTAESTRUTURA WHERE PLANOCONTAID = 'RN435' AND ID_CONTA = '31111203'"});
     const QString adesao = QStringLiteral("Planos Coletivos por Adesão");
     s.Command(
         QStringLiteral("INSERT INTO PLANOCONTAESTRUTURA (PLANOCONTAESTRUTURAID, PLANOCONTAID, ID_CONTA, DESCRICAO, "
@@ -1494,7 +1592,8 @@ void v4660(Step &s)
         s.Command(
             QStringLiteral("INSERT INTO BALANCETE (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA, DESCRICAO, SALDO_ANTERIOR, "
                            "DEBITO, CREDITO, SALDO_FINAL) VALUES (?, '201901', '31111203', ?, 0, 0, 0, 0)"),
-            {o[0], adesao}, true);
+            {o[0], adesao},
+            true);
 }
 
 void v4670(Step &s)
@@ -1508,8 +1607,11 @@ void v4670(Step &s)
 
 void v4700(Step &s)
 {
-    ignored(s, {"DROP TABLE CONTRAPCORRESP2018", "DROP TABLE CONTRAPEVENTO2018",
-                "DROP GENERATOR GEN_CONTRAPCORRESP2018", "DROP GENERATOR GEN_CONTRAPEVENTO2018"});
+    ignored(s,
+            {"DROP TABLE CONTRAPCORRESP2018",
+             "DROP TABLE CONTRAPEVENTO2018",
+             "DROP GENERATOR GEN_CONTRAPCORRESP2018",
+             "DROP GENERATOR GEN_CONTRAPEVENTO2018"});
     s.Commit();
     s.ScriptOnce(
         TFOLTRADBUpdate::TemplateObjects({QStringLiteral("CONTRAPCORRESP2018"), QStringLiteral("CONTRAPEVENTO2018")}));
@@ -1520,7 +1622,8 @@ void chartYear(Step &s, const char *year)
     if (!s.Command(QStringLiteral(
                        "Insert Into PlanoContaPeriodo (PlanoContaPeriodoID, PlanoContaID, Periodo) values (?, ?, ?)"),
                    {s.NextId(QStringLiteral("PLANOCONTAPERIODO"), QStringLiteral("PLANOCONTAPERIODOID")),
-                    QStringLiteral("RN435"), u8(year)},
+                    QStringLiteral("RN435"),
+                    u8(year)},
                    true))
         s.Message(QStringLiteral("Erro: ") + s.LastError(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconStop);
 }
@@ -1544,13 +1647,18 @@ void v4720(Step &s)
 
 void v4733(Step &s)
 {
-    ignored(s, {"DROP TABLE CREDITOS_DEBITOS_CRC", "DROP TABLE CREDITOS_DEBITOS_CRC_TPL",
-                "DROP TABLE FUNDOS_INVESTIMENTOS_CRC", "DROP TABLE FUNDOS_INVESTIMENTOS_CRC_TPL",
-                "DROP GENERATOR GEN_CREDITOS_DEBITOS_CRC", "DROP GENERATOR GEN_FUNDOS_INVESTIMENTOS_CRC"});
+    ignored(s,
+            {"DROP TABLE CREDITOS_DEBITOS_CRC",
+             "DROP TABLE CREDITOS_DEBITOS_CRC_TPL",
+             "DROP TABLE FUNDOS_INVESTIMENTOS_CRC",
+             "DROP TABLE FUNDOS_INVESTIMENTOS_CRC_TPL",
+             "DROP GENERATOR GEN_CREDITOS_DEBITOS_CRC",
+             "DROP GENERATOR GEN_FUNDOS_INVESTIMENTOS_CRC"});
     s.Commit();
-    s.ScriptOnce(TFOLTRADBUpdate::TemplateObjects(
-                     {QStringLiteral("CREDITOS_DEBITOS_CRC"), QStringLiteral("CREDITOS_DEBITOS_CRC_TPL"),
-                      QStringLiteral("FUNDOS_INVESTIMENTOS_CRC"), QStringLiteral("FUNDOS_INVESTIMENTOS_CRC_TPL")}) +
+    s.ScriptOnce(TFOLTRADBUpdate::TemplateObjects({QStringLiteral("CREDITOS_DEBITOS_CRC"),
+                                                   QStringLiteral("CREDITOS_DEBITOS_CRC_TPL"),
+                                                   QStringLiteral("FUNDOS_INVESTIMENTOS_CRC"),
+                                                   QStringLiteral("FUNDOS_INVESTIMENTOS_CRC_TPL")}) +
                  QStringLiteral("\nCOMMIT;"));
     s.Command(QStringLiteral("DELETE FROM CREDITOS_DEBITOS_CRC_TPL"));
     s.Command(QStringLiteral("DELETE FROM FUNDOS_INVESTIMENTOS_CRC_TPL"));
@@ -1577,7 +1685,10 @@ void v4743(Step &s)
         QStringLiteral("SELECT sinal FROM planocontaestrutura WHERE PlanoContaID = ? and id_conta = ?"),
         {QStringLiteral("RN472"), QStringLiteral("41412")});
     if (sign.isValid() && sign.toString() != u"+-")
-        carregarPlanoConta(s, QStringLiteral("RN472"), QStringLiteral("RN-472"), QStringLiteral("PLANO_RN472"),
+        carregarPlanoConta(s,
+                           QStringLiteral("RN472"),
+                           QStringLiteral("RN-472"),
+                           QStringLiteral("PLANO_RN472"),
                            QStringLiteral("2022"));
 }
 
@@ -1631,9 +1742,11 @@ void v4747(Step &s)
         if (f.size() < 3 || !value.isValid())
             s.Message(QStringLiteral("A linha %1 da lista não tem conta, descrição e percentual. Conta: ").arg(i + 1) +
                           f.value(0),
-                      QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconStop);
+                      QStringLiteral("Erro"),
+                      KVMsg::OK | KVMsg::IconStop);
         else if (!s.Command(insert, {f[0].trimmed(), f[1].trimmed(), value}, true))
-            s.Message(s.LastError() + QStringLiteral(" Conta: ") + f[0].trimmed(), QStringLiteral("Erro"),
+            s.Message(s.LastError() + QStringLiteral(" Conta: ") + f[0].trimmed(),
+                      QStringLiteral("Erro"),
                       KVMsg::OK | KVMsg::IconStop);
     }
 }
@@ -1652,8 +1765,8 @@ void v4750(Step &s)
           << QStringLiteral("T00 400");
     for (const QString &p : pairs) {
         const QStringList f = p.split(u' ');
-        if (!s.Command(QStringLiteral("UPDATE fluxo_caixa SET codigo = ? WHERE id_sequencia = ?"), {f[1], f[0]},
-                       true)) {
+        if (!s.Command(
+                QStringLiteral("UPDATE fluxo_caixa SET codigo = ? WHERE id_sequencia = ?"), {f[1], f[0]}, true)) {
             s.Message(QStringLiteral("Erro: ") + s.LastError(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconStop);
             break;
         }
@@ -1762,11 +1875,12 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
          sql({"CREATE INDEX IDX_PLANOCONTAESTRUTURA ON PLANOCONTAESTRUTURA(PLANOCONTAID,ID_CONTA)",
               "CREATE INDEX IDX_BALANCETETMP ON BALANCETETMP(CONTA,COMPETENCIA)"},
              true)},
-        {QStringLiteral("2.7.7.0"), sql({"ALTER TABLE ACIONISTA ALTER COLUMN QUANTIDADE TYPE BIGINT",
-                                         "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_TOTAL TYPE BIGINT",
-                                         "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_USADAS TYPE BIGINT",
-                                         "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_RESTANTE TYPE BIGINT"},
-                                        true)},
+        {QStringLiteral("2.7.7.0"),
+         sql({"ALTER TABLE ACIONISTA ALTER COLUMN QUANTIDADE TYPE BIGINT",
+              "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_TOTAL TYPE BIGINT",
+              "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_USADAS TYPE BIGINT",
+              "ALTER TABLE ACIONISTA_TOTAL ALTER COLUMN QUOTAS_RESTANTE TYPE BIGINT"},
+             true)},
         {QStringLiteral("2.7.8.0"),
          [](Step &s) {
              if (!s.Pass().ran.contains(QStringLiteral("2.7.5.0")))
@@ -1778,22 +1892,24 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
         {QStringLiteral("2.8.2.0"), v2820},
         {QStringLiteral("2.8.3.0"), cpReceberLancamento},
         {QStringLiteral("2.8.4.0"), v2840},
-        {QStringLiteral("2.8.5.0"), sql({"ALTER TABLE ATIVO_IMOBILIARIO ADD ASSISTENCIAL VARCHAR(1)",
-                                         "ALTER TABLE ATIVO_INVESTIMENTO ADD EMISSOR VARCHAR(20)"},
-                                        true)},
+        {QStringLiteral("2.8.5.0"),
+         sql({"ALTER TABLE ATIVO_IMOBILIARIO ADD ASSISTENCIAL VARCHAR(1)",
+              "ALTER TABLE ATIVO_INVESTIMENTO ADD EMISSOR VARCHAR(20)"},
+             true)},
         {QStringLiteral("2.8.6.0"), sql({"ALTER TABLE OPERADORA ADD DTREGISTRO DATE"}, true)},
         {QStringLiteral("2.8.7.0"), v2870},
         {QStringLiteral("2.8.8.0"), v2880},
         {QStringLiteral("2.9.0.0"), v2900},
         {QStringLiteral("3.0.0.0"), service(Svc::AtualizarSequencia2016FluxoCaixa)},
-        {QStringLiteral("3.0.1.0"), sql({"ALTER TABLE COBERT_ASSIST ADD ValorOutrasCons DECIMAL(15,2)",
-                                         "ALTER TABLE COBERT_ASSIST ADD ValorOutrosExames DECIMAL(15,2)",
-                                         "ALTER TABLE COBERT_ASSIST ADD ValorOutrasTerapia DECIMAL(15,2)",
-                                         "ALTER TABLE COBERT_ASSIST ADD ValorOutrasIntern DECIMAL(15,2)",
-                                         "ALTER TABLE COBERT_ASSIST ADD ValorOutrosAtend DECIMAL(15,2)",
-                                         "ALTER TABLE COBERT_ASSIST ADD ValorOutrasDesp DECIMAL(15,2)",
-                                         "ALTER TABLE COBERT_ASSIST ADD ValorTTOutras DECIMAL(15,2)"},
-                                        true)},
+        {QStringLiteral("3.0.1.0"),
+         sql({"ALTER TABLE COBERT_ASSIST ADD ValorOutrasCons DECIMAL(15,2)",
+              "ALTER TABLE COBERT_ASSIST ADD ValorOutrosExames DECIMAL(15,2)",
+              "ALTER TABLE COBERT_ASSIST ADD ValorOutrasTerapia DECIMAL(15,2)",
+              "ALTER TABLE COBERT_ASSIST ADD ValorOutrasIntern DECIMAL(15,2)",
+              "ALTER TABLE COBERT_ASSIST ADD ValorOutrosAtend DECIMAL(15,2)",
+              "ALTER TABLE COBERT_ASSIST ADD ValorOutrasDesp DECIMAL(15,2)",
+              "ALTER TABLE COBERT_ASSIST ADD ValorTTOutras DECIMAL(15,2)"},
+             true)},
         {QStringLiteral("3.0.4.0"), v3040},
         {QStringLiteral("3.0.6.0"), sql({"Delete from MovPESLLancamento", "DROP TABLE MovPESLIdentificador"}, true)},
         {QStringLiteral("3.0.7.0"), v3070},
@@ -1833,9 +1949,10 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
               "'41111103', '41111104', '41111105', '41111106')"},
              false)},
         {QStringLiteral("3.7.1.0"), service(Svc::VerificarEstruturaMovPESL)},
-        {QStringLiteral("3.7.2.0"), sql({"CREATE UNIQUE INDEX IDX_MOVIMENTACAODIOPS ON MOVIMENTACAODIOPS(ANO,CODIGO)",
-                                         "CREATE UNIQUE INDEX IDX_CPRECEBER ON CPRECEBER(OPERADORAID,TRIMESTREID)"},
-                                        true)},
+        {QStringLiteral("3.7.2.0"),
+         sql({"CREATE UNIQUE INDEX IDX_MOVIMENTACAODIOPS ON MOVIMENTACAODIOPS(ANO,CODIGO)",
+              "CREATE UNIQUE INDEX IDX_CPRECEBER ON CPRECEBER(OPERADORAID,TRIMESTREID)"},
+             true)},
         {QStringLiteral("3.7.3.0"), sql({"ALTER TABLE ATIVO_INVESTIMENTO ADD VINCULADO varchar(1)"}, true)},
         {QStringLiteral("3.7.4.0"), v3740},
         {QStringLiteral("3.7.5.0"),
@@ -1857,7 +1974,10 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
         {QStringLiteral("4.0.6.0"),
          [](Step &s) {
              swallowed(s, [&] {
-                 carregarPlanoConta(s, QStringLiteral("RN418"), QStringLiteral("RN-418"), QStringLiteral("PLANO_RN418"),
+                 carregarPlanoConta(s,
+                                    QStringLiteral("RN418"),
+                                    QStringLiteral("RN-418"),
+                                    QStringLiteral("PLANO_RN418"),
                                     QStringLiteral("2017"));
              });
          }},
@@ -1897,10 +2017,12 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
          [](Step &s) { addColumnOnce(s, "OPERADORA", "BLOQUEAR_ENVIO_FINANCEIRO", "VARCHAR(1)"); }},
         {QStringLiteral("4.2.9.0"),
          [](Step &s) {
+             // clang-format off
              addColumns(s, "COBERT_ASSIST", {"VALORCONSULTAAC", "VALOREXAMEAC"}, "DECIMAL(15,2)");
              addColumns(s, "COBERT_ASSIST", {"VALORTERAPIAAC"}, "DECIMAL(15,1)");
              addColumns(s, "COBERT_ASSIST", {"VALORINTERNAC", "VALORATENDIMENTOAC", "VALORDESPESASAC", "TOTALAC"},
                         "DECIMAL(15,2)");
+             // clang-format on
          }},
         {QStringLiteral("4.3.0.0"), v4300},
         {QStringLiteral("4.3.1.0"),
@@ -1935,8 +2057,8 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
         {QStringLiteral("4.3.6.0"), v4360},
         {QStringLiteral("4.3.7.0"),
          [](Step &s) {
-             addColumns(s, "IDADE_SALDO_ATIVO_IN24", {"CREDITO_OPERADORAS_PRE", "CREDITO_OPERADORAS_POS"},
-                        "DECIMAL(15,2)");
+             addColumns(
+                 s, "IDADE_SALDO_ATIVO_IN24", {"CREDITO_OPERADORAS_PRE", "CREDITO_OPERADORAS_POS"}, "DECIMAL(15,2)");
          }},
         {QStringLiteral("4.3.8.0"), v4380},
         {QStringLiteral("4.4.0.0"), v4400},
@@ -1946,8 +2068,13 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
         {QStringLiteral("4.4.4.0"), v4440},
         {QStringLiteral("4.4.5.0"),
          [](Step &s) {
-             addColumns(s, "COBERT_ASSIST",
-                        {"VALORCONSULTACC", "VALOREXAMECC", "VALORINTERNCC", "VALORATENDIMENTOCC", "VALORDESPESASCC",
+             addColumns(s,
+                        "COBERT_ASSIST",
+                        {"VALORCONSULTACC",
+                         "VALOREXAMECC",
+                         "VALORINTERNCC",
+                         "VALORATENDIMENTOCC",
+                         "VALORDESPESASCC",
                          "TOTALCC"},
                         "DECIMAL(15,2)");
          }},
@@ -1956,9 +2083,15 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
          [](Step &s) { addColumns(s, "COBERT_ASSIST", {"VALORTERAPIACC"}, "DECIMAL(15, 2)"); }},
         {QStringLiteral("4.4.9.0"),
          [](Step &s) {
-             addColumns(s, "COBERT_ASSIST",
-                        {"VALORCONSULTAEI", "VALORTERAPIAEI", "VALOREXAMEEI", "VALORINTERNEI", "VALORATENDIMENTOEI",
-                         "VALORDESPESASEI", "TOTALEI"},
+             addColumns(s,
+                        "COBERT_ASSIST",
+                        {"VALORCONSULTAEI",
+                         "VALORTERAPIAEI",
+                         "VALOREXAMEEI",
+                         "VALORINTERNEI",
+                         "VALORATENDIMENTOEI",
+                         "VALORDESPESASEI",
+                         "TOTALEI"},
                         "DECIMAL(15,2)");
          }},
         {QStringLiteral("4.5.0.0"), [](Step &s) { removeChart(s, QStringLiteral("RNXXX"), QString()); }},
@@ -1967,7 +2100,10 @@ QHash<QString, TFOLTRADBUpdateAction> Actions()
         {QStringLiteral("4.6.2.0"),
          [](Step &s) {
              removeChart(s, QStringLiteral("RN435"), QStringLiteral("PLANO_RN435"));
-             carregarPlanoConta(s, QStringLiteral("RN435"), QStringLiteral("RN-435"), QStringLiteral("PLANO_RN435"),
+             carregarPlanoConta(s,
+                                QStringLiteral("RN435"),
+                                QStringLiteral("RN-435"),
+                                QStringLiteral("PLANO_RN435"),
                                 QStringLiteral("2019"));
          }},
         {QStringLiteral("4.6.3.0"),

@@ -65,7 +65,8 @@ bool Gravar(const QString &typedVersion)
         ui.MessageBox(QStringLiteral("A versão \"%1\" é inválida. Informe apenas números separados por ponto, "
                                      "por exemplo 4.7.6.1.")
                           .arg(typedVersion),
-                      kCaption, KVMsg::OK | KVMsg::IconWarning);
+                      kCaption,
+                      KVMsg::OK | KVMsg::IconWarning);
         return false;
     }
     TKVDBUpdate updater;

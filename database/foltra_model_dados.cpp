@@ -46,8 +46,10 @@ void Tdmdb2::ConfigureAPIClient()
     m_apiClient->BasicAuthentication().Password = KVNetSettings::Value(KVNetSettings::APIServerPassword);
 }
 
-QString Tdmdb2::GetFieldValue(const QString &cKeyFieldName, const QVariant &cKeyFieldValue,
-                              const QString &cReturnFieldName, const QString &cSearchTableName)
+QString Tdmdb2::GetFieldValue(const QString &cKeyFieldName,
+                              const QVariant &cKeyFieldValue,
+                              const QString &cReturnFieldName,
+                              const QString &cSearchTableName)
 {
     const QString tabela = cSearchTableName.trimmed();
     const QString chave = cKeyFieldName.trimmed();

@@ -24,7 +24,9 @@ public:
     // cKeyFieldName equals the value; "?" when no row matches. The table and columns
     // must exist in the open database (names are never taken as SQL otherwise); the
     // value is a bound parameter. Raises EKVError for an unknown table or column.
-    QString GetFieldValue(const QString &cKeyFieldName, const QVariant &cKeyFieldValue, const QString &cReturnFieldName,
+    QString GetFieldValue(const QString &cKeyFieldName,
+                          const QVariant &cKeyFieldValue,
+                          const QString &cReturnFieldName,
                           const QString &cSearchTableName);
 
 private:

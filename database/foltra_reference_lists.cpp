@@ -41,7 +41,8 @@ QString checkCode(const TReferenceList &list, const QString &code, const QString
         throw lineError(fileName, line, QStringLiteral("o código \"%1\" não é um número").arg(code));
     if (!list.integerCode) {
         if (code.size() > list.codeLength)
-            throw lineError(fileName, line,
+            throw lineError(fileName,
+                            line,
                             QStringLiteral("o código %1 tem %2 dígitos e o máximo é %3")
                                 .arg(code)
                                 .arg(code.size())
@@ -53,7 +54,8 @@ QString checkCode(const TReferenceList &list, const QString &code, const QString
     if (!ok || value > std::numeric_limits<qint32>::max())
         throw lineError(fileName, line, QStringLiteral("o código %1 é grande demais").arg(code));
     if (value == list.reservedCode)
-        throw lineError(fileName, line,
+        throw lineError(fileName,
+                        line,
                         QStringLiteral("o código %1 é reservado: todo banco de dados já tem essa linha").arg(value));
     return QString::number(value);
 }
@@ -63,7 +65,8 @@ QString checkPercentage(const QString &text, const QString &fileName, int line)
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,2})(?:[.,]([0-9]{1,6}))?$"));
     const auto m = form.match(text);
     if (!m.hasMatch())
-        throw lineError(fileName, line,
+        throw lineError(fileName,
+                        line,
                         QStringLiteral("o percentual \"%1\" deve ser um número com até 2 dígitos antes da vírgula e "
                                        "até 6 depois")
                             .arg(text));
@@ -99,7 +102,9 @@ void insertRows(QSqlDatabase &db, const TReferenceList &list, const QList<TRow> 
     // A code kept while the list was missing gets its description: the user's rows
     // that name it stay where they are.
     const QString sql = QStringLiteral("UPDATE OR INSERT INTO %1 (%2, %3%4) VALUES (?, ?%5) MATCHING (%2)")
-                            .arg(list.table, list.codeColumn, list.descriptionColumn,
+                            .arg(list.table,
+                                 list.codeColumn,
+                                 list.descriptionColumn,
                                  withPercentage ? QStringLiteral(", ") + list.percentageColumn : QString(),
                                  withPercentage ? QStringLiteral(", ?") : QString());
     if (!q.prepare(sql))
@@ -173,6 +178,7 @@ QString refusalKey(const TLoadResult &r)
 const QList<TReferenceList> &Lists()
 {
     static const QList<TReferenceList> lists{
+        // clang-format off
         {QStringLiteral("TB_CARGO"), QStringLiteral("TB_CARGO.csv"), QStringLiteral("cargos"),
          QStringLiteral("ID_CARGO"), QStringLiteral("DESCRICAO"), true, 0, 50, QString(), -1,
          QStringLiteral("a tabela de cargos da ANS para o DIOPS (os cargos de administradores e representantes)"),
@@ -191,6 +197,7 @@ const QList<TReferenceList> &Lists()
          QStringLiteral("a lista de contas da ANS para o quadro do risco de mercado do capital baseado em riscos "
                         "(Risco de Mercado - ALM), com o fator de risco de cada conta"),
          QStringLiteral("uma conta")},
+        // clang-format on
     };
     return lists;
 }
@@ -212,7 +219,8 @@ QList<TRow> Read(const TReferenceList &list, const QByteArray &bytes, const QStr
                                                            : QStringLiteral("conta;descrição;percentual");
     if (text.lines.isEmpty() && text.invalidUtf8Line == 0)
         throw lineError(
-            fileName, 1,
+            fileName,
+            1,
             QStringLiteral("o arquivo está vazio; a primeira linha deve ser o cabeçalho \"%1\"").arg(header));
 
     QList<TRow> rows;
@@ -227,27 +235,29 @@ QList<TRow> Read(const TReferenceList &list, const QByteArray &bytes, const QStr
         if (!headerSeen) {
             // A data line in its place means the header is missing: it is not passed over.
             if (isNumber(parts.first().trimmed()))
-                throw lineError(fileName, number,
-                                QStringLiteral("a primeira linha deve ser o cabeçalho \"%1\"").arg(header));
+                throw lineError(
+                    fileName, number, QStringLiteral("a primeira linha deve ser o cabeçalho \"%1\"").arg(header));
             headerSeen = true;
             continue;
         }
         if (parts.size() != fields)
-            throw lineError(fileName, number,
+            throw lineError(fileName,
+                            number,
                             QStringLiteral("a linha deve ter %1 campos separados por \";\" e tem %2")
                                 .arg(fields)
                                 .arg(parts.size()));
         TRow row;
         row.code = checkCode(list, parts[0].trimmed(), fileName, number);
         if (const auto it = seen.constFind(row.code); it != seen.constEnd())
-            throw lineError(fileName, number,
-                            QStringLiteral("o código %1 já aparece na linha %2").arg(row.code).arg(it.value()));
+            throw lineError(
+                fileName, number, QStringLiteral("o código %1 já aparece na linha %2").arg(row.code).arg(it.value()));
         seen.insert(row.code, number);
         row.description = parts[1].trimmed();
         if (row.description.isEmpty())
             throw lineError(fileName, number, QStringLiteral("a descrição está vazia"));
         if (row.description.size() > list.descriptionLength)
-            throw lineError(fileName, number,
+            throw lineError(fileName,
+                            number,
                             QStringLiteral("a descrição tem %1 caracteres e o máximo é %2")
                                 .arg(row.description.size())
                                 .arg(list.descriptionLength));
@@ -258,7 +268,8 @@ QList<TRow> Read(const TReferenceList &list, const QByteArray &bytes, const QStr
     if (text.invalidUtf8Line != 0)
         throw lineError(fileName, text.invalidUtf8Line, QStringLiteral("o texto não é UTF-8 válido"));
     if (rows.isEmpty())
-        throw lineError(fileName, static_cast<int>(text.lines.size()) + 1,
+        throw lineError(fileName,
+                        static_cast<int>(text.lines.size()) + 1,
                         QStringLiteral("o arquivo não tem nenhuma linha depois do cabeçalho"));
     return rows;
 }
@@ -320,7 +331,8 @@ void LoadAllAndReport(QSqlDatabase &db)
             QStringLiteral("\n\nCorrija os arquivos na pasta %1; eles serão carregados quando o banco de dados for "
                            "aberto novamente.")
                 .arg(QDir::toNativeSeparators(folder)),
-        QStringLiteral("Listas de referência"), KVMsg::OK | KVMsg::IconWarning);
+        QStringLiteral("Listas de referência"),
+        KVMsg::OK | KVMsg::IconWarning);
 }
 
 void LoadAllAndReport(const QString &databaseFile)
@@ -439,7 +451,9 @@ void GuardarCodigoSemLista(const QString &table, const QString &code)
     }
     if (!number)
         throw EKVError(QStringLiteral("O código \"%1\" não pode ser guardado na lista de %2 (%3): %4.")
-                           .arg(trimmed, list.caption, list.table,
+                           .arg(trimmed,
+                                list.caption,
+                                list.table,
                                 list.integerCode
                                     ? QStringLiteral("o código deve ser um número inteiro")
                                     : QStringLiteral("o código deve ter de 1 a %1 dígitos").arg(list.codeLength)));

@@ -132,7 +132,9 @@ bool AutoUpdateEnabled()
     return app->HasVar(KVAppVars::AutoUpdate) && KVString::ToBoolean(app->GetVar(KVAppVars::AutoUpdate).toString());
 }
 
-TDecision Decide(const QString &idAplicativo, const QString &runningVersion, bool preRelease,
+TDecision Decide(const QString &idAplicativo,
+                 const QString &runningVersion,
+                 bool preRelease,
                  const TLatestVersionFetcher &fetchLatest)
 {
     TDecision decision;

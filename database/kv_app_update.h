@@ -53,7 +53,9 @@ struct TDecision {
 // to the API server setting for the call and put back afterwards. Never raises: any
 // failure means no update.
 using TLatestVersionFetcher = std::function<QString(const QString &id, const QString &channel)>;
-TDecision Decide(const QString &idAplicativo, const QString &runningVersion, bool preRelease,
+TDecision Decide(const QString &idAplicativo,
+                 const QString &runningVersion,
+                 bool preRelease,
                  const TLatestVersionFetcher &fetchLatest);
 // The fetcher over the API server (TAplicativo).
 TLatestVersionFetcher ApiServerFetcher();

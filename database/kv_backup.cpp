@@ -82,8 +82,10 @@ void TKVBackup::removeLeftovers(const QString &database)
         return;
     const QString previousTag = QFileInfo(PrefixoAnterior(database)).fileName();
     QStringList tags;
-    for (const QString &prefix : {PrefixoRestauracao(database), PrefixoCompactacao(database),
-                                  PrefixoReparacao(database), PrefixoNovo(database)}) {
+    for (const QString &prefix : {PrefixoRestauracao(database),
+                                  PrefixoCompactacao(database),
+                                  PrefixoReparacao(database),
+                                  PrefixoNovo(database)}) {
         tags << QFileInfo(prefix).fileName();
         // The lock file a work file had while the engine checked it.
         tags << QStringLiteral(".") + QFileInfo(prefix).fileName();

@@ -47,8 +47,10 @@ bool sameFile(const QString &a, const QString &b)
 QString fbeFixRelative(const QString &folder, const QString &file) { return QDir(folder).relativeFilePath(file); }
 
 // Character-set switches of the engine's tool; it accepts them on the restore only.
-const QStringList kFixFss{QStringLiteral("-FIX_FSS_METADATA"), QStringLiteral("ISO8859_1"),
-                          QStringLiteral("-FIX_FSS_DATA"), QStringLiteral("ISO8859_1")};
+const QStringList kFixFss{QStringLiteral("-FIX_FSS_METADATA"),
+                          QStringLiteral("ISO8859_1"),
+                          QStringLiteral("-FIX_FSS_DATA"),
+                          QStringLiteral("ISO8859_1")};
 
 } // namespace
 
@@ -191,8 +193,12 @@ bool TKVFBEFix::Backup(const QString &bancoOrigem, const QString &bancoDestino)
     const QString origem = QFileInfo(bancoOrigem.trimmed()).absoluteFilePath();
     const QString pasta = QFileInfo(origem).absolutePath();
     return run(GBakPath(),
-               {QStringLiteral("-g"), QStringLiteral("-b"), QStringLiteral("-z"), QStringLiteral("-l"),
-                QStringLiteral("-v"), fbeFixRelative(pasta, origem),
+               {QStringLiteral("-g"),
+                QStringLiteral("-b"),
+                QStringLiteral("-z"),
+                QStringLiteral("-l"),
+                QStringLiteral("-v"),
+                fbeFixRelative(pasta, origem),
                 fbeFixRelative(pasta, QFileInfo(bancoDestino.trimmed()).absoluteFilePath())},
                pasta) == 0;
 }
@@ -228,9 +234,14 @@ bool TKVFBEFix::Compactar(const QString &databaseName)
 
     const QString rebuilt = beside.filePath(QStringLiteral("compactado.") + QFileInfo(database).suffix());
     const QString pasta = QFileInfo(database).absolutePath();
-    QStringList restore{QStringLiteral("-c"),   QStringLiteral("-z"),          QStringLiteral("-v"),
-                        QStringLiteral("-rep"), QStringLiteral("-p"),          QStringLiteral("4096"),
-                        intermediate,           fbeFixRelative(pasta, rebuilt)};
+    QStringList restore{QStringLiteral("-c"),
+                        QStringLiteral("-z"),
+                        QStringLiteral("-v"),
+                        QStringLiteral("-rep"),
+                        QStringLiteral("-p"),
+                        QStringLiteral("4096"),
+                        intermediate,
+                        fbeFixRelative(pasta, rebuilt)};
     restore << kFixFss;
     if (run(GBakPath(), restore, pasta) != 0)
         return false;

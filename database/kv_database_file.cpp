@@ -124,8 +124,10 @@ TKVDatabaseFile::TConteudo TKVDatabaseFile::Verificar(const QString &fileName, Q
         conn->Open();
         QString key;
         if (KVData::ExistTable(conn, QStringLiteral("DBINFO"))) {
-            auto qry = KVData::CreateQuery(QStringLiteral("SELECT APPKEY FROM DBINFO"), true,
-                                           QStringLiteral("ler a chave do programa no banco de dados"), conn);
+            auto qry = KVData::CreateQuery(QStringLiteral("SELECT APPKEY FROM DBINFO"),
+                                           true,
+                                           QStringLiteral("ler a chave do programa no banco de dados"),
+                                           conn);
             if (!qry->Eof())
                 key = qry->FieldByName(QStringLiteral("APPKEY")).toString().trimmed();
         }
@@ -152,7 +154,10 @@ TKVDatabaseFile::TConteudo TKVDatabaseFile::Verificar(const QString &fileName, Q
 
 bool TKVDatabaseFile::ExchangeNames(const QString &a, const QString &b)
 {
-    return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+    return ::renameat2(AT_FDCWD,
+                       QFile::encodeName(a).constData(),
+                       AT_FDCWD,
+                       QFile::encodeName(b).constData(),
                        RENAME_EXCHANGE) == 0;
 }
 

@@ -99,8 +99,8 @@ inline constexpr TKVServiceKey<void(const QString &PlanoContaID, const QString &
 inline constexpr TKVServiceKey<void(const QString &PlanoContaID, const QString &Periodo)> InserirNovoPlanoContaPeriodo{
     "TPlanoContaPeriodoDAL.InserirNovo"};
 // Replaces the chart's accounts by those of the chart resource (all or nothing).
-inline constexpr TKVServiceKey<void(const QString &PlanoContaID, const QString &NomeRecurso,
-                                    const QString &DescricaoPlano)>
+inline constexpr TKVServiceKey<void(
+    const QString &PlanoContaID, const QString &NomeRecurso, const QString &DescricaoPlano)>
     CriarNovoPlanoContaEstrutura{"TPlanoContaEstruturaDAL.CriarNovo"};
 inline constexpr TKVServiceKey<bool(const QString &PlanoContaID, const QString &Conta)> ContaExistsPlanoContaEstrutura{
     "TPlanoContaEstruturaDAL.ContaExists"};

@@ -26,7 +26,9 @@ TKVQueryPtr openRow(const QString &operadora, const QString &columns)
     return qry;
 }
 
-void exec(const QString &sql, const QString &operadora, const QList<QPair<QString, QVariant>> &params,
+void exec(const QString &sql,
+          const QString &operadora,
+          const QList<QPair<QString, QVariant>> &params,
           const QString &purpose)
 {
     auto qry = KVData::CreateQuery();
@@ -77,7 +79,9 @@ bool TZQBackupLib::SalvarDadosBackup(const QString &pasta) const
 {
     const QString operadora = GetOperadoraID();
     if (openRow(operadora, QStringLiteral("OPERADORAID"))->Eof())
-        exec(QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID) VALUES (:pOperadoraID)"), operadora, {},
+        exec(QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID) VALUES (:pOperadoraID)"),
+             operadora,
+             {},
              QStringLiteral("criar as configurações de backup"));
     QString folder = pasta.trimmed();
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
@@ -153,13 +157,16 @@ void TZQBackupLib::SetQtdDiasBackup(int qtdDias) const
 void TZQBackupLib::SetBackupAutomatico(bool backupAutomatico) const
 {
     if (backupAutomatico)
-        exec(QStringLiteral("UPDATE BACKUPCONFIG SET BACKUPAUTOMATICO = 'S'") + kWhere, GetOperadoraID(), {},
+        exec(QStringLiteral("UPDATE BACKUPCONFIG SET BACKUPAUTOMATICO = 'S'") + kWhere,
+             GetOperadoraID(),
+             {},
              QStringLiteral("gravar o backup automático"));
     else
         exec(QStringLiteral("UPDATE BACKUPCONFIG SET BACKUPAUTOMATICO = 'N', DIASBACKUP = 0, "
                             "DATASTART = :pStart, DATAPREVISTA = :pPrevista") +
                  kWhere,
-             GetOperadoraID(), {{QStringLiteral("pStart"), nullDate()}, {QStringLiteral("pPrevista"), nullDate()}},
+             GetOperadoraID(),
+             {{QStringLiteral("pStart"), nullDate()}, {QStringLiteral("pPrevista"), nullDate()}},
              QStringLiteral("gravar o backup automático"));
 }
 
@@ -171,7 +178,8 @@ void TZQBackupLib::AtualizarDataBase() const
         return;
     const int dias = qry->FieldByName(QStringLiteral("DIASBACKUP")).toInt();
     const QDate base = QDate::currentDate();
-    exec(QStringLiteral("UPDATE BACKUPCONFIG SET DATASTART = :pStart, DATAPREVISTA = :pPrevista") + kWhere, operadora,
+    exec(QStringLiteral("UPDATE BACKUPCONFIG SET DATASTART = :pStart, DATAPREVISTA = :pPrevista") + kWhere,
+         operadora,
          {{QStringLiteral("pStart"), base}, {QStringLiteral("pPrevista"), base.addDays(dias)}},
          QStringLiteral("avançar a agenda do backup"));
 }
@@ -190,7 +198,9 @@ TZQBackupConfig TZQBackupLib::LerConfig(bool criar) const
     auto qry = openRow(operadora, QStringLiteral("*"));
     if (qry->Eof()) {
         if (criar)
-            exec(QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID) VALUES (:pOperadoraID)"), operadora, {},
+            exec(QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID) VALUES (:pOperadoraID)"),
+                 operadora,
+                 {},
                  QStringLiteral("criar as configurações de backup"));
         return config;
     }

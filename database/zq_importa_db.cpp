@@ -51,7 +51,9 @@ TKVConnection *openFile(const QString &fileName, const QString &id, ConnectionGu
     return conn;
 }
 
-TKVQueryPtr select(TKVConnection *conn, const QString &sql, const QMap<QString, QVariant> &params = {},
+TKVQueryPtr select(TKVConnection *conn,
+                   const QString &sql,
+                   const QMap<QString, QVariant> &params = {},
                    const QString &purpose = QString())
 {
     auto qry = KVData::CreateQuery(conn);
@@ -139,10 +141,13 @@ QList<TZQImportaDB::Par> TZQImportaDB::ListarOperadorasCompetencias(const QStrin
     auto qry = select(conn,
                       QStringLiteral("SELECT ID_OPERADORA, ID_TRIMESTRE, NOME, CPF_CNPJ FROM OPERADORA "
                                      "ORDER BY ID_OPERADORA, ID_TRIMESTRE"),
-                      {}, QStringLiteral("ler as operadoras do banco de dados"));
+                      {},
+                      QStringLiteral("ler as operadoras do banco de dados"));
     QList<Par> pairs;
     for (; !qry->Eof(); qry->Next())
-        pairs.append({qry->FieldValue(0).toString(), qry->FieldValue(1).toString(), qry->FieldValue(2).toString(),
+        pairs.append({qry->FieldValue(0).toString(),
+                      qry->FieldValue(1).toString(),
+                      qry->FieldValue(2).toString(),
                       qry->FieldValue(3).toString()});
     return pairs;
 }
@@ -165,9 +170,10 @@ void TZQImportaDB::loadCatalogue()
     QStringList skip = TabelasNaoImportar();
     skip << QStringLiteral("SYSSEQUENCE") << QStringLiteral("SYSSEQUENCELOG");
 
-    auto rel = select(m_target, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), RDB$RELATION_ID FROM RDB$RELATIONS "
-                                               "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL "
-                                               "ORDER BY RDB$RELATION_ID"));
+    auto rel = select(m_target,
+                      QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), RDB$RELATION_ID FROM RDB$RELATIONS "
+                                     "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL "
+                                     "ORDER BY RDB$RELATION_ID"));
     for (; !rel->Eof(); rel->Next()) {
         auto t = std::make_unique<Table>();
         t->name = rel->FieldValue(0).toString().toUpper();
@@ -294,8 +300,9 @@ qint64 TZQImportaDB::nextKey(Table &t)
         t.next = (qry->Eof() || qry->FieldValue(0).isNull() ? 0 : qry->FieldValue(0).toLongLong()) + 1;
         if (!t.generator.isEmpty()) {
             // Above what the generator has handed out too; GEN_ID with step 0 moves nothing.
-            const qint64 current = select(m_target, QStringLiteral("SELECT GEN_ID(") + t.generator +
-                                                        QStringLiteral(", 0) FROM RDB$DATABASE"))
+            const qint64 current = select(m_target,
+                                          QStringLiteral("SELECT GEN_ID(") + t.generator +
+                                              QStringLiteral(", 0) FROM RDB$DATABASE"))
                                        ->FieldValue(0)
                                        .toLongLong();
             t.next = std::max(t.next, current + 1);
@@ -314,8 +321,9 @@ void TZQImportaDB::advanceGenerators()
     for (const auto &t : m_tables) {
         if (t->generator.isEmpty() || t->lastKey == 0)
             continue;
-        const qint64 current = select(m_target, QStringLiteral("SELECT GEN_ID(") + t->generator +
-                                                    QStringLiteral(", 0) FROM RDB$DATABASE"))
+        const qint64 current = select(m_target,
+                                      QStringLiteral("SELECT GEN_ID(") + t->generator +
+                                          QStringLiteral(", 0) FROM RDB$DATABASE"))
                                    ->FieldValue(0)
                                    .toLongLong();
         if (current >= t->lastKey)
@@ -335,7 +343,9 @@ void TZQImportaDB::advanceGenerators()
 void TZQImportaDB::copyRows(Table &t, const QString &where, const QMap<QString, QVariant> &params)
 {
     // A table the source lacks ends the run with the engine's message.
-    auto src = select(m_source, QStringLiteral("SELECT * FROM ") + t.name + where, params,
+    auto src = select(m_source,
+                      QStringLiteral("SELECT * FROM ") + t.name + where,
+                      params,
                       QStringLiteral("ler a tabela ") + t.name + QStringLiteral(" do banco a ser importado"));
     if (src->Eof())
         return;
@@ -450,7 +460,8 @@ void TZQImportaDB::deletePair(const TZQImportaOPCP &pair)
                                      fk.cols.first() + QStringLiteral(" IN (SELECT ") + t->keyCol +
                                      QStringLiteral(" FROM ") + t->name + QStringLiteral(" WHERE ") + pairWhere +
                                      QStringLiteral(")"),
-                                 pq, c->name);
+                                 pq,
+                                 c->name);
                 }
             exec(QStringLiteral("DELETE FROM ") + t->name + QStringLiteral(" WHERE ") + pairWhere, pq, t->name);
         } else if (!t->monthCol.isEmpty()) {
@@ -511,7 +522,8 @@ void TZQImportaDB::copyPair(const TZQImportaOPCP &pair)
                     continue;
                 child = true;
                 for (auto it = parent->keyMap.cbegin(); it != parent->keyMap.cend(); ++it)
-                    copyRows(t, QStringLiteral(" WHERE ") + fk.cols.first() + QStringLiteral(" = :pChave"),
+                    copyRows(t,
+                             QStringLiteral(" WHERE ") + fk.cols.first() + QStringLiteral(" = :pChave"),
                              {{QStringLiteral("pChave"), it.key()}});
             }
             // Anything else is shared by every operator: copied only into an empty table.

@@ -44,6 +44,7 @@ private:
 
 void Register()
 {
+    // clang-format off
     KVServiceRegistry::Register(ShellDatabaseServices::RecalcularLucroPrejuizo,
                                 [](const QString &operadora, const QString &trimestre) {
                                     TLucro_PrejuizoDAL().Recalcular(operadora, trimestre);
@@ -69,6 +70,7 @@ void Register()
         const TTrimestreDoServico atual(trimestre);
         TCorresponsabilidadeCedida(trimestre).VerificarSeExisteAnoMes();
     });
+    // clang-format on
 }
 
 } // namespace FinancialServices

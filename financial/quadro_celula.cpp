@@ -21,7 +21,10 @@ int Gravar(const TLinha &linha, const QString &coluna, const TKVCurrency &valor,
     return q->RowsAffected();
 }
 
-void GravarExistente(const TLinha &linha, const QString &coluna, const TKVCurrency &valor, const QString &purpose,
+void GravarExistente(const TLinha &linha,
+                     const QString &coluna,
+                     const TKVCurrency &valor,
+                     const QString &purpose,
                      const QString &ausente)
 {
     if (Gravar(linha, coluna, valor, purpose) != 1)

@@ -23,13 +23,18 @@ struct TLinha {
 int Gravar(const TLinha &linha, const QString &coluna, const TKVCurrency &valor, const QString &purpose);
 // Writes the amount of a row the window shows, which must still be the one row of its
 // key; raises EKVError with ausente when it is not (the row was deleted meanwhile).
-void GravarExistente(const TLinha &linha, const QString &coluna, const TKVCurrency &valor, const QString &purpose,
+void GravarExistente(const TLinha &linha,
+                     const QString &coluna,
+                     const TKVCurrency &valor,
+                     const QString &purpose,
                      const QString &ausente);
 // True when the table holds any row of the operator's quarter.
 bool TemTrimestre(const QString &tabela, const QString &operadora, const QString &trimestre, const QString &purpose);
 // Deletes every row of the operator's quarter from the table; raises EKVError with
 // purpose when the engine refuses the statement.
-void ExcluirTrimestre(const QString &tabela, const QString &operadora, const QString &trimestre,
+void ExcluirTrimestre(const QString &tabela,
+                      const QString &operadora,
+                      const QString &trimestre,
                       const QString &purpose);
 
 } // namespace QuadroCelula

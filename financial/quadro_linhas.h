@@ -37,8 +37,8 @@ bool ValorEditavel(const std::vector<TLinha> &linhas, int linha, const QString &
 template <class TLinha>
 const TLinha &DoIdentificador(const std::vector<TLinha> &linhas, const QString &identificador, const QString &ausente)
 {
-    const auto linha = std::find_if(linhas.begin(), linhas.end(),
-                                    [&](const TLinha &l) { return l.identificador == identificador; });
+    const auto linha = std::find_if(
+        linhas.begin(), linhas.end(), [&](const TLinha &l) { return l.identificador == identificador; });
     if (linha == linhas.end())
         throw EKVError(ausente.arg(identificador));
     return *linha;

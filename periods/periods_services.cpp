@@ -14,6 +14,7 @@ namespace PeriodsServices {
 
 void Register()
 {
+    // clang-format off
     KVServiceRegistry::Register(ShellDatabaseServices::RecriarBalancete,
                                 [](const QString &trimestre) { TBalanceteDAL().Recriar(trimestre); });
     KVServiceRegistry::Register(
@@ -23,8 +24,10 @@ void Register()
                                 [](const QString &operadora, const QString &trimestre, bool mostrarProgresso) {
                                     TFOLTRAUI::ExcluirContaSemMovimento(operadora, trimestre, mostrarProgresso);
                                 });
+    // clang-format on
 
     using namespace ShellDatabaseServices;
+    // clang-format off
     KVServiceRegistry::Register(CriarTodosMovPESLValidacao, [] { TMovPESLValidacaoDAL().CriarTodos(); });
     KVServiceRegistry::Register(VerificarEstruturaMovPESL,
                                 [] { TMovPESLLancamentoDAL().VerificarEstruturaTodosAnosMes(); });
@@ -42,9 +45,11 @@ void Register()
         TMovPESLLancamentoDAL().CopiarDadosParaMovIndenizavel(ID_Operadora);
     });
     KVServiceRegistry::Register(ConfigurarSinalMovPESL, TMovimentacaoPESL::ConfigurarSinal);
+    // clang-format on
 
     // Quarter creation, for the new-period dialog, and two of its steps on a stored
     // quarter (the coverage repair, the updater), each all or nothing.
+    // clang-format off
     KVServiceRegistry::Register(
         NovoTrimestre, [](const QString &operadora, const QString &trimestre, const QString &modalidade, bool copiar) {
             TFOLTRACriaTrimestre(operadora, trimestre).Novo(operadora, trimestre, modalidade, copiar);
@@ -60,6 +65,7 @@ void Register()
         TFOLTRACriaTrimestre(operadora, trimestre).CriarQuadroAnalitico();
         tx.Commit();
     });
+    // clang-format on
 }
 
 } // namespace PeriodsServices

@@ -15,7 +15,7 @@ void Register();
 // Builds the rows of every section of a new quarter (the operator's row exists and
 // the application variables already name it); raises EKVError with its message and
 // leaves no row of the quarter. The new-period dialog calls it (ShellServices).
-inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre, const QString &modalidade,
-                                    bool copiarTrimestreAnterior)>
+inline constexpr TKVServiceKey<void(
+    const QString &operadora, const QString &trimestre, const QString &modalidade, bool copiarTrimestreAnterior)>
     NovoTrimestre{"TFOLTRACriaTrimestre.Novo"};
 } // namespace PeriodsServices

@@ -32,11 +32,11 @@ inline constexpr TKVServiceKey<QString(const QString &arquivo)> GetTrimestreFrom
 // File and edition (true: monthly): the identification to conferir, then each entry of
 // the trial balance to linha, in file order. An entry that is no trial-balance line
 // (an empty element, one without an account) raises naming its line.
-inline constexpr TKVServiceKey<void(const QString &arquivo, bool mensal, const TConferirIdentificacao &conferir,
-                                    const TAoLerLinhaXML &linha)>
+inline constexpr TKVServiceKey<void(
+    const QString &arquivo, bool mensal, const TConferirIdentificacao &conferir, const TAoLerLinhaXML &linha)>
     LerBalancete{"TZQLeDIOPSFinanceiro.LerBalancete"};
-inline constexpr TKVServiceKey<void(const QString &arquivo, bool mensal, const TConferirIdentificacao &conferir,
-                                    const TAoLerLinhaXML &linha)>
+inline constexpr TKVServiceKey<void(
+    const QString &arquivo, bool mensal, const TConferirIdentificacao &conferir, const TAoLerLinhaXML &linha)>
     LerBalancete2016{"TZQLeDIOPSFinanceiro2016.LerBalancete"};
 
 } // namespace PeriodsXmlServices

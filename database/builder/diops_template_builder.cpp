@@ -281,9 +281,10 @@ int loadList(Database &db, const QString &table, const QString &path, const KeyC
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
     db.begin();
-    Database::Statement insert(db, QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                                       columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                                       marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    Database::Statement insert(db,
+                               QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                                   columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                   marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
     int count = 0;
     for (int n = 1; n < lines.size(); ++n) {
         QString line = lines[n];
@@ -420,8 +421,9 @@ int main(int argc, char **argv)
             scratch = val;
     }
     if (schema.isEmpty() || resources.isEmpty() || out.isEmpty()) {
-        std::fprintf(stderr, "uso: diops_template_builder --schema ARQUIVO --resources PASTA --out ARQUIVO "
-                             "[--scratch ARQUIVO]\n");
+        std::fprintf(stderr,
+                     "uso: diops_template_builder --schema ARQUIVO --resources PASTA --out ARQUIVO "
+                     "[--scratch ARQUIVO]\n");
         return 2;
     }
     try {

@@ -17,12 +17,18 @@ const TKVTableDescription &TBalanceteTMPModel::Description()
         t.Generator = TIDGenerator::None;
         t.NewerFieldForm = false;
         t.Properties = {
-            P::Of(u"BalanceteTMPID"_s, K::Integer), P::Of(u"OperadoraID"_s, K::String),
-            P::Of(u"Competencia"_s, K::String),     P::Of(u"Descricao"_s, K::String),
-            P::Of(u"Conta"_s, K::String),           P::Of(u"SaldoInicial"_s, K::Currency),
-            P::Of(u"Debito"_s, K::Currency),        P::Of(u"Credito"_s, K::Currency),
-            P::Of(u"SaldoFinal"_s, K::Currency),    P::Of(u"Linha"_s, K::Integer),
-            P::Of(u"TipoAlerta"_s, K::String),      P::Of(u"ConteudoOriginal"_s, K::String),
+            P::Of(u"BalanceteTMPID"_s, K::Integer),
+            P::Of(u"OperadoraID"_s, K::String),
+            P::Of(u"Competencia"_s, K::String),
+            P::Of(u"Descricao"_s, K::String),
+            P::Of(u"Conta"_s, K::String),
+            P::Of(u"SaldoInicial"_s, K::Currency),
+            P::Of(u"Debito"_s, K::Currency),
+            P::Of(u"Credito"_s, K::Currency),
+            P::Of(u"SaldoFinal"_s, K::Currency),
+            P::Of(u"Linha"_s, K::Integer),
+            P::Of(u"TipoAlerta"_s, K::String),
+            P::Of(u"ConteudoOriginal"_s, K::String),
             P::Of(u"DescricaoErro"_s, K::String),
         };
         t.Fields = {

@@ -21,7 +21,8 @@ void TPlanoContaDAL::InserirNovo(const QString &PlanoContaID, const QString &Des
     q->ExecSQL(u"incluir o plano de contas "_s + PlanoContaID);
 }
 
-void TPlanoContaDAL::CorrigirDescricaoRN(const QString &AntigoPlanoContaID, const QString &NovoPlanoContaID,
+void TPlanoContaDAL::CorrigirDescricaoRN(const QString &AntigoPlanoContaID,
+                                         const QString &NovoPlanoContaID,
                                          const QString &NovaDescricao)
 {
     TKVQueryPtr q = KVData::CreateQuery();

@@ -10,6 +10,7 @@ public:
     void InserirNovo(const QString &PlanoContaID, const QString &Descricao);
     // Renames a chart's id and description in the catalogue only; the years and
     // accounts that carry the old id keep it.
-    void CorrigirDescricaoRN(const QString &AntigoPlanoContaID, const QString &NovoPlanoContaID,
+    void CorrigirDescricaoRN(const QString &AntigoPlanoContaID,
+                             const QString &NovoPlanoContaID,
                              const QString &NovaDescricao);
 };

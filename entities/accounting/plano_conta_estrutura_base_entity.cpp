@@ -24,12 +24,14 @@ const TKVTableDescription &TPlanoContaEstruturaModel::Description()
             P::Of(u"Sinal"_s, K::String),
         };
         t.Fields = {
+            // clang-format off
             {u"PlanoContaEstruturaID"_s, F::ftInteger, 0, 0, u"PlanoContaEstruturaID"_s, 21,
              u"PlanoContaEstruturaID"_s},
             {u"PlanoContaID"_s, F::ftString, 10, 0, u"PlanoContaID"_s, 12, u"PlanoContaID"_s},
             {u"id_conta"_s, F::ftString, 20, 0, u"id_conta"_s, 20, u"id_conta"_s},
             {u"Descricao"_s, F::ftString, 120, 0, u"Descricao"_s, 120, u"Descricao"_s},
             {u"Sinal"_s, F::ftString, 2, 0, u"Sinal"_s, 5, u"Sinal"_s},
+            // clang-format on
         };
         return t;
     }();

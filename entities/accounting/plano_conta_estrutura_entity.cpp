@@ -47,13 +47,14 @@ QList<TContaPlano> readChart(const QByteArray &bytes, const QString &origem)
             continue;
         const QStringList fields = line.split(QLatin1Char(';'));
         if (fields.size() != 3)
-            throw damaged(origem, number,
+            throw damaged(origem,
+                          number,
                           QStringLiteral("a linha deve ter 3 campos separados por \";\" e tem %1").arg(fields.size()));
         TContaPlano a;
         a.conta = KVString::Trim(fields[0]).left(20);
         if (a.conta.isEmpty() || !KVValidDigits::AllDigits(a.conta))
-            throw damaged(origem, number,
-                          QStringLiteral("o código da conta \"%1\" deve ter somente dígitos").arg(fields[0]));
+            throw damaged(
+                origem, number, QStringLiteral("o código da conta \"%1\" deve ter somente dígitos").arg(fields[0]));
         if (seen.contains(a.conta))
             throw damaged(origem, number, QStringLiteral("a conta %1 aparece mais de uma vez").arg(a.conta));
         seen.insert(a.conta);
@@ -69,7 +70,8 @@ QList<TContaPlano> readChart(const QByteArray &bytes, const QString &origem)
 
 } // namespace
 
-QString TPlanoContaEstruturaDAL::GetDescricaoContaPadrao(const QString &conta, const QString &planoContaID,
+QString TPlanoContaEstruturaDAL::GetDescricaoContaPadrao(const QString &conta,
+                                                         const QString &planoContaID,
                                                          const QString &descricao)
 {
     TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(
@@ -178,8 +180,10 @@ QString TPlanoContaEstruturaDAL::InstalarSeVazio(const QString &planoContaID, IO
     return TemContas(id) ? QString() : MensagemPlanoNaoInstalado(recurso, descricao);
 }
 
-void TPlanoContaEstruturaDAL::CriarNovo(const QString &planoContaID, const QString &nomeRecurso,
-                                        const QString &descricaoPlano, IObserver *observer)
+void TPlanoContaEstruturaDAL::CriarNovo(const QString &planoContaID,
+                                        const QString &nomeRecurso,
+                                        const QString &descricaoPlano,
+                                        IObserver *observer)
 {
     QFile resource(QStringLiteral(":/planos/") + nomeRecurso);
     if (resource.open(QIODevice::ReadOnly)) {
@@ -198,8 +202,11 @@ void TPlanoContaEstruturaDAL::CriarNovo(const QString &planoContaID, const QStri
     CriarNovo(planoContaID, file.readAll(), QDir::toNativeSeparators(path), descricaoPlano, observer);
 }
 
-void TPlanoContaEstruturaDAL::CriarNovo(const QString &planoContaID, const QByteArray &conteudo, const QString &origem,
-                                        const QString &descricaoPlano, IObserver *observer)
+void TPlanoContaEstruturaDAL::CriarNovo(const QString &planoContaID,
+                                        const QByteArray &conteudo,
+                                        const QString &origem,
+                                        const QString &descricaoPlano,
+                                        IObserver *observer)
 {
     const QList<TContaPlano> accounts = readChart(conteudo, origem);
     TSubject progress;

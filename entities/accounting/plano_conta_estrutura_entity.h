@@ -22,15 +22,20 @@ public:
     // Replaces the chart's accounts with those of the chart nomeRecurso: the Qt
     // resource ":/planos/<nomeRecurso>" when this build carries it, else the file
     // <nomeRecurso>.txt of the reference folder. Neither raises MensagemPlanoNaoInstalado.
-    void CriarNovo(const QString &planoContaID, const QString &nomeRecurso, const QString &descricaoPlano,
+    void CriarNovo(const QString &planoContaID,
+                   const QString &nomeRecurso,
+                   const QString &descricaoPlano,
                    IObserver *observer = nullptr);
     // The same from the chart's bytes: UTF-8 when they begin with the byte-order mark,
     // otherwise Windows-1252; a first line "CODIGO;DESCRICAO;SINAL DIOPS" is skipped.
     // Every line is checked first; a damaged line raises with its number and nothing
     // changes. Then the old accounts are deleted and the new ones inserted in one
     // transaction. origem names the chart in messages.
-    void CriarNovo(const QString &planoContaID, const QByteArray &conteudo, const QString &origem,
-                   const QString &descricaoPlano, IObserver *observer = nullptr);
+    void CriarNovo(const QString &planoContaID,
+                   const QByteArray &conteudo,
+                   const QString &origem,
+                   const QString &descricaoPlano,
+                   IObserver *observer = nullptr);
 
     // True when the chart has at least one account in this database.
     bool TemContas(const QString &planoContaID);

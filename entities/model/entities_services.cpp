@@ -18,6 +18,7 @@ namespace EntitiesServices {
 void Register()
 {
     using namespace ShellDatabaseServices;
+    // clang-format off
     KVServiceRegistry::Register(CorrigirTabelaOpcao, [] { TOpcaoDAL().CorrigirTabela(); });
     KVServiceRegistry::Register(DeletarDuplicadosSegregacaoBeneficiario,
                                 [] { TSegregacao_BeneficiarioDAL().DeletarDuplicados(); });
@@ -58,6 +59,7 @@ void Register()
     KVServiceRegistry::Register(IncluirDadosParaAnoMovimentacaoDIOPS,
                                 [](const QString &ano) { TMovimentacaoDIOPS().IncluirDadosParaAno(ano); });
     KVServiceRegistry::Register(Atualizar2018MovimentacaoDIOPS, [] { TMovimentacaoDIOPS().Atualizar2018(); });
+    // clang-format on
 }
 
 } // namespace EntitiesServices

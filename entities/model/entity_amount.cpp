@@ -47,7 +47,9 @@ QString ToText(const TKVCurrency &value)
 
 QVariant ToParam(const TKVCurrency &value, int decimals) { return value.ToDecimalText(decimals); }
 
-TKVCurrency DoTrimestre(const QString &table, const QString &column, const QList<QPair<QString, QString>> &textos,
+TKVCurrency DoTrimestre(const QString &table,
+                        const QString &column,
+                        const QList<QPair<QString, QString>> &textos,
                         const QString &action)
 {
     QStringList condicoes;

@@ -27,7 +27,9 @@ QVariant ToParam(const TKVCurrency &value, int decimals = 2);
 // none. The texts come from edit dialogs as typed: each is compared cast, so that a
 // text longer than its column simply matches nothing. table and the column names are
 // the caller's fixed names, never input.
-TKVCurrency DoTrimestre(const QString &table, const QString &column, const QList<QPair<QString, QString>> &textos,
+TKVCurrency DoTrimestre(const QString &table,
+                        const QString &column,
+                        const QList<QPair<QString, QString>> &textos,
                         const QString &action);
 
 } // namespace KVEntityAmount

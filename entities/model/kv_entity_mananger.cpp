@@ -243,7 +243,8 @@ bool Update(const TKVTableModel &model)
         const TKVPropertyDescription &p = d.Properties[i];
         if (!p.IsColumn || isGeneratedKey(d, p))
             continue;
-        st.addValue((n++ == 0 ? QString() : QStringLiteral(", ")) + p.ColumnName() + QLatin1Char('='), p.Kind,
+        st.addValue((n++ == 0 ? QString() : QStringLiteral(", ")) + p.ColumnName() + QLatin1Char('='),
+                    p.Kind,
                     model.ValueAt(static_cast<int>(i)));
     }
     addModelWhere(st, model, QStringLiteral("WHERE"));
@@ -257,8 +258,8 @@ bool InsertOrUpdate(const TKVTableModel &model)
     TStatement where;
     addModelWhere(where, model, QStringLiteral("WHERE"));
     const TKVTableDescription &d = desc(model);
-    const int found = countRows(d.TableName, QStringLiteral("SELECT COUNT(*) AS QtdRegistros FROM ") + d.TableName,
-                                &where);
+    const int found = countRows(
+        d.TableName, QStringLiteral("SELECT COUNT(*) AS QtdRegistros FROM ") + d.TableName, &where);
     return found > 0 ? Update(model) : Insert(model);
 }
 
@@ -268,7 +269,8 @@ bool Delete(const TKVTableModel &model, const QVariant &keyValue)
     TStatement st;
     st.addValue(QStringLiteral("DELETE FROM ") + desc(model).TableName + QStringLiteral(" where ") + key.ColumnName() +
                     QStringLiteral(" = "),
-                key.Kind, TKVTableModel::Convert(key.Kind, keyValue));
+                key.Kind,
+                TKVTableModel::Convert(key.Kind, keyValue));
     execute(st, QStringLiteral("excluir o registro de ") + desc(model).TableName);
     return true;
 }
@@ -284,9 +286,10 @@ int RecordCount(const TKVTableModel &model)
 {
     const TKVTableDescription &d = desc(model);
     const QString counted = d.KeyNames.isEmpty() ? QStringLiteral("*") : keyColumn(d, d.KeyName());
-    return countRows(
-        d.TableName,
-        QStringLiteral("SELECT Count(") + counted + QStringLiteral(") as QtdRegistros from ") + d.TableName, nullptr);
+    return countRows(d.TableName,
+                     QStringLiteral("SELECT Count(") + counted + QStringLiteral(") as QtdRegistros from ") +
+                         d.TableName,
+                     nullptr);
 }
 
 bool IsEmpty(const TKVTableModel &model) { return RecordCount(model) <= 0; }
@@ -295,7 +298,8 @@ bool Exists(const TKVTableModel &model, const QVariant &keyValue)
 {
     const TKVPropertyDescription &key = singleKey(model, QStringLiteral("Exists()"));
     TStatement where;
-    where.addValue(QStringLiteral("WHERE ") + key.ColumnName() + QStringLiteral(" = "), key.Kind,
+    where.addValue(QStringLiteral("WHERE ") + key.ColumnName() + QStringLiteral(" = "),
+                   key.Kind,
                    TKVTableModel::Convert(key.Kind, keyValue));
     return countRows(desc(model).TableName,
                      QStringLiteral("SELECT COUNT(") + key.ColumnName() + QStringLiteral(") AS QtdRegistros FROM ") +

@@ -4,8 +4,11 @@ using namespace Qt::StringLiterals;
 
 namespace KVQuarterTable {
 
-TKVTableDescription Describe(const QString &tableName, const QString &modelClass, const QStringList &ownKeys,
-                             bool newerFieldForm, std::vector<TKVPropertyDescription> otherProperties,
+TKVTableDescription Describe(const QString &tableName,
+                             const QString &modelClass,
+                             const QStringList &ownKeys,
+                             bool newerFieldForm,
+                             std::vector<TKVPropertyDescription> otherProperties,
                              std::vector<TKVFieldDescription> fields)
 {
     TKVTableDescription t;

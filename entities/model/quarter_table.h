@@ -8,8 +8,11 @@
 namespace KVQuarterTable {
 
 // The key properties come first, in key order, then the table's other properties.
-TKVTableDescription Describe(const QString &tableName, const QString &modelClass, const QStringList &ownKeys,
-                             bool newerFieldForm, std::vector<TKVPropertyDescription> otherProperties,
+TKVTableDescription Describe(const QString &tableName,
+                             const QString &modelClass,
+                             const QStringList &ownKeys,
+                             bool newerFieldForm,
+                             std::vector<TKVPropertyDescription> otherProperties,
                              std::vector<TKVFieldDescription> fields);
 
 } // namespace KVQuarterTable

@@ -19,8 +19,8 @@ qint64 GetSYSSequence(const QString &tabela, const QString &fieldName)
 
 bool ConfigurarMailAddress(TKVMailAddress &mailAddress)
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("Select SMTPNome, SMTPEmail from Opcao "), true,
-                                        QStringLiteral("ler o remetente dos e-mails"));
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral("Select SMTPNome, SMTPEmail from Opcao "), true, QStringLiteral("ler o remetente dos e-mails"));
     if (q->Eof())
         return false;
     mailAddress.DisplayName = q->FieldByName(QStringLiteral("SMTPNome")).toString();
@@ -33,7 +33,8 @@ bool ConfigurarSMTP(TKVClientSmtp &clientSMTP)
     TKVQueryPtr q = KVData::CreateQuery(
         QStringLiteral(
             "Select SMTPServidor, SMTPPorta, SMTPUsuario, SMTPSenha, SMTPTipoConexao, SMTPNome, SMTPEmail from Opcao "),
-        true, QStringLiteral("ler a configuração de envio de e-mails"));
+        true,
+        QStringLiteral("ler a configuração de envio de e-mails"));
     if (q->Eof())
         return false;
     const QString servidor = q->FieldByName(QStringLiteral("SMTPServidor")).toString();
@@ -54,8 +55,10 @@ bool ConfigurarSMTP(TKVClientSmtp &clientSMTP)
 void UpdateBackupConfigDadosDefault(TKVConnection *conn, const QString &operadoraID)
 {
     {
-        TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("Select OperadoraID from BackupConfig"), true,
-                                            QStringLiteral("ler a configuração de backup"), conn);
+        TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("Select OperadoraID from BackupConfig"),
+                                            true,
+                                            QStringLiteral("ler a configuração de backup"),
+                                            conn);
         if (!q->Eof())
             return;
     }

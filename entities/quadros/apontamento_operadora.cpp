@@ -15,7 +15,9 @@ void Validar(const QString &operadoraANS, TKVAlertList &alertas)
         alertas.AddError(u"O código da operadora não foi informado."_s);
 }
 
-bool ValidarComValor(const TKVTableModel &model, const QString &colunaValor, const QString &semValor,
+bool ValidarComValor(const TKVTableModel &model,
+                     const QString &colunaValor,
+                     const QString &semValor,
                      TKVAlertList &alertas)
 {
     Validar(KVString::Trim(model.AsString(u"id_operadora_ANS"_s)), alertas);

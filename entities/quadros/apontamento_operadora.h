@@ -16,7 +16,9 @@ void Validar(const QString &operadoraANS, TKVAlertList &alertas);
 // id_operadora_ANS as Validar checks it (trimmed first), then the amount in
 // colunaValor, which must not be zero (semValor is the error when it is). True when
 // no error was added.
-bool ValidarComValor(const TKVTableModel &model, const QString &colunaValor, const QString &semValor,
+bool ValidarComValor(const TKVTableModel &model,
+                     const QString &colunaValor,
+                     const QString &semValor,
                      TKVAlertList &alertas);
 
 } // namespace ApontamentoOperadora

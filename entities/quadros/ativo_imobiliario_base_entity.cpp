@@ -11,7 +11,10 @@ const TKVTableDescription &TAtivo_ImobiliarioModel::Description()
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Ativo_Imobiliario"_s, u"TAtivo_ImobiliarioModel"_s, {u"id_rgi"_s}, true,
+        u"Ativo_Imobiliario"_s,
+        u"TAtivo_ImobiliarioModel"_s,
+        {u"id_rgi"_s},
+        true,
         {
             P::Of(u"id_tipo_bem_imobiliario"_s, K::Integer),
             P::Of(u"nome_cartorio"_s, K::String),
@@ -32,6 +35,7 @@ const TKVTableDescription &TAtivo_ImobiliarioModel::Description()
             P::Of(u"Assistencial"_s, K::String),
         },
         {
+            // clang-format off
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"id_rgi"_s, F::ftString, 50, 0, u"RGI"_s, 23, u"id_rgi"_s, QString(), true},
@@ -54,6 +58,7 @@ const TKVTableDescription &TAtivo_ImobiliarioModel::Description()
             {u"id_municipio"_s, F::ftInteger, 0, 0, u"id_municipio"_s, 12, u"id_municipio"_s},
             {u"tipo_ativo"_s, F::ftString, 10, 0, u"Tipo Ativo"_s, 10, u"Tipo Ativo"_s},
             {u"Assistencial"_s, F::ftString, 1, 0, u"Assistencial"_s, 12, u"Assistencial"_s},
+            // clang-format on
         });
     return d;
 }

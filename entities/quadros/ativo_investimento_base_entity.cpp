@@ -35,6 +35,7 @@ const TKVTableDescription &TAtivo_InvestimentoModel::Description()
             P::Of(u"CNPJEmissor"_s, K::String).NoLengthCheck(),
         };
         t.Fields = {
+            // clang-format off
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s},
             {u"ID"_s, F::ftInteger, 0, 0, u"ID"_s, 10, u"ID"_s},
@@ -54,6 +55,7 @@ const TKVTableDescription &TAtivo_InvestimentoModel::Description()
             {u"TipoCustodia"_s, F::ftString, 1, 0, u"TipoCustodia"_s, 12, u"TipoCustodia"_s},
             {u"CNPJEmissor"_s, F::ftString, 14, 0, u"CNPJ Emissor"_s, 20, u"CNPJ Emissor"_s,
              u"##.###.###/####-##;0; "_s, false},
+            // clang-format on
         };
         return t;
     }();

@@ -11,7 +11,10 @@ const TKVTableDescription &TCobert_AssistModel::Description()
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Cobert_Assist"_s, u"TCobert_AssistModel"_s, {u"id_conta"_s}, true,
+        u"Cobert_Assist"_s,
+        u"TCobert_AssistModel"_s,
+        {u"id_conta"_s},
+        true,
         {
             P::Of(u"tipo"_s, K::String),
             P::Of(u"cobertura"_s, K::String),
@@ -66,6 +69,7 @@ const TKVTableDescription &TCobert_AssistModel::Description()
             P::Of(u"TotalOU"_s, K::Currency),
         },
         {
+            // clang-format off
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"id_conta"_s, F::ftString, 20, 0, u"Conta"_s, 20, u"id_conta"_s, QString(), true},
@@ -121,6 +125,7 @@ const TKVTableDescription &TCobert_AssistModel::Description()
             {u"ValorDespesasOU"_s, F::ftDecimal, 15, 2, u"ValorOutrasDesp"_s, 20, u"ValorDespesasOU"_s},
             {u"TotalOU"_s, F::ftDecimal, 15, 2, u"Total Outras"_s, 15, u"TotalOU"_s, u"###,###,###,##0.00;0; "_s,
              false},
+            // clang-format on
         });
     return d;
 }

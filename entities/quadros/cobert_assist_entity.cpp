@@ -36,9 +36,12 @@ void setAmount(TKVMemTable &ds, const QString &field, const TKVCurrency &value)
 
 const QStringList &medicalCareTypes()
 {
-    static const QStringList types = {QStringLiteral("valorConsulta"),    QStringLiteral("valorExame"),
-                                      QStringLiteral("valorTerapia"),     QStringLiteral("valorIntern"),
-                                      QStringLiteral("valorAtendimento"), QStringLiteral("valorDespesas")};
+    static const QStringList types = {QStringLiteral("valorConsulta"),
+                                      QStringLiteral("valorExame"),
+                                      QStringLiteral("valorTerapia"),
+                                      QStringLiteral("valorIntern"),
+                                      QStringLiteral("valorAtendimento"),
+                                      QStringLiteral("valorDespesas")};
     return types;
 }
 
@@ -73,8 +76,8 @@ void TCobert_AssistDAL::CalcularTotaisCoberturaAssistencial(TKVMemTable &DataSet
         }
     }
 
-    QStringList modes = {QStringLiteral("RP"), QStringLiteral("RC"), QStringLiteral("RE"), QStringLiteral("IE"),
-                         QStringLiteral("TT")};
+    QStringList modes = {
+        QStringLiteral("RP"), QStringLiteral("RC"), QStringLiteral("RE"), QStringLiteral("IE"), QStringLiteral("TT")};
     if (from2018)
         modes << QStringLiteral("AC");
     if (from2019)
@@ -94,8 +97,8 @@ void TCobert_AssistDAL::CalcularTotaisCoberturaAssistencial(TKVMemTable &DataSet
 
 void TCobert_AssistDAL::CalcularTotaisOutras(TKVMemTable &DataSet)
 {
-    static const char *const fields[] = {"VALORDESPESASOU", "VALORATENDIMENTOOU", "VALORINTERNOU",
-                                         "VALORTERAPIAOU",  "VALOREXAMEOU",       "VALORCONSULTAOU"};
+    static const char *const fields[] = {
+        "VALORDESPESASOU", "VALORATENDIMENTOOU", "VALORINTERNOU", "VALORTERAPIAOU", "VALOREXAMEOU", "VALORCONSULTAOU"};
     TKVCurrency total;
     for (const char *f : fields)
         total += amount(DataSet, QString::fromLatin1(f));

@@ -15,10 +15,14 @@ const TKVTableDescription &ComposicaoPFCDATable::Description()
         t.Generator = TIDGenerator::None;
         t.NewerFieldForm = false;
         t.Properties = {
-            P::Of(u"ComposicaoPFCDAID"_s, K::Integer), P::Of(u"ID_Operadora"_s, K::String),
-            P::Of(u"ID_Trimestre"_s, K::String),       P::Of(u"Identificador"_s, K::String),
-            P::Of(u"PartFundo"_s, K::String),          P::Of(u"ProgramaFundo"_s, K::String),
-            P::Of(u"SaldoCredor"_s, K::Currency),      P::Of(u"SaldoDevedor"_s, K::Currency),
+            P::Of(u"ComposicaoPFCDAID"_s, K::Integer),
+            P::Of(u"ID_Operadora"_s, K::String),
+            P::Of(u"ID_Trimestre"_s, K::String),
+            P::Of(u"Identificador"_s, K::String),
+            P::Of(u"PartFundo"_s, K::String),
+            P::Of(u"ProgramaFundo"_s, K::String),
+            P::Of(u"SaldoCredor"_s, K::Currency),
+            P::Of(u"SaldoDevedor"_s, K::Currency),
         };
         t.Fields = {
             {u"ComposicaoPFCDAID"_s, F::ftInteger, 0, 0, u"ComposicaoPFCDAID"_s, 17, u"ComposicaoPFCDAID"_s},

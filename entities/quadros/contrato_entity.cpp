@@ -69,7 +69,8 @@ void TContratoDAO::Delete(qint64 id)
 
 TKVCurrency TContratoDAO::GetTotalContrato(const QString &TipoContrato, const QString &RegistroAns)
 {
-    return KVEntityAmount::DoTrimestre(u"Contrato"_s, u"Valor"_s,
+    return KVEntityAmount::DoTrimestre(u"Contrato"_s,
+                                       u"Valor"_s,
                                        {{u"registro_ans"_s, RegistroAns}, {u"tipo_contrato"_s, TipoContrato}},
                                        u"consultar o valor do contrato"_s);
 }

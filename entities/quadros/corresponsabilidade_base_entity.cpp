@@ -17,8 +17,10 @@ const TKVTableDescription &TCorresponsabilidadeModel::Description()
         t.Generator = TIDGenerator::None;
         t.NewerFieldForm = false;
         t.Properties = {
-            P::Of(u"Id_operadora"_s, K::String).MustFill(), P::Of(u"id_trimestre"_s, K::String).MustFill(),
-            P::Of(u"Tipo"_s, K::String).MustFill(),         P::Of(u"id_operadora_ANS"_s, K::String).MustFill(),
+            P::Of(u"Id_operadora"_s, K::String).MustFill(),
+            P::Of(u"id_trimestre"_s, K::String).MustFill(),
+            P::Of(u"Tipo"_s, K::String).MustFill(),
+            P::Of(u"id_operadora_ANS"_s, K::String).MustFill(),
             P::Of(u"Saldo"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {

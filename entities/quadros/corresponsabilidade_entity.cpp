@@ -7,7 +7,8 @@ using namespace Qt::StringLiterals;
 
 TKVCurrency TCorresponsabilidadeDAL::GetSaldotCorresponsabilidade(const QString &OperadoraANS, const QString &Tipo)
 {
-    return KVEntityAmount::DoTrimestre(u"Corresponsabilidade"_s, u"saldo"_s,
+    return KVEntityAmount::DoTrimestre(u"Corresponsabilidade"_s,
+                                       u"saldo"_s,
                                        {{u"id_operadora_ans"_s, OperadoraANS}, {u"tipo"_s, Tipo}},
                                        u"consultar o saldo de corresponsabilidade"_s);
 }

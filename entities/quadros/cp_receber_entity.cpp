@@ -52,8 +52,8 @@ int TCPReceberDAL::CriarEstrutura(const QString &OperadoraID, const QString &Tri
     return cpReceberID;
 }
 
-TKVQueryPtr TCPReceberDAL::ConsultaDoTrimestre(const QString &sql, const QString &OperadoraID,
-                                               const QString &TrimestreID)
+TKVQueryPtr
+TCPReceberDAL::ConsultaDoTrimestre(const QString &sql, const QString &OperadoraID, const QString &TrimestreID)
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
     q->SetParam(u"pOperadoraID"_s, OperadoraID);
@@ -64,7 +64,8 @@ TKVQueryPtr TCPReceberDAL::ConsultaDoTrimestre(const QString &sql, const QString
 bool TCPReceberDAL::JaEstaCadastrada(const QString &OperadoraID, const QString &TrimestreID)
 {
     TKVQueryPtr q = ConsultaDoTrimestre(
-        u"Select * from CPReceber where OperadoraID = :pOperadoraID and  TrimestreID = :pTrimestreID"_s, OperadoraID,
+        u"Select * from CPReceber where OperadoraID = :pOperadoraID and  TrimestreID = :pTrimestreID"_s,
+        OperadoraID,
         TrimestreID);
     q->Open(u"procurar as contraprestações a receber do trimestre"_s);
     return !q->Eof();
@@ -74,7 +75,8 @@ int TCPReceberDAL::GetCPReceberID(const QString &OperadoraID, const QString &Tri
 {
     TKVQueryPtr q = ConsultaDoTrimestre(u"Select CPReceberID from CPReceber where OperadoraID = :pOperadoraID\n"
                                         "and TrimestreID = :pTrimestreID"_s,
-                                        OperadoraID, TrimestreID);
+                                        OperadoraID,
+                                        TrimestreID);
     q->Open(u"ler o código das contraprestações a receber do trimestre"_s);
     return q->Eof() ? -1 : q->FieldValue(0).toInt();
 }
@@ -83,12 +85,14 @@ QString TCPReceberDAL::GetReceitaProRata()
 {
     TKVQueryPtr q = ConsultaDoTrimestre(u"Select ReceitaProRata from CPReceber where OperadoraID = :pOperadoraID and\n"
                                         "TrimestreID = :pTrimestreID"_s,
-                                        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+                                        QuadroValor::OperadoraAtual(),
+                                        QuadroValor::TrimestreAtual());
     q->Open(u"ler a receita pro rata do trimestre"_s);
     return q->Eof() ? QString() : q->FieldValue(0).toString();
 }
 
-void TCPReceberDAL::SalvarReceitaProRata(const QString &ReceitaProRata, const QString &OperadoraID,
+void TCPReceberDAL::SalvarReceitaProRata(const QString &ReceitaProRata,
+                                         const QString &OperadoraID,
                                          const QString &Trimestre)
 {
     TKVQueryPtr q = ConsultaDoTrimestre(u"update CPReceber set ReceitaProRata = :pReceitaProRata\n"
@@ -104,7 +108,8 @@ void TCPReceberDAL::Salvar(const QString &OperadoraID, const QString &TrimestreI
     TKVQueryPtr q = ConsultaDoTrimestre(
         u"insert into CPReceber (CPReceberID, OperadoraID, TrimestreID, ReceitaProRata) values\n"
         "(:pCPReceberID, :pOperadoraID, :pTrimestreID, :pReceitaProRata)"_s,
-        OperadoraID, TrimestreID);
+        OperadoraID,
+        TrimestreID);
     q->SetParam(u"pCPReceberID"_s, KVData::GetNextId(u"CPReceber"_s, u"CPReceberID"_s));
     q->SetParam(u"pReceitaProRata"_s, ReceitaProRata);
     q->ExecSQL(u"incluir as contraprestações a receber do trimestre"_s);

@@ -27,6 +27,7 @@ const TKVTableDescription &TCPReceberLancamentoModel::Description()
             P::Of(u"ProvisionadoColetivo"_s, K::Currency),
         };
         t.Fields = {
+            // clang-format off
             {u"CPReceberLancamentoID"_s, F::ftBigInt, 0, 0, u"CPReceberLancamentoID"_s, 21, u"CPReceberLancamentoID"_s,
              QString(), true},
             {u"CPReceberID"_s, F::ftBigInt, 0, 0, u"CPReceberID"_s, 11, u"CPReceberID"_s, QString(), true},
@@ -38,6 +39,7 @@ const TKVTableDescription &TCPReceberLancamentoModel::Description()
             {u"ProvisionadoIndividual"_s, F::ftDecimal, 15, 2, u"ProvIndividualMes1"_s, 20,
              u"ProvisionadoIndividual"_s},
             {u"ProvisionadoColetivo"_s, F::ftDecimal, 15, 2, u"ProvColetivoMes3"_s, 20, u"ProvisionadoColetivo"_s},
+            // clang-format on
         };
         return t;
     }();

@@ -8,8 +8,10 @@ using namespace Qt::StringLiterals;
 
 const QStringList &TCPReceberLancamentoDAL::ColunasValor()
 {
-    static const QStringList columns{u"ContraprestacaoIndividual"_s, u"ContraprestacaoColetivo"_s,
-                                     u"ProvisionadoIndividual"_s, u"ProvisionadoColetivo"_s};
+    static const QStringList columns{u"ContraprestacaoIndividual"_s,
+                                     u"ContraprestacaoColetivo"_s,
+                                     u"ProvisionadoIndividual"_s,
+                                     u"ProvisionadoColetivo"_s};
     return columns;
 }
 
@@ -17,7 +19,8 @@ void TCPReceberLancamentoDAL::ZerarQuadro(const QString &ID_operadora, const QSt
 {
     TKVQueryPtr q = TCPReceberDAL::ConsultaDoTrimestre(
         u"Select CPReceberID from CPRECEBER where OperadoraID = :pOperadoraID and TrimestreID = :pTrimestreID"_s,
-        ID_operadora, ID_Trimestre);
+        ID_operadora,
+        ID_Trimestre);
     q->Open(u"ler as contraprestações a receber do trimestre"_s);
     if (q->Eof())
         return;
@@ -25,7 +28,8 @@ void TCPReceberLancamentoDAL::ZerarQuadro(const QString &ID_operadora, const QSt
     q->Close();
     q->SQL = QStringList{
         u"Update CPReceberLancamento set CONTRAPRESTACAOINDIVIDUAL = 0, CONTRAPRESTACAOCOLETIVO = 0,"_s,
-        u"PROVISIONADOINDIVIDUAL = 0,    PROVISIONADOCOLETIVO = 0"_s, u"where CPReceberID = :pCPReceberID"_s};
+        u"PROVISIONADOINDIVIDUAL = 0,    PROVISIONADOCOLETIVO = 0"_s,
+        u"where CPReceberID = :pCPReceberID"_s};
     q->SetParam(u"pCPReceberID"_s, id);
     q->ExecSQL(u"zerar o quadro de contraprestações a receber"_s);
 }
@@ -41,14 +45,15 @@ TKVQueryPtr TCPReceberLancamentoDAL::GetDataSetTemplate(const QString &ID_operad
             u"select CPReceberID from CPReceber where OperadoraID = :pOperadoraID and TrimestreID = :pTrimestreID)"_s,
             u"order by t2.codigo"_s}
             .join(u'\n'),
-        ID_operadora, ID_Trimestre);
+        ID_operadora,
+        ID_Trimestre);
     q->SetParam(u"pAno"_s, u"2016"_s);
     q->Open(u"ler os lançamentos das contraprestações a receber"_s);
     return q;
 }
 
-TKVCurrency TCPReceberLancamentoDAL::GetValorCampo(const QString &AnoMes, const QString &Identificador,
-                                                   const QString &nomecampo)
+TKVCurrency
+TCPReceberLancamentoDAL::GetValorCampo(const QString &AnoMes, const QString &Identificador, const QString &nomecampo)
 {
     const QString column = QuadroValor::ColunaPermitida(nomecampo, ColunasValor(), u"CPReceberLancamento"_s);
     TKVQueryPtr q = KVData::CreateQuery(

@@ -27,6 +27,7 @@ const TKVTableDescription &TCPRepassarModel::Description()
             P::Of(u"valorMes3"_s, K::Currency).ModelOnly(),
         };
         t.Fields = {
+            // clang-format off
             {u"CPRepassarID"_s, F::ftBigInt, 0, 0, u"ContraprestacaoRepassarID"_s, 25, u"CPRepassarID"_s, QString(),
              true},
             {u"OperadoraID"_s, F::ftString, 6, 0, u"OperadoraID"_s, 11, u"OperadoraID"_s},
@@ -37,6 +38,7 @@ const TKVTableDescription &TCPRepassarModel::Description()
             {u"ValorMes1"_s, F::ftDecimal, 15, 2, u"Valor1"_s, 20, u"ValorMes1"_s},
             {u"ValorMes2"_s, F::ftDecimal, 15, 2, u"Valor2"_s, 20, u"ValorMes2"_s},
             {u"valorMes3"_s, F::ftDecimal, 15, 2, u"valor3"_s, 20, u"valorMes3"_s},
+            // clang-format on
         };
         return t;
     }();

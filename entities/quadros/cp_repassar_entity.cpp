@@ -83,7 +83,8 @@ void TCPRepassarDAL::RecriarEstruturaTodosTrimestres()
     QHash<QStringList, QVariant> stored;
     {
         TKVQueryPtr q = KVData::CreateQuery(
-            u"select OperadoraID, AnoMes, Identificador, Valor from CPRepassar where Valor is not null"_s, true,
+            u"select OperadoraID, AnoMes, Identificador, Valor from CPRepassar where Valor is not null"_s,
+            true,
             u"ler as contraprestações a repassar"_s);
         for (; !q->Eof(); q->Next())
             stored.insert({q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString()},

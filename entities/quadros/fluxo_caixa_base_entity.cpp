@@ -11,7 +11,10 @@ const TKVTableDescription &TFluxo_CaixaModel::Description()
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Fluxo_Caixa"_s, u"TFluxo_CaixaModel"_s, {u"id_identificador"_s}, false,
+        u"Fluxo_Caixa"_s,
+        u"TFluxo_CaixaModel"_s,
+        {u"id_identificador"_s},
+        false,
         {
             P::Of(u"id_sequencia"_s, K::String),
             P::Of(u"descricao"_s, K::String),
@@ -21,6 +24,7 @@ const TKVTableDescription &TFluxo_CaixaModel::Description()
             P::Of(u"Valor_Mes3"_s, K::Currency).ZeroDefault(),
         },
         {
+            // clang-format off
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s},
             {u"id_identificador"_s, F::ftString, 40, 0, u"id_identificador"_s, 40, u"id_identificador"_s},
@@ -35,6 +39,7 @@ const TKVTableDescription &TFluxo_CaixaModel::Description()
              false},
             {u"Valor_Mes3"_s, F::ftDecimal, 15, 2, u"Valor_Mes3"_s, 17, u"Valor_Mes3"_s, u"###,###,###,##0.00;0; "_s,
              false},
+            // clang-format on
         });
     return d;
 }

@@ -75,7 +75,8 @@ void TFluxo_CaixaDAL::RecalcularTotais(const QString &OperadoraID, const QString
 
 void TFluxo_CaixaDAL::RecalcularTotaisMensais(const QString &OperadoraID, const QString &Trimestre)
 {
-    recalculate(OperadoraID, Trimestre,
+    recalculate(OperadoraID,
+                Trimestre,
                 {QStringLiteral("valor_mes1"), QStringLiteral("valor_mes2"), QStringLiteral("valor_mes3")});
 }
 
@@ -157,7 +158,9 @@ void TFluxo_CaixaDAL::AtualizarSequencia2016()
             if (found == sequences.constEnd())
                 continue;
             rows.push_back({q->FieldByName(QStringLiteral("ID_Operadora")).toString(),
-                            q->FieldByName(QStringLiteral("ID_trimestre")).toString(), found.key(), found.value()});
+                            q->FieldByName(QStringLiteral("ID_trimestre")).toString(),
+                            found.key(),
+                            found.value()});
         }
     }
     TKVTransaction transaction;

@@ -9,7 +9,9 @@ TIdade_Saldo_AtivoModel::TIdade_Saldo_AtivoModel() : TKVTableModel(Description()
 const TKVTableDescription &TIdade_Saldo_AtivoModel::Description()
 {
     static const TKVTableDescription d = IdadeSaldoDescricao::Tabela(
-        u"Idade_Saldo_Ativo"_s, u"TIdade_Saldo_AtivoModel"_s, 20,
+        u"Idade_Saldo_Ativo"_s,
+        u"TIdade_Saldo_AtivoModel"_s,
+        20,
         {{u"plano_individual", u"Planos Individuais", 18},
          {u"plano_coletivo_pre", u"Planos Coletivos a Preço|Pré-estabelecido", 24},
          {u"plano_coletivo_pos", u"Planos Coletivos a Preço|Pós-estabelecido", 24},

@@ -9,7 +9,9 @@ TIdade_Saldo_Ativo_IN24Model::TIdade_Saldo_Ativo_IN24Model() : TKVTableModel(Des
 const TKVTableDescription &TIdade_Saldo_Ativo_IN24Model::Description()
 {
     static const TKVTableDescription d = IdadeSaldoDescricao::Tabela(
-        u"Idade_Saldo_Ativo_IN24"_s, u"TIdade_Saldo_Ativo_IN24Model"_s, 22,
+        u"Idade_Saldo_Ativo_IN24"_s,
+        u"TIdade_Saldo_Ativo_IN24Model"_s,
+        22,
         {{u"individual_pre", u"Individual Pré", 19},
          {u"individual_pos", u"Individual Pós", 19},
          {u"coletivo_pre", u"Coletivo Pré", 19},

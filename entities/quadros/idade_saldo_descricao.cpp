@@ -4,7 +4,9 @@ using namespace Qt::StringLiterals;
 
 namespace IdadeSaldoDescricao {
 
-TKVTableDescription Tabela(const QString &tableName, const QString &modelClass, int larguraVencimento,
+TKVTableDescription Tabela(const QString &tableName,
+                           const QString &modelClass,
+                           int larguraVencimento,
                            const std::vector<TColunaValor> &valores)
 {
     using K = TKVPropertyKind;

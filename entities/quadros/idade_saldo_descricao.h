@@ -15,7 +15,9 @@ struct TColunaValor {
     int largura;
 };
 
-TKVTableDescription Tabela(const QString &tableName, const QString &modelClass, int larguraVencimento,
+TKVTableDescription Tabela(const QString &tableName,
+                           const QString &modelClass,
+                           int larguraVencimento,
                            const std::vector<TColunaValor> &valores);
 
 } // namespace IdadeSaldoDescricao

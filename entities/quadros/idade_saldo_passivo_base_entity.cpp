@@ -9,7 +9,9 @@ TIdade_Saldo_PassivoModel::TIdade_Saldo_PassivoModel() : TKVTableModel(Descripti
 const TKVTableDescription &TIdade_Saldo_PassivoModel::Description()
 {
     static const TKVTableDescription d = IdadeSaldoDescricao::Tabela(
-        u"Idade_Saldo_Passivo"_s, u"TIdade_Saldo_PassivoModel"_s, 20,
+        u"Idade_Saldo_Passivo"_s,
+        u"TIdade_Saldo_PassivoModel"_s,
+        20,
         {{u"evento_liquidar", u"Eventos a Liquidar", 18},
          {u"debito_com_operadora", u"Débitos com Operadoras", 26},
          {u"comercializacao_S_operacoes", u"Comercialização sobre|Operações", 33},

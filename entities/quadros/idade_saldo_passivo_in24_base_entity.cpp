@@ -9,7 +9,9 @@ TIdade_Saldo_Passivo_IN24Model::TIdade_Saldo_Passivo_IN24Model() : TKVTableModel
 const TKVTableDescription &TIdade_Saldo_Passivo_IN24Model::Description()
 {
     static const TKVTableDescription d = IdadeSaldoDescricao::Tabela(
-        u"Idade_Saldo_Passivo_IN24"_s, u"TIdade_Saldo_Passivo_IN24Model"_s, 22,
+        u"Idade_Saldo_Passivo_IN24"_s,
+        u"TIdade_Saldo_Passivo_IN24Model"_s,
+        22,
         {{u"evento_liquidar", u"Eventos a Liquidar", 18},
          {u"comercializacao_S_operacoes", u"Comercialização sobre|Operações", 21},
          {u"debito_com_operadora", u"Débitos com|Operadoras", 19},

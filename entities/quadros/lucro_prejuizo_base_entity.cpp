@@ -11,7 +11,10 @@ const TKVTableDescription &TLucro_PrejuizoModel::Description()
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Lucro_Prejuizo"_s, u"TLucro_PrejuizoModel"_s, {u"id_identificador"_s}, false,
+        u"Lucro_Prejuizo"_s,
+        u"TLucro_PrejuizoModel"_s,
+        {u"id_identificador"_s},
+        false,
         {
             P::Of(u"id_sequencia"_s, K::String),
             P::Of(u"descricao"_s, K::String),

@@ -30,6 +30,7 @@ const TKVTableDescription &TQuadroAnaliticoModel::Description()
             P::Of(u"VLEmpresarialEvento"_s, K::Currency),
         };
         t.Fields = {
+            // clang-format off
             {u"QuadroAnaliticoID"_s, F::ftInteger, 0, 0, u"ID#"_s, 6, u"ID#"_s, u"#####-#;0; "_s, true},
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, u"#####-#;0; "_s, true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, u"####/##;0; "_s, true},
@@ -45,6 +46,7 @@ const TKVTableDescription &TQuadroAnaliticoModel::Description()
              u"Corresponsabilidade Cedida"_s, u"###,###,###,##0.00;0; "_s, true},
             {u"VLEmpresarialEvento"_s, F::ftDecimal, 15, 2, u"Eventos/Sinistros Conhecidos"_s, 18,
              u"Eventos/Sinistros Conhecidos"_s, u"###,###,###,##0.00;0; "_s, true},
+            // clang-format on
         };
         return t;
     }();

@@ -8,9 +8,12 @@ using namespace Qt::StringLiterals;
 
 const QStringList &TQuadroAnaliticoDAL::ColunasValor()
 {
-    static const QStringList columns{u"VLAdesaoContraprestacao"_s, u"VLAdesaoCCedida"_s,
-                                     u"VLAdesaoEvento"_s,          u"VLEmpresarialContraprestacao"_s,
-                                     u"VLEmpresarialCCedida"_s,    u"VLEmpresarialEvento"_s};
+    static const QStringList columns{u"VLAdesaoContraprestacao"_s,
+                                     u"VLAdesaoCCedida"_s,
+                                     u"VLAdesaoEvento"_s,
+                                     u"VLEmpresarialContraprestacao"_s,
+                                     u"VLEmpresarialCCedida"_s,
+                                     u"VLEmpresarialEvento"_s};
     return columns;
 }
 

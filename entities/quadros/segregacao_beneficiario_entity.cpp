@@ -69,9 +69,11 @@ void TSegregacao_BeneficiarioDAL::DeletarDuplicados()
     TKVTransaction tx;
     TKVQueryPtr groups = KVData::CreateQuery(
         QStringList{u"Select ID_operadora, ID_Exercicio from segregacao_beneficiario "_s,
-                    u"group by ID_operadora, ID_Exercicio "_s, u"having count(ID_operadora) > 1 "_s}
+                    u"group by ID_operadora, ID_Exercicio "_s,
+                    u"having count(ID_operadora) > 1 "_s}
             .join(u'\n'),
-        true, u"procurar as quantidades de beneficiários repetidas"_s);
+        true,
+        u"procurar as quantidades de beneficiários repetidas"_s);
     QList<QPair<QVariant, QVariant>> list;
     for (; !groups->Eof(); groups->Next())
         list.append({groups->FieldValue(0), groups->FieldValue(1)});

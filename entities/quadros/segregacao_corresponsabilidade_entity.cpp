@@ -5,8 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-TKVCurrency TSegregacaoCorresponsabilidadeDAL::total(const QString &column, const QString &ID_Operadora,
-                                                     const QString &ID_Trimestr)
+TKVCurrency
+TSegregacaoCorresponsabilidadeDAL::total(const QString &column, const QString &ID_Operadora, const QString &ID_Trimestr)
 {
     // column is one of the two amount columns named by the callers below.
     TKVQueryPtr q = KVData::CreateQuery(u"select sum("_s + column +

@@ -11,7 +11,10 @@ const TKVTableDescription &TSolvencia_ParticipacaoModel::Description()
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Solvencia_Participacao"_s, u"TSolvencia_ParticipacaoModel"_s, {u"tipo_empresa"_s, u"cpf_cnpj"_s}, false,
+        u"Solvencia_Participacao"_s,
+        u"TSolvencia_ParticipacaoModel"_s,
+        {u"tipo_empresa"_s, u"cpf_cnpj"_s},
+        false,
         {
             P::Of(u"valor"_s, K::Currency).ZeroDefault(),
         },

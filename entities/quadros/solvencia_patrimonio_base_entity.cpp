@@ -17,9 +17,12 @@ const TKVTableDescription &TSolvencia_PatrimonioModel::Description()
         t.Generator = TIDGenerator::None;
         t.NewerFieldForm = false;
         t.Properties = {
-            P::Of(u"id_operadora"_s, K::String), P::Of(u"id_trimestre"_s, K::String),
-            P::Of(u"tipo_empresa"_s, K::String), P::Of(u"id_identificador"_s, K::String),
-            P::Of(u"id_sequencia"_s, K::String), P::Of(u"descricao"_s, K::String),
+            P::Of(u"id_operadora"_s, K::String),
+            P::Of(u"id_trimestre"_s, K::String),
+            P::Of(u"tipo_empresa"_s, K::String),
+            P::Of(u"id_identificador"_s, K::String),
+            P::Of(u"id_sequencia"_s, K::String),
+            P::Of(u"descricao"_s, K::String),
             P::Of(u"valor"_s, K::Currency),
         };
         t.Fields = {

@@ -27,6 +27,7 @@ const TKVTableDescription &TTributo_ContaModel::Description()
             P::Of(u"valorSaldoFinalTrim"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {
+            // clang-format off
             {u"Id_operadora"_s, F::ftString, 6, 0, u"Id_operadora"_s, 12, u"Id_operadora"_s},
             {u"Id_trimestre"_s, F::ftString, 6, 0, u"Id_trimestre"_s, 12, u"Id_trimestre"_s},
             {u"Id_Conta"_s, F::ftString, 20, 0, u"Conta Contábil|Passivo"_s, 20, u"Conta Contábil|Passivo"_s},
@@ -39,6 +40,7 @@ const TKVTableDescription &TTributo_ContaModel::Description()
              u"###,###,###,##0.00;0; "_s, false},
             {u"valorSaldoFinalTrim"_s, F::ftDecimal, 14, 2, u"Saldo Final|Trimestre"_s, 15, u"Saldo Final|Trimestre"_s,
              u"###,###,###,##0.00;0; "_s, false},
+            // clang-format on
         };
         return t;
     }();

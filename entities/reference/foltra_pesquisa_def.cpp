@@ -12,7 +12,10 @@ namespace TFOLTRAPesquisa {
 namespace {
 QString appVar(QLatin1StringView name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
 
-TFOLTRAPesquisaDef Simples(const QString &caption, const QString &table, const QString &key, const QString &keyLabel,
+TFOLTRAPesquisaDef Simples(const QString &caption,
+                           const QString &table,
+                           const QString &key,
+                           const QString &keyLabel,
                            const QString &keyWidth = QString())
 {
     TFOLTRAPesquisaDef def;
@@ -47,23 +50,32 @@ TFOLTRAPesquisaDef Contas(const QString &caption, const QString &condicao, const
 
 TFOLTRAPesquisaDef DefModalidade()
 {
-    return Simples(QStringLiteral("Modalidades"), QStringLiteral("tb_modalidade"), QStringLiteral("id_modalidade"),
-                   QStringLiteral("Código"), QStringLiteral("12"));
+    return Simples(QStringLiteral("Modalidades"),
+                   QStringLiteral("tb_modalidade"),
+                   QStringLiteral("id_modalidade"),
+                   QStringLiteral("Código"),
+                   QStringLiteral("12"));
 }
 
 TFOLTRAPesquisaDef DefMunicipio()
 {
-    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Municípios"), QStringLiteral("tb_municipio"),
-                                     QStringLiteral("id_municipio"), QStringLiteral("Código"));
-    def.Columns = {QStringLiteral("id_municipio;Código;###.###"), QStringLiteral("id_uf;UF;;5"),
+    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Municípios"),
+                                     QStringLiteral("tb_municipio"),
+                                     QStringLiteral("id_municipio"),
+                                     QStringLiteral("Código"));
+    def.Columns = {QStringLiteral("id_municipio;Código;###.###"),
+                   QStringLiteral("id_uf;UF;;5"),
                    QStringLiteral("descricao;Descrição")};
     return def;
 }
 
 TFOLTRAPesquisaDef DefNaturezaJuridica()
 {
-    return Simples(QStringLiteral("Natureza Jurídica"), QStringLiteral("tb_natureza_juridica"),
-                   QStringLiteral("id_natureza_juridica"), QStringLiteral("Código"), QStringLiteral("12"));
+    return Simples(QStringLiteral("Natureza Jurídica"),
+                   QStringLiteral("tb_natureza_juridica"),
+                   QStringLiteral("id_natureza_juridica"),
+                   QStringLiteral("Código"),
+                   QStringLiteral("12"));
 }
 
 TFOLTRAPesquisaDef DefOperadora()
@@ -75,7 +87,8 @@ TFOLTRAPesquisaDef DefOperadora()
         "GROUP BY Operadora.id_operadora, Operadora.nome, Operadora.cpf_cnpj  ORDER BY Operadora.nome");
     def.KeyField = QStringLiteral("id_operadora");
     def.DefaultSearchField = QStringLiteral("nome");
-    def.Columns = {QStringLiteral("id_operadora;Código;#####-#;10"), QStringLiteral("nome;Nome"),
+    def.Columns = {QStringLiteral("id_operadora;Código;#####-#;10"),
+                   QStringLiteral("nome;Nome"),
                    QStringLiteral("cpf_cnpj;CNPJ;##.###.###/####-##;20")};
     return def;
 }
@@ -89,7 +102,8 @@ TFOLTRAPesquisaDef DefCompetenciaMensal()
         "ORDER BY nome");
     def.KeyField = QStringLiteral("registro_ans");
     def.DefaultSearchField = QStringLiteral("nome");
-    def.Columns = {QStringLiteral("registro_ans;Registro;#####-#;10"), QStringLiteral("nome;Nome"),
+    def.Columns = {QStringLiteral("registro_ans;Registro;#####-#;10"),
+                   QStringLiteral("nome;Nome"),
                    QStringLiteral("cnpj;CNPJ;##.###.###/####-##;20")};
     return def;
 }
@@ -102,7 +116,8 @@ TFOLTRAPesquisaDef DefOperadoraANS()
                              "operadora_ans = 'S' order by nome");
     def.KeyField = QStringLiteral("id_operadora");
     def.DefaultSearchField = QStringLiteral("nome");
-    def.Columns = {QStringLiteral("id_operadora;Código;#####-#;10"), QStringLiteral("nome;Nome"),
+    def.Columns = {QStringLiteral("id_operadora;Código;#####-#;10"),
+                   QStringLiteral("nome;Nome"),
                    QStringLiteral("nome_fantasia;Nome Fantasia"),
                    QStringLiteral("cpf_cnpj;CNPJ;##.###.###/####-##;20")};
     return def;
@@ -116,15 +131,15 @@ TFOLTRAPesquisaDef DefOperadoraANS2()
                              "order by nome");
     def.KeyField = QStringLiteral("cpf_cnpj");
     def.DefaultSearchField = QStringLiteral("nome");
-    def.Columns = {QStringLiteral("cpf_cnpj;CNPJ"), QStringLiteral("nome;Nome"),
-                   QStringLiteral("nome_fantasia;Nome Fantasia")};
+    def.Columns = {
+        QStringLiteral("cpf_cnpj;CNPJ"), QStringLiteral("nome;Nome"), QStringLiteral("nome_fantasia;Nome Fantasia")};
     return def;
 }
 
 TFOLTRAPesquisaDef DefPais()
 {
-    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Países"), QStringLiteral("tb_paises"), QStringLiteral("id_pais"),
-                                     QStringLiteral("Código"));
+    TFOLTRAPesquisaDef def = Simples(
+        QStringLiteral("Países"), QStringLiteral("tb_paises"), QStringLiteral("id_pais"), QStringLiteral("Código"));
     def.ReferenceTable = QStringLiteral("TB_PAISES");
     return def;
 }
@@ -148,23 +163,26 @@ TFOLTRAPesquisaDef DefContaTributoRN390()
 
 TFOLTRAPesquisaDef DefCargo()
 {
-    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Cargos"), QStringLiteral("tb_cargo"), QStringLiteral("id_cargo"),
-                                     QStringLiteral("Código"));
+    TFOLTRAPesquisaDef def = Simples(
+        QStringLiteral("Cargos"), QStringLiteral("tb_cargo"), QStringLiteral("id_cargo"), QStringLiteral("Código"));
     def.ReferenceTable = QStringLiteral("TB_CARGO");
     return def;
 }
 
 TFOLTRAPesquisaDef DefTipoBemImobiliario()
 {
-    return Simples(QStringLiteral("Tipos de Bem Imobiliário"), QStringLiteral("tb_tipo_bem_Imobiliario"),
-                   QStringLiteral("id_tipo_bem_imobiliario"), QStringLiteral("Código"));
+    return Simples(QStringLiteral("Tipos de Bem Imobiliário"),
+                   QStringLiteral("tb_tipo_bem_Imobiliario"),
+                   QStringLiteral("id_tipo_bem_imobiliario"),
+                   QStringLiteral("Código"));
 }
 
 TFOLTRAPesquisaDef DefTipoBemInvestimento()
 {
     TFOLTRAPesquisaDef def = Simples(QStringLiteral("Tipos de Bem Investimento"),
                                      QStringLiteral("tb_tipo_bem_Investimento"),
-                                     QStringLiteral("id_tipo_bem_investimento"), QStringLiteral("Código"));
+                                     QStringLiteral("id_tipo_bem_investimento"),
+                                     QStringLiteral("Código"));
     // Neither the row 0 nor a code kept without a description while the list was missing is a type to pick.
     def.SQL = QStringLiteral("select * from tb_tipo_bem_Investimento where descricao <> '' order by descricao");
     def.ReferenceTable = QStringLiteral("TB_TIPO_BEM_INVESTIMENTO");
@@ -173,8 +191,10 @@ TFOLTRAPesquisaDef DefTipoBemInvestimento()
 
 TFOLTRAPesquisaDef DefSegmentacao(const QString &idModalidade)
 {
-    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Segmentação"), QStringLiteral("tb_segmentacao"),
-                                     QStringLiteral("id_segmentacao"), QStringLiteral("Código"));
+    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Segmentação"),
+                                     QStringLiteral("tb_segmentacao"),
+                                     QStringLiteral("id_segmentacao"),
+                                     QStringLiteral("Código"));
     if (KVString::Trim(idModalidade).isEmpty())
         return def;
     QStringList validas;

@@ -13,8 +13,8 @@ bool TTB_CargoDAL::ExisteCargoID(int cargoID)
 
 QString TTB_CargoDAL::MensagemCargoInvalido()
 {
-    return KVListaReferencia::MensagemCodigoInvalido(*this, QStringLiteral("TB_CARGO"),
-                                                     QStringLiteral("O código do Cargo é inválido."));
+    return KVListaReferencia::MensagemCodigoInvalido(
+        *this, QStringLiteral("TB_CARGO"), QStringLiteral("O código do Cargo é inválido."));
 }
 
 QString TTB_CargoDAL::AvisoCargoSemLista(int cargoID)

@@ -17,8 +17,10 @@ const TKVTableDescription &TTB_FluxoCaixaModel::Description()
         t.Generator = TIDGenerator::IdentityOrSequence;
         t.NewerFieldForm = true;
         t.Properties = {
-            P::Of(u"TB_FluxoCaixaID"_s, K::Integer), P::Of(u"Ano"_s, K::String),
-            P::Of(u"ID_Identificador"_s, K::String), P::Of(u"ID_Sequencia"_s, K::String),
+            P::Of(u"TB_FluxoCaixaID"_s, K::Integer),
+            P::Of(u"Ano"_s, K::String),
+            P::Of(u"ID_Identificador"_s, K::String),
+            P::Of(u"ID_Sequencia"_s, K::String),
             P::Of(u"Descricao"_s, K::String),
         };
         t.Fields = {

@@ -63,6 +63,7 @@ void TTB_FluxoCaixaDAL::insertLines(bool withCode)
 
 QString TTB_FluxoCaixaDAL::GetCodigoFromIdentificador(const QString &Identificador)
 {
-    return KVLayoutCodeList::CodigoDoIdentificador(QStringLiteral("TB_FluxoCaixa"), Identificador,
+    return KVLayoutCodeList::CodigoDoIdentificador(QStringLiteral("TB_FluxoCaixa"),
+                                                   Identificador,
                                                    QStringLiteral("ler o código do identificador do fluxo de caixa"));
 }

@@ -41,6 +41,7 @@ void TTB_Lucro_PrejuizoDAL::AtualizarTabela()
 QString TTB_Lucro_PrejuizoDAL::GetCodigoFromIdentificador(const QString &Identificador)
 {
     return KVLayoutCodeList::CodigoDoIdentificador(
-        QStringLiteral("TB_Lucro_Prejuizo"), Identificador,
+        QStringLiteral("TB_Lucro_Prejuizo"),
+        Identificador,
         QStringLiteral("ler o código do identificador de lucros e prejuízos"));
 }

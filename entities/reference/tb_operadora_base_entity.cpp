@@ -17,8 +17,10 @@ const TKVTableDescription &TTB_OperadoraModel::Description()
         t.Generator = TIDGenerator::None;
         t.NewerFieldForm = false;
         t.Properties = {
-            P::Of(u"cpf_cnpj"_s, K::String).MustFill(),      P::Of(u"Nome"_s, K::String).MustFill(),
-            P::Of(u"Nome_Fantasia"_s, K::String).MustFill(), P::Of(u"Id_operadora"_s, K::String).MustFill(),
+            P::Of(u"cpf_cnpj"_s, K::String).MustFill(),
+            P::Of(u"Nome"_s, K::String).MustFill(),
+            P::Of(u"Nome_Fantasia"_s, K::String).MustFill(),
+            P::Of(u"Id_operadora"_s, K::String).MustFill(),
             P::Of(u"Operadora_ANS"_s, K::String).MustFill(),
         };
         t.Fields = {

@@ -4,8 +4,8 @@
 
 QString TTB_PaisesDAL::MensagemPaisInvalido()
 {
-    return KVListaReferencia::MensagemCodigoInvalido(*this, QStringLiteral("TB_PAISES"),
-                                                     QStringLiteral("O código do País é inválido."));
+    return KVListaReferencia::MensagemCodigoInvalido(
+        *this, QStringLiteral("TB_PAISES"), QStringLiteral("O código do País é inválido."));
 }
 
 QString TTB_PaisesDAL::AvisoPaisSemLista(int paisID)

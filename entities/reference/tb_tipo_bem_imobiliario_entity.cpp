@@ -11,6 +11,8 @@ bool TTB_Tipo_Bem_ImobiliarioDAL::ExistTipoBemImobiliario(int ID_Tipo_Bem_Imobil
 
 QString TTB_Tipo_Bem_ImobiliarioDAL::GetDescricao(int ID_Tipo_Bem_Imobiliario)
 {
-    return KVListaReferencia::Descricao(u"tb_tipo_bem_imobiliario"_s, u"id_tipo_bem_imobiliario"_s,
-                                        ID_Tipo_Bem_Imobiliario, u"consultar o tipo de bem imobiliário"_s);
+    return KVListaReferencia::Descricao(u"tb_tipo_bem_imobiliario"_s,
+                                        u"id_tipo_bem_imobiliario"_s,
+                                        ID_Tipo_Bem_Imobiliario,
+                                        u"consultar o tipo de bem imobiliário"_s);
 }

@@ -21,9 +21,11 @@ const TKVTableDescription &TTB_Tipo_Bem_InvestimentoModel::Description()
             P::Of(u"descricao"_s, K::String),
         };
         t.Fields = {
+            // clang-format off
             {u"id_tipo_bem_investimento"_s, F::ftInteger, 0, 0, u"id_tipo_bem_investimento"_s, 24,
              u"id_tipo_bem_investimento"_s},
             {u"descricao"_s, F::ftString, 50, 0, u"descricao"_s, 50, u"descricao"_s},
+            // clang-format on
         };
         return t;
     }();

@@ -9,8 +9,10 @@ bool TTB_Tipo_Bem_InvestimentoDAL::ExistsID(int ID_Tipo_Bem_Investimento) { retu
 
 QString TTB_Tipo_Bem_InvestimentoDAL::GetDescricao(int ID_Tipo_Bem_Investimento)
 {
-    return KVListaReferencia::Descricao(u"tb_tipo_bem_investimento"_s, u"id_tipo_bem_investimento"_s,
-                                        ID_Tipo_Bem_Investimento, u"consultar o tipo de bem de investimento"_s);
+    return KVListaReferencia::Descricao(u"tb_tipo_bem_investimento"_s,
+                                        u"id_tipo_bem_investimento"_s,
+                                        ID_Tipo_Bem_Investimento,
+                                        u"consultar o tipo de bem de investimento"_s);
 }
 
 bool TTB_Tipo_Bem_InvestimentoDAL::TemTipo(int ID_Tipo_Bem_Investimento)

@@ -11,7 +11,10 @@ const TKVTableDescription &TAcionistaModel::Description()
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Acionista"_s, u"TAcionistaModel"_s, {u"cpf_cnpj"_s}, true,
+        u"Acionista"_s,
+        u"TAcionistaModel"_s,
+        {u"cpf_cnpj"_s},
+        true,
         {
             P::Of(u"tipo_pessoa"_s, K::String),
             P::Of(u"nome"_s, K::String),
@@ -19,6 +22,7 @@ const TKVTableDescription &TAcionistaModel::Description()
             P::Of(u"percentual"_s, K::Currency),
         },
         {
+            // clang-format off
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u"CPF/CNPJ"_s, 18, u"cpf_cnpj"_s, QString(), true},
@@ -27,6 +31,7 @@ const TKVTableDescription &TAcionistaModel::Description()
             {u"quantidade"_s, F::ftBigInt, 0, 0, u"Quantidade"_s, 16, u"quantidade"_s, u"###,###,###,###,##0;0; "_s,
              true},
             {u"percentual"_s, F::ftDecimal, 15, 2, u"%"_s, 10, u"percentual"_s},
+            // clang-format on
         });
     return d;
 }

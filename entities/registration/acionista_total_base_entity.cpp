@@ -11,7 +11,10 @@ const TKVTableDescription &TAcionista_TotalModel::Description()
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Acionista_Total"_s, u"TAcionista_TotalModel"_s, {}, true,
+        u"Acionista_Total"_s,
+        u"TAcionista_TotalModel"_s,
+        {},
+        true,
         {
             P::Of(u"Pulverizado"_s, K::String),
             P::Of(u"quotas_total"_s, K::Double),
@@ -24,6 +27,7 @@ const TKVTableDescription &TAcionista_TotalModel::Description()
             P::Of(u"Registro"_s, K::String),
         },
         {
+            // clang-format off
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"Pulverizado"_s, F::ftString, 3, 0, u"Pulverizado"_s, 11, u"Pulverizado"_s},
@@ -38,6 +42,7 @@ const TKVTableDescription &TAcionista_TotalModel::Description()
             {u"Responsavel_Tecnico"_s, F::ftString, 255, 0, u"Responsavel_Tecnico"_s, 255, u"Responsavel_Tecnico"_s},
             {u"Tipo"_s, F::ftString, 255, 0, u"Tipo"_s, 255, u"Tipo"_s},
             {u"Registro"_s, F::ftString, 255, 0, u"Registro"_s, 255, u"Registro"_s},
+            // clang-format on
         });
     return d;
 }

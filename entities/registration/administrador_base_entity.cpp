@@ -12,7 +12,10 @@ const TKVTableDescription &TAdministradorModel::Description()
     using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t = KVQuarterTable::Describe(
-            u"Administrador"_s, u"TAdministradorModel"_s, {}, false,
+            u"Administrador"_s,
+            u"TAdministradorModel"_s,
+            {},
+            false,
             {
                 P::Of(u"cpf_cnpj"_s, K::String).MustFill(),
                 P::Of(u"Nome"_s, K::String).MustFill(),

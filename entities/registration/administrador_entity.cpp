@@ -37,7 +37,8 @@ QString TAdministradorDAL::GetNomePorCPFCPNJ_Tipo(const TAdministradorModel &mod
         u"select nome from Administrador where (cpf_cnpj <> cast(:pcpf_cnpj as varchar(100))"
         u" and tipo = cast(:ptipo as varchar(100)))"
         u" and (id_operadora = :pid_operadora and id_trimestre = :pid_trimestre) and (data_final_mandato is null)"_s,
-        model, u"procurar administrador do mesmo tipo"_s);
+        model,
+        u"procurar administrador do mesmo tipo"_s);
 }
 
 void TAdministradorBLL::GetDefaultValues(TAdministradorModel &model) { TAdministradorBaseBLL::GetDefaultValues(model); }

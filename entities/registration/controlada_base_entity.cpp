@@ -11,7 +11,10 @@ const TKVTableDescription &TControladaModel::Description()
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Controlada"_s, u"TControladaModel"_s, {u"cpf_cnpj"_s}, true,
+        u"Controlada"_s,
+        u"TControladaModel"_s,
+        {u"cpf_cnpj"_s},
+        true,
         {
             P::Of(u"nome"_s, K::String),
             P::Of(u"tipo_vinculo"_s, K::String),
@@ -21,6 +24,7 @@ const TKVTableDescription &TControladaModel::Description()
             P::Of(u"percentual"_s, K::Currency),
         },
         {
+            // clang-format off
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u"CNPJ"_s, 18, u"CNPJ"_s, u"##.###.###/####-##;0; "_s, true},
@@ -32,6 +36,7 @@ const TKVTableDescription &TControladaModel::Description()
             {u"total_acoes"_s, F::ftBigInt, 0, 0, u"Total Ações"_s, 18, u"total_acoes"_s,
              u"###,###,###,###,##0.00;0; "_s, false},
             {u"percentual"_s, F::ftDecimal, 15, 2, u"Percentual"_s, 11, u"percentual"_s},
+            // clang-format on
         });
     return d;
 }

@@ -11,7 +11,10 @@ const TKVTableDescription &TDependenciaModel::Description()
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Dependencia"_s, u"TDependenciaModel"_s, {u"cpf_cnpj"_s}, false,
+        u"Dependencia"_s,
+        u"TDependenciaModel"_s,
+        {u"cpf_cnpj"_s},
+        false,
         {
             P::Of(u"nome"_s, K::String).MustFill(),
             P::Of(u"tipo"_s, K::String).MustFill(),

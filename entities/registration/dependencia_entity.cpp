@@ -82,11 +82,15 @@ bool TDependencia_TelefoneBLL::IsValid(TDependencia_TelefoneModel &model, bool i
 
     if (KVString::Empty(tipo))
         m_alerts.AddError(u"O tipo do telefone não foi informado"_s);
-    exigirDigitos(ddd, 2,
-                  {u"O DDD do telefone deve ser informado"_s, u"O DDD deve conter dois digitos"_s,
+    exigirDigitos(ddd,
+                  2,
+                  {u"O DDD do telefone deve ser informado"_s,
+                   u"O DDD deve conter dois digitos"_s,
                    u"O DDD deve conter apenas caracteres alfanuméricos"_s});
-    exigirDigitos(numero, 8,
-                  {u"O número do telefone deve ser informado"_s, u"O número do telefone deve conter oito digitos"_s,
+    exigirDigitos(numero,
+                  8,
+                  {u"O número do telefone deve ser informado"_s,
+                   u"O número do telefone deve conter oito digitos"_s,
                    u"O número do telefone deve conter apenas caracteres alfanuméricos"_s});
     KVValid::ClearErrors();
     Require(KVValid::Contens(tipo, u"T-Telefone;F-Fax"_s, u"Tipo"_s));

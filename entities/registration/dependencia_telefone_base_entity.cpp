@@ -9,7 +9,9 @@ const TKVTableDescription &TDependencia_TelefoneModel::Description()
 {
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVTelefoneTable::Describe(
-        u"Dependencia_Telefone"_s, u"TDependencia_TelefoneModel"_s, u"Dependencia_TelefoneID"_s,
+        u"Dependencia_Telefone"_s,
+        u"TDependencia_TelefoneModel"_s,
+        u"Dependencia_TelefoneID"_s,
         QStringList{u"Dependencia_TelefoneID"_s},
         {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s},

@@ -10,8 +10,8 @@ TEnquadramentoBLL::TEnquadramentoBLL(const QString &competencia) : Comptencia(co
 
 void TEnquadramentoBLL::CarregarLista()
 {
-    m_listaEnquadramento = {u"ADMIN;ADMPL"_s, u"ADMIN;ADMSV"_s, u"ADMIN;ADMBF"_s,
-                            u"AUTOG;AUTMN"_s, u"AUTOG;AUTRH"_s, u"AUTOG;AUTSM"_s};
+    m_listaEnquadramento = {
+        u"ADMIN;ADMPL"_s, u"ADMIN;ADMSV"_s, u"ADMIN;ADMBF"_s, u"AUTOG;AUTMN"_s, u"AUTOG;AUTRH"_s, u"AUTOG;AUTSM"_s};
     // Self-management without sponsor classes existed only up to the last quarter of 2009.
     if (!KVString::Empty(Comptencia) && Comptencia < u"201001"_s)
         m_listaEnquadramento << u"AUTOG;NPATR"_s << u"AUTOG;PATRM"_s << u"AUTOG;PATRS"_s;

@@ -88,6 +88,7 @@ const TKVTableDescription &TOpcaoModel::Description()
             P::Of(u"BalanceteZeroEsq"_s, K::String),
         };
         t.Fields = {
+            // clang-format off
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s},
             {u"nome_arquivo_balancete"_s, F::ftString, 100, 0, u"nome_arquivo_balancete"_s, 100,
@@ -159,6 +160,7 @@ const TKVTableDescription &TOpcaoModel::Description()
             {u"ValidouBalancete"_s, F::ftString, 1, 0, u"ValidouBalancete"_s, 16, u"ValidouBalancete"_s},
             {u"TipoRelBalancete"_s, F::ftString, 1, 0, u"TipoRelBalancete"_s, 16, u"TipoRelBalancete"_s},
             {u"CalcMovPESLAuto"_s, F::ftString, 1, 0, u"CalcMovPESLAuto"_s, 15, u"CalcMovPESLAuto"_s},
+            // clang-format on
         };
         return t;
     }();

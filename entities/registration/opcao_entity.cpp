@@ -34,8 +34,8 @@ bool isClear(const QVariant &stored)
 // Whether any row still holds a password that an older version stored in clear.
 bool clearPasswordStored()
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select ProxySenha, SMTPSenha from opcao"), true,
-                                        QStringLiteral("ler as senhas das opções"));
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral("select ProxySenha, SMTPSenha from opcao"), true, QStringLiteral("ler as senhas das opções"));
     for (; !q->Eof(); q->Next())
         if (isClear(q->FieldValue(0)) || isClear(q->FieldValue(1)))
             return true;
@@ -51,7 +51,8 @@ void removeClearPasswords()
     TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
     {
         TKVTransaction transaction;
-        TKVQueryPtr rows = KVData::CreateQuery(QStringLiteral("select OpcaoID, ProxySenha, SMTPSenha from opcao"), true,
+        TKVQueryPtr rows = KVData::CreateQuery(QStringLiteral("select OpcaoID, ProxySenha, SMTPSenha from opcao"),
+                                               true,
                                                QStringLiteral("ler as senhas das opções"));
         TKVQueryPtr update = KVData::CreateQuery(QStringLiteral(
             "update opcao set ProxySenha = :pProxySenha, SMTPSenha = :pSMTPSenha where OpcaoID = :pOpcaoID"));
@@ -86,7 +87,8 @@ void removeClearPasswords()
                            "arquivo do banco de dados. Compacte o banco de dados em \"Manutenção de Banco de Dados\" "
                            "para eliminá-las.\r\n\r\n") +
                 cause,
-            QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
+            QStringLiteral("Atenção"),
+            KVMsg::OK | KVMsg::IconWarning);
 }
 
 // The current row: the operator and quarter of the application variables.
@@ -208,19 +210,22 @@ bool TOpcaoDAL::GetAtivo(TOpcaoModel &model)
 void TOpcaoDAL::SetCalcMovPESLAuto(const QString &calcMovPESLAuto)
 {
     updateCurrent(QStringLiteral("update opcao set CalcMovPESLAuto = :pCalcMovPESLAuto"),
-                  QStringLiteral("pCalcMovPESLAuto"), calcMovPESLAuto);
+                  QStringLiteral("pCalcMovPESLAuto"),
+                  calcMovPESLAuto);
 }
 
 void TOpcaoDAL::SalvarBalanceteZeroEsq(bool balanceteZeroEsq)
 {
     updateCurrent(QStringLiteral("update opcao set BalanceteZeroEsq = :pBalanceteZeroEsq"),
-                  QStringLiteral("pBalanceteZeroEsq"), KVBoolean::ToString(balanceteZeroEsq));
+                  QStringLiteral("pBalanceteZeroEsq"),
+                  KVBoolean::ToString(balanceteZeroEsq));
 }
 
 void TOpcaoDAL::SalvarPastaImportaXML(const QString &pasta)
 {
     updateCurrent(QStringLiteral("update opcao set PastaImportaXML = :pPastaImportaXML"),
-                  QStringLiteral("pPastaImportaXML"), pasta);
+                  QStringLiteral("pPastaImportaXML"),
+                  pasta);
 }
 
 void TOpcaoDAL::SalvarPastaRecibo(const QString &pasta)
@@ -232,14 +237,15 @@ void TOpcaoDAL::SalvarPastaRecibo(const QString &pasta)
 
 QString TOpcaoDAL::PastaRecibo()
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select pasta_xml_recibo from opcao"), true,
-                                        QStringLiteral("ler a pasta dos recibos"));
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral("select pasta_xml_recibo from opcao"), true, QStringLiteral("ler a pasta dos recibos"));
     return q->Eof() ? QString() : q->FieldValue(0).toString();
 }
 
 bool TOpcaoDAL::EnviarXMLSemValidar()
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select enviar_xml_sem_validar from opcao"), true,
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select enviar_xml_sem_validar from opcao"),
+                                        true,
                                         QStringLiteral("ler a opção de validar o XML"));
     return !q->Eof() && KVString::ToBoolean(KVString::Trim(q->FieldValue(0).toString()));
 }
@@ -248,7 +254,8 @@ void TOpcaoDAL::ConfigurarProxy(TKVProxyServerStruct &proxy)
 {
     proxy.EnableProxy = false;
     TKVQueryPtr q = KVData::CreateQuery(
-        QStringLiteral("SELECT  UtilizarProxy, ProxyServidor, ProxyPorta, ProxyUsuario, ProxySenha FROM Opcao"), true,
+        QStringLiteral("SELECT  UtilizarProxy, ProxyServidor, ProxyPorta, ProxyUsuario, ProxySenha FROM Opcao"),
+        true,
         QStringLiteral("ler a configuração do proxy"));
     if (q->Eof() || !KVString::ToBoolean(q->FieldByName(QStringLiteral("UtilizarProxy")).toString()))
         return;
@@ -264,8 +271,8 @@ void TOpcaoDAL::ConfigurarProxy(TKVProxyServerStruct &proxy)
 void TOpcaoDAL::CorrigirTabela()
 {
     TKVTransaction transaction;
-    TKVQueryPtr first = KVData::CreateQuery(QStringLiteral("select first 1 * from opcao"), true,
-                                            QStringLiteral("ler as opções"));
+    TKVQueryPtr first = KVData::CreateQuery(
+        QStringLiteral("select first 1 * from opcao"), true, QStringLiteral("ler as opções"));
     QStringList columns;
     QList<QVariant> values;
     const bool found = !first->Eof();

@@ -11,7 +11,10 @@ const TKVTableDescription &TOperadoraModel::Description()
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Operadora"_s, u"TOperadoraModel"_s, {}, true,
+        u"Operadora"_s,
+        u"TOperadoraModel"_s,
+        {},
+        true,
         {
             P::Of(u"nome"_s, K::String),
             P::Of(u"cpf_cnpj"_s, K::String),
@@ -45,6 +48,7 @@ const TKVTableDescription &TOperadoraModel::Description()
             P::Of(u"DtRegistro"_s, K::Date),
         },
         {
+            // clang-format off
             {u"id_operadora"_s, F::ftString, 6, 0, u"Operadora"_s, 10, u"id_operadora"_s, u"#####-#;0; "_s, true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"Trimestre"_s, 10, u"id_trimestre"_s, u"####/##;0; "_s, true},
             {u"nome"_s, F::ftString, 60, 0, u"Nome"_s, 60, u"Nome"_s},
@@ -82,6 +86,7 @@ const TKVTableDescription &TOperadoraModel::Description()
             {u"ValidouBalancete"_s, F::ftString, 1, 0, u"ValidouBalancete"_s, 16, u"ValidouBalancete"_s},
             {u"TipoRelBalancete"_s, F::ftString, 1, 0, u"TipoRelBalancete"_s, 16, u"TipoRelBalancete"_s},
             {u"DtRegistro"_s, F::ftDate, 0, 0, u"DtRegistro"_s, 10, u"DtRegistro"_s},
+            // clang-format on
         });
     return d;
 }

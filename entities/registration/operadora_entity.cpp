@@ -53,7 +53,9 @@ QVariant readColumn(const QString &column, const QString &operadoraID, const QSt
 {
     return readValue(u"select "_s + column +
                          u" from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-                     operadoraID, trimestre, purpose);
+                     operadoraID,
+                     trimestre,
+                     purpose);
 }
 
 } // namespace
@@ -68,15 +70,21 @@ std::unique_ptr<TOperadoraModel> TOperadoraDAL::GetByRegistroANSTrimestre(const 
     q->SetParam(u"ptrimestre"_s, Trimestre);
     q->Open(u"ler a operadora do trimestre"_s);
     if (!q->Eof()) {
-        for (const QString &name : {u"ID_Operadora"_s, u"nome"_s, u"cpf_cnpj"_s, u"id_trimestre"_s,
-                                    u"digito_balancete"_s, u"origem_balancete"_s})
+        for (const QString &name : {u"ID_Operadora"_s,
+                                    u"nome"_s,
+                                    u"cpf_cnpj"_s,
+                                    u"id_trimestre"_s,
+                                    u"digito_balancete"_s,
+                                    u"origem_balancete"_s})
             model->SetValue(name, q->FieldByName(name).toString());
     }
     return model;
 }
 
-void TOperadoraDAL::SalvarOrigemEDigitoBalancete(const QString &OperadoraID, const QString &Trimestre,
-                                                 const QString &OrigemBalancete, const QString &DigitoBalancete)
+void TOperadoraDAL::SalvarOrigemEDigitoBalancete(const QString &OperadoraID,
+                                                 const QString &Trimestre,
+                                                 const QString &OrigemBalancete,
+                                                 const QString &DigitoBalancete)
 {
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL = QStringList{
@@ -112,7 +120,8 @@ TOperadoraDAL::Enquadramento TOperadoraDAL::CarregarModalidadeSegmentacao(const 
     Enquadramento e;
     TKVQueryPtr q = operadoraQuery(
         u"select id_segmentacao,id_modalidade from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        OperadoraID, Trimestre);
+        OperadoraID,
+        Trimestre);
     q->Open(u"ler a modalidade da operadora"_s);
     if (!q->Eof()) {
         e.found = true;
@@ -143,7 +152,8 @@ bool TOperadoraDAL::ExisteOperadoraCompetencia(const QString &OperadoraID, const
     trimestre.remove(u'/');
     TKVQueryPtr q = operadoraQuery(
         u"select id_operadora  From Operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        OperadoraID, trimestre);
+        OperadoraID,
+        trimestre);
     q->Open(u"procurar a operadora do trimestre"_s);
     return !q->Eof();
 }
@@ -243,7 +253,8 @@ void TOperadoraDAL::SetBalanceteValidado(bool BalanceteValidado, const QString &
 {
     TKVQueryPtr q = operadoraQuery(
         u"update operadora set VALIDOUBALANCETE = :pVALIDOUBALANCETE where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        OperadoraID, TrimestreID);
+        OperadoraID,
+        TrimestreID);
     q->SetParam(u"pVALIDOUBALANCETE"_s, KVBoolean::ToString(BalanceteValidado));
     q->ExecSQL(u"marcar a validação do balancete"_s);
 }
@@ -257,7 +268,9 @@ int TOperadoraDAL::GetQtdTrimestreAnteriores(const QString &OperadoraID, const Q
 {
     return readValue(u"select count(id_operadora) as qtd from operadora where id_operadora = :pID_Operadora and "
                      u"ID_Trimestre <= :pID_Trimestre"_s,
-                     OperadoraID, TrimestreID, u"contar os trimestres da operadora"_s)
+                     OperadoraID,
+                     TrimestreID,
+                     u"contar os trimestres da operadora"_s)
         .toInt();
 }
 
@@ -318,7 +331,8 @@ QString TOperadoraDAL::GetRazaoSocial()
 bool TOperadoraDAL::Excluir(const QString &ID_Operadora, const QString &ID_Trimestre)
 {
     TKVQueryPtr q = operadoraQuery(
-        u"delete from operadora where id_operadora = :pID_operadora and id_trimestre = :pID_trimestre"_s, ID_Operadora,
+        u"delete from operadora where id_operadora = :pID_operadora and id_trimestre = :pID_trimestre"_s,
+        ID_Operadora,
         ID_Trimestre);
     q->ExecSQL(u"excluir a operadora do trimestre"_s);
     return true;
@@ -335,8 +349,13 @@ void TOperadoraDAL::InserirOperadora(const TOperadoraModel &Model, const QString
         ":CEP, :id_uf, :DTRegistro)"_s};
     q->SetParam(u"id_operadora"_s, Model.AsString(u"id_operadora"_s));
     q->SetParam(u"id_trimestre"_s, Trimestre);
-    for (const QString &column : {u"nome"_s, u"nome_fantasia"_s, u"cpf_cnpj"_s, u"id_modalidade"_s,
-                                  u"id_natureza_juridica"_s, u"id_segmentacao"_s, u"usar_de_para"_s})
+    for (const QString &column : {u"nome"_s,
+                                  u"nome_fantasia"_s,
+                                  u"cpf_cnpj"_s,
+                                  u"id_modalidade"_s,
+                                  u"id_natureza_juridica"_s,
+                                  u"id_segmentacao"_s,
+                                  u"usar_de_para"_s})
         q->SetParam(column, Model.AsString(column));
     for (const QString &column :
          {u"Email"_s, u"Endereco"_s, u"Numero"_s, u"Complemento"_s, u"Bairro"_s, u"CEP"_s, u"id_uf"_s}) {
@@ -350,8 +369,8 @@ void TOperadoraDAL::InserirOperadora(const TOperadoraModel &Model, const QString
 
 bool TOperadoraDAL::GetXMLFinanceiroBloqueado(const QString &ID_Operadora, const QString &ID_Trimestre)
 {
-    const QVariant bloqueio = readColumn(u"Bloquear_envio_financeiro"_s, ID_Operadora, ID_Trimestre,
-                                         u"ler o bloqueio do envio financeiro"_s);
+    const QVariant bloqueio = readColumn(
+        u"Bloquear_envio_financeiro"_s, ID_Operadora, ID_Trimestre, u"ler o bloqueio do envio financeiro"_s);
     return KVString::ToBoolean(bloqueio.toString());
 }
 

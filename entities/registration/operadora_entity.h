@@ -19,8 +19,10 @@ public:
     // and origem_balancete of the row; empty when there is none.
     std::unique_ptr<TOperadoraModel> GetByRegistroANSTrimestre(const QString &registroAns, const QString &Trimestre);
     // Also updates the application variables when Trimestre is the current quarter.
-    void SalvarOrigemEDigitoBalancete(const QString &OperadoraID, const QString &Trimestre,
-                                      const QString &OrigemBalancete, const QString &DigitoBalancete);
+    void SalvarOrigemEDigitoBalancete(const QString &OperadoraID,
+                                      const QString &Trimestre,
+                                      const QString &OrigemBalancete,
+                                      const QString &DigitoBalancete);
     // Appends the current operator's quarters as YYYY/QQ, ascending; the list is not cleared.
     void ObterListaCompetencia(QStringList &stCompetencia);
     QString ObterModalidade(const QString &OperadoraID, const QString &Trimestre);

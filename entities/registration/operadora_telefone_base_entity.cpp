@@ -9,7 +9,9 @@ const TKVTableDescription &TOperadora_TelefoneModel::Description()
 {
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVTelefoneTable::Describe(
-        u"Operadora_Telefone"_s, u"TOperadora_TelefoneModel"_s, u"Operadora_TelefoneID"_s,
+        u"Operadora_Telefone"_s,
+        u"TOperadora_TelefoneModel"_s,
+        u"Operadora_TelefoneID"_s,
         QStringList{u"Operadora_TelefoneID"_s},
         {
             {u"id_operadora"_s, F::ftString, 6, 0, u""_s, 6, u""_s},

@@ -12,7 +12,9 @@ namespace KVTelefoneLista {
 // (ordered by number) to the open memory table and moves it to its first row. The
 // memory table is not emptied first. idField: the memory table's field that receives
 // the stored id; empty when the id is not copied.
-void Carregar(const QString &tableName, TKVMemTable &telefone, const QString &cpfCnpj,
+void Carregar(const QString &tableName,
+              TKVMemTable &telefone,
+              const QString &cpfCnpj,
               const QString &idField = QString());
 // Replaces the owner's stored phones by the memory rows (each with a new id) in one
 // transaction, joined to the caller's when one is open: on any failure the stored

@@ -11,7 +11,10 @@ const TKVTableDescription &TRepresentanteModel::Description()
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Representante"_s, u"TRepresentanteModel"_s, {u"cpf_cnpj"_s, u"tipo_representante"_s}, false,
+        u"Representante"_s,
+        u"TRepresentanteModel"_s,
+        {u"cpf_cnpj"_s, u"tipo_representante"_s},
+        false,
         {
             P::Of(u"nome"_s, K::String),
             P::Of(u"email"_s, K::String),

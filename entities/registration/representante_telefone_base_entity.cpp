@@ -9,7 +9,10 @@ const TKVTableDescription &TRepresentante_TelefoneModel::Description()
 {
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVTelefoneTable::Describe(
-        u"Representante_Telefone"_s, u"TRepresentante_TelefoneModel"_s, u"Representante_TelefoneID"_s, QStringList(),
+        u"Representante_Telefone"_s,
+        u"TRepresentante_TelefoneModel"_s,
+        u"Representante_TelefoneID"_s,
+        QStringList(),
         {
             {u"id_operadora"_s, F::ftString, 6, 0, u""_s, 6, u""_s},
             {u"id_trimestre"_s, F::ftString, 6, 0, u""_s, 6, u""_s},

@@ -11,7 +11,10 @@ const TKVTableDescription &TResponsavelModel::Description()
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
     static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Responsavel"_s, u"TResponsavelModel"_s, {u"cpf_cnpj"_s, u"tipo"_s}, false,
+        u"Responsavel"_s,
+        u"TResponsavelModel"_s,
+        {u"cpf_cnpj"_s, u"tipo"_s},
+        false,
         {
             P::Of(u"tipo_pessoa"_s, K::String),
             P::Of(u"nome"_s, K::String),

@@ -21,7 +21,8 @@ QString TResponsavelDAL::GetNomeResponsavelTipo(const TResponsavelModel &model)
     return KVOutroDoMesmoTipo::Nome(u"select Nome from Responsavel where cpf_cnpj <> cast(:pcpf_cnpj as varchar(100))"
                                     u" and tipo = cast(:ptipo as varchar(100))"
                                     u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-                                    model, u"procurar responsável do mesmo tipo"_s);
+                                    model,
+                                    u"procurar responsável do mesmo tipo"_s);
 }
 
 void TResponsavelBLL::GetDefaultValues(TResponsavelModel &model) { TResponsavelBaseBLL::GetDefaultValues(model); }

@@ -2,8 +2,11 @@
 
 namespace KVTelefoneTable {
 
-TKVTableDescription Describe(const QString &tableName, const QString &modelClass, const QString &idColumn,
-                             const QStringList &keyNames, std::vector<TKVFieldDescription> fields)
+TKVTableDescription Describe(const QString &tableName,
+                             const QString &modelClass,
+                             const QString &idColumn,
+                             const QStringList &keyNames,
+                             std::vector<TKVFieldDescription> fields)
 {
     TKVTableDescription t;
     t.TableName = tableName;

@@ -10,7 +10,10 @@
 namespace KVTelefoneTable {
 
 // One text property per field, with the field's own spelling, after the integer id.
-TKVTableDescription Describe(const QString &tableName, const QString &modelClass, const QString &idColumn,
-                             const QStringList &keyNames, std::vector<TKVFieldDescription> fields);
+TKVTableDescription Describe(const QString &tableName,
+                             const QString &modelClass,
+                             const QString &idColumn,
+                             const QStringList &keyNames,
+                             std::vector<TKVFieldDescription> fields);
 
 } // namespace KVTelefoneTable

@@ -56,8 +56,12 @@ void colunasSimples(TIdadeSaldoGrade &g, TIdadeSaldoGeracao geracao, const QStri
 // A banded grid: the bands as given; the columns in the order given, each in the band
 // that holds it. Fields missing from mostrar (the quarter hides them) get no column,
 // and a band whose own column is hidden is hidden too.
-void colunasComBandas(TIdadeSaldoGrade &g, TIdadeSaldoGeracao geracao, int altura, const std::vector<TBandaDef> &bandas,
-                      const QStringList &ordem, const QStringList &mostrar)
+void colunasComBandas(TIdadeSaldoGrade &g,
+                      TIdadeSaldoGeracao geracao,
+                      int altura,
+                      const std::vector<TBandaDef> &bandas,
+                      const QStringList &ordem,
+                      const QStringList &mostrar)
 {
     g.comBandas = true;
     g.alturaBanda = altura;
@@ -116,15 +120,25 @@ TIdadeSaldoLayout in09()
     l.geracao = TIdadeSaldoGeracao::IN09;
     l.pagar = grade(TIdadeSaldoLado::Pagar, l.geracao);
     l.pagar.titulo = u" Contas a Pagar (Passivo)"_s;
-    colunasSimples(l.pagar, l.geracao,
-                   {u"dias_descricao"_s, u"evento_liquidar"_s, u"debito_com_operadora"_s,
-                    u"comercializacao_s_operacoes"_s, u"outros_debitos"_s});
+    colunasSimples(l.pagar,
+                   l.geracao,
+                   {u"dias_descricao"_s,
+                    u"evento_liquidar"_s,
+                    u"debito_com_operadora"_s,
+                    u"comercializacao_s_operacoes"_s,
+                    u"outros_debitos"_s});
     regras(l.pagar, {}, {u"TOTAL"_s});
     l.receber = grade(TIdadeSaldoLado::Receber, l.geracao);
     l.receber.titulo = u" Contas a Receber (Ativo)"_s;
-    colunasSimples(l.receber, l.geracao,
-                   {u"dias_descricao"_s, u"plano_individual"_s, u"plano_coletivo_pre"_s, u"plano_coletivo_pos"_s,
-                    u"taxa_adm"_s, u"creditos_de_operadoras"_s, u"outros_creditos"_s});
+    colunasSimples(l.receber,
+                   l.geracao,
+                   {u"dias_descricao"_s,
+                    u"plano_individual"_s,
+                    u"plano_coletivo_pre"_s,
+                    u"plano_coletivo_pos"_s,
+                    u"taxa_adm"_s,
+                    u"creditos_de_operadoras"_s,
+                    u"outros_creditos"_s});
     regras(l.receber, {}, {u"TOTAL"_s});
     return l;
 }
@@ -167,10 +181,18 @@ TIdadeSaldoLayout in24(const QString &trimestre)
     TIdadeSaldoLayout l = familiaIN24(trimestre);
     TIdadeSaldoGrade &p = l.pagar;
     const auto r = [&](const char16_t *campo) { return rotulo(p, l.geracao, QString::fromUtf16(campo)); };
-    const QStringList ordemPagar{u"dias_descricao"_s,       u"evento_liquidar"_s,      u"comercializacao_s_operacoes"_s,
-                                 u"debito_com_operadora"_s, u"outros_debitos"_s,       u"total_plano"_s,
-                                 u"prestador_servico"_s,    u"outros_debitos_pagar"_s, u"total_nao_plano"_s};
-    colunasComBandas(p, l.geracao, 30,
+    const QStringList ordemPagar{u"dias_descricao"_s,
+                                 u"evento_liquidar"_s,
+                                 u"comercializacao_s_operacoes"_s,
+                                 u"debito_com_operadora"_s,
+                                 u"outros_debitos"_s,
+                                 u"total_plano"_s,
+                                 u"prestador_servico"_s,
+                                 u"outros_debitos_pagar"_s,
+                                 u"total_nao_plano"_s};
+    colunasComBandas(p,
+                     l.geracao,
+                     30,
                      {{r(u"dias_descricao"), -1, u"dias_descricao"_s},
                       {u"Débitos de Operações com Planos de Saúde"_s, -1, {}},
                       {r(u"evento_liquidar"), 1, u"evento_liquidar"_s},
@@ -182,13 +204,22 @@ TIdadeSaldoLayout in24(const QString &trimestre)
                       {r(u"prestador_servico"), 7, u"prestador_servico"_s},
                       {r(u"outros_debitos_pagar"), 7, u"outros_debitos_pagar"_s},
                       {r(u"total_nao_plano"), 7, u"total_nao_plano"_s}},
-                     ordemPagar, ordemPagar);
-    const QStringList ordemReceber{
-        u"dias_descricao"_s,     u"individual_pre"_s,   u"individual_pos"_s, u"coletivo_pre"_s,
-        u"coletivo_pos"_s,       u"convenio_receber"_s, u"taxa_adm"_s,       u"participacao_beneficiario"_s,
-        u"credito_operadoras"_s, u"outros_creditos"_s,  u"total"_s,          u"outros_creditos_nao_planos"_s};
-    colunasComBandas(l.receber, l.geracao, 40, bandaPorColuna(l.receber, l.geracao, ordemReceber), ordemReceber,
-                     ordemReceber);
+                     ordemPagar,
+                     ordemPagar);
+    const QStringList ordemReceber{u"dias_descricao"_s,
+                                   u"individual_pre"_s,
+                                   u"individual_pos"_s,
+                                   u"coletivo_pre"_s,
+                                   u"coletivo_pos"_s,
+                                   u"convenio_receber"_s,
+                                   u"taxa_adm"_s,
+                                   u"participacao_beneficiario"_s,
+                                   u"credito_operadoras"_s,
+                                   u"outros_creditos"_s,
+                                   u"total"_s,
+                                   u"outros_creditos_nao_planos"_s};
+    colunasComBandas(
+        l.receber, l.geracao, 40, bandaPorColuna(l.receber, l.geracao, ordemReceber), ordemReceber, ordemReceber);
     regrasIN24(l);
     return l;
 }
@@ -219,22 +250,39 @@ QString captionPos() { return linhas({u"Preço Pós- ", u" estabelecido"}); }
 TIdadeSaldoLayout in36(const QString &trimestre)
 {
     TIdadeSaldoLayout l = familiaIN24(trimestre);
-    const QStringList ordemPagar{u"dias_descricao"_s,       u"evento_liquidar"_s,   u"comercializacao_s_operacoes"_s,
-                                 u"debito_com_operadora"_s, u"outros_debitos"_s,    u"deposito_beneficiario"_s,
-                                 u"total_plano"_s,          u"prestador_servico"_s, u"debito_aquisicao_carteira"_s,
-                                 u"outros_debitos_pagar"_s, u"total_nao_plano"_s};
+    const QStringList ordemPagar{u"dias_descricao"_s,
+                                 u"evento_liquidar"_s,
+                                 u"comercializacao_s_operacoes"_s,
+                                 u"debito_com_operadora"_s,
+                                 u"outros_debitos"_s,
+                                 u"deposito_beneficiario"_s,
+                                 u"total_plano"_s,
+                                 u"prestador_servico"_s,
+                                 u"debito_aquisicao_carteira"_s,
+                                 u"outros_debitos_pagar"_s,
+                                 u"total_nao_plano"_s};
     colunasComBandas(l.pagar, l.geracao, 45, bandasPagarIN36(), ordemPagar, ordemPagar);
     centralizar(l.pagar, totaisPagar());
 
-    const QStringList ordemReceber{
-        u"dias_descricao"_s,     u"individual_pre"_s,   u"individual_pos"_s, u"coletivo_pre"_s,
-        u"coletivo_pos"_s,       u"convenio_receber"_s, u"taxa_adm"_s,       u"participacao_beneficiario"_s,
-        u"credito_operadoras"_s, u"outros_creditos"_s,  u"total"_s,          u"outros_creditos_nao_planos"_s};
+    const QStringList ordemReceber{u"dias_descricao"_s,
+                                   u"individual_pre"_s,
+                                   u"individual_pos"_s,
+                                   u"coletivo_pre"_s,
+                                   u"coletivo_pos"_s,
+                                   u"convenio_receber"_s,
+                                   u"taxa_adm"_s,
+                                   u"participacao_beneficiario"_s,
+                                   u"credito_operadoras"_s,
+                                   u"outros_creditos"_s,
+                                   u"total"_s,
+                                   u"outros_creditos_nao_planos"_s};
     QStringList mostrar = ordemReceber;
     if (trimestre >= u"201201"_s)
         mostrar.removeAll(u"convenio_receber"_s);
     colunasComBandas(
-        l.receber, l.geracao, 40,
+        l.receber,
+        l.geracao,
+        40,
         {{linhas({u"Vencimento ", u" Financeiro"}), -1, u"dias_descricao"_s},
          {linhas({u"Planos Individuais/Familiares", u"Mensalidades (Pessoa Física)"}), -1, {}},
          {u"Planos Coletivos Faturas (Pessoa Jurídica)"_s, -1, {}},
@@ -249,7 +297,8 @@ TIdadeSaldoLayout in36(const QString &trimestre)
          {linhas({u"Outros Créditos", u"Operações", u"com Planos"}), -1, u"outros_creditos"_s},
          {u"Total"_s, -1, u"total"_s},
          {linhas({u"Outros Créditos ", u"Não Relacionados", u"com Planos"}), -1, u"outros_creditos_nao_planos"_s}},
-        ordemReceber, mostrar);
+        ordemReceber,
+        mostrar);
     regrasIN24(l);
     l.comAbas = true;
     return l;
@@ -277,7 +326,9 @@ TIdadeSaldoLayout rn290(const QString &trimestre)
         mostrarPagar.removeAll(u"titulosencargos"_s);
     }
     colunasComBandas(
-        l.pagar, l.geracao, 45,
+        l.pagar,
+        l.geracao,
+        45,
         {{linhas({u"Vencimento", u"Financeiro"}), -1, u"dias_descricao"_s},
          {u"Débitos de Operações com Planos de Saúde"_s, -1, {}},
          {u"Outros Débitos Não Relacionados com Planos de Saúde"_s, -1, {}},
@@ -293,7 +344,8 @@ TIdadeSaldoLayout rn290(const QString &trimestre)
          {linhas({u"Débitos com", u"Aquisição de", u"Carteira"}), 2, u"debito_aquisicao_carteira"_s},
          {linhas({u"Outros Débitos", u"Pagar"}), 2, u"outros_debitos_pagar"_s},
          {u"Total"_s, 2, u"total_nao_plano"_s}},
-        ordemPagar, mostrarPagar);
+        ordemPagar,
+        mostrarPagar);
     centralizar(l.pagar, totaisPagar());
 
     // Before 201801 the credits with other operators are one column, placed directly in

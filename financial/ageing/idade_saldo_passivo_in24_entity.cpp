@@ -14,7 +14,11 @@ void TIdade_Saldo_Passivo_IN24DAL::Totalizar(const QString &id_operadora, const 
     TKVTransaction transaction;
     IdadeSaldoSoma::SomarNaLinha(
         tabela, {{u"total_plano"_s, ColunasTotalPlano()}, {u"total_nao_plano"_s, ColunasTotalNaoPlano()}}, quarter);
-    IdadeSaldoSoma::SomarFaixa(tabela, ColunasValor(TIdadeSaldoGeracao::IN24, TIdadeSaldoLado::Pagar), quarter,
-                               DiasInicial, DiasUltimoVencimento, DiasSaldo);
+    IdadeSaldoSoma::SomarFaixa(tabela,
+                               ColunasValor(TIdadeSaldoGeracao::IN24, TIdadeSaldoLado::Pagar),
+                               quarter,
+                               DiasInicial,
+                               DiasUltimoVencimento,
+                               DiasSaldo);
     transaction.Commit();
 }

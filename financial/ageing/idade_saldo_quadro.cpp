@@ -100,7 +100,9 @@ void TIdadeSaldoQuadro::GravarCelula(TIdadeSaldoLado lado, int dias, const QStri
     const TKVCurrency valor = ValorDigitado::Ler(digitado);
 
     TKVTransaction transaction;
-    QuadroCelula::GravarExistente({grade.tabela, m_operadora, m_trimestre, u"dias"_s, dias}, campo, valor,
+    QuadroCelula::GravarExistente({grade.tabela, m_operadora, m_trimestre, u"dias"_s, dias},
+                                  campo,
+                                  valor,
                                   u"gravar o valor da idade de saldos"_s,
                                   u"A linha %1 do quadro Idade de Saldos não existe mais neste trimestre."_s.arg(dias));
     IdadeSaldoRecalculo::Recalcular(m_layout.versao, lado, m_operadora, m_trimestre);

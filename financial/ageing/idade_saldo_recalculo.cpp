@@ -43,11 +43,21 @@ void recalcularReceber(TIdadeSaldoVersao versao, const QString &operadora, const
 {
     // The deduction rows take no beneficiaries' participation nor credits; the
     // present-value adjustment takes none of the plan columns.
-    atualizarFaixa(zerar({u"participacao_beneficiario"_s, u"credito_operadoras"_s, u"outros_creditos"_s}), operadora,
-                   trimestre, 801, 802);
-    atualizarFaixa(zerar({u"individual_pre"_s, u"individual_pos"_s, u"coletivo_pre"_s, u"coletivo_pos"_s,
-                          u"convenio_receber"_s, u"taxa_adm"_s}),
-                   operadora, trimestre, 815, 815);
+    atualizarFaixa(zerar({u"participacao_beneficiario"_s, u"credito_operadoras"_s, u"outros_creditos"_s}),
+                   operadora,
+                   trimestre,
+                   801,
+                   802);
+    atualizarFaixa(zerar({u"individual_pre"_s,
+                          u"individual_pos"_s,
+                          u"coletivo_pre"_s,
+                          u"coletivo_pos"_s,
+                          u"convenio_receber"_s,
+                          u"taxa_adm"_s}),
+                   operadora,
+                   trimestre,
+                   815,
+                   815);
     QStringList sinal;
     for (const QString &c : ColunasDeducao(versao))
         sinal << u"%1 = case when %1 > 0 then -%1 else %1 end"_s.arg(c);
@@ -87,8 +97,10 @@ void Recalcular(TIdadeSaldoVersao versao, TIdadeSaldoLado lado, const QString &o
     if (versao == TIdadeSaldoVersao::IN09) {
         IdadeSaldoSoma::SomarFaixa(IdadeSaldoTabelas::NomeTabela(TIdadeSaldoGeracao::IN09, lado),
                                    IdadeSaldoTabelas::ColunasValor(TIdadeSaldoGeracao::IN09, lado),
-                                   {operadora, trimestre}, IdadeSaldoTabelas::DiasInicial,
-                                   IdadeSaldoTabelas::DiasUltimoVencimento, IdadeSaldoTabelas::DiasSaldo);
+                                   {operadora, trimestre},
+                                   IdadeSaldoTabelas::DiasInicial,
+                                   IdadeSaldoTabelas::DiasUltimoVencimento,
+                                   IdadeSaldoTabelas::DiasSaldo);
     } else if (lado == TIdadeSaldoLado::Receber) {
         recalcularReceber(versao, operadora, trimestre);
     } else {

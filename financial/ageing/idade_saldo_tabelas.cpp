@@ -42,8 +42,13 @@ QStringList ColunasValor(TIdadeSaldoGeracao geracao, TIdadeSaldoLado lado)
 
 QStringList ColunasTotalPlano()
 {
-    return {u"evento_liquidar"_s, u"eventossus"_s,      u"comercializacao_S_operacoes"_s, u"debito_com_operadora"_s,
-            u"outros_debitos"_s,  u"titulosencargos"_s, u"deposito_beneficiario"_s};
+    return {u"evento_liquidar"_s,
+            u"eventossus"_s,
+            u"comercializacao_S_operacoes"_s,
+            u"debito_com_operadora"_s,
+            u"outros_debitos"_s,
+            u"titulosencargos"_s,
+            u"deposito_beneficiario"_s};
 }
 
 QStringList ColunasTotalNaoPlano()

@@ -11,8 +11,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char *const kColunasModeloPadraoCapital[] = {
-    "CONTRAPBENEFREMISSAOTEMP", "CONTRAPBENEFREMISSAOVITAL", "BENEFREMISSAOTEMP",
-    "BENEFREMISSAOVITAL",       "DESPBENEFREMISSAOTEMP",     "DESPBENEFREMISSAOVITAL",
+    "CONTRAPBENEFREMISSAOTEMP",
+    "CONTRAPBENEFREMISSAOVITAL",
+    "BENEFREMISSAOTEMP",
+    "BENEFREMISSAOVITAL",
+    "DESPBENEFREMISSAOTEMP",
+    "DESPBENEFREMISSAOVITAL",
 };
 
 } // namespace
@@ -64,7 +68,9 @@ void TModeloPadraoCapital::CriarTrimestre(const QString &ID_Operadora, const QSt
 
 bool TModeloPadraoCapital::Exists(const QString &ID_Operadora, const QString &ID_Trimestre)
 {
-    return QuadroCelula::TemTrimestre(u"ModeloPadraoCapital"_s, ID_Operadora, ID_Trimestre,
+    return QuadroCelula::TemTrimestre(u"ModeloPadraoCapital"_s,
+                                      ID_Operadora,
+                                      ID_Trimestre,
                                       u"verificar o quadro Modelo Padrão de Capital do trimestre"_s);
 }
 

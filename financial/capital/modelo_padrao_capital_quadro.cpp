@@ -17,7 +17,8 @@ void TModeloPadraoCapitalQuadro::Carregar()
     modelo.CarregarTBTemp(tabela);
     std::vector<TModeloPadraoCapitalItem> itens;
     for (tabela.First(); !tabela.Eof(); tabela.Next())
-        itens.push_back({tabela.FieldByName(u"Identificador"_s).toInt(), tabela.FieldByName(u"Descricao"_s).toString(),
+        itens.push_back({tabela.FieldByName(u"Identificador"_s).toInt(),
+                         tabela.FieldByName(u"Descricao"_s).toString(),
                          QuadroValor::FromField(tabela.FieldByName(u"Valor"_s))});
     m_itens = std::move(itens);
 }

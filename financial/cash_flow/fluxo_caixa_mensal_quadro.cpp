@@ -111,8 +111,10 @@ void TFluxoCaixaMensalQuadro::GravarValor(const QString &identificador, const QS
             continue;
         const TKVCurrency valor = bll.TrocarSinalPelaDescricao(linha.descricao, *valores[size_t(m)]);
         QuadroCelula::GravarExistente(
-            {u"fluxo_caixa"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador}, ColunasMeses()[m],
-            valor, u"gravar o valor mensal do fluxo de caixa"_s,
+            {u"fluxo_caixa"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador},
+            ColunasMeses()[m],
+            valor,
+            u"gravar o valor mensal do fluxo de caixa"_s,
             u"A linha \"%1\" do Fluxo de Caixa Detalhado não existe mais neste trimestre."_s.arg(linha.descricao));
     }
     TFluxo_CaixaDAL().RecalcularTotaisMensais(m_operadora, m_trimestre);

@@ -79,7 +79,9 @@ void TFluxoCaixaTrimestralQuadro::GravarValor(const QString &identificador, cons
 
     TKVTransaction transaction;
     QuadroCelula::GravarExistente(
-        {u"fluxo_caixa"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador}, u"valor"_s, valor,
+        {u"fluxo_caixa"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador},
+        u"valor"_s,
+        valor,
         u"gravar o valor do fluxo de caixa trimestral"_s,
         u"A linha \"%1\" do Fluxo de Caixa Trimestral não existe mais neste trimestre."_s.arg(linha.descricao));
     TFluxo_CaixaDAL().RecalcularTotais(m_operadora, m_trimestre);

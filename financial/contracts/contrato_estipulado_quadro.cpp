@@ -27,7 +27,8 @@ QList<TContratoEstipuladoLinha> Carregar()
     QList<TContratoEstipuladoLinha> linhas;
     for (; !q->Eof(); q->Next())
         linhas.append({q->FieldByName(u"contrato_estipuladoID"_s).toLongLong(),
-                       q->FieldByName(u"id_operadora_ans"_s).toString(), q->FieldByName(u"Nome"_s).toString(),
+                       q->FieldByName(u"id_operadora_ans"_s).toString(),
+                       q->FieldByName(u"Nome"_s).toString(),
                        q->FieldByName(u"cpf_cnpj"_s).toString(),
                        KVEntityAmount::FromVariant(q->FieldByName(u"Total"_s))});
     return linhas;

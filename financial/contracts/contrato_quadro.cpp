@@ -25,8 +25,10 @@ QList<TContratoLinha> Carregar(const QString &TipoContrato)
     q->Open(u"ler os contratos administrados do trimestre"_s);
     QList<TContratoLinha> linhas;
     for (; !q->Eof(); q->Next())
-        linhas.append({q->FieldByName(u"contrato_id"_s).toLongLong(), q->FieldByName(u"registro_ans"_s).toString(),
-                       q->FieldByName(u"Nome"_s).toString(), q->FieldByName(u"cpf_cnpj"_s).toString(),
+        linhas.append({q->FieldByName(u"contrato_id"_s).toLongLong(),
+                       q->FieldByName(u"registro_ans"_s).toString(),
+                       q->FieldByName(u"Nome"_s).toString(),
+                       q->FieldByName(u"cpf_cnpj"_s).toString(),
                        q->FieldByName(u"quantidade_vida"_s).toInt(),
                        KVEntityAmount::FromVariant(q->FieldByName(u"valor"_s))});
     return linhas;
@@ -40,8 +42,10 @@ QString Titulo(const QString &TipoContrato)
 QString PerguntaExcluir(const TContratoEntity &Contrato)
 {
     return u"Deseja excluir o contrato ?\n\nOperadora: %1\nTrimestre: %2\nQtd Vidas: %3\nValor: %4"_s.arg(
-        Contrato.AsString(u"IdOperadora"_s), Contrato.AsString(u"IdTrimestre"_s),
-        QString::number(Contrato.AsInteger(u"QuantidadeVida"_s)), Contrato.AsCurrency(u"Valor"_s).ToString(2));
+        Contrato.AsString(u"IdOperadora"_s),
+        Contrato.AsString(u"IdTrimestre"_s),
+        QString::number(Contrato.AsInteger(u"QuantidadeVida"_s)),
+        Contrato.AsCurrency(u"Valor"_s).ToString(2));
 }
 
 QStringList Validar(bool Novo, const TContratoEntity &Contrato)

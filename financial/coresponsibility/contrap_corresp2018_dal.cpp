@@ -63,12 +63,13 @@ const TContrap2018Tabela &TContrap2018Tabela::Contraprestacoes()
 
 const TContrap2018Tabela &TContrap2018Tabela::Eventos()
 {
-    static const TContrap2018Tabela tabela{
-        u"CONTRAPEVENTO2018"_s,
-        {u"VLPRECRPRO"_s, u"VLPRECRASS"_s, u"VLPOSCRPRO"_s, u"VLPOSCRASS"_s},
-        modelo2018({u"3;  Despesa com Eventos/Sinistros"_s, u"2;  (-) Glosas"_s,
-                    u"1;  (-) Recuperação por Coparticipação"_s, u"4;  Despesas com Eventos/Sinistros - Judicial"_s,
-                    u"5;  (-) Outras Recuperações"_s})};
+    static const TContrap2018Tabela tabela{u"CONTRAPEVENTO2018"_s,
+                                           {u"VLPRECRPRO"_s, u"VLPRECRASS"_s, u"VLPOSCRPRO"_s, u"VLPOSCRASS"_s},
+                                           modelo2018({u"3;  Despesa com Eventos/Sinistros"_s,
+                                                       u"2;  (-) Glosas"_s,
+                                                       u"1;  (-) Recuperação por Coparticipação"_s,
+                                                       u"4;  Despesas com Eventos/Sinistros - Judicial"_s,
+                                                       u"5;  (-) Outras Recuperações"_s})};
     return tabela;
 }
 
@@ -78,7 +79,8 @@ void TContrapCorresp2018DAL::CriarTrimestre(const QString &Operadora, const QStr
     for (const TContrap2018Tabela *tabela : {&TContrap2018Tabela::Contraprestacoes(), &TContrap2018Tabela::Eventos()}) {
         consulta2018(u"delete from "_s + tabela->Nome +
                          u" where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s,
-                     Operadora, Trimestre)
+                     Operadora,
+                     Trimestre)
             ->ExecSQL(u"excluir as linhas de %1 do trimestre"_s.arg(tabela->Nome));
         TKVQueryPtr ins = KVData::CreateQuery(
             u"insert into "_s + tabela->Nome +
@@ -103,7 +105,8 @@ bool TContrapCorresp2018DAL::TabelaEstaVazia()
     for (const TContrap2018Tabela *tabela : {&TContrap2018Tabela::Contraprestacoes(), &TContrap2018Tabela::Eventos()}) {
         TKVQueryPtr q = consulta2018(u"select count(*) from "_s + tabela->Nome +
                                          u" where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s,
-                                     QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+                                     QuadroValor::OperadoraAtual(),
+                                     QuadroValor::TrimestreAtual());
         q->Open(u"contar as linhas de %1"_s.arg(tabela->Nome));
         if (q->FieldValue(0).toInt() == 0)
             return true;
@@ -119,7 +122,8 @@ TKVCurrency TContrapCorresp2018DAL::GetTotal(const QString &tipo)
     TKVQueryPtr q = consulta2018(
         u"select VLPRECCPOS, VLPOSCCPOS from CONTRAPCORRESP2018 where ID_Operadora = :pID_Operadora"_s
         u" and ID_Trimestre = :pID_Trimestre and conta = '8'"_s,
-        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+        QuadroValor::OperadoraAtual(),
+        QuadroValor::TrimestreAtual());
     q->Open(u"ler o valor contabilizado da contraprestação de corresponsabilidade de 2018"_s);
     if (q->Eof())
         return {};
@@ -135,8 +139,10 @@ TKVCurrency TContrapCorresp2018DAL::AplicarSinal(const QString &descricao, const
     return centavos;
 }
 
-bool TContrapCorresp2018DAL::Editavel(const TContrap2018Tabela &tabela, const QString &Conta,
-                                      const QString &Movimentacao, const QString &Coluna)
+bool TContrapCorresp2018DAL::Editavel(const TContrap2018Tabela &tabela,
+                                      const QString &Conta,
+                                      const QString &Movimentacao,
+                                      const QString &Coluna)
 {
     if (Conta.trimmed().size() < 2 || !tabela.Colunas.contains(Coluna, Qt::CaseInsensitive))
         return false;
@@ -147,15 +153,19 @@ bool TContrapCorresp2018DAL::Editavel(const TContrap2018Tabela &tabela, const QS
     return !glosaPreEstabelecida;
 }
 
-TKVCurrency TContrapCorresp2018DAL::Gravar(const TContrap2018Tabela &tabela, const QString &Operadora,
-                                           const QString &Trimestre, const QString &Conta, const QString &Coluna,
+TKVCurrency TContrapCorresp2018DAL::Gravar(const TContrap2018Tabela &tabela,
+                                           const QString &Operadora,
+                                           const QString &Trimestre,
+                                           const QString &Conta,
+                                           const QString &Coluna,
                                            const TKVCurrency &Valor)
 {
     const QString coluna = QuadroValor::ColunaPermitida(Coluna, tabela.Colunas, tabela.Nome);
     TKVQueryPtr linha = consulta2018(u"select movimentacao, descricao from "_s + tabela.Nome +
                                          u" where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s
                                          u" and conta = :pConta"_s,
-                                     Operadora, Trimestre);
+                                     Operadora,
+                                     Trimestre);
     linha->SetParam(u"pConta"_s, Conta);
     linha->Open(u"ler a linha %1 de %2"_s.arg(Conta, tabela.Nome));
     if (linha->Eof())
@@ -167,14 +177,17 @@ TKVCurrency TContrapCorresp2018DAL::Gravar(const TContrap2018Tabela &tabela, con
         throw EKVError(u"A coluna %1 da linha %2 de %3 não recebe valores."_s.arg(coluna, Conta, tabela.Nome));
     const TKVCurrency valor = AplicarSinal(descricao, Valor);
     TKVTransaction transaction;
-    QuadroCelula::Gravar({tabela.Nome, Operadora, Trimestre, u"conta"_s, Conta}, coluna, valor,
+    QuadroCelula::Gravar({tabela.Nome, Operadora, Trimestre, u"conta"_s, Conta},
+                         coluna,
+                         valor,
                          u"gravar a linha %1 de %2"_s.arg(Conta, tabela.Nome));
     RecalcularTotais(tabela, Operadora, Trimestre);
     transaction.Commit();
     return valor;
 }
 
-void TContrapCorresp2018DAL::RecalcularTotais(const TContrap2018Tabela &tabela, const QString &Operadora,
+void TContrapCorresp2018DAL::RecalcularTotais(const TContrap2018Tabela &tabela,
+                                              const QString &Operadora,
                                               const QString &Trimestre)
 {
     QStringList somas;
@@ -183,7 +196,8 @@ void TContrapCorresp2018DAL::RecalcularTotais(const TContrap2018Tabela &tabela, 
     TKVQueryPtr q = consulta2018(u"select "_s + somas.join(u", "_s) + u" from "_s + tabela.Nome +
                                      u" where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s
                                      u" and conta < '7'"_s,
-                                 Operadora, Trimestre);
+                                 Operadora,
+                                 Trimestre);
     q->Open(u"somar as linhas de %1"_s.arg(tabela.Nome));
     std::array<TKVCurrency, 4> total;
     for (int i = 0; i < 4; ++i)
@@ -191,13 +205,15 @@ void TContrapCorresp2018DAL::RecalcularTotais(const TContrap2018Tabela &tabela, 
     q->Close();
     TKVTransaction transaction;
     const QString finalidade = u"gravar os totais de %1"_s.arg(tabela.Nome);
-    const std::array<TKVCurrency, 4> contabilizado = {TKVCurrency(), total[0] + total[1], TKVCurrency(),
-                                                      total[2] + total[3]};
+    const std::array<TKVCurrency, 4> contabilizado = {
+        TKVCurrency(), total[0] + total[1], TKVCurrency(), total[2] + total[3]};
     for (int i = 0; i < 4; ++i) {
-        QuadroCelula::Gravar({tabela.Nome, Operadora, Trimestre, u"conta"_s, u"7"_s}, tabela.Colunas[i],
-                             total[size_t(i)], finalidade);
-        QuadroCelula::Gravar({tabela.Nome, Operadora, Trimestre, u"conta"_s, u"8"_s}, tabela.Colunas[i],
-                             contabilizado[size_t(i)], finalidade);
+        QuadroCelula::Gravar(
+            {tabela.Nome, Operadora, Trimestre, u"conta"_s, u"7"_s}, tabela.Colunas[i], total[size_t(i)], finalidade);
+        QuadroCelula::Gravar({tabela.Nome, Operadora, Trimestre, u"conta"_s, u"8"_s},
+                             tabela.Colunas[i],
+                             contabilizado[size_t(i)],
+                             finalidade);
     }
     transaction.Commit();
 }
@@ -214,13 +230,14 @@ void TContrapCorresp2018DAL::Abrir()
     transaction.Commit();
 }
 
-QList<TContrap2018Linha> TContrapCorresp2018DAL::Linhas(const TContrap2018Tabela &tabela, const QString &Operadora,
-                                                        const QString &Trimestre)
+QList<TContrap2018Linha>
+TContrapCorresp2018DAL::Linhas(const TContrap2018Tabela &tabela, const QString &Operadora, const QString &Trimestre)
 {
     TKVQueryPtr q = consulta2018(
         u"select conta, plano, movimentacao, descricao, "_s + tabela.Colunas.join(u", "_s) + u" from "_s + tabela.Nome +
             u" where id_operadora = :pID_Operadora and id_trimestre = :pID_Trimestre order by conta"_s,
-        Operadora, Trimestre);
+        Operadora,
+        Trimestre);
     q->Open(u"ler as linhas de %1"_s.arg(tabela.Nome));
     QList<TContrap2018Linha> linhas;
     for (; !q->Eof(); q->Next()) {
@@ -236,7 +253,8 @@ QList<TContrap2018Linha> TContrapCorresp2018DAL::Linhas(const TContrap2018Tabela
     return linhas;
 }
 
-QString TContrapCorresp2018DAL::ContaContabilizada(const TContrap2018Tabela &tabela, const QString &Conta,
+QString TContrapCorresp2018DAL::ContaContabilizada(const TContrap2018Tabela &tabela,
+                                                   const QString &Conta,
                                                    const QString &Coluna)
 {
     if (Conta.trimmed() != u"8"_s)

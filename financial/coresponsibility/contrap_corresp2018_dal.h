@@ -48,8 +48,12 @@ public:
     // considerations' "(+) Glosas" lines in their pre-established columns, and any
     // column not of the table raise and change nothing. One transaction. Returns the
     // amount stored.
-    TKVCurrency Gravar(const TContrap2018Tabela &tabela, const QString &Operadora, const QString &Trimestre,
-                       const QString &Conta, const QString &Coluna, const TKVCurrency &Valor);
+    TKVCurrency Gravar(const TContrap2018Tabela &tabela,
+                       const QString &Operadora,
+                       const QString &Trimestre,
+                       const QString &Conta,
+                       const QString &Coluna,
+                       const TKVCurrency &Valor);
     // Row "7" := the column sums of the header and value lines; row "8" := 0 in the
     // first column of each coverage and the coverage's two sums in its second. One
     // transaction, which joins the caller's.
@@ -59,8 +63,8 @@ public:
     // the current operator and quarter, then both total rows recomputed. One transaction.
     void Abrir();
     // The quarter's rows of the table in conta order (as text: 1, 11, 12, 13, 2, ...).
-    QList<TContrap2018Linha> Linhas(const TContrap2018Tabela &tabela, const QString &Operadora,
-                                    const QString &Trimestre);
+    QList<TContrap2018Linha>
+    Linhas(const TContrap2018Tabela &tabela, const QString &Operadora, const QString &Trimestre);
     // The account that row "8" shows in the first column of each coverage instead of
     // an amount; empty for every other cell.
     static QString ContaContabilizada(const TContrap2018Tabela &tabela, const QString &Conta, const QString &Coluna);
@@ -71,6 +75,8 @@ public:
     static TKVCurrency AplicarSinal(const QString &descricao, const TKVCurrency &valor);
     // Whether a cell takes input: value lines only (two-character conta), and in the
     // considerations not the "(+) Glosas" lines (movimentacao "2") in VLPRECCPRE and VLPOSCCPRE.
-    static bool Editavel(const TContrap2018Tabela &tabela, const QString &Conta, const QString &Movimentacao,
+    static bool Editavel(const TContrap2018Tabela &tabela,
+                         const QString &Conta,
+                         const QString &Movimentacao,
                          const QString &Coluna);
 };

@@ -183,8 +183,8 @@ void TCorresponsabilidadeCedida::CarregarTemplateDoAno()
         const int codigo = q->FieldValue(0).toInt();
         if (codigo == 29 || codigo == 33 || codigo == 47 || codigo == 65)
             incluirLinhaCedida(ds, kCodigoGrupo, u"TOTALGRUPO%1"_s.arg(++grupo), DescricaoGrupo(codigo, m_trimestreID));
-        incluirLinhaCedida(ds, codigo, q->FieldValue(1).toString(),
-                           GetComplementoDescricao(codigo, q->FieldValue(2).toString()));
+        incluirLinhaCedida(
+            ds, codigo, q->FieldValue(1).toString(), GetComplementoDescricao(codigo, q->FieldValue(2).toString()));
         if (quebras.contains(codigo))
             incluirLinhaCedida(ds, kCodigoQuebra, u"LINEBREAK"_s, QString());
     }
@@ -266,9 +266,9 @@ int TCorresponsabilidadeCedida::SalvarDados()
             if (achada == chaves.cend())
                 continue;
             const QVariant celula = ds.FieldByName(campo);
-            upd->SetParam(u"pValor"_s, celula.isNull()
-                                           ? QVariant()
-                                           : QVariant(KVEntityAmount::FromVariant(celula).ToDecimalText(2)));
+            upd->SetParam(u"pValor"_s,
+                          celula.isNull() ? QVariant()
+                                          : QVariant(KVEntityAmount::FromVariant(celula).ToDecimalText(2)));
             upd->SetParam(u"pID"_s, achada.value());
             upd->ExecSQL(u"gravar a linha %1 do mês %2 da corresponsabilidade cedida"_s.arg(achada.key(), anoMes));
         }

@@ -27,15 +27,19 @@ QList<TLancamentoCorresponsabilidade> Carregar(const QString &Tipo)
     q->Open(u"ler a corresponsabilidade do trimestre"_s);
     QList<TLancamentoCorresponsabilidade> linhas;
     for (; !q->Eof(); q->Next())
-        linhas.append({q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString(),
+        linhas.append({q->FieldValue(0).toString(),
+                       q->FieldValue(1).toString(),
+                       q->FieldValue(2).toString(),
                        KVEntityAmount::FromVariant(q->FieldValue(3))});
     return linhas;
 }
 
 bool TemLancamentos()
 {
-    return QuadroCelula::TemTrimestre(u"Corresponsabilidade"_s, QuadroValor::OperadoraAtual(),
-                                      QuadroValor::TrimestreAtual(), u"contar a corresponsabilidade do trimestre"_s);
+    return QuadroCelula::TemTrimestre(u"Corresponsabilidade"_s,
+                                      QuadroValor::OperadoraAtual(),
+                                      QuadroValor::TrimestreAtual(),
+                                      u"contar a corresponsabilidade do trimestre"_s);
 }
 
 void Excluir(const QString &OperadoraANS, const QString &Tipo)

@@ -34,7 +34,9 @@ QString TSegregacaoCorresp::DescricaoTotal() { return u"Total de Eventos Indeniz
 void TSegregacaoCorresp::CreateTemplate(const QString &ID_Operadora, const QString &ID_Trimestre)
 {
     TKVTransaction transaction;
-    QuadroCelula::ExcluirTrimestre(u"SegregacaoCorresp"_s, ID_Operadora, ID_Trimestre,
+    QuadroCelula::ExcluirTrimestre(u"SegregacaoCorresp"_s,
+                                   ID_Operadora,
+                                   ID_Trimestre,
                                    u"excluir a segregação de corresponsabilidade do trimestre"_s);
 
     TKVQueryPtr ins = KVData::CreateQuery(
@@ -60,21 +62,27 @@ QList<TSegregacaoCorresp::TLinha> TSegregacaoCorresp::Carregar(const QString &ID
     }
     QList<TLinha> linhas;
     for (; !q->Eof(); q->Next())
-        linhas.append({q->FieldValue(0).toLongLong(), q->FieldValue(1).toInt(), q->FieldValue(4).toString(),
-                       QuadroValor::FromField(q->FieldValue(2)), QuadroValor::FromField(q->FieldValue(3))});
+        linhas.append({q->FieldValue(0).toLongLong(),
+                       q->FieldValue(1).toInt(),
+                       q->FieldValue(4).toString(),
+                       QuadroValor::FromField(q->FieldValue(2)),
+                       QuadroValor::FromField(q->FieldValue(3))});
     return linhas;
 }
 
-void TSegregacaoCorresp::Gravar(const QString &ID_Operadora, const QString &ID_Trimestre, int Codigo,
-                                const QString &Coluna, const TKVCurrency &Valor)
+void TSegregacaoCorresp::Gravar(const QString &ID_Operadora,
+                                const QString &ID_Trimestre,
+                                int Codigo,
+                                const QString &Coluna,
+                                const TKVCurrency &Valor)
 {
     const QString coluna = QuadroValor::ColunaPermitida(Coluna, {u"DespesaESAvisado"_s, u"PEONA"_s}, kTabelaSegregacao);
     if (!Editavel(Codigo))
         throw EKVError(u"A linha %1 da segregação de corresponsabilidade não pode ser alterada."_s.arg(Codigo));
     TKVTransaction transaction;
     const QString finalidade = u"gravar a segregação de corresponsabilidade"_s;
-    if (QuadroCelula::Gravar({kTabelaSegregacao, ID_Operadora, ID_Trimestre, u"codigo"_s, Codigo}, coluna, Valor,
-                             finalidade) == 0)
+    if (QuadroCelula::Gravar(
+            {kTabelaSegregacao, ID_Operadora, ID_Trimestre, u"codigo"_s, Codigo}, coluna, Valor, finalidade) == 0)
         throw EKVError(u"A linha %1 da segregação de corresponsabilidade não existe no trimestre %2."_s.arg(
             QString::number(Codigo), ID_Trimestre));
     TKVQueryPtr soma = KVData::CreateQuery(u"select sum("_s + coluna +
@@ -84,7 +92,9 @@ void TSegregacaoCorresp::Gravar(const QString &ID_Operadora, const QString &ID_T
     soma->Open(u"somar a segregação de corresponsabilidade"_s);
     const TKVCurrency total = QuadroValor::FromField(soma->FieldValue(0));
     soma->Close();
-    QuadroCelula::Gravar({kTabelaSegregacao, ID_Operadora, ID_Trimestre, u"codigo"_s, CodigoTotal}, coluna, total,
+    QuadroCelula::Gravar({kTabelaSegregacao, ID_Operadora, ID_Trimestre, u"codigo"_s, CodigoTotal},
+                         coluna,
+                         total,
                          u"gravar o total da segregação de corresponsabilidade"_s);
     transaction.Commit();
 }

@@ -36,7 +36,10 @@ public:
     // Stores an amount of row 82 or 83 in column DespesaESAvisado or PEONA and the
     // column's new sum in the total row. Any other row or column raises and changes
     // nothing. One transaction.
-    void Gravar(const QString &ID_Operadora, const QString &ID_Trimestre, int Codigo, const QString &Coluna,
+    void Gravar(const QString &ID_Operadora,
+                const QString &ID_Trimestre,
+                int Codigo,
+                const QString &Coluna,
                 const TKVCurrency &Valor);
 
     static bool Editavel(int Codigo)

@@ -12,8 +12,8 @@ namespace {
 
 const QStringList &colunasTexto()
 {
-    static const QStringList colunas{u"id_operadora"_s, u"id_trimestre"_s, u"id_conta"_s, u"tipo"_s,
-                                     u"cobertura"_s,    u"plano"_s,        u"descricao"_s};
+    static const QStringList colunas{
+        u"id_operadora"_s, u"id_trimestre"_s, u"id_conta"_s, u"tipo"_s, u"cobertura"_s, u"plano"_s, u"descricao"_s};
     return colunas;
 }
 
@@ -40,8 +40,12 @@ TDialogoCobertura Dialogo(const QString &Trimestre)
 
 const QStringList &FamiliasMedicas()
 {
-    static const QStringList familias{u"valorConsulta"_s, u"valorExame"_s,       u"valorTerapia"_s,
-                                      u"valorIntern"_s,   u"valorAtendimento"_s, u"valorDespesas"_s};
+    static const QStringList familias{u"valorConsulta"_s,
+                                      u"valorExame"_s,
+                                      u"valorTerapia"_s,
+                                      u"valorIntern"_s,
+                                      u"valorAtendimento"_s,
+                                      u"valorDespesas"_s};
     return familias;
 }
 

@@ -63,7 +63,8 @@ void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &origina
     const QStringList campos = linha.split(u';');
     const int n = static_cast<int>(campos.size());
     if (n != 8 && n != 3) {
-        rejeitar(numero, original,
+        rejeitar(numero,
+                 original,
                  u"Layout do arquivo para linha está incorreto deveria ter 8 ou 3 campos, está com: "_s +
                      QString::number(n));
         return;
@@ -77,7 +78,8 @@ void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &origina
     const QString modo = Modo(codigo, m_id_Trimestre);
     if (modo.isEmpty()) {
         rejeitar(
-            numero, original,
+            numero,
+            original,
             u"Tipo inválido : "_s + codigo +
                 (m_id_Trimestre <= u"201804"_s
                      ? u". Tipos aceitos RP-Rede própria, RC-Rede Contradata, RE-Reembolso ou IE-Intercambio eventual "_s
@@ -96,7 +98,8 @@ void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &origina
     const bool medica = tipo.value() != u"O"_s;
     if (medica && n != 8) {
         rejeitar(
-            numero, original,
+            numero,
+            original,
             u"A conta "_s + conta +
                 u" é de assistência médico-hospitalar e a linha deve ter 8 campos (conta, tipo e os seis valores), "
                 "está com: "_s +

@@ -7,7 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-bool TCreditosDebitosCRCDAO::Exists(const QString &id_operadora, const QString &id_trimestre,
+bool TCreditosDebitosCRCDAO::Exists(const QString &id_operadora,
+                                    const QString &id_trimestre,
                                     const QString &registro_ans)
 {
     TKVQueryPtr q = KVData::CreateQuery();
@@ -21,8 +22,8 @@ bool TCreditosDebitosCRCDAO::Exists(const QString &id_operadora, const QString &
 
 void TCreditosDebitosCRCDAO::DeleteForTrimestre(const QString &OperadoraId, const QString &Trimestre)
 {
-    QuadroCelula::ExcluirTrimestre(u"CREDITOS_DEBITOS_CRC"_s, OperadoraId, Trimestre,
-                                   u"excluir os créditos e débitos CRC do trimestre"_s);
+    QuadroCelula::ExcluirTrimestre(
+        u"CREDITOS_DEBITOS_CRC"_s, OperadoraId, Trimestre, u"excluir os créditos e débitos CRC do trimestre"_s);
 }
 
 void TCreditosDebitosCRCDAO::Save(const TCreditosDebitosCRCEntity &Entity)
@@ -39,9 +40,15 @@ void TCreditosDebitosCRCDAO::Save(const TCreditosDebitosCRCEntity &Entity)
     TZQLib::AtribuiOperadoraTrimestre(*q, Entity.ID_OPERADORA, Entity.ID_TRIMESTRE);
     q->SetParam(u"pRegistro_ANS"_s, Entity.REGISTRO_ANS);
     q->SetParam(u"pNome"_s, Entity.NOME);
-    const TKVCurrency *valores[] = {&Entity.VL_CAMPO2, &Entity.VL_CAMPO3, &Entity.VL_CAMPO4,
-                                    &Entity.VL_CAMPO5, &Entity.VL_CAMPO6, &Entity.VL_CAMPO7,
-                                    &Entity.VL_CAMPO8, &Entity.VL_CAMPO9, &Entity.VL_CAMPO10};
+    const TKVCurrency *valores[] = {&Entity.VL_CAMPO2,
+                                    &Entity.VL_CAMPO3,
+                                    &Entity.VL_CAMPO4,
+                                    &Entity.VL_CAMPO5,
+                                    &Entity.VL_CAMPO6,
+                                    &Entity.VL_CAMPO7,
+                                    &Entity.VL_CAMPO8,
+                                    &Entity.VL_CAMPO9,
+                                    &Entity.VL_CAMPO10};
     int campo = 2;
     for (const TKVCurrency *v : valores)
         q->SetParam(u"pVL_CAMPO"_s + QString::number(campo++), v->RoundTo(2).ToDecimalText(2));

@@ -24,8 +24,15 @@ namespace {
 
 const QStringList &crcColunasCredito()
 {
-    static const QStringList colunas{u"VL_CAMPO2"_s, u"VL_CAMPO3"_s, u"VL_CAMPO4"_s, u"VL_CAMPO5"_s, u"VL_CAMPO6"_s,
-                                     u"VL_CAMPO7"_s, u"VL_CAMPO8"_s, u"VL_CAMPO9"_s, u"VL_CAMPO10"_s};
+    static const QStringList colunas{u"VL_CAMPO2"_s,
+                                     u"VL_CAMPO3"_s,
+                                     u"VL_CAMPO4"_s,
+                                     u"VL_CAMPO5"_s,
+                                     u"VL_CAMPO6"_s,
+                                     u"VL_CAMPO7"_s,
+                                     u"VL_CAMPO8"_s,
+                                     u"VL_CAMPO9"_s,
+                                     u"VL_CAMPO10"_s};
     return colunas;
 }
 
@@ -58,7 +65,8 @@ QList<TLinhaCreditosDebitosCRC> Carregar()
     QList<TLinhaCreditosDebitosCRC> linhas;
     for (; !q->Eof(); q->Next())
         linhas.append({q->FieldByName(u"CREDITOS_DEBITOS_CRC_ID"_s).toInt(),
-                       q->FieldByName(u"REGISTRO_ANS"_s).toString(), q->FieldByName(u"NOME"_s).toString()});
+                       q->FieldByName(u"REGISTRO_ANS"_s).toString(),
+                       q->FieldByName(u"NOME"_s).toString()});
     return linhas;
 }
 
@@ -167,7 +175,8 @@ void TCreditosDebitosCRCEdicao::Carregar(int Id)
     m_campos.AddField(u"Descricao"_s, TKVDataType::WideMemo);
     m_campos.AddField(u"Valor"_s, TKVDataType::Float);
     m_campos.Open();
-    TKVQueryPtr tpl = KVData::CreateQuery(u"SELECT * FROM CREDITOS_DEBITOS_CRC_TPL ORDER BY SEQUENCIA"_s, true,
+    TKVQueryPtr tpl = KVData::CreateQuery(u"SELECT * FROM CREDITOS_DEBITOS_CRC_TPL ORDER BY SEQUENCIA"_s,
+                                          true,
                                           u"ler os campos dos créditos e débitos CRC"_s);
     for (; !tpl->Eof(); tpl->Next()) {
         const QString campo = tpl->FieldByName(u"CAMPO"_s).toString().trimmed();
@@ -232,8 +241,15 @@ void TCreditosDebitosCRCEdicao::Salvar()
         e.ID_TRIMESTRE = QuadroValor::TrimestreAtual();
         e.REGISTRO_ANS = RegistroANS.trimmed();
         e.NOME = Nome.trimmed().left(60);
-        TKVCurrency *destino[] = {&e.VL_CAMPO2, &e.VL_CAMPO3, &e.VL_CAMPO4, &e.VL_CAMPO5, &e.VL_CAMPO6,
-                                  &e.VL_CAMPO7, &e.VL_CAMPO8, &e.VL_CAMPO9, &e.VL_CAMPO10};
+        TKVCurrency *destino[] = {&e.VL_CAMPO2,
+                                  &e.VL_CAMPO3,
+                                  &e.VL_CAMPO4,
+                                  &e.VL_CAMPO5,
+                                  &e.VL_CAMPO6,
+                                  &e.VL_CAMPO7,
+                                  &e.VL_CAMPO8,
+                                  &e.VL_CAMPO9,
+                                  &e.VL_CAMPO10};
         for (int i = 0; i < crcColunasCredito().size(); ++i)
             *destino[i] = valores.value(crcColunasCredito().at(i));
         TCreditosDebitosCRCDAO().Save(e);
@@ -273,8 +289,8 @@ void TFundosInvestimentosCRCQuadro::GravarValor(int linha, const QString &Texto)
 {
     const TKVCurrency valor = ValorDigitado::Ler(Texto);
     vaiPara(linha);
-    const QString coluna = QuadroValor::ColunaPermitida(u"VL_"_s + m_campos.FieldByName(u"Campo"_s).toString(),
-                                                        crcColunasFundos(), u"FUNDOS_INVESTIMENTOS_CRC"_s);
+    const QString coluna = QuadroValor::ColunaPermitida(
+        u"VL_"_s + m_campos.FieldByName(u"Campo"_s).toString(), crcColunasFundos(), u"FUNDOS_INVESTIMENTOS_CRC"_s);
     TKVQueryPtr q = KVData::CreateQuery(
         u"UPDATE FUNDOS_INVESTIMENTOS_CRC SET "_s + coluna +
         u" = :pValor WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s);

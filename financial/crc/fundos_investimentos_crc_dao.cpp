@@ -17,7 +17,8 @@ void TFundosInvestimentosCRCDAO::CreateTempTable(TKVMemTable &tbTemp)
     tbTemp.AddField(u"Valor"_s, TKVDataType::Float);
     tbTemp.Open();
 
-    TKVQueryPtr tpl = KVData::CreateQuery(u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC_TPL ORDER BY SEQUENCIA"_s, true,
+    TKVQueryPtr tpl = KVData::CreateQuery(u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC_TPL ORDER BY SEQUENCIA"_s,
+                                          true,
                                           u"ler os campos dos fundos de investimentos CRC"_s);
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL
@@ -43,7 +44,9 @@ void TFundosInvestimentosCRCDAO::CreateTempTable(TKVMemTable &tbTemp)
 
 void TFundosInvestimentosCRCDAO::DeleteForTrimestre(const QString &OperadoraId, const QString &Trimestre)
 {
-    QuadroCelula::ExcluirTrimestre(u"FUNDOS_INVESTIMENTOS_CRC"_s, OperadoraId, Trimestre,
+    QuadroCelula::ExcluirTrimestre(u"FUNDOS_INVESTIMENTOS_CRC"_s,
+                                   OperadoraId,
+                                   Trimestre,
                                    u"excluir os fundos de investimentos CRC do trimestre"_s);
 }
 
@@ -55,8 +58,8 @@ void TFundosInvestimentosCRCDAO::Save(const TFundosInvestimentosCRCEntity &Entit
         << u" VL_CAMPO5) VALUES(:PId_operadora, :PId_Trimestre, :pVL_CAMPO1, :pVL_CAMPO2, :pVL_CAMPO3, :pVL_CAMPO4,"_s
         << u" :pVL_CAMPO5)"_s;
     TZQLib::AtribuiOperadoraTrimestre(*q, Entity.ID_OPERADORA, Entity.ID_TRIMESTRE);
-    const TKVCurrency *valores[] = {&Entity.VL_CAMPO1, &Entity.VL_CAMPO2, &Entity.VL_CAMPO3, &Entity.VL_CAMPO4,
-                                    &Entity.VL_CAMPO5};
+    const TKVCurrency *valores[] = {
+        &Entity.VL_CAMPO1, &Entity.VL_CAMPO2, &Entity.VL_CAMPO3, &Entity.VL_CAMPO4, &Entity.VL_CAMPO5};
     int campo = 1;
     for (const TKVCurrency *v : valores)
         q->SetParam(u"pVL_CAMPO"_s + QString::number(campo++), v->RoundTo(2).ToDecimalText(2));

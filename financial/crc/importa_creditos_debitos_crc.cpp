@@ -82,7 +82,8 @@ QString TImportaCreditosDebitosCRC::nomeDaContraparte(const QString &registro) c
 void TImportaCreditosDebitosCRC::lerLinha(const QStringList &valores, const QString &linha, int numero)
 {
     if (valores.size() < kCrcCampos) {
-        m_zqImportaErro->AddError(numero, linha,
+        m_zqImportaErro->AddError(numero,
+                                  linha,
                                   u"Linha com quantidade inválida de campos: "_s + QString::number(valores.size()) +
                                       u" deveria ser 10"_s);
         return;
@@ -127,8 +128,15 @@ void TImportaCreditosDebitosCRC::gravar() const
         e.ID_TRIMESTRE = m.ID_TRIMESTRE;
         e.REGISTRO_ANS = m.REGISTRO_ANS;
         e.NOME = m.NOME;
-        TKVCurrency *destino[] = {&e.VL_CAMPO2, &e.VL_CAMPO3, &e.VL_CAMPO4, &e.VL_CAMPO5, &e.VL_CAMPO6,
-                                  &e.VL_CAMPO7, &e.VL_CAMPO8, &e.VL_CAMPO9, &e.VL_CAMPO10};
+        TKVCurrency *destino[] = {&e.VL_CAMPO2,
+                                  &e.VL_CAMPO3,
+                                  &e.VL_CAMPO4,
+                                  &e.VL_CAMPO5,
+                                  &e.VL_CAMPO6,
+                                  &e.VL_CAMPO7,
+                                  &e.VL_CAMPO8,
+                                  &e.VL_CAMPO9,
+                                  &e.VL_CAMPO10};
         for (size_t i = 0; i < m.VL_CAMPO.size(); ++i)
             *destino[i] = m.VL_CAMPO[i];
         dao.Save(e);

@@ -39,11 +39,12 @@ void TInadimplenciaAdmbnDAO::Insert(const TInadimplenciaAdmbnModel &model)
 
 bool TInadimplenciaAdmbnDAO::ExistsOperadoraTrimestre(const QString &OperadoraId, const QString &TrimestreId)
 {
-    return QuadroCelula::TemTrimestre(u"INADIMPLENCIA_ADMBN"_s, OperadoraId, TrimestreId,
-                                      u"verificar o percentual de inadimplência do trimestre"_s);
+    return QuadroCelula::TemTrimestre(
+        u"INADIMPLENCIA_ADMBN"_s, OperadoraId, TrimestreId, u"verificar o percentual de inadimplência do trimestre"_s);
 }
 
-bool TInadimplenciaAdmbnDAO::Load(const QString &OperadoraId, const QString &TrimestreId,
+bool TInadimplenciaAdmbnDAO::Load(const QString &OperadoraId,
+                                  const QString &TrimestreId,
                                   TInadimplenciaAdmbnModel &model)
 {
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM inadimplencia_admbn WHERE id_operadora = :pid_operadora and "

@@ -12,9 +12,12 @@ using namespace Qt::StringLiterals;
 
 const QStringList &TAgrupamentoContratoQuadro::Colunas()
 {
-    static const QStringList colunas{u"VLADESAOCONTRAPRESTACAO"_s, u"VLADESAOCCEDIDA"_s,
-                                     u"VLADESAOEVENTO"_s,          u"VLEMPRESARIALCONTRAPRESTACAO"_s,
-                                     u"VLEMPRESARIALCCEDIDA"_s,    u"VLEMPRESARIALEVENTO"_s};
+    static const QStringList colunas{u"VLADESAOCONTRAPRESTACAO"_s,
+                                     u"VLADESAOCCEDIDA"_s,
+                                     u"VLADESAOEVENTO"_s,
+                                     u"VLEMPRESARIALCONTRAPRESTACAO"_s,
+                                     u"VLEMPRESARIALCCEDIDA"_s,
+                                     u"VLEMPRESARIALEVENTO"_s};
     return colunas;
 }
 

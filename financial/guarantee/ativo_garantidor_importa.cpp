@@ -98,7 +98,8 @@ TKVCurrency TAtivoGarantidorImporta::Numero(const QString &Texto)
     return lido.Situacao == TValorLido::TSituacao::Lido ? lido.Valor : TKVCurrency();
 }
 
-void TAtivoGarantidorImporta::RecusarValor(const QString &Campo, const QString &Texto,
+void TAtivoGarantidorImporta::RecusarValor(const QString &Campo,
+                                           const QString &Texto,
                                            QList<QPair<QString, QString>> &Recusas)
 {
     switch (LerValor(Texto).Situacao) {
@@ -106,9 +107,10 @@ void TAtivoGarantidorImporta::RecusarValor(const QString &Campo, const QString &
         Recusas.append({Campo, u"O %1 informado não é um valor válido: \"%2\"."_s.arg(Campo, KVString::Trim(Texto))});
         break;
     case TValorLido::TSituacao::Ambiguo:
-        Recusas.append({Campo, u"O %1 informado é ambíguo: em \"%2\" o ponto pode ser separador de milhar ou vírgula "
-                               "decimal. Informe o valor com os centavos (por exemplo 1.500,00 ou 1,50)."_s.arg(
-                                   Campo, KVString::Trim(Texto))});
+        Recusas.append({Campo,
+                        u"O %1 informado é ambíguo: em \"%2\" o ponto pode ser separador de milhar ou vírgula "
+                        "decimal. Informe o valor com os centavos (por exemplo 1.500,00 ou 1,50)."_s.arg(
+                            Campo, KVString::Trim(Texto))});
         break;
     case TValorLido::TSituacao::Vazio:
     case TValorLido::TSituacao::Lido:
@@ -183,7 +185,8 @@ TZQLayoutImportacao TAtivoGarantidorImporta::LayoutArquivo(TTipoAtivo Tipo)
         {u"Data Emissão"_s, data, u"01/01/2020"_s},
         {u"Data Vencimento"_s, data, u"01/01/2025"_s},
         {u"Tipo Outros"_s, u"só com a custódia OUTROS: "_s + codigo + u"; até 20 caracteres"_s, QString()},
-        {u"Tipo do Bem"_s, u"número inteiro da tabela de tipos de bem de investimento; vazio com a custódia OUTROS"_s,
+        {u"Tipo do Bem"_s,
+         u"número inteiro da tabela de tipos de bem de investimento; vazio com a custódia OUTROS"_s,
          u"5"_s},
         {u"Preço Unitário"_s, valor, u"1000,00"_s},
         {u"Quantidade"_s, u"número; o último ponto ou vírgula separa os decimais"_s, u"10"_s},
@@ -419,8 +422,9 @@ void TAtivoGarantidorImporta::ValidarInvestimento()
         // A type the installed list lacks could not be stored; without the list it is kept.
         const int tipo = TipoBem(c.at(5));
         if (m_avisoTipos.isEmpty() ? tipo != 0 && !tipos.TemTipo(tipo) : tipo < 0)
-            recusas.append({u"Tipo do Bem"_s, u"O código do Tipo do Bem informado não existe."_s +
-                                                  KVEnvironment::NewLine() + u"Informado: "_s + QString::number(tipo)});
+            recusas.append({u"Tipo do Bem"_s,
+                            u"O código do Tipo do Bem informado não existe."_s + KVEnvironment::NewLine() +
+                                u"Informado: "_s + QString::number(tipo)});
         ConferirLinha(i, ativo, recusas);
     }
 }

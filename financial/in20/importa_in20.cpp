@@ -137,10 +137,14 @@ bool TImportaIN20::camposConferem(QStringList &values, const TTextFieldDef &defs
 
 void TImportaIN20::lerConta(QStringList values, const QString &linha, int numero)
 {
-    static const std::unique_ptr<TTextFieldDef> defs = in20Definicoes(
-        {u"Tipo Registro"_s, u"Conta Contábil"_s, u"Período de Competência"_s, u"Valor Início Trimestre"_s,
-         u"Total pago Trimestre"_s, u"Atualização Monetária"_s, u"Saldo Final Trimestre"_s},
-        {1});
+    static const std::unique_ptr<TTextFieldDef> defs = in20Definicoes({u"Tipo Registro"_s,
+                                                                       u"Conta Contábil"_s,
+                                                                       u"Período de Competência"_s,
+                                                                       u"Valor Início Trimestre"_s,
+                                                                       u"Total pago Trimestre"_s,
+                                                                       u"Atualização Monetária"_s,
+                                                                       u"Saldo Final Trimestre"_s},
+                                                                      {1});
     if (!camposConferem(values, *defs, linha, numero))
         return;
     TTributo_Conta conta;
@@ -169,12 +173,22 @@ void TImportaIN20::lerConta(QStringList values, const QString &linha, int numero
 
 void TImportaIN20::lerSaldo(QStringList values, const QString &linha, int numero)
 {
-    static const std::unique_ptr<TTextFieldDef> defs = in20Definicoes(
-        {u"Tipo Registro"_s, u"Conta Contábil"_s, u"Tipo Imposto"_s, u"nomeImposto"_s, u"Período Competência"_s,
-         u"Data Adesão REFIS"_s, u"Num Total Parcelas"_s, u"Valor Total Financiado"_s, u"Valor Total Pago"_s,
-         u"qtdeParcelasDevidas"_s, u"Qtd Parcelas Pagas Trimestre"_s, u"Saldo Início Trimestre"_s,
-         u"Valor Pago Trimestre"_s, u"Atualização Monetária"_s, u"Saldo Final Trimestre"_s},
-        {1, 6, 9, 10});
+    static const std::unique_ptr<TTextFieldDef> defs = in20Definicoes({u"Tipo Registro"_s,
+                                                                       u"Conta Contábil"_s,
+                                                                       u"Tipo Imposto"_s,
+                                                                       u"nomeImposto"_s,
+                                                                       u"Período Competência"_s,
+                                                                       u"Data Adesão REFIS"_s,
+                                                                       u"Num Total Parcelas"_s,
+                                                                       u"Valor Total Financiado"_s,
+                                                                       u"Valor Total Pago"_s,
+                                                                       u"qtdeParcelasDevidas"_s,
+                                                                       u"Qtd Parcelas Pagas Trimestre"_s,
+                                                                       u"Saldo Início Trimestre"_s,
+                                                                       u"Valor Pago Trimestre"_s,
+                                                                       u"Atualização Monetária"_s,
+                                                                       u"Saldo Final Trimestre"_s},
+                                                                      {1, 6, 9, 10});
     if (!camposConferem(values, *defs, linha, numero))
         return;
     TTributo_Saldo saldo;

@@ -86,8 +86,10 @@ std::optional<TSaldosBalancete> SaldosDoBalancete(const QString &conta)
     q->Open(u"ler os saldos do balancete"_s);
     if (q->Eof())
         return std::nullopt;
-    return TSaldosBalancete{QuadroValor::FromField(q->FieldValue(0)), QuadroValor::FromField(q->FieldValue(1)),
-                            QuadroValor::FromField(q->FieldValue(2)), QuadroValor::FromField(q->FieldValue(3))};
+    return TSaldosBalancete{QuadroValor::FromField(q->FieldValue(0)),
+                            QuadroValor::FromField(q->FieldValue(1)),
+                            QuadroValor::FromField(q->FieldValue(2)),
+                            QuadroValor::FromField(q->FieldValue(3))};
 }
 
 TKVCurrency SaldoFinalDiscriminacao(TKVCurrency inicial, TKVCurrency pago, TKVCurrency atualizacao)
@@ -100,7 +102,8 @@ TKVCurrency SaldoFinalConta(TKVCurrency inicial, TKVCurrency pago, TKVCurrency a
     return SaldoFinalDiscriminacao(inicial, pago, atualizacao).RoundTo(2);
 }
 
-void GravarConta(const TTributo_ContaModel &conta, const QString &contaInicial,
+void GravarConta(const TTributo_ContaModel &conta,
+                 const QString &contaInicial,
                  const std::vector<TTributo_SaldoModel> &saldos)
 {
     const QString operadora = QuadroValor::OperadoraAtual();

@@ -46,7 +46,8 @@ TKVCurrency SaldoFinalDiscriminacao(TKVCurrency inicial, TKVCurrency pago, TKVCu
 // Stores the account row (contaInicial empty: a new row; otherwise the row stored
 // under that account, moved to the new number with its stored rows) and replaces its
 // discrimination with saldos numbered 1, 2, 3 ... in order. One transaction.
-void GravarConta(const TTributo_ContaModel &conta, const QString &contaInicial,
+void GravarConta(const TTributo_ContaModel &conta,
+                 const QString &contaInicial,
                  const std::vector<TTributo_SaldoModel> &saldos);
 // Deletes the account with its discrimination. One transaction.
 void ExcluirConta(const QString &conta);

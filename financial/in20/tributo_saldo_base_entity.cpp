@@ -37,7 +37,12 @@ const TKVTableDescription &TTributo_SaldoModel::Description()
             P::Of(u"valorAtualMone"_s, K::Currency).ZeroDefault(),
             P::Of(u"valorSaldoFinalTrim"_s, K::Currency).ZeroDefault(),
         };
-        auto f = [](const QString &name, F type, int len, int dec, const QString &label, int width,
+        auto f = [](const QString &name,
+                    F type,
+                    int len,
+                    int dec,
+                    const QString &label,
+                    int width,
                     const QString &mask = QString()) {
             return TKVFieldDescription{name, type, len, dec, label, width, label, mask, false};
         };
@@ -54,7 +59,12 @@ const TKVTableDescription &TTributo_SaldoModel::Description()
             f(u"valorTotalFinanciado"_s, F::ftDecimal, 14, 2, u"Valor Total|Financiado"_s, 14, valor),
             f(u"valorTotalPago"_s, F::ftDecimal, 14, 2, u"Valor Total|Pago"_s, 14, valor),
             f(u"valorSaldoTrim"_s, F::ftDecimal, 14, 2, u"Saldo Início"_s, 14, valor),
-            f(u"qtdeParcelasDevidas"_s, F::ftInteger, 0, 0, u"Qtde Parcelas| Devidas|(Início Trimestre)"_s, 18,
+            f(u"qtdeParcelasDevidas"_s,
+              F::ftInteger,
+              0,
+              0,
+              u"Qtde Parcelas| Devidas|(Início Trimestre)"_s,
+              18,
               contagem),
             f(u"valorPagoTrim"_s, F::ftDecimal, 14, 2, u"Valor Pago"_s, 14, valor),
             f(u"qtdeParcelasPagas"_s, F::ftInteger, 0, 0, u"Qtde Parcelas|Pagas Trimestre"_s, 15, contagem),

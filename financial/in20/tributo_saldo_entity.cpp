@@ -60,12 +60,23 @@ void TTributo_SaldoDAL::LimparTabela()
 
 void TTributo_SaldoDAL::InserirComSequencia(const TTributo_SaldoModel &model, int sequencia, const QVariant &emptyRefis)
 {
-    static const QStringList colunas = {
-        u"Id_operadora"_s,        u"Id_trimestre"_s,         u"Id_Conta"_s,          u"Sequencia"_s,
-        u"tipoImposto"_s,         u"nomeImposto"_s,          u"dataCompetencia"_s,   u"dataAdesaoRefis"_s,
-        u"qtdeParcelas"_s,        u"valorTotalFinanciado"_s, u"valorTotalPago"_s,    u"valorSaldoTrim"_s,
-        u"qtdeParcelasDevidas"_s, u"valorPagoTrim"_s,        u"qtdeParcelasPagas"_s, u"valorAtualMone"_s,
-        u"valorSaldoFinalTrim"_s};
+    static const QStringList colunas = {u"Id_operadora"_s,
+                                        u"Id_trimestre"_s,
+                                        u"Id_Conta"_s,
+                                        u"Sequencia"_s,
+                                        u"tipoImposto"_s,
+                                        u"nomeImposto"_s,
+                                        u"dataCompetencia"_s,
+                                        u"dataAdesaoRefis"_s,
+                                        u"qtdeParcelas"_s,
+                                        u"valorTotalFinanciado"_s,
+                                        u"valorTotalPago"_s,
+                                        u"valorSaldoTrim"_s,
+                                        u"qtdeParcelasDevidas"_s,
+                                        u"valorPagoTrim"_s,
+                                        u"qtdeParcelasPagas"_s,
+                                        u"valorAtualMone"_s,
+                                        u"valorSaldoFinalTrim"_s};
     QStringList params;
     for (const QString &c : colunas)
         params << u":p"_s + c;

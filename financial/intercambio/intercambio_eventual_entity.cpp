@@ -81,7 +81,8 @@ TKVCurrency TIntercambio_EventualDAL::GetTotalAReceber()
     return QuadroValor::FromField(q->FieldValue(0));
 }
 
-void TIntercambio_EventualDAL::Gravar(const TIntercambio_EventualModel &model, bool inserindo,
+void TIntercambio_EventualDAL::Gravar(const TIntercambio_EventualModel &model,
+                                      bool inserindo,
                                       const QDate &vencimentoEditado)
 {
     TKVQueryPtr q = KVData::CreateQuery();
@@ -127,7 +128,8 @@ bool TIntercambio_EventualDAL::GravarAFaturar(const QString &TipoCobertura, cons
     return q->RowsAffected() > 0;
 }
 
-void TIntercambio_EventualDAL::Excluir(const QString &Tipo, const QString &registroOperadora,
+void TIntercambio_EventualDAL::Excluir(const QString &Tipo,
+                                       const QString &registroOperadora,
                                        const QDate &dataVencimento)
 {
     TKVQueryPtr q = KVData::CreateQuery(u"delete from intercambio_eventual"_s + kEventualTrimestre +

@@ -8,7 +8,8 @@ namespace {
 
 TRiscoMercadoContaEntity contaLida(const TKVQuery &q)
 {
-    return {q.FieldByName(u"CONTA"_s).toString(), q.FieldByName(u"DESCRICAO"_s).toString(),
+    return {q.FieldByName(u"CONTA"_s).toString(),
+            q.FieldByName(u"DESCRICAO"_s).toString(),
             q.FieldByName(u"PERCENTUAL"_s).toString()};
 }
 
@@ -34,7 +35,8 @@ bool TRiscoMercadoContaDAO::LoadByConta(TRiscoMercadoContaEntity &Entity)
 QList<TRiscoMercadoContaEntity> TRiscoMercadoContaDAO::Listar()
 {
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM RISCO_MERCADO_CONTA WHERE DESCRICAO <> ''\nORDER BY CONTA"_s,
-                                        true, u"ler as contas do risco de mercado"_s);
+                                        true,
+                                        u"ler as contas do risco de mercado"_s);
     QList<TRiscoMercadoContaEntity> contas;
     for (; !q->Eof(); q->Next())
         contas.append(contaLida(*q));

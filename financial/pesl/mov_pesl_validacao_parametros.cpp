@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 const std::array<QString, TMovPESLValidacaoParametros::Colunas> &TMovPESLValidacaoParametros::NomesDasColunas()
 {
-    static const std::array<QString, Colunas> nomes{u"Modalidade"_s, u"Cobertura"_s, u"RessarcimentoSUS"_s,
-                                                    u"OutrasFormasPagamento"_s, u"OutrasRecCop"_s};
+    static const std::array<QString, Colunas> nomes{
+        u"Modalidade"_s, u"Cobertura"_s, u"RessarcimentoSUS"_s, u"OutrasFormasPagamento"_s, u"OutrasRecCop"_s};
     return nomes;
 }
 

@@ -46,8 +46,8 @@ void TSaldoPeslDAO::CriarTemplate(const QString &operadoraId, const QString &tri
 
 bool TSaldoPeslDAO::ExisteTemplate(const QString &operadoraId, const QString &trimestre)
 {
-    return QuadroCelula::TemTrimestre(u"SALDO_PESL"_s, operadoraId, trimestre,
-                                      u"verificar as linhas da segregação PESL do trimestre"_s);
+    return QuadroCelula::TemTrimestre(
+        u"SALDO_PESL"_s, operadoraId, trimestre, u"verificar as linhas da segregação PESL do trimestre"_s);
 }
 
 void TSaldoPeslDAO::ExcluirTemplate(const QString &operadoraId, const QString &trimestre)
@@ -69,7 +69,9 @@ TKVCurrency TSaldoPeslDAO::GetTotalPos(const QString &operadoraId, const QString
     return total(operadoraId, trimestre, Aviso, u"POS"_s);
 }
 
-TKVCurrency TSaldoPeslDAO::total(const QString &operadoraId, const QString &trimestre, const QString &aviso,
+TKVCurrency TSaldoPeslDAO::total(const QString &operadoraId,
+                                 const QString &trimestre,
+                                 const QString &aviso,
                                  const QString &contrato)
 {
     if (aviso != u"SUS"_s && aviso != u"OUTROS"_s)

@@ -23,6 +23,6 @@ public:
     TKVCurrency GetTotalPos(const QString &operadoraId, const QString &trimestre, const QString &Aviso);
 
 private:
-    TKVCurrency total(const QString &operadoraId, const QString &trimestre, const QString &aviso,
-                      const QString &contrato);
+    TKVCurrency
+    total(const QString &operadoraId, const QString &trimestre, const QString &aviso, const QString &contrato);
 };

@@ -30,7 +30,8 @@ void TSaldoPeslQuadro::Carregar()
     q->SetParam(u"pcontrato"_s, m_contrato);
     std::vector<TSaldoPeslLinha> linhas;
     for (q->Open(u"ler a segregação PESL do trimestre"_s); !q->Eof(); q->Next())
-        linhas.push_back({q->FieldByName(u"SEQUENCIA"_s).toInt(), q->FieldByName(u"VENCIMENTO_DESCRICAO"_s).toString(),
+        linhas.push_back({q->FieldByName(u"SEQUENCIA"_s).toInt(),
+                          q->FieldByName(u"VENCIMENTO_DESCRICAO"_s).toString(),
                           QuadroValor::FromField(q->FieldByName(u"VALOR_PSUS"_s)),
                           QuadroValor::FromField(q->FieldByName(u"VALOR_PCPO"_s)),
                           QuadroValor::FromField(q->FieldByName(u"VALOR_PCAO"_s))});

@@ -85,8 +85,8 @@ QString TSegregacaoPESL::Rodape(int dias)
            u" dias que antecedem a data-base do fechamento do trimestre, inclusive o último dia."_s;
 }
 
-void TSegregacaoPESL::Salvar(const QString &qtd, const QString &ate, const QString &mais, const QString &ateCA,
-                             const QString &maisCA)
+void TSegregacaoPESL::Salvar(
+    const QString &qtd, const QString &ate, const QString &mais, const QString &ateCA, const QString &maisCA)
 {
     const int quantidade = lerQtdBeneficiario(qtd);
     const TKVCurrency vAte = ValorDigitado::Ler(ate), vMais = ValorDigitado::Ler(mais);

@@ -48,8 +48,8 @@ public:
     // rounded to the cent, in one transaction, then reads them again. A text that is
     // no count or no amount raises and changes nothing. The co-responsibility values
     // are stored only from 201801.
-    void Salvar(const QString &qtd, const QString &ate, const QString &mais, const QString &ateCA,
-                const QString &maisCA);
+    void
+    Salvar(const QString &qtd, const QString &ate, const QString &mais, const QString &ateCA, const QString &maisCA);
 
 private:
     TValores m_valores;

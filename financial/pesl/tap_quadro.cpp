@@ -14,8 +14,11 @@ QStringList TTapQuadro::ColunasSimNao() { return {u"AJUSTEBIOMETRICO"_s, u"UTILI
 
 QStringList TTapQuadro::ColunasValor()
 {
-    return {u"TAXACANCELAMENTO"_s, u"INFLACAOESTIMADA"_s, u"REAJUSTEESTIMADOINDIVIDUAL"_s,
-            u"REAJUSTEESTIMADOCOLETIVO"_s, u"ESTIMATIVACONCCORENTE"_s};
+    return {u"TAXACANCELAMENTO"_s,
+            u"INFLACAOESTIMADA"_s,
+            u"REAJUSTEESTIMADOINDIVIDUAL"_s,
+            u"REAJUSTEESTIMADOCOLETIVO"_s,
+            u"ESTIMATIVACONCCORENTE"_s};
 }
 
 void TTapQuadro::Carregar()

@@ -24,10 +24,11 @@ QList<TComposicaoPFCDALinha> Carregar(const QString &PartFundo)
     q->Open(u"ler a composição do programa ou fundo"_s);
     QList<TComposicaoPFCDALinha> linhas;
     for (; !q->Eof(); q->Next())
-        linhas.append(
-            {q->FieldByName(u"ComposicaoPFCDAID"_s).toInt(), q->FieldByName(u"Identificador"_s).toString().trimmed(),
-             q->FieldByName(u"ProgramaFundo"_s).toString(), QuadroValor::FromField(q->FieldByName(u"SaldoCredor"_s)),
-             QuadroValor::FromField(q->FieldByName(u"SaldoDevedor"_s))});
+        linhas.append({q->FieldByName(u"ComposicaoPFCDAID"_s).toInt(),
+                       q->FieldByName(u"Identificador"_s).toString().trimmed(),
+                       q->FieldByName(u"ProgramaFundo"_s).toString(),
+                       QuadroValor::FromField(q->FieldByName(u"SaldoCredor"_s)),
+                       QuadroValor::FromField(q->FieldByName(u"SaldoDevedor"_s))});
     return linhas;
 }
 

@@ -24,15 +24,21 @@ TCPPeriodoCoberturaQuadro::TCPPeriodoCoberturaQuadro(const QString &operadora, c
 
 const QStringList &TCPPeriodoCoberturaQuadro::Colunas()
 {
-    static const QStringList colunas{u"MValorEmitido"_s, u"MValorRecebido"_s, u"MValorVencido"_s, u"MValorVencer"_s,
-                                     u"FValorEmitido"_s, u"FValorRecebido"_s, u"FValorVencido"_s, u"FValorVencer"_s};
+    static const QStringList colunas{u"MValorEmitido"_s,
+                                     u"MValorRecebido"_s,
+                                     u"MValorVencido"_s,
+                                     u"MValorVencer"_s,
+                                     u"FValorEmitido"_s,
+                                     u"FValorRecebido"_s,
+                                     u"FValorVencido"_s,
+                                     u"FValorVencer"_s};
     return colunas;
 }
 
 bool TCPPeriodoCoberturaQuadro::Bloqueada(const QString &identificador, const QString &coluna)
 {
-    static const QStringList bloqueadas{u"MValorEmitido"_s, u"MValorRecebido"_s, u"FValorEmitido"_s,
-                                        u"FValorRecebido"_s};
+    static const QStringList bloqueadas{
+        u"MValorEmitido"_s, u"MValorRecebido"_s, u"FValorEmitido"_s, u"FValorRecebido"_s};
     return identificador == kMesesAnteriores && bloqueadas.contains(coluna, Qt::CaseInsensitive);
 }
 
@@ -110,7 +116,9 @@ void TCPPeriodoCoberturaQuadro::GravarValor(int linha, const QString &coluna, co
     const TCPPeriodoCoberturaLinha &l = m_linhas[static_cast<size_t>(linha)];
     const QString campo = Colunas()[IndiceColunaCobertura(coluna)];
     QuadroCelula::GravarExistente(
-        {u"CPPeriodoCobertura"_s, m_operadora, m_trimestre, u"CPPeriodoCoberturaID"_s, l.id}, campo, valor,
+        {u"CPPeriodoCobertura"_s, m_operadora, m_trimestre, u"CPPeriodoCoberturaID"_s, l.id},
+        campo,
+        valor,
         u"gravar a contraprestação por período de cobertura"_s,
         u"A linha \"%1\" das contraprestações por período de cobertura não existe mais neste trimestre."_s.arg(
             l.descricao));

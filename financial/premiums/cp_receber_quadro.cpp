@@ -46,8 +46,10 @@ TCPReceberQuadro::TCPReceberQuadro(const QString &operadora, const QString &trim
 
 const QStringList &TCPReceberQuadro::ColunasValor()
 {
-    static const QStringList colunas{u"ContraprestacaoIndividual"_s, u"ProvisionadoIndividual"_s,
-                                     u"ContraprestacaoColetivo"_s, u"ProvisionadoColetivo"_s};
+    static const QStringList colunas{u"ContraprestacaoIndividual"_s,
+                                     u"ProvisionadoIndividual"_s,
+                                     u"ContraprestacaoColetivo"_s,
+                                     u"ProvisionadoColetivo"_s};
     return colunas;
 }
 
@@ -176,7 +178,10 @@ void TCPReceberQuadro::GravarValor(int linha, const QString &campo, const QStrin
     if (!PodeEditar(linha, campo))
         throw EKVError(u"Esta célula das contraprestações a receber não recebe entrada de dados."_s);
     PremiosTabela::GravarNaLinha(
-        m_tabela, linha, campo, ValorDigitado::Ler(digitado),
+        m_tabela,
+        linha,
+        campo,
+        ValorDigitado::Ler(digitado),
         [this] {
             TContraprestacaoReceber::ConfigurarSinal(m_tabela);
             TContraprestacaoReceber::Calcular(m_tabela);

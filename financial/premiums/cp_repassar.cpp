@@ -129,8 +129,9 @@ void TCPRepassar::Salvar()
             const QString identificador = Dataset->FieldByName(u"Identificador"_s).toString();
             if (identificador.isEmpty())
                 continue;
-            upd->SetParam(u"pValor"_s, PremiosTabela::Celula(PremiosTabela::Valor(
-                                           Dataset->FieldByName(kCamposMes[static_cast<size_t>(i)]))));
+            upd->SetParam(
+                u"pValor"_s,
+                PremiosTabela::Celula(PremiosTabela::Valor(Dataset->FieldByName(kCamposMes[static_cast<size_t>(i)]))));
             upd->SetParam(u"pOperadoraID"_s, m_operadora);
             upd->SetParam(u"pIdentificador"_s, identificador);
             upd->SetParam(u"pAnoMes"_s, meses[i]);

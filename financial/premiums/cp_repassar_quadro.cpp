@@ -74,7 +74,10 @@ void TCPRepassarQuadro::GravarValor(int linha, const QString &campo, const QStri
     if (!PodeEditar(linha, campo))
         throw EKVError(u"Esta célula das contraprestações a repassar não recebe entrada de dados."_s);
     PremiosTabela::GravarNaLinha(
-        m_tabela, linha, campo, ValorDigitado::Ler(digitado),
+        m_tabela,
+        linha,
+        campo,
+        ValorDigitado::Ler(digitado),
         [this] {
             m_servico.TotalizarGrid();
             m_servico.Salvar();

@@ -31,8 +31,12 @@ std::optional<TKVCurrency> ValorDaLinha(TKVMemTable &tabela, int linha, const QS
     return Valor(tabela.FieldByName(campo));
 }
 
-void GravarNaLinha(TKVMemTable &tabela, int linha, const QString &campo, const TKVCurrency &valor,
-                   const std::function<void()> &gravar, const std::function<void()> &recarregar)
+void GravarNaLinha(TKVMemTable &tabela,
+                   int linha,
+                   const QString &campo,
+                   const TKVCurrency &valor,
+                   const std::function<void()> &gravar,
+                   const std::function<void()> &recarregar)
 {
     try {
         IrPara(tabela, linha);

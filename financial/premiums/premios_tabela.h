@@ -21,7 +21,11 @@ QVariant Celula(const std::optional<TKVCurrency> &valor);
 std::optional<TKVCurrency> ValorDaLinha(TKVMemTable &tabela, int linha, const QString &campo);
 // Puts valor into the field of the row and runs gravar (recompute and save). When
 // gravar raises, recarregar reads the table again as stored and the error goes on.
-void GravarNaLinha(TKVMemTable &tabela, int linha, const QString &campo, const TKVCurrency &valor,
-                   const std::function<void()> &gravar, const std::function<void()> &recarregar);
+void GravarNaLinha(TKVMemTable &tabela,
+                   int linha,
+                   const QString &campo,
+                   const TKVCurrency &valor,
+                   const std::function<void()> &gravar,
+                   const std::function<void()> &recarregar);
 
 } // namespace PremiosTabela

@@ -22,7 +22,9 @@ void TLucro_PrejuizoDAL::Recalcular(const QString &OperadoraID, const QString &T
     const TKVCurrency total = soma->Eof() ? TKVCurrency() : QuadroValor::FromField(soma->FieldByName(u"total"_s));
     soma->Close();
 
-    QuadroCelula::Gravar({u"lucro_prejuizo"_s, OperadoraID, TrimestreID, u"id_sequencia"_s, u"99"_s}, u"valor"_s, total,
+    QuadroCelula::Gravar({u"lucro_prejuizo"_s, OperadoraID, TrimestreID, u"id_sequencia"_s, u"99"_s},
+                         u"valor"_s,
+                         total,
                          u"gravar o total de lucros ou prejuízos"_s);
     transaction.Commit();
 }

@@ -63,7 +63,9 @@ void TLucroPrejuizoQuadro::GravarValor(const QString &identificador, const QStri
 
     TKVTransaction transaction;
     QuadroCelula::GravarExistente(
-        {u"lucro_prejuizo"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador}, u"valor"_s, valor,
+        {u"lucro_prejuizo"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador},
+        u"valor"_s,
+        valor,
         u"gravar o valor de lucros ou prejuízos"_s,
         u"A linha \"%1\" de Lucros ou Prejuízos não existe mais neste trimestre."_s.arg(linha.descricao));
     TLucro_PrejuizoDAL().Recalcular(m_operadora, m_trimestre);

@@ -38,8 +38,8 @@ QString TSolvenciaQuadro::ChaveParticipacao(const QString &tipoEmpresa, const QS
 
 bool TSolvenciaQuadro::TrimestreComSeguradora(const QString &trimestre) { return trimestre <= u"200904"_s; }
 
-TKVCurrency TSolvenciaQuadro::ValorComSinal(TSolvenciaEmpresa empresa, const QString &identificador,
-                                            const TKVCurrency &valor)
+TKVCurrency
+TSolvenciaQuadro::ValorComSinal(TSolvenciaEmpresa empresa, const QString &identificador, const TKVCurrency &valor)
 {
     const bool podeSerNegativo = empresa == TSolvenciaEmpresa::Operadora &&
                                  identificador.compare(u"AEE_OPER"_s, Qt::CaseInsensitive) == 0;
@@ -120,7 +120,9 @@ void TSolvenciaQuadro::GravarValor(const QString &identificador, const QString &
     Carregar();
 }
 
-void TSolvenciaQuadro::ValidarParticipacao(const QString &cpfCnpj, const TKVCurrency &valor, bool nova,
+void TSolvenciaQuadro::ValidarParticipacao(const QString &cpfCnpj,
+                                           const TKVCurrency &valor,
+                                           bool nova,
                                            TKVAlertList &alertas) const
 {
     TSolvencia_Participacao participacao;
@@ -138,7 +140,9 @@ void TSolvenciaQuadro::ValidarParticipacao(const QString &cpfCnpj, const TKVCurr
     alertas.AddAlertList(&lista);
 }
 
-bool TSolvenciaQuadro::GravarParticipacao(const QString &cpfCnpj, const TKVCurrency &valor, bool nova,
+bool TSolvenciaQuadro::GravarParticipacao(const QString &cpfCnpj,
+                                          const TKVCurrency &valor,
+                                          bool nova,
                                           TKVAlertList &alertas)
 {
     ValidarParticipacao(cpfCnpj, valor, nova, alertas);

@@ -21,7 +21,9 @@ QToolBar *TFrmQuadroSecaoView::MontarBarra(std::initializer_list<QAction *> acoe
     return barra;
 }
 
-TKVGridView *TFrmQuadroSecaoView::CriarGrade(const QString &nome, bool comBandas, TQuadroGradeModel *modelo,
+TKVGridView *TFrmQuadroSecaoView::CriarGrade(const QString &nome,
+                                             bool comBandas,
+                                             TQuadroGradeModel *modelo,
                                              std::initializer_list<QAction *> menu)
 {
     TKVGridView *grade = QuadroGradeView::Grade(this, nome, comBandas, menu);

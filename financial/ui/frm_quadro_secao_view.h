@@ -27,8 +27,8 @@ protected:
     // The tool bar (barTools) with the actions, nullptr starting a group; next in the layout.
     QToolBar *MontarBarra(std::initializer_list<QAction *> acoes);
     // A grid on modelo, whose refusals the window reports; the caller places it.
-    TKVGridView *CriarGrade(const QString &nome, bool comBandas, TQuadroGradeModel *modelo,
-                            std::initializer_list<QAction *> menu);
+    TKVGridView *
+    CriarGrade(const QString &nome, bool comBandas, TQuadroGradeModel *modelo, std::initializer_list<QAction *> menu);
     // The status bar, last in the layout.
     void MontarRodape();
 

@@ -2,8 +2,8 @@
 
 #include "framework/files/kv_patterns.h"
 
-TProgressoImportacao::TProgressoImportacao(QWidget *parent, TSubject &importacao, const QString &titulo,
-                                           const QString &texto, TMostrar mostrar)
+TProgressoImportacao::TProgressoImportacao(
+    QWidget *parent, TSubject &importacao, const QString &titulo, const QString &texto, TMostrar mostrar)
     : m_importacao(importacao), m_janela(parent)
 {
     m_janela.SetCaption(titulo);

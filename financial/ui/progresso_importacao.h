@@ -12,7 +12,10 @@ public:
     // count its lines).
     enum class TMostrar { Barra, Animacao };
 
-    TProgressoImportacao(QWidget *parent, TSubject &importacao, const QString &titulo, const QString &texto,
+    TProgressoImportacao(QWidget *parent,
+                         TSubject &importacao,
+                         const QString &titulo,
+                         const QString &texto,
                          TMostrar mostrar = TMostrar::Barra);
     ~TProgressoImportacao();
     TProgressoImportacao(const TProgressoImportacao &) = delete;

@@ -151,7 +151,8 @@ bool TQuadroGradeModel::setData(const QModelIndex &index, const QVariant &value,
         Gravar(index.row(), c->campo, value.toString());
     } catch (const std::exception &e) {
         QMetaObject::invokeMethod(
-            this, [this, mensagem = QString::fromUtf8(e.what())] { Q_EMIT FalhaAoGravar(mensagem); },
+            this,
+            [this, mensagem = QString::fromUtf8(e.what())] { Q_EMIT FalhaAoGravar(mensagem); },
             Qt::QueuedConnection);
     }
     Atualizar();

@@ -169,7 +169,9 @@ void Imprimir(TReportName relatorio, const QString &caption)
     }
 }
 
-void DefinirBandas(TKVGridView *grade, const std::vector<TBanda> &bandas, const std::vector<TColunaComBanda> &colunas,
+void DefinirBandas(TKVGridView *grade,
+                   const std::vector<TBanda> &bandas,
+                   const std::vector<TColunaComBanda> &colunas,
                    bool comCaptionDasColunas)
 {
     const QFontMetrics fm(grade->font());
@@ -191,8 +193,9 @@ void DefinirBandas(TKVGridView *grade, const std::vector<TBanda> &bandas, const 
         for (const TColunaComBanda &c : colunas) {
             // Wide enough for its caption and for the caption of a band it is alone under.
             int largura = std::max(c.largura, comCaptionDasColunas ? larguraDoTexto(c.caption) : 0);
-            const auto sozinha = std::count_if(colunas.begin(), colunas.end(),
-                                               [&c](const TColunaComBanda &o) { return o.banda == c.banda; }) == 1;
+            const auto sozinha = std::count_if(colunas.begin(), colunas.end(), [&c](const TColunaComBanda &o) {
+                                     return o.banda == c.banda;
+                                 }) == 1;
             if (sozinha)
                 largura = std::max(largura, larguraDoTexto(bandas[static_cast<size_t>(c.banda)].caption));
             auto col = std::make_unique<TKVConfigcxGridBandedColumn>();

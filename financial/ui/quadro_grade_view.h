@@ -69,7 +69,9 @@ struct TColunaComBanda {
 // The bands in order (a band comes after the band it sits under) and their columns.
 // Without column captions the header row of the columns is hidden and the bands carry
 // the captions. Band rows are as high as their longest caption.
-void DefinirBandas(TKVGridView *grade, const std::vector<TBanda> &bandas, const std::vector<TColunaComBanda> &colunas,
+void DefinirBandas(TKVGridView *grade,
+                   const std::vector<TBanda> &bandas,
+                   const std::vector<TColunaComBanda> &colunas,
                    bool comCaptionDasColunas);
 
 } // namespace QuadroGradeView

@@ -17,7 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
-TRegistroOperadoraDialog::TRegistroOperadoraDialog(const QString &NomeRegistro, const TRotulos &Rotulos,
+TRegistroOperadoraDialog::TRegistroOperadoraDialog(const QString &NomeRegistro,
+                                                   const TRotulos &Rotulos,
                                                    QWidget *parent)
     : TLinhaEditDialog(parent)
 {

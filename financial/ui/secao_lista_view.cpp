@@ -37,8 +37,8 @@ QAction *TSecaoListaView::Acao(const QString &nome, const QString &texto, const 
     return SecaoLista::Acao(this, nome, texto, imagem);
 }
 
-QAction *TSecaoListaView::Acao(const QString &nome, const QString &texto, const QString &imagem,
-                               std::function<void()> executar)
+QAction *
+TSecaoListaView::Acao(const QString &nome, const QString &texto, const QString &imagem, std::function<void()> executar)
 {
     QAction *a = Acao(nome, texto, imagem);
     connect(a, &QAction::triggered, this, [executar = std::move(executar)] { executar(); });
@@ -47,7 +47,9 @@ QAction *TSecaoListaView::Acao(const QString &nome, const QString &texto, const 
 
 TAcoesCadastro TSecaoListaView::AcoesCadastro(const TTrabalhosCadastro &trabalhos)
 {
-    const auto acao = [this](const std::function<void()> &trabalho, const QString &nome, const QString &texto,
+    const auto acao = [this](const std::function<void()> &trabalho,
+                             const QString &nome,
+                             const QString &texto,
                              const QString &imagem) {
         return trabalho ? Acao(nome, texto, imagem, trabalho) : nullptr;
     };

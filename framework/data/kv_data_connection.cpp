@@ -173,7 +173,8 @@ void TKVConnection::Open()
                                          QStringLiteral("\".") +
                                          (cause.isEmpty() ? QString() : QStringLiteral("\r\n") + cause) +
                                          QStringLiteral("\r\n\r\nDetalhe: ") + message,
-                                     message, fault);
+                                     message,
+                                     fault);
         }
     }
     m_txDepth = 0;

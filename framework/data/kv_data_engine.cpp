@@ -170,8 +170,8 @@ void attachServiceManager(const QByteArray &user, const QByteArray &password)
     add(isc_spb_config, QByteArrayLiteral("Providers=Engine12"));
     ISC_STATUS_ARRAY status{};
     char service[] = "service_mgr";
-    if (isc_service_attach(status, 0, service, &g_engineKeptLoaded, static_cast<unsigned short>(spb.size()),
-                           spb.data()) != 0) {
+    if (isc_service_attach(
+            status, 0, service, &g_engineKeptLoaded, static_cast<unsigned short>(spb.size()), spb.data()) != 0) {
         g_engineKeptLoaded = 0;
         return; // the database opened later says what is wrong with the engine
     }
@@ -242,7 +242,8 @@ void startEngineWithoutDatabase(const QByteArray &user, const QByteArray &passwo
     attachAndRelease(QDir::temp().filePath(QStringLiteral("diops-partida-") +
                                            QUuid::createUuid().toString(QUuid::Id128) +
                                            QStringLiteral("/nenhum.foltrad")),
-                     user, password);
+                     user,
+                     password);
 }
 
 // Beyond its start, the engine does once per process at the first database it really
@@ -251,7 +252,8 @@ void startEngineWithoutDatabase(const QByteArray &user, const QByteArray &passwo
 // later one). Done here on a scratch copy of a database (the bytes the caller gives),
 // written into a folder made up here, attached, let go and removed with the folder.
 // False when there is none or it could not be opened.
-bool warmEngineOnScratchDatabase(const std::function<QByteArray()> &scratchDatabase, const QByteArray &user,
+bool warmEngineOnScratchDatabase(const std::function<QByteArray()> &scratchDatabase,
+                                 const QByteArray &user,
                                  const QByteArray &password)
 {
     if (!scratchDatabase)
@@ -382,7 +384,9 @@ QString TKVDataEngine::AdminPassword() { return adminPassword(); }
 void TKVDataEngine::SetAdminPassword(const QString &password) { adminPassword() = password; }
 
 TKVDataEngineStart::TKVDataEngineStart(std::function<QByteArray()> scratchDatabase)
-    : m_thread(startEngine, std::move(scratchDatabase), TKVDataEngine::AdminUser().toUtf8(),
+    : m_thread(startEngine,
+               std::move(scratchDatabase),
+               TKVDataEngine::AdminUser().toUtf8(),
                TKVDataEngine::AdminPassword().toUtf8())
 {
 }

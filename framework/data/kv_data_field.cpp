@@ -10,8 +10,8 @@ TKVField::TKVField(const QString &fieldName, TKVFieldType fieldType, int fieldLe
 {
 }
 
-TKVField::TKVField(const QString &fieldName, TKVFieldType fieldType, int fieldLength, int fieldDecimals,
-                   const QVariant &fieldValue)
+TKVField::TKVField(
+    const QString &fieldName, TKVFieldType fieldType, int fieldLength, int fieldDecimals, const QVariant &fieldValue)
     : FieldName(fieldName), FieldType(fieldType), Length(fieldLength), Decimals(fieldDecimals), Value(fieldValue)
 {
     if (fieldType == ftInteger)

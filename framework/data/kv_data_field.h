@@ -71,10 +71,12 @@ class TKVField : public QObject {
     Q_PROPERTY(bool Enable MEMBER Enable)
 
 public:
+    // clang-format off
     TKVField();
     TKVField(const QString &fieldName, TKVFieldType fieldType, int fieldLength, int fieldDecimals);
     TKVField(const QString &fieldName, TKVFieldType fieldType, int fieldLength, int fieldDecimals,
              const QVariant &fieldValue);
+    // clang-format on
 
     // Text, integer and Boolean attributes of source copied by name.
     void Assign(const TKVField &source);

@@ -183,8 +183,9 @@ void TKVMemTable::SetIndexFieldNames(const QString &names)
     m_indexFields = std::move(fields);
     if (!m_indexFields.empty())
         std::stable_sort(
-            m_rows.begin(), m_rows.end(),
-            [this](const std::vector<QVariant> &a, const std::vector<QVariant> &b) { return keyLess(a, b); });
+            m_rows.begin(), m_rows.end(), [this](const std::vector<QVariant> &a, const std::vector<QVariant> &b) {
+                return keyLess(a, b);
+            });
     if (Active() && m_state == TKVDataSetState::Browse)
         First();
 }
@@ -213,8 +214,9 @@ bool TKVMemTable::keyLess(const std::vector<QVariant> &a, const std::vector<QVar
 size_t TKVMemTable::insertPosition(const std::vector<QVariant> &row) const
 {
     const auto it = std::upper_bound(
-        m_rows.begin(), m_rows.end(), row,
-        [this](const std::vector<QVariant> &a, const std::vector<QVariant> &b) { return keyLess(a, b); });
+        m_rows.begin(), m_rows.end(), row, [this](const std::vector<QVariant> &a, const std::vector<QVariant> &b) {
+            return keyLess(a, b);
+        });
     return static_cast<size_t>(it - m_rows.begin());
 }
 

@@ -138,7 +138,9 @@ XSQLDA *describeStatement(isc_stmt_handle statement, std::vector<std::max_align_
 // catalogue again for every scaled column (a statement of its own each time); the
 // description already carries the scale. False when the query is not one of the
 // engine's driver.
-bool describeFromStatement(const QSqlQuery &query, QStringList &names, std::vector<int> &scales,
+bool describeFromStatement(const QSqlQuery &query,
+                           QStringList &names,
+                           std::vector<int> &scales,
                            std::vector<std::max_align_t> &storage)
 {
     isc_stmt_handle statement = statementOf(query);

@@ -30,7 +30,8 @@ public:
     // Registers the database file as the connection "default" (or connectionID) of
     // the registry, configured for the embedded engine. Raises EKVError, and
     // registers nothing, when the engine cannot be loaded. The connection is not opened.
-    static void AddConnection(TKVDBConnection *registry, const QString &databaseName,
+    static void AddConnection(TKVDBConnection *registry,
+                              const QString &databaseName,
                               const QString &connectionID = QStringLiteral("default"));
 
     // The embedded engine's checks and administrator (TKVDataEngine), under the names

@@ -53,8 +53,8 @@ qint64 GetMunicipioDigitoVerificador(qint64 municipioID)
     if (code.length() <= 5)
         return municipioID;
     const QString first6 = code.left(6);
-    static const char *const exceptions[] = {"2201919", "2202251", "2201988", "2611533", "3117836",
-                                             "3152131", "4305871", "5203939", "5203962"};
+    static const char *const exceptions[] = {
+        "2201919", "2202251", "2201988", "2611533", "3117836", "3152131", "4305871", "5203939", "5203962"};
     for (const char *e : exceptions) {
         if (QLatin1String(e).left(6) == first6)
             return QString::fromLatin1(e).toLongLong();
@@ -72,8 +72,8 @@ qint64 GetMunicipioDigitoVerificador(qint64 municipioID)
 void AtribuiOperadoraTrimestre(TKVQuery &qry)
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    AtribuiOperadoraTrimestre(qry, app->GetVar(KVAppVars::IdOperadora).toString(),
-                              app->GetVar(KVAppVars::IdTrimestre).toString());
+    AtribuiOperadoraTrimestre(
+        qry, app->GetVar(KVAppVars::IdOperadora).toString(), app->GetVar(KVAppVars::IdTrimestre).toString());
 }
 
 void AtribuiOperadoraTrimestre(TKVQuery &qry, const QString &operadora, const QString &trimestre)

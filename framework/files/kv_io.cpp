@@ -307,7 +307,8 @@ void FileZipCompare(const QString &zipFile, const QString &original)
     if (!plain.IsOpen())
         failed(verb, zipFile, plain.ErrorText());
     const auto differs = [&] {
-        failed(verb, zipFile,
+        failed(verb,
+               zipFile,
                QStringLiteral("O conteúdo gravado difere do arquivo ") + quoted(original) +
                    QStringLiteral(": o disco pode estar com defeito ou o arquivo foi alterado durante a cópia."));
     };

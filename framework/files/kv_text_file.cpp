@@ -189,7 +189,8 @@ bool TKVTextFile::Open()
         KVUserInterface::Current().MessageBox(
             QStringLiteral("Não foi possível abrir o arquivo. Verifique se ele não está aberto.") + kNewLine +
                 kNewLine + QStringLiteral("Arquivo: ") + FileName + kNewLine + failure,
-            QStringLiteral("Não foi possível abrir o arquivo"), KVMsg::OK | KVMsg::IconWarning);
+            QStringLiteral("Não foi possível abrir o arquivo"),
+            KVMsg::OK | KVMsg::IconWarning);
         return false;
     }
     return true;
@@ -339,14 +340,16 @@ bool TKVTextFile::Validate(QStringList &values, const TTextFieldDef &fieldDefs)
             if (present)
                 values[i] = value;
             if (!KVString::IsNumeric(value))
-                add(TAlertType::atError, def,
+                add(TAlertType::atError,
+                    def,
                     campo + def.FieldName + QStringLiteral(" deve conter somente números de 0 a 9.") + kNewLine +
                         QStringLiteral("Valor informado: ") + value,
                     value);
             break;
         case TTextFieldType::ftDecimal: {
             if (!DigitsApartFromMarks(value))
-                add(TAlertType::atError, def,
+                add(TAlertType::atError,
+                    def,
                     campo + def.FieldName + QStringLiteral(" deve conter somente números de 0 a 9") + kNewLine +
                         QStringLiteral("Valor informado:  ") + value,
                     value);
@@ -356,20 +359,23 @@ bool TKVTextFile::Validate(QStringList &values, const TTextFieldDef &fieldDefs)
         }
         case TTextFieldType::ftDate:
             if (!KVValid::ValidDate(value, true))
-                add(TAlertType::atError, def,
+                add(TAlertType::atError,
+                    def,
                     campo + def.FieldName + QStringLiteral(" não contém uma data válida.") + kNewLine +
                         QStringLiteral("Valor informado: ") + value,
                     value);
             break;
         case TTextFieldType::ftString:
             if (def.OnlyNumeric && !KVString::IsNumeric(value)) {
-                add(TAlertType::atError, def,
+                add(TAlertType::atError,
+                    def,
                     campo + def.FieldName + QStringLiteral(" deve conter apenas caracteres alfanuméricos.") + kNewLine +
                         QStringLiteral("Informado: ") + value,
                     value);
             } else if (value.size() > def.FieldLen && def.TruncateIfExceedLength) {
                 const QString cut = value.left(qMax(def.FieldLen, 0));
-                add(TAlertType::atWarning, def,
+                add(TAlertType::atWarning,
+                    def,
                     QStringLiteral("O valor informado para o campo  ") + def.FieldName +
                         QStringLiteral(" contém um tamanho maior que o permitido. Portanto será considerado "
                                        "somente até o tamanho máximo permitido.") +

@@ -60,8 +60,8 @@ private:
         const QString nome = QDir(pasta).filePath(QString::number(::getpid()) + QLatin1Char('-') +
                                                   QUuid::createUuid().toString(QUuid::Id128).left(12) +
                                                   QLatin1String(kExtensao));
-        const int fd = ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC,
-                              0600);
+        const int fd = ::open(
+            QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
         if (fd < 0)
             return false;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

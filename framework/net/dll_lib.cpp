@@ -32,37 +32,43 @@ QMap<int, QString> LoadURL()
     urls[2] = address(https, CompanySite, QStringLiteral("/contato.php"));
     urls[100] = address(https, ProductSite, QStringLiteral("/"));
     urls[101] = address(https, HelpWiki, QStringLiteral("/wiki/spaces/FOLTRA/overview"));
-    urls[102] = address(http, RegulatorSite,
+    urls[102] = address(http,
+                        RegulatorSite,
                         QStringLiteral("/images/stories/Plano_de_saude_e_Operadoras/Area_da_Operadora/DIOPS/"
                                        "20171130_controle_de_versao.pdf"));
     urls[103] = address(
-        http, RegulatorSite,
+        http,
+        RegulatorSite,
         QStringLiteral("/index.php/planos-de-saude-e-operadoras/espaco-da-operadora/"
                        "central-de-atendimento-a-operadoras-e-prestadores/index.php"),
         QStringLiteral("option=com_centraldeatendimento&view=operadora&resposta=405&historico=12622057"));
-    urls[104] = address(https, HelpWiki,
-                        QStringLiteral("/wiki/spaces/FOLTRA/pages/44269570/Importa+o+das+Depend+ncias"));
+    urls[104] = address(
+        https, HelpWiki, QStringLiteral("/wiki/spaces/FOLTRA/pages/44269570/Importa+o+das+Depend+ncias"));
     urls[105] = address(
-        https, HelpWiki,
+        https,
+        HelpWiki,
         QStringLiteral("/wiki/spaces/FOLTRA/pages/492125/Importa+o+do+Balancete+Trimestral+.txt+ou+csv."));
     urls[106] = address(
-        https, HelpWiki,
+        https,
+        HelpWiki,
         QStringLiteral("/wiki/spaces/FOLTRA/pages/34439176/Importa+o+do+Balancete+Trimestral+.xls+ou+.xlsx"));
     urls[107] = address(https, HelpWiki, QStringLiteral("/wiki/spaces/FOLTRA/pages/5275650"));
-    urls[110] = address(https, HelpWiki,
+    urls[110] = address(https,
+                        HelpWiki,
                         QStringLiteral("/wiki/spaces/FOLTRA/pages/18808835/"
                                        "Importa+o+dos+Ativos+Garantidores+-+Arquivo+.csv+ou+.txt"));
-    urls[111] = address(https, HelpWiki,
+    urls[111] = address(https,
+                        HelpWiki,
                         QStringLiteral("/wiki/spaces/FOLTRA/pages/21168153/"
                                        "Importa+o+dos+Ativos+Garantidores+-+Arquivo+.xls+ou+xlsx"));
     const struct {
         int key;
         const char *page;
-    } viewPages[] = {{112, "3735569"}, {113, "492131"}, {114, "492135"},
-                     {115, "492133"},  {116, "492127"}, {117, "492129"}};
+    } viewPages[] = {
+        {112, "3735569"}, {113, "492131"}, {114, "492135"}, {115, "492133"}, {116, "492127"}, {117, "492129"}};
     for (const auto &p : viewPages)
-        urls[p.key] = address(https, HelpWiki,
-                              QStringLiteral("/wiki/pages/viewpage.action?pageId=") + QLatin1String(p.page));
+        urls[p.key] = address(
+            https, HelpWiki, QStringLiteral("/wiki/pages/viewpage.action?pageId=") + QLatin1String(p.page));
 
     const QString financialNamespace = address(http, RegulatorSite, QStringLiteral("/ws/diops/financeiro/schema"));
     urls[118] = address(http, RegulatorSite, QStringLiteral("/padroes/diops/2016/schemas/Diops2016.xsd"));
@@ -76,17 +82,22 @@ QMap<int, QString> LoadURL()
     urls[135] = address(http, RegulatorSite, QStringLiteral("/padroes/diops/2022/schemas/Diops2022.xsd"));
     urls[137] = address(http, RegulatorSite, QStringLiteral("/padroes/diops/2023/schemas/Diops2023.xsd"));
     urls[126] = address(
-        http, RegulatorSite,
+        http,
+        RegulatorSite,
         QStringLiteral("/aplicativos-diops/financeiro/diops-xml-2018/diops-xml-2018-quadros-de-detalhamento"));
-    urls[127] = address(http, RegulatorSite, QStringLiteral("/component/legislacao/"),
+    urls[127] = address(http,
+                        RegulatorSite,
+                        QStringLiteral("/component/legislacao/"),
                         QStringLiteral("view=legislacao&task=TextoLei&format=raw&id=MzM1Mw=="));
     urls[128] = address(https, RegulatorIdentity, QStringLiteral("/ans-idp/"));
     urls[129] = address(
-        http, RegulatorSite,
+        http,
+        RegulatorSite,
         QStringLiteral("/aans/noticias-ans/consumidor/"
                        "1793-ans-define-regras-de-reajuste-para-planos-coletivos-com-menos-de-30-beneficiarios"));
     urls[130] = address(
-        http, RegulatorSite,
+        http,
+        RegulatorSite,
         QStringLiteral("/planos-de-saude-e-operadoras/espaco-da-operadora/compromissos-e-interacoes-com-ans/"
                        "solicitacoes-e-consultas/senha-txt"));
     urls[600] = QString();

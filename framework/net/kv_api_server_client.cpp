@@ -62,8 +62,8 @@ void TKVAPIServerClient::SetAddress(const QString &address)
     Port = port;
 }
 
-QString TKVAPIServerClient::BuildContent(const QString &method, const QMap<QString, QVariant> &params,
-                                         const QStringList &order)
+QString
+TKVAPIServerClient::BuildContent(const QString &method, const QMap<QString, QVariant> &params, const QStringList &order)
 {
     QString body = QStringLiteral("{\"method\":") + KVNetJson::QuoteAscii(method) + QStringLiteral(",\"params\":");
     if (params.isEmpty())
@@ -227,8 +227,8 @@ int MessageBox(const TKVAPIServerResponseError &ResponseError)
     const QString text = QStringLiteral("Status: ") + QString::number(ResponseError.StatusErro()) +
                          QStringLiteral(" - ") + ResponseError.Code + QLatin1Char('\n') + QStringLiteral("Detalhe: ") +
                          QLatin1Char('\n') + detail;
-    return KVUserInterface::Current().MessageBox(text, QStringLiteral("Erro ao acessar o servidor"),
-                                                 KVMsg::OK | KVMsg::IconStop);
+    return KVUserInterface::Current().MessageBox(
+        text, QStringLiteral("Erro ao acessar o servidor"), KVMsg::OK | KVMsg::IconStop);
 }
 
 QString GetMsgTituloErroComunicacao() { return QStringLiteral("Erro ao tentar acessar o API"); }

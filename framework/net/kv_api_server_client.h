@@ -90,8 +90,8 @@ public:
     void Execute();
 
     // The envelope for the current request (as Execute sends it).
-    static QString BuildContent(const QString &method, const QMap<QString, QVariant> &params,
-                                const QStringList &order = {});
+    static QString
+    BuildContent(const QString &method, const QMap<QString, QVariant> &params, const QStringList &order = {});
     // Readable text of an HTML page (the firewall page's message).
     static QString HtmlToText(const QString &html);
 

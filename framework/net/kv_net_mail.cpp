@@ -209,8 +209,8 @@ bool TKVClientSmtp::Send(const TKVMailMessage &messageMail)
         curl_easy_setopt(transfer.handle(), CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     if (!user.isEmpty()) {
         curl_easy_setopt(transfer.handle(), CURLOPT_USERNAME, user.toUtf8().constData());
-        curl_easy_setopt(transfer.handle(), CURLOPT_PASSWORD,
-                         KVString::Trim(Credentials.Password).toUtf8().constData());
+        curl_easy_setopt(
+            transfer.handle(), CURLOPT_PASSWORD, KVString::Trim(Credentials.Password).toUtf8().constData());
     }
     if (UseProxy) {
         transfer.SetProxy(Proxy.Host, Proxy.Port, Proxy.Credentials.UserName, Proxy.Credentials.Password);

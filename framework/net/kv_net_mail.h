@@ -14,8 +14,10 @@ enum TMailPriority { mpyNormal, mpyHigh, mpyLow };
 
 class TKVMailAddress {
 public:
-    explicit TKVMailAddress(const QString &Address = QString(), const QString &DisplayName = QString(),
-                            const QString &Host = QString(), const QString &User = QString())
+    explicit TKVMailAddress(const QString &Address = QString(),
+                            const QString &DisplayName = QString(),
+                            const QString &Host = QString(),
+                            const QString &User = QString())
         : Address(Address), DisplayName(DisplayName), Host(Host), User(User)
     {
     }

@@ -51,9 +51,11 @@ bool verifySignature(const QByteArray &data, const QByteArray &signature, const 
     const int id = EVP_PKEY_id(key);
     const EVP_MD *md = (id == EVP_PKEY_ED25519 || id == EVP_PKEY_ED448) ? nullptr : EVP_sha256();
     const bool ok = ctx && EVP_DigestVerifyInit(ctx, nullptr, md, nullptr, key) == 1 &&
-                    EVP_DigestVerify(
-                        ctx, reinterpret_cast<const unsigned char *>(signature.constData()), size_t(signature.size()),
-                        reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size())) == 1;
+                    EVP_DigestVerify(ctx,
+                                     reinterpret_cast<const unsigned char *>(signature.constData()),
+                                     size_t(signature.size()),
+                                     reinterpret_cast<const unsigned char *>(data.constData()),
+                                     size_t(data.size())) == 1;
     EVP_MD_CTX_free(ctx);
     EVP_PKEY_free(key);
     return ok;

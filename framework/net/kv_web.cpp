@@ -18,7 +18,8 @@ void OpenURL(const QString &url)
 {
     if (KVString::Trim(url).isEmpty()) {
         KVUserInterface::Current().MessageBox(QStringLiteral("O endereço desta página não está configurado."),
-                                              QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
+                                              QStringLiteral("Atenção"),
+                                              KVMsg::OK | KVMsg::IconWarning);
         return;
     }
     KVServiceRegistry::Get(KVFrameworkServices::OpenURL)(KVString::Trim(url));

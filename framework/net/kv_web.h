@@ -15,7 +15,9 @@ void OpenURL(const QString &url);
 // and replaces targetFile with it only when the whole answer arrived; a failure
 // leaves an existing file untouched and raises "Ocorreu um erro durante o
 // download: " + cause. Proxy may be nullptr.
-bool Download(const QString &sourceFile, const QString &targetFile, const TKVProxyServerStruct *Proxy,
+bool Download(const QString &sourceFile,
+              const QString &targetFile,
+              const TKVProxyServerStruct *Proxy,
               bool Overwrite = true);
 
 // True when a network interface other than loopback is up with an address.

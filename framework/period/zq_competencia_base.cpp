@@ -102,8 +102,12 @@ int TZQCompetenciaBase::CountSteps(const QString &inicial, const QString &final,
     return count;
 }
 
-QStringList TZQCompetenciaBase::BuildList(const QString &inicial, const QString &final, int lastPart, bool incluiBarra,
-                                          QStringList *ignore, bool ignoreWithoutSlash)
+QStringList TZQCompetenciaBase::BuildList(const QString &inicial,
+                                          const QString &final,
+                                          int lastPart,
+                                          bool incluiBarra,
+                                          QStringList *ignore,
+                                          bool ignoreWithoutSlash)
 {
     QStringList result;
     const QString start = ExcluirBarra(inicial);

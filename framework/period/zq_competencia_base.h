@@ -36,6 +36,10 @@ protected:
     static int CountSteps(const QString &inicial, const QString &final, int lastPart);
     // Every period from inicial to final. Listed entries of ignore (compared
     // without slash when ignoreWithoutSlash) are removed from ignore and left out.
-    static QStringList BuildList(const QString &inicial, const QString &final, int lastPart, bool incluiBarra,
-                                 QStringList *ignore, bool ignoreWithoutSlash);
+    static QStringList BuildList(const QString &inicial,
+                                 const QString &final,
+                                 int lastPart,
+                                 bool incluiBarra,
+                                 QStringList *ignore,
+                                 bool ignoreWithoutSlash);
 };

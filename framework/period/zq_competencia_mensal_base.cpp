@@ -5,8 +5,18 @@
 
 namespace {
 constexpr int kMonths = 12;
-const char *const kMonthNames[kMonths] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
-                                          "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+const char *const kMonthNames[kMonths] = {"Janeiro",
+                                          "Fevereiro",
+                                          "Março",
+                                          "Abril",
+                                          "Maio",
+                                          "Junho",
+                                          "Julho",
+                                          "Agosto",
+                                          "Setembro",
+                                          "Outubro",
+                                          "Novembro",
+                                          "Dezembro"};
 } // namespace
 
 QString TZQVigenciaMensalBase::GetMes(const QString &Competencia) { return Competencia.mid(4, 2); }
@@ -66,8 +76,10 @@ QString TZQVigenciaMensalBase::ConverterParaTrimestral(const QString &Competenci
     return GetAno(Competencia) + KVNumeric::StrZero((month - 1) / 3 + 1, 2);
 }
 
-QStringList TZQVigenciaMensalBase::GetLista(const QString &CompetenciaInicial, const QString &CompetenciaFinal,
-                                            bool incluiBarra, QStringList *CompetenciasParaIgnorar)
+QStringList TZQVigenciaMensalBase::GetLista(const QString &CompetenciaInicial,
+                                            const QString &CompetenciaFinal,
+                                            bool incluiBarra,
+                                            QStringList *CompetenciasParaIgnorar)
 {
     if (CompetenciaInicial > CompetenciaFinal) {
         const QString nl = QStringLiteral("\r\n");

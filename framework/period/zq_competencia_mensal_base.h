@@ -27,8 +27,10 @@ public:
     // Every month from initial to final, both included. Raises when the initial
     // is greater than the final. Months found in CompetenciasParaIgnorar
     // (compared without slash) are left out and removed from that list.
-    static QStringList GetLista(const QString &CompetenciaInicial, const QString &CompetenciaFinal,
-                                bool incluiBarra = false, QStringList *CompetenciasParaIgnorar = nullptr);
+    static QStringList GetLista(const QString &CompetenciaInicial,
+                                const QString &CompetenciaFinal,
+                                bool incluiBarra = false,
+                                QStringList *CompetenciasParaIgnorar = nullptr);
     // N+1 months: from the given one to N after it, or from N before it to it.
     static QStringList GetListaNProximas(const QString &CompetenciaInicial, int QtdCompetenciasAvancar);
     static QStringList GetListaNAnteriores(const QString &CompetenciaInicial, int QtdCompetenciasRegredir);

@@ -95,8 +95,10 @@ QString TZQVigenciaTrimestralBase::ConverterParaMensal(const QString &Competenci
     return GetAno(Competencia) + KVNumeric::StrZero(q * 3, 2);
 }
 
-QStringList TZQVigenciaTrimestralBase::GetLista(const QString &CompetenciaInicial, const QString &CompetenciaFinal,
-                                                bool incluiBarra, QStringList *CompetenciasParaIgnorar)
+QStringList TZQVigenciaTrimestralBase::GetLista(const QString &CompetenciaInicial,
+                                                const QString &CompetenciaFinal,
+                                                bool incluiBarra,
+                                                QStringList *CompetenciasParaIgnorar)
 {
     return BuildList(CompetenciaInicial, CompetenciaFinal, kQuarters, incluiBarra, CompetenciasParaIgnorar, false);
 }

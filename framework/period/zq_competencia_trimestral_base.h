@@ -31,8 +31,10 @@ public:
     // Every quarter from initial to final, both included; empty when reversed.
     // Quarters found in CompetenciasParaIgnorar (compared as given) are left
     // out and removed from that list.
-    static QStringList GetLista(const QString &CompetenciaInicial, const QString &CompetenciaFinal,
-                                bool incluiBarra = false, QStringList *CompetenciasParaIgnorar = nullptr);
+    static QStringList GetLista(const QString &CompetenciaInicial,
+                                const QString &CompetenciaFinal,
+                                bool incluiBarra = false,
+                                QStringList *CompetenciasParaIgnorar = nullptr);
     static QStringList GetListaNProximas(const QString &CompetenciaInicial, int QtdCompetenciasAvancar);
     static QStringList GetListaNAnteriores(const QString &CompetenciaInicial, int QtdCompetenciasRegredir);
     // The filing quarter of a date: January and February belong to quarter 04

@@ -5,18 +5,22 @@
 
 #include <QDateTime>
 
-TKVReportDocument KVReportAlertList::Build(const TKVAlertList &list, const QString &reportTitle,
-                                           const QDateTime &printed, const TPictures *pictures)
+TKVReportDocument KVReportAlertList::Build(const TKVAlertList &list,
+                                           const QString &reportTitle,
+                                           const QDateTime &printed,
+                                           const TPictures *pictures)
 {
     const TKVApplication *app = TKVApplication::GetInstance();
     TKVReportDocument doc;
     doc.Name = QStringLiteral("Erros e Avisos");
     doc.Page.MarginsMm = QMarginsF(6.35, 6.35, 6.35, 6.35);
     doc.Header.Lines = {
+        // clang-format off
         {app->ProductName(), QStringLiteral("Erros e Avisos"), printed.toString(QStringLiteral("dd/MM/yyyy")), true, 9},
         {QStringLiteral("Versão Aplicativo: ") + app->ProductVersion(), reportTitle,
          printed.toString(QStringLiteral("HH:mm:ss")), false, 8},
         {QString(), QString(), QStringLiteral("Páginas [Page#] de [TotalPages#]"), false, 8},
+        // clang-format on
     };
     doc.Header.Lines[1].Bold = true;
     TKVReportTable table;

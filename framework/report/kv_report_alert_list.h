@@ -14,6 +14,8 @@ struct TPictures {
     QImage Warning;
 };
 // printed: the print date and time of the header.
-TKVReportDocument Build(const TKVAlertList &list, const QString &reportTitle, const QDateTime &printed,
+TKVReportDocument Build(const TKVAlertList &list,
+                        const QString &reportTitle,
+                        const QDateTime &printed,
                         const TPictures *pictures = nullptr);
 } // namespace KVReportAlertList

@@ -56,8 +56,8 @@ double wordProcessorFontSize(const TKVReportBand &band, const TKVReportCell &cel
     const double printed = cell.FontSize > 0 ? cell.FontSize : band.FontSize;
     if (cell.Text.isEmpty())
         return printed;
-    return KVReportFont::FittingSize(cell.Text, printed, cell.Bold || band.Bold,
-                                     (cell.Width - 2 * KVReportCellPadding::X) * room, cell.Wrap);
+    return KVReportFont::FittingSize(
+        cell.Text, printed, cell.Bold || band.Bold, (cell.Width - 2 * KVReportCellPadding::X) * room, cell.Wrap);
 }
 
 void writeNoSpacing(QXmlStreamWriter &w)
@@ -73,9 +73,10 @@ void writeParagraphProperties(QXmlStreamWriter &w, TKVReportAlign align, bool no
     if (noSpacing)
         writeNoSpacing(w);
     w.writeEmptyElement(QStringLiteral("w:jc"));
-    w.writeAttribute(QStringLiteral("w:val"), align == TKVReportAlign::Right    ? QStringLiteral("right")
-                                              : align == TKVReportAlign::Center ? QStringLiteral("center")
-                                                                                : QStringLiteral("left"));
+    w.writeAttribute(QStringLiteral("w:val"),
+                     align == TKVReportAlign::Right    ? QStringLiteral("right")
+                     : align == TKVReportAlign::Center ? QStringLiteral("center")
+                                                       : QStringLiteral("left"));
     w.writeEndElement();
 }
 
@@ -90,9 +91,9 @@ void writeTextWithFields(QXmlStreamWriter &w, const QString &text, bool bold, do
         if (m.capturedStart() > pos)
             writeRun(w, text.mid(pos, m.capturedStart() - pos), bold, size);
         w.writeStartElement(QStringLiteral("w:fldSimple"));
-        w.writeAttribute(QStringLiteral("w:instr"), m.captured(1) == QLatin1String("TotalPages#")
-                                                        ? QStringLiteral("NUMPAGES")
-                                                        : QStringLiteral("PAGE"));
+        w.writeAttribute(QStringLiteral("w:instr"),
+                         m.captured(1) == QLatin1String("TotalPages#") ? QStringLiteral("NUMPAGES")
+                                                                       : QStringLiteral("PAGE"));
         writeRun(w, QStringLiteral("1"), bold, size);
         w.writeEndElement();
         pos = m.capturedEnd();
@@ -243,8 +244,10 @@ void TKVDocxDocumentWriter::writeCellProperties(const TKVReportBand &band, const
     }
     if (band.Frame || band.LineAbove) {
         m_w->writeStartElement(QStringLiteral("w:tcBorders"));
-        const QStringList sides = band.Frame ? QStringList{QStringLiteral("top"), QStringLiteral("left"),
-                                                           QStringLiteral("bottom"), QStringLiteral("right")}
+        const QStringList sides = band.Frame ? QStringList{QStringLiteral("top"),
+                                                           QStringLiteral("left"),
+                                                           QStringLiteral("bottom"),
+                                                           QStringLiteral("right")}
                                              : QStringList{QStringLiteral("top")};
         for (const QString &side : sides) {
             m_w->writeEmptyElement(QStringLiteral("w:") + side);
@@ -339,16 +342,18 @@ void TKVDocxDocumentWriter::Save(const QString &path)
     TKVOpenXmlPackage package;
     package.AddRelationships(
         QString(), {{QStringLiteral("rId1"), QStringLiteral("officeDocument"), QStringLiteral("word/document.xml")}});
-    package.AddPart(QStringLiteral("word/document.xml"), kDocxContentTypePrefix + QStringLiteral("document.main+xml"),
-                    m_body);
+    package.AddPart(
+        QStringLiteral("word/document.xml"), kDocxContentTypePrefix + QStringLiteral("document.main+xml"), m_body);
     std::vector<TKVOpenXmlRelationship> relationships;
     if (!m_header.IsEmpty()) {
-        package.AddPart(QStringLiteral("word/header1.xml"), kDocxContentTypePrefix + QStringLiteral("header+xml"),
+        package.AddPart(QStringLiteral("word/header1.xml"),
+                        kDocxContentTypePrefix + QStringLiteral("header+xml"),
                         pageBandPart(m_header, QStringLiteral("w:hdr")));
         relationships.push_back({QStringLiteral("rIdHeader"), QStringLiteral("header"), QStringLiteral("header1.xml")});
     }
     if (!m_footer.IsEmpty()) {
-        package.AddPart(QStringLiteral("word/footer1.xml"), kDocxContentTypePrefix + QStringLiteral("footer+xml"),
+        package.AddPart(QStringLiteral("word/footer1.xml"),
+                        kDocxContentTypePrefix + QStringLiteral("footer+xml"),
                         pageBandPart(m_footer, QStringLiteral("w:ftr")));
         relationships.push_back({QStringLiteral("rIdFooter"), QStringLiteral("footer"), QStringLiteral("footer1.xml")});
     }

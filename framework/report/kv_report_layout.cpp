@@ -263,8 +263,12 @@ private:
         return false;
     }
 
-    TKVReportBand sumBand(const TKVReportTable &table, const std::vector<double> &widths, double indent,
-                          TKVReportBandKind kind, const QString &caption, const std::vector<TKVCurrency> &sums,
+    TKVReportBand sumBand(const TKVReportTable &table,
+                          const std::vector<double> &widths,
+                          double indent,
+                          TKVReportBandKind kind,
+                          const QString &caption,
+                          const std::vector<TKVCurrency> &sums,
                           int tableIndex)
     {
         TKVReportBand band;
@@ -365,7 +369,8 @@ private:
             captions.CaptionOf = tableIndex;
             for (size_t c = 0; c < n; ++c) {
                 const TKVReportColumn &col = table.Columns[c];
-                captions.Cells.push_back(cell(col.Caption, widths[c],
+                captions.Cells.push_back(cell(col.Caption,
+                                              widths[c],
                                               col.Align == TKVReportAlign::Right ? TKVReportAlign::Right : col.Align,
                                               true));
                 captions.Cells.back().Bold = true;
@@ -381,8 +386,13 @@ private:
         auto closeGroup = [&]() {
             if (!inGroup)
                 return;
-            push(sumBand(table, widths, indent, TKVReportBandKind::GroupFooter, table.GroupFooter.arg(groupKey),
-                         groupSums, tableIndex));
+            push(sumBand(table,
+                         widths,
+                         indent,
+                         TKVReportBandKind::GroupFooter,
+                         table.GroupFooter.arg(groupKey),
+                         groupSums,
+                         tableIndex));
             groupSums.assign(n, TKVCurrency());
             inGroup = false;
         };
@@ -540,7 +550,11 @@ std::array<double, 3> pageLineSizes(const QString (&texts)[3], const TKVReportPa
     return sizes;
 }
 
-void placePageBand(TKVReportPageContent &page, const TKVReportPageBand &band, const QRectF &area, int number, int total,
+void placePageBand(TKVReportPageContent &page,
+                   const TKVReportPageBand &band,
+                   const QRectF &area,
+                   int number,
+                   int total,
                    const QString &kind)
 {
     if (band.IsEmpty())
@@ -559,7 +573,8 @@ void placePageBand(TKVReportPageContent &page, const TKVReportPageBand &band, co
                                                             {line.Center, TKVReportAlign::Center},
                                                             {line.Right, TKVReportAlign::Right}};
         QStringList lineTexts;
-        const QString texts3[] = {replaceTokens(line.Left, number, total), replaceTokens(line.Center, number, total),
+        const QString texts3[] = {replaceTokens(line.Left, number, total),
+                                  replaceTokens(line.Center, number, total),
                                   replaceTokens(line.Right, number, total)};
         const std::array<double, 3> sizes = pageLineSizes(texts3, line, area.width() - 4 * KVReportCellPadding::X);
         for (size_t k = 0; k < 3; ++k) {
@@ -610,8 +625,8 @@ std::vector<TKVReportBand> KVReportBuildBands(const TKVReportDocument &document)
         for (TKVReportCell &c : band.Cells) {
             if (c.Text.isEmpty())
                 continue;
-            const double size = KVReportFont::FittingSize(c.Text, band.FontSize, c.Bold || band.Bold,
-                                                          c.Width - 2 * KVReportCellPadding::X, c.Wrap);
+            const double size = KVReportFont::FittingSize(
+                c.Text, band.FontSize, c.Bold || band.Bold, c.Width - 2 * KVReportCellPadding::X, c.Wrap);
             c.FontSize = size < band.FontSize ? size : 0;
         }
     return std::move(builder.Bands);
@@ -621,8 +636,8 @@ QRectF TKVReportBox::PictureRect() const
 {
     if (Picture.isNull() || Picture.width() <= 0 || Picture.height() <= 0)
         return QRectF();
-    const QRectF inner = Rect.adjusted(KVReportCellPadding::X, KVReportCellPadding::Y, -KVReportCellPadding::X,
-                                       -KVReportCellPadding::Y);
+    const QRectF inner = Rect.adjusted(
+        KVReportCellPadding::X, KVReportCellPadding::Y, -KVReportCellPadding::X, -KVReportCellPadding::Y);
     const double side = std::max(0.0, std::min({PictureSize, inner.width(), inner.height()}));
     const double scale = side / std::max(Picture.width(), Picture.height());
     const QSizeF size(Picture.width() * scale, Picture.height() * scale);
@@ -731,8 +746,10 @@ double bandHeight(const TKVReportBand &band)
 {
     double h = 0;
     for (const TKVReportCell &c : band.Cells) {
-        h = std::max(h, KVReportFont::TextHeight(c.Text, cellFontSize(band, c), c.Bold || band.Bold,
-                                                 c.Width - 2 * KVReportCellPadding::X, c.Wrap));
+        h = std::max(
+            h,
+            KVReportFont::TextHeight(
+                c.Text, cellFontSize(band, c), c.Bold || band.Bold, c.Width - 2 * KVReportCellPadding::X, c.Wrap));
         if (!c.Picture.isNull())
             h = std::max(h, std::min(c.PictureSize, c.Width - 2 * KVReportCellPadding::X));
     }
@@ -846,14 +863,22 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
         std::vector<TKVReportPageText> texts = std::move(page.Bands);
         page.Boxes.clear();
         page.Bands.clear();
-        placePageBand(page, document.Header, QRectF(paint.left(), paint.top(), paint.width(), headerH), p + 1, total,
+        placePageBand(page,
+                      document.Header,
+                      QRectF(paint.left(), paint.top(), paint.width(), headerH),
+                      p + 1,
+                      total,
                       QStringLiteral("header"));
         page.Boxes.reserve(page.Boxes.size() + body.size() + 16);
         page.Boxes.insert(page.Boxes.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
-        page.Bands.insert(page.Bands.end(), std::make_move_iterator(texts.begin()),
-                          std::make_move_iterator(texts.end()));
-        placePageBand(page, document.Footer, QRectF(paint.left(), paint.bottom() - footerH, paint.width(), footerH),
-                      p + 1, total, QStringLiteral("footer"));
+        page.Bands.insert(
+            page.Bands.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+        placePageBand(page,
+                      document.Footer,
+                      QRectF(paint.left(), paint.bottom() - footerH, paint.width(), footerH),
+                      p + 1,
+                      total,
+                      QStringLiteral("footer"));
     }
     return result;
 }

@@ -23,7 +23,9 @@ TReportFileTypeList::TReportFileTypeList()
     add(TKVReportFileType::rftDOC, "Word", "DOC", "DOCX");
 }
 
-bool TKVReportLib::SaveToFile(const TKVReportDocument &report, const QString &fileName, const QString &fileTypeSTR,
+bool TKVReportLib::SaveToFile(const TKVReportDocument &report,
+                              const QString &fileName,
+                              const QString &fileTypeSTR,
                               const TKVReportProgress *progress)
 {
     const QString type = fileTypeSTR.toUpper();

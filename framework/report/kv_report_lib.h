@@ -30,7 +30,9 @@ private:
 
 namespace TKVReportLib {
 // Lays the report out again and exports it. Returns true or raises EKVError.
-bool SaveToFile(const TKVReportDocument &report, const QString &fileName, const QString &fileTypeSTR,
+bool SaveToFile(const TKVReportDocument &report,
+                const QString &fileName,
+                const QString &fileTypeSTR,
                 const TKVReportProgress *progress = nullptr);
 // The ReportFileTypeSTR of the entry whose Description is exactly description; empty when none.
 QString DescriptionToFileTypeStr(const QString &description);

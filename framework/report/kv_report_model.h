@@ -118,8 +118,8 @@ struct TKVReportField {
     // gives an empty text, an unreadable one its own text, and neither a number.
     static TKVReportField Amount(const QString &label, const QVariant &value, int decimals = 2);
     // A date printed as format; a value that is no date gives its own text and no date.
-    static TKVReportField Date(const QString &label, const QVariant &value,
-                               const QString &format = QStringLiteral("dd/MM/yyyy"));
+    static TKVReportField
+    Date(const QString &label, const QVariant &value, const QString &format = QStringLiteral("dd/MM/yyyy"));
 };
 
 // Label/value pairs, PerLine pairs to a line.

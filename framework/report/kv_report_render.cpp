@@ -60,8 +60,8 @@ void KVReportRender::PaintPage(QPainter &painter, const TKVReportPages &pages, i
             painter.setFont(KVReportFont::Font(box.FontSize * 72.0 / dpiY, box.Bold));
             metrics.emplace(painter.font(), painter.device());
         }
-        const QRectF inner = box.Rect.adjusted(KVReportCellPadding::X, KVReportCellPadding::Y, -KVReportCellPadding::X,
-                                               -KVReportCellPadding::Y);
+        const QRectF inner = box.Rect.adjusted(
+            KVReportCellPadding::X, KVReportCellPadding::Y, -KVReportCellPadding::X, -KVReportCellPadding::Y);
         if (!box.Wrap && !box.Text.contains(QLatin1Char('\n'))) {
             // One line: placed directly, which is much cheaper than a text layout.
             const double width = metrics->horizontalAdvance(box.Text);

@@ -237,7 +237,8 @@ void TKVXlsxStyles::writeBorders(QXmlStreamWriter &w)
     w.writeEndElement();
 }
 
-void TKVXlsxStyles::writeCellFormats(QXmlStreamWriter &w, const std::vector<QString> &colors,
+void TKVXlsxStyles::writeCellFormats(QXmlStreamWriter &w,
+                                     const std::vector<QString> &colors,
                                      const std::vector<QString> &dates) const
 {
     w.writeStartElement(QStringLiteral("cellXfs"));
@@ -480,18 +481,20 @@ void TKVXlsxWorkbookWriter::Save(const QString &path) const
     TKVOpenXmlPackage package;
     package.AddRelationships(
         QString(), {{QStringLiteral("rId1"), QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml")}});
-    package.AddPart(QStringLiteral("xl/workbook.xml"), kXlsxContentTypePrefix + QStringLiteral("sheet.main+xml"),
-                    workbook);
+    package.AddPart(
+        QStringLiteral("xl/workbook.xml"), kXlsxContentTypePrefix + QStringLiteral("sheet.main+xml"), workbook);
     package.AddRelationships(
         QStringLiteral("xl/workbook.xml"),
         {{QStringLiteral("rId1"), QStringLiteral("worksheet"), QStringLiteral("worksheets/sheet1.xml")},
          {QStringLiteral("rId2"), QStringLiteral("styles"), QStringLiteral("styles.xml")},
          {QStringLiteral("rId3"), QStringLiteral("sharedStrings"), QStringLiteral("sharedStrings.xml")}});
+    // clang-format off
     package.AddPart(QStringLiteral("xl/worksheets/sheet1.xml"),
                     kXlsxContentTypePrefix + QStringLiteral("worksheet+xml"), worksheet());
     package.AddPart(QStringLiteral("xl/styles.xml"), kXlsxContentTypePrefix + QStringLiteral("styles+xml"),
                     m_styles.Xml());
     package.AddPart(QStringLiteral("xl/sharedStrings.xml"),
                     kXlsxContentTypePrefix + QStringLiteral("sharedStrings+xml"), m_strings.Xml());
+    // clang-format on
     package.Save(path);
 }

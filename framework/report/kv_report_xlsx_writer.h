@@ -39,8 +39,8 @@ private:
     static void writeFonts(QXmlStreamWriter &w);
     static void writeFills(QXmlStreamWriter &w, const std::vector<QString> &colors);
     static void writeBorders(QXmlStreamWriter &w);
-    void writeCellFormats(QXmlStreamWriter &w, const std::vector<QString> &colors,
-                          const std::vector<QString> &dates) const;
+    void
+    writeCellFormats(QXmlStreamWriter &w, const std::vector<QString> &colors, const std::vector<QString> &dates) const;
 
     std::vector<TKVXlsxCellStyle> m_styles;
     std::map<QString, int> m_index;

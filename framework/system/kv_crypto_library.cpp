@@ -155,8 +155,8 @@ const EVP_CIPHER *EVP_aes_256_gcm(void)
     return f ? f->aes256Gcm() : nullptr;
 }
 
-int EVP_EncryptInit_ex(EVP_CIPHER_CTX *ctx, const EVP_CIPHER *cipher, ENGINE *impl, const unsigned char *key,
-                       const unsigned char *iv)
+int EVP_EncryptInit_ex(
+    EVP_CIPHER_CTX *ctx, const EVP_CIPHER *cipher, ENGINE *impl, const unsigned char *key, const unsigned char *iv)
 {
     const auto *f = funcoes();
     return f && ctx ? f->encryptInit(ctx, cipher, impl, key, iv) : 0;
@@ -174,8 +174,8 @@ int EVP_EncryptFinal_ex(EVP_CIPHER_CTX *ctx, unsigned char *out, int *outl)
     return f && ctx ? f->encryptFinal(ctx, out, outl) : 0;
 }
 
-int EVP_DecryptInit_ex(EVP_CIPHER_CTX *ctx, const EVP_CIPHER *cipher, ENGINE *impl, const unsigned char *key,
-                       const unsigned char *iv)
+int EVP_DecryptInit_ex(
+    EVP_CIPHER_CTX *ctx, const EVP_CIPHER *cipher, ENGINE *impl, const unsigned char *key, const unsigned char *iv)
 {
     const auto *f = funcoes();
     return f && ctx ? f->decryptInit(ctx, cipher, impl, key, iv) : 0;
@@ -255,8 +255,8 @@ int EVP_DigestVerifyInit(EVP_MD_CTX *ctx, EVP_PKEY_CTX **pctx, const EVP_MD *typ
     return f && ctx ? f->digestVerifyInit(ctx, pctx, type, e, pkey) : 0;
 }
 
-int EVP_DigestVerify(EVP_MD_CTX *ctx, const unsigned char *sigret, size_t siglen, const unsigned char *tbs,
-                     size_t tbslen)
+int EVP_DigestVerify(
+    EVP_MD_CTX *ctx, const unsigned char *sigret, size_t siglen, const unsigned char *tbs, size_t tbslen)
 {
     const auto *f = funcoes();
     return f && ctx ? f->digestVerify(ctx, sigret, siglen, tbs, tbslen) : 0;

@@ -158,8 +158,11 @@ QString Protect(const QString &clearText)
     const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
     const auto *n = reinterpret_cast<const unsigned char *>(nonce.constData());
     bool ok = c.ctx && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, n) == 1 &&
-              EVP_EncryptUpdate(c.ctx, reinterpret_cast<unsigned char *>(cipher.data()), &len,
-                                reinterpret_cast<const unsigned char *>(plain.constData()), int(plain.size())) == 1;
+              EVP_EncryptUpdate(c.ctx,
+                                reinterpret_cast<unsigned char *>(cipher.data()),
+                                &len,
+                                reinterpret_cast<const unsigned char *>(plain.constData()),
+                                int(plain.size())) == 1;
     total = len;
     ok = ok && EVP_EncryptFinal_ex(c.ctx, reinterpret_cast<unsigned char *>(cipher.data()) + total, &len) == 1;
     ok = ok && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) == 1;
@@ -188,8 +191,11 @@ QString Unprotect(const QString &storedText)
     const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
     const auto *n = reinterpret_cast<const unsigned char *>(nonce.constData());
     bool ok = c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, n) == 1 &&
-              EVP_DecryptUpdate(c.ctx, reinterpret_cast<unsigned char *>(plain.data()), &len,
-                                reinterpret_cast<const unsigned char *>(cipher.constData()), int(cipher.size())) == 1;
+              EVP_DecryptUpdate(c.ctx,
+                                reinterpret_cast<unsigned char *>(plain.data()),
+                                &len,
+                                reinterpret_cast<const unsigned char *>(cipher.constData()),
+                                int(cipher.size())) == 1;
     const int total = len;
     ok = ok && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1 &&
          EVP_DecryptFinal_ex(c.ctx, reinterpret_cast<unsigned char *>(plain.data()) + total, &len) == 1;

@@ -8,8 +8,8 @@ namespace KVArray {
 
 bool MatchStr(const QString &valueStr, const QStringList &arrayString)
 {
-    return std::any_of(arrayString.begin(), arrayString.end(),
-                       [&](const QString &s) { return KVString::Equals(s, valueStr); });
+    return std::any_of(
+        arrayString.begin(), arrayString.end(), [&](const QString &s) { return KVString::Equals(s, valueStr); });
 }
 
 bool MatchInteger(int valueInt, const QList<int> &arrayInteger) { return arrayInteger.contains(valueInt); }

@@ -208,8 +208,8 @@ QString plainText(qint64 units, int decimals, QChar decimalMark, QChar groupMark
     }
     QString result = (negative && magnitude != 0 ? QStringLiteral("-") : QString()) + integer;
     if (decimals > 0) {
-        const QString fraction = QStringLiteral("%1").arg(magnitude % quint64(TKVCurrency::Scale), 4, 10,
-                                                          QLatin1Char('0'));
+        const QString fraction = QStringLiteral("%1").arg(
+            magnitude % quint64(TKVCurrency::Scale), 4, 10, QLatin1Char('0'));
         result += decimalMark + fraction.left(decimals);
     }
     return result;

@@ -50,8 +50,11 @@ int TKVScriptedUserInterface::MessageBox(const QString &text, const QString &cap
     return nextAnswer(defaultButton(flags));
 }
 
-int TKVScriptedUserInterface::AlertBox(const TKVAlertList &list, const QString &reportTitle, const QString &caption,
-                                       const QString &msgHeader, bool showErrorCode)
+int TKVScriptedUserInterface::AlertBox(const TKVAlertList &list,
+                                       const QString &reportTitle,
+                                       const QString &caption,
+                                       const QString &msgHeader,
+                                       bool showErrorCode)
 {
     m_shown.push_back({QStringLiteral("alert"), list.ToStringMessage(), caption, 0});
     const int answer = nextAnswer(KVMsg::IdOK);
@@ -67,14 +70,17 @@ void TKVScriptedUserInterface::ShowGlobalError(const QString &text)
         {QStringLiteral("error"), KVException::TextoParaUsuario(text), QStringLiteral("Ocorreu um Problema"), 0});
 }
 
-QString TKVScriptedUserInterface::OpenDialog(const QString &, const QString &, const QString &, const QString &,
-                                             const QString &)
+QString TKVScriptedUserInterface::OpenDialog(
+    const QString &, const QString &, const QString &, const QString &, const QString &)
 {
     return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
 }
 
-QString TKVScriptedUserInterface::SaveDialog(const QString &filter, const QString &defaultExt,
-                                             const QString &initialDir, const QString &title, const QString &fileName)
+QString TKVScriptedUserInterface::SaveDialog(const QString &filter,
+                                             const QString &defaultExt,
+                                             const QString &initialDir,
+                                             const QString &title,
+                                             const QString &fileName)
 {
     return OpenDialog(filter, defaultExt, initialDir, title, fileName);
 }

@@ -33,15 +33,24 @@ public:
     // Returns the button pressed (KVMsg::Result).
     virtual int MessageBox(const QString &text, const QString &caption, int flags) = 0;
     // Returns IdOK only when the list holds no error and the user accepted it.
-    virtual int AlertBox(const TKVAlertList &list, const QString &reportTitle, const QString &caption,
-                         const QString &msgHeader, bool showErrorCode) = 0;
+    virtual int AlertBox(const TKVAlertList &list,
+                         const QString &reportTitle,
+                         const QString &caption,
+                         const QString &msgHeader,
+                         bool showErrorCode) = 0;
     // The window "Ocorreu um Problema".
     virtual void ShowGlobalError(const QString &text) = 0;
     // Empty text when cancelled.
-    virtual QString OpenDialog(const QString &filter, const QString &defaultExt, const QString &initialDir,
-                               const QString &title, const QString &fileName) = 0;
-    virtual QString SaveDialog(const QString &filter, const QString &defaultExt, const QString &initialDir,
-                               const QString &title, const QString &fileName) = 0;
+    virtual QString OpenDialog(const QString &filter,
+                               const QString &defaultExt,
+                               const QString &initialDir,
+                               const QString &title,
+                               const QString &fileName) = 0;
+    virtual QString SaveDialog(const QString &filter,
+                               const QString &defaultExt,
+                               const QString &initialDir,
+                               const QString &title,
+                               const QString &fileName) = 0;
     // Keeps windows alive during long work on the user-interface thread.
     virtual void ProcessMessages() = 0;
 };
@@ -72,13 +81,22 @@ public:
     QString LastText() const { return m_shown.empty() ? QString() : m_shown.back().text; }
 
     int MessageBox(const QString &text, const QString &caption, int flags) override;
-    int AlertBox(const TKVAlertList &list, const QString &reportTitle, const QString &caption, const QString &msgHeader,
+    int AlertBox(const TKVAlertList &list,
+                 const QString &reportTitle,
+                 const QString &caption,
+                 const QString &msgHeader,
                  bool showErrorCode) override;
     void ShowGlobalError(const QString &text) override;
-    QString OpenDialog(const QString &filter, const QString &defaultExt, const QString &initialDir,
-                       const QString &title, const QString &fileName) override;
-    QString SaveDialog(const QString &filter, const QString &defaultExt, const QString &initialDir,
-                       const QString &title, const QString &fileName) override;
+    QString OpenDialog(const QString &filter,
+                       const QString &defaultExt,
+                       const QString &initialDir,
+                       const QString &title,
+                       const QString &fileName) override;
+    QString SaveDialog(const QString &filter,
+                       const QString &defaultExt,
+                       const QString &initialDir,
+                       const QString &title,
+                       const QString &fileName) override;
     void ProcessMessages() override {}
 
 private:

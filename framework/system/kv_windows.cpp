@@ -42,8 +42,11 @@ int AlertBox(const TKVAlertList &alertList, const QString &reportTitle, const QS
     return AlertBox(alertList, reportTitle, caption, DefaultAlertHeader(), showErrorCode);
 }
 
-int AlertBox(const TKVAlertList &alertList, const QString &reportTitle, const QString &caption,
-             const QString &msgHeader, bool showErrorCode)
+int AlertBox(const TKVAlertList &alertList,
+             const QString &reportTitle,
+             const QString &caption,
+             const QString &msgHeader,
+             bool showErrorCode)
 {
     const int result = KVUserInterface::Current().AlertBox(alertList, reportTitle, caption, msgHeader, showErrorCode);
     // Errors block: whatever the implementation answers, OK never passes an error.
@@ -52,7 +55,9 @@ int AlertBox(const TKVAlertList &alertList, const QString &reportTitle, const QS
     return result == KVMsg::IdOK ? KVMsg::IdOK : KVMsg::IdCancel;
 }
 
-int AlertBox(const TKVAlertList &alertList, const QString &reportTitle, const QString &caption,
+int AlertBox(const TKVAlertList &alertList,
+             const QString &reportTitle,
+             const QString &caption,
              const QString &msgHeader)
 {
     return AlertBox(alertList, reportTitle, caption, msgHeader, false);
@@ -85,12 +90,18 @@ QString FilterToDialogFilter(const QString &filter)
     return out.join(QStringLiteral(";;"));
 }
 
-QString OpenDialog(const QString &filter, const QString &defaultExt, const QString &initialDir, const QString &title,
+QString OpenDialog(const QString &filter,
+                   const QString &defaultExt,
+                   const QString &initialDir,
+                   const QString &title,
                    const QString &fileName)
 {
     const QString dir = initialDir.isEmpty() ? QCoreApplication::applicationDirPath() : initialDir;
-    return KVUserInterface::Current().OpenDialog(filter, defaultExt.isEmpty() ? QStringLiteral("*.*") : defaultExt, dir,
-                                                 title.isEmpty() ? QStringLiteral("Abrir") : title, fileName);
+    return KVUserInterface::Current().OpenDialog(filter,
+                                                 defaultExt.isEmpty() ? QStringLiteral("*.*") : defaultExt,
+                                                 dir,
+                                                 title.isEmpty() ? QStringLiteral("Abrir") : title,
+                                                 fileName);
 }
 
 QString OpenDialog() { return OpenDialog(QString(), QString(), QString(), QString(), QString()); }

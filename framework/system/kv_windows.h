@@ -37,16 +37,24 @@ inline const QString &DefaultAlertHeader()
 int AlertBox(const TKVAlertList &alertList);
 int AlertBox(const TKVAlertList &alertList, const QString &reportTitle, bool showErrorCode);
 int AlertBox(const TKVAlertList &alertList, const QString &reportTitle, const QString &caption, bool showErrorCode);
-int AlertBox(const TKVAlertList &alertList, const QString &reportTitle, const QString &caption,
-             const QString &msgHeader, bool showErrorCode);
-int AlertBox(const TKVAlertList &alertList, const QString &reportTitle, const QString &caption,
+int AlertBox(const TKVAlertList &alertList,
+             const QString &reportTitle,
+             const QString &caption,
+             const QString &msgHeader,
+             bool showErrorCode);
+int AlertBox(const TKVAlertList &alertList,
+             const QString &reportTitle,
+             const QString &caption,
              const QString &msgHeader);
 int AlertBox(const TKVAlertList &alertList, const QString &reportTitle, const QString &caption);
 int AlertBox(const TKVAlertList &alertList, const QString &reportTitle);
 
 // Chosen file's full name, empty when cancelled. Defaults: title "Abrir", the
 // program's folder, extension "*.*", filter "Selecione o tipo de arquivo".
-QString OpenDialog(const QString &filter, const QString &defaultExt, const QString &initialDir, const QString &title,
+QString OpenDialog(const QString &filter,
+                   const QString &defaultExt,
+                   const QString &initialDir,
+                   const QString &title,
                    const QString &fileName);
 QString OpenDialog();
 // The filter "name|mask|name|mask..." in the form file dialogs read ("name (mask);;...").

@@ -44,6 +44,7 @@ struct Skin {
 const std::vector<Skin> &skins()
 {
     static const std::vector<Skin> list = {
+        // clang-format off
         {"Office2010Blue", QColor(207, 221, 238), QColor(225, 234, 246), Qt::white, QColor(238, 244, 251),
          QColor(255, 226, 141), Qt::black, QColor(191, 211, 235), false},
         {"Office2010Silver", QColor(233, 236, 240), QColor(244, 246, 248), Qt::white, QColor(244, 246, 248),
@@ -65,6 +66,7 @@ const std::vector<Skin> &skins()
          QColor(214, 180, 120), Qt::black, QColor(205, 188, 163), false},
         {"Seven", QColor(233, 239, 247), QColor(243, 246, 251), Qt::white, QColor(245, 248, 252), QColor(204, 232, 255),
          Qt::black, QColor(222, 231, 243), false},
+        // clang-format on
     };
     return list;
 }

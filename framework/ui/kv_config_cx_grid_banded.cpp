@@ -54,7 +54,9 @@ void TKVConfigcxGridBanded::AddColumn(const QString &captionColumn, int bandInde
     AddColumn(captionColumn, bandIndex, fieldName, QStringLiteral("String"));
 }
 
-void TKVConfigcxGridBanded::AddColumn(const QString &captionColumn, int bandIndex, const QString &fieldName,
+void TKVConfigcxGridBanded::AddColumn(const QString &captionColumn,
+                                      int bandIndex,
+                                      const QString &fieldName,
                                       const QString &valueType)
 {
     auto obj = std::make_unique<TKVConfigcxGridBandedColumn>();

@@ -68,9 +68,17 @@ void TKVFileVersionInfo::SetFlags(unsigned flags, unsigned mask)
 
 QString TKVFileVersionInfo::FileFunctionOf(unsigned fileType, unsigned subType)
 {
-    static const char *drivers[] = {"Unknown Driver",    "Printer Driver", "Keyboard Driver",      "Language Driver",
-                                    "Display Driver",    "Mouse Driver",   "Network Driver",       "System Driver",
-                                    "InstallableDriver", "Sound Driver",   "Communications Driver"};
+    static const char *drivers[] = {"Unknown Driver",
+                                    "Printer Driver",
+                                    "Keyboard Driver",
+                                    "Language Driver",
+                                    "Display Driver",
+                                    "Mouse Driver",
+                                    "Network Driver",
+                                    "System Driver",
+                                    "InstallableDriver",
+                                    "Sound Driver",
+                                    "Communications Driver"};
     static const char *fonts[] = {"Unknown Font", "Raster Font", "Vector Font", "Truetype Font"};
     switch (fileType) {
     case 0:

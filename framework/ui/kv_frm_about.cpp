@@ -99,7 +99,8 @@ void TKVfrmAbout::btnInfoClick()
                               QStringLiteral("\r\nArquitetura: ") + QSysInfo::currentCpuArchitecture() +
                               QStringLiteral("\r\nNúcleo: ") + QSysInfo::kernelType() + QLatin1Char(' ') +
                               QSysInfo::kernelVersion() + QStringLiteral("\r\nQt: ") + QLatin1String(qVersion()),
-                          QStringLiteral("Informações do Sistema"), 0x40);
+                          QStringLiteral("Informações do Sistema"),
+                          0x40);
 }
 
 void TKVfrmAbout::btnSupportClick()

@@ -67,8 +67,10 @@ void TKVFrmDBLocate::formShow()
     if (m_cbFields->count() == 0 && m_view && m_view->model()) {
         QAbstractItemModel *model = m_view->model();
         auto *table = qobject_cast<QTableView *>(m_view.data());
-        static const QStringList notSearchable = {QStringLiteral("Blob"), QStringLiteral("Memo"),
-                                                  QStringLiteral("Graphic"), QStringLiteral("FmtMemo"),
+        static const QStringList notSearchable = {QStringLiteral("Blob"),
+                                                  QStringLiteral("Memo"),
+                                                  QStringLiteral("Graphic"),
+                                                  QStringLiteral("FmtMemo"),
                                                   QStringLiteral("TypedBinary")};
         QStringList labels;
         for (int c = 0; c < model->columnCount(); ++c) {

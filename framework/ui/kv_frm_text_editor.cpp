@@ -79,7 +79,8 @@ TKVSyntaxHighlighter::TKVSyntaxHighlighter(QTextDocument *document) : QSyntaxHig
     m_commentFormat = charFormat(QColor(0, 128, 0), false, true);
 }
 
-void TKVSyntaxHighlighter::addRule(const QString &pattern, const QTextCharFormat &fmt,
+void TKVSyntaxHighlighter::addRule(const QString &pattern,
+                                   const QTextCharFormat &fmt,
                                    QRegularExpression::PatternOptions options)
 {
     m_rules.push_back({QRegularExpression(pattern, options), fmt});
@@ -313,8 +314,10 @@ void TKVFrmTextEditorFind::Abrir(const QString &texto)
 void TKVFrmTextEditorFind::SetReplaceMode(bool replace)
 {
     setWindowTitle(replace ? QStringLiteral("Substituir") : QStringLiteral("Localizar"));
-    for (QWidget *w : {static_cast<QWidget *>(m_replaceLabel), static_cast<QWidget *>(m_edtSubstituir),
-                       static_cast<QWidget *>(m_btnSubstituir), static_cast<QWidget *>(m_btnSubstituirTudo)})
+    for (QWidget *w : {static_cast<QWidget *>(m_replaceLabel),
+                       static_cast<QWidget *>(m_edtSubstituir),
+                       static_cast<QWidget *>(m_btnSubstituir),
+                       static_cast<QWidget *>(m_btnSubstituirTudo)})
         w->setVisible(replace);
 }
 
@@ -332,7 +335,8 @@ void TKVFrmTextEditorFind::notFound()
 {
     KVWindows::MessageBox(QStringLiteral("O texto \"") + m_edtLocalizar->text() +
                               QStringLiteral("\" não foi encontrado."),
-                          windowTitle(), KVMsg::OK | KVMsg::IconInformation);
+                          windowTitle(),
+                          KVMsg::OK | KVMsg::IconInformation);
 }
 
 // ---------------------------------------------------------------------------
@@ -376,35 +380,74 @@ TKVFrmTextEditor::TKVFrmTextEditor(QWidget *parent) : TKVfrmForm(parent)
     status->addWidget(m_filePanel, 1);
     root->addWidget(status);
 
-    addCommand(QStringLiteral("acNovo"), QStringLiteral("Novo"), QKeySequence(QStringLiteral("Ctrl+N")),
-               QStringLiteral("KV_FILENEW16"), [this] { Novo(); });
-    addCommand(QStringLiteral("acAbrir"), QStringLiteral("Abrir"), QKeySequence(QStringLiteral("Ctrl+O")),
-               QStringLiteral("KV_FILEOPEN16"), [this] { Abrir(); });
+    addCommand(QStringLiteral("acNovo"),
+               QStringLiteral("Novo"),
+               QKeySequence(QStringLiteral("Ctrl+N")),
+               QStringLiteral("KV_FILENEW16"),
+               [this] { Novo(); });
+    addCommand(QStringLiteral("acAbrir"),
+               QStringLiteral("Abrir"),
+               QKeySequence(QStringLiteral("Ctrl+O")),
+               QStringLiteral("KV_FILEOPEN16"),
+               [this] { Abrir(); });
     addCommand(
-        QStringLiteral("acFechar"), QStringLiteral("Fechar"), QKeySequence(QStringLiteral("Ctrl+W")),
-        QStringLiteral("KV_FILECLOSE16"), [this] { Fechar(); }, true);
+        QStringLiteral("acFechar"),
+        QStringLiteral("Fechar"),
+        QKeySequence(QStringLiteral("Ctrl+W")),
+        QStringLiteral("KV_FILECLOSE16"),
+        [this] { Fechar(); },
+        true);
     addCommand(
-        QStringLiteral("acSalvar"), QStringLiteral("Salvar"), QKeySequence(QStringLiteral("Ctrl+S")),
-        QStringLiteral("KV_FileSave16"), [this] { Salvar(); }, true);
+        QStringLiteral("acSalvar"),
+        QStringLiteral("Salvar"),
+        QKeySequence(QStringLiteral("Ctrl+S")),
+        QStringLiteral("KV_FileSave16"),
+        [this] { Salvar(); },
+        true);
     addCommand(
-        QStringLiteral("acSalvarComo"), QStringLiteral("Salvar Como"), QKeySequence(QStringLiteral("Ctrl+Alt+S")),
-        QStringLiteral("KV_FileSaveAs16"), [this] { SalvarComo(); }, true);
+        QStringLiteral("acSalvarComo"),
+        QStringLiteral("Salvar Como"),
+        QKeySequence(QStringLiteral("Ctrl+Alt+S")),
+        QStringLiteral("KV_FileSaveAs16"),
+        [this] { SalvarComo(); },
+        true);
     addCommand(
-        QStringLiteral("acImprimir"), QStringLiteral("Imprimir"), QKeySequence(QStringLiteral("Ctrl+P")),
-        QStringLiteral("KV_Print16"), [this] { Imprimir(); }, true);
-    addCommand(QStringLiteral("acSair"), QStringLiteral("Sair"), QKeySequence(QStringLiteral("Alt+F4")),
-               QStringLiteral("KV_EXIT16"), [this] { close(); });
+        QStringLiteral("acImprimir"),
+        QStringLiteral("Imprimir"),
+        QKeySequence(QStringLiteral("Ctrl+P")),
+        QStringLiteral("KV_Print16"),
+        [this] { Imprimir(); },
+        true);
+    addCommand(QStringLiteral("acSair"),
+               QStringLiteral("Sair"),
+               QKeySequence(QStringLiteral("Alt+F4")),
+               QStringLiteral("KV_EXIT16"),
+               [this] { close(); });
     addCommand(
-        QStringLiteral("acLocalizar"), QStringLiteral("Localizar"), QKeySequence(QStringLiteral("Ctrl+L")),
-        QStringLiteral("KV_Find16"), [this] { Localizar(); }, true);
+        QStringLiteral("acLocalizar"),
+        QStringLiteral("Localizar"),
+        QKeySequence(QStringLiteral("Ctrl+L")),
+        QStringLiteral("KV_Find16"),
+        [this] { Localizar(); },
+        true);
     addCommand(
-        QStringLiteral("acSubstituir"), QStringLiteral("Substituir"), QKeySequence(QStringLiteral("Ctrl+H")), QString(),
-        [this] { Substituir(); }, true);
+        QStringLiteral("acSubstituir"),
+        QStringLiteral("Substituir"),
+        QKeySequence(QStringLiteral("Ctrl+H")),
+        QString(),
+        [this] { Substituir(); },
+        true);
     addCommand(
-        QStringLiteral("acIrParaLinha"), QStringLiteral("Ir Para Linha"), QKeySequence(QStringLiteral("Ctrl+G")),
-        QStringLiteral("KV_Goto16"), [this] { IrParaLinha(); }, true);
-    addCommand(QStringLiteral("acSobre"), QStringLiteral("Sobre o Editor de Texto..."), QKeySequence(), QString(),
-               [this] { Sobre(); });
+        QStringLiteral("acIrParaLinha"),
+        QStringLiteral("Ir Para Linha"),
+        QKeySequence(QStringLiteral("Ctrl+G")),
+        QStringLiteral("KV_Goto16"),
+        [this] { IrParaLinha(); },
+        true);
+    addCommand(
+        QStringLiteral("acSobre"), QStringLiteral("Sobre o Editor de Texto..."), QKeySequence(), QString(), [this] {
+            Sobre();
+        });
 
     QMenu *arquivo = menuBar->addMenu(QStringLiteral("&Arquivo"));
     for (const char *name : {"acNovo", "acAbrir", "acFechar", "acSalvar", "acSalvarComo", "acImprimir", "acSair"})
@@ -428,8 +471,12 @@ QString TKVFrmTextEditor::FileFilter()
                           "C#|*.cs|CSS|*.css|Todos |*");
 }
 
-QAction *TKVFrmTextEditor::addCommand(const QString &name, const QString &caption, const QKeySequence &shortcut,
-                                      const QString &image, std::function<void()> run, bool needsText)
+QAction *TKVFrmTextEditor::addCommand(const QString &name,
+                                      const QString &caption,
+                                      const QKeySequence &shortcut,
+                                      const QString &image,
+                                      std::function<void()> run,
+                                      bool needsText)
 {
     auto *action = new QAction(caption, this);
     action->setObjectName(name);
@@ -530,7 +577,8 @@ bool TKVFrmTextEditor::OpenFile(const QString &name)
     const QFileInfo info(name);
     if (!info.exists() || !info.isFile()) {
         KVWindows::MessageBox(QStringLiteral("O arquivo ") + name + QStringLiteral(" não foi encontrado"),
-                              QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
+                              QStringLiteral("Erro"),
+                              KVMsg::OK | KVMsg::IconWarning);
         fileName.clear();
         setEditing(false);
         showFileName();
@@ -540,7 +588,8 @@ bool TKVFrmTextEditor::OpenFile(const QString &name)
     if (!file.open(QIODevice::ReadOnly)) {
         KVWindows::MessageBox(QStringLiteral("Não foi possível abrir o arquivo ") + name + QStringLiteral(": ") +
                                   file.errorString(),
-                              QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
+                              QStringLiteral("Erro"),
+                              KVMsg::OK | KVMsg::IconWarning);
         fileName.clear();
         setEditing(false);
         showFileName();
@@ -603,14 +652,15 @@ void TKVFrmTextEditor::GoToLine(int line)
 
 void TKVFrmTextEditor::Abrir()
 {
-    const QString chosen = KVWindows::OpenDialog(FileFilter(), QString(), QString(), QStringLiteral("Abrir"),
-                                                 QString());
+    const QString chosen = KVWindows::OpenDialog(
+        FileFilter(), QString(), QString(), QStringLiteral("Abrir"), QString());
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);
     if (info.exists() && info.size() > MaxFileSize) {
         KVWindows::MessageBox(QStringLiteral("O tamanho do arquivo é muito grande para ser aberto no Editor."),
-                              QStringLiteral("O Arquivo não pode ser aberto"), KVMsg::OK | KVMsg::IconWarning);
+                              QStringLiteral("O Arquivo não pode ser aberto"),
+                              KVMsg::OK | KVMsg::IconWarning);
         return;
     }
     OpenFile(chosen);
@@ -635,8 +685,8 @@ bool TKVFrmTextEditor::SalvarComo()
 {
     if (!m_editing)
         return false;
-    const QString chosen = KVUserInterface::Current().SaveDialog(FileFilter(), extensionOf(fileName), QString(),
-                                                                 QStringLiteral("Salvar Como"), fileName);
+    const QString chosen = KVUserInterface::Current().SaveDialog(
+        FileFilter(), extensionOf(fileName), QString(), QStringLiteral("Salvar Como"), fileName);
     if (chosen.isEmpty())
         return false;
     if (!SaveToFile(chosen))
@@ -661,7 +711,8 @@ bool TKVFrmTextEditor::SaveToFile(const QString &name)
         if (!KVAnsi::CanEncode(text)) {
             KVWindows::MessageBox(QStringLiteral("O texto contém caracteres que não podem ser gravados na codificação "
                                                  "do arquivo (Windows-1252). O arquivo não foi salvo."),
-                                  QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
+                                  QStringLiteral("Erro"),
+                                  KVMsg::OK | KVMsg::IconWarning);
             return false;
         }
         bytes = KVAnsi::Encode(text);
@@ -674,7 +725,8 @@ bool TKVFrmTextEditor::SaveToFile(const QString &name)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         KVWindows::MessageBox(QStringLiteral("Não foi possível salvar o arquivo ") + name + QStringLiteral(": ") +
                                   file.errorString(),
-                              QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
+                              QStringLiteral("Erro"),
+                              KVMsg::OK | KVMsg::IconWarning);
         return false;
     }
     m_memo->document()->setModified(false);
@@ -778,6 +830,6 @@ void TKVFrmTextEditor::IrParaLinha()
 
 void TKVFrmTextEditor::Sobre()
 {
-    KVWindows::MessageBox(QStringLiteral("Editor de Texto"), QStringLiteral("Sobre"),
-                          KVMsg::OK | KVMsg::IconInformation);
+    KVWindows::MessageBox(
+        QStringLiteral("Editor de Texto"), QStringLiteral("Sobre"), KVMsg::OK | KVMsg::IconInformation);
 }

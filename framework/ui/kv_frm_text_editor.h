@@ -44,7 +44,8 @@ private:
         QRegularExpression pattern;
         QTextCharFormat format;
     };
-    void addRule(const QString &pattern, const QTextCharFormat &format,
+    void addRule(const QString &pattern,
+                 const QTextCharFormat &format,
                  QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption);
     void addKeywords(const QStringList &words, bool caseInsensitive);
 
@@ -123,8 +124,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QAction *addCommand(const QString &name, const QString &caption, const QKeySequence &shortcut, const QString &image,
-                        std::function<void()> run, bool needsText = false);
+    QAction *addCommand(const QString &name,
+                        const QString &caption,
+                        const QKeySequence &shortcut,
+                        const QString &image,
+                        std::function<void()> run,
+                        bool needsText = false);
     void setEditing(bool on);
     void colourBy(const QString &extension);
     void updateCursorPanel();

@@ -33,6 +33,7 @@ void TKVGridColumnsModel::setSourceModel(QAbstractItemModel *source)
             remap();
             endResetModel();
         };
+        // clang-format off
         m_connections.push_back(connect(source, &QAbstractItemModel::modelReset, this, reset));
         m_connections.push_back(connect(source, &QAbstractItemModel::layoutChanged, this, reset));
         m_connections.push_back(connect(source, &QAbstractItemModel::rowsInserted, this, reset));
@@ -45,6 +46,7 @@ void TKVGridColumnsModel::setSourceModel(QAbstractItemModel *source)
                 if (columnCount() > 0)
                     Q_EMIT dataChanged(index(tl.row(), 0), index(br.row(), columnCount() - 1));
             }));
+        // clang-format on
     }
     remap();
     endResetModel();
@@ -269,8 +271,8 @@ QString TKVGridDelegate::RecusaDoTexto(const QModelIndex &index, const QString &
     return QString();
 }
 
-QWidget *TKVGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                       const QModelIndex &index) const
+QWidget *
+TKVGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (editor) {
@@ -334,12 +336,17 @@ void TKVGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
     auto *self = const_cast<TKVGridDelegate *>(this);
     QMetaObject::invokeMethod(
         self,
-        [self, view = QPointer<QAbstractItemView>(viewDoEditor(editor)), celula = QPersistentModelIndex(index), texto,
+        [self,
+         view = QPointer<QAbstractItemView>(viewDoEditor(editor)),
+         celula = QPersistentModelIndex(index),
+         texto,
          recusa] { self->reabrir(view, celula, texto, recusa); },
         Qt::QueuedConnection);
 }
 
-void TKVGridDelegate::reabrir(QAbstractItemView *view, const QPersistentModelIndex &index, const QString &texto,
+void TKVGridDelegate::reabrir(QAbstractItemView *view,
+                              const QPersistentModelIndex &index,
+                              const QString &texto,
                               const QString &mensagem)
 {
     QWidget *editor = nullptr;
@@ -518,8 +525,8 @@ std::vector<int> TKVBandedHeaderView::orderedChildren(int band) const
     for (int b = 0; b < BandCount(); ++b)
         if (BandAt(b).parent == band)
             kids.push_back(b);
-    std::stable_sort(kids.begin(), kids.end(),
-                     [this](int a, int b) { return BandAt(a).position < BandAt(b).position; });
+    std::stable_sort(
+        kids.begin(), kids.end(), [this](int a, int b) { return BandAt(a).position < BandAt(b).position; });
     return kids;
 }
 

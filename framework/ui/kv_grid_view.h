@@ -107,8 +107,8 @@ protected:
 
 private:
     void avisar(QWidget *editor, const QString &mensagem);
-    void reabrir(QAbstractItemView *view, const QPersistentModelIndex &index, const QString &texto,
-                 const QString &mensagem);
+    void
+    reabrir(QAbstractItemView *view, const QPersistentModelIndex &index, const QString &texto, const QString &mensagem);
     QPointer<TKVGridColumnsModel> m_columns;
     mutable QHash<QWidget *, QPersistentModelIndex> m_editores;
     mutable QSet<QWidget *> m_recusados; // editors whose text the cell refuses

@@ -44,7 +44,10 @@ bool LoadFromFile(QLabel *image)
 {
     const QString file = KVWindows::OpenDialog(
         QStringLiteral("Imagem PNG(*.png)|*.png|Imagem JPEG(*.jpeg;*.jpg)|*.jpeg;*.jpg|Todos os Arquivos (*.*)|*.*"),
-        QString(), QString(), QString(), QString());
+        QString(),
+        QString(),
+        QString(),
+        QString());
     if (file.isEmpty())
         return false;
     LoadFromFile(image, file);

@@ -141,8 +141,8 @@ void KeepCellReadable(QStyleOptionViewItem *option)
         return;
     const QColor back = option->backgroundBrush.color();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        option->palette.setColor(group, QPalette::Text,
-                                 TKVColors::Readable(option->palette.color(group, QPalette::Text), back));
+        option->palette.setColor(
+            group, QPalette::Text, TKVColors::Readable(option->palette.color(group, QPalette::Text), back));
 }
 
 QString AlertHtml(const QString &msg)

@@ -103,8 +103,8 @@ std::unique_ptr<QDialog> TKVViewRouter::CreateDialog(const QString &viewName)
     return std::unique_ptr<QDialog>(dialog);
 }
 
-std::unique_ptr<QDialog> TKVViewRouter::CreateDialogOrWarn(const QString &viewName, const QString &title,
-                                                           const QString &note)
+std::unique_ptr<QDialog>
+TKVViewRouter::CreateDialogOrWarn(const QString &viewName, const QString &title, const QString &note)
 {
     if (KVViewRegistry::IsRegistered(viewName))
         return CreateDialog(viewName);

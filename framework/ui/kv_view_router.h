@@ -55,6 +55,6 @@ public:
     // CreateDialog for a name that may not be registered in this build: the user is told
     // the window titled so is not available (the note below it when given) and null
     // is returned.
-    static std::unique_ptr<QDialog> CreateDialogOrWarn(const QString &viewName, const QString &title,
-                                                       const QString &note = QString());
+    static std::unique_ptr<QDialog>
+    CreateDialogOrWarn(const QString &viewName, const QString &title, const QString &note = QString());
 };

@@ -96,8 +96,8 @@ private:
 
 int TKVWidgetUserInterface::MessageBox(const QString &text, const QString &caption, int flags)
 {
-    TKVTitledMessageBox box(iconOf(flags), caption, KVException::TextoParaUsuario(text), QMessageBox::NoButton,
-                            KVWindows::DialogOwner());
+    TKVTitledMessageBox box(
+        iconOf(flags), caption, KVException::TextoParaUsuario(text), QMessageBox::NoButton, KVWindows::DialogOwner());
     struct Btn {
         QMessageBox::StandardButton button;
         int result;
@@ -131,8 +131,11 @@ int TKVWidgetUserInterface::MessageBox(const QString &text, const QString &capti
     return KVMsg::IdCancel;
 }
 
-int TKVWidgetUserInterface::AlertBox(const TKVAlertList &list, const QString &reportTitle, const QString &caption,
-                                     const QString &msgHeader, bool showErrorCode)
+int TKVWidgetUserInterface::AlertBox(const TKVAlertList &list,
+                                     const QString &reportTitle,
+                                     const QString &caption,
+                                     const QString &msgHeader,
+                                     bool showErrorCode)
 {
     TKVFrmAlertList window(KVWindows::DialogOwner());
     window.SetAlertlist(&list);
@@ -151,11 +154,16 @@ void TKVWidgetUserInterface::ShowGlobalError(const QString &text)
     window.exec();
 }
 
-QString TKVWidgetUserInterface::OpenDialog(const QString &filter, const QString &defaultExt, const QString &initialDir,
-                                           const QString &title, const QString &fileName)
+QString TKVWidgetUserInterface::OpenDialog(const QString &filter,
+                                           const QString &defaultExt,
+                                           const QString &initialDir,
+                                           const QString &title,
+                                           const QString &fileName)
 {
-    QFileDialog dialog(KVWindows::DialogOwner(), title.isEmpty() ? QStringLiteral("Abrir") : title,
-                       KVDialogFolder::StartFolder(initialDir), KVWindows::FilterToDialogFilter(filter));
+    QFileDialog dialog(KVWindows::DialogOwner(),
+                       title.isEmpty() ? QStringLiteral("Abrir") : title,
+                       KVDialogFolder::StartFolder(initialDir),
+                       KVWindows::FilterToDialogFilter(filter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!defaultExt.isEmpty() && defaultExt != QStringLiteral("*.*"))
@@ -168,13 +176,14 @@ QString TKVWidgetUserInterface::OpenDialog(const QString &filter, const QString 
     return dialog.selectedFiles().constFirst();
 }
 
-QString TKVWidgetUserInterface::SaveDialog(const QString &filter, const QString &, const QString &initialDir,
-                                           const QString &title, const QString &fileName)
+QString TKVWidgetUserInterface::SaveDialog(
+    const QString &filter, const QString &, const QString &initialDir, const QString &title, const QString &fileName)
 {
     const QString folder = KVDialogFolder::StartFolder(initialDir);
     const QString start = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
     const QString chosen = QFileDialog::getSaveFileName(KVWindows::DialogOwner(),
-                                                        title.isEmpty() ? QStringLiteral("Salvar") : title, start,
+                                                        title.isEmpty() ? QStringLiteral("Salvar") : title,
+                                                        start,
                                                         KVWindows::FilterToDialogFilter(filter));
     KVDialogFolder::Remember(chosen);
     return chosen;

@@ -5,12 +5,21 @@
 class TKVWidgetUserInterface : public IKVUserInterface {
 public:
     int MessageBox(const QString &text, const QString &caption, int flags) override;
-    int AlertBox(const TKVAlertList &list, const QString &reportTitle, const QString &caption, const QString &msgHeader,
+    int AlertBox(const TKVAlertList &list,
+                 const QString &reportTitle,
+                 const QString &caption,
+                 const QString &msgHeader,
                  bool showErrorCode) override;
     void ShowGlobalError(const QString &text) override;
-    QString OpenDialog(const QString &filter, const QString &defaultExt, const QString &initialDir,
-                       const QString &title, const QString &fileName) override;
-    QString SaveDialog(const QString &filter, const QString &defaultExt, const QString &initialDir,
-                       const QString &title, const QString &fileName) override;
+    QString OpenDialog(const QString &filter,
+                       const QString &defaultExt,
+                       const QString &initialDir,
+                       const QString &title,
+                       const QString &fileName) override;
+    QString SaveDialog(const QString &filter,
+                       const QString &defaultExt,
+                       const QString &initialDir,
+                       const QString &title,
+                       const QString &fileName) override;
     void ProcessMessages() override;
 };

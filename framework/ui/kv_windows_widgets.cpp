@@ -89,7 +89,8 @@ void ConfDatasetFromFieldList(QAbstractItemModel *dataSet, const TKVFieldList &l
         // Keep the field's name before the label replaces the header text.
         if (dataSet->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString().isEmpty())
             dataSet->setHeaderData(c, Qt::Horizontal, field->FieldName, KVGridRoles::FieldNameRole);
-        dataSet->setHeaderData(c, Qt::Horizontal,
+        dataSet->setHeaderData(c,
+                               Qt::Horizontal,
                                QString(field->ColumnLabel).replace(QLatin1Char('|'), QLatin1Char('\n')),
                                Qt::DisplayRole);
         dataSet->setHeaderData(c, Qt::Horizontal, field->ColumnWidth, KVGridRoles::DisplayWidthRole);
@@ -98,9 +99,10 @@ void ConfDatasetFromFieldList(QAbstractItemModel *dataSet, const TKVFieldList &l
         const TKVFieldType t = field->FieldType;
         if (t == ftInteger || t == ftDecimal || t == ftFloat || t == ftBigInt) {
             dataSet->setHeaderData(c, Qt::Horizontal, QString(), KVGridRoles::EditMaskRole);
-            dataSet->setHeaderData(c, Qt::Horizontal, field->Mask.section(QLatin1Char(';'), 0, 0),
-                                   KVGridRoles::DisplayFormatRole);
-            dataSet->setHeaderData(c, Qt::Horizontal,
+            dataSet->setHeaderData(
+                c, Qt::Horizontal, field->Mask.section(QLatin1Char(';'), 0, 0), KVGridRoles::DisplayFormatRole);
+            dataSet->setHeaderData(c,
+                                   Qt::Horizontal,
                                    QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)),
                                    Qt::TextAlignmentRole);
         }
@@ -218,12 +220,14 @@ QAction *MirrorAction(QAction *source, const QString &caption, QObject *parent)
         mirror->setToolTip(source->toolTip());
     };
     follow();
+    // clang-format off
     QObject::connect(source, &QAction::changed, mirror, follow);
     QObject::connect(source, &QAction::enabledChanged, mirror, follow);
     QObject::connect(mirror, &QAction::triggered, source, [source] {
         if (source->isEnabled())
             source->trigger();
     });
+    // clang-format on
     return mirror;
 }
 
@@ -276,7 +280,9 @@ QMargins frameMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+    return {client.left() - frame.left(),
+            client.top() - frame.top(),
+            frame.right() - client.right(),
             frame.bottom() - client.bottom()};
 }
 
@@ -498,7 +504,8 @@ bool OpenSavedFile(const QString &file)
                                          "arquivos deste tipo está instalado. O arquivo foi salvo e pode ser aberto "
                                          "depois por um visualizador.")
                               .arg(QDir::toNativeSeparators(file)),
-                          QStringLiteral("Arquivo não aberto"), KVMsg::IconWarning);
+                          QStringLiteral("Arquivo não aberto"),
+                          KVMsg::IconWarning);
     return false;
 }
 
@@ -526,7 +533,8 @@ void ShowCalculator()
         KVUserInterface::Current().MessageBox(
             QStringLiteral("Nenhuma calculadora foi encontrada neste computador.\r\n\r\n"
                            "Instale um programa de calculadora (por exemplo, gnome-calculator) e tente novamente."),
-            QStringLiteral("Calculadora"), KVMsg::OK | KVMsg::IconWarning);
+            QStringLiteral("Calculadora"),
+            KVMsg::OK | KVMsg::IconWarning);
 }
 
 void CheckAutoCreateFormsCount()
@@ -540,7 +548,8 @@ void CheckAutoCreateFormsCount()
         return;
     MessageBox(QStringLiteral("Apenas a janela principal deve ser criada automaticamente. Janelas criadas:\r\n") +
                    names.join(QStringLiteral("\r\n")),
-               QString(), 0);
+               QString(),
+               0);
 }
 
 QStringList GetPrinterList() { return QPrinterInfo::availablePrinterNames(); }

@@ -47,7 +47,9 @@ void nomearJanelaImportacao(QWidget *janela, const TZQImportaArquivoTextos &t)
 
 } // namespace
 
-void MostrarErrosImportacao(QWidget *parent, TZQImportaErro &erros, const QString &arquivo,
+void MostrarErrosImportacao(QWidget *parent,
+                            TZQImportaErro &erros,
+                            const QString &arquivo,
                             const QString &tituloRelatorio)
 {
     TZQFrmImportaErro janela(parent);
@@ -92,9 +94,12 @@ QLabel *TZQCamposImportacao::CriarLayout(QWidget *pai, const QString &nome)
 void TZQCamposImportacao::EscolherArquivo()
 {
     const TZQImportaArquivoTextos &t = m_textos;
-    const QString nome = KVUserInterface::Current().OpenDialog(
-        t.Filtro, t.Extensao, pastaInicialImportacao(t.Pasta), t.TituloAbrir,
-        t.AbrirNoNomeAtual ? m_edtNomeArquivo->text() : QString());
+    const QString nome = KVUserInterface::Current().OpenDialog(t.Filtro,
+                                                               t.Extensao,
+                                                               pastaInicialImportacao(t.Pasta),
+                                                               t.TituloAbrir,
+                                                               t.AbrirNoNomeAtual ? m_edtNomeArquivo->text()
+                                                                                  : QString());
     if (!nome.isEmpty())
         m_edtNomeArquivo->setText(nome);
 }
@@ -133,12 +138,13 @@ void TZQFrmImportaArquivo::btnOKClick()
     }
     if (!Importar(nome))
         return;
-    KVWindows::MessageBox(u"O processo de Importação foi concluído com Sucesso !"_s, u"Concluído"_s,
-                          KVMsg::IconInformation);
+    KVWindows::MessageBox(
+        u"O processo de Importação foi concluído com Sucesso !"_s, u"Concluído"_s, KVMsg::IconInformation);
     TKVfrmDialogWH::btnOKClick();
 }
 
-TZQWizardImportaArquivo::TZQWizardImportaArquivo(const TZQImportaArquivoTextos &textos, const TAparencia &aparencia,
+TZQWizardImportaArquivo::TZQWizardImportaArquivo(const TZQImportaArquivoTextos &textos,
+                                                 const TAparencia &aparencia,
                                                  QWidget *parent)
     : QWizard(parent), m_campos(textos)
 {
@@ -164,14 +170,14 @@ TZQWizardImportaArquivo::TZQWizardImportaArquivo(const TZQImportaArquivoTextos &
     l->addStretch(1);
     addPage(bemVindo);
 
-    QWizardPage *concluir = pagina(u"Concluir"_s, u"Clique no botão concluir para importar os dados"_s,
-                                   u"KV_fINISH32"_s, aparencia.Imagens);
+    QWizardPage *concluir = pagina(
+        u"Concluir"_s, u"Clique no botão concluir para importar os dados"_s, u"KV_fINISH32"_s, aparencia.Imagens);
     (new QVBoxLayout(concluir))->addWidget(new QLabel(u"Clique em Concluir"_s, concluir));
     addPage(concluir);
 }
 
-QWizardPage *TZQWizardImportaArquivo::pagina(const QString &titulo, const QString &descricao, const QString &imagem,
-                                             bool imagens)
+QWizardPage *
+TZQWizardImportaArquivo::pagina(const QString &titulo, const QString &descricao, const QString &imagem, bool imagens)
 {
     auto *p = new QWizardPage(this);
     p->setTitle(titulo);
@@ -187,13 +193,13 @@ bool TZQWizardImportaArquivo::validateCurrentPage()
     if (currentId() != 0)
         return Importar(nome);
     if (nome.isEmpty()) {
-        KVWindows::MessageBox(u"Informe o arquivo que deseja importar"_s, u"Arquivo não informado"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(
+            u"Informe o arquivo que deseja importar"_s, u"Arquivo não informado"_s, KVMsg::IconWarning);
         return false;
     }
     if (!QFileInfo(nome).isFile()) {
-        KVWindows::MessageBox(u"O Arquivo informado não existe.\n\n"_s + nome, u"Arquivo Não Encontrado"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(
+            u"O Arquivo informado não existe.\n\n"_s + nome, u"Arquivo Não Encontrado"_s, KVMsg::IconWarning);
         return false;
     }
     return true;

@@ -33,7 +33,9 @@ struct TZQImportaArquivoTextos {
 };
 
 // Lists the lines in error of an import in the "Erros de Importação" window.
-void MostrarErrosImportacao(QWidget *parent, TZQImportaErro &erros, const QString &arquivo,
+void MostrarErrosImportacao(QWidget *parent,
+                            TZQImportaErro &erros,
+                            const QString &arquivo,
                             const QString &tituloRelatorio = QString());
 
 // The widgets one import window shows for its file, and what they hold.

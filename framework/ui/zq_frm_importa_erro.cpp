@@ -46,7 +46,10 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
     m_resources.SetImageSize(16);
     m_resources.AddImage(QStringList{QStringLiteral("KV_TICKERROR16"), QStringLiteral("KV_TICKWARNING16")});
 
-    const auto command = [this](const QString &name, const QString &caption, const QString &hint, const QString &image,
+    const auto command = [this](const QString &name,
+                                const QString &caption,
+                                const QString &hint,
+                                const QString &image,
                                 void (TZQFrmImportaErro::*run)()) {
         auto *action = new QAction(caption, this);
         action->setObjectName(name);
@@ -58,14 +61,21 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
         connect(action, &QAction::triggered, this, run);
         return action;
     };
-    m_acAbrirArquivo = command(QStringLiteral("acAbrirArquivo"), QStringLiteral("Abrir Arquivo"),
+    m_acAbrirArquivo = command(QStringLiteral("acAbrirArquivo"),
+                               QStringLiteral("Abrir Arquivo"),
                                QStringLiteral("Abrir o arquivo importado na linha do erro selecionado"),
-                               QStringLiteral("KV_FILEOPEN16"), &TZQFrmImportaErro::AbrirArquivo);
-    m_acImprimir = command(QStringLiteral("acImprimir"), QStringLiteral("Imprimir"),
-                           QStringLiteral("Imprimir a lista de erros e avisos"), QStringLiteral("KV_PRINT16"),
+                               QStringLiteral("KV_FILEOPEN16"),
+                               &TZQFrmImportaErro::AbrirArquivo);
+    m_acImprimir = command(QStringLiteral("acImprimir"),
+                           QStringLiteral("Imprimir"),
+                           QStringLiteral("Imprimir a lista de erros e avisos"),
+                           QStringLiteral("KV_PRINT16"),
                            &TZQFrmImportaErro::Imprimir);
-    m_acFechar = command(QStringLiteral("acFechar"), QStringLiteral("Fechar"), QStringLiteral("Fechar a janela"),
-                         QStringLiteral("KV_EXIT16"), &TZQFrmImportaErro::Fechar);
+    m_acFechar = command(QStringLiteral("acFechar"),
+                         QStringLiteral("Fechar"),
+                         QStringLiteral("Fechar a janela"),
+                         QStringLiteral("KV_EXIT16"),
+                         &TZQFrmImportaErro::Fechar);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -106,8 +116,9 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
     m_cxGrid->installEventFilter(this);
     m_popup = new QMenu(this);
     m_popup->addActions({m_acAbrirArquivo, m_acImprimir, m_acFechar});
-    connect(m_cxGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_popup->popup(m_cxGrid->viewport()->mapToGlobal(at)); });
+    connect(m_cxGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        m_popup->popup(m_cxGrid->viewport()->mapToGlobal(at));
+    });
     root->addWidget(m_cxGrid, 1);
 
     auto *details = new QWidget(this);
@@ -250,12 +261,16 @@ TKVReportDocument TZQFrmImportaErro::BuildReport() const
     linha.Align = TKVReportAlign::Right;
     // The report has no pictures: the entry kind is printed as its word.
     auto tipo = TKVReportColumn::Text(QString(), 0.6);
-    table.Columns = {linha, tipo, TKVReportColumn::Text(QStringLiteral("Erro(s) e Aviso(s)"), 4, true),
+    table.Columns = {linha,
+                     tipo,
+                     TKVReportColumn::Text(QStringLiteral("Erro(s) e Aviso(s)"), 4, true),
                      TKVReportColumn::Text(QStringLiteral("Conteúdo Original"), 4, true)};
     for (int r = 0; r < m_tbErros->rowCount(); ++r) {
         const bool error = m_tbErros->item(r, colTipo)->data(TipoRole).toInt() == TZQImportaErro::taErro;
-        table.AddRow({m_tbErros->item(r, colLinha)->text(), error ? QStringLiteral("Erro") : QStringLiteral("Aviso"),
-                      messageAt(r), m_tbErros->item(r, colConteudo)->text()});
+        table.AddRow({m_tbErros->item(r, colLinha)->text(),
+                      error ? QStringLiteral("Erro") : QStringLiteral("Aviso"),
+                      messageAt(r),
+                      m_tbErros->item(r, colConteudo)->text()});
     }
     doc.AddPart().Items.push_back(std::move(table));
     return doc;

@@ -26,7 +26,9 @@ TZQListaErrosImportacao::TZQListaErrosImportacao()
 
 TZQListaErrosImportacao::~TZQListaErrosImportacao() = default;
 
-void TZQListaErrosImportacao::ConfigurarGrade(QTableView *grade, bool aparenciaPadrao, int colunaAtual,
+void TZQListaErrosImportacao::ConfigurarGrade(QTableView *grade,
+                                              bool aparenciaPadrao,
+                                              int colunaAtual,
                                               std::function<void()> detalhar)
 {
     m_grade = grade;
@@ -37,7 +39,9 @@ void TZQListaErrosImportacao::ConfigurarGrade(QTableView *grade, bool aparenciaP
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade->setSelectionMode(QAbstractItemView::SingleSelection);
     grade->verticalHeader()->setVisible(false);
-    QObject::connect(grade->selectionModel(), &QItemSelectionModel::currentRowChanged, grade,
+    QObject::connect(grade->selectionModel(),
+                     &QItemSelectionModel::currentRowChanged,
+                     grade,
                      [detalhar = std::move(detalhar)](const QModelIndex &, const QModelIndex &) { detalhar(); });
 }
 
@@ -74,7 +78,9 @@ void TZQListaErrosImportacao::ImprimirErros(const std::function<TKVReportDocumen
     m_grade->setUpdatesEnabled(true);
 }
 
-void TZQListaErrosImportacao::CriarFiltro(QWidget *janela, QBoxLayout *layout, QRadioButton *&erros,
+void TZQListaErrosImportacao::CriarFiltro(QWidget *janela,
+                                          QBoxLayout *layout,
+                                          QRadioButton *&erros,
                                           QRadioButton *&todos)
 {
     auto *grupo = new QGroupBox(u" Filtrar "_s, janela);
@@ -101,8 +107,8 @@ QPlainTextEdit *TZQListaErrosImportacao::CriarMemoErro(QWidget *janela, QBoxLayo
     return memo;
 }
 
-void TZQListaErrosImportacao::CriarBotoes(QWidget *janela, QBoxLayout *layout, QPushButton *&imprimir,
-                                          QPushButton *&concluir, QPushButton *&cancelar)
+void TZQListaErrosImportacao::CriarBotoes(
+    QWidget *janela, QBoxLayout *layout, QPushButton *&imprimir, QPushButton *&concluir, QPushButton *&cancelar)
 {
     auto *linha = new QHBoxLayout;
     imprimir = new QPushButton(u"Imprimir"_s, janela);

@@ -48,8 +48,8 @@ protected:
     // "Erro(s) identificado(s):" and the box that shows them, read-only.
     static QPlainTextEdit *CriarMemoErro(QWidget *janela, QBoxLayout *layout, const QString &nome);
     // "Imprimir" on the left, "&Concluir" and "&Cancelar" on the right.
-    static void CriarBotoes(QWidget *janela, QBoxLayout *layout, QPushButton *&imprimir, QPushButton *&concluir,
-                            QPushButton *&cancelar);
+    static void CriarBotoes(
+        QWidget *janela, QBoxLayout *layout, QPushButton *&imprimir, QPushButton *&concluir, QPushButton *&cancelar);
 
 private:
     QTableView *m_grade = nullptr;

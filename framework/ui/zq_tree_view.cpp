@@ -23,8 +23,12 @@ public:
 };
 } // namespace
 
-TZQTreeNode::TZQTreeNode(const QString &text, const QString &imageResource, int enumID, const QString &parentName,
-                         bool report, FormClass formClass)
+TZQTreeNode::TZQTreeNode(const QString &text,
+                         const QString &imageResource,
+                         int enumID,
+                         const QString &parentName,
+                         bool report,
+                         FormClass formClass)
     : Text(text), ImageResource(imageResource), ParentName(parentName), EnumID(enumID), Report(report),
       m_formClass(std::move(formClass))
 {
@@ -32,8 +36,13 @@ TZQTreeNode::TZQTreeNode(const QString &text, const QString &imageResource, int 
         CaptionForm = Text;
 }
 
-TZQTreeNode::TZQTreeNode(const QString &text, const QString &imageResource, const QString &captionForm, int enumID,
-                         const QString &parentName, bool report, FormClass formClass)
+TZQTreeNode::TZQTreeNode(const QString &text,
+                         const QString &imageResource,
+                         const QString &captionForm,
+                         int enumID,
+                         const QString &parentName,
+                         bool report,
+                         FormClass formClass)
     : TZQTreeNode(text, imageResource, enumID, parentName, report, std::move(formClass))
 {
     if (!captionForm.isEmpty())
@@ -77,8 +86,8 @@ void TZQTreeView::AddListChildToList(const std::vector<TZQTreeNode *> &list, con
     for (TZQTreeNode *n : list) {
         if (!n->Visible || (!filtro.isEmpty() && !n->Text.contains(filtro, Qt::CaseInsensitive)))
             continue;
-        auto copy = std::make_unique<TZQTreeNode>(n->Text, n->ImageResource, n->EnumID, n->ParentName, true,
-                                                  n->m_formClass);
+        auto copy = std::make_unique<TZQTreeNode>(
+            n->Text, n->ImageResource, n->EnumID, n->ParentName, true, n->m_formClass);
         copy->FormClassName = n->FormClassName;
         AddChildToList(copy.get());
         m_copies.push_back(std::move(copy));

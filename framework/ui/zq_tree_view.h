@@ -17,10 +17,19 @@ enum class TNodeType { tvpParent, tvpChild };
 class TZQTreeNode {
 public:
     using FormClass = std::function<QWidget *()>;
-    TZQTreeNode(const QString &text, const QString &imageResource, int enumID, const QString &parentName, bool report,
+    TZQTreeNode(const QString &text,
+                const QString &imageResource,
+                int enumID,
+                const QString &parentName,
+                bool report,
                 FormClass formClass);
-    TZQTreeNode(const QString &text, const QString &imageResource, const QString &captionForm, int enumID,
-                const QString &parentName, bool report, FormClass formClass);
+    TZQTreeNode(const QString &text,
+                const QString &imageResource,
+                const QString &captionForm,
+                int enumID,
+                const QString &parentName,
+                bool report,
+                FormClass formClass);
 
     QString Text;
     QString ImageResource;

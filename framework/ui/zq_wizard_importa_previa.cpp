@@ -29,8 +29,10 @@ QString TZQWizardImportaPrevia::NomeArquivo() const { return m_edtNomeArquivo->t
 
 void TZQWizardImportaPrevia::SetNomeArquivo(const QString &nome) { m_edtNomeArquivo->setText(nome); }
 
-QWizardPage *TZQWizardImportaPrevia::ConfigurarPagina(QWizardPage *pagina, const QString &titulo,
-                                                      const QString &descricao, const QString &imagem)
+QWizardPage *TZQWizardImportaPrevia::ConfigurarPagina(QWizardPage *pagina,
+                                                      const QString &titulo,
+                                                      const QString &descricao,
+                                                      const QString &imagem)
 {
     pagina->setTitle(titulo);
     pagina->setSubTitle(descricao);
@@ -39,8 +41,8 @@ QWizardPage *TZQWizardImportaPrevia::ConfigurarPagina(QWizardPage *pagina, const
     return pagina;
 }
 
-QRadioButton *TZQWizardImportaPrevia::AdicionarFormato(QGroupBox *grupo, QBoxLayout *linhas, const QString &texto,
-                                                       TTipoArquivo tipo)
+QRadioButton *
+TZQWizardImportaPrevia::AdicionarFormato(QGroupBox *grupo, QBoxLayout *linhas, const QString &texto, TTipoArquivo tipo)
 {
     auto *linha = new QHBoxLayout;
     auto *escolha = new QRadioButton(texto, grupo);
@@ -77,8 +79,10 @@ QHBoxLayout *TZQWizardImportaPrevia::CriarLinhaArquivo(QWidget *pagina)
 
 void TZQWizardImportaPrevia::CriarPaginaPreview(QWizardPage *pagina, int id)
 {
-    ConfigurarPagina(pagina, u"Pré-Visualização"_s,
-                     u"Essa página contém uma pré-visualização do arquivo escolhido para ser importado"_s, QString());
+    ConfigurarPagina(pagina,
+                     u"Pré-Visualização"_s,
+                     u"Essa página contém uma pré-visualização do arquivo escolhido para ser importado"_s,
+                     QString());
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(0, 0, 0, 0);
     m_frmPreview = new TKVFrmPreview(pagina);
@@ -90,8 +94,8 @@ void TZQWizardImportaPrevia::CriarPaginaPreview(QWizardPage *pagina, int id)
 
 void TZQWizardImportaPrevia::CriarPaginaConcluir(int id)
 {
-    auto *pagina = ConfigurarPagina(new QWizardPage, u"Concluir"_s,
-                                    u"Clique no botão concluir para importar os dados"_s, u"KV_fINISH32"_s);
+    auto *pagina = ConfigurarPagina(
+        new QWizardPage, u"Concluir"_s, u"Clique no botão concluir para importar os dados"_s, u"KV_fINISH32"_s);
     auto *layout = new QVBoxLayout(pagina);
     layout->addWidget(new QLabel(u"Clique em Concluir"_s, pagina));
     m_pnProgresso = new QWidget(pagina);

@@ -30,8 +30,8 @@ protected:
     TZQWizardImportaPrevia(const QString &titulo, QWidget *parent);
 
     // A page's title, subtitle and picture (none when the picture is unknown).
-    static QWizardPage *ConfigurarPagina(QWizardPage *pagina, const QString &titulo, const QString &descricao,
-                                         const QString &imagem);
+    static QWizardPage *
+    ConfigurarPagina(QWizardPage *pagina, const QString &titulo, const QString &descricao, const QString &imagem);
     // A format choice with its link beside it, one row of the group.
     QRadioButton *AdicionarFormato(QGroupBox *grupo, QBoxLayout *linhas, const QString &texto, TTipoArquivo tipo);
     // Another choice asks for another file.

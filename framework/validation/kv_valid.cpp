@@ -43,8 +43,8 @@ const QString kPeriodMask = QStringLiteral("####/##;0");
 // forms are 0x20 above).
 bool isNameAccent(QChar c, bool withNTilde)
 {
-    static const char16_t upper[] = {0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC7, 0xC8, 0xC9, 0xCA,
-                                     0xCB, 0xCD, 0xD3, 0xD4, 0xD5, 0xD6, 0xDA, 0xDC};
+    static const char16_t upper[] = {
+        0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC7, 0xC8, 0xC9, 0xCA, 0xCB, 0xCD, 0xD3, 0xD4, 0xD5, 0xD6, 0xDA, 0xDC};
     const char16_t u = c.unicode();
     if (withNTilde && (u == 0xD1 || u == 0xF1))
         return true;
@@ -283,8 +283,10 @@ bool ValidCRC(const QString &value)
         AppendError(QStringLiteral("Os dígitos 3 a 8 do CRC devem ser numéricos, valor inválido: ") + number);
         return false;
     }
-    static const QStringList kinds = {QStringLiteral("O;Original"), QStringLiteral("T;Transferido"),
-                                      QStringLiteral("S;Secundário"), QStringLiteral("P;Provisório")};
+    static const QStringList kinds = {QStringLiteral("O;Original"),
+                                      QStringLiteral("T;Transferido"),
+                                      QStringLiteral("S;Secundário"),
+                                      QStringLiteral("P;Provisório")};
     const QString kind = crc.mid(8, 1);
     QStringList lines;
     for (const QString &k : kinds) {

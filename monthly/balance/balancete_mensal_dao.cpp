@@ -29,7 +29,9 @@ bool haContaMensal(const QString &condicao, const QString &id, const QString &co
 
 bool TBalanceteMensalDAO::TemSuperiorDe13(const QString &CompetenciaMensalID, const QString &Conta)
 {
-    return haContaMensal(u"LEFT(conta, 9) = :pconta AND CHAR_LENGTH(conta) = 13"_s, CompetenciaMensalID, Conta,
+    return haContaMensal(u"LEFT(conta, 9) = :pconta AND CHAR_LENGTH(conta) = 13"_s,
+                         CompetenciaMensalID,
+                         Conta,
                          u"procurar as contas de 13 dígitos"_s);
 }
 
@@ -130,7 +132,8 @@ bool TBalanceteMensalDAO::BalanceteEstaZerado(const QString &CompetenciaMensalID
     return q->FieldByName(u"quantidade"_s).toInt() == 0;
 }
 
-void TBalanceteMensalDAO::IncluirContaZerada(const QString &CompetenciaMensalID, const QString &Conta,
+void TBalanceteMensalDAO::IncluirContaZerada(const QString &CompetenciaMensalID,
+                                             const QString &Conta,
                                              const QString &Descricao)
 {
     TKVQueryPtr q = Consulta(u"INSERT INTO balancete_mensal(competencia_mensal_id, conta, descricao, saldo_inicial,"
@@ -162,8 +165,8 @@ bool TBalanceteMensalDAO::Ler(const QString &CompetenciaMensalID, const QString 
     return true;
 }
 
-QList<TBalanceteMensalDAO::TContaPlano> TBalanceteMensalDAO::ContasDoPlano(const QString &PlanoContaID, int Comprimento,
-                                                                           const QString &Prefixo)
+QList<TBalanceteMensalDAO::TContaPlano>
+TBalanceteMensalDAO::ContasDoPlano(const QString &PlanoContaID, int Comprimento, const QString &Prefixo)
 {
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT id_conta, descricao FROM PlanoContaEstrutura"
                                         " WHERE PlanoContaID = :pplano AND CHAR_LENGTH(id_conta) = :ptamanho"

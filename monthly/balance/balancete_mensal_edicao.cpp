@@ -7,8 +7,10 @@
 
 using namespace Qt::StringLiterals;
 
-TKVCurrency TBalanceteMensalEdicao::SaldoFinal(const QString &Conta, const TKVCurrency &SaldoInicial,
-                                               const TKVCurrency &Debito, const TKVCurrency &Credito)
+TKVCurrency TBalanceteMensalEdicao::SaldoFinal(const QString &Conta,
+                                               const TKVCurrency &SaldoInicial,
+                                               const TKVCurrency &Debito,
+                                               const TKVCurrency &Credito)
 {
     const bool credora = Conta.startsWith(u'2') || Conta.startsWith(u'3');
     return (credora ? SaldoInicial - Debito + Credito : SaldoInicial + Debito - Credito).RoundTo(2);
@@ -83,8 +85,10 @@ QString TBalanceteMensalEdicao::AtualizarSuperiores(const QString &Conta, const 
     return {};
 }
 
-QString TBalanceteMensalEdicao::Gravar(const QString &ContaDigitada, const TKVCurrency &SaldoInicial,
-                                       const TKVCurrency &Debito, const TKVCurrency &Credito)
+QString TBalanceteMensalEdicao::Gravar(const QString &ContaDigitada,
+                                       const TKVCurrency &SaldoInicial,
+                                       const TKVCurrency &Debito,
+                                       const TKVCurrency &Credito)
 {
     const QString conta = ContaDigitada.trimmed();
     if (conta.size() != 9)

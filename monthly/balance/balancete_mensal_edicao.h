@@ -25,7 +25,9 @@ public:
     // Stores the typed opening, debit and credit of the account (debit and credit made
     // positive, everything rounded to cents), its closing balance, and carries the
     // change up to its parents, in one transaction. Empty when stored, else the refusal.
-    QString Gravar(const QString &Conta, const TKVCurrency &SaldoInicial, const TKVCurrency &Debito,
+    QString Gravar(const QString &Conta,
+                   const TKVCurrency &SaldoInicial,
+                   const TKVCurrency &Debito,
                    const TKVCurrency &Credito);
 
     // Adds the difference between the account's stored amounts and anterior to each of
@@ -44,7 +46,9 @@ public:
 
     // The closing balance: opening + debit - credit, or opening - debit + credit for
     // groups 2 and 3, rounded to cents.
-    static TKVCurrency SaldoFinal(const QString &Conta, const TKVCurrency &SaldoInicial, const TKVCurrency &Debito,
+    static TKVCurrency SaldoFinal(const QString &Conta,
+                                  const TKVCurrency &SaldoInicial,
+                                  const TKVCurrency &Debito,
                                   const TKVCurrency &Credito);
     // The parents' codes of a change in Conta: its prefixes from the longest, without
     // the 12-character one (unless it begins with 4615), ending at "19" or "29".

@@ -64,8 +64,8 @@ QString TBalanceteMensalExporta::NomeProposto() const { return u"Balancete-Mensa
 
 const QStringList &TBalanceteMensalExporta::Titulos()
 {
-    static const QStringList titulos = {u"Conta"_s,  u"Descrição"_s, u"Saldo Inicial"_s,
-                                        u"Débito"_s, u"Crédito"_s,   u"Saldo Final"_s};
+    static const QStringList titulos = {
+        u"Conta"_s, u"Descrição"_s, u"Saldo Inicial"_s, u"Débito"_s, u"Crédito"_s, u"Saldo Final"_s};
     return titulos;
 }
 
@@ -78,7 +78,8 @@ QList<TBalanceteMensalLinhaExportada> TBalanceteMensalExporta::Linhas() const
     q->Open(u"ler o balancete mensal a exportar"_s);
     QList<TBalanceteMensalLinhaExportada> out;
     for (; !q->Eof(); q->Next())
-        out.append({q->FieldByName(u"conta"_s).toString().trimmed(), q->FieldByName(u"descricao"_s).toString(),
+        out.append({q->FieldByName(u"conta"_s).toString().trimmed(),
+                    q->FieldByName(u"descricao"_s).toString(),
                     QuadroValor::FromField(q->FieldByName(u"saldo_inicial"_s)),
                     QuadroValor::FromField(q->FieldByName(u"debito"_s)),
                     QuadroValor::FromField(q->FieldByName(u"credito"_s)),

@@ -36,8 +36,8 @@ QString TBalanceteMensalIncluirConta::Incluir(TBalanceteMensalContaIncluida &c, 
     TKVTransaction tx;
     dao.IncluirContaZerada(m_id, nova, c.descricao + u" - "_s + DescricaoDigitada);
     for (const auto &n : TBalanceteMensalDAO::ContasDoPlano(plano, 9, base))
-        dao.IncluirContaZerada(m_id, c.id_conta + c.digito7 + n.Conta.mid(7),
-                               n.Descricao + u" - "_s + DescricaoDigitada);
+        dao.IncluirContaZerada(
+            m_id, c.id_conta + c.digito7 + n.Conta.mid(7), n.Descricao + u" - "_s + DescricaoDigitada);
     tx.Commit();
     return {};
 }

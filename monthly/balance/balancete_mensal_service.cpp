@@ -23,9 +23,10 @@ void TBalanceteMensalService::CriarBalancetePadrao()
     // A chart without accounts is read from the reference folder first; without its
     // file the month gets an empty trial balance, and the user is told once.
     const QString semPlano = TPlanoContaEstruturaDAL().InstalarSeVazio(plano);
-    AvisoPlanoAusente::Mostrar(semPlano, u"O balancete padrão da competência "_s +
-                                             TCompetenciaMensalIDVO(m_id).GetCompetencia().GetMaskedValue() +
-                                             u" foi criado sem contas. "_s + semPlano);
+    AvisoPlanoAusente::Mostrar(semPlano,
+                               u"O balancete padrão da competência "_s +
+                                   TCompetenciaMensalIDVO(m_id).GetCompetencia().GetMaskedValue() +
+                                   u" foi criado sem contas. "_s + semPlano);
     TKVTransaction tx;
     m_dao.Delete(m_id);
     TKVQueryPtr q = TBalanceteMensalDAO::Consulta(

@@ -43,8 +43,8 @@ void TCriaAtoCooperativoMensalService::executar(const QString &id)
     for (const QString &g : m_grupos)
         if (g.size() == 1 || g.size() == 3)
             for (const auto &c : TBalanceteMensalDAO::ContasDoPlano(plano, 8, g))
-                if (!std::any_of(sinteticas.cbegin(), sinteticas.cend(),
-                                 [&c](const auto &s) { return s.Conta == c.Conta; }))
+                if (!std::any_of(
+                        sinteticas.cbegin(), sinteticas.cend(), [&c](const auto &s) { return s.Conta == c.Conta; }))
                     sinteticas.append(c);
     std::sort(sinteticas.begin(), sinteticas.end(), [](const auto &a, const auto &b) { return a.Conta < b.Conta; });
     info.Max = static_cast<int>(sinteticas.size());
@@ -60,8 +60,8 @@ void TCriaAtoCooperativoMensalService::executar(const QString &id)
             dao.IncluirContaZerada(id, conta, descricao);
     };
     for (const auto &a : sinteticas) {
-        const QList<TBalanceteMensalDAO::TContaPlano> analiticas = TBalanceteMensalDAO::ContasDoPlano(plano, 9,
-                                                                                                      a.Conta);
+        const QList<TBalanceteMensalDAO::TContaPlano> analiticas = TBalanceteMensalDAO::ContasDoPlano(
+            plano, 9, a.Conta);
         for (const TDigitos &d : m_digitos) {
             incluir(ContaDoAto(a.Conta, d.Digito), a.Descricao + u" - "_s + d.Descricao);
             for (const auto &n : analiticas)

@@ -13,7 +13,8 @@ namespace {
 TSomasConta valoresMensais(const TKVQuery &q)
 {
     return {QuadroValor::FromField(q.FieldByName(u"saldo_inicial"_s)),
-            QuadroValor::FromField(q.FieldByName(u"debito"_s)), QuadroValor::FromField(q.FieldByName(u"credito"_s)),
+            QuadroValor::FromField(q.FieldByName(u"debito"_s)),
+            QuadroValor::FromField(q.FieldByName(u"credito"_s)),
             QuadroValor::FromField(q.FieldByName(u"saldo_final"_s))};
 }
 

@@ -19,7 +19,9 @@ QList<TBalanceteMensalEntity> contasComValores(const QString &id)
     q->Open(u"guardar as contas com valores"_s);
     QList<TBalanceteMensalEntity> out;
     for (; !q->Eof(); q->Next())
-        out.append({id, q->FieldByName(u"conta"_s).toString(), q->FieldByName(u"descricao"_s).toString(),
+        out.append({id,
+                    q->FieldByName(u"conta"_s).toString(),
+                    q->FieldByName(u"descricao"_s).toString(),
                     QuadroValor::FromField(q->FieldByName(u"saldo_inicial"_s)),
                     QuadroValor::FromField(q->FieldByName(u"credito"_s)),
                     QuadroValor::FromField(q->FieldByName(u"debito"_s)),

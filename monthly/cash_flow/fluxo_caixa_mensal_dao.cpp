@@ -41,7 +41,8 @@ void TFluxoCaixaMensalDAO::ZerarValores(const QString &CompetenciaMensalID)
         ->ExecSQL(u"zerar o fluxo de caixa mensal"_s);
 }
 
-void TFluxoCaixaMensalDAO::UpdateValor(const QString &CompetenciaMensalID, const QString &Codigo,
+void TFluxoCaixaMensalDAO::UpdateValor(const QString &CompetenciaMensalID,
+                                       const QString &Codigo,
                                        const TKVCurrency &valor)
 {
     TKVQueryPtr q = TBalanceteMensalDAO::Consulta(

@@ -18,7 +18,8 @@ QList<TFluxoCaixaMensalLinha> TFluxoCaixaMensalEdicao::Carregar() const
     q->Open(u"ler o fluxo de caixa mensal"_s);
     QList<TFluxoCaixaMensalLinha> out;
     for (; !q->Eof(); q->Next())
-        out.append({q->FieldByName(u"codigo"_s).toString().trimmed(), q->FieldByName(u"descricao"_s).toString(),
+        out.append({q->FieldByName(u"codigo"_s).toString().trimmed(),
+                    q->FieldByName(u"descricao"_s).toString(),
                     QuadroValor::FromField(q->FieldByName(u"valor"_s))});
     return out;
 }

@@ -31,6 +31,7 @@ const TZQLayoutImportacao &Layout()
         l.Nome = u"Fluxo de Caixa Mensal"_s;
         l.Linha = u"uma linha por item do fluxo de caixa"_s;
         l.Colunas = {
+            // clang-format off
             {u"Código"_s,
              u"Código da linha do fluxo de caixa, "_s + listaFaixas +
                  u" (os totais 100, 200, 300 e 400 são calculados). Uma linha cujo código não começa por um dígito "
@@ -41,6 +42,7 @@ const TZQLayoutImportacao &Layout()
              u"Valor com vírgula decimal e, se quiser, ponto de milhar; negativo com sinal - (as linhas marcadas "
              u"(-) levam valor negativo); vazio vale 0"_s,
              u"1.250.000,00"_s},
+            // clang-format on
         };
         l.Observacao = u"Se a primeira linha for o cabeçalho das colunas, marque \"Primeira linha contém cabeçalho\" "
                        u"na janela de importação. Os valores do arquivo substituem todos os valores da competência."_s;

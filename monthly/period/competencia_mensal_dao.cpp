@@ -34,7 +34,8 @@ QStringList primeiraColuna(const QString &sql, const QString &finalidade)
 TCompetenciaMensalEntity TCompetenciaMensalDAO::GetById(const QString &CompetenciaMensalID)
 {
     TKVQueryPtr q = competenciaPorId(u"SELECT * FROM competencia_mensal WHERE id = :pcompetencia_mensal_id"_s,
-                                     u"pcompetencia_mensal_id"_s, CompetenciaMensalID);
+                                     u"pcompetencia_mensal_id"_s,
+                                     CompetenciaMensalID);
     q->Open(u"ler a competência mensal"_s);
     TCompetenciaMensalEntity e;
     if (q->Eof())
@@ -65,7 +66,8 @@ QString TCompetenciaMensalDAO::modalidade(const QString &CompetenciaMensalID)
 {
     TKVQueryPtr q = competenciaPorId(
         u"SELECT modalidade_id FROM competencia_mensal WHERE id = :pcompetencia_mensal_id"_s,
-        u"pcompetencia_mensal_id"_s, CompetenciaMensalID);
+        u"pcompetencia_mensal_id"_s,
+        CompetenciaMensalID);
     q->Open(u"ler a modalidade da competência mensal"_s);
     return q->Eof() ? QString() : q->FieldByName(u"modalidade_id"_s).toString();
 }

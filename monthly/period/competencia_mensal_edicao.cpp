@@ -122,13 +122,14 @@ QList<TCompetenciaMensalLinha> Ler()
     for (; !q->Eof(); q->Next())
         out.append({q->FieldByName(u"id"_s).toString().trimmed(),
                     q->FieldByName(u"registro_ans"_s).toString().trimmed(),
-                    q->FieldByName(u"competencia"_s).toString().trimmed(), q->FieldByName(u"nome"_s).toString(),
+                    q->FieldByName(u"competencia"_s).toString().trimmed(),
+                    q->FieldByName(u"nome"_s).toString(),
                     q->FieldByName(u"cnpj"_s).toString().trimmed()});
     return out;
 }
 
-QList<TCompetenciaMensalLinha> Filtrar(const QList<TCompetenciaMensalLinha> &linhas, const QString &registro,
-                                       const QString &competencia, int limite)
+QList<TCompetenciaMensalLinha>
+Filtrar(const QList<TCompetenciaMensalLinha> &linhas, const QString &registro, const QString &competencia, int limite)
 {
     QList<TCompetenciaMensalLinha> out;
     for (const TCompetenciaMensalLinha &l : linhas) {

@@ -48,8 +48,8 @@ QList<TCompetenciaMensalLinha> Ler();
 // The rows of that registration (empty: every one) and month (empty: every one),
 // limited to the first limite rows (0: all of them). Values are compared, never
 // written into a filter text.
-QList<TCompetenciaMensalLinha> Filtrar(const QList<TCompetenciaMensalLinha> &linhas, const QString &registro,
-                                       const QString &competencia, int limite);
+QList<TCompetenciaMensalLinha>
+Filtrar(const QList<TCompetenciaMensalLinha> &linhas, const QString &registro, const QString &competencia, int limite);
 
 // "<12345-6> NOME" of the operator choice.
 QString DescricaoOperadora(const TCompetenciaMensalLinha &linha);

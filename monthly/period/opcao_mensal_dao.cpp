@@ -24,14 +24,17 @@ void gravarOpcao(const QString &sql, const QString &parametro, const QString &va
 
 QString TOpcaoMensalDAO::GetUltimaCompetencia()
 {
-    return lerOpcao(u"select * from opcao_mensal where id = 1"_s, u"ultima_competencia_mensal_id"_s,
+    return lerOpcao(u"select * from opcao_mensal where id = 1"_s,
+                    u"ultima_competencia_mensal_id"_s,
                     u"ler a última competência mensal aberta"_s);
 }
 
 void TOpcaoMensalDAO::SetUltimaCompetencia(const QString &CompetenciaID)
 {
     gravarOpcao(u"UPDATE opcao_mensal SET ultima_competencia_mensal_id = :pUltima_competencia_mensal_id where id = 1"_s,
-                u"pUltima_competencia_mensal_id"_s, CompetenciaID, u"gravar a última competência mensal aberta"_s);
+                u"pUltima_competencia_mensal_id"_s,
+                CompetenciaID,
+                u"gravar a última competência mensal aberta"_s);
 }
 
 bool TOpcaoMensalDAO::Exists(int id)
@@ -59,12 +62,14 @@ void TOpcaoMensalDAO::InsertDefault()
 
 void TOpcaoMensalDAO::SetUltimaPasta(const QString &pasta)
 {
-    gravarOpcao(u"UPDATE opcao_mensal SET pasta_xml = :ppasta_xml WHERE id = 1"_s, u"ppasta_xml"_s, pasta,
+    gravarOpcao(u"UPDATE opcao_mensal SET pasta_xml = :ppasta_xml WHERE id = 1"_s,
+                u"ppasta_xml"_s,
+                pasta,
                 u"gravar a pasta dos arquivos XML"_s);
 }
 
 QString TOpcaoMensalDAO::GetUltimaPasta()
 {
-    return lerOpcao(u"SELECT pasta_xml FROM opcao_mensal WHERE id = 1"_s, u"pasta_xml"_s,
-                    u"ler a pasta dos arquivos XML"_s);
+    return lerOpcao(
+        u"SELECT pasta_xml FROM opcao_mensal WHERE id = 1"_s, u"pasta_xml"_s, u"ler a pasta dos arquivos XML"_s);
 }

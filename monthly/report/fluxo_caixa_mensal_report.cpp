@@ -7,7 +7,8 @@
 using namespace Qt::StringLiterals;
 
 TFluxoCaixaMensalReport::TFluxoCaixaMensalReport()
-    : TRelatorioMensal(Titulo(), u"Fluxo_Caixa_Mensal"_s,
+    : TRelatorioMensal(Titulo(),
+                       u"Fluxo_Caixa_Mensal"_s,
                        u"SELECT * FROM fluxo_caixa_mensal WHERE competencia_mensal_id = :pcompetencia_mensal_id"
                        " ORDER BY codigo"_s,
                        u"ler o fluxo de caixa mensal"_s)

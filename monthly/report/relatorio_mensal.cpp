@@ -6,7 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
-TRelatorioMensal::TRelatorioMensal(const QString &titulo, const QString &prefixo, const QString &sql,
+TRelatorioMensal::TRelatorioMensal(const QString &titulo,
+                                   const QString &prefixo,
+                                   const QString &sql,
                                    const QString &finalidade)
     : frxReport(u"frxReport"_s, QPageLayout::Portrait, TRptHeaderLayout::Base, {}), m_prefixo(prefixo)
 {
@@ -26,6 +28,7 @@ TKVReportDocument TRelatorioMensal::Documento(const QDateTime &now) const
     d.Page.MarginsMm = QMarginsF(10, 10, 10, 10);
     d.Header.Frame = true;
     d.Header.Lines = {
+        // clang-format off
         {QString(), var(RptVarMensal::ReportTitle), u"Páginas [Page#] de [TotalPages#]"_s, true, 9},
         {QString(), var(RptVarMensal::NomeOperadora), now.toString(u"HH:mm:ss"_s), true, 8},
         {QString(),
@@ -34,6 +37,7 @@ TKVReportDocument TRelatorioMensal::Documento(const QDateTime &now) const
          now.toString(u"dd/MM/yyyy"_s), false, 8},
         {var(RptVarMensal::NomeAplicativo) + u"    Versão: "_s + var(RptVarMensal::VersaoAplicativo), QString(),
          QString(), false, 8},
+        // clang-format on
     };
     d.AddPart().Items.push_back(Corpo());
     return d;

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-TProgressoMensal::TProgressoMensal(TSubject &operacao, const QString &titulo, const QString &texto,
-                                   const QString &globalText, bool animado)
+TProgressoMensal::TProgressoMensal(
+    TSubject &operacao, const QString &titulo, const QString &texto, const QString &globalText, bool animado)
     : m_operacao(operacao)
 {
     m_janela.TitleText = titulo;

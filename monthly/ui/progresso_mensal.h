@@ -7,7 +7,10 @@ class TProgressoMensal {
 public:
     // A global bar with globalText when it is not empty; an animation instead of the
     // step bar when animado.
-    TProgressoMensal(TSubject &operacao, const QString &titulo, const QString &texto, const QString &globalText,
+    TProgressoMensal(TSubject &operacao,
+                     const QString &titulo,
+                     const QString &texto,
+                     const QString &globalText,
                      bool animado = false);
     ~TProgressoMensal();
     TProgressoMensal(const TProgressoMensal &) = delete;

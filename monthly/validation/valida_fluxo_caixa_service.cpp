@@ -26,7 +26,9 @@ void TValidaFluxoCaixaService::caixaLiquido()
     // Account 121 of the trial balance the run read.
     const TContaMensalLida *conta121 = m_validaCore->Balancete().Conta(u"121"_s);
     if (!conta121) {
-        m_validaCore->AdicionarErro(Quadro, u"FLC001"_s, u"A conta 121 não consta no Balancete"_s,
+        m_validaCore->AdicionarErro(Quadro,
+                                    u"FLC001"_s,
+                                    u"A conta 121 não consta no Balancete"_s,
                                     u"A Conta "_s + aspas + u"121"_s + aspas +
                                         u" não foi encontrada no Balancete da Competência "_s + aspas +
                                         info.m_competenciaMasked + aspas);
@@ -40,7 +42,9 @@ void TValidaFluxoCaixaService::caixaLiquido()
     if (caixa == saldo)
         return;
     m_validaCore->AdicionarErro(
-        Quadro, u"FLC002"_s, u"Caixa Líquido informado diverge do Balancete"_s,
+        Quadro,
+        u"FLC002"_s,
+        u"Caixa Líquido informado diverge do Balancete"_s,
         u"Caixa Líquido Informado no Quadro Fluxo de Caixa diverge do valor informado no Balancete:\\nQuadro Fluxo de "
         "Caixa = "_s +
             fmtFluxo(caixa) + u"\r\n"_s + u"Balancete = "_s + fmtFluxo(saldo) + u"\\nDiferença = "_s +
@@ -60,7 +64,9 @@ void TValidaFluxoCaixaService::sinaisDasLinhas()
         const QString sinal = descricao.contains(u"(-)"_s) ? u"-"_s : u"+"_s;
         const TKVCurrency valor = QuadroValor::FromField(q->FieldByName(u"valor"_s));
         if ((sinal == u"-"_s && valor > TKVCurrency()) || (sinal == u"+"_s && valor < TKVCurrency()))
-            m_validaCore->AdicionarErro(Quadro, u"FLC004"_s, u"Valor com sinal invertido"_s,
+            m_validaCore->AdicionarErro(Quadro,
+                                        u"FLC004"_s,
+                                        u"Valor com sinal invertido"_s,
                                         u"O código "_s + q->FieldByName(u"codigo"_s).toString() + u" ("_s + descricao +
                                             u") deveria \""_s + sinal + u"\", está divergente."_s + u"\\nValor = "_s +
                                             fmtFluxo(valor));

@@ -75,7 +75,8 @@ void TValidaMensalBalanceteService::saldosMesAnterior()
     const QString &cur = info.m_competenciaMasked;
     const QString &prev = info.m_competenciaAnteriorMasked;
     if (info.m_competencia == TCompetenciaMensalDAO::PrimeiraCompetencia()) {
-        aviso(u"BLC001"_s, u"Competência Inicial do DIOPS Mensal"_s,
+        aviso(u"BLC001"_s,
+              u"Competência Inicial do DIOPS Mensal"_s,
               u"A Competência "_s + cur +
                   u" é a primeira a ser entregue do DIOPS Mensal, portanto não haverá validação com os Saldos Finais e "
                   "Iniciais da Competência Mensal anterior "_s +
@@ -85,16 +86,21 @@ void TValidaMensalBalanceteService::saldosMesAnterior()
         return;
     }
     if (!info.m_existeCompetenciaAnterior) {
-        aviso(u"BLC002"_s, u"Competência Mensal Anterior não Cadastrada"_s,
+        aviso(u"BLC002"_s,
+              u"Competência Mensal Anterior não Cadastrada"_s,
               u"A Competência Mensal anterior "_s + prev +
                   u" não está cadastrada, portanto não é possível comparar os Saldos Finais e Iniciais entre as "
                   "Competências Mensais"_s);
         return;
     }
     compararSaldos(ValidaMensalLeitura::SaldosFinaisDoMes(info.m_competenciaIDAnterior, balancete()),
-                   {u"BLC003"_s, u"Conta não existe na Competência Mensal Anterior"_s, u"Competência Anterior "_s,
-                    u"BLC004"_s, u"Conta com Saldo Final e Inicial divergentes entre Competências Mensais"_s,
-                    u"Mensal"_s, prev});
+                   {u"BLC003"_s,
+                    u"Conta não existe na Competência Mensal Anterior"_s,
+                    u"Competência Anterior "_s,
+                    u"BLC004"_s,
+                    u"Conta com Saldo Final e Inicial divergentes entre Competências Mensais"_s,
+                    u"Mensal"_s,
+                    prev});
 }
 
 void TValidaMensalBalanceteService::saldosTrimestreAnterior()
@@ -104,7 +110,8 @@ void TValidaMensalBalanceteService::saldosTrimestreAnterior()
         return;
     const QString &qtr = info.m_competenciaTrimestralAnteriorMasked;
     if (!info.m_existeCompetenciaTrimestralAnterior) {
-        aviso(u"BLC005"_s, u"Competência Trimestral Anterior não cadastrada"_s,
+        aviso(u"BLC005"_s,
+              u"Competência Trimestral Anterior não cadastrada"_s,
               u"A Competência Trimestral anterior "_s + qtr +
                   u" não está cadastrada, portanto não é possível comparar os Saldos Finais e Iniciais entre "
                   "Competências Mensal x Trimestral"_s);
@@ -113,9 +120,13 @@ void TValidaMensalBalanceteService::saldosTrimestreAnterior()
     // The quarterly trial balance of the operator whose registration begins the period id.
     compararSaldos(
         ValidaMensalLeitura::SaldosFinaisDoTrimestre(id().left(6), info.m_competenciaTrimestralAnterior, balancete()),
-        {u"BLC006"_s, u"Conta não existe na Competência Trimestral Anterior"_s, u"Competência Trimestral Anterior "_s,
-         u"BLC007"_s, u"Conta com Saldo Final e Inicial divergentes entre Competência Mensal x Trimestral"_s,
-         u"Trimestral"_s, qtr});
+        {u"BLC006"_s,
+         u"Conta não existe na Competência Trimestral Anterior"_s,
+         u"Competência Trimestral Anterior "_s,
+         u"BLC007"_s,
+         u"Conta com Saldo Final e Inicial divergentes entre Competência Mensal x Trimestral"_s,
+         u"Trimestral"_s,
+         qtr});
 }
 
 void TValidaMensalBalanceteService::compararSaldos(const TSaldosFinaisLidos &anteriores, const TComparacao &c)
@@ -131,11 +142,13 @@ void TValidaMensalBalanceteService::compararSaldos(const TSaldosFinaisLidos &ant
         const std::optional<TKVCurrency> &saldoFinal = anteriores[size_t(i)];
         const TKVCurrency inicial = *conta.SaldoInicial;
         if (!saldoFinal)
-            erro(c.codigoAusente, c.tituloAusente,
+            erro(c.codigoAusente,
+                 c.tituloAusente,
                  u"A Conta "_s + contaDe(conta) + u" não existe na "_s + c.anterior + c.rotulo + QuebraAchadoBalancete +
                      u"Saldo inicial: "_s + fmtBalancete(inicial));
         else if (*saldoFinal != inicial)
-            erro(c.codigoDivergente, c.tituloDivergente,
+            erro(c.codigoDivergente,
+                 c.tituloDivergente,
                  u"A conta "_s + contaDe(conta) +
                      u" está com Saldo Final e Inicial divergentes entre as Competências Mensal x "_s + c.tipo +
                      u": "_s + QuebraAchadoBalancete + c.rotulo + u" (saldo final)="_s + fmtBalancete(*saldoFinal) +
@@ -147,7 +160,8 @@ void TValidaMensalBalanceteService::contasZeradas()
 {
     for (const TContaMensalLida &c : balancete().Contas())
         if (igualAZero(c.SaldoInicial) && igualAZero(c.Debito) && igualAZero(c.Credito) && igualAZero(c.SaldoFinal))
-            aviso(u"BLC008"_s, u"Conta com saldo 0"_s,
+            aviso(u"BLC008"_s,
+                  u"Conta com saldo 0"_s,
                   u"A Conta "_s + contaDe(c) + u" está com saldo 0, verifique se o Saldo está correto."_s);
 }
 
@@ -158,7 +172,8 @@ void TValidaMensalBalanceteService::resultadoAbertoEmJaneiro()
     // The group accounts themselves, not their sub-accounts.
     for (const TContaMensalLida &c : balancete().Contas())
         if (contaEntre(c, {"3"_L1, "4"_L1, "6"_L1, "7"_L1}) && diferenteDeZero(c.SaldoInicial))
-            erro(u"BLC009"_s, u"Conta com saldo inicial diferente de 0"_s,
+            erro(u"BLC009"_s,
+                 u"Conta com saldo inicial diferente de 0"_s,
                  u"O saldo Inicial da conta "_s + contaDe(c) + u" está diferente de 0."_s + QuebraAchadoBalancete +
                      u"Para o mês 1, as contas do grupo 3, 4, 6 e 7 devem ter saldo inicial igual a 0."_s +
                      QuebraAchadoBalancete + u"Saldo Inicial = "_s + fmtBalancete(*c.SaldoInicial));
@@ -168,7 +183,8 @@ void TValidaMensalBalanceteService::receitaDespesaPositivas()
 {
     for (const TContaMensalLida &c : balancete().Contas())
         if (contaEntre(c, {"3"_L1, "4"_L1}) && c.SaldoFinal && *c.SaldoFinal <= TKVCurrency())
-            erro(u"BLC010"_s, u"As contas 3 e 4 devem ter Saldo Final maior que 0"_s,
+            erro(u"BLC010"_s,
+                 u"As contas 3 e 4 devem ter Saldo Final maior que 0"_s,
                  u"O saldo final da conta "_s + contaDe(c) + u" está igual a 0."_s + QuebraAchadoBalancete +
                      u"Saldo Final = "_s + fmtBalancete(*c.SaldoFinal));
 }
@@ -181,7 +197,8 @@ void TValidaMensalBalanceteService::conta1319()
     const TContaMensalLida *c = balancete().Conta(u"1319"_s);
     if (!c || !(diferenteDeZero(c->SaldoInicial) || diferenteDeZero(c->SaldoFinal)))
         return;
-    erro(u"BLC010"_s, u"Movimento indevido na conta 1319"_s,
+    erro(u"BLC010"_s,
+         u"Movimento indevido na conta 1319"_s,
          u"Você tem movimento na conta "_s + contaDe(*c) +
              u" que é exclusiva para Cooperativas. Sua Modalidade na Competência está definida como "_s +
              info.m_modalidadeId + u"."_s + QuebraAchadoBalancete + u"Saldo Inicial = "_s +
@@ -202,7 +219,8 @@ void TValidaMensalBalanceteService::ativoPassivo()
     if (fmtBalancete(ativo) == fmtBalancete(passivo))
         return;
     if (m_validaCore->CompetenciaInfo().m_mes == u"12"_s) {
-        erro(u"BLC012"_s, u"Saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no Mês 12"_s,
+        erro(u"BLC012"_s,
+             u"Saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no Mês 12"_s,
              u"O Saldo final do Ativo está divergente do Saldo Final do Passivo."_s + QuebraAchadoBalancete +
                  u"Saldo final Ativo  = "_s + fmtBalancete(ativo) + QuebraAchadoBalancete +
                  u"Saldo final Passivo = "_s + fmtBalancete(passivo));
@@ -214,7 +232,8 @@ void TValidaMensalBalanceteService::ativoPassivo()
     const TKVCurrency r = passivo + receita - despesa - resultado;
     if (fmtBalancete(ativo) == fmtBalancete(r))
         return;
-    erro(u"BLC013"_s, u"A validação do Balancete não está correta (1 = 2 + 3 - 4 - 61)"_s,
+    erro(u"BLC013"_s,
+         u"A validação do Balancete não está correta (1 = 2 + 3 - 4 - 61)"_s,
          u"O Saldo final do Ativo está divergente do Saldo Final do Passivo."_s + QuebraAchadoBalancete +
              u"Total Ativo (1) = "_s + fmtBalancete(ativo) + QuebraAchadoBalancete + u"Total Passivo (2) = "_s +
              fmtBalancete(passivo) + QuebraAchadoBalancete + u"Total Receita (3) = "_s + fmtBalancete(receita) +
@@ -238,7 +257,8 @@ void TValidaMensalBalanceteService::sinaisDoPlano()
             ponto->Release();
     }
     if (!semPlano.isEmpty()) {
-        aviso(u"BLC014"_s, u"Plano de Contas não instalado"_s,
+        aviso(u"BLC014"_s,
+              u"Plano de Contas não instalado"_s,
               u"Os sinais das contas não puderam ser conferidos com o Plano de Contas Padrão da ANS. "_s + semPlano);
         return;
     }
@@ -306,7 +326,8 @@ void TValidaMensalBalanceteService::sinaisDoPlano()
         const QString esperado = doPlano->trimmed();
         const TKVCurrency saldoFinal = *linha.SaldoFinal;
         if ((esperado == u"-"_s && saldoFinal > TKVCurrency()) || (esperado == u"+"_s && saldoFinal < TKVCurrency()))
-            erro(u"BLC014"_s, u"Conta com sinal divergente do Plano de Contas"_s,
+            erro(u"BLC014"_s,
+                 u"Conta com sinal divergente do Plano de Contas"_s,
                  u"O Saldo Final da Conta "_s + conta + u" ("_s + linha.Descricao + u") "_s + QuebraAchadoBalancete +
                      u"deveria ser "_s + AspasBalancete + esperado + AspasBalancete + u",  está divergente."_s +
                      u"Saldo Final = "_s + fmtBalancete(saldoFinal));
@@ -328,7 +349,8 @@ void TValidaMensalBalanceteService::resultadoDoPeriodo()
     const TKVCurrency r61 = movimento(u"61"_s, true);
     const TKVCurrency r = receita - despesa - r61;
     if (r.IsZero())
-        aviso(u"BLC015"_s, u"Resultado do Período"_s,
+        aviso(u"BLC015"_s,
+              u"Resultado do Período"_s,
               u"O Resultado do período (3 - 4 - 61) tem que ser diferente de 0"_s + QuebraAchadoBalancete +
                   u"Resultado Calculado = "_s + fmtBalancete(r));
 }
@@ -342,13 +364,15 @@ void TValidaMensalBalanceteService::contasDeCompensacao()
     const TKVCurrency inicial19 = valorDe(ativo->SaldoInicial), inicial29 = valorDe(passivo->SaldoInicial);
     const TKVCurrency final19 = valorDe(ativo->SaldoFinal), final29 = valorDe(passivo->SaldoFinal);
     if (inicial19 != inicial29)
-        erro(u"BLC016"_s, u"Saldo Inicial da 19 tem que igual da 29"_s,
+        erro(u"BLC016"_s,
+             u"Saldo Inicial da 19 tem que igual da 29"_s,
              QuebraAchadoBalancete +
                  u"O Saldo Inicial da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."_s +
                  QuebraAchadoBalancete + u"Saldo Inicial (19) = "_s + fmtBalancete(inicial19) + QuebraAchadoBalancete +
                  u"Saldo Inicial (29) = "_s + fmtBalancete(inicial29));
     if (final19 != final29)
-        erro(u"BLC016"_s, u"Saldo Final da 19 tem que igual da 29"_s,
+        erro(u"BLC016"_s,
+             u"Saldo Final da 19 tem que igual da 29"_s,
              QuebraAchadoBalancete +
                  u"O Saldo Final da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."_s +
                  QuebraAchadoBalancete + u"Saldo Final (19) = "_s + fmtBalancete(final19) + QuebraAchadoBalancete +

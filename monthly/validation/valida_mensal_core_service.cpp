@@ -84,8 +84,11 @@ const TBalanceteMensalLido &TValidaMensalCoreService::Balancete()
     return *m_balancete;
 }
 
-void TValidaMensalCoreService::adicionar(const QString &Tipo, const QString &Quadro, const QString &CodigoErro,
-                                         const QString &Descricao, const QString &Detalhe)
+void TValidaMensalCoreService::adicionar(const QString &Tipo,
+                                         const QString &Quadro,
+                                         const QString &CodigoErro,
+                                         const QString &Descricao,
+                                         const QString &Detalhe)
 {
     TValidaItemEntity item = TValidaItemEntity::New();
     item.Fvalida_id = m_competenciaInfo.m_competenciaMensalID;
@@ -102,14 +105,18 @@ void TValidaMensalCoreService::adicionar(const QString &Tipo, const QString &Qua
         ++m_totalErrors;
 }
 
-void TValidaMensalCoreService::AdicionarErro(const QString &Quadro, const QString &CodigoErro, const QString &Descricao,
+void TValidaMensalCoreService::AdicionarErro(const QString &Quadro,
+                                             const QString &CodigoErro,
+                                             const QString &Descricao,
                                              const QString &Detalhe)
 {
     adicionar(TipoErro, Quadro, CodigoErro, Descricao, Detalhe);
 }
 
-void TValidaMensalCoreService::AdicionarAviso(const QString &Quadro, const QString &CodigoErro,
-                                              const QString &Descricao, const QString &Detalhe)
+void TValidaMensalCoreService::AdicionarAviso(const QString &Quadro,
+                                              const QString &CodigoErro,
+                                              const QString &Descricao,
+                                              const QString &Detalhe)
 {
     adicionar(TipoAviso, Quadro, CodigoErro, Descricao, Detalhe);
 }

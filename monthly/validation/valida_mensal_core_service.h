@@ -49,10 +49,10 @@ public:
     void PrepararValidacao(const QString &CompetenciaMensalID);
     void CarregarDadosCompetencia(const QString &CompetenciaMensalID);
     // The finding is stored at once (its "\n" markers as CR LF) and counted.
-    void AdicionarErro(const QString &Quadro, const QString &CodigoErro, const QString &Descricao,
-                       const QString &Detalhe);
-    void AdicionarAviso(const QString &Quadro, const QString &CodigoErro, const QString &Descricao,
-                        const QString &Detalhe);
+    void
+    AdicionarErro(const QString &Quadro, const QString &CodigoErro, const QString &Descricao, const QString &Detalhe);
+    void
+    AdicionarAviso(const QString &Quadro, const QString &CodigoErro, const QString &Descricao, const QString &Detalhe);
     // Brazilian text with the mask's decimals and thousands marks ("###,###,###,##0.00"
     // when blank): 1234.5 gives 1.234,50. A value the general format writes with an
     // exponent (a floating-point remainder such as 1E-7) counts as 0.
@@ -74,7 +74,10 @@ public:
     static QString TrimestreAnterior(const QString &Ano, const QString &Mes);
 
 private:
-    void adicionar(const QString &Tipo, const QString &Quadro, const QString &CodigoErro, const QString &Descricao,
+    void adicionar(const QString &Tipo,
+                   const QString &Quadro,
+                   const QString &CodigoErro,
+                   const QString &Descricao,
                    const QString &Detalhe);
 
     TCompetenciaInfoDTO m_competenciaInfo;

@@ -54,8 +54,8 @@ TSaldosFinaisLidos SaldosFinaisDoMes(const QString &CompetenciaMensalID, const T
     return saldosFinais(*q, u"ler os saldos finais do mês anterior"_s, balancete);
 }
 
-TSaldosFinaisLidos SaldosFinaisDoTrimestre(const QString &id_operadora, const QString &id_trimestre,
-                                           const TBalanceteMensalLido &balancete)
+TSaldosFinaisLidos
+SaldosFinaisDoTrimestre(const QString &id_operadora, const QString &id_trimestre, const TBalanceteMensalLido &balancete)
 {
     TKVQueryPtr q = leitura(u"SELECT id_conta, saldo_final FROM balancete"
                             " WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre"_s);
@@ -64,8 +64,8 @@ TSaldosFinaisLidos SaldosFinaisDoTrimestre(const QString &id_operadora, const QS
     return saldosFinais(*q, u"ler os saldos finais do balancete trimestral"_s, balancete);
 }
 
-TSinaisLidos SinaisDoPlano(const QString &PlanoContaID, const TBalanceteMensalLido &balancete,
-                           const QSet<QString> &primeirosDe)
+TSinaisLidos
+SinaisDoPlano(const QString &PlanoContaID, const TBalanceteMensalLido &balancete, const QSet<QString> &primeirosDe)
 {
     TKVQueryPtr q = leitura(u"SELECT id_conta, sinal FROM PlanoContaEstrutura WHERE PlanoContaID = :pPlanoContaID"_s);
     q->SetParam(u"pPlanoContaID"_s, PlanoContaID);
@@ -98,8 +98,12 @@ TBalanceteMensalLido TBalanceteMensalLido::Ler(const QString &CompetenciaMensalI
     q->Open(u"ler o balancete mensal"_s);
     TBalanceteMensalLido lido;
     for (; !q->Eof(); q->Next()) {
-        lido.m_contas.append({q->FieldValue(0).toString(), q->FieldValue(1).toString(), valorLido(q->FieldValue(2)),
-                              valorLido(q->FieldValue(3)), valorLido(q->FieldValue(4)), valorLido(q->FieldValue(5))});
+        lido.m_contas.append({q->FieldValue(0).toString(),
+                              q->FieldValue(1).toString(),
+                              valorLido(q->FieldValue(2)),
+                              valorLido(q->FieldValue(3)),
+                              valorLido(q->FieldValue(4)),
+                              valorLido(q->FieldValue(5))});
         lido.m_indice.insert(ValidaMensalLeitura::ChaveConta(lido.m_contas.back().Conta), lido.m_contas.size() - 1);
     }
     return lido;

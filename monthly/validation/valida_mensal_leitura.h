@@ -55,7 +55,8 @@ QString ChaveConta(const QString &conta);
 // The closing balances of a monthly period's trial balance, for the rows of balancete.
 TSaldosFinaisLidos SaldosFinaisDoMes(const QString &CompetenciaMensalID, const TBalanceteMensalLido &balancete);
 // The closing balances of an operator's quarterly trial balance, for the rows of balancete.
-TSaldosFinaisLidos SaldosFinaisDoTrimestre(const QString &id_operadora, const QString &id_trimestre,
+TSaldosFinaisLidos SaldosFinaisDoTrimestre(const QString &id_operadora,
+                                           const QString &id_trimestre,
                                            const TBalanceteMensalLido &balancete);
 // The signs of a chart's accounts as stored, in the order the chart gives them (a chart
 // may list an account twice).
@@ -66,7 +67,7 @@ struct TSinaisLidos {
     // For each account asked for (by ChaveConta) that the chart lists, its first sign.
     QHash<QString, QString> Primeiros;
 };
-TSinaisLidos SinaisDoPlano(const QString &PlanoContaID, const TBalanceteMensalLido &balancete,
-                           const QSet<QString> &primeirosDe);
+TSinaisLidos
+SinaisDoPlano(const QString &PlanoContaID, const TBalanceteMensalLido &balancete, const QSet<QString> &primeirosDe);
 
 } // namespace ValidaMensalLeitura

@@ -50,9 +50,12 @@ void TValidaReport::abrir()
 TKVReportTable TValidaReport::Corpo() const
 {
     TKVReportTable tabela;
-    tabela.Columns = {TKVReportColumn::Picture(u"Tipo"_s, 0.6, 9),    TKVReportColumn::Text(u"Quadro"_s, 1.5, true),
-                      TKVReportColumn::Text(u"Erro"_s, 0.9),          TKVReportColumn::Text(u"Descrição"_s, 3, true),
-                      TKVReportColumn::Text(u"Detalhe"_s, 5.5, true), TKVReportColumn::Text(u"Status"_s, 1)};
+    tabela.Columns = {TKVReportColumn::Picture(u"Tipo"_s, 0.6, 9),
+                      TKVReportColumn::Text(u"Quadro"_s, 1.5, true),
+                      TKVReportColumn::Text(u"Erro"_s, 0.9),
+                      TKVReportColumn::Text(u"Descrição"_s, 3, true),
+                      TKVReportColumn::Text(u"Detalhe"_s, 5.5, true),
+                      TKVReportColumn::Text(u"Status"_s, 1)};
     for (int r = 0; r < qryMain.RecordCount(); ++r) {
         const QString tipo = qryMain.Text(r, u"tipo"_s).trimmed();
         QVariant figura;
@@ -61,7 +64,9 @@ TKVReportTable TValidaReport::Corpo() const
         else if (tipo == u"A"_s)
             figura = ImagemAviso();
         const QString status = qryMain.Text(r, u"status"_s).trimmed();
-        tabela.AddRow({figura, qryMain.Text(r, u"quadro"_s), qryMain.Text(r, u"codigo_erro"_s),
+        tabela.AddRow({figura,
+                       qryMain.Text(r, u"quadro"_s),
+                       qryMain.Text(r, u"codigo_erro"_s),
                        qryMain.Text(r, u"descricao"_s),
                        QString(qryMain.Text(r, u"detalhe"_s)).replace(u"\r\n"_s, u"\n"_s),
                        status == u"P"_s   ? u"Pendente"_s

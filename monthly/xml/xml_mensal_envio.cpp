@@ -34,14 +34,17 @@ TZQRemetenteEnvio Remetente(const QString &CompetenciaMensalID)
     return remetente;
 }
 
-TZQEnviaDIOPSRequest PreencherRequest(const QString &CompetenciaMensalID, const QString &ArquivoXML,
-                                      const QString &ConteudoXML, const QString &PastaRecibo, const QString &SenhaANS)
+TZQEnviaDIOPSRequest PreencherRequest(const QString &CompetenciaMensalID,
+                                      const QString &ArquivoXML,
+                                      const QString &ConteudoXML,
+                                      const QString &PastaRecibo,
+                                      const QString &SenhaANS)
 {
     TZQPedidoEnvio pedido;
     pedido.TipoXML = XMLMensal;
     pedido.PastaRecibo = PastaRecibo;
-    return TZQEnvioXML::Request(pedido, Remetente(CompetenciaMensalID), {ArquivoXML, ConteudoXML, {}},
-                                KVString::Trim(SenhaANS));
+    return TZQEnvioXML::Request(
+        pedido, Remetente(CompetenciaMensalID), {ArquivoXML, ConteudoXML, {}}, KVString::Trim(SenhaANS));
 }
 
 QString DescricaoJava(const TZQEnviaDIOPSJava &java, bool &utilizavel)

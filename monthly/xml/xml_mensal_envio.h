@@ -19,8 +19,11 @@ TZQRemetenteEnvio Remetente(const QString &CompetenciaMensalID);
 
 // The request of one send of the period: kind XMLMensal, the period's sender (above),
 // the proxy of the options row (its password decoded), the password trimmed.
-TZQEnviaDIOPSRequest PreencherRequest(const QString &CompetenciaMensalID, const QString &ArquivoXML,
-                                      const QString &ConteudoXML, const QString &PastaRecibo, const QString &SenhaANS);
+TZQEnviaDIOPSRequest PreencherRequest(const QString &CompetenciaMensalID,
+                                      const QString &ArquivoXML,
+                                      const QString &ConteudoXML,
+                                      const QString &PastaRecibo,
+                                      const QString &SenhaANS);
 
 // The runtime and version of the Java route, or why it cannot be used; utilizavel tells which.
 QString DescricaoJava(const TZQEnviaDIOPSJava &java, bool &utilizavel);

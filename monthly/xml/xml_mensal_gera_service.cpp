@@ -57,7 +57,8 @@ QString mensalColuna(const TKVQuery &q, const QString &nome)
 
 } // namespace
 
-TXmlMensalGeraService::TXmlMensalGeraService(const QString &CompetenciaMensalID, const QString &PastaSalvar,
+TXmlMensalGeraService::TXmlMensalGeraService(const QString &CompetenciaMensalID,
+                                             const QString &PastaSalvar,
                                              std::function<QDateTime()> relogio)
     : m_competenciaMensalID(CompetenciaMensalID), m_registroANS(CompetenciaMensalID.left(6)),
       m_competencia(CompetenciaMensalID.mid(6, 6)), m_pastaSalvar(KVString::Trim(PastaSalvar)),
@@ -83,11 +84,15 @@ QString TXmlMensalGeraService::CabecalhoSchema(const QString &namespaceFinanceir
 {
     const QString local = u"http://"_s + host + u"/padroes/diops/2024_Mensal/schemas"_s;
     return u"<diops xmlns=\"%1\" xmlns:xsi=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(
-        TXMLEscape::Attribute(namespaceFinanceiro), kMensalXsi, TXMLEscape::Attribute(local),
+        TXMLEscape::Attribute(namespaceFinanceiro),
+        kMensalXsi,
+        TXMLEscape::Attribute(local),
         u"Diops2024_Mensal.xsd"_s);
 }
 
-QString TXmlMensalGeraService::NomeArquivo(const QString &pasta, const QString &registro, const QString &competencia,
+QString TXmlMensalGeraService::NomeArquivo(const QString &pasta,
+                                           const QString &registro,
+                                           const QString &competencia,
                                            const QDateTime &momento)
 {
     return QDir(pasta).filePath(u"XM"_s + registro + u"_"_s + competencia + u"_"_s +

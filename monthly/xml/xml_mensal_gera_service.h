@@ -18,7 +18,8 @@ class TXmlMensalGeraService {
 public:
     // The clock gives the moment the file name is built from (the current time unless a
     // test sets one). An empty folder is the user's data folder.
-    TXmlMensalGeraService(const QString &CompetenciaMensalID, const QString &PastaSalvar,
+    TXmlMensalGeraService(const QString &CompetenciaMensalID,
+                          const QString &PastaSalvar,
                           std::function<QDateTime()> relogio = {});
     ~TXmlMensalGeraService();
     TXmlMensalGeraService(const TXmlMensalGeraService &) = delete;
@@ -45,8 +46,8 @@ public:
     // The root start tag of the filing for the regulator's site host.
     static QString CabecalhoSchema(const QString &namespaceFinanceiro, const QString &host);
     // "XM<registro>_<yyyymm>_<yyyymmdd>_<hhmmss>.XML" in the folder.
-    static QString NomeArquivo(const QString &pasta, const QString &registro, const QString &competencia,
-                               const QDateTime &momento);
+    static QString
+    NomeArquivo(const QString &pasta, const QString &registro, const QString &competencia, const QDateTime &momento);
     // The folder used when none is given.
     static QString PastaPadrao();
 

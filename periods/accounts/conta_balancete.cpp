@@ -161,8 +161,8 @@ void TContaBalanceteInclusao::Gravar() const
             if (!R::ExisteNoBalancete(conta.left(tamanho)))
                 R::Inserir(conta.left(tamanho), descricao);
     }
-    R::Inserir(conta, conta.size() == 13 ? descricao12e13() : descricao9,
-               {saldo_anterior, debito, credito, saldo_final()});
+    R::Inserir(
+        conta, conta.size() == 13 ? descricao12e13() : descricao9, {saldo_anterior, debito, credito, saldo_final()});
     // Its synthetic accounts take its values in the same transaction.
     BalanceteTrimestral::AtualizarContasSinteticas(conta, {}, {}, {}, {});
     tx.Commit();

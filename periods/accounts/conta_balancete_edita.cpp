@@ -50,7 +50,8 @@ void TContaBalanceteEdicao::Gravar() const
     TKVQueryPtr upd = TBalanceteDAL::Consulta(
         u"update balancete set id_conta = :pid_conta, descricao = :pdescricao where id_operadora = :pid_operadora "
         u"and id_trimestre = :pid_trimestre and id_conta = :pid_conta_anterior"_s,
-        operadora, trimestre);
+        operadora,
+        trimestre);
     upd->SetParam(u"pid_conta"_s, conta);
     upd->SetParam(u"pdescricao"_s, descricao);
     upd->SetParam(u"pid_conta_anterior"_s, id_conta_anterior);
@@ -61,7 +62,8 @@ void TContaBalanceteEdicao::Gravar() const
             u"update balancete set id_conta = cast(:pnova as varchar(20)) || substring(id_conta from 10) where "
             u"id_operadora = :pid_operadora "
             u"and id_trimestre = :pid_trimestre and char_length(id_conta) > 9 and left(id_conta, 9) = :pantiga"_s,
-            operadora, trimestre);
+            operadora,
+            trimestre);
         filhas->SetParam(u"pnova"_s, conta);
         filhas->SetParam(u"pantiga"_s, id_conta_anterior);
         filhas->ExecSQL(u"mover as contas de produto da conta alterada"_s);

@@ -46,7 +46,9 @@ QString ErrosDigitosProduto(const QString &conta)
     return erros;
 }
 
-TKVCurrency SaldoFinal(const QString &conta, const TKVCurrency &saldoAnterior, const TKVCurrency &debito,
+TKVCurrency SaldoFinal(const QString &conta,
+                       const TKVCurrency &saldoAnterior,
+                       const TKVCurrency &debito,
                        const TKVCurrency &credito)
 {
     if (conta.startsWith(u'2') || conta.startsWith(u'3'))
@@ -89,7 +91,8 @@ void Inserir(const QString &conta, const QString &descricao, const TValores &val
         u"insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, debito, credito, "
         u"saldo_final) values (:pid_operadora, :pid_trimestre, :pid_conta, :pdescricao, :psaldo_anterior, :pdebito, "
         u":pcredito, :psaldo_final)"_s,
-        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+        QuadroValor::OperadoraAtual(),
+        QuadroValor::TrimestreAtual());
     q->SetParam(u"pid_conta"_s, conta);
     q->SetParam(u"pdescricao"_s, descricao);
     q->SetParam(u"psaldo_anterior"_s, valores.SaldoAnterior.ToDecimalText(2));
@@ -103,7 +106,8 @@ TContasExistentes::TContasExistentes()
 {
     TKVQueryPtr q = TBalanceteDAL::Consulta(
         u"select id_conta from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+        QuadroValor::OperadoraAtual(),
+        QuadroValor::TrimestreAtual());
     q->Open(u"ler as contas do balancete"_s);
     for (; !q->Eof(); q->Next())
         m_contas.insert(q->FieldValue(0).toString().trimmed());

@@ -18,7 +18,9 @@ bool EGrupoProduto(const QString &conta);
 // empty when the digits from the 10th that the code has are valid.
 QString ErrosDigitosProduto(const QString &conta);
 // Opening balance plus debit less credit; groups 2 and 3 the other way round.
-TKVCurrency SaldoFinal(const QString &conta, const TKVCurrency &saldoAnterior, const TKVCurrency &debito,
+TKVCurrency SaldoFinal(const QString &conta,
+                       const TKVCurrency &saldoAnterior,
+                       const TKVCurrency &debito,
                        const TKVCurrency &credito);
 
 // The current quarter's trial balance has the account.

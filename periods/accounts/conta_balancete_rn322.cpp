@@ -18,7 +18,8 @@ void somarNaContaRN322(const QString &conta, const TLinhaBalancete &valores, int
         u":pd, "
         u"credito = coalesce(credito, 0) + :pc, saldo_final = coalesce(saldo_final, 0) + :psf where id_operadora = "
         u":pid_operadora and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
-        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+        QuadroValor::OperadoraAtual(),
+        QuadroValor::TrimestreAtual());
     q->SetParam(u"psa"_s, (valores.SaldoAnterior * sinal).ToDecimalText(2));
     q->SetParam(u"pd"_s, (valores.Debito * sinal).ToDecimalText(2));
     q->SetParam(u"pc"_s, (valores.Credito * sinal).ToDecimalText(2));
@@ -112,7 +113,8 @@ void TContaBalanceteRN322::Gravar() const
             u"update balancete set id_conta = left(id_conta, 6) || cast(:pdigito7 as varchar(1)) || "
             u"substring(id_conta from 8) where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
             u"and left(id_conta, 8) = :pid_conta_original"_s,
-            QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+            QuadroValor::OperadoraAtual(),
+            QuadroValor::TrimestreAtual());
         upd->SetParam(u"pdigito7"_s, digito7);
         upd->SetParam(u"pid_conta_original"_s, id_conta_original);
         upd->ExecSQL(u"alterar o 7º dígito da conta"_s);

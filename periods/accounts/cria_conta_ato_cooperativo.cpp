@@ -45,7 +45,8 @@ void TCriaContaAtoCooperativo::ExcluirContasDosGrupos()
         u"delete from balancete where id_operadora = :pid_operadora and "
         u"id_trimestre = :pid_trimestre and char_length(id_conta) in (8, 9) and "_s +
             condicaoGrupos(u"id_conta"_s),
-        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+        QuadroValor::OperadoraAtual(),
+        QuadroValor::TrimestreAtual());
     bindGrupos(*q);
     q->ExecSQL(u"excluir as contas dos grupos"_s);
 }
@@ -130,11 +131,13 @@ bool TCriaContaAtoCooperativo::Executar(const QString &textoProgresso)
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Ocorreu um erro durante a criação das contas de Atos Cooperativos. "_s + u"\r\n"_s +
                                   QString::fromUtf8(e.what()),
-                              u"Erro"_s, KVMsg::IconStop);
+                              u"Erro"_s,
+                              KVMsg::IconStop);
         return false;
     }
     TFOLTRAUI::RecalcularSaldo(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
-    KVWindows::MessageBox(u"Criação das contas de Atos Cooperativos foi concluída com sucesso !"_s, u"Concluído"_s,
+    KVWindows::MessageBox(u"Criação das contas de Atos Cooperativos foi concluída com sucesso !"_s,
+                          u"Concluído"_s,
                           KVMsg::IconInformation);
     return true;
 }

@@ -176,7 +176,8 @@ int TCriaContaProduto::Criar()
                                                 u":pid_operadora and id_trimestre = :pid_trimestre and "
                                                 u"char_length(id_conta) = 9 and "_s +
                                                     kGruposProduto,
-                                                operadora, trimestre);
+                                                operadora,
+                                                trimestre);
         q->SetParam(u"pdescricao"_s, m_escolha.Descricao9.value(u"0"_s));
         q->ExecSQL(u"descrever as contas de 9 dígitos dos produtos"_s);
     }
@@ -185,7 +186,8 @@ int TCriaContaProduto::Criar()
     {
         TKVQueryPtr q = TBalanceteDAL::Consulta(u"select id_conta, descricao from balancete where id_operadora = "
                                                 u":pid_operadora and id_trimestre = :pid_trimestre order by id_conta"_s,
-                                                operadora, trimestre);
+                                                operadora,
+                                                trimestre);
         q->Open(u"ler as contas do balancete"_s);
         for (; !q->Eof(); q->Next()) {
             const QString conta = q->FieldValue(0).toString().trimmed();
@@ -211,11 +213,13 @@ int TCriaContaProduto::Criar()
                 for (const QString &c : d11)
                     for (const QString &dd : d1213) {
                         const QString conta = p + a + b + c + dd;
+                        // clang-format off
                         inserir(conta.left(9),
                                 nonos.isEmpty() ? descricoes.at(i) : m_escolha.Descricao9.value(a).trimmed());
                         inserir(conta.left(10), descricaoDoItem(itens10, b));
                         inserir(conta.left(11), descricaoDoItem(itens11, c));
                         inserir(conta, descricaoDoItem(itens1213, dd));
+                        // clang-format on
                     }
         info.Position = i + 1;
         NotifyObservers();
@@ -251,7 +255,7 @@ bool TCriaContaProduto::Executar()
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return false;
     }
-    KVWindows::MessageBox(u"Criação das contas de Produtos foi concluído com sucesso !"_s, u"Concluído"_s,
-                          KVMsg::IconInformation);
+    KVWindows::MessageBox(
+        u"Criação das contas de Produtos foi concluído com sucesso !"_s, u"Concluído"_s, KVMsg::IconInformation);
     return true;
 }

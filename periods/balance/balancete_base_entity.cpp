@@ -31,6 +31,7 @@ const TKVTableDescription &TBalanceteModel::Description()
         // The monthly trial balance shares this list: it names the account column
         // conta and the opening balance saldo_inicial.
         t.Fields = {
+            // clang-format off
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s},
             {u"id_conta"_s, F::ftString, 20, 0, u"Conta"_s, 16, u"Conta"_s},
@@ -42,6 +43,7 @@ const TKVTableDescription &TBalanceteModel::Description()
             {u"debito"_s, F::ftDecimal, 18, 2, u"Débito"_s, 18, u"Débito"_s, maskValor, false},
             {u"credito"_s, F::ftDecimal, 18, 2, u"Crédito"_s, 18, u"Crédito"_s, maskValor, false},
             {u"saldo_final"_s, F::ftDecimal, 18, 2, u"Saldo Final"_s, 18, u"Saldo Final"_s, maskValor, false},
+            // clang-format on
         };
         return t;
     }();

@@ -48,8 +48,8 @@ void bindContas(TKVQuery &q, const QStringList &contas)
 }
 
 // The sum of expression over the accounts of a list, batch by batch.
-TKVCurrency somarPorLotes(const QString &expressao, const QStringList &contas, const QString &trimestre,
-                          const QString &finalidade)
+TKVCurrency
+somarPorLotes(const QString &expressao, const QStringList &contas, const QString &trimestre, const QString &finalidade)
 {
     TKVCurrency total;
     for (qsizetype inicio = 0; inicio < contas.size(); inicio += TBalanceteDAL::TamanhoLote) {
@@ -57,7 +57,8 @@ TKVCurrency somarPorLotes(const QString &expressao, const QStringList &contas, c
         TKVQueryPtr q = TBalanceteDAL::Consulta(u"select sum("_s + expressao + u") as total from balancete where "_s +
                                                     kDaOperadoraETrimestre + u" and id_conta in "_s +
                                                     listaDeParametros(lote.size()),
-                                                QuadroValor::OperadoraAtual(), trimestre);
+                                                QuadroValor::OperadoraAtual(),
+                                                trimestre);
         bindContas(*q, lote);
         q->Open(finalidade);
         total += QuadroValor::FromField(q->FieldByName(u"total"_s));
@@ -98,8 +99,8 @@ void TBalanceteDAL::CorrigirNullNC(const QString &id_operadora, const QString &i
                             u")"_s;
         TBalanceteDAL::Consulta(set + u" and ( Coalesce("_s + coluna + u",0) = 0)"_s, id_operadora, id_trimestre)
             ->ExecSQL(u"zerar os valores vazios do balancete"_s);
-        TBalanceteDAL::Consulta(set + u" and ( position('E',Cast("_s + coluna + u" as varchar(15))) > 0)"_s,
-                                id_operadora, id_trimestre)
+        TBalanceteDAL::Consulta(
+            set + u" and ( position('E',Cast("_s + coluna + u" as varchar(15))) > 0)"_s, id_operadora, id_trimestre)
             ->ExecSQL(u"zerar os valores com expoente do balancete"_s);
     }
     tx.Commit();
@@ -121,7 +122,8 @@ bool TBalanceteDAL::VerificarContasSemMovimento()
         u"select count(id_conta) as QtdContas from Balancete where ("_s + kDaOperadoraETrimestre +
             u")"_s
             u" and (saldo_anterior = 0 and debito = 0 and credito = 0 and saldo_final = 0)"_s,
-        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+        QuadroValor::OperadoraAtual(),
+        QuadroValor::TrimestreAtual());
     q->Open(u"contar as contas sem movimento"_s);
     return q->FieldByName(u"QtdContas"_s).toInt() > 50;
 }
@@ -133,7 +135,8 @@ std::unique_ptr<TKVMemTable> TBalanceteDAL::GetDatasetComMovimento(const QString
         u"select * from balancete where "_s + kDaOperadoraETrimestre +
             u" and"_s
             u" (saldo_anterior <> 0 or debito <> 0 or credito <> 0 or saldo_final <> 0) order by id_conta"_s,
-        id_operadora, id_trimestre);
+        id_operadora,
+        id_trimestre);
     q->Open(u"ler as contas com movimento"_s);
     auto tabela = std::make_unique<TKVMemTable>();
     for (const QString &texto : {u"id_operadora"_s, u"id_trimestre"_s, u"id_conta"_s, u"descricao"_s})
@@ -161,15 +164,18 @@ void TBalanceteDAL::AtualizarTabelaFromDataSet(TKVDataSet &Dataset)
     TKVTransaction tx;
     TKVQueryPtr existe = TBalanceteDAL::Consulta(u"select id_conta from balancete where "_s + kDaOperadoraETrimestre +
                                                      u" and id_conta = :pid_conta"_s,
-                                                 operadora, trimestre);
+                                                 operadora,
+                                                 trimestre);
     TKVQueryPtr ins = TBalanceteDAL::Consulta(
         u"insert into balancete(id_operadora, id_trimestre, id_conta, descricao)"_s
         u"values(:pid_operadora, :pid_trimestre, :pid_conta, :pdescricao)"_s,
-        operadora, trimestre);
+        operadora,
+        trimestre);
     TKVQueryPtr upd = TBalanceteDAL::Consulta(
         u"update balancete set saldo_anterior = :psaldo_anterior, debito = :pdebito, credito = :pcredito, saldo_final = :psaldo_final"_s
         u"       where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
-        operadora, trimestre);
+        operadora,
+        trimestre);
     for (; !Dataset.Eof(); Dataset.Next()) {
         const QString conta = Dataset.FieldByName(u"id_conta"_s).toString();
         existe->SetParam(u"pid_conta"_s, conta);
@@ -246,8 +252,8 @@ TKVCurrency TBalanceteDAL::GetSFConta(const QStringList &contas, const QString &
 
 TKVCurrency TBalanceteDAL::GetSFMenosSI(const QString &contaID)
 {
-    return somarPorLotes(u"saldo_final - saldo_anterior"_s, {contaID}, QuadroValor::TrimestreAtual(),
-                         u"ler o movimento da conta"_s);
+    return somarPorLotes(
+        u"saldo_final - saldo_anterior"_s, {contaID}, QuadroValor::TrimestreAtual(), u"ler o movimento da conta"_s);
 }
 
 TKVCurrency TBalanceteDAL::GetSFMenosSI(const QStringList &slConta, const QString &competencia, bool salvar)
@@ -255,8 +261,8 @@ TKVCurrency TBalanceteDAL::GetSFMenosSI(const QStringList &slConta, const QStrin
     Q_UNUSED(salvar);
     if (slConta.isEmpty())
         return TKVCurrency();
-    return somarPorLotes(u"saldo_final - saldo_anterior"_s, slConta, trimestreOuAtual(competencia),
-                         u"somar o movimento das contas"_s);
+    return somarPorLotes(
+        u"saldo_final - saldo_anterior"_s, slConta, trimestreOuAtual(competencia), u"somar o movimento das contas"_s);
 }
 
 QString TBalanceteDAL::GetDescricao10_11_12_13_digitos(const QString &conta_id)
@@ -291,7 +297,8 @@ QString TBalanceteDAL::GetDescricao10_11_12_13_digitos(const QString &conta_id, 
     return QString();
 }
 
-void TBalanceteDAL::CorrigirEstrutaContas13Digitos(const QString &nomeTabela, const QString &id_operadora,
+void TBalanceteDAL::CorrigirEstrutaContas13Digitos(const QString &nomeTabela,
+                                                   const QString &id_operadora,
                                                    const QString &id_trimestre)
 {
     const QString tabela = tabelaDaEstrutura(nomeTabela);
@@ -307,7 +314,8 @@ void TBalanceteDAL::CorrigirEstrutaContas13Digitos(const QString &nomeTabela, co
         u"select id_conta, descricao from "_s + tabela + daOperadora +
             u"Char_Length(id_conta) = 13 and (left(id_conta,3) = '311' or Left(id_conta,3) = '411'"_s
             u" or Left(id_conta,3) = '412' or Left(id_conta,3) = '413') order by id_conta"_s,
-        id_operadora, id_trimestre);
+        id_operadora,
+        id_trimestre);
     produtos->Open(u"ler as contas de produto do balancete"_s);
     QList<TContaProdutoLida> contas;
     for (; !produtos->Eof(); produtos->Next())
@@ -321,16 +329,19 @@ void TBalanceteDAL::CorrigirEstrutaContas13Digitos(const QString &nomeTabela, co
         u"select sum(saldo_anterior) as saldo_anterior, sum(credito) as credito, sum(debito) as debito,"_s
         u" sum(saldo_final) as saldo_final from "_s +
             tabela + daOperadora + u"(Char_Length(id_conta) = 13 and id_conta starting with :pid_conta)"_s,
-        id_operadora, id_trimestre);
+        id_operadora,
+        id_trimestre);
     TKVQueryPtr ins = TBalanceteDAL::Consulta(
         u"insert into "_s + tabela + u"( id_operadora, id_trimestre, "_s +
             u" id_conta, descricao, saldo_anterior, credito, debito, saldo_final)"_s +
             u"values(:pid_operadora, :pid_trimestre,"_s +
             u" :pid_conta, :pdescricao, :psaldo_anterior, :pcredito, :pdebito, :psaldo_final)"_s,
-        id_operadora, id_trimestre);
+        id_operadora,
+        id_trimestre);
     TKVQueryPtr descrever = TBalanceteDAL::Consulta(u"update "_s + tabela + u" set descricao = :pdescricao"_s +
                                                         daOperadora + u"id_conta = :pid_conta"_s,
-                                                    id_operadora, id_trimestre);
+                                                    id_operadora,
+                                                    id_trimestre);
     // The stored description of the account, or nothing when the row is missing.
     const auto lerLinha = [&](const QString &conta) -> std::optional<QString> {
         linha->SetParam(u"pid_conta"_s, conta);
@@ -404,22 +415,26 @@ void TBalanceteDAL::Recriar(const QString &trimestre)
         KVWindows::MessageBox(aviso, u"Transportar Saldo Anterior"_s);
 }
 
-void TBalanceteBLL::GetListaContasMHeOD(QStringList &slContas, const TMovPESLParametrizacaoModel &model,
-                                        const QString &Segmentacao, const QString &trimestre)
+void TBalanceteBLL::GetListaContasMHeOD(QStringList &slContas,
+                                        const TMovPESLParametrizacaoModel &model,
+                                        const QString &Segmentacao,
+                                        const QString &trimestre)
 {
     TClassificacaoContas::Listar(slContas, filtroDe(model, Segmentacao), trimestreOuAtual(trimestre), false);
 }
 
 void TBalanceteBLL::GetListaContasMHeODComModalidadeCobertura(QStringList &slContas,
                                                               const TMovPESLParametrizacaoModel &model,
-                                                              const QString &Segmentacao, const QString &trimestre)
+                                                              const QString &Segmentacao,
+                                                              const QString &trimestre)
 {
     TClassificacaoContas::Listar(slContas, filtroDe(model, Segmentacao), trimestreOuAtual(trimestre), true);
 }
 
 TArrayOfString TBalanceteBLL::GetArrayContas(const QList<TTipoConta> &TipoConta,
                                              const QList<TTipoContaModalidade> &Modalidade,
-                                             const QList<TTipoContaCobertura> &Cobertura, bool SUS)
+                                             const QList<TTipoContaCobertura> &Cobertura,
+                                             bool SUS)
 {
     return TClassificacaoContas::Contas(TipoConta, Modalidade, Cobertura, SUS, QuadroValor::TrimestreAtual());
 }

@@ -60,8 +60,8 @@ public:
     // 13-digit product accounts of groups 311, 411, 412 and 413 (with the sums of
     // their 13-digit accounts) and fills empty descriptions. Only table "balancete"
     // is accepted. One transaction.
-    void CorrigirEstrutaContas13Digitos(const QString &nomeTabela, const QString &id_operadora,
-                                        const QString &id_trimestre);
+    void
+    CorrigirEstrutaContas13Digitos(const QString &nomeTabela, const QString &id_operadora, const QString &id_trimestre);
     // The description of a product level (10, 11 or 13 digits), empty when none;
     // the 11th digit is read with the texts of the current quarter, or of trimestre.
     QString GetDescricao10_11_12_13_digitos(const QString &conta_id);
@@ -84,15 +84,21 @@ class TBalanceteBLL : public TBalanceteBaseBLL {
 public:
     // Appends the accounts whose coverage, pricing and plan the PESL settings select and
     // whose type is Segmentacao ("E", "G", "CO" or "OTR"); blank trimestre: the current quarter.
-    void GetListaContasMHeOD(QStringList &slContas, const TMovPESLParametrizacaoModel &model,
-                             const QString &Segmentacao, const QString &trimestre);
+    void GetListaContasMHeOD(QStringList &slContas,
+                             const TMovPESLParametrizacaoModel &model,
+                             const QString &Segmentacao,
+                             const QString &trimestre);
     // The same, appending whole rows "account;coverage;pricing;type;mark".
-    void GetListaContasMHeODComModalidadeCobertura(QStringList &slContas, const TMovPESLParametrizacaoModel &model,
-                                                   const QString &Segmentacao, const QString &trimestre);
+    void GetListaContasMHeODComModalidadeCobertura(QStringList &slContas,
+                                                   const TMovPESLParametrizacaoModel &model,
+                                                   const QString &Segmentacao,
+                                                   const QString &trimestre);
     // The accounts of the current quarter's table of those types, pricings and coverages,
     // marked (SUS) or unmarked, followed by their variants.
-    TArrayOfString GetArrayContas(const QList<TTipoConta> &TipoConta, const QList<TTipoContaModalidade> &Modalidade,
-                                  const QList<TTipoContaCobertura> &Cobertura, bool SUS);
+    TArrayOfString GetArrayContas(const QList<TTipoConta> &TipoConta,
+                                  const QList<TTipoContaModalidade> &Modalidade,
+                                  const QList<TTipoContaCobertura> &Cobertura,
+                                  bool SUS);
 };
 
 using TBalancete = TKVEntityFacade<TBalanceteModel, TBalanceteDAL, TBalanceteBLL>;

@@ -31,7 +31,8 @@ void TCopiaSaldoAnterior::Execute(const QString &TrimestreCopiar)
     TBalanceteDAL::Consulta(u"update balancete set saldo_anterior = 0"
                             " where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s +
                                 kAnaliticas,
-                            operadora, trimestre)
+                            operadora,
+                            trimestre)
         ->ExecSQL(u"zerar os saldos anteriores"_s);
 
     // Result accounts start the year at zero.
@@ -40,7 +41,8 @@ void TCopiaSaldoAnterior::Execute(const QString &TrimestreCopiar)
         u"select id_conta, saldo_final from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s +
             kAnaliticas + u" and (saldo_anterior <> 0 or debito <> 0 or credito <> 0 or saldo_final <> 0)"_s +
             (inicioDoAno ? u" and left(id_conta, 1) < '3'"_s : QString()) + u" order by id_conta"_s,
-        operadora, fonte);
+        operadora,
+        fonte);
     origem->Open(u"ler os saldos do trimestre de origem"_s);
     QList<TSaldoFonte> saldos;
     for (; !origem->Eof(); origem->Next())
@@ -52,7 +54,8 @@ void TCopiaSaldoAnterior::Execute(const QString &TrimestreCopiar)
     TKVQueryPtr upd = TBalanceteDAL::Consulta(u"update balancete set saldo_anterior = :psaldo_anterior"
                                               " where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
                                               " and id_conta = :pid_conta"_s,
-                                              operadora, trimestre);
+                                              operadora,
+                                              trimestre);
     for (int i = 0; i < saldos.size(); ++i) {
         SubjectInfo().Position = i + 1;
         NotifyObservers();

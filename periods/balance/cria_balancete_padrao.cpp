@@ -96,9 +96,9 @@ bool TCriaBalancetePadrao::Criar()
     // file the quarter gets an empty trial balance, and the user is told once.
     const QString semPlano = TPlanoContaEstruturaDAL().InstalarSeVazio(
         TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(Trimestre));
-    AvisoPlanoAusente::Mostrar(semPlano, u"O balancete padrão do trimestre "_s +
-                                             TCompetenciaTrimestral::IncluirBarra(Trimestre) +
-                                             u" foi criado sem contas. "_s + semPlano);
+    AvisoPlanoAusente::Mostrar(semPlano,
+                               u"O balancete padrão do trimestre "_s + TCompetenciaTrimestral::IncluirBarra(Trimestre) +
+                                   u" foi criado sem contas. "_s + semPlano);
     VariaveisDoBalancete variaveis;
     try {
         TKVTransaction tx;
@@ -108,7 +108,8 @@ bool TCriaBalancetePadrao::Criar()
         SubjectInfo().VarText = u"Excluindo Balancete Anterior..."_s;
         TBalanceteDAL::Consulta(
             u"delete from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-            OperadoraID, Trimestre)
+            OperadoraID,
+            Trimestre)
             ->ExecSQL(u"excluir o balancete anterior"_s);
 
         SubjectInfo().VarText = u"Criando Balancete..."_s;
@@ -149,7 +150,8 @@ void TCriaBalancetePadrao::criarContas()
         u"insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, debito, credito, "
         u"saldo_final) "
         "values (:pid_operadora, :pid_trimestre, :pid_conta, :pdescricao, 0, 0, 0, 0)"_s,
-        OperadoraID, Trimestre);
+        OperadoraID,
+        Trimestre);
     for (int i = 0; i < linhas.size(); ++i) {
         SubjectInfo().Position = i + 1;
         ins->SetParam(u"pid_conta"_s, linhas[i].first);
@@ -166,7 +168,8 @@ void TCriaBalancetePadrao::copiarSaldoAnterior()
     TKVQueryPtr anterior = TBalanceteDAL::Consulta(u"select id_conta, saldo_final from balancete where id_operadora = "
                                                    u":pid_operadora and id_trimestre = :pid_trimestre "
                                                    "order by id_conta"_s,
-                                                   OperadoraID, TCompetenciaTrimestral::GetAnterior(Trimestre));
+                                                   OperadoraID,
+                                                   TCompetenciaTrimestral::GetAnterior(Trimestre));
     anterior->Open(u"ler o balancete do trimestre anterior"_s);
     QList<TContaAnterior> linhas;
     for (; !anterior->Eof(); anterior->Next())
@@ -181,7 +184,8 @@ void TCriaBalancetePadrao::copiarSaldoAnterior()
         u"update balancete set saldo_anterior = :psaldo_anterior, debito = :pdebito, credito = :pcredito, saldo_final "
         u"= :psaldo_final"
         "       where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
-        OperadoraID, Trimestre);
+        OperadoraID,
+        Trimestre);
     upd->SetParam(u"pdebito"_s, u"0"_s);
     upd->SetParam(u"pcredito"_s, u"0"_s);
     for (int i = 0; i < linhas.size(); ++i) {

@@ -18,7 +18,8 @@ bool TExcluirContaSemMovimento::ExcluirContasSemMovimento(const QString &ID_oper
             u"select id_conta, saldo_anterior, debito, credito, saldo_final from balancete"
             " where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
             " order by id_conta"_s,
-            ID_operadora, ID_Trimestre);
+            ID_operadora,
+            ID_Trimestre);
         contas->Open(u"ler as contas do balancete"_s);
         const TContasPorMovimento separadas = SomaContasSinteticas::SepararPorMovimento(
             *contas, u"id_conta"_s, {u"saldo_anterior"_s, u"debito"_s, u"credito"_s, u"saldo_final"_s});
@@ -26,7 +27,8 @@ bool TExcluirContaSemMovimento::ExcluirContasSemMovimento(const QString &ID_oper
 
         TKVQueryPtr del = TBalanceteDAL::Consulta(u"delete from balancete where id_operadora = :pid_operadora"
                                                   " and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
-                                                  ID_operadora, ID_Trimestre);
+                                                  ID_operadora,
+                                                  ID_Trimestre);
         SomaContasSinteticas::ExcluirSemContaAbaixo(*this, separadas, Notificar, [&del](const QString &conta) {
             del->SetParam(u"pid_conta"_s, conta);
             del->ExecSQL(u"excluir a conta %1"_s.arg(conta));

@@ -74,9 +74,9 @@ QString criarPadrao(const QString &operadoraID, const QString &trimestre, const 
     criador.Trimestre = orAtual(trimestre, QuadroValor::TrimestreAtual());
     criador.ModalidadeID = orAtual(modalidadeID,
                                    TOperadoraDAL().ObterModalidade(criador.OperadoraID, criador.Trimestre));
-    if (criador.PermiteBalancete4Digitos() &&
-        KVWindows::MessageBox(TCriaBalancetePadrao::ObterMsgBalancete4Digitos(), u"Empresa de Autogestão"_s,
-                              KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
+    if (criador.PermiteBalancete4Digitos() && KVWindows::MessageBox(TCriaBalancetePadrao::ObterMsgBalancete4Digitos(),
+                                                                    u"Empresa de Autogestão"_s,
+                                                                    KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
         criador.SetDigitoBalancete(u"4"_s);
     {
         JanelaDeProgresso janela({u"Criando Balancete Padrão"_s, u"Situação: "_s, true}, &criador);
@@ -180,7 +180,8 @@ bool TFOLTRAUI::CriarBalancetePadrao(const QString &OperadoraID, const QString &
     return true;
 }
 
-void TFOLTRAUI::CriarBalancetePadraoOuFalhar(const QString &OperadoraID, const QString &Trimestre,
+void TFOLTRAUI::CriarBalancetePadraoOuFalhar(const QString &OperadoraID,
+                                             const QString &Trimestre,
                                              const QString &ModalidadeID)
 {
     QString aviso;

@@ -43,6 +43,6 @@ public:
     static bool CriarBalancetePadrao(const QString &OperadoraID, const QString &Trimestre, const QString &ModalidadeID);
     // The same for a quarter being created: a failure is raised (EKVError) instead of
     // shown, so that the creation fails whole.
-    static void CriarBalancetePadraoOuFalhar(const QString &OperadoraID, const QString &Trimestre,
-                                             const QString &ModalidadeID);
+    static void
+    CriarBalancetePadraoOuFalhar(const QString &OperadoraID, const QString &Trimestre, const QString &ModalidadeID);
 };

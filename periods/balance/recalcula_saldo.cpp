@@ -20,7 +20,8 @@ bool temValorPositivo(const QString &operadora, const QString &trimestre)
     TKVQueryPtr q = TBalanceteDAL::Consulta(
         u"select count(*) as qtd from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
         " and (saldo_final > 0 or saldo_anterior > 0 or debito > 0 or credito > 0)"_s,
-        operadora, trimestre);
+        operadora,
+        trimestre);
     q->Open(u"verificar se o balancete tem valores"_s);
     return q->FieldByName(u"qtd"_s).toInt() > 0;
 }
@@ -30,7 +31,8 @@ QString digitoDoBalancete(const QString &operadora, const QString &trimestre)
 {
     TKVQueryPtr q = TBalanceteDAL::Consulta(
         u"select digito_balancete from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        operadora, trimestre);
+        operadora,
+        trimestre);
     q->Open(u"ler a estrutura do balancete"_s);
     return !q->Eof() && KVString::Trim(q->FieldByName(u"digito_balancete"_s).toString()) == u"4"_s ? u"4"_s : u"9"_s;
 }
@@ -38,7 +40,8 @@ QString digitoDoBalancete(const QString &operadora, const QString &trimestre)
 TSomasConta lerValores(const TKVQuery &q)
 {
     return {QuadroValor::FromField(q.FieldByName(u"saldo_anterior"_s)),
-            QuadroValor::FromField(q.FieldByName(u"debito"_s)), QuadroValor::FromField(q.FieldByName(u"credito"_s)),
+            QuadroValor::FromField(q.FieldByName(u"debito"_s)),
+            QuadroValor::FromField(q.FieldByName(u"credito"_s)),
             QuadroValor::FromField(q.FieldByName(u"saldo_final"_s))};
 }
 
@@ -63,18 +66,21 @@ bool TRecalculaSaldo::Execute(const QString &id_Operadora, const QString &id_tri
     const QString daOperadora = u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
     TBalanceteDAL::Consulta(u"update balancete set saldo_final = round(saldo_anterior + debito - credito, 2)"_s +
                                 daOperadora + u" and left(id_conta, 1) in ('1', '4', '6', '7')"_s,
-                            operadora, trimestre)
+                            operadora,
+                            trimestre)
         ->ExecSQL(u"calcular o saldo final das contas devedoras"_s);
     TBalanceteDAL::Consulta(u"update balancete set saldo_final = round(saldo_anterior - debito + credito, 2)"_s +
                                 daOperadora + u" and left(id_conta, 1) in ('2', '3')"_s,
-                            operadora, trimestre)
+                            operadora,
+                            trimestre)
         ->ExecSQL(u"calcular o saldo final das contas credoras"_s);
 
     TKVQueryPtr analiticas = TBalanceteDAL::Consulta(
         u"select id_conta, saldo_anterior, debito, credito, saldo_final from balancete"_s + daOperadora +
             (quatroDigitos ? u" and char_length(id_conta) = 4"_s : u" and char_length(id_conta) in (9, 13)"_s) +
             u" order by id_conta desc"_s,
-        operadora, trimestre);
+        operadora,
+        trimestre);
     analiticas->Open(u"ler as contas analíticas"_s);
     QList<TContaAnaliticaValores> contas;
     for (; !analiticas->Eof(); analiticas->Next())
@@ -100,7 +106,8 @@ bool TRecalculaSaldo::Execute(const QString &id_Operadora, const QString &id_tri
         u"update balancete set saldo_anterior = :psaldo_anterior, credito = :pcredito, debito = :pdebito,"
         " saldo_final = :psaldo_final"_s +
             daOperadora + u" and id_conta = :pid_conta"_s,
-        operadora, trimestre);
+        operadora,
+        trimestre);
     for (int i = 0; i < todasAsContas.size(); ++i) {
         SubjectInfo().Position = i + 1;
         if ((i + 1) % NotificarGravacao == 0)

@@ -60,7 +60,9 @@ TContasPorMovimento SepararPorMovimento(TKVQuery &contas, const QString &colunaC
     return out;
 }
 
-void ExcluirSemContaAbaixo(TSubject &subject, const TContasPorMovimento &contas, int cada,
+void ExcluirSemContaAbaixo(TSubject &subject,
+                           const TContasPorMovimento &contas,
+                           int cada,
                            const std::function<void(const QString &)> &excluir)
 {
     subject.SubjectInfo().Max = static_cast<int>(contas.SemMovimento.size());

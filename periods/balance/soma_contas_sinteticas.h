@@ -50,7 +50,9 @@ TContasPorMovimento SepararPorMovimento(TKVQuery &contas, const QString &colunaC
 
 // Hands each account without movement and without a moving account below it to
 // excluir; the subject's Max and Position follow the candidates, notified every cada.
-void ExcluirSemContaAbaixo(TSubject &subject, const TContasPorMovimento &contas, int cada,
+void ExcluirSemContaAbaixo(TSubject &subject,
+                           const TContasPorMovimento &contas,
+                           int cada,
                            const std::function<void(const QString &)> &excluir);
 
 } // namespace SomaContasSinteticas

@@ -27,13 +27,18 @@ QString bloco(int grupo, bool od, bool pos) { return u"411%1%2%3"_s.arg(grupo).a
 
 void incluir(Tabela &t, const QString &prefixo, const QString &final, const QString &tipo, const QString &marca)
 {
-    t.append({prefixo + final, prefixo.at(4) == u'1' ? u"MH"_s : u"OD"_s, prefixo.at(5) == u'1' ? u"PRE"_s : u"POS"_s,
-              tipo, marca});
+    t.append({prefixo + final,
+              prefixo.at(4) == u'1' ? u"MH"_s : u"OD"_s,
+              prefixo.at(5) == u'1' ? u"PRE"_s : u"POS"_s,
+              tipo,
+              marca});
 }
 
 // For each category k of the block (1 to 6 in a PRE block, 3 to 6 in a POS block) the
 // rows "0" k kind, in the order of the kinds.
-void incluirCategorias(Tabela &t, const QString &prefixo, std::initializer_list<Especie> especies,
+void incluirCategorias(Tabela &t,
+                       const QString &prefixo,
+                       std::initializer_list<Especie> especies,
                        const QString &marca = QString())
 {
     const int primeira = prefixo.at(5) == u'1' ? 1 : 3;
@@ -54,11 +59,13 @@ Tabela tabelaA()
     Tabela t;
     incluirCategorias(t, bloco(1, false, false), especies);
     incluirExtras(
-        t, bloco(1, false, false),
+        t,
+        bloco(1, false, false),
         {{"071", "E", "SUS"}, {"072", "E", "SUS"}, {"073", "G", "SUS"}, {"079", "E", "SUS"}, {"099", "E", "OFP"}});
     incluirCategorias(t, bloco(1, false, true), especies);
     incluirExtras(
-        t, bloco(1, false, true),
+        t,
+        bloco(1, false, true),
         {{"071", "E", "SUS"}, {"072", "G", "SUS"}, {"073", "CO", "SUS"}, {"079", "E", "SUS"}, {"099", "OTR", "OFP"}});
     for (const bool pos : {false, true}) {
         incluirCategorias(t, bloco(1, true, pos), especies);
@@ -69,21 +76,36 @@ Tabela tabelaA()
 
 Tabela tabelaB()
 {
-    const auto especies = {Especie{1, "E"}, Especie{2, "G"},  Especie{3, "CO"}, Especie{4, "E"},
-                           Especie{5, "G"}, Especie{6, "CO"}, Especie{7, "E"},  Especie{9, "OTR"}};
+    const auto especies = {Especie{1, "E"},
+                           Especie{2, "G"},
+                           Especie{3, "CO"},
+                           Especie{4, "E"},
+                           Especie{5, "G"},
+                           Especie{6, "CO"},
+                           Especie{7, "E"},
+                           Especie{9, "OTR"}};
     // Dental post-established blocks type the kind 7 as co-participation.
-    const auto especiesODPos = {Especie{1, "E"}, Especie{2, "G"},  Especie{3, "CO"}, Especie{4, "E"},
-                                Especie{5, "G"}, Especie{6, "CO"}, Especie{7, "CO"}, Especie{9, "OTR"}};
+    const auto especiesODPos = {Especie{1, "E"},
+                                Especie{2, "G"},
+                                Especie{3, "CO"},
+                                Especie{4, "E"},
+                                Especie{5, "G"},
+                                Especie{6, "CO"},
+                                Especie{7, "CO"},
+                                Especie{9, "OTR"}};
     Tabela t;
     incluirCategorias(t, bloco(1, false, false), especies);
-    incluirExtras(t, bloco(1, false, false),
+    incluirExtras(t,
+                  bloco(1, false, false),
                   {{"071", "E", "SUS"}, {"072", "E", "SUS"}, {"073", "G", "SUS"}, {"079", "E", "SUS"}});
     incluirCategorias(t, bloco(1, false, true), especies);
-    incluirExtras(t, bloco(1, false, true),
+    incluirExtras(t,
+                  bloco(1, false, true),
                   {{"071", "E", "SUS"}, {"072", "G", "SUS"}, {"073", "CO", "SUS"}, {"079", "E", "SUS"}});
     for (const bool pos : {false, true}) {
         incluirCategorias(t, bloco(1, true, pos), pos ? especiesODPos : especies);
-        incluirExtras(t, bloco(1, true, pos),
+        incluirExtras(t,
+                      bloco(1, true, pos),
                       {{"071", "E", "SUS"}, {"072", "E", "SUS"}, {"073", "E", "SUS"}, {"079", "E", "SUS"}});
     }
     return t;
@@ -98,8 +120,8 @@ void incluirConjunto(Tabela &t, const QString &prefixo, Conjunto conjunto)
     if (completo)
         incluirCategorias(t, prefixo, {{1, "E"}, {2, "G"}, {3, "CO"}, {7, "E"}, {9, "OTR"}});
     else
-        incluirCategorias(t, prefixo, {{1, "E"}, {2, "G"}, {3, "CO"}, {9, "OTR"}},
-                          conjunto == Conjunto::SUS ? u"SUS"_s : QString());
+        incluirCategorias(
+            t, prefixo, {{1, "E"}, {2, "G"}, {3, "CO"}, {9, "OTR"}}, conjunto == Conjunto::SUS ? u"SUS"_s : QString());
     if (conjunto == Conjunto::Completo || conjunto == Conjunto::Curto)
         incluirExtras(t, prefixo, {{"081", "E", ""}, {"082", "G", ""}});
 }
@@ -110,9 +132,14 @@ Tabela tabelaC()
         int grupo;
         Conjunto conjunto;
     };
-    const Grupo grupos[] = {{1, Conjunto::Completo}, {2, Conjunto::Curto},   {3, Conjunto::Curto},
-                            {4, Conjunto::Completo}, {5, Conjunto::Curto},   {7, Conjunto::CompletoSem08},
-                            {8, Conjunto::SUS},      {9, Conjunto::Completo}};
+    const Grupo grupos[] = {{1, Conjunto::Completo},
+                            {2, Conjunto::Curto},
+                            {3, Conjunto::Curto},
+                            {4, Conjunto::Completo},
+                            {5, Conjunto::Curto},
+                            {7, Conjunto::CompletoSem08},
+                            {8, Conjunto::SUS},
+                            {9, Conjunto::Completo}};
     Tabela t;
     for (const Grupo &g : grupos)
         for (const bool od : {false, true})
@@ -181,7 +208,9 @@ QString TClassificacaoContas::Variante(const QString &conta, int digito)
     return conta.left(6) + QString::number(digito) + conta.mid(7);
 }
 
-void TClassificacaoContas::Listar(QStringList &sl, const TFiltroClassificacao &filtro, const QString &trimestre,
+void TClassificacaoContas::Listar(QStringList &sl,
+                                  const TFiltroClassificacao &filtro,
+                                  const QString &trimestre,
                                   bool linhaInteira)
 {
     const bool ambasCoberturas = mesmoTexto(filtro.Cobertura, u"AM"_s);
@@ -200,8 +229,10 @@ void TClassificacaoContas::Listar(QStringList &sl, const TFiltroClassificacao &f
     }
 }
 
-QStringList TClassificacaoContas::Contas(const QList<TTipoConta> &tipos, const QList<TTipoContaModalidade> &modalidades,
-                                         const QList<TTipoContaCobertura> &coberturas, bool comMarca,
+QStringList TClassificacaoContas::Contas(const QList<TTipoConta> &tipos,
+                                         const QList<TTipoContaModalidade> &modalidades,
+                                         const QList<TTipoContaCobertura> &coberturas,
+                                         bool comMarca,
                                          const QString &trimestre)
 {
     QStringList contas;

@@ -40,14 +40,17 @@ public:
     // Appends, for each matching row in table order, its account (or with linhaInteira the
     // whole row) and then its nine variants (with linhaInteira each followed by ";" and the
     // row's other four fields). The list is neither cleared nor rid of duplicates.
-    static void Listar(QStringList &sl, const TFiltroClassificacao &filtro, const QString &trimestre,
-                       bool linhaInteira);
+    static void
+    Listar(QStringList &sl, const TFiltroClassificacao &filtro, const QString &trimestre, bool linhaInteira);
 
     // The accounts whose type, pricing and coverage are among the given ones (exact texts)
     // and that carry a mark (comMarca) or none, in table order, followed by the nine
     // variants of each of them in the same order.
-    static QStringList Contas(const QList<TTipoConta> &tipos, const QList<TTipoContaModalidade> &modalidades,
-                              const QList<TTipoContaCobertura> &coberturas, bool comMarca, const QString &trimestre);
+    static QStringList Contas(const QList<TTipoConta> &tipos,
+                              const QList<TTipoContaModalidade> &modalidades,
+                              const QList<TTipoContaCobertura> &coberturas,
+                              bool comMarca,
+                              const QString &trimestre);
 
     // Characters 1-6 of the account, the digit, characters 8 onward.
     static QString Variante(const QString &conta, int digito);

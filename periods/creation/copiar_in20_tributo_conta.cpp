@@ -22,11 +22,13 @@ bool TCopiarIn20TributoConta::Copiar(const QString &TrimestreTarget, const QStri
         try {
             TBalanceteDAL::Consulta(
                 u"delete from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "_s,
-                operadora, TrimestreTarget)
+                operadora,
+                TrimestreTarget)
                 ->ExecSQL(u"excluir os saldos de tributos do trimestre"_s);
             TBalanceteDAL::Consulta(
                 u"delete from Tributo_Conta where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "_s,
-                operadora, TrimestreTarget)
+                operadora,
+                TrimestreTarget)
                 ->ExecSQL(u"excluir as contas de tributos do trimestre"_s);
         } catch (const std::exception &e) {
             throw EKVError(u"Erro ao exluir os Lançamentos\r\n\r\n"_s + QString::fromUtf8(e.what()));
@@ -40,7 +42,8 @@ bool TCopiarIn20TributoConta::Copiar(const QString &TrimestreTarget, const QStri
             "select cast(:pdestino as varchar(6)), id_operadora, id_conta, cast(:pdata as date), valorSaldoFinalTrim, "
             "0, 0, valorSaldoFinalTrim from Tributo_Conta "
             "where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-            operadora, TrimestreSource);
+            operadora,
+            TrimestreSource);
         conta->SetParam(u"pdestino"_s, TrimestreTarget);
         conta->SetParam(u"pdata"_s, TCompetenciaTrimestral::GetDataFinalTrimestre(TrimestreTarget));
         conta->ExecSQL(u"copiar as contas de tributos do trimestre anterior"_s);
@@ -53,7 +56,8 @@ bool TCopiarIn20TributoConta::Copiar(const QString &TrimestreTarget, const QStri
             "dataCompetencia, dataAdesaoRefis, qtdeParcelas, 0, 0, valorSaldoFinalTrim, "
             "coalesce(qtdeParcelasDevidas, 0) - coalesce(qtdeParcelasPagas, 0), 0, 0, 0, valorSaldoFinalTrim "
             "from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-            operadora, TrimestreSource);
+            operadora,
+            TrimestreSource);
         saldo->SetParam(u"pdestino"_s, TrimestreTarget);
         saldo->ExecSQL(u"copiar os saldos de tributos do trimestre anterior"_s);
         tx.Commit();

@@ -78,7 +78,8 @@ bool TFOLTRACopiaCadastral::ChaveRenovada(const QString &tabela, const QString &
     return false;
 }
 
-bool TFOLTRACopiaCadastral::Copiar(const QString &OperadoraID, const QString &CompetenciaOrigem,
+bool TFOLTRACopiaCadastral::Copiar(const QString &OperadoraID,
+                                   const QString &CompetenciaOrigem,
                                    const QString &CompetenciaDestino)
 {
     m_operadoraID = OperadoraID;
@@ -106,8 +107,8 @@ bool TFOLTRACopiaCadastral::Copiar(const QString &CompetenciaOrigem, const QStri
 
 void TFOLTRACopiaCadastral::ExcluirDestino(const QString &tabela)
 {
-    TBalanceteDAL::Consulta(u"delete from "_s + tabela + copia_cadastral::doTrimestre, m_operadoraID,
-                            m_competenciaDestino)
+    TBalanceteDAL::Consulta(
+        u"delete from "_s + tabela + copia_cadastral::doTrimestre, m_operadoraID, m_competenciaDestino)
         ->ExecSQL(u"excluir os dados de "_s + tabela + u" do trimestre de destino"_s);
 }
 
@@ -121,8 +122,8 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         ExcluirDestino(tabela);
     const bool noLugar = tabela == Operadora || tabela == AcionistaTotal;
 
-    auto origem = TBalanceteDAL::Consulta(u"select * from "_s + tabela + doTrimestre, m_operadoraID,
-                                          m_competenciaOrigem);
+    auto origem = TBalanceteDAL::Consulta(
+        u"select * from "_s + tabela + doTrimestre, m_operadoraID, m_competenciaOrigem);
     origem->Open(u"ler os dados de "_s + tabela + u" do trimestre de origem"_s);
     if (origem->Eof())
         return;
@@ -141,8 +142,8 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         }
         bool atualizar = false;
         if (noLugar) {
-            auto destino = TBalanceteDAL::Consulta(u"select count(*) from "_s + tabela + doTrimestre, m_operadoraID,
-                                                   m_competenciaDestino);
+            auto destino = TBalanceteDAL::Consulta(
+                u"select count(*) from "_s + tabela + doTrimestre, m_operadoraID, m_competenciaDestino);
             destino->Open(u"procurar os dados de "_s + tabela + u" do trimestre de destino"_s);
             atualizar = destino->FieldValue(0).toInt() > 0;
         }
@@ -173,7 +174,8 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         if (atualizar) {
             grava = TBalanceteDAL::Consulta(u"update "_s + tabela + u" set "_s + atribuicoes.join(u", "_s) +
                                                 doTrimestre,
-                                            m_operadoraID, m_competenciaDestino);
+                                            m_operadoraID,
+                                            m_competenciaDestino);
         } else {
             grava = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + nomes.join(u", "_s) + u") values ("_s +
                                         valores.join(u", "_s) + u")"_s);

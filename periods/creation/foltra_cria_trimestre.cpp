@@ -41,14 +41,17 @@ struct FaixaIdade {
 // Layout year of the cash-flow and profit-and-loss reference rows.
 QString anoLayout(const QString &trimestre) { return trimestre > u"201504"_s ? u"2016"_s : u"2008"_s; }
 
-void inserirFaixas(const QString &tabela, const QString &operadora, const QString &trimestre,
+void inserirFaixas(const QString &tabela,
+                   const QString &operadora,
+                   const QString &trimestre,
                    std::initializer_list<FaixaIdade> faixas)
 {
     auto q = TBalanceteDAL::Consulta(
         u"insert into "_s + tabela +
             u" (id_operadora, id_trimestre, dias, dias_descricao) values (:pid_operadora, :pid_trimestre, "
             ":pdias, :pdias_descricao)"_s,
-        operadora, trimestre);
+        operadora,
+        trimestre);
     for (const FaixaIdade &f : faixas) {
         q->SetParam(u"pdias"_s, f.dias);
         q->SetParam(u"pdias_descricao"_s, QString::fromUtf16(f.descricao));
@@ -66,16 +69,25 @@ TFOLTRACriaTrimestre::TFOLTRACriaTrimestre(const QString &Operadora_ID, const QS
 const QStringList &TFOLTRACriaTrimestre::Tabelas()
 {
     using namespace novo_trimestre;
-    static const QStringList tabelas = {FluxoCaixa,          IdadeSaldoAtivo,       IdadeSaldoPassivo,
-                                        IdadeSaldoAtivoIN24, IdadeSaldoPassivoIN24, LucroPrejuizo,
-                                        SolvenciaPatrimonio, SolvenciaParticipacao, Segregacao,
-                                        CobertAssist,        AcionistaTotal};
+    static const QStringList tabelas = {FluxoCaixa,
+                                        IdadeSaldoAtivo,
+                                        IdadeSaldoPassivo,
+                                        IdadeSaldoAtivoIN24,
+                                        IdadeSaldoPassivoIN24,
+                                        LucroPrejuizo,
+                                        SolvenciaPatrimonio,
+                                        SolvenciaParticipacao,
+                                        Segregacao,
+                                        CobertAssist,
+                                        AcionistaTotal};
     return tabelas;
 }
 
 // ---------------------------------------------------------------- Novo
 
-void TFOLTRACriaTrimestre::Novo(const QString &cOperadora, const QString &cTrimestre, const QString &cModalidade,
+void TFOLTRACriaTrimestre::Novo(const QString &cOperadora,
+                                const QString &cTrimestre,
+                                const QString &cModalidade,
                                 bool chkCopiar_Trimestre_Anterior)
 {
     TKVTransaction tx;
@@ -127,12 +139,14 @@ void TFOLTRACriaTrimestre::ZerarAcionistaTotal()
 {
     TBalanceteDAL::Consulta(u"delete from "_s + novo_trimestre::AcionistaTotal +
                                 u" where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s,
-                            m_operadora_ID, m_trimestre)
+                            m_operadora_ID,
+                            m_trimestre)
         ->ExecSQL(u"excluir o total de acionistas do trimestre"_s);
     auto q = TBalanceteDAL::Consulta(
         u"insert into "_s + novo_trimestre::AcionistaTotal +
             u" (id_operadora, id_trimestre, pulverizado) values (:pid_operadora, :pid_trimestre, :ppulverizado)"_s,
-        m_operadora_ID, m_trimestre);
+        m_operadora_ID,
+        m_trimestre);
     q->SetParam(u"ppulverizado"_s, u"Não"_s);
     q->ExecSQL(u"gravar o total de acionistas do trimestre"_s);
 }
@@ -142,7 +156,8 @@ void TFOLTRACriaTrimestre::CopiarTrimestreAnterior()
     const QString anterior = TCompetenciaTrimestral::GetAnterior(m_trimestre);
     auto q = TBalanceteDAL::Consulta(
         u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        m_operadora_ID, anterior);
+        m_operadora_ID,
+        anterior);
     q->Open(u"ler a operadora do trimestre anterior"_s);
     if (q->Eof())
         return;
@@ -157,7 +172,8 @@ void TFOLTRACriaTrimestre::ExcluirDadosTabela(const QString &tabela)
         throw EKVError(u"A tabela "_s + tabela + u" não faz parte da criação do trimestre."_s);
     TBalanceteDAL::Consulta(u"DELETE FROM "_s + tabela +
                                 u" WHERE id_operadora=:pid_operadora AND id_trimestre=:pid_trimestre"_s,
-                            m_operadora_ID, m_trimestre)
+                            m_operadora_ID,
+                            m_trimestre)
         ->ExecSQL(u"excluir as linhas da tabela "_s + tabela + u" do trimestre"_s);
 }
 
@@ -194,7 +210,8 @@ void TFOLTRACriaTrimestre::CriarFluxoCaixa()
             "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
             "codigo, id_identificador, descricao, 0, 0, 0, 0 from tb_fluxocaixa where ano = :pano "
             "order by codigo"_s,
-        m_operadora_ID, m_trimestre);
+        m_operadora_ID,
+        m_trimestre);
     q->SetParam(u"pano"_s, novo_trimestre::anoLayout(m_trimestre));
     q->ExecSQL(u"criar o fluxo de caixa do trimestre"_s);
 }
@@ -236,7 +253,9 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
         {90, u"Vencidos de 61 a 90 dias"},
     };
     inserirFaixas(IdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, ate90Dias);
-    inserirFaixas(IdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre,
+    inserirFaixas(IdadeSaldoAtivoIN24,
+                  m_operadora_ID,
+                  m_trimestre,
                   {{366, u"Vencidos a mais de 90 dias"}, {800, u"Subtotal"}, {801, u"(-)Faturamento Antecipado"}});
     if (m_trimestre < u"201201"_s)
         inserirFaixas(IdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{802, u"(-)Títulos Descontados"}});
@@ -245,7 +264,9 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
     inserirFaixas(IdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{830, u"(-)PPSC"}, {9999, u"SALDO"}});
 
     inserirFaixas(IdadeSaldoPassivoIN24, m_operadora_ID, m_trimestre, ate90Dias);
-    inserirFaixas(IdadeSaldoPassivoIN24, m_operadora_ID, m_trimestre,
+    inserirFaixas(IdadeSaldoPassivoIN24,
+                  m_operadora_ID,
+                  m_trimestre,
                   {{120, u"Vencidos de 91 a 120 dias"}, {366, u"Vencidos a mais de 120 dias"}, {9999, u"SALDO"}});
 }
 
@@ -257,7 +278,8 @@ void TFOLTRACriaTrimestre::CriarLucroPrejuizo()
             u" (id_operadora, id_trimestre, id_sequencia, id_identificador, descricao) "
             "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
             "id_identificador, descricao from tb_lucro_prejuizo where ano = :pano order by codigo"_s,
-        m_operadora_ID, m_trimestre);
+        m_operadora_ID,
+        m_trimestre);
     q->SetParam(u"pano"_s, novo_trimestre::anoLayout(m_trimestre));
     q->ExecSQL(u"criar o quadro de lucros e prejuízos do trimestre"_s);
 }
@@ -273,7 +295,8 @@ void TFOLTRACriaTrimestre::CriarSolvencia()
             "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), tipo_empresa, "
             "id_identificador, id_sequencia, descricao from tb_solvencia_patrimonio"_s +
             filtro + u" order by tipo_empresa, id_sequencia"_s,
-        m_operadora_ID, m_trimestre)
+        m_operadora_ID,
+        m_trimestre)
         ->ExecSQL(u"criar o quadro de solvência do trimestre"_s);
 }
 
@@ -284,7 +307,8 @@ void TFOLTRACriaTrimestre::CriarSegregacaoPESL()
         u"insert into "_s + novo_trimestre::Segregacao +
             u" (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias, Valor_Ate_30diasCA, "
             "Valor_Mais_30diasCA) values (:pid_operadora, :pid_trimestre, 0, 0, 0, 0)"_s,
-        m_operadora_ID, m_trimestre)
+        m_operadora_ID,
+        m_trimestre)
         ->ExecSQL(u"criar a segregação da PESL do trimestre"_s);
 }
 
@@ -296,9 +320,12 @@ void TFOLTRACriaTrimestre::CriarCoberturaAssistencial()
         const char16_t *descricao;
     };
     static const Plano planos[6] = {
-        {u"IFAL", u"Planos Individuais/Familiares antes da Lei"}, {u"IFPL", u"Planos Individuais/Familiares pós Lei"},
-        {u"PLAL", u"Planos Coletivos por Adesão antes da Lei"},   {u"PLAP", u"Planos Coletivos por Adesão pós Lei"},
-        {u"PCEA", u"Planos Coletivos Empresariais antes da Lei"}, {u"PCEL", u"Planos Coletivos Empresariais pós Lei"},
+        {u"IFAL", u"Planos Individuais/Familiares antes da Lei"},
+        {u"IFPL", u"Planos Individuais/Familiares pós Lei"},
+        {u"PLAL", u"Planos Coletivos por Adesão antes da Lei"},
+        {u"PLAP", u"Planos Coletivos por Adesão pós Lei"},
+        {u"PCEA", u"Planos Coletivos Empresariais antes da Lei"},
+        {u"PCEL", u"Planos Coletivos Empresariais pós Lei"},
     };
     const QString digito = m_trimestre > u"201804"_s ? u"X"_s : u"1"_s;
     auto q = TBalanceteDAL::Consulta(
@@ -306,8 +333,12 @@ void TFOLTRACriaTrimestre::CriarCoberturaAssistencial()
             u" (id_operadora, id_trimestre, Tipo, Cobertura, Plano, id_conta, Descricao, TotalTT) "
             "values (:pid_operadora, :pid_trimestre, :ptipo, :pcobertura, :pplano, :pid_conta, "
             ":pdescricao, 0)"_s,
-        m_operadora_ID, m_trimestre);
-    auto linha = [&](const QString &tipo, const QString &cobertura, const QString &plano, const QString &conta,
+        m_operadora_ID,
+        m_trimestre);
+    auto linha = [&](const QString &tipo,
+                     const QString &cobertura,
+                     const QString &plano,
+                     const QString &conta,
                      const QString &descricao) {
         q->SetParam(u"ptipo"_s, tipo);
         q->SetParam(u"pcobertura"_s, cobertura);
@@ -319,8 +350,11 @@ void TFOLTRACriaTrimestre::CriarCoberturaAssistencial()
     // Six lines per type and coverage, the plan by the code's last digit.
     auto grupo = [&](const QString &tipo, const QString &cobertura, int primeiroCodigo) {
         for (int i = 0; i < 6; ++i)
-            linha(tipo, cobertura, QString::fromUtf16(planos[i].plano),
-                  u"411"_s + digito + QString::number(primeiroCodigo + i), QString::fromUtf16(planos[i].descricao));
+            linha(tipo,
+                  cobertura,
+                  QString::fromUtf16(planos[i].plano),
+                  u"411"_s + digito + QString::number(primeiroCodigo + i),
+                  QString::fromUtf16(planos[i].descricao));
     };
     grupo(u"H"_s, u"1"_s, 1101);
     if (m_trimestre >= u"201901"_s)

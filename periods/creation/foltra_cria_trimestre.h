@@ -18,7 +18,9 @@ public:
     // quadro step, of the shareholder reset, of the default trial balance, of the copy
     // or of the commit leaves no row of the quarter, its Operadora row included, and
     // raises the message again.
-    void Novo(const QString &cOperadora, const QString &cTrimestre, const QString &cModalidade,
+    void Novo(const QString &cOperadora,
+              const QString &cTrimestre,
+              const QString &cModalidade,
               bool chkCopiar_Trimestre_Anterior);
 
     void CriarFluxoCaixa();

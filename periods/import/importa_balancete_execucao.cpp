@@ -28,8 +28,8 @@ void DizerLinhasDeixadasDeFora(const QStringList &linhas)
     KVWindows::MessageBox(texto, u"Linhas não importadas"_s, KVMsg::IconInformation);
 }
 
-TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const TMostrarErros &mostrarErros,
-                              TAvisoPlano avisoPlano)
+TResultadoImportacao
+Executar(TZQImportaBalancete &motor, bool doArquivo, const TMostrarErros &mostrarErros, TAvisoPlano avisoPlano)
 {
     using R = TResultadoImportacao;
     // Only errors stop a run; a pass that found nothing but warnings goes on.
@@ -87,8 +87,14 @@ QList<TLinhaBalanceteTMP> Ler()
         return v.ToDecimalText(2);
     };
     for (; !q->Eof(); q->Next())
-        out.append({q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString().trimmed(),
-                    q->FieldValue(3).toString(), valor(4), valor(5), valor(6), valor(7)});
+        out.append({q->FieldValue(0).toString(),
+                    q->FieldValue(1).toString(),
+                    q->FieldValue(2).toString().trimmed(),
+                    q->FieldValue(3).toString(),
+                    valor(4),
+                    valor(5),
+                    valor(6),
+                    valor(7)});
     return out;
 }
 

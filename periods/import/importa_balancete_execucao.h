@@ -30,7 +30,9 @@ enum class TAvisoPlano { NaCaixa, PeloChamador };
 // and stop the run (warnings alone do not); those of pass 2 are shown first in a
 // warning box and the run goes on only when the user continues. Exceptions of the
 // passes reach the caller.
-TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const TMostrarErros &mostrarErros,
+TResultadoImportacao Executar(TZQImportaBalancete &motor,
+                              bool doArquivo,
+                              const TMostrarErros &mostrarErros,
                               TAvisoPlano avisoPlano = TAvisoPlano::NaCaixa);
 
 // Tells the user which lines the run leaves out after they chose to go on.

@@ -85,7 +85,8 @@ QList<QStringList> LerPlanilha(const QString &arquivo)
     return out;
 }
 
-void LerXML(const QString &arquivo, const TIdentificacaoEsperada &esperada,
+void LerXML(const QString &arquivo,
+            const TIdentificacaoEsperada &esperada,
             const std::function<void(const TLinhaXML &)> &linha)
 {
     using namespace PeriodsXmlServices;

@@ -42,7 +42,8 @@ struct TLinhaXML {
 // xml library registers and given to linha one at a time, none of them kept; a file
 // of another operator or period raises before the first entry, and so does an
 // entry that is no trial-balance line, naming its line.
-void LerXML(const QString &arquivo, const TIdentificacaoEsperada &esperada,
+void LerXML(const QString &arquivo,
+            const TIdentificacaoEsperada &esperada,
             const std::function<void(const TLinhaXML &)> &linha);
 
 } // namespace ImportaBalanceteFonte

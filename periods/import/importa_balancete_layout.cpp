@@ -12,6 +12,7 @@ TZQLayoutImportacao layoutBalancete(bool mensal)
     layout.Nome = mensal ? u"Balancete Mensal"_s : u"Balancete"_s;
     layout.Linha = u"uma linha por conta"_s;
     layout.Colunas = {
+        // clang-format off
         {u"Código"_s, u"Código da conta do plano de contas, só dígitos (até 20; pontos e traços são ignorados)"_s,
          u"121111011"_s},
         {u"Descrição"_s, u"Texto até 100 caracteres; vazia, vale a descrição do plano de contas"_s, u"CAIXA"_s},
@@ -20,6 +21,7 @@ TZQLayoutImportacao layoutBalancete(bool mensal)
         {u"Débito"_s, comoSaldo, u"2.380.000,00"_s},
         {u"Crédito"_s, comoSaldo, u"1.680.500,50"_s},
         {u"Saldo Final"_s, comoSaldo, u"884.500,00"_s},
+        // clang-format on
     };
     layout.Observacao = u"Se a primeira linha for o cabeçalho das colunas, marque \"Primeira linha cabeçalho\" na "
                         u"pré-visualização."_s;

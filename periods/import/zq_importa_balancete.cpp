@@ -61,8 +61,14 @@ public:
     {
     }
 
-    void Adicionar(qint64 id, const QString &conta, const QString &descricao, const TKVCurrency *valores, int linha,
-                   const QString &tipo, const QString &original, const QString &erro)
+    void Adicionar(qint64 id,
+                   const QString &conta,
+                   const QString &descricao,
+                   const TKVCurrency *valores,
+                   int linha,
+                   const QString &tipo,
+                   const QString &original,
+                   const QString &erro)
     {
         TLinha l{id, conta, descricao, {}, linha, tipo, original, erro};
         for (int i = 0; i < 4; ++i)
@@ -176,7 +182,8 @@ private:
 
 } // namespace
 
-TZQImportaBalancete::TZQImportaBalancete(const QString &Competencia, const QString &OperadoraID,
+TZQImportaBalancete::TZQImportaBalancete(const QString &Competencia,
+                                         const QString &OperadoraID,
                                          const TOpcoesImportaBalancete &opcoes)
     : m_opcoes(opcoes), m_competencia(Competencia), m_operadoraID(OperadoraID),
       m_normativa(NormativaDoPeriodo(Competencia))
@@ -390,8 +397,8 @@ std::vector<TZQImportaBalancete::TLinhaTMP> &TZQImportaBalancete::linhasTMP()
 
 void TZQImportaBalancete::ordenar(std::vector<TLinhaTMP> &linhas)
 {
-    std::stable_sort(linhas.begin(), linhas.end(),
-                     [](const TLinhaTMP &a, const TLinhaTMP &b) { return a.Conta < b.Conta; });
+    std::stable_sort(
+        linhas.begin(), linhas.end(), [](const TLinhaTMP &a, const TLinhaTMP &b) { return a.Conta < b.Conta; });
 }
 
 std::vector<TZQImportaBalancete::TLinhaTMP> TZQImportaBalancete::lerLinhas()
@@ -577,11 +584,16 @@ bool TZQImportaBalancete::Passo1()
     KVData::CreateQuery(u"Delete From BalanceteTMP"_s)->ExecSQL(u"esvaziar o balancete importado"_s);
     TGravadorBalanceteTMP gravador(m_operadoraID, m_competencia);
     qint64 proximoID = 1;
-    const auto inserir = [&](const QString &conta, const QString &descricao, const TKVCurrency *valores, int linha,
-                             const QString &tipoAlerta, const QString &original, const QString &erro,
+    const auto inserir = [&](const QString &conta,
+                             const QString &descricao,
+                             const TKVCurrency *valores,
+                             int linha,
+                             const QString &tipoAlerta,
+                             const QString &original,
+                             const QString &erro,
                              bool descricaoCortada = false) {
-        gravador.Adicionar(proximoID++, conta, descricao, valores, linha, tipoAlerta,
-                           original.left(TamanhoConteudoOriginal), erro);
+        gravador.Adicionar(
+            proximoID++, conta, descricao, valores, linha, tipoAlerta, original.left(TamanhoConteudoOriginal), erro);
         TLinhaTMP l;
         l.ID = proximoID - 1;
         l.Conta = conta;
@@ -623,7 +635,12 @@ bool TZQImportaBalancete::Passo1()
         ultimaComConteudo = numero;
         KVString::RemoveLastEmptyFields(campos, CamposLinhaBalancete);
         if (campos.size() != CamposLinhaBalancete) {
-            inserir(u"Linha: "_s + QString::number(numero), QString(), nullptr, numero, u"A"_s, linha,
+            inserir(u"Linha: "_s + QString::number(numero),
+                    QString(),
+                    nullptr,
+                    numero,
+                    u"A"_s,
+                    linha,
                     u"O layout da linha "_s + QString::number(numero) + u" está incorreto, deveria conter "_s +
                         QString::number(CamposLinhaBalancete) + u" campos. Contém: "_s +
                         QString::number(campos.size()) + u" campos"_s + nl());
@@ -632,7 +649,8 @@ bool TZQImportaBalancete::Passo1()
         QString conta = KVString::RetornaNumerico(campos.at(0)).trimmed();
         if (conta.isEmpty()) {
             if (pareceCabecalho(campos))
-                aviso(numero, linha,
+                aviso(numero,
+                      linha,
                       primeiraComConteudo
                           ? u"A linha "_s + QString::number(numero) +
                                 u" parece ser o cabeçalho das colunas e não foi importada. Se o arquivo começa pelos "
@@ -641,13 +659,15 @@ bool TZQImportaBalancete::Passo1()
                           : u"A linha "_s + QString::number(numero) +
                                 u" parece ser uma linha de títulos de colunas e não foi importada."_s + nl());
             else
-                aviso(numero, linha,
+                aviso(numero,
+                      linha,
                       u"A linha "_s + QString::number(numero) + u" não foi importada: o código da conta está vazio."_s +
                           nl());
             return;
         }
         if (conta.size() > MaxDigitosConta) {
-            aviso(numero, linha,
+            aviso(numero,
+                  linha,
                   u"A linha "_s + QString::number(numero) + u" não foi importada: a conta \""_s + conta +
                       u"\" tem mais de 20 dígitos."_s + nl());
             return;
@@ -750,15 +770,15 @@ bool TZQImportaBalancete::Passo1()
             esperada.DescricaoPadrao = [this](const QString &conta) {
                 return noPlano(conta) ? descricaoPadrao(conta) : u"?"_s;
             };
-            ImportaBalanceteFonte::LerXML(m_opcoes.NomeArquivo, esperada,
-                                          [&](const ImportaBalanceteFonte::TLinhaXML &l) {
-                                              if (!seguir())
-                                                  throw TLeituraCancelada{};
-                                              QStringList campos = l.Campos;
-                                              for (QString &c : campos)
-                                                  c.remove(QLatin1Char('"'));
-                                              processar(l.Linha, campos, l.Campos.join(QLatin1Char(';')).trimmed());
-                                          });
+            ImportaBalanceteFonte::LerXML(
+                m_opcoes.NomeArquivo, esperada, [&](const ImportaBalanceteFonte::TLinhaXML &l) {
+                    if (!seguir())
+                        throw TLeituraCancelada{};
+                    QStringList campos = l.Campos;
+                    for (QString &c : campos)
+                        c.remove(QLatin1Char('"'));
+                    processar(l.Linha, campos, l.Campos.join(QLatin1Char(';')).trimmed());
+                });
             break;
         }
         case TTipoArquivo::tpArqDesconhecido:
@@ -805,8 +825,8 @@ bool TZQImportaBalancete::Passo2()
         m_alertList.AddError(TextoAlertaLivreUtilizacao());
         m_hasError = true;
     }
-    if (std::any_of(linhas.begin(), linhas.end(),
-                    [](const TLinhaTMP &l) { return LinhaDoArquivoBalancete(l.Conta); })) {
+    if (std::any_of(
+            linhas.begin(), linhas.end(), [](const TLinhaTMP &l) { return LinhaDoArquivoBalancete(l.Conta); })) {
         m_alertList.AddError(TextoAlertaLinhasDoArquivo());
         m_hasError = true;
     }
@@ -844,9 +864,24 @@ void TZQImportaBalancete::passo2Atual(TLinhaTMP &l)
 void TZQImportaBalancete::passo2Anterior(TLinhaTMP &l)
 {
     using N = TNormativaBalancete;
-    static const QStringList livres = {u"1"_s,  u"2"_s,  u"312"_s, u"313"_s, u"32"_s, u"33"_s,
-                                       u"34"_s, u"35"_s, u"36"_s,  u"414"_s, u"43"_s, u"44"_s,
-                                       u"45"_s, u"46"_s, u"47"_s,  u"48"_s,  u"6"_s,  u"7"_s};
+    static const QStringList livres = {u"1"_s,
+                                       u"2"_s,
+                                       u"312"_s,
+                                       u"313"_s,
+                                       u"32"_s,
+                                       u"33"_s,
+                                       u"34"_s,
+                                       u"35"_s,
+                                       u"36"_s,
+                                       u"414"_s,
+                                       u"43"_s,
+                                       u"44"_s,
+                                       u"45"_s,
+                                       u"46"_s,
+                                       u"47"_s,
+                                       u"48"_s,
+                                       u"6"_s,
+                                       u"7"_s};
     const bool in24a46 = m_normativa == N::IN24 || m_normativa == N::IN36 || m_normativa == N::IN46;
     const QString livre = u"Grupo de livre utilização não deve ser informado."_s;
     const QString naoExiste = u"A conta não existe no Plano de Contas Padrão da ANS."_s;
@@ -865,8 +900,8 @@ void TZQImportaBalancete::passo2Anterior(TLinhaTMP &l)
         marcarErro(l, naoExiste);
         return;
     }
-    const bool prefixoLivre = std::any_of(livres.begin(), livres.end(),
-                                          [&c](const QString &p) { return c.startsWith(p); });
+    const bool prefixoLivre = std::any_of(
+        livres.begin(), livres.end(), [&c](const QString &p) { return c.startsWith(p); });
     if (c.size() > 9 && prefixoLivre && !(conta4615 && in24a46)) {
         marcarErro(l, livre);
         return;
@@ -913,8 +948,8 @@ QString TZQImportaBalancete::mensagemCooperativa() const
            u". E o 7º dígito obrigatóriamente deve ser : "_s + atos;
 }
 
-TKVQueryPtr TZQImportaBalancete::consultaDoDestino(bool mensal, const QString &sqlMensal,
-                                                   const QString &sqlTrimestral) const
+TKVQueryPtr
+TZQImportaBalancete::consultaDoDestino(bool mensal, const QString &sqlMensal, const QString &sqlTrimestral) const
 {
     if (mensal) {
         TKVQueryPtr q = KVData::CreateQuery(sqlMensal);
@@ -949,7 +984,8 @@ QString TZQImportaBalancete::sugestoes(const QString &conta) const
         const QString prefixo = conta.left(n);
         QString lista;
         for (auto it = std::lower_bound(contas.cbegin(), contas.cend(), prefixo);
-             it != contas.cend() && it->startsWith(prefixo); ++it)
+             it != contas.cend() && it->startsWith(prefixo);
+             ++it)
             lista += QLatin1Char(' ') + *it;
         if (!lista.isEmpty())
             return u"Sugestão de Contas: "_s + lista;
@@ -1064,8 +1100,9 @@ bool TZQImportaBalancete::passo3Atual(std::vector<TLinhaTMP> &linhas)
             for (int k = 6; k >= 1; --k) {
                 const QString p = c.left(k);
                 if (noPlano(p) && !contas.contains(p))
-                    marcarErro(l, u"Conta não possui Sintética de "_s + QString::number(k) + u" digíto !"_s + nl() +
-                                      u"Conta faltando é a: "_s + p);
+                    marcarErro(l,
+                               u"Conta não possui Sintética de "_s + QString::number(k) + u" digíto !"_s + nl() +
+                                   u"Conta faltando é a: "_s + p);
             }
         if (m_opcoes.ValidarSinal) {
             const bool variante = (n == 8 || n == 9) && (g == QLatin1Char('3') || g == QLatin1Char('4')) &&
@@ -1158,9 +1195,10 @@ bool TZQImportaBalancete::passo3Anterior(std::vector<TLinhaTMP> &linhas)
         if (n >= 4 && n <= 8 && valida && !prefixosDe9.contains(c)) {
             // The chart lists each account once: the only possible one is the account itself.
             const QString possiveis = noPlano(c) ? QLatin1Char(' ') + c : QString();
-            marcarErro(l, (produtos.contains(c.left(3)) ? u"Falta conta Sintética de 9 digítos"_s
-                                                        : u"Falta conta Analítica de 9 digítos"_s) +
-                              nl() + u"Possíveis: "_s + possiveis);
+            marcarErro(l,
+                       (produtos.contains(c.left(3)) ? u"Falta conta Sintética de 9 digítos"_s
+                                                     : u"Falta conta Analítica de 9 digítos"_s) +
+                           nl() + u"Possíveis: "_s + possiveis);
         }
         if (n > 9 && produtos.contains(c.left(3))) {
             QString falha;
@@ -1240,11 +1278,13 @@ bool TZQImportaBalancete::Passo4()
         TLinhaTMP &l = linhas[diferencas[k].indice];
         const QString informado = formatado(l.SaldoFinal), calculado = formatado(diferencas[k].calculado);
         if (diferencas[k].devedora)
-            marcarErro(l, u"Valor do Saldo Final Incorreto. "_s + nl() + u"Informado: "_s + informado + u"     "_s +
-                              u"Calculado: "_s + calculado);
+            marcarErro(l,
+                       u"Valor do Saldo Final Incorreto. "_s + nl() + u"Informado: "_s + informado + u"     "_s +
+                           u"Calculado: "_s + calculado);
         else
-            marcarErro(l, u"Saldo Final Incorreto. "_s + nl() + u"Informado: "_s + informado + nl() + u"Calculado: "_s +
-                              calculado + nl());
+            marcarErro(l,
+                       u"Saldo Final Incorreto. "_s + nl() + u"Informado: "_s + informado + nl() + u"Calculado: "_s +
+                           calculado + nl());
     }
 
     // Sums of the synthetic accounts from the 9- and 13-digit accounts, in descending order.
@@ -1257,8 +1297,9 @@ bool TZQImportaBalancete::Passo4()
         if ((c.size() == 9 || c.size() == 13) && KVString::IsNumeric(c))
             analiticas.push_back(i);
     }
-    std::sort(analiticas.begin(), analiticas.end(),
-              [&linhas](size_t a, size_t b) { return linhas[a].Conta > linhas[b].Conta; });
+    std::sort(analiticas.begin(), analiticas.end(), [&linhas](size_t a, size_t b) {
+        return linhas[a].Conta > linhas[b].Conta;
+    });
     SubjectInfo().Max = static_cast<int>(analiticas.size());
     for (size_t k = 0; k < analiticas.size(); ++k) {
         if (!progresso(k + 1, 1)) {
@@ -1294,8 +1335,9 @@ bool TZQImportaBalancete::Passo4()
         }
         const auto comparar = [&](const TKVCurrency &informado, const TKVCurrency &soma, const QString &rotulo) {
             if (!iguais(informado, soma))
-                marcarErro(l, rotulo + nl() + u"Informado: "_s + formatado(informado) + nl() + u"Calculado: "_s +
-                                  formatado(soma));
+                marcarErro(l,
+                           rotulo + nl() + u"Informado: "_s + formatado(informado) + nl() + u"Calculado: "_s +
+                               formatado(soma));
         };
         comparar(l.SaldoInicial, it->SaldoInicial, u"Valor Saldo Inicial Incorreto. "_s);
         comparar(l.Debito, it->Debito, u"Valor Débito Incorreto. "_s);
@@ -1319,7 +1361,8 @@ bool TZQImportaBalancete::Passo5()
     // The stored trial balance is replaced all at once: a failure or a cancel keeps the old one.
     TKVTransaction tx;
     TKVQueryPtr del = consultaDoDestino(
-        mensal, u"delete from balancete_mensal where competencia_mensal_id = :pID"_s,
+        mensal,
+        u"delete from balancete_mensal where competencia_mensal_id = :pID"_s,
         u"delete from Balancete where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
     del->ExecSQL(u"apagar o balancete gravado"_s);
     // The rows are in the work table as the passes left them: statements copy them there,

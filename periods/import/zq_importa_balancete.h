@@ -55,7 +55,8 @@ public:
     static constexpr int TagErro(int passo) { return passo * 10 + 2; }
 
     // competencia: a quarter YYYYQQ, or a month YYYYMM in the monthly edition.
-    TZQImportaBalancete(const QString &Competencia, const QString &OperadoraID,
+    TZQImportaBalancete(const QString &Competencia,
+                        const QString &OperadoraID,
                         const TOpcoesImportaBalancete &opcoes = {});
 
     const TOpcoesImportaBalancete &Opcoes() const { return m_opcoes; }

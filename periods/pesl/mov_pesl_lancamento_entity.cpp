@@ -40,7 +40,8 @@ void mesesDesde(const QString &inicial, QStringList &sl)
 {
     sl.clear();
     for (QString mes = TMovPESLLancamentoDAL().GetCompetenciaMensalFinal();
-         mes >= inicial && sl.size() < kMaximoDeMeses; mes = TCompetenciaMensal::GetAnterior(mes))
+         mes >= inicial && sl.size() < kMaximoDeMeses;
+         mes = TCompetenciaMensal::GetAnterior(mes))
         sl << mes;
 }
 
@@ -82,8 +83,8 @@ TKVCurrency movimentoDoTrimestre(const QString &trimestre, int codigoIni, int co
 }
 
 // Final minus opening balance of the quarter over the classified accounts of those types.
-TKVCurrency movimentoDasContas(const TMovPESLParametrizacaoModel &model, const QStringList &segmentacoes,
-                               const QString &trimestre)
+TKVCurrency
+movimentoDasContas(const TMovPESLParametrizacaoModel &model, const QStringList &segmentacoes, const QString &trimestre)
 {
     QStringList contas;
     TBalanceteBLL classificacao;
@@ -121,14 +122,17 @@ struct TChecagemTrimestral {
     QString espaco;
 };
 
-bool checarTrimestre(const QString &competencia, QString &MsgErro, const TMovPESLParametrizacaoModel &model,
+bool checarTrimestre(const QString &competencia,
+                     QString &MsgErro,
+                     const TMovPESLParametrizacaoModel &model,
                      const TChecagemTrimestral &checagem)
 {
     MsgErro.clear();
     const QString trimestre = TZQCompetenciaBase::ExcluirBarra(competencia);
     return comparar(movimentoDoTrimestre(trimestre, checagem.codigoIni, checagem.codigoFim),
                     movimentoDasContas(model, checagem.segmentacoes, trimestre),
-                    divergenciaTrimestral(checagem.inicio, trimestre, checagem.espaco), MsgErro);
+                    divergenciaTrimestral(checagem.inicio, trimestre, checagem.espaco),
+                    MsgErro);
 }
 
 QString entreAspas(const QString &texto) { return u"\""_s + texto + u"\""_s; }
@@ -144,8 +148,8 @@ TMovPESLInclusao::TMovPESLInclusao(const QString &tabela)
                                 u" values (:pID, :pID_Operadora, :pAnoMes, :pIdentificador, :pValor)"_s);
 }
 
-void TMovPESLInclusao::Incluir(qint64 id, const QString &operadora, const QString &anoMes, const QString &identificador,
-                               const QVariant &valor)
+void TMovPESLInclusao::Incluir(
+    qint64 id, const QString &operadora, const QString &anoMes, const QString &identificador, const QVariant &valor)
 {
     m_ins->SetParam(u"pID"_s, id);
     m_ins->SetParam(u"pID_Operadora"_s, operadora);
@@ -210,8 +214,10 @@ void TMovPESLLancamentoDAL::GetSLCodigos(QStringList &sl)
     }
 }
 
-void TMovPESLLancamentoDAL::GetListaAnoMesTrimestral(const QString &anoMesFim, QStringList &slAnoMes,
-                                                     const QString &AnoMesIni, const QString &trimestre)
+void TMovPESLLancamentoDAL::GetListaAnoMesTrimestral(const QString &anoMesFim,
+                                                     QStringList &slAnoMes,
+                                                     const QString &AnoMesIni,
+                                                     const QString &trimestre)
 {
     const QString ano = (KVString::Trim(trimestre).isEmpty() ? QuadroValor::TrimestreAtual()
                                                              : TZQCompetenciaBase::ExcluirBarra(trimestre))
@@ -252,7 +258,8 @@ TKVCurrency TMovPESLLancamentoDAL::GetValor(const QString &AnoMes, const QString
 {
     TKVQueryPtr q = linhaDoMes(u"select Valor from MovPESLLancamento where ID_Operadora = :pID_Operadora"_s
                                u" and AnoMes = :pAnoMes and Identificador = :pIdentificador"_s,
-                               AnoMes, Identificador);
+                               AnoMes,
+                               Identificador);
     q->Open(u"ler o valor da movimentação PESL"_s);
     return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldValue(0));
 }
@@ -261,7 +268,8 @@ void TMovPESLLancamentoDAL::Salvar(const QString &AnoMes, const QString &Identif
 {
     TKVQueryPtr q = linhaDoMes(u"update MovPESLLancamento set Valor = :pValor where ID_Operadora = :pID_Operadora"_s
                                u" and AnoMes = :pAnoMes and Identificador = :pIdentificador"_s,
-                               AnoMes, Identificador);
+                               AnoMes,
+                               Identificador);
     q->SetParam(u"pValor"_s, Valor.ToDecimalText(2));
     q->ExecSQL(u"gravar o valor da movimentação PESL"_s);
     if (q->RowsAffected() == 0)
@@ -300,7 +308,8 @@ void TMovPESLLancamentoDAL::RecriarEstrutura(const QString &OperadoraID, const Q
     }
     TKVQueryPtr catalogo = KVData::CreateQuery(
         u"select Identificador from MovimentacaoDIOPS where (codigo = 0 or (codigo>28 and codigo <80)) order by codigo"_s,
-        true, u"ler os identificadores da movimentação PESL"_s);
+        true,
+        u"ler os identificadores da movimentação PESL"_s);
     TMovPESLInclusao inclusao(TabelaLayout2016);
     qint64 id = KVData::GetNextId(TabelaLayout2016, u"MovPESLLancamentoID"_s);
     // The catalogue repeats each identifier once per year; each is added once.
@@ -384,11 +393,14 @@ void TMovPESLLancamentoDAL::ValidarListaDeTrimestre(TKVAlertList &Alertlist, con
 
 // ---------------------------------------------------------------- TMovPESLLancamentoBLL
 
-bool TMovPESLLancamentoBLL::ValidarNovosAvisos(const QString &Competencia, QString &MsgErro,
+bool TMovPESLLancamentoBLL::ValidarNovosAvisos(const QString &Competencia,
+                                               QString &MsgErro,
                                                const TMovPESLParametrizacaoModel &MovPESLParametrizacaoModel)
 {
     return checarTrimestre(
-        Competencia, MsgErro, MovPESLParametrizacaoModel,
+        Competencia,
+        MsgErro,
+        MovPESLParametrizacaoModel,
         {33,
          46,
          {u"E"_s},
@@ -396,11 +408,14 @@ bool TMovPESLLancamentoBLL::ValidarNovosAvisos(const QString &Competencia, QStri
          u"  "_s});
 }
 
-bool TMovPESLLancamentoBLL::ValidarBaixaPorGlosa(const QString &Competencia, QString &MsgErro,
+bool TMovPESLLancamentoBLL::ValidarBaixaPorGlosa(const QString &Competencia,
+                                                 QString &MsgErro,
                                                  const TMovPESLParametrizacaoModel &MovPESLParametrizacaoModel)
 {
     return checarTrimestre(
-        Competencia, MsgErro, MovPESLParametrizacaoModel,
+        Competencia,
+        MsgErro,
+        MovPESLParametrizacaoModel,
         {47,
          60,
          {u"G"_s},
@@ -408,12 +423,17 @@ bool TMovPESLLancamentoBLL::ValidarBaixaPorGlosa(const QString &Competencia, QSt
          u" "_s});
 }
 
-bool TMovPESLLancamentoBLL::ValidarOutrasRecEventos(const QString &Competencia, QString &MsgErro,
+bool TMovPESLLancamentoBLL::ValidarOutrasRecEventos(const QString &Competencia,
+                                                    QString &MsgErro,
                                                     const TMovPESLParametrizacaoModel &MovPESLParametrizacaoModel)
 {
     const bool coparticipacao = MovPESLParametrizacaoModel.OutrasRecCop;
-    return checarTrimestre(Competencia, MsgErro, MovPESLParametrizacaoModel,
-                           {65, 78, coparticipacao ? QStringList{u"OTR"_s, u"CO"_s} : QStringList{u"OTR"_s},
+    return checarTrimestre(Competencia,
+                           MsgErro,
+                           MovPESLParametrizacaoModel,
+                           {65,
+                            78,
+                            coparticipacao ? QStringList{u"OTR"_s, u"CO"_s} : QStringList{u"OTR"_s},
                             u"O total da soma de outras recuperações de eventos "_s +
                                 (coparticipacao ? u" + Coparticipação "_s : QString()) +
                                 u"(65 - 78) reconhecidos nos meses do trimestre "_s,
@@ -428,7 +448,8 @@ bool TMovPESLLancamentoBLL::ValidarPeona(const QString &Competencia, QString &Ms
     const QStringList contas = trimestre.left(4) < u"2019"
                                    ? QStringList{u"211119041"_s, u"211129041"_s, u"231119041"_s, u"231129041"_s}
                                    : QStringList{u"211111041"_s, u"211121041"_s, u"231111041"_s, u"231121041"_s};
-    return comparar(TMovPESLLancamentoDAL().GetTotalAnoMes(mes, 79, 79), TBalanceteDAL().GetSFConta(contas, trimestre),
+    return comparar(TMovPESLLancamentoDAL().GetTotalAnoMes(mes, 79, 79),
+                    TBalanceteDAL().GetSFConta(contas, trimestre),
                     u"O total da soma de PEONA (79) no mês de "_s +
                         entreAspas(TCompetenciaMensal::GetAnoENomeMes(mes)) +
                         u" está divergente do saldo final de PEONA das contas do balancete"_s,

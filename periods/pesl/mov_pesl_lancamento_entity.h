@@ -44,7 +44,9 @@ public:
     // Appends, as quarters YYYYQQ, the quarter-end months (03, 06, 09, 12) in which the
     // current operator has movement, from AnoMesIni (blank: the initial month) up to
     // anoMesFim, read from the table of the year of trimestre (blank: the current quarter).
-    void GetListaAnoMesTrimestral(const QString &anoMesFim, QStringList &slAnoMes, const QString &AnoMesIni = QString(),
+    void GetListaAnoMesTrimestral(const QString &anoMesFim,
+                                  QStringList &slAnoMes,
+                                  const QString &AnoMesIni = QString(),
                                   const QString &trimestre = QString());
     // Sum of the current operator's values of the month whose catalogue code (in the
     // current quarter's year) lies from CodigoIni to CodigoFim; 0 when none.
@@ -77,7 +79,10 @@ public:
 class TMovPESLInclusao {
 public:
     explicit TMovPESLInclusao(const QString &tabela);
-    void Incluir(qint64 id, const QString &operadora, const QString &anoMes, const QString &identificador,
+    void Incluir(qint64 id,
+                 const QString &operadora,
+                 const QString &anoMes,
+                 const QString &identificador,
                  const QVariant &valor = QVariant());
 
 private:
@@ -89,13 +94,16 @@ private:
 class TMovPESLLancamentoBLL : public TMovPESLLancamentoBaseBLL {
 public:
     // New notices (codes 33 to 46) of the three months against the accounts typed "E".
-    bool ValidarNovosAvisos(const QString &Competencia, QString &MsgErro,
+    bool ValidarNovosAvisos(const QString &Competencia,
+                            QString &MsgErro,
                             const TMovPESLParametrizacaoModel &MovPESLParametrizacaoModel);
     // Write-offs by glosa (47 to 60) against the accounts typed "G".
-    bool ValidarBaixaPorGlosa(const QString &Competencia, QString &MsgErro,
+    bool ValidarBaixaPorGlosa(const QString &Competencia,
+                              QString &MsgErro,
                               const TMovPESLParametrizacaoModel &MovPESLParametrizacaoModel);
     // Other recoveries (65 to 78) against the accounts typed "OTR", and "CO" with OutrasRecCop.
-    bool ValidarOutrasRecEventos(const QString &Competencia, QString &MsgErro,
+    bool ValidarOutrasRecEventos(const QString &Competencia,
+                                 QString &MsgErro,
                                  const TMovPESLParametrizacaoModel &MovPESLParametrizacaoModel);
     // PEONA (79) of the last month against the final balances of the PEONA accounts.
     bool ValidarPeona(const QString &Competencia, QString &MsgErro);

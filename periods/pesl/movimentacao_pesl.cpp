@@ -187,8 +187,8 @@ void TMovimentacaoPESL::VerificarSeExisteAnoMes()
     tx.Commit();
 }
 
-TMovimentacaoPESLGrid TMovimentacaoPESLGrid::PorMes(const QStringList &meses, int larguraDescricao,
-                                                    const QString &campoDoMes)
+TMovimentacaoPESLGrid
+TMovimentacaoPESLGrid::PorMes(const QStringList &meses, int larguraDescricao, const QString &campoDoMes)
 {
     TMovimentacaoPESLGrid grid;
     grid.Bands.append({QString(), false});
@@ -198,8 +198,11 @@ TMovimentacaoPESLGrid TMovimentacaoPESLGrid::PorMes(const QStringList &meses, in
     grid.Columns.append({u"Descrição"_s, u"Descricao"_s, 1, larguraDescricao, Qt::AlignLeft});
     grid.Bands.append({QString(), true});
     for (qsizetype mes = 0; mes < meses.size(); ++mes)
-        grid.Columns.append({TCompetenciaMensal::GetAnoENomeMes(meses[mes]), campoDoMes + QString::number(mes + 1), 2,
-                             100, Qt::AlignHCenter});
+        grid.Columns.append({TCompetenciaMensal::GetAnoENomeMes(meses[mes]),
+                             campoDoMes + QString::number(mes + 1),
+                             2,
+                             100,
+                             Qt::AlignHCenter});
     grid.BandHeadersVisible = false;
     return grid;
 }
@@ -246,7 +249,9 @@ void TMovimentacaoPESL::CarregarDescricao()
         const int codigo = q->FieldByName(kCodigo).toInt();
         if (codigo == 29 || codigo == 33 || codigo == 47 || codigo == 65)
             incluirLinha(ds, kCodigoTotalGrupo, u"TOTALGRUPO%1"_s.arg(++grupo), legendaDoGrupo(codigo, desde2019));
-        incluirLinha(ds, codigo, q->FieldByName(kIdentificador).toString(),
+        incluirLinha(ds,
+                     codigo,
+                     q->FieldByName(kIdentificador).toString(),
                      GetComplementoDescricao(codigo, q->FieldByName(u"Descricao"_s).toString()));
         if (separadosDepois.contains(codigo))
             incluirLinha(ds, kCodigoSeparador, kLinhaSeparadora, QString());
@@ -324,13 +329,15 @@ void TMovimentacaoPESL::AplicarFormula(const QString &FieldName, TKVMemTable &Da
     const QString posPagamento = u"SF_PSL_POS-PAGAMENTO"_s;
     const QString saldoInicial = u"SI_MES"_s;
     if (linhas.contains(saldoFinal))
-        definir(saldoFinal, FieldName,
+        definir(saldoFinal,
+                FieldName,
                 valor(saldoInicial, FieldName) + valor(u"TOTALGRUPO1"_s, FieldName) +
                     valor(u"TOTALGRUPO2"_s, FieldName) + valor(u"TOTALGRUPO3"_s, FieldName) +
                     valor(posPagamento, FieldName));
     // Each month opens with the balance the month before it closed with.
     for (int mes = colunasDeMes(DataSet); mes >= 2; --mes)
-        definir(saldoInicial, campoValor(mes - 1),
+        definir(saldoInicial,
+                campoValor(mes - 1),
                 valor(saldoFinal, campoValor(mes)) - valor(posPagamento, campoValor(mes)));
     irPara(DataSet, std::max(posicao, 0));
 }

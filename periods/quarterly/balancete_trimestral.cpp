@@ -40,9 +40,12 @@ TLinhaBalancete linhaDe(const TKVQuery &q)
 // The same from the columns of kColunasBT by position, for long readings.
 TLinhaBalancete linhaPorPosicao(const TKVQuery &q)
 {
-    return {q.FieldValue(0).toString().trimmed(),    q.FieldValue(1).toString(),
-            QuadroValor::FromField(q.FieldValue(2)), QuadroValor::FromField(q.FieldValue(3)),
-            QuadroValor::FromField(q.FieldValue(4)), QuadroValor::FromField(q.FieldValue(5))};
+    return {q.FieldValue(0).toString().trimmed(),
+            q.FieldValue(1).toString(),
+            QuadroValor::FromField(q.FieldValue(2)),
+            QuadroValor::FromField(q.FieldValue(3)),
+            QuadroValor::FromField(q.FieldValue(4)),
+            QuadroValor::FromField(q.FieldValue(5))};
 }
 
 const QString kColunasBT = u"id_conta, descricao, saldo_anterior, debito, credito, saldo_final"_s;
@@ -170,7 +173,9 @@ QString CaptionCriarContas()
 
 TKVCurrency Arredondar(const TKVCurrency &valor) { return valor.RoundTo(2); }
 
-QString Lancar(const QString &contaDigitada, const TKVCurrency &saldoAnterior, const TKVCurrency &debito,
+QString Lancar(const QString &contaDigitada,
+               const TKVCurrency &saldoAnterior,
+               const TKVCurrency &debito,
                const TKVCurrency &credito)
 {
     const QString conta = contaDigitada.trimmed();
@@ -236,8 +241,11 @@ QStringList Prefixos(const QString &conta)
     return out;
 }
 
-void AtualizarContasSinteticas(const QString &conta, const TKVCurrency &saldoFinalA, const TKVCurrency &creditoA,
-                               const TKVCurrency &debitoA, const TKVCurrency &saldoAnteriorA)
+void AtualizarContasSinteticas(const QString &conta,
+                               const TKVCurrency &saldoFinalA,
+                               const TKVCurrency &creditoA,
+                               const TKVCurrency &debitoA,
+                               const TKVCurrency &saldoAnteriorA)
 {
     TLinhaBalancete nova;
     if (!Ler(conta, nova))
@@ -433,7 +441,9 @@ QList<TLinhaAuditor> Auditor()
                 continue;
             const QStringList campos = lista.at(i).split(u';');
             const QString marca = campos.value(4);
-            out.append({linha, campos.value(1), campos.value(2),
+            out.append({linha,
+                        campos.value(1),
+                        campos.value(2),
                         marca.isEmpty() ? campos.value(3) : campos.value(3) + u" ("_s + marca + u")"_s});
             lista.removeAt(i);
             break;

@@ -59,15 +59,18 @@ QString CaptionCriarContas();
 TKVCurrency Arredondar(const TKVCurrency &valor);
 // Posts the typed values of an account: the refusal (nothing written), or empty after
 // the row and its synthetic accounts were written in one transaction.
-QString Lancar(const QString &conta, const TKVCurrency &saldoAnterior, const TKVCurrency &debito,
-               const TKVCurrency &credito);
+QString
+Lancar(const QString &conta, const TKVCurrency &saldoAnterior, const TKVCurrency &debito, const TKVCurrency &credito);
 // The synthetic accounts an account's change is carried to, longest first.
 QStringList Prefixos(const QString &conta);
 // Adds the difference between the account's stored values and the previous ones to
 // every prefix. Raises EKVError with the internal-failure text when the account is not
 // in the quarter. The caller may hold a transaction; otherwise the statement is alone.
-void AtualizarContasSinteticas(const QString &conta, const TKVCurrency &saldoFinalA, const TKVCurrency &creditoA,
-                               const TKVCurrency &debitoA, const TKVCurrency &saldoAnteriorA);
+void AtualizarContasSinteticas(const QString &conta,
+                               const TKVCurrency &saldoFinalA,
+                               const TKVCurrency &creditoA,
+                               const TKVCurrency &debitoA,
+                               const TKVCurrency &saldoAnteriorA);
 void ZerarConta(const QString &conta);
 
 // Before an account dialog opens: the dialog, or Nenhum with the refusal.

@@ -29,8 +29,8 @@ bool Copiar(const QString &trimestreEscolhido)
         return false;
     if (!TFOLTRAUI::RecalcularSaldo(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
         return false;
-    KVWindows::MessageBox(u"Os Saldos Anteriores foram copiados com sucesso."_s, u"Concluído"_s,
-                          KVMsg::IconInformation);
+    KVWindows::MessageBox(
+        u"Os Saldos Anteriores foram copiados com sucesso."_s, u"Concluído"_s, KVMsg::IconInformation);
     return true;
 }
 

@@ -134,8 +134,8 @@ struct TDialogoExportacao {
 const TDialogoExportacao &dialogoDe(TTipoExportacao tipo)
 {
     static const TDialogoExportacao excel{u"Exportar Balancete - Excel"_s, u"Excel|*.xlsx"_s, u"xlsx"_s};
-    static const TDialogoExportacao csv{u"Exportar Balancete - CSV"_s, u"CSV (separado por ponto-vírgula)|*.csv"_s,
-                                        u"csv"_s};
+    static const TDialogoExportacao csv{
+        u"Exportar Balancete - CSV"_s, u"CSV (separado por ponto-vírgula)|*.csv"_s, u"csv"_s};
     static const TDialogoExportacao html{u"Exportar Balancete - HTML"_s, u"Página Web|*.html"_s, u"html"_s};
     return tipo == TTipoExportacao::Excel ? excel : tipo == TTipoExportacao::CSV ? csv : html;
 }
@@ -148,8 +148,8 @@ QString Extensao(TTipoExportacao tipo) { return dialogoDe(tipo).Extensao; }
 
 const QStringList &Titulos()
 {
-    static const QStringList titulos = {u"Código"_s, u"Descrição"_s, u"Saldo Anterior"_s,
-                                        u"Débito"_s, u"Crédito"_s,   u"Saldo Final"_s};
+    static const QStringList titulos = {
+        u"Código"_s, u"Descrição"_s, u"Saldo Anterior"_s, u"Débito"_s, u"Crédito"_s, u"Saldo Final"_s};
     return titulos;
 }
 

@@ -20,7 +20,10 @@ bool existeContaSPC(const QString &contaSPC)
     return !q->Eof();
 }
 
-void inserirComChave(qint64 chave, const QString &contaSPC, const QString &contaANS, const QString &descricaoSPC,
+void inserirComChave(qint64 chave,
+                     const QString &contaSPC,
+                     const QString &contaANS,
+                     const QString &descricaoSPC,
                      const QString &descricaoANS)
 {
     TKVQueryPtr q = KVData::CreateQuery(
@@ -39,18 +42,24 @@ void inserirComChave(qint64 chave, const QString &contaSPC, const QString &conta
 QList<TDeParaLinha> Linhas()
 {
     TKVQueryPtr q = KVData::CreateQuery(
-        u"select id_conta_spc, id_conta_ans, descricao_spc, descricao_ans from de_para order by de_paraid"_s, true,
+        u"select id_conta_spc, id_conta_ans, descricao_spc, descricao_ans from de_para order by de_paraid"_s,
+        true,
         u"ler a tabela De-Para"_s);
     QList<TDeParaLinha> out;
     for (; !q->Eof(); q->Next())
-        out.append({q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString(),
+        out.append({q->FieldValue(0).toString(),
+                    q->FieldValue(1).toString(),
+                    q->FieldValue(2).toString(),
                     q->FieldValue(3).toString()});
     return out;
 }
 
 void InserirDePara(const QString &contaSPC, const QString &contaANS, const QString &descricaoSPC)
 {
-    inserirComChave(KVData::GetNextId(u"De_Para"_s, u"De_ParaID"_s), contaSPC, contaANS, descricaoSPC,
+    inserirComChave(KVData::GetNextId(u"De_Para"_s, u"De_ParaID"_s),
+                    contaSPC,
+                    contaANS,
+                    descricaoSPC,
                     TPlanoContaEstruturaDAL().GetDescricaoContaPadrao(contaANS, QuadroValor::TrimestreAtual()));
 }
 
@@ -101,8 +110,11 @@ void Gravar(const TDeParaLinha &linha, bool novo)
 {
     TKVTransaction tx;
     if (novo) {
-        inserirComChave(KVData::GetNextId(u"De_Para"_s, u"De_ParaID"_s), linha.ContaSPC.trimmed(),
-                        linha.ContaANS.trimmed(), linha.DescricaoSPC, linha.DescricaoANS);
+        inserirComChave(KVData::GetNextId(u"De_Para"_s, u"De_ParaID"_s),
+                        linha.ContaSPC.trimmed(),
+                        linha.ContaANS.trimmed(),
+                        linha.DescricaoSPC,
+                        linha.DescricaoANS);
     } else {
         TKVQueryPtr q = KVData::CreateQuery(u"update de_para set id_conta_ans = :pid_conta_ans, descricao_spc = "
                                             u":pdescricao_spc, descricao_ans = :pdescricao_ans where id_conta_spc = "

@@ -19,8 +19,8 @@ void Salvar(TAdministradorModel &model, bool inserindo)
 
 void Excluir(int administradorID)
 {
-    TSecaoGravacao::Excluir(u"administrador"_s, {{u"AdministradorID"_s, administradorID}},
-                            u"excluir o administrador"_s);
+    TSecaoGravacao::Excluir(
+        u"administrador"_s, {{u"AdministradorID"_s, administradorID}}, u"excluir o administrador"_s);
 }
 
 } // namespace TAdministradorGravacao

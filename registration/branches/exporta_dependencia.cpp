@@ -44,9 +44,15 @@ void recusarSeparador(const TLinhaExportada &d, const QStringList &campos, const
 
 const QStringList &TExportaDependencia::CamposDependencia()
 {
-    static const QStringList campos = {u"cpf_cnpj"_s, u"nome"_s,         u"tipo"_s,
-                                       u"endereco"_s, u"numero"_s,       u"complemento_endereco"_s,
-                                       u"bairro"_s,   u"id_municipio"_s, u"cep"_s};
+    static const QStringList campos = {u"cpf_cnpj"_s,
+                                       u"nome"_s,
+                                       u"tipo"_s,
+                                       u"endereco"_s,
+                                       u"numero"_s,
+                                       u"complemento_endereco"_s,
+                                       u"bairro"_s,
+                                       u"id_municipio"_s,
+                                       u"cep"_s};
     return campos;
 }
 

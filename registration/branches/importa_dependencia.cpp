@@ -147,8 +147,8 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
             t.modelo.SetValue(u"ramal"_s, corte(v, 6, 4));
             m_dependencia_TelefoneBLL->GetAlertList().Clear();
             if (!m_dependencia_TelefoneBLL->IsValid(t.modelo, false)) {
-                m_zqImportaErro->AddError(linha, arquivo.Line,
-                                          alertasEmLinhas(m_dependencia_TelefoneBLL->GetAlertList()));
+                m_zqImportaErro->AddError(
+                    linha, arquivo.Line, alertasEmLinhas(m_dependencia_TelefoneBLL->GetAlertList()));
             } else if (!chavesTelefone.contains(chaveTelefone(t.modelo))) {
                 chavesTelefone.insert(chaveTelefone(t.modelo));
                 telefones.push_back(std::move(t));
@@ -163,7 +163,8 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
     for (const TTelefoneLido &t : telefones) {
         const QString cnpj = t.modelo.AsString(u"cpf_cnpj"_s);
         if (!cnpjs.contains(cnpj))
-            m_zqImportaErro->AddError(t.linha, t.texto,
+            m_zqImportaErro->AddError(t.linha,
+                                      t.texto,
                                       u"O CNPJ informado não existe no cadastro de Dependência. CNPJ: "_s +
                                           KVString::FormatMask(cnpj, TFormatMask::fmCNPJ));
     }

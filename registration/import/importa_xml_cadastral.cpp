@@ -25,6 +25,7 @@ const std::vector<TEtapaImportaXMLCadastral> &importaXmlCadastralEtapas()
     using L = TZQLeDIOPSCadastral;
     using S = TXMLCadastralSalvar;
     static const std::vector<TEtapaImportaXMLCadastral> etapas{
+        // clang-format off
         {u"Operadora"_s,
          [](L &l, S &s) {
              if (l.LerOperadora())
@@ -60,6 +61,7 @@ const std::vector<TEtapaImportaXMLCadastral> &importaXmlCadastralEtapas()
              if (l.LerDependente())
                  s.SalvarDependente(l.ListDependete);
          }},
+        // clang-format on
     };
     return etapas;
 }

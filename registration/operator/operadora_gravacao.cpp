@@ -25,7 +25,9 @@ std::vector<TMunicipioAtuacao> CarregarMunicipios()
     return lista;
 }
 
-void Salvar(TOperadoraModel &model, const QString &modalidadeAnterior, TKVDataSet &telefones,
+void Salvar(TOperadoraModel &model,
+            const QString &modalidadeAnterior,
+            TKVDataSet &telefones,
             const std::vector<TMunicipioAtuacao> *municipios)
 {
     TKVApplication *app = TKVApplication::GetInstance();

@@ -24,7 +24,9 @@ std::vector<TMunicipioAtuacao> CarregarMunicipios();
 
 // Writes the current operator and quarter into the row and stores it. municipios is
 // null when the region was not edited (the stored municipalities stay).
-void Salvar(TOperadoraModel &model, const QString &modalidadeAnterior, TKVDataSet &telefones,
+void Salvar(TOperadoraModel &model,
+            const QString &modalidadeAnterior,
+            TKVDataSet &telefones,
             const std::vector<TMunicipioAtuacao> *municipios);
 
 } // namespace TOperadoraGravacao

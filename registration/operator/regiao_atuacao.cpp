@@ -52,10 +52,12 @@ void TRegiaoAtuacao::Carrega_Municipio(int linhaUF)
     q->Open(u"ler os municípios do estado"_s);
     for (; !q->Eof(); q->Next()) {
         const int id = q->FieldByName(u"id_municipio"_s).toInt();
-        const bool marcado = std::any_of(m_municipios.begin(), m_municipios.end(),
-                                         [&](const TMunicipioAtuacao &m) { return m.id_municipio == id; });
-        m_atual.push_back({marcado ? kSim : kNao, q->FieldByName(u"id_uf"_s).toString().trimmed(),
-                           q->FieldByName(u"descricao"_s).toString(), id});
+        const bool marcado = std::any_of(
+            m_municipios.begin(), m_municipios.end(), [&](const TMunicipioAtuacao &m) { return m.id_municipio == id; });
+        m_atual.push_back({marcado ? kSim : kNao,
+                           q->FieldByName(u"id_uf"_s).toString().trimmed(),
+                           q->FieldByName(u"descricao"_s).toString(),
+                           id});
     }
 }
 
@@ -73,8 +75,9 @@ void TRegiaoAtuacao::Atualiza_Dados(int id_municipio, const QString &cAtua)
     if (m_linhaUF < 0)
         return;
     TUFAtuacao &uf = m_ufs.at(static_cast<size_t>(m_linhaUF));
-    auto it = std::find_if(m_municipios.begin(), m_municipios.end(),
-                           [&](const TMunicipioAtuacao &m) { return m.id_municipio == id_municipio; });
+    auto it = std::find_if(m_municipios.begin(), m_municipios.end(), [&](const TMunicipioAtuacao &m) {
+        return m.id_municipio == id_municipio;
+    });
     int mudanca = 0;
     if (cAtua == kNao && it != m_municipios.end()) {
         m_municipios.erase(it);
@@ -128,8 +131,9 @@ int TRegiaoAtuacao::CalcularRegiao() const
     std::vector<TMunicipioRegiao> capitais;
     for (const TMunicipioRegiao &c : TFOLTRALib::GetMunicipiosParaCalculoRegiao()) {
         const int id = c.ID_Municipio.toInt();
-        if (std::any_of(m_municipios.begin(), m_municipios.end(),
-                        [&](const TMunicipioAtuacao &m) { return m.id_municipio == id; }))
+        if (std::any_of(m_municipios.begin(), m_municipios.end(), [&](const TMunicipioAtuacao &m) {
+                return m.id_municipio == id;
+            }))
             capitais.push_back(c);
     }
     std::vector<TUFRegiao> ufs;

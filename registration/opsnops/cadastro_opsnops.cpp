@@ -28,8 +28,8 @@ void atribuirOpsNops(TKVQuery &q, const TTB_OperadoraModel &model, int chave)
 // The number the database gives a new entry.
 int proximaChave()
 {
-    TKVQueryPtr numero = KVData::CreateQuery(u"select gen_id(gen_tb_operadora, 1) from rdb$database"_s, true,
-                                             u"numerar a OPS / não OPS"_s);
+    TKVQueryPtr numero = KVData::CreateQuery(
+        u"select gen_id(gen_tb_operadora, 1) from rdb$database"_s, true, u"numerar a OPS / não OPS"_s);
     return numero->FieldValue(0).toInt();
 }
 
@@ -110,7 +110,8 @@ TKVQueryPtr Lista()
 {
     return KVData::CreateQuery(u"select tb_operadora.*, cast(case when operadora_ans = 'S' then 'Sim' else 'Não' end"
                                u" as varchar(3)) as operadoraans from tb_operadora"_s,
-                               true, u"ler o quadro"_s);
+                               true,
+                               u"ler o quadro"_s);
 }
 
 } // namespace CadastroOPSNOPS

@@ -24,10 +24,14 @@ TValidaCadastral::TValidaCadastral() : m_zqtbValidaErro(std::make_unique<TZQTBVa
 QString TValidaCadastral::ElementoModalidade(const QString &modalidade, const QString &segmentacao)
 {
     static const QHash<QString, QString> porModalidade = {
-        {u"ODGRP"_s, u"ans:odontologiaGrupo"_s}, {u"MEGRP"_s, u"ans:medicinaGrupo"_s},
-        {u"SEGUR"_s, u"ans:seguradora"_s},       {u"SGSAU"_s, u"ans:seguradora"_s},
-        {u"FILAN"_s, u"ans:filantropia"_s},      {u"COOPM"_s, u"ans:coopMedica"_s},
-        {u"COOPO"_s, u"ans:coopOdontologica"_s}, {u"ADMIN"_s, u"ans:administradora"_s},
+        {u"ODGRP"_s, u"ans:odontologiaGrupo"_s},
+        {u"MEGRP"_s, u"ans:medicinaGrupo"_s},
+        {u"SEGUR"_s, u"ans:seguradora"_s},
+        {u"SGSAU"_s, u"ans:seguradora"_s},
+        {u"FILAN"_s, u"ans:filantropia"_s},
+        {u"COOPM"_s, u"ans:coopMedica"_s},
+        {u"COOPO"_s, u"ans:coopOdontologica"_s},
+        {u"ADMIN"_s, u"ans:administradora"_s},
     };
     // A self-managed plan (AUTOG) is told apart by its segmentation.
     static const QHash<QString, QString> autogestaoPorSegmentacao = {
@@ -70,7 +74,8 @@ bool TValidaCadastral::Validar()
     {
         TKVQueryPtr op = consulta(u"select * from operadora"_s + doTrimestre);
         if (op->Eof()) {
-            adicionar(kAviso, u"Operadora"_s,
+            adicionar(kAviso,
+                      u"Operadora"_s,
                       u"O Cadastro de Operadora está incompleto, faltando Nome, Endereço, Endereço Correspondência ou"
                       u" Bairro."_s);
         } else {
@@ -89,7 +94,8 @@ bool TValidaCadastral::Validar()
                     semNome = semNome || campo == u"nome"_s;
                 }
             if (!faltando.isEmpty())
-                adicionar(semNome ? kErro : kAviso, u"Operadora"_s,
+                adicionar(semNome ? kErro : kAviso,
+                          u"Operadora"_s,
                           u"O Cadastro de Operadora está incompleto, faltando: "_s + faltando.join(u", "_s) + u'.');
             modalidade = op->FieldByName(u"id_modalidade"_s).toString();
             segmentacao = op->FieldByName(u"id_segmentacao"_s).toString();
@@ -113,13 +119,14 @@ bool TValidaCadastral::Validar()
         if (contar(u"select count(*) as total from operadora_municipio"_s + doTrimestre) == 0)
             adicionar(kErro, u"Operadora"_s, u"Não foram informados os Municípios de Atuação da Operadora."_s);
         if (contar(u"select count(*) as total from administrador"_s + doTrimestre + u" and id_cargo = 147"_s) == 0)
-            adicionar(kAviso, u"Administradores"_s,
+            adicionar(kAviso,
+                      u"Administradores"_s,
                       u"Não foi informado o Diretor Ouvidor no cadastro de Administradores, você poderá ser"
                       u" notificado pela ANS."_s);
         if (contar(u"select count(*) as total from administrador"_s + doTrimestre +
                    u" and responsavel_tecnico = 'Sim'"_s) == 0)
-            adicionar(kAviso, u"Administradores"_s,
-                      u"A partir do ano de 2005 o RESPONSÁVEL TÉCNICO deverá ser informado."_s);
+            adicionar(
+                kAviso, u"Administradores"_s, u"A partir do ano de 2005 o RESPONSÁVEL TÉCNICO deverá ser informado."_s);
         {
             TAdministradorBLL bll;
             TKVQueryPtr adm = consulta(u"select administradorid, nome, registro from administrador"_s + doTrimestre +
@@ -127,7 +134,8 @@ bool TValidaCadastral::Validar()
             for (; !adm->Eof(); adm->Next()) {
                 const QString registro = adm->FieldByName(u"registro"_s).toString();
                 if (!bll.ValidarCRMCRO(registro))
-                    adicionar(kErro, u"Administrador"_s,
+                    adicionar(kErro,
+                              u"Administrador"_s,
                               u"O campo \"CRM/CRO\" contém caracteres Inválidos. Os valores permitidos são letras de"
                               u" A..Z, e números de 0..9.\r\n"
                               u"Os símblos  \"-\" (traço), \"_\" (underline) e \"/\" (ponto) também são permitidos.\r\n"
@@ -141,7 +149,8 @@ bool TValidaCadastral::Validar()
             adicionar(kErro, u"Responsável"_s, u"O Responsável pelo tipo C-Contabilidade não foi informado."_s);
         KVUserInterface::Current().ProcessMessages();
         if (contar(responsaveis + u" and left(tipo, 1) = 'T'"_s) == 0)
-            adicionar(kAviso, u"Atuário"_s,
+            adicionar(kAviso,
+                      u"Atuário"_s,
                       u"Você não informou o responsável técnico ATUÁRIO, portanto o DIOPS Foltra irá gerar o XML"
                       u" CADASTRAL e enviará sem esta informação.\r\n"
                       u"Informamos que somente as Operadoras no segmento de ADMINISTRADORAS DE PLANOS (ADMPL) estão"
@@ -158,7 +167,8 @@ bool TValidaCadastral::Validar()
 
     // 6. Segmentations self-management no longer has.
     if (m == u"AUTOG"_s && s != u"AUTMN"_s && s != u"AUTRH"_s && s != u"AUTSM"_s)
-        adicionar(kErro, u"Segmentação"_s,
+        adicionar(kErro,
+                  u"Segmentação"_s,
                   u"A segmentação "_s + s + u" não é mais válida para Autogestões. Consulte RN 137 Atualizada."_s);
 
     // 7. Shareholders, except for cooperatives and the self-managed ones other than through HR.
@@ -171,7 +181,8 @@ bool TValidaCadastral::Validar()
             adicionar(kErro, u"Acionistas"_s, u"Não foi informado os totais para o(s) Acionista(s)."_s);
         else if (total->FieldByName(u"pulverizado"_s).toString() == u"Não"_s &&
                  contar(u"select count(*) as total from acionista"_s + doTrimestre) == 0)
-            adicionar(kErro, u"Acionistas"_s,
+            adicionar(kErro,
+                      u"Acionistas"_s,
                       u"Não foi(ram) informado(s) os Acionista(s). Caso, a operadora não possua acionistas você deverá"
                       u" alterar o campo Pulverizado para Sim em XML - Cadastral/Acionistas"_s);
     }
@@ -185,7 +196,8 @@ bool TValidaCadastral::Validar()
         for (; !c->Eof(); c->Next()) {
             const QString nome = c->FieldByName(u"nome"_s).toString();
             if (!bll.ValidarNome(nome))
-                adicionar(kErro, u"Controlada"_s,
+                adicionar(kErro,
+                          u"Controlada"_s,
                           u"O campo \"Nome\" contém caracteres Inválidos. Os valores permitidos são letras de A..Z, os"
                           u" números de 0..9, as letras acentuadas áÁãÃâÂéÉêÊíÍóÓõÕôÔúÚçÇ e  e os símbolos:  \"-(traço)"
                           u" .(ponto) ,(vírgula) /(barra)  Nome: "_s +

@@ -21,7 +21,8 @@ std::optional<TAchadosValidacao> Executar(const std::function<std::unique_ptr<IO
         achados = TAchadosValidacao::Tomar(validador.ZQTBValidaErro());
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Erro ao validar Cadastral"_s + KVEnvironment::NewLine(2) + QString::fromUtf8(e.what()),
-                              u"Erro"_s, KVMsg::IconStop);
+                              u"Erro"_s,
+                              KVMsg::IconStop);
         achados.reset();
     }
     KVEnvironment::GCCollector();

@@ -18,8 +18,8 @@ TRptColumn vencimento()
 }
 
 // The IN 24 layouts have up to fourteen columns: a smaller font keeps their captions whole.
-TKVReportTable tabela(const TRptDataSet &data, std::vector<TRptColumn> valores,
-                      std::vector<TKVReportCaptionSpan> spans = {})
+TKVReportTable
+tabela(const TRptDataSet &data, std::vector<TRptColumn> valores, std::vector<TKVReportCaptionSpan> spans = {})
 {
     valores.insert(valores.begin(), vencimento());
     TKVReportTable table = RptTable::Build(data, valores);
@@ -36,6 +36,7 @@ TKVReportTable contasPagar(const TRptDataSet &data, TGeracao geracao)
     if (geracao != TGeracao::g2010)
         planos.push_back(
             Amount(QStringLiteral("Eventos/ Sinistros a Liquidar (SUS)"), QStringLiteral("eventossus"), 1));
+    // clang-format off
     planos.push_back(Amount(geracao == TGeracao::g2010 ? QStringLiteral("Eventos/ Sinistros a Liquidar")
                                                        : QStringLiteral("Eventos/ Sinistros a Liquidar (Prest)"),
                             QStringLiteral("evento_liquidar"), 1));
@@ -44,10 +45,11 @@ TKVReportTable contasPagar(const TRptDataSet &data, TGeracao geracao)
     planos.push_back(Amount(QStringLiteral("Débitos com Operadoras"), QStringLiteral("debito_com_operadora"), 1));
     planos.push_back(
         Amount(QStringLiteral("Outros Débitos de Operações com Planos"), QStringLiteral("outros_debitos"), 1));
+    // clang-format on
     if (geracao != TGeracao::g2010)
         planos.push_back(Amount(QStringLiteral("Tributos Encargos Recolher"), QStringLiteral("titulosencargos"), 1));
-    planos.push_back(Amount(QStringLiteral("Depósitos Beneficiários - Contraprest/Seg"),
-                            QStringLiteral("deposito_beneficiario"), 1));
+    planos.push_back(Amount(
+        QStringLiteral("Depósitos Beneficiários - Contraprest/Seg"), QStringLiteral("deposito_beneficiario"), 1));
     planos.push_back(Amount(QStringLiteral("Total"), QStringLiteral("total_plano"), 1));
     std::vector<TRptColumn> outros = {
         Amount(QStringLiteral("Prestadores de Serv. de Assistência a Saúde"), QStringLiteral("prestador_servico"), 1),
@@ -57,7 +59,8 @@ TKVReportTable contasPagar(const TRptDataSet &data, TGeracao geracao)
     const int nPlanos = int(planos.size());
     const int nOutros = int(outros.size());
     planos.insert(planos.end(), outros.begin(), outros.end());
-    return tabela(data, planos,
+    return tabela(data,
+                  planos,
                   {{QStringLiteral("Débitos de Operações com Planos de Saúde"), 1, nPlanos},
                    {QStringLiteral("Outros débitos não Relacionados com Plano de Saúde"), 1 + nPlanos, nOutros}});
 }
@@ -71,10 +74,11 @@ TKVReportTable contasReceber(const TRptDataSet &data, TGeracao geracao)
                                        Amount(coletivos + kPre, QStringLiteral("coletivo_pre"), 1),
                                        Amount(coletivos + kPos, QStringLiteral("coletivo_pos"), 1)};
     const TRptColumn participacao = Amount(QStringLiteral("Participação dos Beneficiários em Eventos/Sinistros"),
-                                           QStringLiteral("participacao_beneficiario"), 1);
+                                           QStringLiteral("participacao_beneficiario"),
+                                           1);
     const TRptColumn total = Amount(QStringLiteral("Total"), QStringLiteral("total"), 1);
-    const TRptColumn naoPlanos = Amount(QStringLiteral("Outros Créditos Não Relacionados com Planos"),
-                                        QStringLiteral("outros_creditos_nao_planos"), 1);
+    const TRptColumn naoPlanos = Amount(
+        QStringLiteral("Outros Créditos Não Relacionados com Planos"), QStringLiteral("outros_creditos_nao_planos"), 1);
     const QString operadoras = QStringLiteral("Créditos de Operadoras");
     if (geracao == TGeracao::g2010) {
         columns.push_back(Amount(QStringLiteral("Convênios a Receber/Outras"), QStringLiteral("convenio_receber"), 1));
@@ -83,11 +87,13 @@ TKVReportTable contasReceber(const TRptDataSet &data, TGeracao geracao)
         columns.push_back(Amount(QStringLiteral("Outros Créditos"), QStringLiteral("outros_creditos"), 1));
         columns.insert(columns.end(), {participacao, total, naoPlanos});
     } else {
+        // clang-format off
         columns.push_back(Amount(QStringLiteral("Créditos de Operações de Administração de Beneficiários"),
                                  QStringLiteral("taxa_adm"), 1));
         columns.push_back(participacao);
         columns.push_back(
             Amount(QStringLiteral("Outros Créditos de Operações com Planos"), QStringLiteral("outros_creditos"), 1));
+        // clang-format on
         columns.insert(columns.end(), {total, naoPlanos});
         if (geracao == TGeracao::g2013) {
             columns.push_back(Amount(operadoras, QStringLiteral("credito_operadoras"), 1));
@@ -97,8 +103,10 @@ TKVReportTable contasReceber(const TRptDataSet &data, TGeracao geracao)
         }
     }
     return tabela(
-        data, columns,
-        {{QStringLiteral("Contraprestação Pecuniária / Prêmios a Receber\nMensalidades/Faturas/Seguros a Receber"), 1,
+        data,
+        columns,
+        {{QStringLiteral("Contraprestação Pecuniária / Prêmios a Receber\nMensalidades/Faturas/Seguros a Receber"),
+          1,
           4}});
 }
 
@@ -176,6 +184,8 @@ void TRptIdadeSaldo::abrir()
     ativo << QStringLiteral("order by dias");
     qryAtivo.Open(ativo, params, QStringLiteral("ler a idade dos saldos a receber"));
     qryPassivo.Open({QStringLiteral("select * from ") + IdadeSaldoTabelas::NomeTabela(geracao, TIdadeSaldoLado::Pagar),
-                     filtro, QStringLiteral("order by dias")},
-                    ParamsOperadoraTrimestre(), QStringLiteral("ler a idade dos saldos a pagar"));
+                     filtro,
+                     QStringLiteral("order by dias")},
+                    ParamsOperadoraTrimestre(),
+                    QStringLiteral("ler a idade dos saldos a pagar"));
 }

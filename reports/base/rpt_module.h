@@ -47,7 +47,8 @@ protected:
     // The current operator and quarter bound as pid_operadora and pid_trimestre.
     TRptDataSet::TParams ParamsOperadoraTrimestre() const;
     TRptDataSet &AddDataSet(const QString &name);
-    TRptReport &AddReport(const QString &name, QPageLayout::Orientation orientation,
+    TRptReport &AddReport(const QString &name,
+                          QPageLayout::Orientation orientation,
                           TRptHeaderLayout header = TRptHeaderLayout::Base);
 
     QString m_id_Operadora;

@@ -15,7 +15,9 @@ const QString kPaginas = QStringLiteral("Páginas [Page#] de [TotalPages#]");
 
 } // namespace
 
-TRptReport::TRptReport(const QString &name, QPageLayout::Orientation orientation, TRptHeaderLayout header,
+TRptReport::TRptReport(const QString &name,
+                       QPageLayout::Orientation orientation,
+                       TRptHeaderLayout header,
                        TLayout layout)
     : m_name(name), m_orientation(orientation), m_header(header), m_layout(std::move(layout))
 {
@@ -37,18 +39,22 @@ TKVReportPageBand TRptReport::header(const QDateTime &now) const
     if (m_header == TRptHeaderLayout::Base) {
         band.Frame = true;
         band.Lines = {
+            // clang-format off
             {Text(RptVar::NomeAplicativo), Text(RptVar::TituloRelatorio), date, true, 9},
             {Text(RptVar::Versao), Text(RptVar::NomeOperadora), time, false, 8},
             {joined({Text(RptVar::RegistroANS), Text(RptVar::CNPJ), Text(RptVar::Trimestre)}), QString(), kPaginas,
              false, 8},
+            // clang-format on
         };
     } else {
         band.Lines = {
+            // clang-format off
             {QString(), Text(RptVar::TituloRelatorio), date, true, 9},
             {QString(), Text(RptVar::NomeOperadora), time, false, 8},
             {joined({Text(RptVar::NomeAplicativo), Text(RptVar::Versao), Text(RptVar::RegistroANS), Text(RptVar::CNPJ),
                      Text(RptVar::Trimestre)}),
              QString(), kPaginas, false, 8},
+            // clang-format on
         };
     }
     return band;

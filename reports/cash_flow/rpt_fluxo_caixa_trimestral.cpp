@@ -28,13 +28,14 @@ void TRptFluxoCaixaTrimestral::AbrirFluxoCaixa(TRptDataSet &data, const TRptData
 {
     data.Open({QStringLiteral("select * from Fluxo_Caixa where id_operadora = :pid_operadora and "
                               "id_trimestre = :pid_trimestre order by id_sequencia")},
-              operadoraTrimestre, QStringLiteral("ler o fluxo de caixa do trimestre"));
+              operadoraTrimestre,
+              QStringLiteral("ler o fluxo de caixa do trimestre"));
 }
 
 void TRptFluxoCaixaTrimestral::RegraLinha(const QString &id_sequencia, const QColor &cor, TKVReportRow &row)
 {
-    static const QStringList totais = {QStringLiteral("A00"), QStringLiteral("B00"), QStringLiteral("C00"),
-                                       QStringLiteral("T00")};
+    static const QStringList totais = {
+        QStringLiteral("A00"), QStringLiteral("B00"), QStringLiteral("C00"), QStringLiteral("T00")};
     const bool total = totais.contains(id_sequencia.trimmed());
     row.Bold = total;
     row.Shade = total ? cor : QColor();

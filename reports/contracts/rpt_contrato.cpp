@@ -17,8 +17,10 @@ TRptContrato::TRptContrato()
              {std::pair{u"CES"_s, u"Contratos Estipulados"_s}, std::pair{u"CNE"_s, u"Contratos Não Estipulados"_s}}) {
             TKVReportTable table = Build(
                 qryMain,
-                {Text(u"Registro ANS"_s, u"registro_ans"_s, 1), Text(u"Nome"_s, u"Nome"_s, 4),
-                 Text(u"CNPJ"_s, u"CNPJ"_s, 1.6), Count(u"Quantidade\nVidas"_s, u"quantidade_vida"_s, 1, true),
+                {Text(u"Registro ANS"_s, u"registro_ans"_s, 1),
+                 Text(u"Nome"_s, u"Nome"_s, 4),
+                 Text(u"CNPJ"_s, u"CNPJ"_s, 1.6),
+                 Count(u"Quantidade\nVidas"_s, u"quantidade_vida"_s, 1, true),
                  Amount(u"Valor"_s, u"valor"_s, 1.6, true)},
                 [tipo = tipo](const TRptDataSet &data, int row, TKVReportRow &linha) {
                     // The groups follow the data set's order; a row of the other type stays out.
@@ -40,11 +42,18 @@ TRptContrato::TRptContrato()
 
 void TRptContrato::CarregarDados()
 {
-    qryMain.Open({u"SELECT Contrato.Id_Operadora,"_s, u"Contrato.Id_Trimestre,"_s, u"Contrato.registro_ans,"_s,
-                  u"Contrato.contrato_id,"_s, u"Contrato.tipo_contrato,"_s, u"TB_Operadora.Nome,"_s,
-                  u"TB_Operadora.cpf_cnpj as CNPJ,"_s, u"contrato.quantidade_vida,"_s, u"contrato.valor"_s,
+    qryMain.Open({u"SELECT Contrato.Id_Operadora,"_s,
+                  u"Contrato.Id_Trimestre,"_s,
+                  u"Contrato.registro_ans,"_s,
+                  u"Contrato.contrato_id,"_s,
+                  u"Contrato.tipo_contrato,"_s,
+                  u"TB_Operadora.Nome,"_s,
+                  u"TB_Operadora.cpf_cnpj as CNPJ,"_s,
+                  u"contrato.quantidade_vida,"_s,
+                  u"contrato.valor"_s,
                   u"FROM Contrato LEFT JOIN TB_Operadora ON contrato.registro_ans = TB_Operadora.Id_operadora"_s,
                   u"WHERE Contrato.id_operadora = :pid_operadora and Contrato.id_trimestre = :pid_trimestre"_s,
                   u"ORDER BY Contrato.tipo_contrato, Contrato.registro_ans"_s},
-                 ParamsOperadoraTrimestre(), u"ler os contratos administrados do trimestre"_s);
+                 ParamsOperadoraTrimestre(),
+                 u"ler os contratos administrados do trimestre"_s);
 }

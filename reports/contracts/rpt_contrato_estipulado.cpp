@@ -15,8 +15,10 @@ TRptContratoEstipulado::TRptContratoEstipulado()
         using namespace RptTable;
         TKVReportTable table = Build(
             qryMain,
-            {Text(u"Operadora"_s, u"id_operadora_ans"_s, 1), Text(u"Nome"_s, u"Nome"_s, 4),
-             Text(u"CNPJ"_s, u"cpf_cnpj"_s, 1.6), Amount(u"Valor Faturamento"_s, u"Total"_s, 1.6, true)},
+            {Text(u"Operadora"_s, u"id_operadora_ans"_s, 1),
+             Text(u"Nome"_s, u"Nome"_s, 4),
+             Text(u"CNPJ"_s, u"cpf_cnpj"_s, 1.6),
+             Amount(u"Valor Faturamento"_s, u"Total"_s, 1.6, true)},
             [](const TRptDataSet &data, int row, TKVReportRow &linha) {
                 const QString registro = data.Text(row, u"id_operadora_ans"_s);
                 const QString cnpj = data.Text(row, u"cpf_cnpj"_s);
@@ -40,5 +42,6 @@ void TRptContratoEstipulado::CarregarDados()
          u"FROM Contrato_Estipulado INNER JOIN TB_Operadora ON Contrato_Estipulado.id_operadora_ans = TB_Operadora.Id_operadora"_s,
          u"where Contrato_Estipulado.id_operadora = :pid_operadora and Contrato_Estipulado.id_trimestre = :pid_trimestre"_s,
          u"ORDER BY Contrato_Estipulado.id_operadora_ans"_s},
-        ParamsOperadoraTrimestre(), u"ler os contratos estipulados do trimestre"_s);
+        ParamsOperadoraTrimestre(),
+        u"ler os contratos estipulados do trimestre"_s);
 }

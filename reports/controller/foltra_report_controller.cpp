@@ -52,6 +52,7 @@ namespace {
 using R = TReportName;
 
 const std::array<TReport::TKind, TReportNameCount> kKinds = {{
+    // clang-format off
     {R::rptnOperadora, "TRptOperadora", "OPERADORA"},
     {R::rptnAdministrador, "TRptAdministrador", "ADMINISTRADORES"},
     {R::rptnResponsavel, "TRptResponsavel", "RESPONSÁVEIS"},
@@ -85,6 +86,7 @@ const std::array<TReport::TKind, TReportNameCount> kKinds = {{
     {R::rptnSaldoPesl, "TRptSaldoPESL", "Segregação da Provisão de Eventos/Sinistros a Liquidar"},
     {R::rptnSlateFluxoCaixaMensal, "TFluxoCaixaMensalReport", "FLUXO DE CAIXA MENSAL"},
     {R::rptnSlateBalancete, "TBalanceteMensalReport", "BALANCETE MENSAL"},
+    // clang-format on
 }};
 
 template <class TModule>

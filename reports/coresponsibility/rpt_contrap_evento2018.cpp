@@ -15,15 +15,20 @@ TKVReportText aviso()
 }
 
 // The description column and four amounts under "Preço Pré-Estabelecido" and "Preço Pós-Estabelecido".
-TKVReportTable tabela(const TRptDataSet &data, const QString &descricao, const QString &colunaA, const QString &colunaB,
-                      const QStringList &campos, const RptTable::TRowRule &rule)
+TKVReportTable tabela(const TRptDataSet &data,
+                      const QString &descricao,
+                      const QString &colunaA,
+                      const QString &colunaB,
+                      const QStringList &campos,
+                      const RptTable::TRowRule &rule)
 {
-    TKVReportTable table = RptTable::Build(
-        data,
-        {RptTable::Text(descricao, QStringLiteral("descricao"), 5), RptTable::Amount(colunaA, campos.value(0), 1.6),
-         RptTable::Amount(colunaB, campos.value(1), 1.6), RptTable::Amount(colunaA, campos.value(2), 1.6),
-         RptTable::Amount(colunaB, campos.value(3), 1.6)},
-        rule);
+    TKVReportTable table = RptTable::Build(data,
+                                           {RptTable::Text(descricao, QStringLiteral("descricao"), 5),
+                                            RptTable::Amount(colunaA, campos.value(0), 1.6),
+                                            RptTable::Amount(colunaB, campos.value(1), 1.6),
+                                            RptTable::Amount(colunaA, campos.value(2), 1.6),
+                                            RptTable::Amount(colunaB, campos.value(3), 1.6)},
+                                           rule);
     table.CaptionSpans = {{QStringLiteral("Cobertura Assistencial com Preço Pré-Estabelecido"), 1, 2},
                           {QStringLiteral("Cobertura Assistencial com Preço Pós-Estabelecido"), 3, 2}};
     return table;
@@ -60,8 +65,11 @@ TRptContrapEvento2018::TRptContrapEvento2018()
         contraprestacoes.Items.push_back(
             tabela(qryContrapCorresp2018,
                    QStringLiteral("Contraprestações de Corresponsabilidade Cedida de Assistência Médico-Hospitalar"),
-                   QStringLiteral("Preço Pré-estabelecido"), QStringLiteral("Preço Pós-estabelecido"),
-                   {QStringLiteral("VLPRECCPRE"), QStringLiteral("VLPRECCPOS"), QStringLiteral("VLPOSCCPRE"),
+                   QStringLiteral("Preço Pré-estabelecido"),
+                   QStringLiteral("Preço Pós-estabelecido"),
+                   {QStringLiteral("VLPRECCPRE"),
+                    QStringLiteral("VLPRECCPOS"),
+                    QStringLiteral("VLPOSCCPRE"),
                     QStringLiteral("VLPOSCCPOS")},
                    [](const TRptDataSet &data, int row, TKVReportRow &line) {
                        // A one-character account is a heading.
@@ -72,8 +80,11 @@ TRptContrapEvento2018::TRptContrapEvento2018()
         eventos.Items.push_back(
             tabela(qryContrapEvento2018,
                    QStringLiteral("Eventos/Sinistros conhecidos ou Avisados de Assistência a saúde Médico Hospitalar"),
-                   QStringLiteral("Carteira Própria"), QStringLiteral("Corresponsabilidade Assumida"),
-                   {QStringLiteral("VLPRECRPRO"), QStringLiteral("VLPRECRASS"), QStringLiteral("VLPOSCRPRO"),
+                   QStringLiteral("Carteira Própria"),
+                   QStringLiteral("Corresponsabilidade Assumida"),
+                   {QStringLiteral("VLPRECRPRO"),
+                    QStringLiteral("VLPRECRASS"),
+                    QStringLiteral("VLPOSCRPRO"),
                     QStringLiteral("VLPOSCRASS")},
                    {}));
     });

@@ -66,7 +66,8 @@ TRptCorresponsabilidadeCedida::TRptCorresponsabilidadeCedida()
         TKVReportFields parametros;
         parametros.PerLine = 1;
         for (const auto &[rotulo, variavel] :
-             {std::pair{u"Modalidade:"_s, u"varModalidade"_s}, std::pair{u"Cobertura:"_s, u"varCobertura"_s},
+             {std::pair{u"Modalidade:"_s, u"varModalidade"_s},
+              std::pair{u"Cobertura:"_s, u"varCobertura"_s},
               std::pair{u"Ressarcimento SUS:"_s, u"varRessarcimentoSUS"_s},
               std::pair{u"Outras Formas de Pagamento:"_s, u"varOutrasFormas"_s},
               std::pair{u"Outras Recuperações+Coparticipação:"_s, u"varOutrasRecuperacoes"_s}})
@@ -146,9 +147,10 @@ void TRptCorresponsabilidadeCedida::carregarParametros()
     auto texto = [&](const QString &campo) { return q->FieldByName(campo).toString().trimmed().toUpper(); };
     frxReport.SetVariable(u"varModalidade"_s, texto(u"modalidade"_s) == u"PRE"_s ? u"Pré"_s : u"Pós"_s);
     const QString cobertura = texto(u"COBERTURA"_s);
-    frxReport.SetVariable(u"varCobertura"_s, cobertura == u"AM"_s   ? u"Médico-Hospitalar e Odontológica"_s
-                                             : cobertura == u"MH"_s ? u"Médico-Hospitalar"_s
-                                                                    : u"Odontológica"_s);
+    frxReport.SetVariable(u"varCobertura"_s,
+                          cobertura == u"AM"_s   ? u"Médico-Hospitalar e Odontológica"_s
+                          : cobertura == u"MH"_s ? u"Médico-Hospitalar"_s
+                                                 : u"Odontológica"_s);
     frxReport.SetVariable(u"varRessarcimentoSUS"_s, simNaoCedida(texto(u"RessarcimentoSUS"_s) == u"S"_s));
     frxReport.SetVariable(u"varOutrasFormas"_s, simNaoCedida(texto(u"OUTRASFORMASPAGAMENTO"_s) == u"S"_s));
     frxReport.SetVariable(u"varOutrasRecuperacoes"_s, simNaoCedida(texto(u"OUTRASRECCOP"_s) == u"S"_s));

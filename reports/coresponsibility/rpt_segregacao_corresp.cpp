@@ -13,9 +13,11 @@ TRptSegregacaoCorresp::TRptSegregacaoCorresp()
             qryMain,
             {RptTable::Text(QStringLiteral("Descrição"), QStringLiteral("descricao"), 5),
              RptTable::Amount(QStringLiteral("Despesas com Eventos/Sinistros\navisados em (R$)"),
-                              QStringLiteral("despesaesavisado"), 2),
+                              QStringLiteral("despesaesavisado"),
+                              2),
              RptTable::Amount(QStringLiteral("Glosas, Recuperações, Variação\nda Peona e outros em (R$)"),
-                              QStringLiteral("peona"), 2)},
+                              QStringLiteral("peona"),
+                              2)},
             [](const TRptDataSet &data, int row, TKVReportRow &line) {
                 line.Bold = data.Text(row, QStringLiteral("codigo")) == QStringLiteral("-1");
             }));
@@ -29,9 +31,11 @@ void TRptSegregacaoCorresp::CarregarDados()
     params.append({QStringLiteral("pAno"), m_id_Trimestre.left(4)});
     params.append({QStringLiteral("pTotal"), TSegregacaoCorresp::DescricaoTotal()});
     qryMain.Open({QStringLiteral("select s.*, case when s.codigo = -1 then cast(:pTotal as varchar(255))"),
-                  QStringLiteral("else m.Descricao end as descricao"), QStringLiteral("from SegregacaoCorresp s"),
+                  QStringLiteral("else m.Descricao end as descricao"),
+                  QStringLiteral("from SegregacaoCorresp s"),
                   QStringLiteral("left join MovimentacaoDIOPS m on s.codigo = m.codigo and m.ano = :pAno"),
                   QStringLiteral("where s.ID_operadora = :pid_operadora and s.ID_Trimestre = :pid_trimestre"),
                   QStringLiteral("order by s.SegregacaoCorrespID")},
-                 params, QStringLiteral("ler a segregação de corresponsabilidade do trimestre"));
+                 params,
+                 QStringLiteral("ler a segregação de corresponsabilidade do trimestre"));
 }

@@ -4,7 +4,9 @@ namespace {
 
 const char *const kEventos[] = {"Consulta", "Exame", "Terapia", "Intern", "Atendimento", "Despesas"};
 
-TKVReportTable bloco(const TRptDataSet &data, int row, const std::vector<RptCobertura::TLinha> &linhas,
+TKVReportTable bloco(const TRptDataSet &data,
+                     int row,
+                     const std::vector<RptCobertura::TLinha> &linhas,
                      const std::vector<std::pair<QString, QString>> &colunas)
 {
     TKVReportTable table;
@@ -26,10 +28,12 @@ void RptCobertura::Abrir(TRptDataSet &data, const TRptDataSet::TParams &operador
 {
     TRptDataSet::TParams params = operadoraTrimestre;
     params.append({QStringLiteral("ptipo"), tipo});
-    data.Open({QStringLiteral("select * from cobert_assist"), QStringLiteral("where id_operadora = :pid_operadora"),
+    data.Open({QStringLiteral("select * from cobert_assist"),
+               QStringLiteral("where id_operadora = :pid_operadora"),
                QStringLiteral("and id_trimestre = :pid_trimestre and TotalTT > 0 and tipo = :ptipo"),
                QStringLiteral("order by id_conta")},
-              params, QStringLiteral("ler a cobertura assistencial do trimestre"));
+              params,
+              QStringLiteral("ler a cobertura assistencial do trimestre"));
 }
 
 QString RptCobertura::TituloBloco(const TRptDataSet &data, int row)
@@ -38,12 +42,18 @@ QString RptCobertura::TituloBloco(const TRptDataSet &data, int row)
            data.Text(row, QStringLiteral("id_conta"));
 }
 
-TKVReportTable RptCobertura::BlocoMedico(const TRptDataSet &data, int row, const std::vector<TLinha> &linhas,
-                                         const QString &outrosAtendimentos, bool colunaTotal)
+TKVReportTable RptCobertura::BlocoMedico(const TRptDataSet &data,
+                                         int row,
+                                         const std::vector<TLinha> &linhas,
+                                         const QString &outrosAtendimentos,
+                                         bool colunaTotal)
 {
-    const QString captions[] = {
-        QStringLiteral("Consulta Médica"), QStringLiteral("Exames"), QStringLiteral("Terapias"),
-        QStringLiteral("Internações"),     outrosAtendimentos,       QStringLiteral("Demais Despesas")};
+    const QString captions[] = {QStringLiteral("Consulta Médica"),
+                                QStringLiteral("Exames"),
+                                QStringLiteral("Terapias"),
+                                QStringLiteral("Internações"),
+                                outrosAtendimentos,
+                                QStringLiteral("Demais Despesas")};
     std::vector<std::pair<QString, QString>> colunas;
     for (int i = 0; i < 6; ++i)
         colunas.emplace_back(captions[i], QStringLiteral("valor") + QLatin1String(kEventos[i]));
@@ -54,7 +64,9 @@ TKVReportTable RptCobertura::BlocoMedico(const TRptDataSet &data, int row, const
 
 TKVReportTable RptCobertura::BlocoOdontologico(const TRptDataSet &data, int row, const std::vector<TLinha> &linhas)
 {
-    return bloco(data, row, linhas,
+    return bloco(data,
+                 row,
+                 linhas,
                  {{QStringLiteral("Procedimento Odontológicos"), QStringLiteral("valorOdontologico")},
                   {QStringLiteral("Total"), QStringLiteral("Total")}});
 }

@@ -25,8 +25,11 @@ QString TituloBloco(const TRptDataSet &data, int row);
 // The medical block: columns "Consulta Médica", "Exames", "Terapias", "Internações",
 // outrosAtendimentos, "Demais Despesas" and, with colunaTotal, "Total", over
 // valor<Consulta|Exame|Terapia|Intern|Atendimento|Despesas><suffix> and Total<suffix>.
-TKVReportTable BlocoMedico(const TRptDataSet &data, int row, const std::vector<TLinha> &linhas,
-                           const QString &outrosAtendimentos, bool colunaTotal);
+TKVReportTable BlocoMedico(const TRptDataSet &data,
+                           int row,
+                           const std::vector<TLinha> &linhas,
+                           const QString &outrosAtendimentos,
+                           bool colunaTotal);
 // The dental block: "Procedimento Odontológicos" and "Total".
 TKVReportTable BlocoOdontologico(const TRptDataSet &data, int row, const std::vector<TLinha> &linhas);
 

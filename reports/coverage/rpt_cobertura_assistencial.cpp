@@ -21,8 +21,8 @@ TRptCoberturaAssistencial::TRptCoberturaAssistencial()
         cabecalho.Items.push_back(nota);
         for (int r = 0; r < qryCobertAssist.RecordCount(); ++r)
             document.AddPart(RptCobertura::TituloBloco(qryCobertAssist, r))
-                .Items.push_back(RptCobertura::BlocoMedico(qryCobertAssist, r, RptCobertura::LinhasBasicas(),
-                                                           QStringLiteral("Outros Atend."), true));
+                .Items.push_back(RptCobertura::BlocoMedico(
+                    qryCobertAssist, r, RptCobertura::LinhasBasicas(), QStringLiteral("Outros Atend."), true));
         for (int r = 0; r < qryCobertAssistOdontologica.RecordCount(); ++r)
             document.AddPart(RptCobertura::TituloBloco(qryCobertAssistOdontologica, r))
                 .Items.push_back(

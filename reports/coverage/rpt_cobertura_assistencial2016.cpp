@@ -36,6 +36,7 @@ struct TLeiaute {
 std::vector<TLeiaute> leiautes()
 {
     return {
+        // clang-format off
         {"frxReport", redesE({linha("Total", "TT"), linha("Outras Formas de Pagamento", "OU")}), kOutrosAtend, true,
          QString(), true},
         {"frxReport2017", redesE({linha("Outras Formas de Pagamento", "OU"), linha("Total", "TT")}), kOutrosAtend, true,
@@ -46,6 +47,7 @@ std::vector<TLeiaute> leiautes()
          kOutrosAtend, true, QString(), false},
         {"frxReport2019", redesE({linha("Total de Eventos", "TT"), linha("(-) Corresp. Cedida", "CC")}),
          QStringLiteral("Outros Atendimentos"), false, QStringLiteral("Eventos Indenizáveis"), false},
+        // clang-format on
     };
 }
 
@@ -60,8 +62,8 @@ TRptCoberturaAssistencial2016::TRptCoberturaAssistencial2016()
         TRptReport &report = AddReport(QLatin1String(l.Nome), QPageLayout::Landscape);
         report.SetLayout([this, l](const TRptReport &, TKVReportDocument &document) {
             for (int r = 0; r < qryCobertAssist.RecordCount(); ++r) {
-                TKVReportTable bloco = RptCobertura::BlocoMedico(qryCobertAssist, r, l.Linhas, l.OutrosAtendimentos,
-                                                                 l.ColunaTotal);
+                TKVReportTable bloco = RptCobertura::BlocoMedico(
+                    qryCobertAssist, r, l.Linhas, l.OutrosAtendimentos, l.ColunaTotal);
                 if (!l.Legenda.isEmpty())
                     bloco.CaptionSpans.push_back({l.Legenda, 1, 6});
                 if (l.TotalGeral) {

@@ -35,7 +35,8 @@ void TRptInadimplenciaAdmbn::CarregarDados()
     qryMain.Open(
         {u"select * from Inadimplencia_Admbn where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
          u"order by inadimplencia_admbn_id"_s},
-        ParamsOperadoraTrimestre(), u"ler o percentual de inadimplência do trimestre"_s);
+        ParamsOperadoraTrimestre(),
+        u"ler o percentual de inadimplência do trimestre"_s);
     if (!qryMain.IsEmpty())
         m_metodologiaPropria = qryMain.Value(0, u"possui_metodologia"_s).toInt() == 1 ? u"Sim"_s : u"Não"_s;
 }

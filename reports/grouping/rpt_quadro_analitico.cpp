@@ -39,5 +39,6 @@ void TrptQuadroAnalitico::CarregarDados()
                   u"on T1.Codigo = T2.Codigo and T2.ano = :pAno"_s,
                   u"where T1.id_operadora = :pid_operadora and T1.id_trimestre = :pid_trimestre"_s,
                   u"order by T1.QuadroAnaliticoID"_s},
-                 params, u"ler o agrupamento de contratos do trimestre"_s);
+                 params,
+                 u"ler o agrupamento de contratos do trimestre"_s);
 }

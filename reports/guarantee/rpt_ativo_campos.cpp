@@ -57,8 +57,8 @@ TKVReportFields Total(const TRptDataSet &data, const QString &coluna)
     return t;
 }
 
-void Investimentos(TKVReportDocument &document, const QString &titulo, bool novaPagina, const TRptDataSet &inv,
-                   bool layout2016)
+void Investimentos(
+    TKVReportDocument &document, const QString &titulo, bool novaPagina, const TRptDataSet &inv, bool layout2016)
 {
     TKVReportPart &parte = document.AddPart(titulo, novaPagina ? TKVReportNewPage::Always : TKVReportNewPage::Never);
     for (int row = 0; row < inv.RecordCount(); ++row) {

@@ -26,7 +26,7 @@ QString CNPJ(const QString &digitos);
 TKVReportFields Total(const TRptDataSet &data, const QString &coluna);
 // The part of the investments: one block per row and their total, on a new page when
 // something was printed before it. The layout from 2016 adds the custody and the issuer.
-void Investimentos(TKVReportDocument &document, const QString &titulo, bool novaPagina, const TRptDataSet &inv,
-                   bool layout2016);
+void Investimentos(
+    TKVReportDocument &document, const QString &titulo, bool novaPagina, const TRptDataSet &inv, bool layout2016);
 
 } // namespace RptAtivo

@@ -42,8 +42,8 @@ TRptAtivoVinculado::TRptAtivoVinculado() : qryAtivo_Investimento(AddDataSet(u"qr
             }));
         }
         imobiliario.Items.push_back(RptAtivo::Total(qryMain, u"valor_contabil"_s));
-        RptAtivo::Investimentos(document, u"ATIVOS VINCULADOS (INVESTIMENTO)"_s, !qryMain.IsEmpty(),
-                                qryAtivo_Investimento, false);
+        RptAtivo::Investimentos(
+            document, u"ATIVOS VINCULADOS (INVESTIMENTO)"_s, !qryMain.IsEmpty(), qryAtivo_Investimento, false);
     });
     DataModuleCreate();
 }
@@ -60,10 +60,12 @@ void TRptAtivoVinculado::CarregarDados()
                   u"left join TB_Tipo_Bem_Imobiliario t2 on t1.ID_TIPO_BEM_IMOBILIARIO = t2.ID_TIPO_BEM_IMOBILIARIO"_s,
                   u"left join tb_municipio t3 on t1.id_municipio = t3.id_municipio"_s,
                   u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by id_rgi"_s},
-                 ParamsOperadoraTrimestre(), u"ler os ativos imobiliários do trimestre"_s);
+                 ParamsOperadoraTrimestre(),
+                 u"ler os ativos imobiliários do trimestre"_s);
     qryAtivo_Investimento.Open(
         {u"select t1.*, t2.descricao from Ativo_Investimento t1 left join tb_tipo_bem_investimento t2 "
          "on t1.id_tipo_bem_investimento = t2.id_tipo_bem_investimento"_s,
          u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by codigo_ativo"_s},
-        ParamsOperadoraTrimestre(), u"ler os ativos de investimento do trimestre"_s);
+        ParamsOperadoraTrimestre(),
+        u"ler os ativos de investimento do trimestre"_s);
 }

@@ -33,8 +33,8 @@ TRptAtivoVinculado2016::TRptAtivoVinculado2016() : qryAtivo_Investimento(AddData
         imobiliario.Items.push_back(RptAtivo::Total(qryMain, u"valor_contabil"_s));
         if (!investimentoPedido(m_id_Trimestre))
             return;
-        RptAtivo::Investimentos(document, u"ATIVOS GARANTIDORES (INVESTIMENTO)"_s, !qryMain.IsEmpty(),
-                                qryAtivo_Investimento, true);
+        RptAtivo::Investimentos(
+            document, u"ATIVOS GARANTIDORES (INVESTIMENTO)"_s, !qryMain.IsEmpty(), qryAtivo_Investimento, true);
     });
     DataModuleCreate();
 }
@@ -44,7 +44,8 @@ void TRptAtivoVinculado2016::CarregarDados()
     qryMain.Open(
         {u"select * from Ativo_Imobiliario where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
          "order by id_rgi"_s},
-        ParamsOperadoraTrimestre(), u"ler os ativos imobiliários do trimestre"_s);
+        ParamsOperadoraTrimestre(),
+        u"ler os ativos imobiliários do trimestre"_s);
     const QString onde =
         investimentoPedido(m_id_Trimestre)
             ? u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by codigo_ativo"_s

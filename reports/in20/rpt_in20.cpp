@@ -20,13 +20,17 @@ TRptIN20::TRptIN20()
     qryTributoConta.Open({QStringLiteral("select t.*, p.descricao from Tributo_Conta t"),
                           QStringLiteral("inner join PlanoContaEstrutura p on p.id_conta = t.id_conta"),
                           QStringLiteral("where t.id_operadora = :pid_operadora and t.id_trimestre = :pid_trimestre"),
-                          QStringLiteral("and p.PlanoContaID = :pPlanoContaID"), QStringLiteral("order by t.id_conta")},
-                         params, QStringLiteral("ler as contas de tributos do trimestre"));
+                          QStringLiteral("and p.PlanoContaID = :pPlanoContaID"),
+                          QStringLiteral("order by t.id_conta")},
+                         params,
+                         QStringLiteral("ler as contas de tributos do trimestre"));
     TCabecalhoRelatorio().Preencher(frxReport, QStringLiteral("IN-20"));
     // Every tax row of the quarter at once: each account takes its own below it.
     qryTributoSaldo.Open(
-        {QStringLiteral("select * from tributo_saldo"), QStringLiteral("where id_operadora = :pOperadoraID"),
-         QStringLiteral("and id_trimestre = :pTrimestreID"), QStringLiteral("order by id_conta, sequencia")},
+        {QStringLiteral("select * from tributo_saldo"),
+         QStringLiteral("where id_operadora = :pOperadoraID"),
+         QStringLiteral("and id_trimestre = :pTrimestreID"),
+         QStringLiteral("order by id_conta, sequencia")},
         {{QStringLiteral("pOperadoraID"), m_id_Operadora}, {QStringLiteral("pTrimestreID"), m_id_Trimestre}},
         QStringLiteral("ler os tributos do trimestre"));
 
@@ -39,8 +43,8 @@ TRptIN20::TRptIN20()
              RptTable::Amount(QStringLiteral("Valor Início Trimestre"), QStringLiteral("valorInicialTrim"), 1.5, true),
              RptTable::Amount(QStringLiteral("Valor Pago no Trimestre"), QStringLiteral("valorPagoTrim"), 1.5, true),
              RptTable::Amount(QStringLiteral("Atualização Monetária"), QStringLiteral("valorAtualMone"), 1.5, true),
-             RptTable::Amount(QStringLiteral("Saldo Final Trimestre"), QStringLiteral("valorSaldoFinalTrim"), 1.5,
-                              true)},
+             RptTable::Amount(
+                 QStringLiteral("Saldo Final Trimestre"), QStringLiteral("valorSaldoFinalTrim"), 1.5, true)},
             [this](const TRptDataSet &data, int row, TKVReportRow &line) {
                 line.Detail = std::make_shared<TKVReportTable>(tributos(data.Text(row, kConta)));
             });

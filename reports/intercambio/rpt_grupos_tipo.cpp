@@ -15,8 +15,11 @@ QString NomeGrupo(const QString &tipo)
     return tipo;
 }
 
-void PorTipo(const TRptDataSet &data, TKVReportDocument &document, const std::vector<TRptColumn> &colunas,
-             const QString &campoTipo, const RptTable::TRowRule &regra)
+void PorTipo(const TRptDataSet &data,
+             TKVReportDocument &document,
+             const std::vector<TRptColumn> &colunas,
+             const QString &campoTipo,
+             const RptTable::TRowRule &regra)
 {
     QStringList tipos;
     for (int r = 0; r < data.RecordCount(); ++r)

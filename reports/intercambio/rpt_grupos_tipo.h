@@ -6,7 +6,10 @@
 namespace RptGruposTipo {
 
 QString NomeGrupo(const QString &tipo);
-void PorTipo(const TRptDataSet &data, TKVReportDocument &document, const std::vector<TRptColumn> &colunas,
-             const QString &campoTipo, const RptTable::TRowRule &regra);
+void PorTipo(const TRptDataSet &data,
+             TKVReportDocument &document,
+             const std::vector<TRptColumn> &colunas,
+             const QString &campoTipo,
+             const RptTable::TRowRule &regra);
 
 } // namespace RptGruposTipo

@@ -12,16 +12,20 @@ TRptIntercambioEventual::TRptIntercambioEventual()
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
         using namespace RptTable;
-        RptGruposTipo::PorTipo(
-            qryMain, document,
-            {Text(u"Operadora"_s, u"registrooperadora"_s, 1), Text(u"Nome"_s, u"nome"_s, 4),
-             Date(u"Data Venc."_s, u"datavencimento"_s), Text(u"Tipo Cobertura"_s, u"tipocobertura"_s, 1),
-             Amount(u"Saldo"_s, u"saldointercambio"_s, 1.6, true)},
-            u"tipo"_s, [](const TRptDataSet &data, int row, TKVReportRow &linha) {
-                const QString codigo = data.Text(row, u"registrooperadora"_s);
-                linha.Values[0] = codigo.size() == 6 ? KVString::FormatMask(codigo, TFormatMask::fmRegistroANS)
-                                                     : QString();
-            });
+        RptGruposTipo::PorTipo(qryMain,
+                               document,
+                               {Text(u"Operadora"_s, u"registrooperadora"_s, 1),
+                                Text(u"Nome"_s, u"nome"_s, 4),
+                                Date(u"Data Venc."_s, u"datavencimento"_s),
+                                Text(u"Tipo Cobertura"_s, u"tipocobertura"_s, 1),
+                                Amount(u"Saldo"_s, u"saldointercambio"_s, 1.6, true)},
+                               u"tipo"_s,
+                               [](const TRptDataSet &data, int row, TKVReportRow &linha) {
+                                   const QString codigo = data.Text(row, u"registrooperadora"_s);
+                                   linha.Values[0] = codigo.size() == 6
+                                                         ? KVString::FormatMask(codigo, TFormatMask::fmRegistroANS)
+                                                         : QString();
+                               });
     });
     DataModuleCreate();
 }
@@ -33,5 +37,6 @@ void TRptIntercambioEventual::CarregarDados()
                   u" where intercambio_eventual.id_operadora = :pid_operadora"_s,
                   u" and intercambio_eventual.id_trimestre = :pid_trimestre"_s,
                   u" order by intercambio_eventual.tipo desc, intercambio_eventual.registrooperadora"_s},
-                 ParamsOperadoraTrimestre(), u"ler o intercâmbio eventual"_s);
+                 ParamsOperadoraTrimestre(),
+                 u"ler o intercâmbio eventual"_s);
 }

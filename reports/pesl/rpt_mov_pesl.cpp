@@ -32,9 +32,10 @@ TRptMovPESL::TRptMovPESL() : frxReport(AddReport(u"frxReport"_s, QPageLayout::Po
     m_nomeTabela = TMovPESLLancamentoDAL::TabelaDoAno(m_ano);
     TMovPESLLancamentoDAL().GetSLAnoMes(m_meses);
 
-    TCabecalhoRelatorio().Preencher(frxReport, m_ano == u"2016"_s
-                                                   ? u" Movimentação da Provisão de Eventos / Sinistros a Liquidar "_s
-                                                   : u" Movimentação de Eventos Indenizáveis"_s);
+    TCabecalhoRelatorio().Preencher(frxReport,
+                                    m_ano == u"2016"_s
+                                        ? u" Movimentação da Provisão de Eventos / Sinistros a Liquidar "_s
+                                        : u" Movimentação de Eventos Indenizáveis"_s);
     frxReport.SetVariable(u"varCorZebrado"_s, static_cast<qint64>(RptTable::CorTotal().rgb()));
     montarGrupos();
 
@@ -46,9 +47,10 @@ TRptMovPESL::TRptMovPESL() : frxReport(AddReport(u"frxReport"_s, QPageLayout::Po
         const auto simNao = [&](const QString &coluna) { return texto(coluna) == u"S"_s ? u"Sim"_s : u"Não"_s; };
         frxReport.SetVariable(u"varModalidade"_s, texto(u"Modalidade"_s) == u"PRE"_s ? u"Pré"_s : u"Pós"_s);
         const QString cobertura = texto(u"Cobertura"_s);
-        frxReport.SetVariable(u"varCobertura"_s, cobertura == u"AM"_s   ? u"Médico-Hospitalar e Odontológica"_s
-                                                 : cobertura == u"MH"_s ? u"Médico-Hospitalar"_s
-                                                                        : u"Odontológica"_s);
+        frxReport.SetVariable(u"varCobertura"_s,
+                              cobertura == u"AM"_s   ? u"Médico-Hospitalar e Odontológica"_s
+                              : cobertura == u"MH"_s ? u"Médico-Hospitalar"_s
+                                                     : u"Odontológica"_s);
         frxReport.SetVariable(u"varRessarcimentoSUS"_s, simNao(u"RessarcimentoSUS"_s));
         frxReport.SetVariable(u"varOutrasFormas"_s, simNao(u"OUTRASFORMASPAGAMENTO"_s));
         frxReport.SetVariable(u"varOutrasRecuperacoes"_s, simNao(u"OUTRASRECCOP"_s));

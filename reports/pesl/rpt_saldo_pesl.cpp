@@ -9,10 +9,11 @@ namespace {
 TKVReportTable saldoPeslContrato(const TRptDataSet &data)
 {
     using namespace RptTable;
-    TKVReportTable t = Build(
-        data, {Text(u"Vencimento"_s, u"vencimento_descricao"_s, 3), Amount(u"PESL-SUS"_s, u"valor_psus"_s, 1.5, true),
-               Amount(u"PESL-OUTROS\nCarteira Própria"_s, u"valor_pcpo"_s, 1.5, true),
-               Amount(u"PESL-OUTROS\nCorresponsabilidade Assumida"_s, u"valor_pcao"_s, 1.5, true)});
+    TKVReportTable t = Build(data,
+                             {Text(u"Vencimento"_s, u"vencimento_descricao"_s, 3),
+                              Amount(u"PESL-SUS"_s, u"valor_psus"_s, 1.5, true),
+                              Amount(u"PESL-OUTROS\nCarteira Própria"_s, u"valor_pcpo"_s, 1.5, true),
+                              Amount(u"PESL-OUTROS\nCorresponsabilidade Assumida"_s, u"valor_pcao"_s, 1.5, true)});
     t.ShowTotal = true;
     t.TotalCaption = u"Total"_s;
     return t;
@@ -46,7 +47,9 @@ void TRptSaldoPESL::CarregarDados()
         params.append({u"pcontrato"_s, contrato});
         data->Open({u"SELECT * FROM saldo_pesl"_s,
                     u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-                    u"and contrato = :pcontrato"_s, u"order by sequencia"_s},
-                   params, u"ler a segregação PESL do trimestre"_s);
+                    u"and contrato = :pcontrato"_s,
+                    u"order by sequencia"_s},
+                   params,
+                   u"ler a segregação PESL do trimestre"_s);
     }
 }

@@ -47,11 +47,14 @@ TRptSegregacaoPESL::TRptSegregacaoPESL()
             for (const QString &c : {u"Carteira Própria"_s, u"Carteira Assumida\nCorresp."_s, u"Total"_s})
                 t.Columns.push_back(colunaValorSegregacao(c));
             valores = {{qtd, QVariant(), QVariant()},
-                       {valorSegregacao(r, u"valor_ate_30dias"_s), valorSegregacao(r, u"valor_ate_30diasCA"_s),
+                       {valorSegregacao(r, u"valor_ate_30dias"_s),
+                        valorSegregacao(r, u"valor_ate_30diasCA"_s),
                         valorSegregacao(r, u"varTotalAte30dias"_s)},
-                       {valorSegregacao(r, u"valor_mais_30dias"_s), valorSegregacao(r, u"valor_mais_30diasCA"_s),
+                       {valorSegregacao(r, u"valor_mais_30dias"_s),
+                        valorSegregacao(r, u"valor_mais_30diasCA"_s),
                         valorSegregacao(r, u"varTotalMais30dias"_s)},
-                       {valorSegregacao(r, u"varTotalProvisao"_s), valorSegregacao(r, u"varTotalAssumida"_s),
+                       {valorSegregacao(r, u"varTotalProvisao"_s),
+                        valorSegregacao(r, u"varTotalAssumida"_s),
                         valorSegregacao(r, u"varTotal"_s)}};
         }
         for (size_t i = 0; i < valores.size(); ++i) {
@@ -74,7 +77,8 @@ TRptSegregacaoPESL::TRptSegregacaoPESL()
 void TRptSegregacaoPESL::CarregarDados()
 {
     qryMain.Open({u"select * from Segregacao where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s},
-                 ParamsOperadoraTrimestre(), u"ler a segregação PESL do trimestre"_s);
+                 ParamsOperadoraTrimestre(),
+                 u"ler a segregação PESL do trimestre"_s);
     const auto campo = [this](const QString &nome) {
         return qryMain.IsEmpty() ? TKVCurrency() : QuadroValor::FromField(qryMain.Value(0, nome));
     };

@@ -15,11 +15,12 @@ TKVReportTable blocoPFCDA(const TRptDataSet &data, bool fca, const QString &trim
     return Build(
         data,
         {Text(fca ? u"Registro ANS \nOperadora Participante"_s : u"CNPJ ou nº Registro\nANS da Administradora"_s,
-              u"Identificador"_s, 1.6),
+              u"Identificador"_s,
+              1.6),
          Text(u"Denominação do Programa/Fundo"_s, u"ProgramaFundo"_s, 4),
          Amount(ComposicaoPFCDAQuadro::TituloSaldoCredor(fca ? u"FCA"_s : u"FCP"_s, trimestre), u"SaldoCredor"_s, 1.4),
-         Amount(ComposicaoPFCDAQuadro::TituloSaldoDevedor(fca ? u"FCA"_s : u"FCP"_s, trimestre), u"SaldoDevedor"_s,
-                1.4)},
+         Amount(
+             ComposicaoPFCDAQuadro::TituloSaldoDevedor(fca ? u"FCA"_s : u"FCP"_s, trimestre), u"SaldoDevedor"_s, 1.4)},
         [fca](const TRptDataSet &d, int row, TKVReportRow &linha) {
             const QString id = d.Text(row, u"Identificador"_s).trimmed();
             linha.Values[0] = fca || id.size() == 6 ? KVString::FormatMask(id, TFormatMask::fmRegistroANS)
@@ -54,6 +55,7 @@ void TRptComposicaoPFCDA::CarregarDados()
         dados->Open(
             {u"Select * from ComposicaoPFCDA where id_operadora = :pID_operadora and ID_trimestre = :pID_trimestre"_s,
              u"and PartFundo = :pPartFundo order by Identificador"_s},
-            params, u"ler a composição da PFCDA"_s);
+            params,
+            u"ler a composição da PFCDA"_s);
     }
 }

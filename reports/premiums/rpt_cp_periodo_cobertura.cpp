@@ -40,5 +40,6 @@ void TRptCPPeriodoCobertura::CarregarDados()
     qryMain.Open(
         {u"Select * from CPPeriodoCobertura where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
          u"order by Identificador"_s},
-        ParamsOperadoraTrimestre(), u"ler as contraprestações por período de cobertura do trimestre"_s);
+        ParamsOperadoraTrimestre(),
+        u"ler as contraprestações por período de cobertura do trimestre"_s);
 }

@@ -14,8 +14,8 @@ const QString kUltimaNovaProvisao = u"NOVAS_CP_RECEBER_MES_4"_s;
 
 const QStringList &TRptCPReceber::LinhasZebradas()
 {
-    static const QStringList linhas{u"TT_RECEBIDO_MES"_s, u"NOVAS_CONST_MES"_s, u"TT_NOVAS_CONST"_s, u"SI_MES"_s,
-                                    kSeparador};
+    static const QStringList linhas{
+        u"TT_RECEBIDO_MES"_s, u"NOVAS_CONST_MES"_s, u"TT_NOVAS_CONST"_s, u"SI_MES"_s, kSeparador};
     return linhas;
 }
 
@@ -40,7 +40,9 @@ TRptCPReceber::TRptCPReceber()
     for (int r = 0; r < qryLancamentos.RecordCount(); ++r) {
         const QString anoMes = TZQVigenciaMensalBase::GetAnoENomeMes(qryLancamentos.Text(r, u"AnoMes"_s));
         const QString identificador = qryLancamentos.Text(r, u"Identificador"_s);
-        m_tbTemp.push_back({anoMes, identificador, qryLancamentos.Text(r, u"Descricao"_s),
+        m_tbTemp.push_back({anoMes,
+                            identificador,
+                            qryLancamentos.Text(r, u"Descricao"_s),
                             qryLancamentos.Value(r, u"ContraprestacaoIndividual"_s),
                             qryLancamentos.Value(r, u"ProvisionadoIndividual"_s),
                             qryLancamentos.Value(r, u"ContraprestacaoColetivo"_s),
@@ -79,6 +81,9 @@ TRptCPReceber::TRptCPReceber()
         document.Footer.Lines.push_back(
             {u"A Operadora reconhece a receita pró-rata dia em relação ao período mensal de competência? "_s +
                  report.Text(u"varProRata"_s),
-             QString(), QString(), false, 8});
+             QString(),
+             QString(),
+             false,
+             8});
     });
 }

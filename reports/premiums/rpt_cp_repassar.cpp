@@ -17,8 +17,10 @@ TrptCPRepassar::TrptCPRepassar()
     servico.CarregarTabela();
     servico.TotalizarGrid();
     for (m_tbTemp.First(); !m_tbTemp.Eof(); m_tbTemp.Next())
-        m_linhas.push_back({m_tbTemp.FieldByName(u"Descricao"_s), m_tbTemp.FieldByName(u"VALORMES1"_s),
-                            m_tbTemp.FieldByName(u"VALORMES2"_s), m_tbTemp.FieldByName(u"VALORMES3"_s)});
+        m_linhas.push_back({m_tbTemp.FieldByName(u"Descricao"_s),
+                            m_tbTemp.FieldByName(u"VALORMES1"_s),
+                            m_tbTemp.FieldByName(u"VALORMES2"_s),
+                            m_tbTemp.FieldByName(u"VALORMES3"_s)});
     const QStringList meses = servico.Meses();
     for (int i = 0; i < meses.size(); ++i)
         frxReport.SetVariable(u"varAnoMes%1"_s.arg(i + 1), KVString::FormatMask(meses[i], TFormatMask::fmTrimestre));

@@ -29,6 +29,8 @@ void TRptLucroPrejuizo::CarregarDados()
          QStringLiteral("from lucro_prejuizo T1"),
          QStringLiteral("inner join TB_Lucro_Prejuizo T2 on T2.ID_Identificador = T1.ID_Identificador"),
          QStringLiteral("where T1.id_operadora = :pid_operadora and T1.id_trimestre = :pid_trimestre"),
-         QStringLiteral("and T2.Ano = :pAno"), QStringLiteral("order by T2.id_sequencia")},
-        params, QStringLiteral("ler os lucros ou prejuízos do trimestre"));
+         QStringLiteral("and T2.Ano = :pAno"),
+         QStringLiteral("order by T2.id_sequencia")},
+        params,
+        QStringLiteral("ler os lucros ou prejuízos do trimestre"));
 }

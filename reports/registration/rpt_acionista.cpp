@@ -31,8 +31,10 @@ TRptAcionista::TRptAcionista()
         }));
         using namespace RptTable;
         part.Items.push_back(Build(qryMain,
-                                   {Text(u"CPF/CNPJ"_s, u"cpf_cnpj"_s, 1.2), Text(u"Nome"_s, u"nome"_s, 3),
-                                    Count(u"Qtdade"_s, u"quantidade"_s), Amount(u"Percentual"_s, u"percentual"_s, 1)},
+                                   {Text(u"CPF/CNPJ"_s, u"cpf_cnpj"_s, 1.2),
+                                    Text(u"Nome"_s, u"nome"_s, 3),
+                                    Count(u"Qtdade"_s, u"quantidade"_s),
+                                    Amount(u"Percentual"_s, u"percentual"_s, 1)},
                                    [](const TRptDataSet &data, int row, TKVReportRow &line) {
                                        const QString digitos = data.Text(row, u"cpf_cnpj"_s);
                                        line.Values[0] = data.Text(row, u"tipo_pessoa"_s).startsWith(u'F')
@@ -47,11 +49,13 @@ void TRptAcionista::CarregarDados()
 {
     qryMain.Open({u"select * from Acionista where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
                   u"order by nome"_s},
-                 ParamsOperadoraTrimestre(), u"ler os acionistas do trimestre"_s);
+                 ParamsOperadoraTrimestre(),
+                 u"ler os acionistas do trimestre"_s);
     TRptDataSet total(u"qryTotal"_s);
     total.Open(
         {u"select * from Acionista_Total where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s},
-        ParamsOperadoraTrimestre(), u"ler os totais dos acionistas do trimestre"_s);
+        ParamsOperadoraTrimestre(),
+        u"ler os totais dos acionistas do trimestre"_s);
     if (total.IsEmpty())
         return;
     frxReport.SetVariable(kVarPulverizado, total.Text(0, u"pulverizado"_s));

@@ -37,6 +37,8 @@ void TRptAdministrador::CarregarDados()
     frxReport.SetVariable(u"varcpf"_s, QString());
     qryMain.Open(
         {u"select t1.*, t2.descricao from Administrador t1 left join tb_cargo t2 on t1.id_cargo = t2.id_cargo"_s,
-         u"where t1.id_operadora = :pid_operadora and t1.id_trimestre = :pid_trimestre"_s, u"order by t1.nome"_s},
-        ParamsOperadoraTrimestre(), u"ler os administradores do trimestre"_s);
+         u"where t1.id_operadora = :pid_operadora and t1.id_trimestre = :pid_trimestre"_s,
+         u"order by t1.nome"_s},
+        ParamsOperadoraTrimestre(),
+        u"ler os administradores do trimestre"_s);
 }

@@ -52,7 +52,8 @@ TKVReportFields Bloco(std::initializer_list<TKVReportField> campos, int porLinha
     return bloco;
 }
 
-void BlocosPorLinha(TKVReportDocument &document, const TRptDataSet &data,
+void BlocosPorLinha(TKVReportDocument &document,
+                    const TRptDataSet &data,
                     const std::function<TKVReportFields(const TLinha &campo)> &blocoDe)
 {
     TKVReportPart &part = document.AddPart();

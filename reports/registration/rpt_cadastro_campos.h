@@ -43,7 +43,8 @@ private:
 };
 
 // One part holding, for each row of data, the block blocoDe makes of it.
-void BlocosPorLinha(TKVReportDocument &document, const TRptDataSet &data,
+void BlocosPorLinha(TKVReportDocument &document,
+                    const TRptDataSet &data,
                     const std::function<TKVReportFields(const TLinha &campo)> &blocoDe);
 
 } // namespace RptCadastro

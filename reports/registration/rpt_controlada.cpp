@@ -29,5 +29,6 @@ void TRptControlada::CarregarDados()
 {
     frxReport.SetVariable(u"varCNPJFormatado"_s, QString());
     qryMain.Open({u"select * from Controlada where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s},
-                 ParamsOperadoraTrimestre(), u"ler as controladas do trimestre"_s);
+                 ParamsOperadoraTrimestre(),
+                 u"ler as controladas do trimestre"_s);
 }

@@ -36,7 +36,8 @@ void TRptDependencia::CarregarDados()
     qryMain.Open({u"select t1.*, t2.descricao from Dependencia t1 left join tb_municipio t2 on t1.id_municipio = "
                   u"t2.id_municipio"_s,
                   u"where t1.id_operadora = :pid_operadora and t1.id_trimestre = :pid_trimestre order by t1.nome"_s},
-                 ParamsOperadoraTrimestre(), u"ler as dependências do trimestre"_s);
+                 ParamsOperadoraTrimestre(),
+                 u"ler as dependências do trimestre"_s);
     m_telefones.clear();
     for (int row = 0; row < qryMain.RecordCount(); ++row)
         m_telefones << telefones(qryMain.Text(row, u"cpf_cnpj"_s));
@@ -60,6 +61,7 @@ QString TRptDependencia::telefones(const QString &cpfCnpj) const
     TRptDataSet telefones(u"qryTelefone"_s);
     telefones.Open({u"select * from Dependencia_telefone where id_operadora = :pid_operadora and id_trimestre = "
                     u":pid_trimestre and cpf_cnpj = :pcpf_cnpj order by tipo"_s},
-                   params, u"ler os telefones da dependência"_s);
+                   params,
+                   u"ler os telefones da dependência"_s);
     return TextoTelefones(telefones);
 }

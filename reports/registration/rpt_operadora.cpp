@@ -69,13 +69,15 @@ void TRptOperadora::CarregarDados()
     for (const QString &var : {kVarMunicipio, kVarMunicipioCorresp, kVarTelefone})
         frxReport.SetVariable(var, QString());
     qryMain.Open({u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s},
-                 ParamsOperadoraTrimestre(), u"ler a operadora do trimestre"_s);
+                 ParamsOperadoraTrimestre(),
+                 u"ler a operadora do trimestre"_s);
     if (qryMain.IsEmpty())
         return;
     TRptDataSet telefones(u"qryTelefone"_s);
     telefones.Open({u"select * from Operadora_telefone where id_operadora = :pid_operadora and id_trimestre = "
                     u":pid_trimestre order by tipo"_s},
-                   ParamsOperadoraTrimestre(), u"ler os telefones da operadora"_s);
+                   ParamsOperadoraTrimestre(),
+                   u"ler os telefones da operadora"_s);
     frxReport.SetVariable(kVarTelefone, TextoTelefones(telefones));
     frxReport.SetVariable(kVarMunicipio, municipio(qryMain.Value(0, u"id_municipio"_s)));
     frxReport.SetVariable(kVarMunicipioCorresp, municipio(qryMain.Value(0, u"id_municipio_correspondencia"_s)));
@@ -98,7 +100,8 @@ QString TRptOperadora::municipio(const QVariant &idMunicipio) const
         return QString();
     TRptDataSet municipio(u"qryMunicipio"_s);
     municipio.Open({u"select * from tb_municipio where id_municipio = :pid_municipio"_s},
-                   {{u"pid_municipio"_s, idMunicipio}}, u"ler o município da operadora"_s);
+                   {{u"pid_municipio"_s, idMunicipio}},
+                   u"ler o município da operadora"_s);
     if (municipio.IsEmpty())
         return QString();
     return RptCadastro::CodigoDescricao(idMunicipio.toString(), municipio.Text(0, u"descricao"_s));

@@ -11,9 +11,10 @@ TRptOperadoraMunicipio::TRptOperadoraMunicipio()
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
         using namespace RptTable;
-        document.AddPart().Items.push_back(
-            Build(qryMain, {Text(u"Município"_s, u"id_municipio"_s, 1), Text(u"Nome"_s, u"descricao"_s, 4),
-                            Text(u"UF"_s, u"id_uf"_s, 0.6)}));
+        document.AddPart().Items.push_back(Build(qryMain,
+                                                 {Text(u"Município"_s, u"id_municipio"_s, 1),
+                                                  Text(u"Nome"_s, u"descricao"_s, 4),
+                                                  Text(u"UF"_s, u"id_uf"_s, 0.6)}));
     });
     DataModuleCreate();
 }
@@ -24,5 +25,6 @@ void TRptOperadoraMunicipio::CarregarDados()
                   u"inner join TB_MUNICIPIO MUNICIPIO on MUNICIPIO.ID_MUNICIPIO = OPERADORA.ID_MUNICIPIO"_s,
                   u"where OPERADORA.ID_OPERADORA = :pid_operadora and OPERADORA.ID_TRIMESTRE = :pid_trimestre"_s,
                   u"order by MUNICIPIO.ID_UF, MUNICIPIO.DESCRICAO"_s},
-                 ParamsOperadoraTrimestre(), u"ler os municípios de atuação do trimestre"_s);
+                 ParamsOperadoraTrimestre(),
+                 u"ler os municípios de atuação do trimestre"_s);
 }

@@ -16,8 +16,10 @@ TRptOPSNOPS::TRptOPSNOPS()
         using namespace RptTable;
         document.AddPart().Items.push_back(Build(
             qryMain,
-            {Text(u"CNPJ/CPF"_s, u"cpf_cnpj"_s, 1.3), Text(u"Registro ANS"_s, u"id_operadora"_s, 1),
-             Text(u"Nome"_s, u"nome"_s, 4), Text(u"Operadora ANS"_s, u"operadora_ans"_s, 1)},
+            {Text(u"CNPJ/CPF"_s, u"cpf_cnpj"_s, 1.3),
+             Text(u"Registro ANS"_s, u"id_operadora"_s, 1),
+             Text(u"Nome"_s, u"nome"_s, 4),
+             Text(u"Operadora ANS"_s, u"operadora_ans"_s, 1)},
             [](const TRptDataSet &data, int row, TKVReportRow &line) {
                 const QString documento = data.Text(row, u"cpf_cnpj"_s);
                 line.Values[0] = documento.size() == 11 ? RptCadastro::CPF(documento) : RptCadastro::CNPJ(documento);

@@ -42,7 +42,8 @@ void TRptRepresentante::CarregarDados()
                   u"left join tb_paises t3 on t1.id_pais = t3.id_pais"_s,
                   u"where t1.id_operadora = :pid_operadora and t1.id_trimestre = :pid_trimestre"_s,
                   u"order by t1.nome"_s},
-                 ParamsOperadoraTrimestre(), u"ler os representantes do trimestre"_s);
+                 ParamsOperadoraTrimestre(),
+                 u"ler os representantes do trimestre"_s);
     m_municipioDescricao.clear();
     for (int row = 0; row < qryMain.RecordCount(); ++row)
         m_municipioDescricao << municipioDescricao(row);
@@ -54,7 +55,8 @@ QString TRptRepresentante::municipioDescricao(int row) const
     if (id.isNull())
         return QString();
     TRptDataSet municipio(u"qryMunicipio"_s);
-    municipio.Open({u"select * from tb_municipio where id_municipio = :pid_municipio"_s}, {{u"pid_municipio"_s, id}},
+    municipio.Open({u"select * from tb_municipio where id_municipio = :pid_municipio"_s},
+                   {{u"pid_municipio"_s, id}},
                    u"ler o município do representante"_s);
     return RptCadastro::CodigoDescricao(id.toString(),
                                         municipio.IsEmpty() ? QString() : municipio.Text(0, u"descricao"_s));

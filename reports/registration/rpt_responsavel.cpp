@@ -29,5 +29,6 @@ TRptResponsavel::TRptResponsavel()
 void TRptResponsavel::CarregarDados()
 {
     qryMain.Open({u"select * from Responsavel where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s},
-                 ParamsOperadoraTrimestre(), u"ler os responsáveis do trimestre"_s);
+                 ParamsOperadoraTrimestre(),
+                 u"ler os responsáveis do trimestre"_s);
 }

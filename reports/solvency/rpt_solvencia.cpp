@@ -25,20 +25,26 @@ void TRptSolvencia::CarregarDados()
          u"and t1.id_operadora = t2.id_operadora  and t1.id_trimestre = t2.id_trimestre"_s,
          u" where t1.id_operadora = :pid_operadora and t1.id_trimestre = :pid_trimestre and "
          u"t1.tipo_empresa = 'Operadora'"_s},
-        ParamsOperadoraTrimestre(), u"ler as participações da solvência"_s);
+        ParamsOperadoraTrimestre(),
+        u"ler as participações da solvência"_s);
     AbrirPatrimonio(qryMain, ParamsOperadoraTrimestre(), u"Operadora"_s, u"ler o patrimônio da solvência"_s);
 }
 
-void TRptSolvencia::AbrirPatrimonio(TRptDataSet &patrimonio, TRptDataSet::TParams params, const QString &tipoEmpresa,
+void TRptSolvencia::AbrirPatrimonio(TRptDataSet &patrimonio,
+                                    TRptDataSet::TParams params,
+                                    const QString &tipoEmpresa,
                                     const QString &purpose)
 {
     params.append({u"ptipo_empresa"_s, tipoEmpresa});
     patrimonio.Open({u"select * from solvencia_patrimonio where id_operadora = :pid_operadora and id_trimestre = "
                      u":pid_trimestre and tipo_empresa = :ptipo_empresa order by id_sequencia"_s},
-                    params, purpose);
+                    params,
+                    purpose);
 }
 
-void TRptSolvencia::Layout(const TRptDataSet &patrimonio, const TRptDataSet &participacoes, const QString &campoNome,
+void TRptSolvencia::Layout(const TRptDataSet &patrimonio,
+                           const TRptDataSet &participacoes,
+                           const QString &campoNome,
                            TKVReportDocument &document)
 {
     using namespace RptTable;

@@ -12,10 +12,14 @@ public:
 
     // The body both solvency reports print: the equity lines, then once the
     // participations (CNPJ, the name field given, value).
-    static void Layout(const TRptDataSet &patrimonio, const TRptDataSet &participacoes, const QString &campoNome,
+    static void Layout(const TRptDataSet &patrimonio,
+                       const TRptDataSet &participacoes,
+                       const QString &campoNome,
                        TKVReportDocument &document);
     // Reads the quarter's equity lines of one kind of company ("Operadora", "Seguradora").
-    static void AbrirPatrimonio(TRptDataSet &patrimonio, TRptDataSet::TParams params, const QString &tipoEmpresa,
+    static void AbrirPatrimonio(TRptDataSet &patrimonio,
+                                TRptDataSet::TParams params,
+                                const QString &tipoEmpresa,
                                 const QString &purpose);
 
 protected:

@@ -16,9 +16,10 @@ TRptSolvenciaSeguradora::TRptSolvenciaSeguradora()
          u"t2.id_operadora = t1.id_operadora and t2.id_trimestre = t1.id_trimestre), '?') as dnome"_s,
          u"from solvencia_participacao t1 where t1.id_operadora = :pid_operadora and t1.id_trimestre = :pid_trimestre "
          u"and t1.tipo_empresa = 'Seguradora'"_s},
-        ParamsOperadoraTrimestre(), u"ler as participações da seguradora"_s);
-    TRptSolvencia::AbrirPatrimonio(qryPatrimonio, ParamsOperadoraTrimestre(), u"Seguradora"_s,
-                                   u"ler o patrimônio da seguradora"_s);
+        ParamsOperadoraTrimestre(),
+        u"ler as participações da seguradora"_s);
+    TRptSolvencia::AbrirPatrimonio(
+        qryPatrimonio, ParamsOperadoraTrimestre(), u"Seguradora"_s, u"ler o patrimônio da seguradora"_s);
     TCabecalhoRelatorio().Preencher(frxReport, u"SOLVÊNCIA"_s);
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
         TRptSolvencia::Layout(qryPatrimonio, qryParticipacao, u"dnome"_s, document);

@@ -35,6 +35,7 @@ const std::vector<TRegraQuadro> &regrasQuadros()
 {
     using D = TOperadoraDAL;
     static const std::vector<TRegraQuadro> regras = {
+        // clang-format off
         {3, [](D &d, const QString &, const QString &) { return d.EAutoGestaoPorRH(); },
          "O quadro de Responsáveis NÃO deve ser preenchido por operadora na Modalidade de Autogestão por RH."},
         {5, [](D &d, const QString &, const QString &) { return d.ECooperativaMedicaOdontologica(); },
@@ -83,6 +84,7 @@ const std::vector<TRegraQuadro> &regrasQuadros()
          "Este quadro só deve ser preenchido por Administradoras de Benefícios"},
         {41, [](D &d, const QString &o, const QString &t) { return !d.EAdministradora(o, t); },
          "O quadro de Contratos Estipulados deve ser preenchido somente por Administradoras."},
+        // clang-format on
     };
     return regras;
 }
@@ -95,7 +97,8 @@ const QString AvisoSelecionar = QStringLiteral(
 QString CarregarSelecaoAtual()
 {
     {
-        auto opcao = KVData::CreateQuery(QStringLiteral("select * from opcao where opcaoid = 1"), true,
+        auto opcao = KVData::CreateQuery(QStringLiteral("select * from opcao where opcaoid = 1"),
+                                         true,
                                          QStringLiteral("ler a operadora e o trimestre selecionados"));
         const bool existe = !opcao->Eof();
         application()->SetVar(KVAppVars::IdTrimestre,
@@ -103,8 +106,8 @@ QString CarregarSelecaoAtual()
         application()->SetVar(KVAppVars::IdOperadora,
                               existe ? opcao->FieldByName(QStringLiteral("id_operadora")).toString() : QString());
     }
-    auto operadoras = KVData::CreateQuery(QStringLiteral("select id_operadora from operadora"), true,
-                                          QStringLiteral("listar as operadoras"));
+    auto operadoras = KVData::CreateQuery(
+        QStringLiteral("select id_operadora from operadora"), true, QStringLiteral("listar as operadoras"));
     if (operadoras->Eof())
         return QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.") +
                kLineBreak + kLineBreak + AvisoSelecionar;

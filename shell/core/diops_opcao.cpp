@@ -20,16 +20,21 @@ namespace DiopsOpcao {
 
 bool AbrirOpcao(TOpcaoModel &row)
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(" select * from opcao Where OpcaoID = 1"), true,
-                                        QStringLiteral("ler as opções"));
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral(" select * from opcao Where OpcaoID = 1"), true, QStringLiteral("ler as opções"));
     row.Clear();
     const bool novo = q->Eof();
     if (novo)
         row.SetValue(QStringLiteral("OpcaoID"), 1);
     else
         row.GetValuesFromDataset(*q);
-    for (const char *column : {"HABILITARSMTP", "RN322_7oDig", "UtilizarProxy", "GeraTAGPESL", "GeraTAGCobertura",
-                               "enviar_xml_sem_validar", "importar_sem_validar_sinal"})
+    for (const char *column : {"HABILITARSMTP",
+                               "RN322_7oDig",
+                               "UtilizarProxy",
+                               "GeraTAGPESL",
+                               "GeraTAGCobertura",
+                               "enviar_xml_sem_validar",
+                               "importar_sem_validar_sinal"})
         if (row.AsString(QString::fromLatin1(column)).isEmpty())
             row.SetValue(QString::fromLatin1(column), QStringLiteral("N"));
     return novo;

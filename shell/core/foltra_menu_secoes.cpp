@@ -89,12 +89,21 @@ std::vector<TFOLTRASecao> Secoes(const QString &trimestre)
     namespace V = DiopsViews;
 
     std::vector<TFOLTRASecao> s;
-    auto add = [&s](const QString &text, const QString &captionForm, const QString &grupo, int enumID,
-                    const QString &formClass, const QString &image = QString()) {
-        s.push_back({text, captionForm.isEmpty() ? text : captionForm, grupo, enumID, formClass,
+    auto add = [&s](const QString &text,
+                    const QString &captionForm,
+                    const QString &grupo,
+                    int enumID,
+                    const QString &formClass,
+                    const QString &image = QString()) {
+        s.push_back({text,
+                     captionForm.isEmpty() ? text : captionForm,
+                     grupo,
+                     enumID,
+                     formClass,
                      image.isEmpty() ? imagemDaJanela(formClass) : image});
     };
 
+    // clang-format off
     add(QStringLiteral("Operadora e Competência"), {}, cad, 1, V::TfrmOperadoraView, QStringLiteral("ZQ_Operadora16"));
     add(QStringLiteral("Administradores"), {}, cad, 2, V::TfrmAdministradorView,
         QStringLiteral("FOLTRA_ADMINISTRADOR16"));
@@ -105,8 +114,13 @@ std::vector<TFOLTRASecao> Secoes(const QString &trimestre)
         QStringLiteral("FOLTRA_ACIONISTA16"));
     add(QStringLiteral("Controladas"), {}, cad, 6, V::TfrmControladaView, QStringLiteral("FOLTRA_CONTROLADA16"));
     add(QStringLiteral("Dependências"), {}, cad, 19, V::TfrmDependenciaView, QStringLiteral("FOLTRA_DEPENDENCIA16"));
+    // clang-format on
 
-    add(QStringLiteral("Balancete Trimestral"), {}, fin, 18, V::TFrmBalanceteTrimestralView,
+    add(QStringLiteral("Balancete Trimestral"),
+        {},
+        fin,
+        18,
+        V::TFrmBalanceteTrimestralView,
         QStringLiteral("ZQ_BALANCETE16"));
     if (lt("201601"))
         add(QStringLiteral("Ativos Vinculados"), {}, fin, 17, V::TFrmAtivoVinculadoView);
@@ -125,10 +139,15 @@ std::vector<TFOLTRASecao> Secoes(const QString &trimestre)
         idadeSaldo = V::TFrmIdadeSaldoIN290View;
     add(QStringLiteral("Idade de Saldos"), {}, fin, 14, idadeSaldo);
     add(QStringLiteral("Lucros ou Prejuízos"),
-        QStringLiteral("Lista de Lucros/Sobras/Superávits ou Prejuízos/Perdas/Déficits"), fin, 13,
+        QStringLiteral("Lista de Lucros/Sobras/Superávits ou Prejuízos/Perdas/Déficits"),
+        fin,
+        13,
         V::TFrmLucroPrejuizoView);
     if (lt("201601"))
-        add(QStringLiteral("Solvência"), QStringLiteral("Informações complementares para Margem de Solvência"), fin, 12,
+        add(QStringLiteral("Solvência"),
+            QStringLiteral("Informações complementares para Margem de Solvência"),
+            fin,
+            12,
             V::TFrmSolvenciaView);
     if (ge("201001") && le("201204"))
         add(QStringLiteral("Intercâmbio"), {}, fin, 11, V::TFrmIntercambioView);
@@ -139,48 +158,71 @@ std::vector<TFOLTRASecao> Secoes(const QString &trimestre)
     if (ge("202201"))
         add(QStringLiteral("Segregação PESL"), {}, fin, 42, V::TSaldoPESLListView);
     if (ge("201201") && le("202104"))
-        add(QStringLiteral("Contrato Estipulados"), QStringLiteral("Faturamento trimestral de contratos estipulados"),
-            fin, 8, V::TFrmContratoEstipuladoView);
+        add(QStringLiteral("Contrato Estipulados"),
+            QStringLiteral("Faturamento trimestral de contratos estipulados"),
+            fin,
+            8,
+            V::TFrmContratoEstipuladoView);
     if (ge("202201"))
         add(QStringLiteral("Contratos Administrados"), {}, fin, 41, V::TContratoListView);
     if (ge("201301"))
         add(QStringLiteral("Cobertura Assistencial"),
             QStringLiteral("Preenchimento com valores dos Eventos conhecidos ou avisados líquidos de Glosas, "
                            "Recuperação por Co-Participação e Outras Recuperações"),
-            fin, 7, V::TFrmCoberturaAssistencialView);
+            fin,
+            7,
+            V::TFrmCoberturaAssistencialView);
     if (ge("201301") && lt("201801"))
         add(QStringLiteral("Intercâmbio Eventual"), {}, fin, 20, V::TFrmIntercambioEventualView);
     if (ge("201301"))
         add(QStringLiteral("IN 20 - Cooperados"),
             QStringLiteral(
                 "Quadros de discriminação do Passivo Tributário a Receber de Cooperados que compõem a IN 20"),
-            fin, 21, V::TFrmIN20View);
+            fin,
+            21,
+            V::TFrmIN20View);
     if (ge("201601")) {
         if (lt("201701"))
             add(QStringLiteral("Movimentação da PESL"),
-                QStringLiteral("Movimentação da Provisão de Eventos/Sinistros a Liquidar"), fin, 22,
+                QStringLiteral("Movimentação da Provisão de Eventos/Sinistros a Liquidar"),
+                fin,
+                22,
                 V::TfrmMovimentacaoPESLView);
         else
             add(QStringLiteral("Mov Eventos Indenizáveis (411)"),
-                QStringLiteral("Movimentação de Eventos Indenizáveis (411)"), fin, 22, V::TfrmMovimentacaoPESLView);
+                QStringLiteral("Movimentação de Eventos Indenizáveis (411)"),
+                fin,
+                22,
+                V::TfrmMovimentacaoPESLView);
     }
     if (ge("201601") && lt("201701"))
-        add(QStringLiteral("Contraprestações a Receber"), QStringLiteral("Movimentação de Contraprestações a receber"),
-            fin, 23, V::TFrmContraprestacaoReceberView);
+        add(QStringLiteral("Contraprestações a Receber"),
+            QStringLiteral("Movimentação de Contraprestações a receber"),
+            fin,
+            23,
+            V::TFrmContraprestacaoReceberView);
     if (ge("201601"))
         add(QStringLiteral("Contraprestações a Repassar"),
-            QStringLiteral("Segregação do Montante de Contraprestações a Repassar"), fin, 24,
+            QStringLiteral("Segregação do Montante de Contraprestações a Repassar"),
+            fin,
+            24,
             V::TFrmContraprestacaoRepassarView);
     if (ge("201701"))
-        add(QStringLiteral("Agrupamento de Contratos"), QStringLiteral("Movimentação de Agrupamento de Contratos"), fin,
-            29, V::TfrmAgrupamentoContrato);
+        add(QStringLiteral("Agrupamento de Contratos"),
+            QStringLiteral("Movimentação de Agrupamento de Contratos"),
+            fin,
+            29,
+            V::TfrmAgrupamentoContrato);
     if (ge("201801") && lt("201901"))
         add(QStringLiteral("Segregação Corresponsabilidade"), {}, fin, 32, V::TfrmSegregacaoCorrespView);
     if (ge("201801"))
         add(QStringLiteral("Programas-Fundos Comuns"),
-            QStringLiteral("Composição do Saldo com Programas/Fundos de Custeio de Despesa Assistenciais"), fin, 30,
+            QStringLiteral("Composição do Saldo com Programas/Fundos de Custeio de Despesa Assistenciais"),
+            fin,
+            30,
             V::TFrmComposicaoPFCDAView);
     if (ge("201901")) {
+        // clang-format off
         add(QStringLiteral("Mov Corresponsabilidade Cedida (3117)"),
             QStringLiteral(
                 "Movimentação de Contraprestação de Corresponsabilidade Cedida (Eventos Indenizáveis) (3117)"),
@@ -193,28 +235,42 @@ std::vector<TFOLTRASecao> Secoes(const QString &trimestre)
         add(QStringLiteral("Modelo Padrão Capital em Riscos"),
             QStringLiteral("Quadro de informações adicionais para o modelo padrão de capital baseado em riscos"), fin,
             34, V::TfrmModeloPadraoCapitalView);
+        // clang-format on
     }
     if (ge("202101"))
         add(QStringLiteral("Apuração do Capital CRC"),
-            QStringLiteral("Apuração do Capital Referente ao Risco de Crédito"), fin, 36, V::TFrmApuracaoCapitalCRC);
+            QStringLiteral("Apuração do Capital Referente ao Risco de Crédito"),
+            fin,
+            36,
+            V::TFrmApuracaoCapitalCRC);
     if (ge("202201"))
         add(QStringLiteral("Percentual Inadimplência - ADMBN"),
-            QStringLiteral("Percentual Inadimplência Administrador de Benefícios"), fin, 40,
+            QStringLiteral("Percentual Inadimplência Administrador de Benefícios"),
+            fin,
+            40,
             V::TFrmInadimplenciaAdmbnView);
     // The menu is always built for the working quarter, so these two compare the
     // menu's own code.
     if (q == QLatin1String("201904"))
         add(QStringLiteral("Contrap-Eventos de Corresp 2018"),
-            QStringLiteral("Contraprestações e Eventos - 4o trimestre 2019"), fin, 38, V::TFrmContrapEventos2018View);
+            QStringLiteral("Contraprestações e Eventos - 4o trimestre 2019"),
+            fin,
+            38,
+            V::TFrmContrapEventos2018View);
     if (ge("202301"))
         add(QStringLiteral("Risco de Mercado - ALM"),
-            QStringLiteral("Capital Baseado em Riscos - Risco de Mercado - ALM"), fin, 38, V::TRiscoMercadoListView);
+            QStringLiteral("Capital Baseado em Riscos - Risco de Mercado - ALM"),
+            fin,
+            38,
+            V::TRiscoMercadoListView);
 
     add(QStringLiteral("Fluxo de Caixa Detalhado"), {}, cont, 26, V::TFrmFluxoCaixaMensalView);
     if (lt("201001"))
         add(QStringLiteral("SPC 4 Dígitos até 2009"),
-            QStringLiteral("Correlação entre o Plano de Contas Padrão da SPC e o Plano de Contas Padrão da ANS"), cont,
-            27, V::TFrmSPCView);
+            QStringLiteral("Correlação entre o Plano de Contas Padrão da SPC e o Plano de Contas Padrão da ANS"),
+            cont,
+            27,
+            V::TFrmSPCView);
     add(QStringLiteral("Cadastro OPS e Não OPS"), {}, cont, 28, V::TFrmOPSNOPSView);
     return s;
 }

@@ -168,8 +168,8 @@ bool TKVInstanceManager::ReloadInstance()
     if (r != 0)
         return false; // no copy listens there (one that was killed left its socket)
     for (qsizetype enviado = 0; enviado < kPedido.size();) {
-        const ssize_t n = ::send(descritor, kPedido.constData() + enviado,
-                                 static_cast<size_t>(kPedido.size() - enviado), MSG_NOSIGNAL);
+        const ssize_t n = ::send(
+            descritor, kPedido.constData() + enviado, static_cast<size_t>(kPedido.size() - enviado), MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -203,8 +203,8 @@ void TKVInstanceManager::onNewConnection()
         }
         auto pedido = std::make_unique<TPedido>();
         pedido->notifier = std::make_unique<QSocketNotifier>(descritor, QSocketNotifier::Read);
-        connect(pedido->notifier.get(), &QSocketNotifier::activated, this,
-                [this, descritor] { onReadable(descritor); });
+        connect(
+            pedido->notifier.get(), &QSocketNotifier::activated, this, [this, descritor] { onReadable(descritor); });
         m_pedidos.emplace(descritor, std::move(pedido));
     }
 }

@@ -23,8 +23,8 @@ inline constexpr TKVServiceKey<void()> AtualizarAplicativo{"TUI.AtualizarAplicat
 inline constexpr const auto &NovoTrimestre = PeriodsServices::NovoTrimestre;
 // TFOLTRAMenu::CarregarTreeList on a menu of the quarter (imgList may be null). The
 // rows carry the returned menu's records: keep it while the list is read.
-inline constexpr TKVServiceKey<std::shared_ptr<TFOLTRAMenu>(const QString &trimestre, QTreeWidget *treeList,
-                                                            TKVImageList *imgList, const QString &grupo)>
+inline constexpr TKVServiceKey<std::shared_ptr<TFOLTRAMenu>(
+    const QString &trimestre, QTreeWidget *treeList, TKVImageList *imgList, const QString &grupo)>
     FOLTRAMenuCarregarTreeList{"TFOLTRAMenu.CarregarTreeList"};
 // Opens in the main window the first of the section windows (class names) that the
 // quarter's navigation tree lists, as a click on its node does, and selects there the

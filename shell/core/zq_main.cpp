@@ -77,8 +77,8 @@ bool TBD::SalvarComo(QString &DatabaseName)
     const QString extensao = atualInfo.suffix().isEmpty() ? QString() : QLatin1Char('.') + atualInfo.suffix();
     const QString filtro = app()->ProductName() + QStringLiteral("|*") + extensao +
                            QStringLiteral("|Todos Arquivos|*.*");
-    QString nome = KVUserInterface::Current().SaveDialog(filtro, extensao, atualInfo.absolutePath(), QString(),
-                                                         QString());
+    QString nome = KVUserInterface::Current().SaveDialog(
+        filtro, extensao, atualInfo.absolutePath(), QString(), QString());
     if (nome.trimmed().isEmpty())
         return false;
     if (KVString::Equals(QFileInfo(nome).fileName(), atualInfo.fileName()))
@@ -275,7 +275,9 @@ bool TZQMain::NovoArquivo(TZQAppKey AppKey)
         const QString produto = app()->ProductName();
         // A free name is proposed: never the open database's own file.
         QString nome = KVUserInterface::Current().SaveDialog(
-            produto + QStringLiteral("|*.") + ext, ext, GetPastaPrograma(),
+            produto + QStringLiteral("|*.") + ext,
+            ext,
+            GetPastaPrograma(),
             QStringLiteral("Novo Banco de dados ") + produto,
             ZQDatabaseChoice::ProposedNewName(GetPastaPrograma(), info.AppKeySTR(), ext));
         if (nome.trimmed().isEmpty())
@@ -283,8 +285,8 @@ bool TZQMain::NovoArquivo(TZQAppKey AppKey)
         if (QFileInfo(nome).suffix().isEmpty())
             nome += QLatin1Char('.') + ext;
         TKVConnection *aberto = conexaoPadrao();
-        const QString recusa = ZQDatabaseChoice::RefuseNewFile(nome, aberto && aberto->Connected() ? aberto->Database
-                                                                                                   : QString());
+        const QString recusa = ZQDatabaseChoice::RefuseNewFile(
+            nome, aberto && aberto->Connected() ? aberto->Database : QString());
         if (!recusa.isEmpty()) {
             aviso(recusa, QStringLiteral("Novo Banco de dados"));
             return false;
@@ -316,8 +318,11 @@ bool TZQMain::AbrirArquivo(TZQAppKey AppKey)
 {
     try {
         const TZQAppInfo info(AppKey);
-        const QString nome = KVWindows::OpenDialog(info.GetFilterDBDialog(), info.DBInfo()->DBDefaultExtension(),
-                                                   GetPastaPrograma(), QStringLiteral("Abrir"), QString());
+        const QString nome = KVWindows::OpenDialog(info.GetFilterDBDialog(),
+                                                   info.DBInfo()->DBDefaultExtension(),
+                                                   GetPastaPrograma(),
+                                                   QStringLiteral("Abrir"),
+                                                   QString());
         if (nome.trimmed().isEmpty())
             return false;
         // Checked on its own first: a file that is not a database of the product
@@ -388,8 +393,10 @@ bool TZQMain::BancoPertenceAPP(const QString &AppKeyStr, const QString &Database
     QString chave;
     try {
         if (conn && KVData::ExistTable(conn, QStringLiteral("DBINFO"))) {
-            auto qry = KVData::CreateQuery(QStringLiteral("select APPKEY from DBINFO order by DBINFOID"), true,
-                                           QStringLiteral("ler a chave do programa no banco de dados"), conn);
+            auto qry = KVData::CreateQuery(QStringLiteral("select APPKEY from DBINFO order by DBINFOID"),
+                                           true,
+                                           QStringLiteral("ler a chave do programa no banco de dados"),
+                                           conn);
             if (!qry->Eof())
                 chave = qry->FieldValue(0).toString().trimmed();
         }
@@ -417,8 +424,8 @@ bool TZQMain::BancoPertenceAPP(const QString &AppKeyStr, const QString &Database
 QString TZQMain::LerTema()
 {
     QString tema;
-    auto qry = KVData::CreateQuery(QStringLiteral("Select Tema from Opcao"), true,
-                                   QStringLiteral("ler o tema das opções"));
+    auto qry = KVData::CreateQuery(
+        QStringLiteral("Select Tema from Opcao"), true, QStringLiteral("ler o tema das opções"));
     if (!qry->Eof())
         tema = qry->FieldValue(0).toString().trimmed();
     return tema.isEmpty() ? QStringLiteral("Office2010blue") : tema;

@@ -26,8 +26,10 @@ std::vector<TZQSelOperadoraCompetencia::TLinha> TZQSelOperadoraCompetencia::Carr
     return lista;
 }
 
-std::vector<int> TZQSelOperadoraCompetencia::Filtrar(const std::vector<TLinha> &lista, const QString &operadora,
-                                                     const QString &trimestre, int limite)
+std::vector<int> TZQSelOperadoraCompetencia::Filtrar(const std::vector<TLinha> &lista,
+                                                     const QString &operadora,
+                                                     const QString &trimestre,
+                                                     int limite)
 {
     std::vector<int> passam;
     for (int i = 0; i < static_cast<int>(lista.size()); ++i) {

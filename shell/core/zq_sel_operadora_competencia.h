@@ -25,8 +25,8 @@ public:
     // Indices into lista of the rows that pass, in list order: of that operator and
     // that quarter (an empty value lets every one pass), at most limite of them
     // (0: no limit).
-    static std::vector<int> Filtrar(const std::vector<TLinha> &lista, const QString &operadora,
-                                    const QString &trimestre, int limite);
+    static std::vector<int>
+    Filtrar(const std::vector<TLinha> &lista, const QString &operadora, const QString &trimestre, int limite);
 
     // Makes the row the working operator and quarter: row 1 of Opcao first (inserted
     // when missing), then the application variables id_operadora and id_trimestre,

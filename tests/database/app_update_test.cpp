@@ -42,11 +42,16 @@ TEST(AppUpdateVersions, ComparedPartByPartAsNumbers)
         bool newer;
     };
     const Case cases[] = {
-        {"4.7.6.1", "4.7.10.0", true, true},       {"4.7.10.0", "4.7.6.1", true, false},
-        {"2024.5.2.9", "2024.5.2.10", true, true}, {"2024.5.2.1", "2024.5.2.1", true, false},
-        {"2024.6.0.0", "2024.5.9.9", true, false}, {"2024.5.2.1", "2024.5.2", false, false},
-        {"4.7.6.1", "4.7.6.1.5", true, false},     {"4.7.a.1", "4.7.6.1", false, false},
-        {"4.7.6.1", "4.7.x.1", false, false},      {"4.7.6.1", "5", true, true},
+        {"4.7.6.1", "4.7.10.0", true, true},
+        {"4.7.10.0", "4.7.6.1", true, false},
+        {"2024.5.2.9", "2024.5.2.10", true, true},
+        {"2024.5.2.1", "2024.5.2.1", true, false},
+        {"2024.6.0.0", "2024.5.9.9", true, false},
+        {"2024.5.2.1", "2024.5.2", false, false},
+        {"4.7.6.1", "4.7.6.1.5", true, false},
+        {"4.7.a.1", "4.7.6.1", false, false},
+        {"4.7.6.1", "4.7.x.1", false, false},
+        {"4.7.6.1", "5", true, true},
     };
     for (const Case &c : cases) {
         bool ok = !c.ok;
@@ -84,8 +89,8 @@ TEST(AppUpdateDecision, ChannelApiHostAndFailures)
         hostDuringCall = app->GetVar(QStringLiteral("APIHost")).toString();
         return QStringLiteral("4.7.10.0");
     };
-    const KVAppUpdate::TDecision pre = KVAppUpdate::Decide(QStringLiteral("diops"), QStringLiteral("4.7.6.1"), true,
-                                                           fetcher);
+    const KVAppUpdate::TDecision pre = KVAppUpdate::Decide(
+        QStringLiteral("diops"), QStringLiteral("4.7.6.1"), true, fetcher);
     EXPECT_TRUE(pre.due);
     EXPECT_EQ(pre.descriptionURL,
               QStringLiteral("https://atualiza.exemplo.invalid/app/testing/diops/diops_update.inf"));
@@ -109,8 +114,8 @@ TEST(AppUpdateDecision, AsksTheApiServerOnTheReleaseChannel)
     TEnvSetting address(KVNetSettings::APIServerAddress, QStringLiteral("http://127.0.0.1:%1").arg(api.port()));
     TEnvSetting server(KVAppUpdate::ServerSetting, QStringLiteral("https://atualiza.exemplo.invalid"));
     TKVApplication::GetInstance()->SetVar(QStringLiteral("APIHost"), QString());
-    const auto release = KVAppUpdate::Decide(QStringLiteral("diops"), QStringLiteral("4.7.6.1"), false,
-                                             KVAppUpdate::ApiServerFetcher());
+    const auto release = KVAppUpdate::Decide(
+        QStringLiteral("diops"), QStringLiteral("4.7.6.1"), false, KVAppUpdate::ApiServerFetcher());
     EXPECT_TRUE(release.due);
     EXPECT_EQ(release.latestVersion, QStringLiteral("4.8.0.0"));
     EXPECT_EQ(release.descriptionURL,
@@ -125,8 +130,8 @@ TEST(AppUpdateDescription, RenamedExecutableAndMalformedEntries)
 {
     const QString text = QStringLiteral(
         "[file]\nsource=diops\nlocalversion =diops\r\n[file]\nlocalversion =diops_ajuda.so\n");
-    const QString renamed = KVAppUpdate::RewriteLocalVersion(text, QStringLiteral("diops"),
-                                                             QStringLiteral("/opt/x/meu-diops"));
+    const QString renamed = KVAppUpdate::RewriteLocalVersion(
+        text, QStringLiteral("diops"), QStringLiteral("/opt/x/meu-diops"));
     EXPECT_TRUE(renamed.contains(QStringLiteral("localversion =meu-diops\r\n")));
     EXPECT_TRUE(renamed.contains(QStringLiteral("localversion =diops_ajuda.so")));
     EXPECT_EQ(KVAppUpdate::RewriteLocalVersion(text, QStringLiteral("diops"), QStringLiteral("/opt/x/DIOPS")), text);

@@ -68,12 +68,13 @@ protected:
         m_db = m_folder.file(QStringLiteral("dados.foltrad"));
         CreateDatabase(m_db, TDatabaseContent::Template);
         TKVConnection *conn = OpenAsDefault(m_db);
-        Exec(conn, {QStringLiteral("INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, CPF_CNPJ) "
-                                   "VALUES ('123456', '202301', 'Operadora Um', '11222333000181')"),
-                    QStringLiteral("INSERT INTO INTERCAMBIO (INTERCAMBIOID, ID_OPERADORA, ID_TRIMESTRE, TIPO, SALDO) "
-                                   "VALUES (1, '123456', '202301', 'A', 1234.56)"),
-                    QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, BACKUPAUTOMATICO, DIASBACKUP) "
-                                   "VALUES ('123456', 'S', 7)")});
+        Exec(conn,
+             {QStringLiteral("INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, CPF_CNPJ) "
+                             "VALUES ('123456', '202301', 'Operadora Um', '11222333000181')"),
+              QStringLiteral("INSERT INTO INTERCAMBIO (INTERCAMBIOID, ID_OPERADORA, ID_TRIMESTRE, TIPO, SALDO) "
+                             "VALUES (1, '123456', '202301', 'A', 1234.56)"),
+              QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, BACKUPAUTOMATICO, DIASBACKUP) "
+                             "VALUES ('123456', 'S', 7)")});
         CloseDefault();
     }
     void TearDown() override { CloseDefault(); }
@@ -135,15 +136,19 @@ TEST_F(BackupEngine, RestoreGivesBackIdenticalRowsInEveryTable)
     const QByteArray raw = db.readAll();
     uLongf size = static_cast<uLongf>(raw.size());
     QByteArray out(raw.size(), '\0');
-    ASSERT_EQ(uncompress(reinterpret_cast<Bytef *>(out.data()), &size,
-                         reinterpret_cast<const Bytef *>(stream.constData()), static_cast<uLong>(stream.size())),
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef *>(out.data()),
+                         &size,
+                         reinterpret_cast<const Bytef *>(stream.constData()),
+                         static_cast<uLong>(stream.size())),
               Z_OK);
     EXPECT_EQ(out, raw);
 
     // Change the database, then restore over it while it is open.
     TKVConnection *conn = OpenAsDefault(m_db);
-    Exec(conn, {QStringLiteral("DELETE FROM INTERCAMBIO"), QStringLiteral("DELETE FROM OPERADORA"),
-                QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID) VALUES ('654321')")});
+    Exec(conn,
+         {QStringLiteral("DELETE FROM INTERCAMBIO"),
+          QStringLiteral("DELETE FROM OPERADORA"),
+          QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID) VALUES ('654321')")});
     ASSERT_NE(DumpTables(m_db), original);
     TKVBackup restore(QStringLiteral(" ") + backupFile, m_db);
     ASSERT_TRUE(restore.Restore());
@@ -304,8 +309,9 @@ TEST_F(BackupEngine, ExpansionStopsAtTheInstallationCeilingAndLeavesNothing)
     const TEnvSetting ceiling(TKVBackup::MaxRestoreSizeSetting, QStringLiteral("1"));
     QString expected;
     EXPECT_EQ(TKVBackup::LimiteRestauracao(m_db, &expected), 1024 * 1024);
-    EXPECT_EQ(expected, QStringLiteral("O banco de dados do backup passa de 1 MB, o tamanho máximo permitido para a "
-                                       "restauração nesta instalação (configuração \"Backup/MaxRestoreSizeMB\")."));
+    EXPECT_EQ(expected,
+              QStringLiteral("O banco de dados do backup passa de 1 MB, o tamanho máximo permitido para a "
+                             "restauração nesta instalação (configuração \"Backup/MaxRestoreSizeMB\")."));
     // A database of the product too large for the ceiling, and a small stream that
     // expands to far more.
     const QString zeros = m_folder.file(QStringLiteral("zeros.bin"));
@@ -517,7 +523,8 @@ TEST(BackupKill, KilledBackupLeavesNoFileWithTheFinalName)
     // The child's journal of work files in a folder of this test.
     TempFolder dados;
     QProcess child;
-    startChild(child, QStringLiteral("BackupChildProcess.BacksUpTheFileNamedInItsEnvironment"),
+    startChild(child,
+               QStringLiteral("BackupChildProcess.BacksUpTheFileNamedInItsEnvironment"),
                {{QStringLiteral("DIOPS_BACKUP_CHILD_SOURCE"), source},
                 {QStringLiteral("DIOPS_BACKUP_CHILD_TARGET"), target},
                 {QStringLiteral("XDG_DATA_HOME"), dados.path()}});
@@ -666,8 +673,10 @@ TEST_F(BackupSettings, ScheduleMovesAsTheWindowsAsk)
     // often it is recorded, not a date already passed.
     m_lib.AtualizarDataBase();
     m_lib.AtualizarDataBase();
-    EXPECT_EQ(KVData::CreateQuery(QStringLiteral("SELECT DATASTART, DATAPREVISTA FROM BACKUPCONFIG"), true,
-                                  QStringLiteral("ler a configuração de backup"), m_conn)
+    EXPECT_EQ(KVData::CreateQuery(QStringLiteral("SELECT DATASTART, DATAPREVISTA FROM BACKUPCONFIG"),
+                                  true,
+                                  QStringLiteral("ler a configuração de backup"),
+                                  m_conn)
                   ->FieldValue(1)
                   .toDate(),
               today.addDays(7));
@@ -688,8 +697,10 @@ TEST_F(BackupSettings, ScheduleMovesAsTheWindowsAsk)
     m_lib.SetBackupAutomatico(false);
     EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("N"));
     EXPECT_EQ(m_lib.GetQtdDiasBackup(), 0);
-    EXPECT_TRUE(KVData::CreateQuery(QStringLiteral("SELECT DATAPREVISTA FROM BACKUPCONFIG"), true,
-                                    QStringLiteral("ler a configuração de backup"), m_conn)
+    EXPECT_TRUE(KVData::CreateQuery(QStringLiteral("SELECT DATAPREVISTA FROM BACKUPCONFIG"),
+                                    true,
+                                    QStringLiteral("ler a configuração de backup"),
+                                    m_conn)
                     ->FieldValue(0)
                     .isNull());
     EXPECT_FALSE(m_lib.VerificarDTBackupAutomatico());

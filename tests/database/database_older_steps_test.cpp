@@ -268,12 +268,18 @@ TEST_F(OlderStepsTest, DatabaseOfVersion4650ReachesTheSchemaOfANewDatabase)
 {
     // The objects the steps after 4.6.5.0 make are put back as they were before them.
     exec({QStringLiteral("ALTER TABLE OPERADORA DROP DTREGISTROCORRESPCEDIDA"),
-          QStringLiteral("ALTER TABLE FLUXO_CAIXA DROP CODIGO"), QStringLiteral("DROP TABLE RISCO_MERCADO"),
-          QStringLiteral("DROP TABLE RISCO_MERCADO_CONTA"), QStringLiteral("DROP GENERATOR GEN_RISCO_MERCADO"),
-          QStringLiteral("DROP TABLE CONTRATO"), QStringLiteral("DROP GENERATOR GEN_CONTRATO"),
-          QStringLiteral("DROP TABLE SALDO_PESL"), QStringLiteral("DROP GENERATOR GEN_SALDO_PESL"),
-          QStringLiteral("DROP TABLE INADIMPLENCIA_ADMBN"), QStringLiteral("DROP GENERATOR GEN_INADIMPLENCIA_ADMBN"),
-          QStringLiteral("DROP TABLE CREDITOS_DEBITOS_CRC"), QStringLiteral("DROP TABLE CREDITOS_DEBITOS_CRC_TPL"),
+          QStringLiteral("ALTER TABLE FLUXO_CAIXA DROP CODIGO"),
+          QStringLiteral("DROP TABLE RISCO_MERCADO"),
+          QStringLiteral("DROP TABLE RISCO_MERCADO_CONTA"),
+          QStringLiteral("DROP GENERATOR GEN_RISCO_MERCADO"),
+          QStringLiteral("DROP TABLE CONTRATO"),
+          QStringLiteral("DROP GENERATOR GEN_CONTRATO"),
+          QStringLiteral("DROP TABLE SALDO_PESL"),
+          QStringLiteral("DROP GENERATOR GEN_SALDO_PESL"),
+          QStringLiteral("DROP TABLE INADIMPLENCIA_ADMBN"),
+          QStringLiteral("DROP GENERATOR GEN_INADIMPLENCIA_ADMBN"),
+          QStringLiteral("DROP TABLE CREDITOS_DEBITOS_CRC"),
+          QStringLiteral("DROP TABLE CREDITOS_DEBITOS_CRC_TPL"),
           QStringLiteral("DROP TABLE FUNDOS_INVESTIMENTOS_CRC"),
           QStringLiteral("DROP TABLE FUNDOS_INVESTIMENTOS_CRC_TPL"),
           QStringLiteral("DROP GENERATOR GEN_CREDITOS_DEBITOS_CRC"),
@@ -528,8 +534,13 @@ QStringList olderForm(const QString &version)
     if (below("3.1.0.0")) // the own-network mark still held "Sim" and "Não"
         sql << QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO ALTER COLUMN REDE_PROPRIA TYPE VARCHAR(3)");
     if (below("3.0.1.0")) // the other-coverage columns, under the names of 3.0.1.0
-        for (const char *c : {"VALOROUTRASCONS", "VALOROUTROSEXAMES", "VALOROUTRASTERAPIA", "VALOROUTRASINTERN",
-                              "VALOROUTROSATEND", "VALOROUTRASDESP", "VALORTTOUTRAS"})
+        for (const char *c : {"VALOROUTRASCONS",
+                              "VALOROUTROSEXAMES",
+                              "VALOROUTRASTERAPIA",
+                              "VALOROUTRASINTERN",
+                              "VALOROUTROSATEND",
+                              "VALOROUTRASDESP",
+                              "VALORTTOUTRAS"})
             sql << QStringLiteral("ALTER TABLE COBERT_ASSIST DROP %1").arg(QString::fromLatin1(c));
     if (below("2.8.6.0"))
         sql << QStringLiteral("ALTER TABLE OPERADORA DROP DTREGISTRO");
@@ -540,10 +551,12 @@ QStringList olderForm(const QString &version)
     sql << QStringLiteral("DELETE FROM PLANOCONTAPERIODO WHERE PERIODO >= '%1'").arg(year)
         << QStringLiteral("DELETE FROM MOVIMENTACAODIOPS WHERE ANO >= '%1'").arg(year);
     // Tables the steps of 2.8.0.0 to 3.0.4.0 make, in the form they made them; children first.
-    static const Later made[] = {
-        {"2.8.3.0", "CPRECEBERLANCAMENTO", nullptr}, {"2.8.2.0", "CPRECEBER", nullptr},
-        {"2.8.0.0", "CPREPASSAR", nullptr},          {"2.8.4.0", "MOVPESLLANCAMENTO", nullptr},
-        {"2.9.0.0", "TB_FLUXOCAIXA", nullptr},       {"3.0.4.0", "MOVIMENTACAODIOPS", nullptr}};
+    static const Later made[] = {{"2.8.3.0", "CPRECEBERLANCAMENTO", nullptr},
+                                 {"2.8.2.0", "CPRECEBER", nullptr},
+                                 {"2.8.0.0", "CPREPASSAR", nullptr},
+                                 {"2.8.4.0", "MOVPESLLANCAMENTO", nullptr},
+                                 {"2.9.0.0", "TB_FLUXOCAIXA", nullptr},
+                                 {"3.0.4.0", "MOVIMENTACAODIOPS", nullptr}};
     for (const Later &l : made)
         if (below(l.since))
             sql << QStringLiteral("DROP TABLE ") + QString::fromLatin1(l.table);
@@ -599,7 +612,9 @@ TEST_P(OlderVersions, DatabaseReachesTheCatalogueOfANewDatabase)
     EXPECT_EQ(shapeOf(m_db->handle()), updated);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderVersions, ::testing::Values("2.7.9.0", "3.0.7.0", "3.9.0.0", "4.0.5.0"),
+INSTANTIATE_TEST_SUITE_P(Versions,
+                         OlderVersions,
+                         ::testing::Values("2.7.9.0", "3.0.7.0", "3.9.0.0", "4.0.5.0"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return QString::fromLatin1(info.param).remove(u'.').toStdString();
                          });
@@ -663,8 +678,11 @@ TEST_F(OlderStepsTest, RowsThatWouldBreakTheKeysOfANewDatabaseGoAndAreReported)
     // Told once, with the rows that went and the value that did not fit.
     const QStringList notices = updateNotices();
     ASSERT_EQ(notices.size(), 1);
-    for (const char *line : {"\n- CPREPASSAR: 3 linhas", "\n- MOVPESLLANCAMENTO: 1 linha", "\n- TB_FLUXOCAIXA: 1 linha",
-                             "\n- MOVIMENTACAODIOPS: 1 linha", "\n- ATIVO_IMOBILIARIO.REDE_PROPRIA: 1 linha"})
+    for (const char *line : {"\n- CPREPASSAR: 3 linhas",
+                             "\n- MOVPESLLANCAMENTO: 1 linha",
+                             "\n- TB_FLUXOCAIXA: 1 linha",
+                             "\n- MOVIMENTACAODIOPS: 1 linha",
+                             "\n- ATIVO_IMOBILIARIO.REDE_PROPRIA: 1 linha"})
         EXPECT_TRUE(notices.first().contains(QString::fromUtf8(line))) << line << "\n" << notices.first().toStdString();
 
     // The catalogue of a new database, names of keys and indexes and the place of the column included.
@@ -772,8 +790,12 @@ TEST_F(OlderStepsTest, ProfitAndLossListOfADatabaseBelow3080)
 }
 
 struct StepCase {
-    StepCase(const char *name_, QStringList steps_, QStringList prepare_, QList<std::pair<QString, QString>> checks_,
-             int notices_ = 0, QList<std::pair<QString, QString>> files_ = {})
+    StepCase(const char *name_,
+             QStringList steps_,
+             QStringList prepare_,
+             QList<std::pair<QString, QString>> checks_,
+             int notices_ = 0,
+             QList<std::pair<QString, QString>> files_ = {})
         : name(name_), steps(std::move(steps_)), prepare(std::move(prepare_)), checks(std::move(checks_)),
           notices(notices_), files(std::move(files_))
     {
@@ -802,6 +824,7 @@ const char *const kOperator =
     "INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME) VALUES ('000001', '201901', 'A')";
 
 const StepCase kCases[] = {
+    // clang-format off
     {"Sinais4744",
      {s("4.7.4.4")},
      list({"INSERT INTO PLANOCONTAESTRUTURA VALUES (1, 'RN472', '251', 'a', '-')",
@@ -979,6 +1002,7 @@ const StepCase kCases[] = {
      {{s("RISCO_MERCADO_CONTAS.txt"),
        s("\xEF\xBB\xBF"
          "conta;descricao;percentual\n123;Títulos públicos;0.5\n124;Ações;1.25\n125;Sem percentual\n")}}},
+    // clang-format on
 };
 
 class ChosenSteps : public OlderStepsTest, public ::testing::WithParamInterface<StepCase> {};
@@ -997,7 +1021,9 @@ TEST_P(ChosenSteps, TakeTheDatabaseFromItsOlderForm)
         << shown(QStringLiteral("message")).join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ChosenSteps, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Steps,
+                         ChosenSteps,
+                         ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
 
 } // namespace

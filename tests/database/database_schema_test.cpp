@@ -233,7 +233,8 @@ TEST_P(SchemaConstraints, AreDeclaredAsTheSchemaSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SchemaConstraints,
+    Cases,
+    SchemaConstraints,
     ::testing::Values(ConstraintCase{"DBINFO_PKEY", "DBINFO PRIMARY KEY"},
                       ConstraintCase{"CORRESPECEDIDA_PKEY", "CORRESPCEDIDA PRIMARY KEY"},
                       ConstraintCase{"FK_PLANOCONTAESTRUTURA0", "PLANOCONTAESTRUTURA FOREIGN KEY NO ACTION/NO ACTION"},

@@ -24,7 +24,8 @@ TEST_P(SqlScriptSplit, GivesTheStatementsOfTheScript)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SqlScriptSplit,
+    Cases,
+    SqlScriptSplit,
     ::testing::Values(
         SplitCase{
             "plain", "create table a (x integer);\n\ndrop table b ;", {"create table a (x integer)", "drop table b"}},

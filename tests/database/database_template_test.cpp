@@ -78,17 +78,28 @@ TEST_P(TemplateLists, HoldsTheRowsOfItsList)
 }
 
 // Lists given in full, the published lists, and tables that ship empty.
-INSTANTIATE_TEST_SUITE_P(Tables, TemplateLists,
-                         ::testing::Values(ListCase{"DBINFO", 1}, ListCase{"PLANOCONTA", 10},
-                                           ListCase{"PLANOCONTAPERIODO", 20}, ListCase{"TB_LUCRO_PREJUIZO", 17},
-                                           ListCase{"TB_MODALIDADE", 9}, ListCase{"TB_NATUREZA_JURIDICA", 12},
-                                           ListCase{"TB_SEGMENTACAO", 19}, ListCase{"TB_SOLVENCIA_PATRIMONIO", 12},
-                                           ListCase{"TB_TIPO_BEM_IMOBILIARIO", 9}, ListCase{"TB_TIPO_CUSTODIA", 4},
+INSTANTIATE_TEST_SUITE_P(Tables,
+                         TemplateLists,
+                         ::testing::Values(ListCase{"DBINFO", 1},
+                                           ListCase{"PLANOCONTA", 10},
+                                           ListCase{"PLANOCONTAPERIODO", 20},
+                                           ListCase{"TB_LUCRO_PREJUIZO", 17},
+                                           ListCase{"TB_MODALIDADE", 9},
+                                           ListCase{"TB_NATUREZA_JURIDICA", 12},
+                                           ListCase{"TB_SEGMENTACAO", 19},
+                                           ListCase{"TB_SOLVENCIA_PATRIMONIO", 12},
+                                           ListCase{"TB_TIPO_BEM_IMOBILIARIO", 9},
+                                           ListCase{"TB_TIPO_CUSTODIA", 4},
                                            ListCase{"CREDITOS_DEBITOS_CRC_TPL", 9},
-                                           ListCase{"FUNDOS_INVESTIMENTOS_CRC_TPL", 5}, ListCase{"TB_UF", 27},
-                                           ListCase{"TB_MUNICIPIO", 5571}, ListCase{"TB_OPERADORA", 1155},
-                                           ListCase{"MOVIMENTACAODIOPS", 548}, ListCase{"OPERADORA", 0},
-                                           ListCase{"OPCAO", 0}, ListCase{"TB_CARGO", 0}, ListCase{"TB_PAISES", 0}),
+                                           ListCase{"FUNDOS_INVESTIMENTOS_CRC_TPL", 5},
+                                           ListCase{"TB_UF", 27},
+                                           ListCase{"TB_MUNICIPIO", 5571},
+                                           ListCase{"TB_OPERADORA", 1155},
+                                           ListCase{"MOVIMENTACAODIOPS", 548},
+                                           ListCase{"OPERADORA", 0},
+                                           ListCase{"OPCAO", 0},
+                                           ListCase{"TB_CARGO", 0},
+                                           ListCase{"TB_PAISES", 0}),
                          [](const ::testing::TestParamInfo<ListCase> &info) { return std::string(info.param.table); });
 
 TEST_F(TemplateLists, KeepsTextsAsWritten)

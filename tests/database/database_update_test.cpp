@@ -136,11 +136,13 @@ TEST_P(UpdateVersions, TakesTheStepsAboveTheStoredVersion)
     EXPECT_EQ(version(), ran.steps.isEmpty() ? QString::fromLatin1(GetParam().stored) : QStringLiteral("4.7.6.1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UpdateVersions,
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         UpdateVersions,
                          ::testing::Values(VersionCase{"3.7", "3.7.0.0 4.7.6.1"},
                                            VersionCase{"3.6.9.0", "3.7.0.0 4.7.6.1"},
                                            VersionCase{"", "3.0.4.0 3.6.9.0 3.7.0.0 4.7.6.1"},
-                                           VersionCase{"4.7.6.1", "4.7.6.1"}, VersionCase{"4.7.6.2", ""}));
+                                           VersionCase{"4.7.6.1", "4.7.6.1"},
+                                           VersionCase{"4.7.6.2", ""}));
 
 // An opening at the current version whose last step finds nothing to do takes no
 // step, opens no connection of its own and leaves the program's one as it was; when
@@ -193,6 +195,7 @@ TEST_F(UpdateTest, FailingStepLeavesSchemaAndVersionAsTheyWere)
 {
     Ran ran;
     QList<TFOLTRADBUpdateStep> steps;
+    // clang-format off
     steps.append({QStringLiteral("4.7.5.5"),
                   [](TFOLTRADBUpdateContext &s) {
                       s.Command(QStringLiteral("DROP TABLE NAO_EXISTE"), true);
@@ -208,6 +211,7 @@ TEST_F(UpdateTest, FailingStepLeavesSchemaAndVersionAsTheyWere)
                   },
                   false});
     steps.append({QStringLiteral("4.7.5.7"), [&ran](TFOLTRADBUpdateContext &) { ran.steps << "depois"; }, false});
+    // clang-format on
     EXPECT_FALSE(run(TFOLTRADBUpdate(steps)));
 
     EXPECT_EQ(version(), QStringLiteral("4.7.5.5")); // the first step completed

@@ -104,7 +104,8 @@ TEST_F(YearsTest, DatabaseOf4763GainsBothYears)
     ASSERT_TRUE(update());
     // What a database of 4.7.6.3 holds: the years up to 2024.
     m_db->exec({u"delete from planocontaperiodo where periodo > '2024'"_s,
-                u"delete from movimentacaodiops where ano > '2024'"_s, u"update dbinfo set version = '4.7.6.3'"_s});
+                u"delete from movimentacaodiops where ano > '2024'"_s,
+                u"update dbinfo set version = '4.7.6.3'"_s});
     ASSERT_EQ(years(), QStringList{u"2024 RN472 47"_s});
     ASSERT_TRUE(update());
     EXPECT_EQ(m_db->scalar(u"select version from dbinfo"_s), TFOLTRADBUpdate::CurrentVersion());

@@ -120,9 +120,12 @@ protected:
     QMap<QString, QStringList> quarter(const QString &q)
     {
         QMap<QString, QStringList> all;
-        for (const QString &t :
-             {QStringLiteral("OPERADORA"), QStringLiteral("INTERCAMBIO"), QStringLiteral("TRIBUTO_CONTA"),
-              QStringLiteral("TRIBUTO_SALDO"), QStringLiteral("CPRECEBER"), QStringLiteral("CONTRATO")})
+        for (const QString &t : {QStringLiteral("OPERADORA"),
+                                 QStringLiteral("INTERCAMBIO"),
+                                 QStringLiteral("TRIBUTO_CONTA"),
+                                 QStringLiteral("TRIBUTO_SALDO"),
+                                 QStringLiteral("CPRECEBER"),
+                                 QStringLiteral("CONTRATO")})
             all.insert(t, rowsOf(q, t));
         return all;
     }
@@ -148,8 +151,9 @@ protected:
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CPRECEBERLANCAMENTO")), QStringLiteral("6"));
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT INTERCAMBIOID) FROM INTERCAMBIO")), QStringLiteral("6"));
         // A later insert of the program, keyed by the generator, does not collide either.
-        Exec(m_conn, {QStringLiteral("INSERT INTO CONTRATO (ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, TIPO_CONTRATO) "
-                                     "VALUES ('111111', '202204', '333333', 'IND')")});
+        Exec(m_conn,
+             {QStringLiteral("INSERT INTO CONTRATO (ID_OPERADORA, ID_TRIMESTRE, REGISTRO_ANS, TIPO_CONTRATO) "
+                             "VALUES ('111111', '202204', '333333', 'IND')")});
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT CONTRATO_ID) FROM CONTRATO")), QStringLiteral("4"));
     }
 
@@ -239,7 +243,9 @@ TEST_F(ImportDatabase, ARefusedImportMovesNoGenerator)
         QStringList names;
         auto list = KVData::CreateQuery(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS "
                                                        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
-                                        true, QStringLiteral("listar os geradores do banco"), m_conn);
+                                        true,
+                                        QStringLiteral("listar os geradores do banco"),
+                                        m_conn);
         for (; !list->Eof(); list->Next())
             names << list->FieldValue(0).toString();
         // The names come from the catalogue of the file itself.

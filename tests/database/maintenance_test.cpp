@@ -35,8 +35,8 @@ protected:
     // Many rows, most of them deleted again: the file keeps the space until rebuilt.
     void fillAndDelete()
     {
-        FillBalanceteTmp(m_conn, 20000,
-                         QStringLiteral("conta de teste com uma descrição bem longa para ocupar espaço"));
+        FillBalanceteTmp(
+            m_conn, 20000, QStringLiteral("conta de teste com uma descrição bem longa para ocupar espaço"));
         Exec(m_conn, {QStringLiteral("DELETE FROM BALANCETETMP WHERE BALANCETETMPID >= 100")});
         ASSERT_EQ(Scalar(m_conn, QStringLiteral("SELECT COUNT(*) FROM BALANCETETMP")), QStringLiteral("100"));
     }
@@ -137,7 +137,8 @@ TEST_F(Maintenance, FailingToolIsReportedAsFailureAndTheFileStaysAsItWas)
     // Nothing of the failed work is left: beside the two files only the open database's
     // own lock file, there while it is open.
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{QFileInfo(KVDatabaseLock::LockFileName(m_db)).fileName(), QStringLiteral("dados.foltrad"),
+              (QStringList{QFileInfo(KVDatabaseLock::LockFileName(m_db)).fileName(),
+                           QStringLiteral("dados.foltrad"),
                            QStringLiteral("quebrado.foltrad")}));
 }
 
@@ -166,16 +167,16 @@ TEST(MaintenanceValidation, OnlyErrorsOfTheReportCount)
         const char *report;
         bool errors;
     };
-    for (const Case &c :
-         {Case{"", false}, Case{"Summary of validation errors\n\tNumber of data page errors\t: 1\n", true},
-          Case{"Summary of validation errors\n\tNumber of record level errors\t: 3\n"
-               "\tNumber of database page warnings\t: 12\n",
-               true},
-          // What an engine killed during a large insert leaves: orphan pages.
-          Case{"Summary of validation errors\n\tNumber of index page warnings\t: 1\n"
-               "\tNumber of database page warnings\t: 1850\n",
-               false},
-          Case{"Number of data page errors\t: 0\n", false}}) {
+    for (const Case &c : {Case{"", false},
+                          Case{"Summary of validation errors\n\tNumber of data page errors\t: 1\n", true},
+                          Case{"Summary of validation errors\n\tNumber of record level errors\t: 3\n"
+                               "\tNumber of database page warnings\t: 12\n",
+                               true},
+                          // What an engine killed during a large insert leaves: orphan pages.
+                          Case{"Summary of validation errors\n\tNumber of index page warnings\t: 1\n"
+                               "\tNumber of database page warnings\t: 1850\n",
+                               false},
+                          Case{"Number of data page errors\t: 0\n", false}}) {
         EXPECT_EQ(TKVFBEFix::ValidacaoTemErros(QString::fromLatin1(c.report)), c.errors) << c.report;
     }
 }

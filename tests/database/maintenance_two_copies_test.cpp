@@ -60,6 +60,7 @@ struct TOperacao {
 };
 
 const TOperacao kOperacoes[] = {
+    // clang-format off
     {"restauração", [](const QString &db, const QString &backup) { TKVBackup(backup, db).Restore(); }},
     {"backup", [](const QString &db, const QString &) { TKVBackup(db, db + u".novo.foltrak"_s).Backup(); }},
     {"compactação",
@@ -72,15 +73,16 @@ const TOperacao kOperacoes[] = {
          TKVFBEFix fix;
          fix.Reparar(db);
      }},
+    // clang-format on
 };
 
 // A stand-in for the engine's tool that writes its process id into "gbak.pid" beside it
 // and then takes its time; its path.
 QString FerramentaLenta(const TempFolder &pasta)
 {
-    const QString gbak = WriteFile(pasta.file(u"gbak"_s), "#!/bin/sh\necho $$ > \"" +
-                                                              QFile::encodeName(pasta.file(u"gbak.pid"_s)) +
-                                                              "\"\nexec sleep 600\n");
+    const QString gbak = WriteFile(pasta.file(u"gbak"_s),
+                                   "#!/bin/sh\necho $$ > \"" + QFile::encodeName(pasta.file(u"gbak.pid"_s)) +
+                                       "\"\nexec sleep 600\n");
     EXPECT_TRUE(QFile::setPermissions(gbak, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     return gbak;
 }

@@ -95,17 +95,22 @@ TEST_F(ReferenceListsTest, NewDatabaseGetsEveryListOfTheFolder)
                            QStringLiteral("lista_contas_risco_mercado_percentuais.csv"));
     create();
 
-    EXPECT_EQ(cargos(), (QStringList{QStringLiteral("1|CARGO DE TESTE 1"), QStringLiteral("2|CARGO DE TESTE 2"),
-                                     QStringLiteral("3|CARGO DE TESTE 3 – AÇÃO")}));
+    EXPECT_EQ(cargos(),
+              (QStringList{QStringLiteral("1|CARGO DE TESTE 1"),
+                           QStringLiteral("2|CARGO DE TESTE 2"),
+                           QStringLiteral("3|CARGO DE TESTE 3 – AÇÃO")}));
     EXPECT_EQ(rows(QStringLiteral("TB_PAISES"), QStringLiteral("ID_PAIS, DESCRICAO"), QStringLiteral("1")),
               (QStringList{QStringLiteral("1|PAÍS DE TESTE 1"), QStringLiteral("2|PAÍS DE TESTE 2 – SÃO")}));
     // The row 0 every database has stays, and does not count as a loaded list.
-    EXPECT_EQ(rows(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"), QStringLiteral("ID_TIPO_BEM_INVESTIMENTO, DESCRICAO"),
+    EXPECT_EQ(rows(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"),
+                   QStringLiteral("ID_TIPO_BEM_INVESTIMENTO, DESCRICAO"),
                    QStringLiteral("1")),
-              (QStringList{QStringLiteral("0|"), QStringLiteral("9001|TIPO DE BEM DE TESTE 1"),
+              (QStringList{QStringLiteral("0|"),
+                           QStringLiteral("9001|TIPO DE BEM DE TESTE 1"),
                            QStringLiteral("9002|TIPO DE BEM DE TESTE 2")}));
     EXPECT_EQ(rows(QStringLiteral("RISCO_MERCADO_CONTA"),
-                   QStringLiteral("CONTA, DESCRICAO, CAST(PERCENTUAL AS VARCHAR(12))"), QStringLiteral("1")),
+                   QStringLiteral("CONTA, DESCRICAO, CAST(PERCENTUAL AS VARCHAR(12))"),
+                   QStringLiteral("1")),
               (QStringList{QStringLiteral("900000001|CONTA DE TESTE 1|0.001600"),
                            QStringLiteral("900000002|CONTA DE TESTE 2|1.500000"),
                            QStringLiteral("900000003|CONTA DE TESTE 3|12.000000")}));
@@ -131,8 +136,8 @@ TEST_F(ReferenceListsTest, OpeningLoadsListsStillEmptyAndLeavesTablesWithRows)
     EXPECT_EQ(cargos().size(), 3);
     const Lists::TLoadResult again = Lists::Load(h, Lists::List(QStringLiteral("tb_cargo")), m_reference.path());
     EXPECT_EQ(again.outcome, Lists::TLoadOutcome::TableHasRows);
-    const Lists::TLoadResult none = Lists::Load(h, Lists::List(QStringLiteral("RISCO_MERCADO_CONTA")),
-                                                m_reference.path());
+    const Lists::TLoadResult none = Lists::Load(
+        h, Lists::List(QStringLiteral("RISCO_MERCADO_CONTA")), m_reference.path());
     EXPECT_EQ(none.outcome, Lists::TLoadOutcome::FileMissing);
     EXPECT_TRUE(m_ui->History().empty());
 }
@@ -145,12 +150,14 @@ TEST_F(ReferenceListsTest, BadLineLoadsNothingAndNamesTheLine)
         const char *fixture;
         QString message;
     } cases[] = {
+        // clang-format off
         {"lista_codigo_com_letras.csv",
          QStringLiteral("Arquivo TB_CARGO.csv, linha 3: o código \"2A\" não é um número.")},
         {"lista_codigo_repetido.csv",
          QStringLiteral("Arquivo TB_CARGO.csv, linha 4: o código 1 já aparece na linha 2.")},
         {"lista_descricao_longa.csv",
          QStringLiteral("Arquivo TB_CARGO.csv, linha 4: a descrição tem 51 caracteres e o máximo é 50.")},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -191,6 +198,7 @@ TEST_F(ReferenceListsTest, EveryLineIsChecked)
         QByteArray bytes;
         QString message;
     } cases[] = {
+        // clang-format off
         {cargo, "",
          QStringLiteral("Arquivo X.csv, linha 1: o arquivo está vazio; a primeira linha deve ser o cabeçalho "
                         "\"código;descrição\".")},
@@ -225,6 +233,7 @@ TEST_F(ReferenceListsTest, EveryLineIsChecked)
                         "da vírgula e até 6 depois.")},
         {risco, "conta;descricao;percentual\n900000001;CONTA DE TESTE 1\n",
          QStringLiteral("Arquivo X.csv, linha 2: a linha deve ter 3 campos separados por \";\" e tem 2.")},
+        // clang-format on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
@@ -267,6 +276,7 @@ TEST_F(ReferenceListsTest, ListNeededWhileEmptyIsReadFromTheFolderThenOrNamesThe
         int rows; // rows after the load, the reserved one included
     };
     const QList<Case> cases{
+        // clang-format off
         {QStringLiteral("TB_CARGO"), QStringLiteral("TB_CARGO.csv"), QStringLiteral("lista_cargos_utf8_com_bom.csv"),
          3},
         {QStringLiteral("TB_PAISES"), QStringLiteral("TB_PAISES.csv"), QStringLiteral("lista_paises_windows1252.csv"),
@@ -275,6 +285,7 @@ TEST_F(ReferenceListsTest, ListNeededWhileEmptyIsReadFromTheFolderThenOrNamesThe
          QStringLiteral("lista_tipos_bem_utf8_sem_bom_linha_vazia.csv"), 3},
         {QStringLiteral("RISCO_MERCADO_CONTA"), QStringLiteral("RISCO_MERCADO_CONTA.csv"),
          QStringLiteral("lista_contas_risco_mercado_percentuais.csv"), 3},
+        // clang-format on
     };
     QSqlDatabase h = m_db->handle();
     for (const Case &c : cases) {
@@ -358,9 +369,12 @@ TEST_F(ReferenceListsTest, CodesKeptWhileAListIsMissingGetTheirDescriptionWhenIt
     Lists::GuardarCodigoSemLista(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"), QStringLiteral("77"));
     const struct {
         const char *table, *code;
-    } refused[] = {{"RISCO_MERCADO_CONTA", "12a"},     {"RISCO_MERCADO_CONTA", "1234567890"},
-                   {"RISCO_MERCADO_CONTA", ""},        {"TB_TIPO_BEM_INVESTIMENTO", "x"},
-                   {"TB_TIPO_BEM_INVESTIMENTO", "-3"}, {"TB_TIPO_BEM_INVESTIMENTO", "99999999999"}};
+    } refused[] = {{"RISCO_MERCADO_CONTA", "12a"},
+                   {"RISCO_MERCADO_CONTA", "1234567890"},
+                   {"RISCO_MERCADO_CONTA", ""},
+                   {"TB_TIPO_BEM_INVESTIMENTO", "x"},
+                   {"TB_TIPO_BEM_INVESTIMENTO", "-3"},
+                   {"TB_TIPO_BEM_INVESTIMENTO", "99999999999"}};
     for (const auto &r : refused)
         EXPECT_THROW(Lists::GuardarCodigoSemLista(QString::fromLatin1(r.table), QString::fromLatin1(r.code)), EKVError)
             << r.table << " " << r.code;
@@ -385,14 +399,16 @@ TEST_F(ReferenceListsTest, CodesKeptWhileAListIsMissingGetTheirDescriptionWhenIt
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM RISCO_MERCADO_CONTA WHERE DESCRICAO <> ''")), 0);
     EXPECT_EQ(Lists::CarregarSeVazia(QStringLiteral("RISCO_MERCADO_CONTA")), QString());
     EXPECT_EQ(Lists::CarregarSeVazia(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO")), QString());
-    EXPECT_EQ(
-        db.texts(QStringLiteral("SELECT CONTA || '|' || DESCRICAO FROM RISCO_MERCADO_CONTA ORDER BY 1")),
-        (QStringList{QStringLiteral("123|"), QStringLiteral("900000001|CONTA DE TESTE 1"),
-                     QStringLiteral("900000002|CONTA DE TESTE 2"), QStringLiteral("900000003|CONTA DE TESTE 3")}));
+    EXPECT_EQ(db.texts(QStringLiteral("SELECT CONTA || '|' || DESCRICAO FROM RISCO_MERCADO_CONTA ORDER BY 1")),
+              (QStringList{QStringLiteral("123|"),
+                           QStringLiteral("900000001|CONTA DE TESTE 1"),
+                           QStringLiteral("900000002|CONTA DE TESTE 2"),
+                           QStringLiteral("900000003|CONTA DE TESTE 3")}));
     EXPECT_EQ(
         db.texts(QStringLiteral("SELECT ID_TIPO_BEM_INVESTIMENTO || '|' || DESCRICAO FROM TB_TIPO_BEM_INVESTIMENTO "
                                 "WHERE ID_TIPO_BEM_INVESTIMENTO <> 0 ORDER BY ID_TIPO_BEM_INVESTIMENTO")),
-        (QStringList{QStringLiteral("77|"), QStringLiteral("9001|TIPO DE BEM DE TESTE 1"),
+        (QStringList{QStringLiteral("77|"),
+                     QStringLiteral("9001|TIPO DE BEM DE TESTE 1"),
                      QStringLiteral("9002|TIPO DE BEM DE TESTE 2")}));
     EXPECT_TRUE(m_ui->History().empty());
 }

@@ -166,8 +166,8 @@ TEST_F(TwoUsers, EachUserOpensHisOwnDatabaseWhoeverUsedTheEngineFirst)
     OpenAsDefault(outroDb);
 
     const PastaDoOutro pasta(m_usuario);
-    const TResultadoFilho r = RodarFilho(u"OutroUsuarioFilho.*"_s, ambienteDoOutro(u"proprio"_s, pasta.path()),
-                                         &m_usuario);
+    const TResultadoFilho r = RodarFilho(
+        u"OutroUsuarioFilho.*"_s, ambienteDoOutro(u"proprio"_s, pasta.path()), &m_usuario);
     EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_EQ(LinhaDoFilho(r.saida, u"ERRO"_s), QString());
     EXPECT_EQ(LinhaDoFilho(r.saida, u"ABERTO"_s), u"1"_s);
@@ -283,8 +283,8 @@ TEST_F(TwoUsers, AnUnwritableLockFileOfTheUsersOwnStopsNothing)
 {
     const QString db = bancoDoGrupo();
     const PastaDoOutro pasta(m_usuario);
-    const TResultadoFilho r = RodarFilho(u"OutroUsuarioFilho.*"_s, ambiente(u"backup0444"_s, db, pasta.path()),
-                                         &m_usuario);
+    const TResultadoFilho r = RodarFilho(
+        u"OutroUsuarioFilho.*"_s, ambiente(u"backup0444"_s, db, pasta.path()), &m_usuario);
     EXPECT_FALSE(LinhaDoFilho(r.saida, u"FEITO"_s).isNull()) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_EQ(LinhaDoFilho(r.saida, u"AVISO"_s), QString());
     EXPECT_TRUE(QFileInfo::exists(QDir(pasta.path()).filePath(u"copia.foltrak"_s)));

@@ -128,8 +128,8 @@ TEST(FinancialServices, AServiceFailingInsideTheCallersTransactionLeavesNothing)
              QStringLiteral("CREATE EXCEPTION E_LINHA_RECUSADA 'linha recusada pelo teste'"),
              QStringLiteral("CREATE TRIGGER TESTE_RECUSA_2018 FOR CONTRAPEVENTO2018 ACTIVE BEFORE INSERT POSITION 0 AS "
                             "BEGIN IF (NEW.CONTA = '8') THEN EXCEPTION E_LINHA_RECUSADA; END")});
-    const QStringList tabelas = {QStringLiteral("CONTRAPCORRESP2018"), QStringLiteral("CONTRAPEVENTO2018"),
-                                 QStringLiteral("SegregacaoCorresp")};
+    const QStringList tabelas = {
+        QStringLiteral("CONTRAPCORRESP2018"), QStringLiteral("CONTRAPEVENTO2018"), QStringLiteral("SegregacaoCorresp")};
     const QString antes = db.Conteudo(tabelas);
     EXPECT_THROW(dal.CriarTrimestre(op, tri), EKVError);
     EXPECT_EQ(db.Conteudo(tabelas), antes);

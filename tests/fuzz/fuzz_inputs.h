@@ -115,8 +115,11 @@ inline void ReadXlsxParts(const QByteArray &input, const QString &path)
             "officeDocument\" Target=\"xl/workbook.xml\"/>"
             "</Relationships>",
     };
-    const char *names[] = {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/workbook.xml",
-                           "xl/_rels/workbook.xml.rels", "_rels/.rels"};
+    const char *names[] = {"xl/worksheets/sheet1.xml",
+                           "xl/sharedStrings.xml",
+                           "xl/workbook.xml",
+                           "xl/_rels/workbook.xml.rels",
+                           "_rels/.rels"};
     QFile::remove(path);
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdCreate))

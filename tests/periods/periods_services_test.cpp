@@ -61,8 +61,8 @@ TEST_F(BalanceteTest, PeslServicesOfTheUpdaterAnswerByTheirNames)
     ASSERT_EQ(ConfigurarSinalMovPESL.Name(), u"TMovimentacaoPESL.ConfigurarSinal"_s);
     KVServiceRegistry::Get(ConfigurarSinalMovPESL)(linha, u"Valor"_s);
     ASSERT_EQ(SalvarMovPESL.Name(), u"TMovPESLLancamentoDAL.Salvar"_s);
-    KVServiceRegistry::Get(SalvarMovPESL)(u"201612"_s, u"TT_PAGO_AVISADO_MES"_s,
-                                          TKVCurrency::ParseDecimal(linha.FieldByName(u"Valor"_s).toString()));
+    KVServiceRegistry::Get(SalvarMovPESL)(
+        u"201612"_s, u"TT_PAGO_AVISADO_MES"_s, TKVCurrency::ParseDecimal(linha.FieldByName(u"Valor"_s).toString()));
     EXPECT_EQ(valor(u"201612"_s, u"TT_PAGO_AVISADO_MES"_s), V("-150"));
     ASSERT_EQ(GetTotalAnoMesMovPESL.Name(), u"TMovPESLLancamentoDAL.GetTotalAnoMes"_s);
     EXPECT_EQ(KVServiceRegistry::Get(GetTotalAnoMesMovPESL)(u"201612"_s, 29, 32), V("-150"));

@@ -60,8 +60,13 @@ inline void carregarPlano(const QString &planoID, const QByteArray &bytes)
 inline QVariant valor(const char *decimal) { return decimal ? QVariant(QString::fromLatin1(decimal)) : QVariant(); }
 
 // One stored account; a null amount is written as NULL.
-inline void inserir(const QString &operadora, const QString &trimestre, const QString &conta, const char *saldoAnterior,
-                    const char *debito, const char *credito, const char *saldoFinal,
+inline void inserir(const QString &operadora,
+                    const QString &trimestre,
+                    const QString &conta,
+                    const char *saldoAnterior,
+                    const char *debito,
+                    const char *credito,
+                    const char *saldoFinal,
                     const QString &descricao = QStringLiteral("CONTA DE TESTE"))
 {
     auto q = KVData::CreateQuery(QStringLiteral("insert into balancete (id_operadora, id_trimestre, id_conta, "
@@ -94,8 +99,12 @@ inline QList<Linha> linhas(const QString &operadora, const QString &trimestre)
     q->Open(QStringLiteral("ler o balancete do trimestre"));
     QList<Linha> out;
     for (; !q->Eof(); q->Next())
-        out.append({q->FieldValue(0).toString(), q->FieldValue(1).toString(), amount(q->FieldValue(2)),
-                    amount(q->FieldValue(3)), amount(q->FieldValue(4)), amount(q->FieldValue(5))});
+        out.append({q->FieldValue(0).toString(),
+                    q->FieldValue(1).toString(),
+                    amount(q->FieldValue(2)),
+                    amount(q->FieldValue(3)),
+                    amount(q->FieldValue(4)),
+                    amount(q->FieldValue(5))});
     return out;
 }
 
@@ -109,7 +118,8 @@ inline const Linha *achar(const QList<Linha> &rows, const QString &conta)
 
 // A trigger that refuses writes of that account: on the given actions, and only
 // when condicao (on the new values) holds.
-inline void recusarConta(const TestDatabase &db, const QString &conta,
+inline void recusarConta(const TestDatabase &db,
+                         const QString &conta,
                          const QString &acoes = QStringLiteral("INSERT OR UPDATE OR DELETE"),
                          const QString &condicao = QString())
 {
@@ -156,7 +166,9 @@ protected:
         TKVApplication::GetInstance()->SetVar(QStringLiteral("digito_balancete"), digito);
     }
     // The same with the chart of its year holding the accounts (chart ids as in the template).
-    void TrimestreComPlano(const QString &trimestre, const QString &planoID, const QStringList &contasDoPlano,
+    void TrimestreComPlano(const QString &trimestre,
+                           const QString &planoID,
+                           const QStringList &contasDoPlano,
                            const QString &modalidade = QString())
     {
         Trimestre(trimestre, modalidade);

@@ -33,8 +33,8 @@ inline QMap<QString, CatalogueColumn> CatalogueColumns(const QString &table)
     q->Open(QStringLiteral("ler as colunas da tabela"));
     QMap<QString, CatalogueColumn> out;
     for (; !q->Eof(); q->Next())
-        out[q->FieldValue(0).toString()] = {q->FieldValue(1).toInt(), q->FieldValue(2).toInt(),
-                                            q->FieldValue(3).toInt()};
+        out[q->FieldValue(0).toString()] = {
+            q->FieldValue(1).toInt(), q->FieldValue(2).toInt(), q->FieldValue(3).toInt()};
     return out;
 }
 

@@ -184,15 +184,19 @@ QMap<QString, QStringList> DumpTables(const QString &path, const QStringList &le
         auto list = KVData::CreateQuery(
             QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
                            "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"),
-            true, QStringLiteral("listar as tabelas do banco de testes"), connection);
+            true,
+            QStringLiteral("listar as tabelas do banco de testes"),
+            connection);
         for (; !list->Eof(); list->Next())
             if (!leftOut.contains(list->FieldValue(0).toString()))
                 tables << list->FieldValue(0).toString();
     }
     for (const QString &table : tables) {
         // Names come from the catalogue of the file itself.
-        auto qry = KVData::CreateQuery(QStringLiteral("SELECT * FROM ") + table, true,
-                                       QStringLiteral("ler a tabela do banco de testes"), connection);
+        auto qry = KVData::CreateQuery(QStringLiteral("SELECT * FROM ") + table,
+                                       true,
+                                       QStringLiteral("ler a tabela do banco de testes"),
+                                       connection);
         QStringList rows;
         for (; !qry->Eof(); qry->Next()) {
             QStringList values;
@@ -226,8 +230,9 @@ void CreateDamagedDatabase(const QString &path)
     CreateDatabase(path, TDatabaseContent::Template);
     TKVConnection *connection = OpenAsDefault(path);
     FillBalanceteTmp(connection, 5000, QStringLiteral("conta"));
-    const int relation = Scalar(connection, QStringLiteral("SELECT RDB$RELATION_ID FROM RDB$RELATIONS "
-                                                           "WHERE RDB$RELATION_NAME = 'BALANCETETMP'"))
+    const int relation = Scalar(connection,
+                                QStringLiteral("SELECT RDB$RELATION_ID FROM RDB$RELATIONS "
+                                               "WHERE RDB$RELATION_NAME = 'BALANCETETMP'"))
                              .toInt();
     CloseDefault();
 

@@ -286,7 +286,10 @@ QString LinhaDoFilho(const QByteArray &saida, const QString &marca)
 
 QString NomeCaso(const TCasoFalha &caso) { return NomeFalha(caso.falha) + (caso.noMeio ? u" no meio"_s : QString()); }
 
-bool RodarCasoDeFalha(const QString &filtro, const TCasoFalha &caso, const QString &banco, const QString &arquivo,
+bool RodarCasoDeFalha(const QString &filtro,
+                      const TCasoFalha &caso,
+                      const QString &banco,
+                      const QString &arquivo,
                       const QStringList &inicios)
 {
     QMap<QString, QString> variaveis{{QString::fromLatin1(kFilhoBanco), banco},

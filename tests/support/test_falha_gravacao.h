@@ -93,8 +93,8 @@ bool PodeUsarOutroUsuario();
 // Runs this test program's tests matching filtro as a child, with the variables added to
 // its environment (a shard of the parent does not restrict it), waiting up to two minutes;
 // as another user when one is given (its environment then names no folder of this user's).
-TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis,
-                           const TOutroUsuario *usuario = nullptr);
+TResultadoFilho
+RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis, const TOutroUsuario *usuario = nullptr);
 
 // A child copy of this test program running one test that stays alive until it is told
 // to end (its input closed) or, at the end of the object, killed.
@@ -153,7 +153,10 @@ QString NomeCaso(const TCasoFalha &caso);
 // case must show: the child ended by itself, reported no success, and its error begins
 // with one of inicios and carries the engine's text. False (a failure added) when the
 // fault could not be set up.
-bool RodarCasoDeFalha(const QString &filtro, const TCasoFalha &caso, const QString &banco, const QString &arquivo,
+bool RodarCasoDeFalha(const QString &filtro,
+                      const TCasoFalha &caso,
+                      const QString &banco,
+                      const QString &arquivo,
                       const QStringList &inicios);
 
 } // namespace diops::test

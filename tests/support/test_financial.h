@@ -34,12 +34,16 @@ public:
             {QStringLiteral(
                  "insert into lucro_prejuizo (id_operadora, id_trimestre, id_identificador, id_sequencia, descricao) "
                  "select '%1', '%2', id_identificador, id_sequencia, descricao from tb_lucro_prejuizo where ano = '%3'")
-                 .arg(operadora, trimestre,
+                 .arg(operadora,
+                      trimestre,
                       trimestre <= QStringLiteral("201504") ? QStringLiteral("2008") : QStringLiteral("2016"))});
     }
 
     // A cell as "123.45", or "null".
-    QString Celula(const QString &tabela, const QString &operadora, const QString &trimestre, int dias,
+    QString Celula(const QString &tabela,
+                   const QString &operadora,
+                   const QString &trimestre,
+                   int dias,
                    const QString &coluna) const
     {
         return valor(QStringLiteral("select %1 from %2 where id_operadora = '%3' and id_trimestre = '%4' and dias = %5")
@@ -56,8 +60,10 @@ public:
     {
         QStringList out;
         for (const QString &t : tabelas) {
-            auto q = KVData::CreateQuery(QStringLiteral("select * from %1 order by 1, 2, 3").arg(t), true,
-                                         QStringLiteral("ler as linhas da tabela"), connection());
+            auto q = KVData::CreateQuery(QStringLiteral("select * from %1 order by 1, 2, 3").arg(t),
+                                         true,
+                                         QStringLiteral("ler as linhas da tabela"),
+                                         connection());
             for (; !q->Eof(); q->Next()) {
                 QStringList campos;
                 for (int i = 0; i < q->FieldCount(); ++i)

@@ -34,7 +34,8 @@ inline void InstallJavaClient(const QString &folder, const QString &list)
         cacerts.write("chaves de teste");
     cacerts.close();
     QByteArray lines;
-    for (const QString &name : {TZQJavaCliente::ArquivoClienteAtual(), TZQJavaCliente::ArquivoClienteAnterior(),
+    for (const QString &name : {TZQJavaCliente::ArquivoClienteAtual(),
+                                TZQJavaCliente::ArquivoClienteAnterior(),
                                 TZQJavaCliente::ArquivoCacerts()}) {
         QFile f(QDir(folder).filePath(name));
         const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

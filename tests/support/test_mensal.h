@@ -77,8 +77,8 @@ inline void SetCompetenciaAtual(const QString &id)
     TKVApplication::GetInstance()->SetVar(KVAppVars::CompetenciaMensalId, id);
 }
 
-inline TCompetenciaMensalEntity Entidade(const QString &registro, const QString &competencia,
-                                         const QString &modalidade = u"MEDGR"_s)
+inline TCompetenciaMensalEntity
+Entidade(const QString &registro, const QString &competencia, const QString &modalidade = u"MEDGR"_s)
 {
     TCompetenciaMensalEntity e;
     e.Fid = registro + competencia;
@@ -96,8 +96,12 @@ inline void InserirPeriodo(const QString &registro, const QString &competencia, 
 }
 
 // One row of the period's trial balance, inserted or overwritten; a null pointer is 0.
-inline void Gravar(const QString &id, const QString &conta, const char *inicial, const char *debito = "0",
-                   const char *credito = "0", const char *final = "0")
+inline void Gravar(const QString &id,
+                   const QString &conta,
+                   const char *inicial,
+                   const char *debito = "0",
+                   const char *credito = "0",
+                   const char *final = "0")
 {
     auto apagar = KVData::CreateQuery(
         u"delete from balancete_mensal where competencia_mensal_id = :i and conta = :c"_s);
@@ -126,8 +130,11 @@ inline QList<Linha> Linhas(const QString &id)
     q->Open(u"ler o balancete mensal"_s);
     QList<Linha> out;
     for (; !q->Eof(); q->Next())
-        out.append({q->FieldValue(0).toString(), q->FieldValue(1).toString(), balancete::amount(q->FieldValue(2)),
-                    balancete::amount(q->FieldValue(3)), balancete::amount(q->FieldValue(4)),
+        out.append({q->FieldValue(0).toString(),
+                    q->FieldValue(1).toString(),
+                    balancete::amount(q->FieldValue(2)),
+                    balancete::amount(q->FieldValue(3)),
+                    balancete::amount(q->FieldValue(4)),
                     balancete::amount(q->FieldValue(5))});
     return out;
 }

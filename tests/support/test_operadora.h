@@ -19,8 +19,11 @@ inline void SetCurrent(const QString &operadora, const QString &trimestre)
 }
 
 // One quarter of one operator named "OPERADORA DE TESTE", through the generated insert.
-inline void InsertOperadora(const QString &operadora, const QString &trimestre, const QString &modalidade = QString(),
-                            const QString &segmentacao = QString(), const QString &usarDePara = QString())
+inline void InsertOperadora(const QString &operadora,
+                            const QString &trimestre,
+                            const QString &modalidade = QString(),
+                            const QString &segmentacao = QString(),
+                            const QString &usarDePara = QString())
 {
     TOperadora o;
     o.Model().SetValue(QStringLiteral("id_operadora"), operadora);

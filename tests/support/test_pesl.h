@@ -17,7 +17,10 @@ inline const QString kLancamento = QStringLiteral("MovPESLLancamento");
 inline const QString kIndenizavel = QStringLiteral("MovEventoIndenizavel");
 
 // One movement row; a null value is written as NULL. The table is one of the two above.
-inline void lancar(const QString &tabela, const QString &operadora, const QString &anoMes, const QString &identificador,
+inline void lancar(const QString &tabela,
+                   const QString &operadora,
+                   const QString &anoMes,
+                   const QString &identificador,
                    const char *valor)
 {
     auto q = KVData::CreateQuery(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + tabela +
@@ -61,8 +64,12 @@ inline QStringList identificadores(const QString &ano)
 }
 
 // The operator's validation settings row; a null text leaves the column empty.
-inline void parametrizar(const QString &operadora, const char *modalidade, const char *cobertura, const char *sus,
-                         const char *outrasFormas, const char *outrasRecCop)
+inline void parametrizar(const QString &operadora,
+                         const char *modalidade,
+                         const char *cobertura,
+                         const char *sus,
+                         const char *outrasFormas,
+                         const char *outrasRecCop)
 {
     auto q = KVData::CreateQuery(QStringLiteral(
         "insert into MovPESLValidacao (MovPESLValidacaoID, OperadoraID, Modalidade, Cobertura, RessarcimentoSUS, "
@@ -78,7 +85,9 @@ inline void parametrizar(const QString &operadora, const char *modalidade, const
 }
 
 // The registration date of the operator's quarter (a null date clears it).
-inline void registrar(const QString &operadora, const QString &trimestre, const QDate &data,
+inline void registrar(const QString &operadora,
+                      const QString &trimestre,
+                      const QDate &data,
                       const QString &coluna = QStringLiteral("DTRegistro"))
 {
     // The column is one of the two registration dates, never input.

@@ -16,7 +16,11 @@ void CreatePhoneTable(TKVMemTable &mem, const QString &idField)
     mem.Open();
 }
 
-void AddPhone(TKVMemTable &mem, const QString &tipo, const QString &ddd, const QString &numero, const QString &ramal,
+void AddPhone(TKVMemTable &mem,
+              const QString &tipo,
+              const QString &ddd,
+              const QString &numero,
+              const QString &ramal,
               const QString &ddi)
 {
     mem.Append();

@@ -48,11 +48,13 @@ QVariant dec(const char *text) { return QString::fromLatin1(text); }
 void operadoras(const TSeeder &s)
 {
     for (const QString &t : SeedTrimestres())
-        s.Insert("Operadora", {{"ID_OPERADORA", SeedOperadora},
-                               {"ID_TRIMESTRE", t},
-                               {"NOME", SeedNomeOperadora},
-                               {"CPF_CNPJ", SeedCNPJ},
-                               {"ID_MODALIDADE", QStringLiteral("MEGRP")}});
+        s.Insert("Operadora",
+                 {{"ID_OPERADORA", SeedOperadora},
+                  {"ID_TRIMESTRE", t},
+                  {"NOME", SeedNomeOperadora},
+                  {"CPF_CNPJ", SeedCNPJ},
+                  {"ID_MODALIDADE", QStringLiteral("MEGRP")}});
+    // clang-format off
     s.Insert("Operadora", {{"ID_OPERADORA", SeedAdministradora},
                            {"ID_TRIMESTRE", QStringLiteral("202304")},
                            {"NOME", QStringLiteral("Administradora de Benefícios Teste")},
@@ -68,6 +70,7 @@ void operadoras(const TSeeder &s)
                        {"ID_OPERADORA", SeedOperadora},
                        {"ID_TRIMESTRE", QStringLiteral("202304")},
                        {"MOSTRARNOMEAPLICATIVO", QStringLiteral("Sim")}});
+    // clang-format on
 }
 
 void balancete(const TSeeder &s)
@@ -83,14 +86,15 @@ void balancete(const TSeeder &s)
     };
     for (const QString &t : {QStringLiteral("202304"), QStringLiteral("201504")})
         for (const TConta &c : contas)
-            s.Insert("Balancete", {{"ID_OPERADORA", SeedOperadora},
-                                   {"ID_TRIMESTRE", t},
-                                   {"ID_CONTA", QString::fromLatin1(c.conta)},
-                                   {"DESCRICAO", QString::fromUtf8(c.descricao)},
-                                   {"SALDO_ANTERIOR", dec(c.anterior)},
-                                   {"DEBITO", dec(c.debito)},
-                                   {"CREDITO", dec(c.credito)},
-                                   {"SALDO_FINAL", dec(c.final)}});
+            s.Insert("Balancete",
+                     {{"ID_OPERADORA", SeedOperadora},
+                      {"ID_TRIMESTRE", t},
+                      {"ID_CONTA", QString::fromLatin1(c.conta)},
+                      {"DESCRICAO", QString::fromUtf8(c.descricao)},
+                      {"SALDO_ANTERIOR", dec(c.anterior)},
+                      {"DEBITO", dec(c.debito)},
+                      {"CREDITO", dec(c.credito)},
+                      {"SALDO_FINAL", dec(c.final)}});
 }
 
 void fluxoCaixa(const TSeeder &s)
@@ -107,15 +111,16 @@ void fluxoCaixa(const TSeeder &s)
         {"TOTAL", "T00", "VARIAÇÃO LÍQUIDA DO CAIXA", "549.75", "149.75", "200.00", "200.00"},
     };
     for (const TLinha &l : linhas)
-        s.Insert("Fluxo_Caixa", {{"ID_OPERADORA", SeedOperadora},
-                                 {"ID_TRIMESTRE", QStringLiteral("202304")},
-                                 {"ID_IDENTIFICADOR", QString::fromLatin1(l.id)},
-                                 {"ID_SEQUENCIA", QString::fromLatin1(l.seq)},
-                                 {"DESCRICAO", QString::fromUtf8(l.descricao)},
-                                 {"VALOR", dec(l.valor)},
-                                 {"VALOR_MES1", dec(l.m1)},
-                                 {"VALOR_MES2", dec(l.m2)},
-                                 {"VALOR_MES3", dec(l.m3)}});
+        s.Insert("Fluxo_Caixa",
+                 {{"ID_OPERADORA", SeedOperadora},
+                  {"ID_TRIMESTRE", QStringLiteral("202304")},
+                  {"ID_IDENTIFICADOR", QString::fromLatin1(l.id)},
+                  {"ID_SEQUENCIA", QString::fromLatin1(l.seq)},
+                  {"DESCRICAO", QString::fromUtf8(l.descricao)},
+                  {"VALOR", dec(l.valor)},
+                  {"VALOR_MES1", dec(l.m1)},
+                  {"VALOR_MES2", dec(l.m2)},
+                  {"VALOR_MES3", dec(l.m3)}});
 }
 
 // The IN 24 tables, which hold the quarters from 200901.
@@ -123,6 +128,7 @@ void idadeSaldo(const TSeeder &s)
 {
     for (const QString &q :
          {QStringLiteral("200904"), QStringLiteral("201204"), QStringLiteral("201704"), QStringLiteral("201804")}) {
+        // clang-format off
         s.Insert("Idade_Saldo_Ativo_IN24", {{"ID_OPERADORA", SeedOperadora},
                                             {"ID_TRIMESTRE", q},
                                             {"DIAS", 0},
@@ -146,6 +152,7 @@ void idadeSaldo(const TSeeder &s)
                                               {"EVENTO_LIQUIDAR", dec("70.00")},
                                               {"TITULOSENCARGOS", dec("2.25")},
                                               {"TOTAL_PLANO", dec("71.50")}});
+        // clang-format on
     }
 }
 
@@ -153,8 +160,12 @@ void idadeSaldo(const TSeeder &s)
 // medical row whose total is 0, and a dental row.
 void cobertura(const TSeeder &s)
 {
-    for (const QString &t : {QStringLiteral("201504"), QStringLiteral("201604"), QStringLiteral("201704"),
-                             QStringLiteral("201804"), QStringLiteral("202304")}) {
+    for (const QString &t : {QStringLiteral("201504"),
+                             QStringLiteral("201604"),
+                             QStringLiteral("201704"),
+                             QStringLiteral("201804"),
+                             QStringLiteral("202304")}) {
+        // clang-format off
         s.Insert("Cobert_Assist", {{"ID_OPERADORA", SeedOperadora},
                                    {"ID_TRIMESTRE", t},
                                    {"ID_CONTA", QStringLiteral("411111011")},
@@ -183,6 +194,7 @@ void cobertura(const TSeeder &s)
                                    {"VALORODONTOLOGICORP", dec("9.90")},
                                    {"TOTALRP", dec("9.90")},
                                    {"TOTALTT", dec("9.90")}});
+        // clang-format on
     }
 }
 
@@ -199,37 +211,40 @@ void tributos(const TSeeder &s)
                   {"PLANOCONTAID", QStringLiteral("RN472")},
                   {"ID_CONTA", QString::fromLatin1(conta)},
                   {"DESCRICAO", QString::fromLatin1(descricao)}});
-        s.Insert("Tributo_Conta", {{"ID_OPERADORA", SeedOperadora},
-                                   {"ID_TRIMESTRE", t},
-                                   {"ID_CONTA", QString::fromLatin1(conta)},
-                                   {"DTCOMPETENCIA", QDate(2023, 12, 31)},
-                                   {"VALORINICIALTRIM", dec("1000.00")},
-                                   {"VALORPAGOTRIM", dec("100.00")},
-                                   {"VALORATUALMONE", dec("10.00")},
-                                   {"VALORSALDOFINALTRIM", dec("910.00")}});
+        s.Insert("Tributo_Conta",
+                 {{"ID_OPERADORA", SeedOperadora},
+                  {"ID_TRIMESTRE", t},
+                  {"ID_CONTA", QString::fromLatin1(conta)},
+                  {"DTCOMPETENCIA", QDate(2023, 12, 31)},
+                  {"VALORINICIALTRIM", dec("1000.00")},
+                  {"VALORPAGOTRIM", dec("100.00")},
+                  {"VALORATUALMONE", dec("10.00")},
+                  {"VALORSALDOFINALTRIM", dec("910.00")}});
     }
-    s.Insert("Tributo_Saldo", {{"ID_OPERADORA", SeedOperadora},
-                               {"ID_TRIMESTRE", t},
-                               {"ID_CONTA", QStringLiteral("2188")},
-                               {"SEQUENCIA", 1},
-                               {"TIPOIMPOSTO", QStringLiteral("IR")},
-                               {"NOMEIMPOSTO", QStringLiteral("Imposto de Renda")},
-                               {"DATACOMPETENCIA", QDate(2023, 6, 30)},
-                               {"QTDEPARCELAS", 60},
-                               {"VALORTOTALFINANCIADO", dec("6000.00")},
-                               {"VALORTOTALPAGO", dec("1200.00")},
-                               {"VALORSALDOTRIM", dec("4900.00")},
-                               {"QTDEPARCELASDEVIDAS", 49},
-                               {"VALORPAGOTRIM", dec("100.00")},
-                               {"QTDEPARCELASPAGAS", 1},
-                               {"VALORATUALMONE", dec("10.00")},
-                               {"VALORSALDOFINALTRIM", dec("4810.00")}});
-    s.Insert("Tributo_Saldo", {{"ID_OPERADORA", SeedOperadora},
-                               {"ID_TRIMESTRE", t},
-                               {"ID_CONTA", QStringLiteral("2188")},
-                               {"SEQUENCIA", 2},
-                               {"NOMEIMPOSTO", QStringLiteral("Linha sem tipo")},
-                               {"VALORTOTALFINANCIADO", dec("999.00")}});
+    s.Insert("Tributo_Saldo",
+             {{"ID_OPERADORA", SeedOperadora},
+              {"ID_TRIMESTRE", t},
+              {"ID_CONTA", QStringLiteral("2188")},
+              {"SEQUENCIA", 1},
+              {"TIPOIMPOSTO", QStringLiteral("IR")},
+              {"NOMEIMPOSTO", QStringLiteral("Imposto de Renda")},
+              {"DATACOMPETENCIA", QDate(2023, 6, 30)},
+              {"QTDEPARCELAS", 60},
+              {"VALORTOTALFINANCIADO", dec("6000.00")},
+              {"VALORTOTALPAGO", dec("1200.00")},
+              {"VALORSALDOTRIM", dec("4900.00")},
+              {"QTDEPARCELASDEVIDAS", 49},
+              {"VALORPAGOTRIM", dec("100.00")},
+              {"QTDEPARCELASPAGAS", 1},
+              {"VALORATUALMONE", dec("10.00")},
+              {"VALORSALDOFINALTRIM", dec("4810.00")}});
+    s.Insert("Tributo_Saldo",
+             {{"ID_OPERADORA", SeedOperadora},
+              {"ID_TRIMESTRE", t},
+              {"ID_CONTA", QStringLiteral("2188")},
+              {"SEQUENCIA", 2},
+              {"NOMEIMPOSTO", QStringLiteral("Linha sem tipo")},
+              {"VALORTOTALFINANCIADO", dec("999.00")}});
 }
 
 void contrapEvento2018(const TSeeder &s)
@@ -246,19 +261,21 @@ void contrapEvento2018(const TSeeder &s)
                   {"DESCRICAO", QString::fromLatin1(descricao)},
                   {"VLPRECCPRE", dec("1.00")},
                   {"VLPOSCCPOS", dec("2.00")}});
-        s.Insert("ContrapEvento2018", {{"CONTRAPEVENTO2018ID", s.NextId("ContrapEvento2018", "ContrapEvento2018ID")},
-                                       {"ID_OPERADORA", SeedOperadora},
-                                       {"ID_TRIMESTRE", t},
-                                       {"CONTA", QString::fromLatin1(conta)},
-                                       {"DESCRICAO", QString::fromLatin1(descricao)},
-                                       {"VLPRECRPRO", dec("3.00")},
-                                       {"VLPOSCRASS", dec("4.00")}});
+        s.Insert("ContrapEvento2018",
+                 {{"CONTRAPEVENTO2018ID", s.NextId("ContrapEvento2018", "ContrapEvento2018ID")},
+                  {"ID_OPERADORA", SeedOperadora},
+                  {"ID_TRIMESTRE", t},
+                  {"CONTA", QString::fromLatin1(conta)},
+                  {"DESCRICAO", QString::fromLatin1(descricao)},
+                  {"VLPRECRPRO", dec("3.00")},
+                  {"VLPOSCRASS", dec("4.00")}});
     }
 }
 
 void lucroPrejuizo(const TSeeder &s)
 {
     for (const QString &t : {QStringLiteral("201504"), QStringLiteral("201604")}) {
+        // clang-format off
         s.Insert("Lucro_Prejuizo", {{"ID_OPERADORA", SeedOperadora},
                                     {"ID_TRIMESTRE", t},
                                     {"ID_IDENTIFICADOR", QStringLiteral("RESULTADO_PERIODO")},
@@ -271,6 +288,7 @@ void lucroPrejuizo(const TSeeder &s)
                                     {"ID_TRIMESTRE", t},
                                     {"ID_IDENTIFICADOR", QStringLiteral("TOTAL")},
                                     {"VALOR", dec("-10.50")}});
+        // clang-format on
     }
 }
 
@@ -278,9 +296,17 @@ void lucroPrejuizo(const TSeeder &s)
 
 QStringList SeedTrimestres()
 {
-    return {QStringLiteral("200904"), QStringLiteral("201104"), QStringLiteral("201204"), QStringLiteral("201504"),
-            QStringLiteral("201604"), QStringLiteral("201704"), QStringLiteral("201804"), QStringLiteral("201904"),
-            QStringLiteral("202104"), QStringLiteral("202204"), QStringLiteral("202304")};
+    return {QStringLiteral("200904"),
+            QStringLiteral("201104"),
+            QStringLiteral("201204"),
+            QStringLiteral("201504"),
+            QStringLiteral("201604"),
+            QStringLiteral("201704"),
+            QStringLiteral("201804"),
+            QStringLiteral("201904"),
+            QStringLiteral("202104"),
+            QStringLiteral("202204"),
+            QStringLiteral("202304")};
 }
 
 void SeedReportRows(TKVConnection *connection)

@@ -8,8 +8,11 @@ namespace {
 class TScriptedSaveDialogs : public TKVScriptedUserInterface {
 public:
     explicit TScriptedSaveDialogs(QList<TSaveDialogPedido> &pedidos) : m_pedidos(pedidos) {}
-    QString SaveDialog(const QString &filter, const QString &defaultExt, const QString &initialDir,
-                       const QString &title, const QString &fileName) override
+    QString SaveDialog(const QString &filter,
+                       const QString &defaultExt,
+                       const QString &initialDir,
+                       const QString &title,
+                       const QString &fileName) override
     {
         m_pedidos.append({filter, defaultExt, title, fileName});
         return TKVScriptedUserInterface::SaveDialog(filter, defaultExt, initialDir, title, fileName);

@@ -51,9 +51,10 @@ inline std::vector<Achado> AchadosComChave(TZQTBValidaErro &t)
     std::vector<Achado> out;
     TKVMemTable &d = t.Dataset();
     for (d.First(); !d.Eof(); d.Next())
-        out.push_back(
-            {d.FieldByName(QStringLiteral("Tipo")).toString(), d.FieldByName(QStringLiteral("Quadro")).toString(),
-             d.FieldByName(QStringLiteral("Erro")).toString(), d.FieldByName(QStringLiteral("Chave")).toString()});
+        out.push_back({d.FieldByName(QStringLiteral("Tipo")).toString(),
+                       d.FieldByName(QStringLiteral("Quadro")).toString(),
+                       d.FieldByName(QStringLiteral("Erro")).toString(),
+                       d.FieldByName(QStringLiteral("Chave")).toString()});
     return out;
 }
 
@@ -139,8 +140,12 @@ protected:
     }
 
     // One account; amounts as decimal texts ("-12.5"), a null pointer writes NULL.
-    void Conta(const QString &conta, const char *sa, const char *sf, const QString &tri = QString(),
-               const char *debito = "0", const char *credito = "0",
+    void Conta(const QString &conta,
+               const char *sa,
+               const char *sf,
+               const QString &tri = QString(),
+               const char *debito = "0",
+               const char *credito = "0",
                const QString &descricao = QStringLiteral("CONTA DE TESTE"))
     {
         auto q = KVData::CreateQuery(QStringLiteral("insert into balancete (id_operadora, id_trimestre, id_conta, "

@@ -31,6 +31,7 @@ public:
             values.insert(u"id_trimestre"_s, t);
             InsertRow(table, values);
         };
+        // clang-format off
         linha(u"balancete"_s,
               {{u"id_conta"_s, u"1319"_s}, {u"descricao"_s, u"TRIBUTOS"_s}, {u"saldo_final"_s, u"1"_s}});
         linha(u"Tributo_Conta"_s, {{u"id_conta"_s, u"131911"_s}, {u"dtcompetencia"_s, QDate(2016, 3, 31)}});
@@ -42,6 +43,7 @@ public:
                                    {u"sinal"_s, u"+"_s},
                                    {u"prazo_medio"_s, 30},
                                    {u"indexador"_s, u"IPCA"_s}});
+        // clang-format on
     }
 
     // A small full quarter: rows in the table of every block, values with decimals, a
@@ -55,12 +57,13 @@ public:
             InsertRow(table, values);
         };
         const auto conta = [&](const QString &c, const QString &descricao, const char *saldo) {
-            linha(u"balancete"_s, {{u"id_conta"_s, c},
-                                   {u"descricao"_s, descricao},
-                                   {u"saldo_anterior"_s, u"100.5"_s},
-                                   {u"debito"_s, u"20.25"_s},
-                                   {u"credito"_s, u"-7"_s},
-                                   {u"saldo_final"_s, QString::fromLatin1(saldo)}});
+            linha(u"balancete"_s,
+                  {{u"id_conta"_s, c},
+                   {u"descricao"_s, descricao},
+                   {u"saldo_anterior"_s, u"100.5"_s},
+                   {u"debito"_s, u"20.25"_s},
+                   {u"credito"_s, u"-7"_s},
+                   {u"saldo_final"_s, QString::fromLatin1(saldo)}});
         };
         conta(u"1"_s, u"ATIVO"_s, "113.75");
         conta(u"1211100001"_s, u"Contraprestação – crèche nº 1"_s, "0.004");
@@ -70,19 +73,23 @@ public:
         conta(u"4111"_s, u"DESPESA"_s, "2");
         Exec(m_connection,
              {u"update operadora set nome = 'OPERADORA ' || id_operadora where id_trimestre = '%1'"_s.arg(t)});
-        linha(u"Fluxo_Caixa"_s, {{u"id_identificador"_s, u"RECEBIMENTOS_PLANOS"_s},
-                                 {u"id_sequencia"_s, u"A01"_s},
-                                 {u"valor"_s, u"-150"_s}});
-        linha(u"LUCRO_PREJUIZO"_s, {{u"id_identificador"_s, u"LUCROS_DISTRIBUIDOS"_s},
-                                    {u"id_sequencia"_s, u"01"_s},
-                                    {u"valor"_s, u"-10.1"_s}});
+        linha(u"Fluxo_Caixa"_s,
+              {{u"id_identificador"_s, u"RECEBIMENTOS_PLANOS"_s},
+               {u"id_sequencia"_s, u"A01"_s},
+               {u"valor"_s, u"-150"_s}});
+        linha(u"LUCRO_PREJUIZO"_s,
+              {{u"id_identificador"_s, u"LUCROS_DISTRIBUIDOS"_s},
+               {u"id_sequencia"_s, u"01"_s},
+               {u"valor"_s, u"-10.1"_s}});
         for (int dias : {0, 366, 830, 9999}) {
-            linha(u"Idade_Saldo_Ativo_IN24"_s, {{u"dias"_s, dias},
-                                                {u"individual_pre"_s, u"1.5"_s},
-                                                {u"credito_operadoras"_s, u"2"_s},
-                                                {u"credito_operadoras_pre"_s, u"3"_s}});
+            linha(u"Idade_Saldo_Ativo_IN24"_s,
+                  {{u"dias"_s, dias},
+                   {u"individual_pre"_s, u"1.5"_s},
+                   {u"credito_operadoras"_s, u"2"_s},
+                   {u"credito_operadoras_pre"_s, u"3"_s}});
             linha(u"Idade_Saldo_Passivo_IN24"_s, {{u"dias"_s, dias}, {u"evento_liquidar"_s, u"4.75"_s}});
         }
+        // clang-format off
         linha(u"ativo_imobiliario"_s, {{u"id_rgi"_s, u"RGI-1"_s},
                                        {u"rede_propria"_s, u"S"_s},
                                        {u"assistencial"_s, u"N"_s},
@@ -111,40 +118,48 @@ public:
                               {u"tipo_contrato"_s, u"CPE"_s},
                               {u"quantidade_vida"_s, 25},
                               {u"valor"_s, u"99.9"_s}});
+        // clang-format on
         for (int i = 0; i < 2; ++i)
-            linha(u"QuadroAnalitico"_s, {{u"quadroanaliticoid"_s, ++m_chave},
-                                         {u"codigo"_s, i + 1},
-                                         {u"vladesaocontraprestacao"_s, u"5"_s},
-                                         {u"vladesaoccedida"_s, u"1"_s},
-                                         {u"vlempresarialevento"_s, u"2"_s}});
+            linha(u"QuadroAnalitico"_s,
+                  {{u"quadroanaliticoid"_s, ++m_chave},
+                   {u"codigo"_s, i + 1},
+                   {u"vladesaocontraprestacao"_s, u"5"_s},
+                   {u"vladesaoccedida"_s, u"1"_s},
+                   {u"vlempresarialevento"_s, u"2"_s}});
         for (const QString &tipo : {u"R"_s, u"P"_s, u"F"_s})
-            linha(u"Intercambio_Eventual"_s, {{u"id"_s, ++m_chave},
-                                              {u"tipo"_s, tipo},
-                                              {u"registrooperadora"_s, u"555555"_s},
-                                              {u"datavencimento"_s, QDate(2016, 12, 5)},
-                                              {u"saldointercambio"_s, u"1.25"_s},
-                                              {u"tipocobertura"_s, u"M"_s}});
+            linha(u"Intercambio_Eventual"_s,
+                  {{u"id"_s, ++m_chave},
+                   {u"tipo"_s, tipo},
+                   {u"registrooperadora"_s, u"555555"_s},
+                   {u"datavencimento"_s, QDate(2016, 12, 5)},
+                   {u"saldointercambio"_s, u"1.25"_s},
+                   {u"tipocobertura"_s, u"M"_s}});
         const int cab = ++m_chave;
-        InsertRow(u"CPReceber"_s, {{u"cpreceberid"_s, cab},
-                                   {u"operadoraid"_s, operadora},
-                                   {u"trimestreid"_s, t},
-                                   {u"receitaprorata"_s, u"S"_s}});
+        InsertRow(u"CPReceber"_s,
+                  {{u"cpreceberid"_s, cab},
+                   {u"operadoraid"_s, operadora},
+                   {u"trimestreid"_s, t},
+                   {u"receitaprorata"_s, u"S"_s}});
         const QString ultimoMes = t.left(4) + QString::number(t.right(2).toInt() * 3).rightJustified(2, u'0');
-        InsertRow(u"CPReceberLancamento"_s, {{u"cpreceberlancamentoid"_s, ++m_chave},
-                                             {u"cpreceberid"_s, cab},
-                                             {u"anomes"_s, ultimoMes},
-                                             {u"identificador"_s, u"VENCIDOS_30"_s},
-                                             {u"provisionadoindividual"_s, u"1"_s}});
-        InsertRow(u"CPRepassar"_s, {{u"cprepassarid"_s, ++m_chave},
-                                    {u"operadoraid"_s, operadora},
-                                    {u"anomes"_s, ultimoMes},
-                                    {u"identificador"_s, u"VENCIDOS_30"_s},
-                                    {u"valor"_s, u"8"_s}});
+        InsertRow(u"CPReceberLancamento"_s,
+                  {{u"cpreceberlancamentoid"_s, ++m_chave},
+                   {u"cpreceberid"_s, cab},
+                   {u"anomes"_s, ultimoMes},
+                   {u"identificador"_s, u"VENCIDOS_30"_s},
+                   {u"provisionadoindividual"_s, u"1"_s}});
+        InsertRow(u"CPRepassar"_s,
+                  {{u"cprepassarid"_s, ++m_chave},
+                   {u"operadoraid"_s, operadora},
+                   {u"anomes"_s, ultimoMes},
+                   {u"identificador"_s, u"VENCIDOS_30"_s},
+                   {u"valor"_s, u"8"_s}});
         for (const QString &id : {u"115"_s, u"116"_s})
-            linha(u"CPPERIODOCOBERTURA"_s, {{u"cpperiodocoberturaid"_s, ++m_chave},
-                                            {u"identificador"_s, id},
-                                            {u"mvaloremitido"_s, u"10"_s},
-                                            {u"fvalorvencer"_s, u"3"_s}});
+            linha(u"CPPERIODOCOBERTURA"_s,
+                  {{u"cpperiodocoberturaid"_s, ++m_chave},
+                   {u"identificador"_s, id},
+                   {u"mvaloremitido"_s, u"10"_s},
+                   {u"fvalorvencer"_s, u"3"_s}});
+        // clang-format off
         linha(u"COMPOSICAOPFCDA"_s, {{u"composicaopfcdaid"_s, ++m_chave},
                                      {u"partfundo"_s, u"FCA"_s},
                                      {u"programafundo"_s, u"Programa"_s},
@@ -174,6 +189,7 @@ public:
                                    {u"nomeimposto"_s, u"Imposto de renda"_s},
                                    {u"datacompetencia"_s, QDate(2016, 3, 31)},
                                    {u"qtdeparcelas"_s, 12}});
+        // clang-format on
     }
 
 private:

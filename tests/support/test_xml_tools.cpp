@@ -32,7 +32,8 @@ QString Md5Cp1252(const QString &text)
 {
     const TToolResult bytes = RunTool(
         QStringLiteral("iconv"),
-        {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"), QStringLiteral("CP1252")}, text.toUtf8());
+        {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"), QStringLiteral("CP1252")},
+        text.toUtf8());
     EXPECT_EQ(bytes.exitCode, 0) << bytes.err.toStdString();
     const TToolResult sum = RunTool(QStringLiteral("md5sum"), {}, bytes.out);
     EXPECT_EQ(sum.exitCode, 0) << sum.err.toStdString();

@@ -123,7 +123,8 @@ public:
         CURL *h = m_transfer.handle();
         m_transfer.SetURL(url);
         m_transfer.SetHeaders({QStringLiteral("Content-Type: text/xml; charset=utf-8"),
-                               QStringLiteral("SOAPAction: \"\""), QStringLiteral("Expect:")});
+                               QStringLiteral("SOAPAction: \"\""),
+                               QStringLiteral("Expect:")});
         curl_easy_setopt(h, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
         curl_easy_setopt(h, CURLOPT_USERNAME, usuario.toUtf8().constData());
         curl_easy_setopt(h, CURLOPT_PASSWORD, senha.toUtf8().constData());
@@ -158,8 +159,8 @@ struct TResposta {
     QString ErroProcessamento;
 };
 
-TResposta enviar(const TZQEnviaDIOPSRequest &request, const QString &texto, const QString &usuario,
-                 const QString &senha)
+TResposta
+enviar(const TZQEnviaDIOPSRequest &request, const QString &texto, const QString &usuario, const QString &senha)
 {
     ZQEnviaDiopsAPI::ConferirConfiguracao(request.TipoXML, true);
     const QUrl servidor = servidorConfigurado();
@@ -260,8 +261,8 @@ void TZQEnviaDiopsAPIThread::run()
             EnviarXML.EnviarFromContent(QString(), QString(), QString());
             return;
         }
-        EnviarXML.EnviarFromContent(ZQEnviaDIOPSRequest->ConteudoXML, ZQEnviaDIOPSRequest->UsuarioANS,
-                                    ZQEnviaDIOPSRequest->SenhaANS);
+        EnviarXML.EnviarFromContent(
+            ZQEnviaDIOPSRequest->ConteudoXML, ZQEnviaDIOPSRequest->UsuarioANS, ZQEnviaDIOPSRequest->SenhaANS);
     } catch (...) {
         // EnviarFromContent reports every failure in the response; nothing may leave the thread.
         EnviarXML.ZQEnviaDIOPSResponse.Enviado = false;

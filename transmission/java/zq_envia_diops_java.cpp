@@ -295,8 +295,8 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
                 env->ExceptionClear();
                 throw EKVError(QStringLiteral("A classe JNIMain gravada não é a do programa."));
             }
-            env->SetStaticObjectField(classe, campo,
-                                      paraJava(env, pacoteJava(ZQTransmissaoSettings::JavaClientePacoteAnterior)));
+            env->SetStaticObjectField(
+                classe, campo, paraJava(env, pacoteJava(ZQTransmissaoSettings::JavaClientePacoteAnterior)));
         }
         jobject instancia = env->AllocObject(classe);
         verificarExcecaoJava(env);
@@ -308,18 +308,30 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
                 jclass base = env->FindClass(
                     nomeNoPacote(pacoteAtual, QStringLiteral("DiopsFinanceiroClient")).toUtf8().constData());
                 jmethodID ativar = metodoJava(
-                    env, base, "ativarProxy",
+                    env,
+                    base,
+                    "ativarProxy",
                     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                     QStringLiteral("JNIMain"));
-                env->CallVoidMethod(instancia, ativar, paraJava(env, proxy.Servidor), paraJava(env, porta),
-                                    paraJava(env, proxy.Usuario), paraJava(env, proxy.Senha));
+                env->CallVoidMethod(instancia,
+                                    ativar,
+                                    paraJava(env, proxy.Servidor),
+                                    paraJava(env, porta),
+                                    paraJava(env, proxy.Usuario),
+                                    paraJava(env, proxy.Senha));
             } else {
                 jmethodID config = metodoJava(
-                    env, classe, "configProxy",
+                    env,
+                    classe,
+                    "configProxy",
                     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                     QStringLiteral("JNIMain"));
-                env->CallVoidMethod(instancia, config, paraJava(env, proxy.Servidor), paraJava(env, porta),
-                                    paraJava(env, proxy.Usuario), paraJava(env, proxy.Senha),
+                env->CallVoidMethod(instancia,
+                                    config,
+                                    paraJava(env, proxy.Servidor),
+                                    paraJava(env, porta),
+                                    paraJava(env, proxy.Usuario),
+                                    paraJava(env, proxy.Senha),
                                     paraJava(env, QStringLiteral("Empresa")));
             }
             verificarExcecaoJava(env);
@@ -327,12 +339,16 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
 
         QString resposta;
         if (versao == vcjAtual) {
-            jmethodID enviar = metodoJava(env, classe, "enviar",
+            jmethodID enviar = metodoJava(env,
+                                          classe,
+                                          "enviar",
                                           "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
                                           QStringLiteral("DIOPSFinanceiroClientJNI"));
-            auto retorno = static_cast<jstring>(
-                env->CallObjectMethod(instancia, enviar, paraJava(env, request.ArquivoXML),
-                                      paraJava(env, request.UsuarioANS), paraJava(env, request.SenhaANS)));
+            auto retorno = static_cast<jstring>(env->CallObjectMethod(instancia,
+                                                                      enviar,
+                                                                      paraJava(env, request.ArquivoXML),
+                                                                      paraJava(env, request.UsuarioANS),
+                                                                      paraJava(env, request.SenhaANS)));
             verificarExcecaoJava(env);
             resposta = deJava(env, retorno);
             response.Retorno = resposta;
@@ -347,13 +363,18 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
             const bool financeiro = request.TipoXML >= XMLFinanceiroAte2015 && request.TipoXML <= XMLFinanceiro2018;
             const QString tipo = financeiro ? QStringLiteral("Financeiro") : QStringLiteral("Cadastral");
             jmethodID send = metodoJava(
-                env, classe, "send",
+                env,
+                classe,
+                "send",
                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
                 QStringLiteral("DIOPSFinanceiroClientJNI"));
             const QString pastaRecibo = QDir(request.PastaRecibo).filePath(QStringLiteral("Recibo")) + QLatin1Char('/');
-            auto retorno = static_cast<jstring>(
-                env->CallObjectMethod(instancia, send, paraJava(env, pastaRecibo), paraJava(env, request.ArquivoXML),
-                                      paraJava(env, tipo), paraJava(env, request.SenhaANS)));
+            auto retorno = static_cast<jstring>(env->CallObjectMethod(instancia,
+                                                                      send,
+                                                                      paraJava(env, pastaRecibo),
+                                                                      paraJava(env, request.ArquivoXML),
+                                                                      paraJava(env, tipo),
+                                                                      paraJava(env, request.SenhaANS)));
             verificarExcecaoJava(env);
             resposta = deJava(env, retorno);
             if (resposta.isEmpty()) {

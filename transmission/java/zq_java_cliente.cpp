@@ -13,11 +13,21 @@
 
 QStringList TZQJavaCliente::ArquivosBiblioteca()
 {
-    return {QStringLiteral("jaxws-api.jar"),  QStringLiteral("classes12.jar"),   QStringLiteral("FastInfoset.jar"),
-            QStringLiteral("http.jar"),       QStringLiteral("jaxb-api.jar"),    QStringLiteral("jaxb-impl.jar"),
-            QStringLiteral("jaxb-xjc.jar"),   QStringLiteral("activation.jar"),  QStringLiteral("jaxws-rt.jar"),
-            QStringLiteral("jsr173_api.jar"), QStringLiteral("jjsr181-api.jar"), QStringLiteral("jsr250-api.jar"),
-            QStringLiteral("ocrs12.jar"),     QStringLiteral("saaj-api.jar"),    QStringLiteral("saaj-impl.jar"),
+    return {QStringLiteral("jaxws-api.jar"),
+            QStringLiteral("classes12.jar"),
+            QStringLiteral("FastInfoset.jar"),
+            QStringLiteral("http.jar"),
+            QStringLiteral("jaxb-api.jar"),
+            QStringLiteral("jaxb-impl.jar"),
+            QStringLiteral("jaxb-xjc.jar"),
+            QStringLiteral("activation.jar"),
+            QStringLiteral("jaxws-rt.jar"),
+            QStringLiteral("jsr173_api.jar"),
+            QStringLiteral("jjsr181-api.jar"),
+            QStringLiteral("jsr250-api.jar"),
+            QStringLiteral("ocrs12.jar"),
+            QStringLiteral("saaj-api.jar"),
+            QStringLiteral("saaj-impl.jar"),
             QStringLiteral("sjsxp.jar")};
 }
 

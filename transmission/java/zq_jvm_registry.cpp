@@ -14,7 +14,9 @@ namespace {
 // The libjvm.so of a Java home, in the layouts of Java 9 and later and of Java 8.
 QString libjvmDaHome(const QString &home)
 {
-    for (const char *rel : {"lib/server/libjvm.so", "jre/lib/amd64/server/libjvm.so", "lib/amd64/server/libjvm.so",
+    for (const char *rel : {"lib/server/libjvm.so",
+                            "jre/lib/amd64/server/libjvm.so",
+                            "lib/amd64/server/libjvm.so",
                             "jre/lib/server/libjvm.so"}) {
         const QString path = QDir(home).filePath(QString::fromLatin1(rel));
         if (QFileInfo(path).isFile())

@@ -173,8 +173,9 @@ QString TZQEnviaDIOPSRecibo::ObterUltimoArquivoGerado(const QString &pastaRecibo
     }
     if (names.isEmpty())
         return QString();
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     return dir.filePath(names.last());
 }
 

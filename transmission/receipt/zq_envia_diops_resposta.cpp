@@ -14,15 +14,18 @@ bool Informar(const TZQEnviaDIOPSResponse &response, const QString &pastaMostrad
     if (!response.Enviado) {
         if (!response.Retorno.isEmpty())
             KVWindows::MessageBox(u"Resposta do Servidor da ANS: "_s + crlf + crlf + response.Retorno,
-                                  u"Erro no envio"_s, KVMsg::IconStop);
+                                  u"Erro no envio"_s,
+                                  KVMsg::IconStop);
         return false;
     }
     if (KVWindows::MessageBox(response.Retorno + crlf + crlf + u"Deseja visualizar o recibo de entrega ?"_s,
-                              u"Arquivo enviado"_s, KVMsg::IconInformation | KVMsg::YesNo) != KVMsg::IdYes)
+                              u"Arquivo enviado"_s,
+                              KVMsg::IconInformation | KVMsg::YesNo) != KVMsg::IdYes)
         return false;
     if (response.ArquivoRecibo.isEmpty()) {
         KVWindows::MessageBox(u"Não foi possível encontrar o arquivo de Recibo na pasta"_s + crlf + pastaMostrada,
-                              u"Erro ao localizar arquivo"_s, KVMsg::IconWarning);
+                              u"Erro ao localizar arquivo"_s,
+                              KVMsg::IconWarning);
         return false;
     }
     TZQEnviaDIOPSRecibo recibo;

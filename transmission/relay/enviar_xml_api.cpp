@@ -54,19 +54,25 @@ QString TEnviarXMLAPI::GetProtocoloFromHTML(const QString &HTML)
     return texto.left(n);
 }
 
-QString TEnviarXMLAPI::EnviarFromFile(const QString &ArquivoXML, const QString &usuario, const QString &senha,
-                                      const QString &RazaoSocial, const QString &RegistroANS)
+QString TEnviarXMLAPI::EnviarFromFile(const QString &ArquivoXML,
+                                      const QString &usuario,
+                                      const QString &senha,
+                                      const QString &RazaoSocial,
+                                      const QString &RegistroANS)
 {
     QFile file(ArquivoXML);
     if (!file.open(QIODevice::ReadOnly))
         throw EKVError(QStringLiteral("Não foi possível ler o arquivo ") + QDir::toNativeSeparators(ArquivoXML) +
                        QStringLiteral(": ") + file.errorString());
-    return EnviarFromContent(TZQEnviaDIOPSRecibo::DecodificarTexto(file.readAll()), usuario, senha, RazaoSocial,
-                             RegistroANS);
+    return EnviarFromContent(
+        TZQEnviaDIOPSRecibo::DecodificarTexto(file.readAll()), usuario, senha, RazaoSocial, RegistroANS);
 }
 
-QString TEnviarXMLAPI::EnviarFromContent(const QString &ConteudoXML, const QString &usuario, const QString &senha,
-                                         const QString &RazaoSocial, const QString &RegistroANS)
+QString TEnviarXMLAPI::EnviarFromContent(const QString &ConteudoXML,
+                                         const QString &usuario,
+                                         const QString &senha,
+                                         const QString &RazaoSocial,
+                                         const QString &RegistroANS)
 {
     if (TipoXML == XMLIndefinido)
         throw EKVError(QStringLiteral("O tipo do xml não foi definido. \r\n\r\n"
@@ -91,8 +97,10 @@ QString TEnviarXMLAPI::EnviarFromContent(const QString &ConteudoXML, const QStri
         request.Params.insert(QStringLiteral("razaosocial"), RazaoSocial);
         request.Params.insert(QStringLiteral("registroans"), RegistroANS);
         request.Params.insert(QStringLiteral("xml"), TextoEmBytes(ConteudoXML));
-        request.ParamsOrder = QStringList{QStringLiteral("user"), QStringLiteral("password"),
-                                          QStringLiteral("razaosocial"), QStringLiteral("registroans"),
+        request.ParamsOrder = QStringList{QStringLiteral("user"),
+                                          QStringLiteral("password"),
+                                          QStringLiteral("razaosocial"),
+                                          QStringLiteral("registroans"),
                                           QStringLiteral("xml")};
         request.ResourceName = QStringLiteral("foltra/enviadiops");
         request.Method = Metodo(TipoXML);

@@ -29,11 +29,17 @@ public:
 
     // Sends the XML text; the "result" of the answer, or empty when the client
     // reports an error. Raises EKVError (with the probable causes) on failure.
-    QString EnviarFromContent(const QString &ConteudoXML, const QString &usuario, const QString &senha,
-                              const QString &RazaoSocial, const QString &RegistroANS);
+    QString EnviarFromContent(const QString &ConteudoXML,
+                              const QString &usuario,
+                              const QString &senha,
+                              const QString &RazaoSocial,
+                              const QString &RegistroANS);
     // The file's text (a byte-order mark decides the encoding, else Windows-1252).
-    QString EnviarFromFile(const QString &ArquivoXML, const QString &usuario, const QString &senha,
-                           const QString &RazaoSocial, const QString &RegistroANS);
+    QString EnviarFromFile(const QString &ArquivoXML,
+                           const QString &usuario,
+                           const QString &senha,
+                           const QString &RazaoSocial,
+                           const QString &RegistroANS);
 
     // The leading digits after "Número do Recibo:  " (from the start without it).
     static QString GetProtocoloFromHTML(const QString &HTML);

@@ -45,7 +45,8 @@ bool DadosValidados(const TZQPedidoEnvio &pedido, TZQEtapasEnvio &etapas)
                               u"Qualquer divergência entre seu entendimento e os erros reportados, \r\n"
                               u"deverão ser tratados diretamente com a ANS.\r\n\r\n"
                               u"Para habilitar a opção novamente, acesse Ferramentas/Opções"_s,
-                              u"Validação do XML está desabilitada"_s, KVMsg::IconWarning);
+                              u"Validação do XML está desabilitada"_s,
+                              KVMsg::IconWarning);
         return true;
     }
     switch (etapas.ValidarDados()) {
@@ -54,7 +55,8 @@ bool DadosValidados(const TZQPedidoEnvio &pedido, TZQEtapasEnvio &etapas)
     case TZQValidacaoEnvio::SemResultado:
         KVWindows::MessageBox(u"A validação do %1 não informou o seu resultado.\r\n\r\nO arquivo XML não foi "
                               u"enviado."_s.arg(pedido.NomeValidacao),
-                              u"Atenção"_s, KVMsg::IconWarning);
+                              u"Atenção"_s,
+                              KVMsg::IconWarning);
         return false;
     case TZQValidacaoEnvio::Reprovada:
     case TZQValidacaoEnvio::Indisponivel:
@@ -71,15 +73,17 @@ bool TZQEnvioXML::ConfiguracaoValida(TTipoXML tipo, TZQRotaEnvio rota)
     try {
         ZQEnviaDiopsAPI::ConferirConfiguracao(tipo, rota == TZQRotaEnvio::Direta);
     } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message() + u"\r\n\r\nO arquivo XML não foi enviado."_s, u"Configuração do envio"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(
+            e.message() + u"\r\n\r\nO arquivo XML não foi enviado."_s, u"Configuração do envio"_s, KVMsg::IconWarning);
         return false;
     }
     return true;
 }
 
-TZQEnviaDIOPSRequest TZQEnvioXML::Request(const TZQPedidoEnvio &pedido, const TZQRemetenteEnvio &remetente,
-                                          const TZQArquivoEnvio &arquivo, const QString &senha)
+TZQEnviaDIOPSRequest TZQEnvioXML::Request(const TZQPedidoEnvio &pedido,
+                                          const TZQRemetenteEnvio &remetente,
+                                          const TZQArquivoEnvio &arquivo,
+                                          const QString &senha)
 {
     // The pieces are shared, not copied, by the copy whose text is made.
     TZQArquivoEnvio texto = arquivo;

@@ -136,8 +136,10 @@ public:
     static bool ConfiguracaoValida(TTipoXML tipo, TZQRotaEnvio rota);
     // The request of one send, with the proxy of the options (its password decoded); the
     // text is the file's pieces read as ASCII when the generator gave pieces.
-    static TZQEnviaDIOPSRequest Request(const TZQPedidoEnvio &pedido, const TZQRemetenteEnvio &remetente,
-                                        const TZQArquivoEnvio &arquivo, const QString &senha);
+    static TZQEnviaDIOPSRequest Request(const TZQPedidoEnvio &pedido,
+                                        const TZQRemetenteEnvio &remetente,
+                                        const TZQArquivoEnvio &arquivo,
+                                        const QString &senha);
     // The text of a filing given in pieces, made from them, each piece let go once it is
     // in the text (the filing is held once up to the request, which carries the text);
     // nothing for a filing given as text.

@@ -6,8 +6,11 @@ namespace ZQWSDIOPSCadastral {
 
 TZQWSDIOPSServico Servico()
 {
-    return {QStringLiteral("/srvDiopsCadastral"), QStringLiteral("WSDL"), QStringLiteral("diopsCadastral"),
-            QStringLiteral("diopsCadastral_Port"), QStringLiteral("diopsCadastral_Operation")};
+    return {QStringLiteral("/srvDiopsCadastral"),
+            QStringLiteral("WSDL"),
+            QStringLiteral("diopsCadastral"),
+            QStringLiteral("diopsCadastral_Port"),
+            QStringLiteral("diopsCadastral_Operation")};
 }
 
 QByteArray Requisicao(const QString &xml) { return ZQWSDIOPSLegado::Requisicao(xml, QStringLiteral("diopsCadastral")); }

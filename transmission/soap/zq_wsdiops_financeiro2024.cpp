@@ -7,8 +7,10 @@ namespace ZQWSDIOPSFinanceiro2024 {
 
 TZQWSDIOPSServico Servico()
 {
-    return {QStringLiteral("/diops/financeiro/v2024/service"), QStringLiteral("wsdl"),
-            QStringLiteral("DiopsFinanceiroWSService"), QStringLiteral("DiopsFinanceiroWSPort"),
+    return {QStringLiteral("/diops/financeiro/v2024/service"),
+            QStringLiteral("wsdl"),
+            QStringLiteral("DiopsFinanceiroWSService"),
+            QStringLiteral("DiopsFinanceiroWSPort"),
             QStringLiteral("enviar")};
 }
 

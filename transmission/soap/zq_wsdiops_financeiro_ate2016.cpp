@@ -7,8 +7,11 @@ namespace ZQWSDIOPSFinanceiroAte2016 {
 TZQWSDIOPSServico Servico()
 {
     // Published over plain http; fetched here over https only.
-    return {QStringLiteral("/padroes/diops/schemas/diopsFinanceiro.wsdl"), QString(), QStringLiteral("diopsFinanc"),
-            QStringLiteral("diopsFinanc_Port"), QStringLiteral("diopsFinanc_Operation")};
+    return {QStringLiteral("/padroes/diops/schemas/diopsFinanceiro.wsdl"),
+            QString(),
+            QStringLiteral("diopsFinanc"),
+            QStringLiteral("diopsFinanc_Port"),
+            QStringLiteral("diopsFinanc_Operation")};
 }
 
 QByteArray Requisicao(const QString &xml) { return ZQWSDIOPSLegado::Requisicao(xml, QStringLiteral("diopsFinanc")); }

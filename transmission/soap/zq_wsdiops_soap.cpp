@@ -92,8 +92,10 @@ QString ElementoDoDocumento(const QString &xml, const QString &nome, const QStri
     }
     // A text without any element has no node to send.
     if (reader.hasError() && !(start < 0 && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError))
-        throw EKVError(falhaLeitura(QStringLiteral("O arquivo XML não pôde ser lido"), reader.errorString(),
-                                    reader.lineNumber(), reader.columnNumber()));
+        throw EKVError(falhaLeitura(QStringLiteral("O arquivo XML não pôde ser lido"),
+                                    reader.errorString(),
+                                    reader.lineNumber(),
+                                    reader.columnNumber()));
     if (start < 0 || end < 0)
         throw EKVError(QStringLiteral("O node não foi encontrado no arquivo xml\r\n\r\nNode: "));
     if (rootName != nome || rootNamespace != namespaceUri)

@@ -13,7 +13,8 @@ void TBalanceteTrimestre::Carregar(const QString &operadora, const QString &trim
     TKVQueryPtr q = TBalanceteDAL::Consulta(
         QStringLiteral("select id_conta, descricao, saldo_anterior, debito, credito, saldo_final from balancete "
                        "where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by id_conta"),
-        operadora, trimestre);
+        operadora,
+        trimestre);
     q->Open(QStringLiteral("ler o balancete do trimestre"));
     for (; !q->Eof(); q->Next()) {
         TContaBalancete c;

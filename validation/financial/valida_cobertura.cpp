@@ -55,8 +55,12 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
         QString sql = QStringLiteral(
             "select id_conta, descricao, TotalTT, TotalOU, TotalCC, tipo from Cobert_Assist where "
             "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre");
-        const QStringList eventos{QStringLiteral("41111101"), QStringLiteral("41111102"), QStringLiteral("41111103"),
-                                  QStringLiteral("41111104"), QStringLiteral("41111105"), QStringLiteral("41111106"),
+        const QStringList eventos{QStringLiteral("41111101"),
+                                  QStringLiteral("41111102"),
+                                  QStringLiteral("41111103"),
+                                  QStringLiteral("41111104"),
+                                  QStringLiteral("41111105"),
+                                  QStringLiteral("41111106"),
                                   QStringLiteral("41111109")};
         if (soContasDeEvento) {
             QStringList marcas;
@@ -71,17 +75,23 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
         q->Open(QStringLiteral("ler o quadro Cobertura Assistencial"));
         std::vector<TLinhaCobertura> linhas;
         for (; !q->Eof(); q->Next())
-            linhas.push_back({q->FieldValue(5).toString().trimmed(), q->FieldValue(0).toString().trimmed(),
-                              q->FieldValue(1).toString(), QuadroValor::FromField(q->FieldValue(2)),
-                              QuadroValor::FromField(q->FieldValue(3)), QuadroValor::FromField(q->FieldValue(4))});
+            linhas.push_back({q->FieldValue(5).toString().trimmed(),
+                              q->FieldValue(0).toString().trimmed(),
+                              q->FieldValue(1).toString(),
+                              QuadroValor::FromField(q->FieldValue(2)),
+                              QuadroValor::FromField(q->FieldValue(3)),
+                              QuadroValor::FromField(q->FieldValue(4))});
         return linhas;
     };
-    const auto comparar = [&](const TLinhaCobertura &l, const TKVCurrency &quadro, const QStringList &contas,
+    const auto comparar = [&](const TLinhaCobertura &l,
+                              const TKVCurrency &quadro,
+                              const QStringList &contas,
                               const QString &complemento) {
         const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
         if (ValoresIguais(quadro, balancete))
             return;
-        AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
+        AdicionarErro(QStringLiteral("Erro"),
+                      m_contexto.NomeQuadro,
                       QStringLiteral("O saldo da conta ") + aspas(l.Conta + QStringLiteral(" - ") + l.Descricao) +
                           complemento + QStringLiteral(" diverge do Balancete") + kQuebraCobertura +
                           QStringLiteral("Quadro = ") + FormatarValor(quadro) + kQuebraCobertura +
@@ -112,7 +122,8 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
         const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
         if (!ValoresIguais(balancete, outrasFormas))
             AdicionarErro(
-                QStringLiteral("Erro"), m_contexto.NomeQuadro,
+                QStringLiteral("Erro"),
+                m_contexto.NomeQuadro,
                 QStringLiteral("O Total de outras formas de pagamentos  diverge da conta 41111109 do Balancete") +
                     kQuebraCobertura + QStringLiteral("Total outras formas de pagamento = ") +
                     FormatarValor(outrasFormas) + kQuebraCobertura + QStringLiteral("Balancete  = ") +
@@ -139,7 +150,8 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
             else
                 FormatarValor(QString(), textoPercentual, percentual);
             AdicionarErro(
-                QStringLiteral("Aviso"), m_contexto.NomeQuadro,
+                QStringLiteral("Aviso"),
+                m_contexto.NomeQuadro,
                 QStringLiteral("O Total de outras formas de pagamentos deve ser menor que 30% do total de Rede "
                                "Contratada ") +
                     kQuebraCobertura + kQuebraCobertura + QStringLiteral("Total de outras formas de pagamentos: ") +

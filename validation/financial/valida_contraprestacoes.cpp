@@ -34,7 +34,8 @@ void TValidaContraprestacoes::ValidarContraprestacaoRepassar()
     const TKVCurrency valorQuadro = TCPRepassarDAL().GetTotal(ultimoMes);
     const TKVCurrency balancete = m_contexto.Balancete.SaldoFinal(QStringLiteral("2136"));
     if (valorQuadro != balancete)
-        AdicionarErro(QStringLiteral("Erro"), quadro,
+        AdicionarErro(QStringLiteral("Erro"),
+                      quadro,
                       QStringLiteral("O Valor informado no quadro Contraprestação Repassar para a competência: ") +
                           TZQVigenciaMensalBase::GetAnoENomeMes(ultimoMes) +
                           QStringLiteral(" diverge do saldo final da conta 2136 do balancete") + kQuebraCP +
@@ -52,7 +53,8 @@ void TValidaContraprestacoes::ValidarContraprestacaoRepassar()
     q->SetParam(QStringLiteral("pAnoMes3"), TZQVigenciaMensalBase::GetNAnterior(ultimoMes, 2));
     q->Open(QStringLiteral("ler o quadro Contraprestação Repassar"));
     if (q->Eof())
-        AdicionarErro(QStringLiteral("Aviso"), quadro,
+        AdicionarErro(QStringLiteral("Aviso"),
+                      quadro,
                       QStringLiteral("O quadro Contraprestação Repassar não foi preenchido com nenhum valor"));
 }
 
@@ -108,6 +110,7 @@ void TValidaContraprestacoes::ValidarContraprestacoesPecuniarias()
         const char *pessoa;
         QString descricao;
     } vencidos[] = {
+        // clang-format off
         {"individual_pre", "MValorVencido", "PF",
          QStringLiteral(
              "A soma do Total do Valor Vencido (Em atraso) informado neste quadro, para Mensalidades de Planos "
@@ -116,8 +119,11 @@ void TValidaContraprestacoes::ValidarContraprestacoesPecuniarias()
          QStringLiteral(
              "A soma do Total do Valor Vencido (Em atraso) informado neste quadro, para Faturas de Planos Coletivos é "
              "diferente do valor informado no quadro de Idade de Saldos (A Receber) - PJ.")},
+        // clang-format on
     };
-    const auto texto = [&](const QString &descricao, const QString &pessoa, const TKVCurrency &quadro,
+    const auto texto = [&](const QString &descricao,
+                           const QString &pessoa,
+                           const TKVCurrency &quadro,
                            const TKVCurrency &idade) -> QString {
         return QStringLiteral("Descrição: ") + aspas + descricao + kQuebraCP +
                QStringLiteral("Contraprestações Pecuniárias - ") + pessoa + QStringLiteral(": ") +
@@ -128,7 +134,8 @@ void TValidaContraprestacoes::ValidarContraprestacoesPecuniarias()
         const TKVCurrency idade = GetTotalIdadeSaldoDias(QString::fromLatin1(v.idade), QStringLiteral("vencido"));
         const TKVCurrency quadro = GetTotaisContraprestacoesPecuniarias(QString::fromLatin1(v.coluna));
         if (idade != quadro)
-            AdicionarErro(QStringLiteral("Aviso"), kQuadroCPP,
+            AdicionarErro(QStringLiteral("Aviso"),
+                          kQuadroCPP,
                           texto(v.descricao, QString::fromLatin1(v.pessoa), quadro, idade) + kQuebraCP + obs);
     }
     const struct {
@@ -137,6 +144,7 @@ void TValidaContraprestacoes::ValidarContraprestacoesPecuniarias()
         const char *pessoa;
         QString descricao;
     } aVencer[] = {
+        // clang-format off
         {"individual_pre", "MValorVencer", "PF",
          QStringLiteral(
              "A soma do Total do Valor a Vencer informada neste quadro, para Mensalidades de Planos "
@@ -145,14 +153,15 @@ void TValidaContraprestacoes::ValidarContraprestacoesPecuniarias()
          QStringLiteral(
              "A soma do Total do Valor a Vencer informada neste quadro, para Faturas de Planos Coletivos é diferente "
              "do valor informado no quadro de Idade de Saldos (A Receber) - PJ.")},
+        // clang-format on
     };
     for (const auto &v : aVencer) {
         const TKVCurrency idade =
             GetTotalIdadeSaldoDias(QString::fromLatin1(v.idade), QStringLiteral("vencer")).RoundTo(2);
         const TKVCurrency quadro = GetTotaisContraprestacoesPecuniarias(QString::fromLatin1(v.coluna)).RoundTo(2);
         if (idade != quadro)
-            AdicionarErro(QStringLiteral("Erro"), kQuadroCPP,
-                          texto(v.descricao, QString::fromLatin1(v.pessoa), quadro, idade));
+            AdicionarErro(
+                QStringLiteral("Erro"), kQuadroCPP, texto(v.descricao, QString::fromLatin1(v.pessoa), quadro, idade));
     }
     const struct {
         const char *idade;
@@ -169,7 +178,8 @@ void TValidaContraprestacoes::ValidarContraprestacoesPecuniarias()
             continue;
         // Both lines name PF, also in the message of legal entities.
         AdicionarErro(
-            QStringLiteral("Erro"), kQuadroCPP,
+            QStringLiteral("Erro"),
+            kQuadroCPP,
             QStringLiteral("Os valores vencidos (em atraso) informados em (") + QString::fromUtf8(l.pessoa) +
                 QStringLiteral(") na linha \"Iniciado em meses anteriores (**)\" deverá ser igual ou menor que os "
                                "valores vencidos de 1 a mais de 90 dias informados no quadro Idade de Saldos.") +
@@ -198,6 +208,7 @@ void TValidaContraprestacoes::ValidarLinhasContraprestacoesPecuniarias()
             int emitido;
             QString texto;
         } pessoas[] = {
+            // clang-format off
             {2, QStringLiteral(
                     "A soma dos valores informados (Valor Recebido + Valor Vencido + Valor à vencer) para Pessoa "
                     "Fisica, na linha (") +
@@ -206,13 +217,15 @@ void TValidaContraprestacoes::ValidarLinhasContraprestacoesPecuniarias()
                     "A soma dos valores informados (Valor Recebido + Valor Vencido + Valor à vencer) para Pessoa "
                     "Jurídica, na linha (") +
                     descricao + QStringLiteral(")  deve ser igual o Valor Emitido Líquido.")},
+            // clang-format on
         };
         for (const auto &p : pessoas) {
             const TKVCurrency soma = (v(p.emitido + 1) + v(p.emitido + 2) + v(p.emitido + 3)).RoundTo(2);
             const TKVCurrency emitido = v(p.emitido).RoundTo(2);
             if (soma == emitido)
                 continue;
-            AdicionarErro(QStringLiteral("Erro"), kQuadroCPP,
+            AdicionarErro(QStringLiteral("Erro"),
+                          kQuadroCPP,
                           p.texto + kQuebraCP + QStringLiteral("Valor Recebido + Vencido + a Vencer: ") +
                               FormatarValor(soma) + kQuebraCP + QStringLiteral("Valor Emitido Líquido: ") +
                               FormatarValor(emitido),

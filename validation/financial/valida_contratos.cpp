@@ -31,7 +31,8 @@ void TValidaContratos::ValidarContratoEstipulado()
     const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal({c1, c2});
 
     if (!m_contexto.EAdministradoraBeneficio && TKVCurrency() < balancete && (de2012 || de2013))
-        AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
+        AdicionarErro(QStringLiteral("Erro"),
+                      m_contexto.NomeQuadro,
                       QStringLiteral("Foram apontados valores para as contas %1 e/ou %2, ").arg(c1, c2) +
                           kQuebraContratos + QStringLiteral("porém a operadora não é Administradora de Benefícios."));
 
@@ -42,7 +43,8 @@ void TValidaContratos::ValidarContratoEstipulado()
         q->Open(QStringLiteral("ler o quadro Contrato Estipulado"));
         if (q->Eof())
             AdicionarErro(
-                QStringLiteral("Aviso"), m_contexto.NomeQuadro,
+                QStringLiteral("Aviso"),
+                m_contexto.NomeQuadro,
                 QStringLiteral(
                     "Não identificamos preenchimento no quadro \"Contrato Estipulado\", caso a operadora tenha "
                     "contrato estipulado com outra operadora (IN 33)") +
@@ -60,7 +62,8 @@ void TValidaContratos::ValidarContratoEstipulado()
     const TKVCurrency quadro = QuadroValor::FromField(q->FieldByName(QStringLiteral("ttotal")));
     if (!ValoresIguais(quadro, balancete))
         AdicionarErro(
-            QStringLiteral("Erro"), QStringLiteral("Contratos Estipulados"),
+            QStringLiteral("Erro"),
+            QStringLiteral("Contratos Estipulados"),
             QStringLiteral("Total das contas %1 + %2 está divergente do Quadro de Contratos Estipulados ").arg(c1, c2) +
                 kQuebraContratos + QStringLiteral("Quadro Contrato Estipulado = ") + FormatarValor(quadro) +
                 kQuebraContratos + QStringLiteral("Balancete = ") + FormatarValor(balancete));
@@ -96,6 +99,7 @@ void TValidaContratos::ValidarAgrupamentoContratos()
         QString nomeQuadro;
         bool executa;
     } comparacoes[] = {
+        // clang-format off
         {coluna("VLAdesaoContraprestacao"), saldoPadraoSetimoDigito(QStringLiteral("311111X4")),
          QStringLiteral("311111X4"),
          QStringLiteral("O total de 'Contraprestação Emitida' de %1 difere do total da conta do balancete ")
@@ -125,11 +129,13 @@ void TValidaContratos::ValidarAgrupamentoContratos()
          QStringLiteral("O total de 'Eventos/Sinistros Conhecidos' de %1 difere do total da conta do balancete (")
              .arg(empresarial),
          QStringLiteral("Agrupamento de Contratos"), true},
+        // clang-format on
     };
     for (const auto &c : comparacoes) {
         if (!c.executa || ValoresIguais(c.quadro, c.balancete))
             continue;
-        AdicionarErro(QStringLiteral("Erro"), c.nomeQuadro,
+        AdicionarErro(QStringLiteral("Erro"),
+                      c.nomeQuadro,
                       c.mensagem + c.contas + QStringLiteral(")") + kQuebraContratos + kQuebraContratos +
                           QStringLiteral("Total Quadro: ") + FormatarValor(c.quadro) + kQuebraContratos +
                           QStringLiteral("Total Balancete: ") + FormatarValor(c.balancete));

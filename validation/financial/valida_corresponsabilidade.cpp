@@ -46,11 +46,13 @@ void TValidaCorresponsabilidade::ValidarCorresponsabilidadeCedida()
 {
     const QDate registro = lerDataRegistroCorrespCedida();
     if (!registro.isValid())
-        AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Corresponsabilidade Cedida"),
+        AdicionarErro(QStringLiteral("Erro"),
+                      QStringLiteral("Corresponsabilidade Cedida"),
                       QStringLiteral("É necessário informar o quadro partir de 2019/01"));
     else if (registro < QDate(2018, 1, 1))
         AdicionarErro(
-            QStringLiteral("Erro"), QStringLiteral("Corresponsabilidade Cedida"),
+            QStringLiteral("Erro"),
+            QStringLiteral("Corresponsabilidade Cedida"),
             QStringLiteral("A data de preenchimento do quadro deve ser maior ou igual a 01/01/2018 por padrão da ANS"));
 
     // January of the quarter's year to the quarter's last month.
@@ -72,7 +74,8 @@ void TValidaCorresponsabilidade::ValidarCorresponsabilidadeCedida()
         if (ValoresIguais(quadro, balancete))
             continue;
         AdicionarErro(
-            QStringLiteral("Aviso"), QStringLiteral("Corresponsabilidade Cedida 3117"),
+            QStringLiteral("Aviso"),
+            QStringLiteral("Corresponsabilidade Cedida 3117"),
             QStringLiteral("O total de '") + QString::fromUtf8(c.nome) +
                 QStringLiteral("' do Quadro de Movimentação de Corresponsabilidade Cedida 3117, difere do total do "
                                "Balancete.") +
@@ -103,7 +106,8 @@ void TValidaCorresponsabilidade::ValidarContrapEventos2018()
     const QString de2018 = QStringLiteral("201804");
     if (!TOperadoraDAL().ExisteOperadoraCompetencia(m_contexto.IdOperadora, de2018)) {
         AdicionarErro(
-            QStringLiteral("Aviso"), quadro,
+            QStringLiteral("Aviso"),
+            quadro,
             QStringLiteral("O quadro de Contraprestações e Eventos de Corresponsabilidade - 2018, não será validado, "
                            "pois não existe Balancete para o trimestre 2018/04."));
         return;
@@ -126,6 +130,7 @@ void TValidaCorresponsabilidade::ValidarContrapEventos2018()
         QString preco;
         bool evento;
     } comparacoes[] = {
+        // clang-format off
         {QStringLiteral("311711"), contrap.GetTotal(QStringLiteral("Pre")), QStringLiteral("Preço Preestabelecido"),
          false},
         {QStringLiteral("311712"), contrap.GetTotal(QStringLiteral("Pos")), QStringLiteral("Preço Pós-estabelecido"),
@@ -134,6 +139,7 @@ void TValidaCorresponsabilidade::ValidarContrapEventos2018()
          QStringLiteral("Preço Pré estabelecido"), true},
         {QStringLiteral("411112"), GetValorContrapEvento2018(QStringLiteral("POS")),
          QStringLiteral("Preço Pós estabelecido"), true},
+        // clang-format on
     };
     for (const auto &c : comparacoes) {
         const TKVCurrency balancete = m_contexto.BalanceteDAL->GetSFConta(QStringList{c.conta}, de2018);
@@ -186,7 +192,8 @@ void TValidaCorresponsabilidade::ValidarSegregacaoCorresponsabilidade()
         if (ValoresIguais(c.quadro, c.balancete))
             continue;
         AdicionarErro(
-            QStringLiteral("Erro"), quadro,
+            QStringLiteral("Erro"),
+            quadro,
             QStringLiteral("O total informado no campo \"") + QString::fromUtf8(c.campo) +
                 QStringLiteral("\" no quadro de \"Segregação Corresponsabilidade\", difere da soma do balancete ") +
                 kQuebraCorresp + kQuebraCorresp + QStringLiteral("Total Quadro: ") + FormatarValor(c.quadro) +

@@ -18,8 +18,8 @@ void TValidaContraprestacaoReceber::ValidarContraprestacaoReceber()
     q->Open(QStringLiteral("ler o quadro Contraprestação Receber"));
     const QVariant cabecalho = q->Eof() ? QVariant() : q->FieldValue(0);
     if (q->Eof() || q->FieldValue(1).toString().trimmed().isEmpty())
-        AdicionarErro(QStringLiteral("Erro"), quadro,
-                      QStringLiteral("Não foi informado um valor para o campo Receita Pro Rata"));
+        AdicionarErro(
+            QStringLiteral("Erro"), quadro, QStringLiteral("Não foi informado um valor para o campo Receita Pro Rata"));
 
     TKVQueryPtr l = KVData::CreateQuery(
         QStringLiteral("select first 1 CPReceberID from CPReceberLancamento where CPReceberID = :pCPReceberID and "
@@ -28,7 +28,8 @@ void TValidaContraprestacaoReceber::ValidarContraprestacaoReceber()
     l->SetParam(QStringLiteral("pCPReceberID"), cabecalho.isNull() ? QVariant(qint64(-1)) : cabecalho);
     l->Open(QStringLiteral("ler os lançamentos do quadro Contraprestação Receber"));
     if (l->Eof())
-        AdicionarErro(QStringLiteral("Aviso"), quadro,
+        AdicionarErro(QStringLiteral("Aviso"),
+                      quadro,
                       QStringLiteral("O quadro Contraprestação Receber não foi preenchido com nenhum valor"));
 
     QStringList meses;
@@ -54,7 +55,8 @@ void TValidaContraprestacaoReceber::ValidarContraprestacaoReceber()
             if (textoSoma == textoFinal)
                 continue;
             AdicionarErro(
-                QStringLiteral("Aviso"), quadro,
+                QStringLiteral("Aviso"),
+                quadro,
                 QStringLiteral("A Soma dos (Saldo inicial do mês+Total recebido no mês+Novas constituições no "
                                "mês+Total das novas constituições referentes a Provisão para Perda") +
                     quebra +

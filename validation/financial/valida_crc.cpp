@@ -38,31 +38,42 @@ void TValidaCRC::ValidarFundosInvestimentosCRC()
     for (int i = 1; i <= 5; ++i)
         vazio = vazio && campo[i].IsZero();
     if (vazio) {
-        AdicionarErro(QStringLiteral("Aviso"), quadro,
+        AdicionarErro(QStringLiteral("Aviso"),
+                      quadro,
                       QStringLiteral("O quadro Fundos Investimentos CRC não foi preenchido.") + notaCrc());
         return;
     }
     for (int i : {2, 4})
         if (!percentualValido(campo[i]))
             AdicionarErro(
-                QStringLiteral("Erro"), quadro,
+                QStringLiteral("Erro"),
+                quadro,
                 QStringLiteral("O valor do CAMPO%1 deve estar entre 0 e 100, pois trata-se de um percentual.").arg(i) +
                     kQuebraCrc + QStringLiteral("Valor no Quadro: ") + FormatarValor(campo[i]));
     const TKVCurrency soma = campo[1] + campo[3];
     if (!ValoresIguais(campo[5], soma))
-        AdicionarErro(QStringLiteral("Erro"), quadro,
+        AdicionarErro(QStringLiteral("Erro"),
+                      quadro,
                       QStringLiteral("O valor do CAMPO5 deve coincidir com a soma dos valores do CAMPO1 e CAMPO3.") +
                           kQuebraCrc + QStringLiteral("Valor CAMPO5: ") + FormatarValor(campo[5]) + kQuebraCrc +
                           QStringLiteral("Valor CAMPO1 + CAMPO3: ") + FormatarValor(soma));
-    m_contexto.ContaServices->AddValues(
-        {QStringLiteral("12211902"), QStringLiteral("12212902"), QStringLiteral("12213901"), QStringLiteral("12221902"),
-         QStringLiteral("12222902"), QStringLiteral("12223901"), QStringLiteral("13111902"), QStringLiteral("13112902"),
-         QStringLiteral("13113901"), QStringLiteral("13121902"), QStringLiteral("13122902"),
-         QStringLiteral("13123901")},
-        true);
+    m_contexto.ContaServices->AddValues({QStringLiteral("12211902"),
+                                         QStringLiteral("12212902"),
+                                         QStringLiteral("12213901"),
+                                         QStringLiteral("12221902"),
+                                         QStringLiteral("12222902"),
+                                         QStringLiteral("12223901"),
+                                         QStringLiteral("13111902"),
+                                         QStringLiteral("13112902"),
+                                         QStringLiteral("13113901"),
+                                         QStringLiteral("13121902"),
+                                         QStringLiteral("13122902"),
+                                         QStringLiteral("13123901")},
+                                        true);
     const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(m_contexto.ContaServices->Value());
     if (!ValoresIguais(balancete, campo[5]))
-        AdicionarErro(QStringLiteral("Erro"), quadro,
+        AdicionarErro(QStringLiteral("Erro"),
+                      quadro,
                       QStringLiteral("O valor do CAMPO5 deve ser o mesmo do total nas contas contábeis ") +
                           m_contexto.ContaServices->ToString(QStringLiteral(", ")) + kQuebraCrc +
                           QStringLiteral("Valor no quadro: ") + FormatarValor(campo[5]) + kQuebraCrc +
@@ -79,7 +90,8 @@ void TValidaCRC::ValidarCreditosDebitosCRC()
         "FROM CREDITOS_DEBITOS_CRC WHERE ID_OPERADORA = :pid_operadora and ID_TRIMESTRE = :pid_trimestre"));
     q->Open(QStringLiteral("ler o quadro Créditos e Débitos CRC"));
     if (q->Eof() || q->FieldByName(QStringLiteral("RECORDCOUNT")).toLongLong() == 0) {
-        AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Créditos e Débitos CRCC"),
+        AdicionarErro(QStringLiteral("Aviso"),
+                      QStringLiteral("Créditos e Débitos CRCC"),
                       QStringLiteral("O quadro Créditos e Débitos CRC não foi preenchido. ") + notaCrc());
         return;
     }
@@ -100,6 +112,7 @@ void TValidaCRC::ValidarCreditosDebitosCRC()
         QStringList contas;
         QString mensagem;
     } comparacoes[] = {
+        // clang-format off
         {total("TT_CAMPO2"),
          {QStringLiteral("1234")},
          QStringLiteral(
@@ -118,13 +131,15 @@ void TValidaCRC::ValidarCreditosDebitosCRC()
          {QStringLiteral("214889082")},
          QStringLiteral(
              "O Total dos valores dos Débitos do CAMPO10 deve ser o mesmo Total agregado das contas Contábeis ")},
+        // clang-format on
     };
     for (const auto &c : comparacoes) {
         m_contexto.ContaServices->AddValues(c.contas, true);
         const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(m_contexto.ContaServices->Value());
         if (ValoresIguais(balancete, c.quadro))
             continue;
-        AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Créditos e Débitos CRC"),
+        AdicionarErro(QStringLiteral("Erro"),
+                      QStringLiteral("Créditos e Débitos CRC"),
                       c.mensagem + m_contexto.ContaServices->ToString(QStringLiteral(", ")) + kQuebraCrc +
                           QStringLiteral("Valor no quadro: ") + FormatarValor(c.quadro) + kQuebraCrc +
                           QStringLiteral("Valor no Balancete: ") + FormatarValor(balancete));

@@ -52,6 +52,7 @@ const std::vector<TPassoValidacao> &TValidaFinanceiro::Passos()
 {
     using C = const TContextoValidacao &;
     static const std::vector<TPassoValidacao> passos{
+        // clang-format off
         {1, "ValidarGruposBalancete", sempre, &executar<&TValidaBalancete::passoGruposBalancete>},
         {2, "ValidarAtivoImobiliario",
          [](C c) { return c.Trimestre < QLatin1String("201001") || c.Trimestre >= QLatin1String("201201"); },
@@ -140,6 +141,7 @@ const std::vector<TPassoValidacao> &TValidaFinanceiro::Passos()
          &executar<&TValidaCRC::ValidarCreditosDebitosCRC>},
         {42, "ValidarSaldoSegregacaoPESL", [](C c) { return c.Trimestre >= QLatin1String("202201"); },
          &executar<&TValidaSegregacaoPESL::ValidarSaldoSegregacaoPESL>},
+        // clang-format on
     };
     return passos;
 }
@@ -166,7 +168,9 @@ void TValidaFinanceiro::Validar()
             passo.Executar(*m_contexto);
 }
 
-void TValidaFinanceiro::AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
+void TValidaFinanceiro::AdicionarErro(const QString &Tipo,
+                                      const QString &Quadro,
+                                      const QString &Erro,
                                       const QString &Chave)
 {
     m_contexto->AdicionarErro(Tipo, Quadro, Erro, Chave);
@@ -177,14 +181,14 @@ void TValidaFinanceiro::SetCorrespondenciaIN09xIN24(std::unique_ptr<TTBIN09xIN24
     m_contexto->Correspondencia = std::move(correspondencia);
 }
 
-void TValidaFinanceiro::CompararIdadeSaldo(const QStringList &Contas, const QString &Coluna, const QString &Lado,
-                                           const QString &Mensagem, const QString &Dias)
+void TValidaFinanceiro::CompararIdadeSaldo(
+    const QStringList &Contas, const QString &Coluna, const QString &Lado, const QString &Mensagem, const QString &Dias)
 {
     TValidaIdadeSaldo(*m_contexto).CompararIdadeSaldo(Contas, Coluna, Lado, Mensagem, Dias);
 }
 
-void TValidaFinanceiro::CompararIdadeSaldoIN24(const QStringList &Contas, const QString &Coluna, const QString &Lado,
-                                               const QString &Mensagem, const QString &Dias)
+void TValidaFinanceiro::CompararIdadeSaldoIN24(
+    const QStringList &Contas, const QString &Coluna, const QString &Lado, const QString &Mensagem, const QString &Dias)
 {
     TValidaIdadeSaldo(*m_contexto).CompararIdadeSaldoIN24(Contas, Coluna, Lado, Mensagem, Dias);
 }

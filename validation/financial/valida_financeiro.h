@@ -57,14 +57,20 @@ public:
     static bool ValoresIguais(const TKVCurrency &a, const TKVCurrency &b) { return TValidaSecao::ValoresIguais(a, b); }
 
     // Chave: the key of the row the finding is about, when there is one (see TZQTBValidaErro).
-    void AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
-                       const QString &Chave = QString());
+    void
+    AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro, const QString &Chave = QString());
 
     // The ageing comparisons of TValidaIdadeSaldo, for a check outside a run.
-    void CompararIdadeSaldo(const QStringList &Contas, const QString &Coluna, const QString &Lado,
-                            const QString &Mensagem, const QString &Dias);
-    void CompararIdadeSaldoIN24(const QStringList &Contas, const QString &Coluna, const QString &Lado,
-                                const QString &Mensagem, const QString &Dias);
+    void CompararIdadeSaldo(const QStringList &Contas,
+                            const QString &Coluna,
+                            const QString &Lado,
+                            const QString &Mensagem,
+                            const QString &Dias);
+    void CompararIdadeSaldoIN24(const QStringList &Contas,
+                                const QString &Coluna,
+                                const QString &Lado,
+                                const QString &Mensagem,
+                                const QString &Dias);
 
     // The correspondence the 200901 check uses (the built-in one unless set).
     void SetCorrespondenciaIN09xIN24(std::unique_ptr<TTBIN09xIN24> correspondencia);

@@ -14,13 +14,16 @@ const QString kQuebraAtivos = QStringLiteral("\r\n");
 const QString kCincoBrancos = QStringLiteral("     ");
 
 // The book value of one of the two asset sections (a fixed table name) of the operator and quarter.
-TKVCurrency somaValorContabilDe(const QString &tabela, const QString &operadora, const QString &trimestre,
+TKVCurrency somaValorContabilDe(const QString &tabela,
+                                const QString &operadora,
+                                const QString &trimestre,
                                 const QString &finalidade)
 {
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(valor_contabil) as total from ") + tabela +
                                                 QStringLiteral(" where (id_operadora = :pid_operadora) and "
                                                                "(id_trimestre = :pid_trimestre)"),
-                                            operadora, trimestre);
+                                            operadora,
+                                            trimestre);
     q->Open(finalidade);
     return QuadroValor::FromField(q->FieldByName(QStringLiteral("total")));
 }
@@ -37,8 +40,8 @@ void TValidaAtivosGarantidores::ValidarAtivoImobiliario()
                                             "and id_trimestre = :pid_trimestre order by id_rgi"));
     q->Open(QStringLiteral("ler o quadro Ativo Imobiliário"));
     if (q->Eof()) {
-        AdicionarErro(QStringLiteral("Aviso"), quadro,
-                      QStringLiteral("O Quadro Ativo Imobiliários não foi preenchido."));
+        AdicionarErro(
+            QStringLiteral("Aviso"), quadro, QStringLiteral("O Quadro Ativo Imobiliários não foi preenchido."));
         return;
     }
     TAtivo_Imobiliario ativo;
@@ -65,7 +68,8 @@ void TValidaAtivosGarantidores::ValidarAtivoInvestimento()
                                             "and id_trimestre = :pid_trimestre order by ativo_investimentoid"));
     q->Open(QStringLiteral("ler o quadro Ativo Investimento"));
     if (q->Eof())
-        AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Ativo Invetimentos"),
+        AdicionarErro(QStringLiteral("Aviso"),
+                      QStringLiteral("Ativo Invetimentos"),
                       QStringLiteral("Não foi informado o quadro Ativo Investimentos."));
     TAtivo_Investimento ativo;
     for (; !q->Eof(); q->Next()) {
@@ -77,14 +81,16 @@ void TValidaAtivosGarantidores::ValidarAtivoInvestimento()
         const QString chave = AtivoGarantidorDados::ChaveInvestimento(
             q->FieldByName(QStringLiteral("ativo_investimentoid")).toLongLong());
         if (!ativo.BLL().IsValid(m, false))
-            AdicionarErro(QStringLiteral("Erro"), quadro,
+            AdicionarErro(QStringLiteral("Erro"),
+                          quadro,
                           ativo.BLL().GetAlertList().ToStringMessage() + kQuebraAtivos + QStringLiteral("Custódia: ") +
                               custodia + kQuebraAtivos + QStringLiteral("Código Ativo: ") + codigo,
                           chave);
         ativo.BLL().GetAlertList().Clear();
         if (ativo.DAL().JaExiste(m))
             AdicionarErro(
-                QStringLiteral("Erro"), quadro,
+                QStringLiteral("Erro"),
+                quadro,
                 QStringLiteral(
                     "Já existe um ativo garantidor cadastrado com o mesmo tipo de custódia e código do ativo ") +
                     kQuebraAtivos + QStringLiteral("Custódia: ") + m.AsString(QStringLiteral("id_tipo_custodia")) +
@@ -98,13 +104,17 @@ void TValidaAtivosGarantidores::ValidarAtivoInvestimento()
 
 TKVCurrency TValidaAtivosGarantidores::GetTotalAtivoInvestimento()
 {
-    return somaValorContabilDe(QStringLiteral("Ativo_Investimento"), m_contexto.IdOperadora, m_contexto.IdTrimestre,
+    return somaValorContabilDe(QStringLiteral("Ativo_Investimento"),
+                               m_contexto.IdOperadora,
+                               m_contexto.IdTrimestre,
                                QStringLiteral("somar o valor contábil dos investimentos"));
 }
 
 TKVCurrency TValidaAtivosGarantidores::GetTotalAtivoImobiliario()
 {
-    return somaValorContabilDe(QStringLiteral("Ativo_Imobiliario"), m_contexto.IdOperadora, m_contexto.IdTrimestre,
+    return somaValorContabilDe(QStringLiteral("Ativo_Imobiliario"),
+                               m_contexto.IdOperadora,
+                               m_contexto.IdTrimestre,
                                QStringLiteral("somar o valor contábil dos imóveis"));
 }
 
@@ -123,27 +133,34 @@ void TValidaAtivosGarantidores::ValidarSaldosAtivosGarantidores()
         "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre) as qtd from rdb$database"));
     contagem->Open(QStringLiteral("contar os ativos garantidores"));
     if (contagem->FieldByName(QStringLiteral("qtd")).toInt() == 0)
-        AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Ativos Vinculados"),
+        AdicionarErro(QStringLiteral("Erro"),
+                      QStringLiteral("Ativos Vinculados"),
                       QStringLiteral("Existe Saldo de Garantia Financeira na Conta 1221, porém quadros de Ativo "
                                      "Vinculado não foram informados.") +
                           kQuebraAtivos + QStringLiteral("Saldo 1221: ") + FormatarValor(g2));
     const TKVCurrency investimentos = GetTotalAtivoInvestimento();
     if (!ValoresIguais(g1 + g2, investimentos))
         AdicionarErro(
-            QStringLiteral("Aviso"), nome + QStringLiteral(" - Investimento"),
+            QStringLiteral("Aviso"),
+            nome + QStringLiteral(" - Investimento"),
             QStringLiteral(
                 "O saldo final da conta 1221 + 1311 diverge do saldo de valor contábil informado no quadro ") +
                 nome + QStringLiteral(" investimentos") + kQuebraAtivos + QStringLiteral("Saldo final 1311 (") +
                 FormatarValor(g1) + QStringLiteral(") + 1221 (") + FormatarValor(g2) + QStringLiteral(") = ") +
                 FormatarValor(g1 + g2) + kQuebraAtivos + QStringLiteral("Valor Contábil ") + nome +
                 QStringLiteral(": ") + FormatarValor(investimentos));
-    const TKVCurrency imoveis = m_contexto.Balancete.SomaSaldoFinal(
-        {QStringLiteral("133119012"), QStringLiteral("133119092"), QStringLiteral("133129012"),
-         QStringLiteral("133129092"), QStringLiteral("133119022"), QStringLiteral("133119031"),
-         QStringLiteral("133129022"), QStringLiteral("133129031")});
+    const TKVCurrency imoveis = m_contexto.Balancete.SomaSaldoFinal({QStringLiteral("133119012"),
+                                                                     QStringLiteral("133119092"),
+                                                                     QStringLiteral("133129012"),
+                                                                     QStringLiteral("133129092"),
+                                                                     QStringLiteral("133119022"),
+                                                                     QStringLiteral("133119031"),
+                                                                     QStringLiteral("133129022"),
+                                                                     QStringLiteral("133129031")});
     if (imoveis.IsZero() && GetTotalAtivoImobiliario() > TKVCurrency())
         AdicionarErro(
-            QStringLiteral("Erro"), nome + QStringLiteral(" - Imobilizado"),
+            QStringLiteral("Erro"),
+            nome + QStringLiteral(" - Imobilizado"),
             QStringLiteral(
                 "Existe saldo no quadro Ativo Imobilizado e não existe Saldo Contábil de Imóveis no grupo 133"));
 }

@@ -55,7 +55,8 @@ bool TValidaBalancete::ValidarGruposBalancete()
     static const char *const grupos[][2] = {{"1", "Ativo"}, {"2", "Passivo"}, {"3", "Receitas"}, {"4", "Despesas"}};
     for (const auto &grupo : grupos)
         if (!m_contexto.Balancete.Conta(QString::fromLatin1(grupo[0])))
-            AdicionarErro(kErroBalancete, kBalancete,
+            AdicionarErro(kErroBalancete,
+                          kBalancete,
                           QStringLiteral("A conta \"%1\" %2, não foi encontrada.")
                               .arg(QString::fromLatin1(grupo[0]), QString::fromLatin1(grupo[1])));
     return true;
@@ -65,7 +66,8 @@ void TValidaBalancete::ValidarContasSemMovimento()
 {
     for (const TContaBalancete &c : m_contexto.Balancete.Contas())
         if (c.SaldoAnterior.IsZero() && c.Debito.IsZero() && c.Credito.IsZero() && c.SaldoFinal.IsZero())
-            AdicionarErro(kAvisoBalancete, kBalancete,
+            AdicionarErro(kAvisoBalancete,
+                          kBalancete,
                           QStringLiteral("A conta está com Saldo 0, verifique se o Saldo está correto.") +
                               kQuebraBalancete + QStringLiteral("Conta: ") + c.Conta + QStringLiteral("  ") +
                               c.Descricao,
@@ -89,7 +91,8 @@ void TValidaBalancete::ValidarIN09xIN24()
             // Without the correspondence every account would read as missing.
             if (!avisouIndisponivel)
                 AdicionarErro(
-                    kAvisoBalancete, quadro,
+                    kAvisoBalancete,
+                    quadro,
                     QStringLiteral(
                         "A tabela De-Para IN-09 x IN-24 não está disponível nesta instalação: "
                         "os saldos finais de 2008/04 não foram comparados com os saldos iniciais de 2009/01.") +
@@ -102,7 +105,8 @@ void TValidaBalancete::ValidarIN09xIN24()
         QString contaIN24;
         if (!m_contexto.Correspondencia->Localizar(antiga.Conta, contaIN24)) {
             AdicionarErro(
-                kAvisoBalancete, quadro,
+                kAvisoBalancete,
+                quadro,
                 QStringLiteral("A Conta ") + entreAspas(antiga.Conta) +
                     QStringLiteral(" da IN-09 não possui uma correlação na tabela De-Para IN-24.") + kQuebraBalancete +
                     QStringLiteral("O arquivo XML poderá ser gerado e enviado, porém a ANS pode entender como erro.") +
@@ -114,7 +118,8 @@ void TValidaBalancete::ValidarIN09xIN24()
         if (ValoresIguais(antiga.SaldoFinal, inicial))
             continue;
         AdicionarErro(
-            kAvisoBalancete, quadro,
+            kAvisoBalancete,
+            quadro,
             QStringLiteral("O Saldo Inicial da Conta na IN-24 não confere com o Saldo Final da Conta na IN-09.") +
                 kQuebraBalancete + kQuebraBalancete + QStringLiteral("IN-09 2008/04. Conta: ") + antiga.Conta +
                 QStringLiteral("   ") + QStringLiteral("               Saldo: ") + FormatarValor(antiga.SaldoFinal) +
@@ -129,7 +134,8 @@ void TValidaBalancete::ValidarSinaisPlanoContas()
     const QString semPlano = TPlanoContaEstruturaDAL().InstalarSeVazio(
         TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(m_contexto.IdTrimestre));
     if (!semPlano.isEmpty()) {
-        AdicionarErro(kAvisoBalancete, kBalancete,
+        AdicionarErro(kAvisoBalancete,
+                      kBalancete,
                       QStringLiteral("Os sinais das contas não puderam ser conferidos com o Plano de Contas Padrão da "
                                      "ANS. ") +
                           semPlano);
@@ -144,7 +150,8 @@ void TValidaBalancete::ValidarSinaisPlanoContas()
         if (it == plano.constEnd() || !sinalDivergente(it->Sinal, c.SaldoAnterior))
             continue;
         AdicionarErro(
-            kAvisoBalancete, kBalancete,
+            kAvisoBalancete,
+            kBalancete,
             QStringLiteral("O Saldo Inicial da Conta ") + c.Conta + QStringLiteral(" (") + c.Descricao +
                 QStringLiteral(") ") + kQuebraBalancete + QStringLiteral("deveria ser ") + entreAspas(it->Sinal) +
                 QStringLiteral(",  está divergente. A ANS poderá validar isto futuramente.") + observacao(c.Conta) +
@@ -155,7 +162,8 @@ void TValidaBalancete::ValidarSinaisPlanoContas()
         const auto it = plano.constFind(c.Conta);
         if (it == plano.constEnd() || !sinalDivergente(it->Sinal, c.SaldoFinal))
             continue;
-        AdicionarErro(kErroBalancete, kBalancete,
+        AdicionarErro(kErroBalancete,
+                      kBalancete,
                       QStringLiteral("O Saldo Final da Conta ") + c.Conta + QStringLiteral(" (") + c.Descricao +
                           QStringLiteral(") ") + kQuebraBalancete +
                           QStringLiteral("que deveria ser obrigatoriamente ") + entreAspas(it->Sinal) +
@@ -175,7 +183,8 @@ void TValidaBalancete::ValidarSinaisPlanoContas()
         const auto it = plano.constFind(conta.left(8) + QLatin1Char('0'));
         if (it == plano.constEnd() || !sinalDivergente(it->Sinal, c.SaldoFinal))
             continue;
-        AdicionarErro(kErroBalancete, kBalancete,
+        AdicionarErro(kErroBalancete,
+                      kBalancete,
                       QStringLiteral("O Saldo Final da Conta ") + conta + QStringLiteral(" (") + it->Descricao +
                           QStringLiteral(") ") + kQuebraBalancete +
                           QStringLiteral("que deveria ser obrigatoriamente ") + entreAspas(it->Sinal) +
@@ -194,7 +203,8 @@ void TValidaBalancete::AvisarMudancaPlano()
                                               {"201301", "RN-322"}};
     for (const auto &m : mudancas)
         if (m_contexto.IdTrimestre == QLatin1String(m[0]))
-            AdicionarErro(kAvisoBalancete, kBalancete,
+            AdicionarErro(kAvisoBalancete,
+                          kBalancete,
                           QStringLiteral("O Saldo Anterior não será comparado automaticamente devido as mudanças da ") +
                               QString::fromLatin1(m[1]) + QStringLiteral(". Somente totais do Grupo 1 e 2."));
 }
@@ -205,7 +215,8 @@ void TValidaBalancete::ValidarTrimestreAnterior()
     anterior.Carregar(m_contexto.IdOperadora, TCompetenciaTrimestral::GetAnterior(m_contexto.IdTrimestre));
     if (anterior.Vazio())
         AdicionarErro(
-            kAvisoBalancete, kBalancete,
+            kAvisoBalancete,
+            kBalancete,
             QStringLiteral(
                 "Não foi possível comparar Saldo Anterior, pois não existe Balancete do Trimestre Anterior."));
     const bool soGrupos = m_contexto.IdTrimestre == QLatin1String("200901") ||
@@ -221,7 +232,8 @@ void TValidaBalancete::ValidarTrimestreAnterior()
         if (primeiroTrimestre && (grupo == QLatin1Char('3') || grupo == QLatin1Char('4') || grupo == QLatin1Char('6') ||
                                   grupo == QLatin1Char('7'))) {
             if (c.SaldoAnterior > TKVCurrency())
-                AdicionarErro(kErroBalancete, kBalancete,
+                AdicionarErro(kErroBalancete,
+                              kBalancete,
                               QStringLiteral("O saldo Inicial da conta ") + entreAspas(c.Conta) +
                                   QStringLiteral(" é maior que 0.") + kQuebraBalancete +
                                   QStringLiteral("Para o 1o Trimestre, as contas do grupo 3, 4, 6 e 7 devem ser 0.") +
@@ -231,7 +243,8 @@ void TValidaBalancete::ValidarTrimestreAnterior()
             continue;
         }
         if (c.Conta == QLatin1String("7") && (!c.SaldoAnterior.IsZero() || !c.SaldoFinal.IsZero()))
-            AdicionarErro(kErroBalancete, kBalancete,
+            AdicionarErro(kErroBalancete,
+                          kBalancete,
                           QStringLiteral("Os saldos Anterior e Final do Grupo 7 devem ser sempre 0.") +
                               kQuebraBalancete + QStringLiteral("Anterior = ") + FormatarValor(c.SaldoAnterior) +
                               kQuebraBalancete + QStringLiteral("Final = ") + FormatarValor(c.SaldoFinal),
@@ -240,7 +253,8 @@ void TValidaBalancete::ValidarTrimestreAnterior()
             continue;
         if (const TContaBalancete *p = anterior.Conta(c.Conta)) {
             if (!ValoresIguais(c.SaldoAnterior, p->SaldoFinal))
-                AdicionarErro(kErroBalancete, kBalancete,
+                AdicionarErro(kErroBalancete,
+                              kBalancete,
                               QStringLiteral("O saldo Inicial da conta ") + entreAspas(c.Conta) +
                                   QStringLiteral(" diverge do Saldo Anterior") + kQuebraBalancete +
                                   QStringLiteral("Inicial = ") + FormatarValor(c.SaldoAnterior) + kQuebraBalancete +
@@ -252,7 +266,8 @@ void TValidaBalancete::ValidarTrimestreAnterior()
             c.Conta.size() > 9)
             continue;
         if (!anterior.Vazio() && c.SaldoAnterior > TKVCurrency())
-            AdicionarErro(kErroBalancete, kBalancete,
+            AdicionarErro(kErroBalancete,
+                          kBalancete,
                           QStringLiteral("Conta com Saldo Inicial ") + entreAspas(FormatarValor(c.SaldoAnterior)) +
                               QStringLiteral(" porém não existe no Trimestre Anterior.") + kQuebraBalancete +
                               QStringLiteral("Conta = ") + c.Conta + kQuebraBalancete + QStringLiteral("Descrição = ") +
@@ -268,7 +283,8 @@ void TValidaBalancete::ValidarEquacaoBalancete()
     if (ValoresIguais(ativo, passivo))
         return;
     if (m_contexto.IdTrimestre.mid(4, 2) == QLatin1String("04")) {
-        AdicionarErro(kErroBalancete, kBalancete,
+        AdicionarErro(kErroBalancete,
+                      kBalancete,
                       QStringLiteral("O saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no 4T.") +
                           kQuebraBalancete + QStringLiteral("Saldo Final Ativo : ") + FormatarValor(ativo) +
                           kQuebraBalancete + QStringLiteral("Saldo Final Passivo:") + FormatarValor(passivo));
@@ -280,7 +296,8 @@ void TValidaBalancete::ValidarEquacaoBalancete()
                                  m_contexto.Balancete.SaldoFinal(QStringLiteral("4")) -
                                  m_contexto.Balancete.SaldoFinal(QStringLiteral("61"));
     if (!ValoresIguais(ativo, esperado))
-        AdicionarErro(kErroBalancete, kBalancete,
+        AdicionarErro(kErroBalancete,
+                      kBalancete,
                       QStringLiteral("A validação do Balancete não está correta (1 = 2 + 3 - 4 - 61).") +
                           kQuebraBalancete + QStringLiteral("Total Ativo : ") + FormatarValor(ativo) +
                           kQuebraBalancete + QStringLiteral("Passivo + Receita - Despesa - Resultado: ") +
@@ -291,7 +308,8 @@ void TValidaBalancete::ValidarGrupos3e4Positivos()
 {
     for (const TContaBalancete &c : m_contexto.Balancete.Contas())
         if ((c.Conta == QLatin1String("3") || c.Conta == QLatin1String("4")) && c.SaldoFinal <= TKVCurrency())
-            AdicionarErro(kErroBalancete, kBalancete,
+            AdicionarErro(kErroBalancete,
+                          kBalancete,
                           QStringLiteral("As contas 3,4 devem ter Saldo Final maior que 0") + kQuebraBalancete +
                               QStringLiteral("Conta: ") + c.Conta,
                           c.Conta);
@@ -299,8 +317,8 @@ void TValidaBalancete::ValidarGrupos3e4Positivos()
 
 void TValidaBalancete::ValidarSubniveisResultado()
 {
-    static const char *const faltas[] = {"nível superior de 10, 11 e 13", "nível superior de 11 e 13",
-                                         "Analítica de 13"};
+    static const char *const faltas[] = {
+        "nível superior de 10, 11 e 13", "nível superior de 11 e 13", "Analítica de 13"};
     static const int niveis[] = {10, 11, 13};
     for (const TContaBalancete &c : m_contexto.Balancete.Contas()) {
         if (c.Conta.size() != 9 ||
@@ -316,7 +334,8 @@ void TValidaBalancete::ValidarSubniveisResultado()
                     break;
                 }
             if (!achada) {
-                AdicionarErro(kErroBalancete, kBalancete,
+                AdicionarErro(kErroBalancete,
+                              kBalancete,
                               QStringLiteral("A Conta não possui ") + QString::fromUtf8(faltas[n]) +
                                   QStringLiteral(" digítos") + kQuebraBalancete + QStringLiteral("Conta: ") + c.Conta,
                               c.Conta);
@@ -340,13 +359,15 @@ void TValidaBalancete::ValidarResultadoPeriodo()
     };
     const TKVCurrency calculado = movimento("3") - movimento("4") - movimento("61");
     if (m_contexto.IdTrimestre <= QLatin1String("201504") && !ValoresIguais(informado, calculado))
-        AdicionarErro(kErroBalancete, QStringLiteral("Lucros ou Prejuízos"),
+        AdicionarErro(kErroBalancete,
+                      QStringLiteral("Lucros ou Prejuízos"),
                       QStringLiteral("O Resultado do período Informado diverge do Calculado.") + kQuebraBalancete +
                           QStringLiteral("Informado: ") + FormatarValor(informado) + kQuebraBalancete +
                           QStringLiteral("Calculado: ") + FormatarValor(calculado) + kQuebraBalancete +
                           QStringLiteral("A fórmula é: 3 - 4 - 61 (Saldo Final - Saldo Inicial, para cada grupo)"));
     if (calculado.IsZero())
-        AdicionarErro(kAvisoBalancete, QStringLiteral("Resultado do Período"),
+        AdicionarErro(kAvisoBalancete,
+                      QStringLiteral("Resultado do Período"),
                       QStringLiteral("O Resultado do período (3 - 4 - 61) tem que ser diferente de 0.") +
                           kQuebraBalancete + QStringLiteral("Calculado: ") + FormatarValor(calculado));
 }
@@ -360,13 +381,15 @@ void TValidaBalancete::ValidarContasCompensacao()
     // Compared exactly, not through their texts.
     if (ativo->SaldoAnterior != passivo->SaldoAnterior)
         AdicionarErro(
-            kErroBalancete, kBalancete,
+            kErroBalancete,
+            kBalancete,
             QStringLiteral("O Saldo Inicial da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29).") +
                 kQuebraBalancete + QStringLiteral("Saldo Inicial (19): ") + FormatarValor(ativo->SaldoAnterior) +
                 kQuebraBalancete + QStringLiteral("Saldo Inicial (29): ") + FormatarValor(passivo->SaldoAnterior));
     if (ativo->SaldoFinal != passivo->SaldoFinal)
         AdicionarErro(
-            kErroBalancete, kBalancete,
+            kErroBalancete,
+            kBalancete,
             QStringLiteral("O Saldo Final da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29).") +
                 kQuebraBalancete + QStringLiteral("Saldo Final (19): ") + FormatarValor(ativo->SaldoFinal) +
                 kQuebraBalancete + QStringLiteral("Saldo Final (29): ") + FormatarValor(passivo->SaldoFinal));
@@ -383,7 +406,8 @@ void TValidaBalancete::ValidarGrupo46151900()
     if (contas.isEmpty())
         return;
     AdicionarErro(
-        kErroBalancete, QStringLiteral("Grupo 46151900"),
+        kErroBalancete,
+        QStringLiteral("Grupo 46151900"),
         QStringLiteral(
             "Conforme regras recentes da ANS as contas do grupo 46151900 não podem mais ter o 9o digito alterado.") +
             kQuebraBalancete +

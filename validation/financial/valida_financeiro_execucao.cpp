@@ -43,7 +43,8 @@ QVariant colunaOperadora(const QString &coluna, const QString &op, const QString
 
 } // namespace
 
-TValidaFinanceiroExecucao::TValidaFinanceiroExecucao(const QString &idOperadora, const QString &idTrimestre,
+TValidaFinanceiroExecucao::TValidaFinanceiroExecucao(const QString &idOperadora,
+                                                     const QString &idTrimestre,
                                                      TJanelas janelas)
     : m_idOperadora(idOperadora), m_idTrimestre(idTrimestre), m_janelas(std::move(janelas))
 {
@@ -74,7 +75,8 @@ std::optional<TAchadosValidacao> TValidaFinanceiroExecucao::ExecutarValidacao()
         // The questions before the validator read the database too; a failure there is
         // no completed run either.
         KVWindows::MessageBox(u"Ocorreu um erro durante o processo de validação."_s + nl(2) + mensagemDaExcecao(e),
-                              u"Erro ao validar Financeiro"_s, KVMsg::IconStop);
+                              u"Erro ao validar Financeiro"_s,
+                              KVMsg::IconStop);
         achados.reset();
     }
     KVEnvironment::GCCollector();
@@ -85,8 +87,8 @@ bool TValidaFinanceiroExecucao::ConfirmarBalanceteValidado()
 {
     if (BalanceteValidado())
         return true;
-    const int resposta = KVWindows::MessageBox(PerguntaBalanceteNaoValidado(), u"Balancete não validado"_s,
-                                               KVMsg::YesNo | KVMsg::IconQuestion);
+    const int resposta = KVWindows::MessageBox(
+        PerguntaBalanceteNaoValidado(), u"Balancete não validado"_s, KVMsg::YesNo | KVMsg::IconQuestion);
     if (resposta == KVMsg::IdYes)
         return ValidarBalancete();
     return true;
@@ -165,7 +167,8 @@ std::optional<TAchadosValidacao> TValidaFinanceiroExecucao::ValidarFinanceiro()
         return TAchadosValidacao::Tomar(validador.ZQTBValidaErro());
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Ocorreu um erro durante o processo de validação."_s + nl(2) + mensagemDaExcecao(e),
-                              u"Erro ao validar Financeiro"_s, KVMsg::IconStop);
+                              u"Erro ao validar Financeiro"_s,
+                              KVMsg::IconStop);
         return std::nullopt;
     }
 }

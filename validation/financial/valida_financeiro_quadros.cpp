@@ -33,13 +33,19 @@ void TValidaQuadrosDoBalancete::ValidarCorresponsabilidadeBalancete()
 {
     m_contexto.NomeQuadro = QStringLiteral("Corresponsabilidade");
     const bool de2011 = m_contexto.IdTrimestre < QLatin1String("201201");
-    const QStringList assumidas = de2011 ? QStringList{QStringLiteral("123411110"), QStringLiteral("123412110"),
-                                                       QStringLiteral("123421110"), QStringLiteral("123422110")}
-                                         : QStringList{QStringLiteral("123411100"), QStringLiteral("123412100"),
-                                                       QStringLiteral("123421100"), QStringLiteral("123422100")};
+    const QStringList assumidas = de2011 ? QStringList{QStringLiteral("123411110"),
+                                                       QStringLiteral("123412110"),
+                                                       QStringLiteral("123421110"),
+                                                       QStringLiteral("123422110")}
+                                         : QStringList{QStringLiteral("123411100"),
+                                                       QStringLiteral("123412100"),
+                                                       QStringLiteral("123421100"),
+                                                       QStringLiteral("123422100")};
     const QStringList transferidas = de2011 ? QStringList{QStringLiteral("213519100"), QStringLiteral("213529100")}
-                                            : QStringList{QStringLiteral("213519100"), QStringLiteral("213519200"),
-                                                          QStringLiteral("213529100"), QStringLiteral("213529200")};
+                                            : QStringList{QStringLiteral("213519100"),
+                                                          QStringLiteral("213519200"),
+                                                          QStringLiteral("213529100"),
+                                                          QStringLiteral("213529200")};
     const struct {
         const QStringList &contas;
         const char *tipo;
@@ -55,7 +61,8 @@ void TValidaQuadrosDoBalancete::ValidarCorresponsabilidadeBalancete()
         const TKVCurrency quadro = QuadroValor::FromField(q->FieldByName(QStringLiteral("total")));
         if (ValoresIguais(balancete, quadro))
             continue;
-        AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Corresp ") + QString::fromLatin1(passe.nome),
+        AdicionarErro(QStringLiteral("Erro"),
+                      QStringLiteral("Corresp ") + QString::fromLatin1(passe.nome),
                       QStringLiteral("Total das contas ") + passe.contas.join(QStringLiteral(" + ")) +
                           QStringLiteral(" está divergente do Quadro de Corresponsabilidade ") + kQuebraQuadros +
                           QStringLiteral("Quadro Corresponsabilidade = ") + FormatarValor(quadro) + kQuebraQuadros +
@@ -83,7 +90,8 @@ void TValidaQuadrosDoBalancete::ValidarIN20Conta1319()
                            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by id_conta"));
         q->Open(QStringLiteral("ler as contas do quadro IN 20"));
         for (; !q->Eof(); q->Next())
-            contas.push_back({q->FieldValue(0).toString(), centavos(QuadroValor::FromField(q->FieldValue(1))),
+            contas.push_back({q->FieldValue(0).toString(),
+                              centavos(QuadroValor::FromField(q->FieldValue(1))),
                               centavos(QuadroValor::FromField(q->FieldValue(2)))});
     }
     TKVQueryPtr preenchidas = Consulta(QStringLiteral(
@@ -201,13 +209,14 @@ void TValidaQuadrosDoBalancete::ValidarLancamentoZeradoPFCDA()
     q->Open(QStringLiteral("ler a composição do PFCDA"));
     for (; !q->Eof(); q->Next()) {
         const QString identificador = q->FieldByName(QStringLiteral("Identificador")).toString();
-        const QString texto = KVString::FormatMask(identificador, identificador.size() == 6 ? TFormatMask::fmRegistroANS
-                                                                                            : TFormatMask::fmCNPJ);
+        const QString texto = KVString::FormatMask(
+            identificador, identificador.size() == 6 ? TFormatMask::fmRegistroANS : TFormatMask::fmCNPJ);
         const QString rotulo = q->FieldByName(QStringLiteral("PartFundo")).toString() == QLatin1String("FCA")
                                    ? QStringLiteral("Registro ANS da Operadora Participante: ")
                                    : QStringLiteral("CNPJ ou nº Registro ANS da administradora: ");
         if (q->FieldByName(QStringLiteral("Zerado")).toInt() == 1)
-            AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Composição PFCDA"),
+            AdicionarErro(QStringLiteral("Erro"),
+                          QStringLiteral("Composição PFCDA"),
                           QStringLiteral("O lançamento não possui valor lançado") + kQuebraQuadros + kQuebraQuadros +
                               rotulo + texto + kQuebraQuadros + QStringLiteral("Denominação do Programa/Fundo: ") +
                               q->FieldByName(QStringLiteral("ProgramaFundo")).toString(),

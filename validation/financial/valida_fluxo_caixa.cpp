@@ -34,14 +34,16 @@ void TValidaFluxoCaixa::ValidarFluxoCaixaBalancete()
     if (m_contexto.IdTrimestre <= QLatin1String("202104")) {
         const QStringList contas{QStringLiteral("1211"), QStringLiteral("1213")};
         if (!m_contexto.Balancete.Conta(contas[0]) && !m_contexto.Balancete.Conta(contas[1])) {
-            AdicionarErro(QStringLiteral("Erro"), kQuadroFluxo,
+            AdicionarErro(QStringLiteral("Erro"),
+                          kQuadroFluxo,
                           QStringLiteral("As contas 1211 e 1213 não constam no Balancete."));
             return;
         }
         const QString balancete = variacao(contas);
         if (balancete != quadro)
             AdicionarErro(
-                QStringLiteral("Erro"), kQuadroFluxo,
+                QStringLiteral("Erro"),
+                kQuadroFluxo,
                 QStringLiteral("Caixa Liquido Informado no Quadro Fluxo Caixa diverge do Balancete:") + kQuebraFluxo +
                     QStringLiteral("Quadro Fluxo Caixa = ") + quadro + QStringLiteral(" Balancete = ") + balancete +
                     QStringLiteral(". A fórmula é:") + kQuebraFluxo +
@@ -56,7 +58,8 @@ void TValidaFluxoCaixa::ValidarFluxoCaixaBalancete()
     const QString balancete = variacao({QStringLiteral("121")});
     if (balancete != quadro)
         AdicionarErro(
-            QStringLiteral("Erro"), kQuadroFluxo,
+            QStringLiteral("Erro"),
+            kQuadroFluxo,
             QStringLiteral("Caixa Liquido Informado no Quadro Fluxo Caixa diverge do valor informado no Balancete:") +
                 kQuebraFluxo + QStringLiteral("Quadro Fluxo Caixa = ") + quadro + kQuebraFluxo +
                 QStringLiteral("Balancete = ") + balancete + kQuebraFluxo +
@@ -75,7 +78,8 @@ void TValidaFluxoCaixa::ValidarFluxoCaixaMensal()
         QuadroValor::FromField(somas->FieldByName(QStringLiteral("total2"))).IsZero() &&
         QuadroValor::FromField(somas->FieldByName(QStringLiteral("total3"))).IsZero()) {
         AdicionarErro(
-            QStringLiteral("Aviso"), kQuadroFluxo,
+            QStringLiteral("Aviso"),
+            kQuadroFluxo,
             QStringLiteral("Não foi possível validar o Fluxo de Caixa Trimestral com os Fluxos de Caixas Mensais, "
                            "pois os mensais não foram informados. "));
         return;
@@ -91,7 +95,8 @@ void TValidaFluxoCaixa::ValidarFluxoCaixaMensal()
         if (FormatarValor(mensal) == trimestral)
             continue;
         const QString descricao = q->FieldValue(0).toString().replace(QLatin1Char('\''), QStringLiteral("''"));
-        AdicionarErro(QStringLiteral("Erro"), kQuadroFluxo,
+        AdicionarErro(QStringLiteral("Erro"),
+                      kQuadroFluxo,
                       QStringLiteral("Divergência Fluxo Caixa Mensal x Trimestral: '") + descricao + QLatin1Char('\'') +
                           kQuebraFluxo + QStringLiteral("Fluxo Caixa Mensais = ") + FormatarValor(mensal) +
                           kQuebraFluxo + QStringLiteral("Fluxo Caixa Trimestral = ") + trimestral);

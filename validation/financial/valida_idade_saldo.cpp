@@ -55,21 +55,22 @@ void TValidaIdadeSaldo::ValidarIdadeSaldo()
     const bool quatroDigitos = BalanceteQuatroDigitos();
     if (quatroDigitos)
         AdicionarErro(
-            QStringLiteral("Aviso"), QStringLiteral("Idade de Saldo"),
+            QStringLiteral("Aviso"),
+            QStringLiteral("Idade de Saldo"),
             QStringLiteral("O Quadro Idade de Saldos não será validado para Balancetes de 4 dígitos, preencha o "
                            "mesmo com atenção."));
     for (const TLinhaIdadeSaldo *linha : LinhasIdadeSaldoDoTrimestre(m_contexto.IdTrimestre, quatroDigitos)) {
         const QString dias = QString::number(linha->Dias);
         if (linha->Assinada)
-            CompararIdadeSaldoIN24(linha->ListaContas(), linha->NomeColuna(), linha->Lado(), linha->TextoMensagem(),
-                                   dias);
+            CompararIdadeSaldoIN24(
+                linha->ListaContas(), linha->NomeColuna(), linha->Lado(), linha->TextoMensagem(), dias);
         else
             CompararIdadeSaldo(linha->ListaContas(), linha->NomeColuna(), linha->Lado(), linha->TextoMensagem(), dias);
     }
 }
 
-TKVCurrency TValidaIdadeSaldo::celulaIdadeSaldo(const QString &Coluna, const QString &Lado, bool in24,
-                                                const QString &Dias)
+TKVCurrency
+TValidaIdadeSaldo::celulaIdadeSaldo(const QString &Coluna, const QString &Lado, bool in24, const QString &Dias)
 {
     QStringList colunas;
     const QString tabela = tabelaIdadeSaldo(Lado, in24, colunas);
@@ -109,8 +110,8 @@ const TValidaIdadeSaldo::TTabelaIdadeSaldo &TValidaIdadeSaldo::tabelaLida(const 
     return *m_tabelas.insert(tabela, std::move(linhas));
 }
 
-void TValidaIdadeSaldo::CompararIdadeSaldo(const QStringList &Contas, const QString &Coluna, const QString &Lado,
-                                           const QString &Mensagem, const QString &Dias)
+void TValidaIdadeSaldo::CompararIdadeSaldo(
+    const QStringList &Contas, const QString &Coluna, const QString &Lado, const QString &Mensagem, const QString &Dias)
 {
     m_contexto.Garantir();
     const bool in24 = QuadroValor::TrimestreAtual() >= QLatin1String("200901");
@@ -143,13 +144,14 @@ void TValidaIdadeSaldo::CompararIdadeSaldo(const QStringList &Contas, const QStr
     QString contas = lista.join(QStringLiteral(" + "));
     if (!minuendo.isEmpty())
         contas = minuendo + QStringLiteral(" - ") + contas;
-    AdicionarErro(quatroDigitos ? QStringLiteral("Aviso") : QStringLiteral("Erro"), QStringLiteral("Idade de Saldos"),
+    AdicionarErro(quatroDigitos ? QStringLiteral("Aviso") : QStringLiteral("Erro"),
+                  QStringLiteral("Idade de Saldos"),
                   Mensagem + contas + kQuebraIdadeSaldo + QStringLiteral("Quadro Idade de Saldo = ") + textoQuadro +
                       QStringLiteral("  Balancete = ") + textoBalancete);
 }
 
-void TValidaIdadeSaldo::CompararIdadeSaldoIN24(const QStringList &Contas, const QString &Coluna, const QString &Lado,
-                                               const QString &Mensagem, const QString &Dias)
+void TValidaIdadeSaldo::CompararIdadeSaldoIN24(
+    const QStringList &Contas, const QString &Coluna, const QString &Lado, const QString &Mensagem, const QString &Dias)
 {
     m_contexto.Garantir();
     const TKVCurrency quadro = celulaIdadeSaldo(Coluna, Lado, true, Dias);

@@ -14,11 +14,17 @@ public:
     // Dias) against the sum of the final balances of Contas; a first code written
     // "1234-" is the minuend. With a four-digit trial balance the codes are cut to four
     // digits and a difference is a warning.
-    void CompararIdadeSaldo(const QStringList &Contas, const QString &Coluna, const QString &Lado,
-                            const QString &Mensagem, const QString &Dias);
+    void CompararIdadeSaldo(const QStringList &Contas,
+                            const QString &Coluna,
+                            const QString &Lado,
+                            const QString &Mensagem,
+                            const QString &Dias);
     // The same against a signed sum: a code written "-123411091" is subtracted.
-    void CompararIdadeSaldoIN24(const QStringList &Contas, const QString &Coluna, const QString &Lado,
-                                const QString &Mensagem, const QString &Dias);
+    void CompararIdadeSaldoIN24(const QStringList &Contas,
+                                const QString &Coluna,
+                                const QString &Lado,
+                                const QString &Mensagem,
+                                const QString &Dias);
 
 private:
     // The money columns of the quarter's rows of one ageing table, by the row's days.

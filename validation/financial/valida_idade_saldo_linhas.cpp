@@ -7,6 +7,7 @@ namespace {
 using ColIS = TColunaIdadeSaldo;
 
 const TLinhaIdadeSaldo kLinhasIdadeSaldo[] = {
+    // clang-format off
     {1, 9999, ColIS::plano_individual, false, "", "",
      "123111300,1231114,123112300,1231124,123121300,123122300,1231224,123123300,1231234",
      "Total de faturas de Planos Individuais deve ser o somatório dos saldos das subcontas: "},
@@ -522,6 +523,7 @@ const TLinhaIdadeSaldo kLinhasIdadeSaldo[] = {
      "Débitos com Aquisição de Carteira deve ser o somatório dos saldos das subcontas: "},
     {7, 9999, ColIS::outros_debitos_pagar, false, "", "", "2188",
      "Outros Débitos a Pagar deve ser o somatório dos saldos das subcontas: "},
+    // clang-format on
 };
 
 } // namespace

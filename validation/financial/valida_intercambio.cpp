@@ -37,10 +37,12 @@ void TValidaIntercambio::CompararIntercambio(const QStringList &receber, const Q
         const TKVCurrency quadro = SomaQuadroIntercambio(
             QStringLiteral("select sum(saldo) as Total_Saldo from Intercambio where id_operadora = :pid_operadora and "
                            "id_trimestre = :pid_trimestre and tipo = :ptipo"),
-            QString::fromLatin1(l.tipo), QString());
+            QString::fromLatin1(l.tipo),
+            QString());
         if (ValoresIguais(balancete, quadro))
             continue;
-        AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Intercâmbio ") + QString::fromLatin1(l.lado),
+        AdicionarErro(QStringLiteral("Erro"),
+                      QStringLiteral("Intercâmbio ") + QString::fromLatin1(l.lado),
                       QStringLiteral("Total das contas ") + l.contas.join(QStringLiteral(" + ")) +
                           QStringLiteral(" está divergente do Quadro de Intercâmbio ") + kQuebraIntercambio +
                           QStringLiteral("Quadro Intercâmbio = ") + FormatarValor(quadro) + kQuebraIntercambio +
@@ -51,7 +53,9 @@ void TValidaIntercambio::CompararIntercambio(const QStringList &receber, const Q
 void TValidaIntercambio::ValidarIntercambio2010()
 {
     m_contexto.NomeQuadro = QStringLiteral("Demonstrativo Intercâmbio");
-    CompararIntercambio({QStringLiteral("123411300"), QStringLiteral("123412300"), QStringLiteral("123421300"),
+    CompararIntercambio({QStringLiteral("123411300"),
+                         QStringLiteral("123412300"),
+                         QStringLiteral("123421300"),
                          QStringLiteral("123422300")},
                         {QStringLiteral("213519300"), QStringLiteral("213529300")});
 }
@@ -73,7 +77,8 @@ void TValidaIntercambio::ValidarIntercambioEventual()
     ValidarIntercambioEventualPagar();
 }
 
-void TValidaIntercambio::CompararIntercambioEventual(const QString &tipo, const QString &cobertura,
+void TValidaIntercambio::CompararIntercambioEventual(const QString &tipo,
+                                                     const QString &cobertura,
                                                      const QStringList &contas)
 {
     const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
@@ -81,13 +86,15 @@ void TValidaIntercambio::CompararIntercambioEventual(const QString &tipo, const 
         QStringLiteral("select sum(saldoIntercambio) as Total_Saldo from Intercambio_Eventual where id_operadora = "
                        ":pid_operadora and id_trimestre = :pid_trimestre and tipo = :ptipo and tipoCobertura = "
                        ":ptipoCobertura"),
-        tipo, cobertura);
+        tipo,
+        cobertura);
     if (ValoresIguais(balancete, quadro))
         return;
     QStringList ordenadas = contas;
     ordenadas.sort();
     AdicionarErro(
-        QStringLiteral("Erro"), kQuadroEventual,
+        QStringLiteral("Erro"),
+        kQuadroEventual,
         QStringLiteral("Total das contas ") + ordenadas.join(QStringLiteral(", ")) +
             (cobertura == QLatin1String("H") ? QStringLiteral(" (Hospitalar)") : QStringLiteral(" (Odontológico)")) +
             QStringLiteral(" está divergente do Quadro de Intercâmbio Eventual") + kQuebraIntercambio +
@@ -98,10 +105,12 @@ void TValidaIntercambio::CompararIntercambioEventual(const QString &tipo, const 
 void TValidaIntercambio::ValidarIntercambioEventualReceber()
 {
     const bool de2017 = m_contexto.IdTrimestre >= QLatin1String("201701");
-    CompararIntercambioEventual(QStringLiteral("R"), QStringLiteral("H"),
+    CompararIntercambioEventual(QStringLiteral("R"),
+                                QStringLiteral("H"),
                                 de2017 ? QStringList{QStringLiteral("124119022"), QStringLiteral("124119021")}
                                        : QStringList{QStringLiteral("124119022")});
-    CompararIntercambioEventual(QStringLiteral("R"), QStringLiteral("O"),
+    CompararIntercambioEventual(QStringLiteral("R"),
+                                QStringLiteral("O"),
                                 de2017 ? QStringList{QStringLiteral("124129022"), QStringLiteral("124129021")}
                                        : QStringList{QStringLiteral("124129022")});
 }
@@ -130,7 +139,8 @@ void TValidaIntercambio::ValidarIntercambioEventualPagar()
         pagar->Open(QStringLiteral("procurar o mesmo vencimento a pagar do Intercâmbio Eventual"));
         if (pagar->Eof())
             continue;
-        AdicionarErro(QStringLiteral("Aviso"), kQuadroEventual,
+        AdicionarErro(QStringLiteral("Aviso"),
+                      kQuadroEventual,
                       QStringLiteral("A operadora ") + registro + QStringLiteral(" tem a mesma data de vencimento (") +
                           vencimento.toString(QStringLiteral("dd/MM/yyyy")) +
                           QStringLiteral(") para os valores a receber e a pagar. Apesar de estar correto, a ANS está "

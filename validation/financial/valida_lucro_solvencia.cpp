@@ -39,7 +39,8 @@ void TValidaLucroSolvencia::ValidarLucroPrejuizo()
                                             "valor <> 0"));
     q->Open(QStringLiteral("ler o quadro Lucros ou Prejuízos"));
     if (q->Eof()) {
-        AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Lucros ou Prejuízos"),
+        AdicionarErro(QStringLiteral("Aviso"),
+                      QStringLiteral("Lucros ou Prejuízos"),
                       QStringLiteral("O Quadro Lucro ou Prejuízo não foi preenchido."));
         return;
     }
@@ -53,7 +54,8 @@ void TValidaLucroSolvencia::ValidarLucroPrejuizo()
     FormatarValor(mascara, textoTotal, total);
     FormatarValor(mascara, textoVariacao, variacao);
     if (textoTotal != textoVariacao)
-        AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Lucro ou Prejuízo "),
+        AdicionarErro(QStringLiteral("Aviso"),
+                      QStringLiteral("Lucro ou Prejuízo "),
                       QStringLiteral("O Total de variação do quadro Lucros ou Prejuizos (") + textoTotal +
                           QStringLiteral(") está divergente da variação do grupo 256 (Saldo Final - Saldo Inicial) ") +
                           textoVariacao);
@@ -88,7 +90,8 @@ void TValidaLucroSolvencia::ValidarSolvencia()
     patrimonio->SetParam(QStringLiteral("ptipo_empresa"), tipo);
     patrimonio->Open(QStringLiteral("ler o quadro Solvência (Patrimônio)"));
     if (patrimonio->Eof())
-        AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Solvência"),
+        AdicionarErro(QStringLiteral("Aviso"),
+                      QStringLiteral("Solvência"),
                       QStringLiteral("O Quadro Solvência (Patrimônio) da ") + tipo +
                           QStringLiteral(" não foi informado."));
 
@@ -98,7 +101,8 @@ void TValidaLucroSolvencia::ValidarSolvencia()
     participacoes->SetParam(QStringLiteral("ptipo_empresa"), tipo);
     participacoes->Open(QStringLiteral("ler o quadro Solvência (Participações)"));
     if (participacoes->Eof())
-        AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Solvência"),
+        AdicionarErro(QStringLiteral("Aviso"),
+                      QStringLiteral("Solvência"),
                       QStringLiteral("O Quadro Solvência (Participações) da ") + tipo +
                           QStringLiteral(" não foi informado."));
     for (; !participacoes->Eof(); participacoes->Next()) {
@@ -106,7 +110,8 @@ void TValidaLucroSolvencia::ValidarSolvencia()
         if (ControladaCongenere(cnpj))
             continue;
         AdicionarErro(
-            QStringLiteral("Erro"), QStringLiteral("Solvência Participação"),
+            QStringLiteral("Erro"),
+            QStringLiteral("Solvência Participação"),
             QStringLiteral("Foi preenchido \"Participação Direta/Indireta\" em outras operadoras no quadro "
                            "\"Solvência\" e esta operadora não esta relacionada no quadro \"Controladas\" como "
                            "\"Congênere\". Obs. Caso esteja informado como \"Outras e/ou Hospital\" a operadora "

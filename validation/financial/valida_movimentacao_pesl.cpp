@@ -24,7 +24,8 @@ void TValidaMovimentacaoPESL::ValidarMovimentacaoPESL()
     const QString tabela = de2017 ? TMovPESLLancamentoDAL::TabelaLayout2017 : TMovPESLLancamentoDAL::TabelaLayout2016;
     if (!ParametrizacaoMovPESLPreenchida()) {
         AdicionarErro(
-            QStringLiteral("Erro"), quadro,
+            QStringLiteral("Erro"),
+            quadro,
             QStringLiteral("Para validar o quadro da ") + quadro +
                 QStringLiteral(" é necessário preencher todos os campos da Parametrização de Validação que se "
                                "encontra \"opções/Validação Mov. PESL\""));
@@ -61,7 +62,8 @@ void TValidaMovimentacaoPESL::ValidarPreenchimentoMovPESL(const QString &Tabela,
     QStringList meses;
     ObterMesesMovPESL(meses);
     if (meses.isEmpty()) {
-        AdicionarErro(QStringLiteral("Aviso"), Quadro,
+        AdicionarErro(QStringLiteral("Aviso"),
+                      Quadro,
                       QStringLiteral("A data de inicio de preenchimento do quadro não foi informada"));
         return;
     }
@@ -81,7 +83,8 @@ void TValidaMovimentacaoPESL::ValidarPreenchimentoMovPESL(const QString &Tabela,
         q->SetParam(QStringLiteral("pAnoMes%1").arg(i), meses[i]);
     q->Open(QStringLiteral("ler os valores do quadro ") + Quadro);
     if (q->Eof())
-        AdicionarErro(QStringLiteral("Aviso"), Quadro,
+        AdicionarErro(QStringLiteral("Aviso"),
+                      Quadro,
                       QStringLiteral("O quadro ") + Quadro + QStringLiteral(" não foi preenchido com nenhum valor"));
 }
 
@@ -99,7 +102,8 @@ void TValidaMovimentacaoPESL::ValidarMesesMovPESL(const QString &Quadro)
     dal.ValidarListaDeTrimestre(alertas, trimestres);
     for (const auto &alerta : alertas.GetAlertList())
         AdicionarErro(alerta->AlertType == TAlertType::atError ? QStringLiteral("Erro") : QStringLiteral("Aviso"),
-                      Quadro, alerta->Text);
+                      Quadro,
+                      alerta->Text);
 }
 
 void TValidaMovimentacaoPESL::ValidarSaldosMovPESL(const QString &Quadro)

@@ -90,7 +90,9 @@ void TValidaContexto::Garantir()
         Ler();
 }
 
-void TValidaContexto::AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
+void TValidaContexto::AdicionarErro(const QString &Tipo,
+                                    const QString &Quadro,
+                                    const QString &Erro,
                                     const QString &Chave)
 {
     Erros->AdicionarErro(Tipo, Quadro, Erro, Chave);

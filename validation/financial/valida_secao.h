@@ -28,8 +28,8 @@ struct TValidaContexto {
     // Ler once, for a check called outside a run.
     void Garantir();
     // Chave: the key of the row the finding is about, when there is one (see TZQTBValidaErro).
-    void AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
-                       const QString &Chave = QString());
+    void
+    AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro, const QString &Chave = QString());
 
     // Data access and the findings list of the run.
     std::unique_ptr<TBalanceteDAL> BalanceteDAL;
@@ -68,8 +68,8 @@ protected:
     TValidaSecao(const TValidaSecao &) = delete;
     TValidaSecao &operator=(const TValidaSecao &) = delete;
 
-    void AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
-                       const QString &Chave = QString())
+    void
+    AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro, const QString &Chave = QString())
     {
         m_contexto.AdicionarErro(Tipo, Quadro, Erro, Chave);
     }

@@ -25,8 +25,22 @@ QStringList contasSegregacaoPESL(const QString &t)
         return lista({"21116", "21126", "23116", "23126"});
     if (t < QLatin1String("201901"))
         return lista({"21111902", "21112902", "21111903", "21112903", "23111902", "23112902", "23111903", "23112903"});
-    return lista({"21111102", "21111202", "21112102", "21112202", "21111103", "21111203", "21112103", "21112203",
-                  "23111102", "23111202", "23112102", "23112202", "23111103", "23111203", "23112103", "23112203"});
+    return lista({"21111102",
+                  "21111202",
+                  "21112102",
+                  "21112202",
+                  "21111103",
+                  "21111203",
+                  "21112103",
+                  "21112203",
+                  "23111102",
+                  "23111202",
+                  "23112102",
+                  "23112202",
+                  "23111103",
+                  "23111203",
+                  "23112103",
+                  "23112203"});
 }
 
 } // namespace
@@ -54,13 +68,15 @@ void TValidaSegregacaoPESL::ValidarSegregacaoPESL()
             quadro += QuadroValor::FromField(q->FieldValue(2)) + QuadroValor::FromField(q->FieldValue(3));
     }
     if (!ValoresIguais(quadro, balancete))
-        AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
+        AdicionarErro(QStringLiteral("Erro"),
+                      m_contexto.NomeQuadro,
                       QStringLiteral("Total das contas ") + contas.join(QStringLiteral(" + ")) +
                           QStringLiteral(" está divergente do Quadro de Segregação PESL ") + kQuebraPesl +
                           QStringLiteral("Quadro Segregação PESL = ") + FormatarValor(quadro) + kQuebraPesl +
                           QStringLiteral("Balancete = ") + FormatarValor(balancete));
     if (TKVCurrency() < quadro && ObterQuantidadeBeneficiarios() < 1)
-        AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
+        AdicionarErro(QStringLiteral("Erro"),
+                      m_contexto.NomeQuadro,
                       QStringLiteral("Foi informado valor para o quadro Segregação da PESL, porém a quantidade de "
                                      "Beneficiários está zerada."));
 }
@@ -77,6 +93,7 @@ void TValidaSegregacaoPESL::ValidarSaldoSegregacaoPESL()
         QString inicio;
         QString rotulo;
     } comparacoes[] = {
+        // clang-format off
         {"102", true, "SUS",
          QStringLiteral("O valor informado na coluna \"PESL-SUS\" para os contratos Preestabelecidos diverge do total "
                         "das contas "),
@@ -93,18 +110,22 @@ void TValidaSegregacaoPESL::ValidarSaldoSegregacaoPESL()
          QStringLiteral("O valor informado nas colunas ") + outros +
              QStringLiteral(" para os contratos Pós-Estabelecidos diverge do total das contas "),
          QStringLiteral("POS PESL-OUTROS Carteira Própria + PESL-OUTROS = ")},
+        // clang-format on
     };
     for (const auto &c : comparacoes) {
         const QString fim = QString::fromLatin1(c.meio);
-        const QStringList contas{QStringLiteral("21111") + fim, QStringLiteral("21112") + fim,
-                                 QStringLiteral("23111") + fim, QStringLiteral("23112") + fim};
+        const QStringList contas{QStringLiteral("21111") + fim,
+                                 QStringLiteral("21112") + fim,
+                                 QStringLiteral("23111") + fim,
+                                 QStringLiteral("23112") + fim};
         const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
         const QString aviso = QString::fromLatin1(c.aviso);
         const TKVCurrency quadro = c.pre ? saldo.GetTotalPre(m_contexto.IdOperadora, m_contexto.IdTrimestre, aviso)
                                          : saldo.GetTotalPos(m_contexto.IdOperadora, m_contexto.IdTrimestre, aviso);
         if (ValoresIguais(quadro, balancete))
             continue;
-        AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
+        AdicionarErro(QStringLiteral("Erro"),
+                      m_contexto.NomeQuadro,
                       c.inicio + contas.join(QStringLiteral(" + ")) + QStringLiteral(" do Balancete.") + kQuebraPesl +
                           c.rotulo + FormatarValor(quadro) + kQuebraPesl + QStringLiteral("Balancete = ") +
                           FormatarValor(balancete));

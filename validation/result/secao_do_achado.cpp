@@ -28,6 +28,7 @@ struct TRegraSecao {
 
 // Longer prefixes first where one section's name starts another's.
 const TRegraSecao kRegras[] = {
+    // clang-format off
     {"balancete", {V::TFrmBalanceteTrimestralView}},
     {"in-09 x in-24", {V::TFrmBalanceteTrimestralView}},
     {"grupo 46151900", {V::TFrmBalanceteTrimestralView}},
@@ -70,6 +71,7 @@ const TRegraSecao kRegras[] = {
     {"acionista", {V::TfrmAcionistaView}},
     {"controlada", {V::TfrmControladaView}},
     {"dependencia", {V::TfrmDependenciaView}},
+    // clang-format on
 };
 
 } // namespace

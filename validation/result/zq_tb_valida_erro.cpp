@@ -45,7 +45,9 @@ bool TZQTBValidaErro::contemMensagem(const QString &Erro) const
     return false;
 }
 
-bool TZQTBValidaErro::AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
+bool TZQTBValidaErro::AdicionarErro(const QString &Tipo,
+                                    const QString &Quadro,
+                                    const QString &Erro,
                                     const QString &Chave)
 {
     const QString tipo = Tipo.toLower();

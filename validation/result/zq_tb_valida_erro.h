@@ -17,8 +17,8 @@ public:
 
     // Tipo in any case: "erro" counts as an error, anything else as a warning.
     // False when RemoveDuplicate is set and the same message text is already there.
-    bool AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
-                       const QString &Chave = QString());
+    bool
+    AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro, const QString &Chave = QString());
     int GetQtdErros() const { return m_erro; }
     int GetQtdAvisos() const { return m_aviso; }
     // Warnings count too.

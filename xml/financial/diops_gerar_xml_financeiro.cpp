@@ -42,7 +42,8 @@ void legPulso() { KVUserInterface::Current().ProcessMessages(); }
 
 } // namespace
 
-TGeraXMLFinanceiro::TGeraXMLFinanceiro(const QString &Competencia, const QString &SenhaANS,
+TGeraXMLFinanceiro::TGeraXMLFinanceiro(const QString &Competencia,
+                                       const QString &SenhaANS,
                                        const QString &PastaOndeGerarArquivo)
     : m_pastaXML(PastaOndeGerarArquivo), m_senhaANS(SenhaANS), m_namespace(TFOLTRAXMLLib::NamespaceDIOPS()),
       m_schemas(TagRaiz(m_namespace))
@@ -199,7 +200,8 @@ void TGeraXMLFinanceiro::gerarDocumento()
     m_xml->AddText(u"ans:hash"_s, m_xml->CriaHashXML());
 }
 
-TKVQueryPtr TGeraXMLFinanceiro::linhas(const QString &sql, const QString &purpose,
+TKVQueryPtr TGeraXMLFinanceiro::linhas(const QString &sql,
+                                       const QString &purpose,
                                        const QList<QPair<QString, QVariant>> &outros) const
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
@@ -227,7 +229,9 @@ bool TGeraXMLFinanceiro::opcao(const QString &coluna) const
     return !q->Eof() && KVString::ToBoolean(KVString::Trim(q->FieldValue(0).toString()));
 }
 
-void TGeraXMLFinanceiro::lancamentos(TKVQuery &q, const QString &pai, const QString &lancamento,
+void TGeraXMLFinanceiro::lancamentos(TKVQuery &q,
+                                     const QString &pai,
+                                     const QString &lancamento,
                                      const std::function<void(const TKVQuery &)> &folhas,
                                      const std::function<bool(const TKVQuery &)> &pular)
 {
@@ -241,7 +245,9 @@ void TGeraXMLFinanceiro::lancamentos(TKVQuery &q, const QString &pai, const QStr
     }
 }
 
-void TGeraXMLFinanceiro::secaoDeLancamentos(TKVQuery &q, const QString &secao, const QString &lancamento,
+void TGeraXMLFinanceiro::secaoDeLancamentos(TKVQuery &q,
+                                            const QString &secao,
+                                            const QString &lancamento,
                                             const std::function<void(const TKVQuery &)> &folhas)
 {
     if (q.Eof())
@@ -291,8 +297,9 @@ void TGeraXMLFinanceiro::gerarBalancete()
     TXMLGenerator &xml = *m_xml;
     xml.LevelUpNode(kLegRaiz);
     xml.AddNode(u"ans:balancete"_s);
-    xml.AddText(u"ans:inicioPeriodo"_s, TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(
-                                            TZQVigenciaTrimestralBase::CompetenciaParaData(m_id_Trimestre))));
+    xml.AddText(
+        u"ans:inicioPeriodo"_s,
+        TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(TZQVigenciaTrimestralBase::CompetenciaParaData(m_id_Trimestre))));
     for (const auto &g : TFOLTRAXMLLib::GruposBalancete) {
         const QString grupo = u"ans:"_s + QString::fromUtf16(g.Nome);
         xml.LevelUpNode(u"ans:balancete"_s);
@@ -300,7 +307,8 @@ void TGeraXMLFinanceiro::gerarBalancete()
         TKVQueryPtr q = linhas(u"select * from balancete where id_operadora = :pid_operadora and id_trimestre = "
                                u":pid_trimestre and "_s +
                                    TFOLTRAXMLLib::GrupoContasCondicao() + u" order by id_conta"_s,
-                               u"ler o balancete do trimestre"_s, TFOLTRAXMLLib::GrupoContasParametros(g.Ini, g.Fim));
+                               u"ler o balancete do trimestre"_s,
+                               TFOLTRAXMLLib::GrupoContasParametros(g.Ini, g.Fim));
         int contas = 0;
         lancamentos(*q, grupo, u"ans:lancamento"_s, [&](const TKVQuery &l) {
             const QString conta = legTexto(l, u"id_conta"_s);
@@ -345,7 +353,8 @@ void TGeraXMLFinanceiro::gerarAtivosDoTipo(const QString &tipoAtivo, const QStri
 
     TKVQueryPtr inv = linhas(u"select * from ativo_investimento where id_operadora = :pid_operadora and id_trimestre = "
                              u":pid_trimestre and tipo_ativo = :ptipo_ativo order by id_tipo_custodia"_s,
-                             u"ler os ativos de investimento"_s, {{u"ptipo_ativo"_s, tipoAtivo}});
+                             u"ler os ativos de investimento"_s,
+                             {{u"ptipo_ativo"_s, tipoAtivo}});
     for (; !inv->Eof(); inv->Next()) {
         legPulso();
         xml.AddNode(u"ans:ativoVinc"_s);
@@ -365,7 +374,8 @@ void TGeraXMLFinanceiro::gerarAtivosDoTipo(const QString &tipoAtivo, const QStri
 
     TKVQueryPtr imo = linhas(u"select * from ativo_imobiliario where id_operadora = :pid_operadora and id_trimestre = "
                              u":pid_trimestre and tipo_ativo = :ptipo_ativo order by id_rgi"_s,
-                             u"ler os ativos imobiliários"_s, {{u"ptipo_ativo"_s, tipoAtivo}});
+                             u"ler os ativos imobiliários"_s,
+                             {{u"ptipo_ativo"_s, tipoAtivo}});
     for (; !imo->Eof(); imo->Next()) {
         legPulso();
         xml.AddNode(u"ans:ativoVinc"_s);
@@ -407,7 +417,9 @@ void TGeraXMLFinanceiro::gerarFluxoCaixa()
                            u"ler o fluxo de caixa"_s);
     const auto titulo = [](const TKVQuery &l) { return legTexto(l, u"id_sequencia"_s).mid(1, 2) == u"00"_s; };
     lancamentos(
-        *q, u"ans:fluxoCaixa"_s, u"ans:lancFluxoCaixa"_s,
+        *q,
+        u"ans:fluxoCaixa"_s,
+        u"ans:lancFluxoCaixa"_s,
         [&](const TKVQuery &l) {
             texto(u"ans:conta"_s, legTexto(l, u"id_identificador"_s));
             QString v = TDIOPSGerarXMLQuadro::FormatarValor(legTexto(l, u"valor"_s));
@@ -506,7 +518,9 @@ void TGeraXMLFinanceiro::gerarLucrosPrejuizos()
                            u"ler os lucros e prejuízos"_s);
     const auto total = [](const TKVQuery &l) { return KVString::Trim(legTexto(l, u"id_sequencia"_s)) == u"99"_s; };
     lancamentos(
-        *q, u"ans:lucrosPrejuizos"_s, u"ans:lucroPrejuizo"_s,
+        *q,
+        u"ans:lucrosPrejuizos"_s,
+        u"ans:lucroPrejuizo"_s,
         [&](const TKVQuery &l) {
             texto(u"ans:conta"_s, legTexto(l, u"id_identificador"_s));
             valor(u"ans:valor"_s, l, u"valor"_s);
@@ -530,22 +544,27 @@ void TGeraXMLFinanceiro::gerarSolvencia(const TKVQuery &operadora)
     TKVQueryPtr patrimonio = linhas(u"select * from solvencia_patrimonio where id_operadora = :pid_operadora and "
                                     u"id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa order by "
                                     u"id_sequencia"_s,
-                                    u"ler o patrimônio da solvência"_s, tipo);
+                                    u"ler o patrimônio da solvência"_s,
+                                    tipo);
     lancamentos(*patrimonio, forma, lancamento, [&](const TKVQuery &l) {
         texto(u"ans:conta"_s, legTexto(l, u"id_identificador"_s));
         valor(u"ans:valor"_s, l, u"valor"_s);
     });
     TKVQueryPtr participacao = linhas(u"select * from solvencia_participacao where id_operadora = :pid_operadora and "
                                       u"id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa"_s,
-                                      u"ler as participações da solvência"_s, tipo);
+                                      u"ler as participações da solvência"_s,
+                                      tipo);
     lancamentos(*participacao, forma, u"ans:participacaoCongenere"_s, [&](const TKVQuery &l) {
         texto(u"ans:CNPJ"_s, legTexto(l, u"cpf_cnpj"_s), 14);
         valor(u"ans:valor"_s, l, u"valor"_s);
     });
 }
 
-void TGeraXMLFinanceiro::gerarPassadas(const QString &tabela, const QString &secao, const TPassada (&passadas)[2],
-                                       bool cnpjSemRegistro, const QString &purpose)
+void TGeraXMLFinanceiro::gerarPassadas(const QString &tabela,
+                                       const QString &secao,
+                                       const TPassada (&passadas)[2],
+                                       bool cnpjSemRegistro,
+                                       const QString &purpose)
 {
     // The table name is one of this class's, never input.
     const QString sql = u"select * from "_s + tabela +
@@ -556,8 +575,8 @@ void TGeraXMLFinanceiro::gerarPassadas(const QString &tabela, const QString &sec
     xml.LevelUpNode(kLegRaiz);
     xml.AddNode(secao);
     for (const TPassada &p : passadas) {
-        TKVQueryPtr q = linhas(sql + u" and tipo = :ptipo order by id_operadora_ans"_s, purpose,
-                               {{u"ptipo"_s, p.Tipo}});
+        TKVQueryPtr q = linhas(
+            sql + u" and tipo = :ptipo order by id_operadora_ans"_s, purpose, {{u"ptipo"_s, p.Tipo}});
         if (q->Eof())
             continue;
         xml.LevelUpNode(secao);
@@ -585,8 +604,8 @@ void TGeraXMLFinanceiro::gerarCorresponsabilidade()
     static const TPassada passadas[2] = {
         {u"A"_s, u"ans:corresponsabilidadeAssumida"_s, u"ans:lancCorresponsabilidadeAssumida"_s},
         {u"T"_s, u"ans:corresponsabilidadeTransferida"_s, u"ans:lancCorresponsabilidadeTransferida"_s}};
-    gerarPassadas(u"Corresponsabilidade"_s, u"ans:corresponsabilidade"_s, passadas, false,
-                  u"ler a corresponsabilidade"_s);
+    gerarPassadas(
+        u"Corresponsabilidade"_s, u"ans:corresponsabilidade"_s, passadas, false, u"ler a corresponsabilidade"_s);
 }
 
 void TGeraXMLFinanceiro::gerarSegregacao()
@@ -604,7 +623,8 @@ void TGeraXMLFinanceiro::gerarSegregacao()
         }
         return;
     }
-    TKVQueryPtr segregacao = TDIOPSGerarXMLQuadro::SegregacaoPESL(m_id_Operadora, m_id_Trimestre,
+    TKVQueryPtr segregacao = TDIOPSGerarXMLQuadro::SegregacaoPESL(m_id_Operadora,
+                                                                  m_id_Trimestre,
                                                                   u"ler a segregação da provisão de eventos"_s,
                                                                   u"gravar a segregação da provisão de eventos"_s);
     const int beneficiarios = TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario();
@@ -648,8 +668,8 @@ void TGeraXMLFinanceiro::gerarCoberturaAssistencial()
         }
         return;
     }
-    static const char16_t *const grupos[] = {u"Consulta",    u"Exame",    u"Terapia",     u"Intern",
-                                             u"Atendimento", u"Despesas", u"Odontologico"};
+    static const char16_t *const grupos[] = {
+        u"Consulta", u"Exame", u"Terapia", u"Intern", u"Atendimento", u"Despesas", u"Odontologico"};
     static const char16_t *const origens[] = {u"RP", u"RC", u"RE", u"IE"};
     lancamentos(*q, secao, lancamento, [&](const TKVQuery &l) {
         texto(u"ans:tipo"_s, legTexto(l, u"tipo"_s));
@@ -678,7 +698,8 @@ void TGeraXMLFinanceiro::gerarIntercambioEventual()
         xml.AddNode(grupo);
         TKVQueryPtr q = linhas(u"select * from Intercambio_Eventual where id_operadora = :pid_operadora and "
                                u"id_trimestre = :pid_trimestre and tipo = :ptipo order by registroOperadora"_s,
-                               u"ler o intercâmbio eventual"_s, {{u"ptipo"_s, tipo}});
+                               u"ler o intercâmbio eventual"_s,
+                               {{u"ptipo"_s, tipo}});
         lancamentos(*q, grupo, lancamento, [&](const TKVQuery &l) {
             texto(u"ans:registroOperadora"_s, legTexto(l, u"registroOperadora"_s));
             valor(u"ans:saldoIntercambio"_s, l, u"saldoIntercambio"_s);
@@ -698,7 +719,8 @@ void TGeraXMLFinanceiro::gerarTributos()
         return;
     TKVQueryPtr conta = linhas(u"select saldo_final from Balancete where id_operadora = :pid_operadora and "
                                u"id_trimestre = :pid_trimestre and id_conta = :pConta"_s,
-                               u"ler o saldo da conta 1319"_s, {{u"pConta"_s, u"1319"_s}});
+                               u"ler o saldo da conta 1319"_s,
+                               {{u"pConta"_s, u"1319"_s}});
     if (conta->Eof() || conta->FieldValue(0).toDouble() <= 0)
         return;
     TXMLGenerator &xml = *m_xml;
@@ -711,22 +733,22 @@ void TGeraXMLFinanceiro::gerarTributos()
     TKVQueryPtr saldo = linhas(u"select * from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = "
                                u":pid_trimestre order by sequencia"_s,
                                u"ler os saldos dos tributos"_s);
-    secaoDeLancamentos(*saldo, u"ans:contaCorrenteCooperado"_s, u"ans:lancContaCorrenteCooperado"_s,
-                       [&](const TKVQuery &l) {
-                           texto(u"ans:tipoImposto"_s, legTexto(l, u"tipoimposto"_s));
-                           texto(u"ans:nomeImposto"_s, legTexto(l, u"nomeImposto"_s));
-                           xml.AddText(u"ans:dataCompetencia"_s, legData(l, u"dataCompetencia"_s));
-                           xml.AddText(u"ans:dataAdesaoRefis"_s, legData(l, u"dataAdesaoRefis"_s));
-                           contagem(u"ans:qtdeParcelas"_s, l, u"qtdeParcelas"_s);
-                           valor(u"ans:valorTotalFinanciado"_s, l, u"valorTotalFinanciado"_s);
-                           valor(u"ans:valorTotalPago"_s, l, u"valorTotalPago"_s);
-                           valor(u"ans:valorSaldoTrim"_s, l, u"valorSaldoTrim"_s);
-                           contagem(u"ans:qtdeParcelasDevidas"_s, l, u"qtdeParcelasDevidas"_s);
-                           valor(u"ans:valorPagoTrim"_s, l, u"valorPagoTrim"_s);
-                           contagem(u"ans:qtdeParcelasPagas"_s, l, u"qtdeParcelasPagas"_s);
-                           valor(u"ans:valorAtualMone"_s, l, u"valorAtualMone"_s);
-                           valor(u"ans:valorSaldoFinalTrim"_s, l, u"valorSaldoFinalTrim"_s);
-                       });
+    secaoDeLancamentos(
+        *saldo, u"ans:contaCorrenteCooperado"_s, u"ans:lancContaCorrenteCooperado"_s, [&](const TKVQuery &l) {
+            texto(u"ans:tipoImposto"_s, legTexto(l, u"tipoimposto"_s));
+            texto(u"ans:nomeImposto"_s, legTexto(l, u"nomeImposto"_s));
+            xml.AddText(u"ans:dataCompetencia"_s, legData(l, u"dataCompetencia"_s));
+            xml.AddText(u"ans:dataAdesaoRefis"_s, legData(l, u"dataAdesaoRefis"_s));
+            contagem(u"ans:qtdeParcelas"_s, l, u"qtdeParcelas"_s);
+            valor(u"ans:valorTotalFinanciado"_s, l, u"valorTotalFinanciado"_s);
+            valor(u"ans:valorTotalPago"_s, l, u"valorTotalPago"_s);
+            valor(u"ans:valorSaldoTrim"_s, l, u"valorSaldoTrim"_s);
+            contagem(u"ans:qtdeParcelasDevidas"_s, l, u"qtdeParcelasDevidas"_s);
+            valor(u"ans:valorPagoTrim"_s, l, u"valorPagoTrim"_s);
+            contagem(u"ans:qtdeParcelasPagas"_s, l, u"qtdeParcelasPagas"_s);
+            valor(u"ans:valorAtualMone"_s, l, u"valorAtualMone"_s);
+            valor(u"ans:valorSaldoFinalTrim"_s, l, u"valorSaldoFinalTrim"_s);
+        });
 
     TKVQueryPtr contas = linhas(u"select * from Tributo_Conta where id_operadora = :pid_operadora and id_trimestre = "
                                 u":pid_trimestre order by id_conta"_s,

@@ -60,7 +60,10 @@ private:
         QString Grupo;
         QString Lancamento;
     };
-    void gerarPassadas(const QString &tabela, const QString &secao, const TPassada (&passadas)[2], bool cnpjSemRegistro,
+    void gerarPassadas(const QString &tabela,
+                       const QString &secao,
+                       const TPassada (&passadas)[2],
+                       bool cnpjSemRegistro,
                        const QString &purpose);
     void gerarIntercambio();
     void gerarCorresponsabilidade();
@@ -71,17 +74,21 @@ private:
     void gerarTributos();
 
     // The rows of the statement on the operator and quarter, with the extra parameters, open.
-    std::unique_ptr<TKVQuery> linhas(const QString &sql, const QString &purpose,
-                                     const QList<QPair<QString, QVariant>> &outros = {}) const;
+    std::unique_ptr<TKVQuery>
+    linhas(const QString &sql, const QString &purpose, const QList<QPair<QString, QVariant>> &outros = {}) const;
     bool temLinhas(const QString &tabela, const QString &purpose) const;
     bool opcao(const QString &coluna) const;
     // An entry element under `pai` for each row of q left, with the leaves folhas writes;
     // the rows pular accepts (headings, totals) are passed over.
-    void lancamentos(TKVQuery &q, const QString &pai, const QString &lancamento,
+    void lancamentos(TKVQuery &q,
+                     const QString &pai,
+                     const QString &lancamento,
                      const std::function<void(const TKVQuery &)> &folhas,
                      const std::function<bool(const TKVQuery &)> &pular = {});
     // The section under the root with its entries; no section when q has no row.
-    void secaoDeLancamentos(TKVQuery &q, const QString &secao, const QString &lancamento,
+    void secaoDeLancamentos(TKVQuery &q,
+                            const QString &secao,
+                            const QString &lancamento,
                             const std::function<void(const TKVQuery &)> &folhas);
     // A text leaf: the value made declarable, then cut to the width.
     void texto(const QString &elemento, const QString &valor, int largura = -1);

@@ -73,7 +73,10 @@ TKVQueryPtr Preparar(const QString &sql, const QString &operadora, const QString
 }
 
 // The same, with the extra parameters, open.
-TKVQueryPtr Abrir(const QString &sql, const QString &operadora, const QString &trimestre, const QString &purpose,
+TKVQueryPtr Abrir(const QString &sql,
+                  const QString &operadora,
+                  const QString &trimestre,
+                  const QString &purpose,
                   const QList<QPair<QString, QVariant>> &outros = {})
 {
     TKVQueryPtr q = Preparar(sql, operadora, trimestre);
@@ -188,8 +191,12 @@ QString TDIOPSGerarXMLQuadro::Vencimento(int dias)
 QString TDIOPSGerarXMLQuadro::ProcedimentoCobertura(const QString &coluna)
 {
     static const QList<QPair<QString, QString>> procedimentos = {
-        {u"CONSULTA"_s, u"0"_s}, {u"EXAME"_s, u"1"_s},       {u"TERAPIA"_s, u"2"_s},
-        {u"INTERN"_s, u"3"_s},   {u"ATENDIMENTO"_s, u"4"_s}, {u"DESPESAS"_s, u"5"_s},
+        {u"CONSULTA"_s, u"0"_s},
+        {u"EXAME"_s, u"1"_s},
+        {u"TERAPIA"_s, u"2"_s},
+        {u"INTERN"_s, u"3"_s},
+        {u"ATENDIMENTO"_s, u"4"_s},
+        {u"DESPESAS"_s, u"5"_s},
     };
     for (const auto &[parte, codigo] : procedimentos)
         if (coluna.contains(parte))
@@ -199,8 +206,12 @@ QString TDIOPSGerarXMLQuadro::ProcedimentoCobertura(const QString &coluna)
 
 QString TDIOPSGerarXMLQuadro::OrigemCobertura(const QString &coluna)
 {
-    static const QMap<QString, QString> origens = {{u"RP"_s, u"0"_s}, {u"RC"_s, u"1"_s}, {u"RE"_s, u"2"_s},
-                                                   {u"IE"_s, u"3"_s}, {u"OU"_s, u"4"_s}, {u"AC"_s, u"5"_s},
+    static const QMap<QString, QString> origens = {{u"RP"_s, u"0"_s},
+                                                   {u"RC"_s, u"1"_s},
+                                                   {u"RE"_s, u"2"_s},
+                                                   {u"IE"_s, u"3"_s},
+                                                   {u"OU"_s, u"4"_s},
+                                                   {u"AC"_s, u"5"_s},
                                                    {u"CC"_s, u"6"_s}};
     return origens.value(coluna.right(2));
 }
@@ -665,7 +676,8 @@ const std::initializer_list<TFolha> kIdadeAtivo = {
 
 } // namespace GerarXmlQuadro
 
-void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q, std::initializer_list<GerarXmlQuadro::TFolha> lista,
+void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q,
+                                  std::initializer_list<GerarXmlQuadro::TFolha> lista,
                                   std::vector<int> &indices)
 {
     using GerarXmlQuadro::TextoEm;
@@ -912,7 +924,9 @@ void TDIOPSGerarXMLQuadro::balancete()
         u"select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete where "
         u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
             TFOLTRAXMLLib::GrupoContasFaixaCondicao() + u" order by id_conta"_s,
-        m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
+        m_id_Operadora,
+        m_id_trimestre,
+        u"ler o balancete do trimestre"_s,
         TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim));
     const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
     const int saldoAnterior = q->FieldIndexOrRaise(u"saldo_anterior"_s);
@@ -928,7 +942,8 @@ void TDIOPSGerarXMLQuadro::balancete()
                   tagCreditos = tag(u"creditos"_s), tagSaldoFinal = tag(u"saldoFinal"_s),
                   tagDescricao = tag(u"descricao"_s), tagBalancete = tag(u"balancete"_s);
     const auto escrever = [&](const GerarXmlQuadro::TContaBalancete &c) {
-        const qsizetype grupo = std::find_if(std::begin(grupos), std::end(grupos),
+        const qsizetype grupo = std::find_if(std::begin(grupos),
+                                             std::end(grupos),
                                              [&](const auto &g) {
                                                  return !c.conta.isEmpty() && c.conta.front() >= QChar(g.Ini) &&
                                                         c.conta.front() <= QChar(g.Fim);
@@ -973,9 +988,12 @@ void TDIOPSGerarXMLQuadro::balancete()
     try {
         int linhas = 0;
         for (; !q->Eof(); q->Next()) {
-            lote.push_back({GerarXmlQuadro::TextoEm(*q, idConta), GerarXmlQuadro::TextoEm(*q, saldoAnterior),
-                            GerarXmlQuadro::TextoEm(*q, debito), GerarXmlQuadro::TextoEm(*q, credito),
-                            GerarXmlQuadro::TextoEm(*q, saldoFinal), GerarXmlQuadro::TextoEm(*q, descricao)});
+            lote.push_back({GerarXmlQuadro::TextoEm(*q, idConta),
+                            GerarXmlQuadro::TextoEm(*q, saldoAnterior),
+                            GerarXmlQuadro::TextoEm(*q, debito),
+                            GerarXmlQuadro::TextoEm(*q, credito),
+                            GerarXmlQuadro::TextoEm(*q, saldoFinal),
+                            GerarXmlQuadro::TextoEm(*q, descricao)});
             if (qsizetype(lote.size()) == GerarXmlQuadro::kContasPorLote && !entregar())
                 break;
             if (++linhas % 100 == 0)
@@ -998,7 +1016,10 @@ void TDIOPSGerarXMLQuadro::fluxoCaixa()
         u"select T1.ID_sequencia, T1.Valor, T2.Codigo from Fluxo_Caixa T1 inner join TB_FLUXOCAIXA T2 on "
         u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
         u":pID_Trimestre and ano = :pAno order by T2.Codigo"_s,
-        m_id_Operadora, m_id_trimestre, u"ler o fluxo de caixa do trimestre"_s, {{u"pAno"_s, u"2016"_s}});
+        m_id_Operadora,
+        m_id_trimestre,
+        u"ler o fluxo de caixa do trimestre"_s,
+        {{u"pAno"_s, u"2016"_s}});
     for (; !q->Eof(); q->Next()) {
         const QString sequencia = GerarXmlQuadro::Texto(*q, u"ID_sequencia"_s);
         if (sequencia.mid(1, 2) == u"00"_s || sequencia == u"C"_s)
@@ -1021,7 +1042,10 @@ void TDIOPSGerarXMLQuadro::lucroPrejuizo()
         u"select T1.Valor, T2.codigo, T2.ID_Sequencia from LUCRO_PREJUIZO T1 inner join TB_LUCRO_PREJUIZO T2 on "
         u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
         u":pID_Trimestre and ano = :pAno order by T1.id_sequencia"_s,
-        m_id_Operadora, m_id_trimestre, u"ler a demonstração de lucros e prejuízos"_s, {{u"pAno"_s, u"2016"_s}});
+        m_id_Operadora,
+        m_id_trimestre,
+        u"ler a demonstração de lucros e prejuízos"_s,
+        {{u"pAno"_s, u"2016"_s}});
     for (; !q->Eof(); q->Next()) {
         if (GerarXmlQuadro::Texto(*q, u"ID_Sequencia"_s) == u"99"_s)
             continue;
@@ -1041,7 +1065,9 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
         TKVQueryPtr q = Abrir(u"select "_s + Colunas(kIdadePassivo, {u"dias"_s}) +
                                   u" from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
                                   u"id_trimestre = :pid_trimestre order by dias"_s,
-                              m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do passivo"_s);
+                              m_id_Operadora,
+                              m_id_trimestre,
+                              u"ler a idade de saldos do passivo"_s);
         std::vector<int> indices;
         for (; !q->Eof(); q->Next()) {
             const int dias = q->FieldByName(u"dias"_s).toInt();
@@ -1058,7 +1084,9 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
     TKVQueryPtr q = Abrir(u"select "_s + Colunas(colunas, {u"dias"_s}) +
                               u" from Idade_Saldo_Ativo_IN24 where id_operadora = :pid_operadora and "
                               u"id_trimestre = :pid_trimestre order by dias"_s,
-                          m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do ativo"_s);
+                          m_id_Operadora,
+                          m_id_trimestre,
+                          u"ler a idade de saldos do ativo"_s);
     std::vector<int> indices;
     for (; !q->Eof(); q->Next()) {
         int dias = q->FieldByName(u"dias"_s).toInt();
@@ -1086,7 +1114,9 @@ void TDIOPSGerarXMLQuadro::ativoVinculado()
     voltar(bloco);
     TKVQueryPtr q = GerarXmlQuadro::Abrir(u"select * from ativo_investimento where id_operadora = :pid_operadora and "
                                           u"id_trimestre = :pid_trimestre order by id_tipo_custodia"_s,
-                                          m_id_Operadora, m_id_trimestre, u"ler os ativos de investimento"_s);
+                                          m_id_Operadora,
+                                          m_id_trimestre,
+                                          u"ler os ativos de investimento"_s);
     for (; !q->Eof(); q->Next()) {
         const QString codigo = GerarXmlQuadro::Texto(*q, u"codigo_ativo"_s);
         const QString emissao = GerarXmlQuadro::Data(*q, u"data_emissao"_s);
@@ -1101,7 +1131,8 @@ void TDIOPSGerarXMLQuadro::ativoVinculado()
         }
         const QString custodia = GerarXmlQuadro::Texto(*q, u"id_tipo_custodia"_s);
         TXMLElement *ativo = m_xml->AddNode(tag(u"ativoInvestimento"_s));
-        m_xml->AddAttributes(ativo, u"xsi:type"_s,
+        m_xml->AddAttributes(ativo,
+                             u"xsi:type"_s,
                              custodia == u"OUTROS"_s ? u"ativoInvestimentoOutros"_s : u"ativoInvestimentoCustodia"_s);
         texto(u"codigo"_s, codigo);
         texto(u"dataEmissao"_s, emissao);
@@ -1109,10 +1140,12 @@ void TDIOPSGerarXMLQuadro::ativoVinculado()
         numero(u"quantidade"_s, GerarXmlQuadro::Texto(*q, u"quantidade"_s).replace(u',', u'.'));
         numero(u"precoUnitario"_s, GerarXmlQuadro::Texto(*q, u"preco_unitario"_s).replace(u',', u'.'));
         numero(u"valorContabil"_s, GerarXmlQuadro::Texto(*q, u"valor_contabil"_s).replace(u',', u'.'));
+        // clang-format off
         texto(u"emissor"_s, GerarXmlQuadro::Texto(*q, u"CNPJEmissor"_s).left(14));
         texto(u"custodia"_s, custodia);
         texto(u"tipo"_s, custodia == u"OUTROS"_s ? GerarXmlQuadro::Texto(*q, u"tipo"_s).toUpper()
                                                  : GerarXmlQuadro::Texto(*q, u"ID_TIPO_BEM_INVESTIMENTO"_s));
+        // clang-format on
         voltar(bloco);
         NotifyObservers();
     }
@@ -1124,7 +1157,9 @@ void TDIOPSGerarXMLQuadro::coberturaAssistencial()
     TKVQueryPtr q = GerarXmlQuadro::Abrir(
         u"select * from Cobert_Assist where id_operadora = :pid_operadora and id_trimestre = "
         u":pid_trimestre and TotalTT <> 0 order by tipo, cobertura, plano"_s,
-        m_id_Operadora, m_id_trimestre, u"ler a cobertura assistencial"_s);
+        m_id_Operadora,
+        m_id_trimestre,
+        u"ler a cobertura assistencial"_s);
     m_xml->AddNode(tag(bloco));
     if (q->Eof()) {
         m_xml->AddNode(tag(u"lancCoberturaAssistencial"_s));
@@ -1173,7 +1208,10 @@ void TDIOPSGerarXMLQuadro::agrupamentoContrato()
     TKVQueryPtr q = GerarXmlQuadro::Abrir(
         u"select * from QuadroAnalitico where id_operadora = :pid_operadora and id_trimestre = "
         u":pid_trimestre and codigo <> :pcodigo"_s,
-        m_id_Operadora, m_id_trimestre, u"ler o agrupamento de contratos"_s, {{u"pcodigo"_s, -1}});
+        m_id_Operadora,
+        m_id_trimestre,
+        u"ler o agrupamento de contratos"_s,
+        {{u"pcodigo"_s, -1}});
     m_xml->AddNode(tag(bloco));
     if (q->Eof()) {
         static const char16_t *const pares[][2] = {{u"PLA", u"80"}, {u"PLA", u"81"}, {u"PCE", u"80"}, {u"PCE", u"81"}};
@@ -1239,7 +1277,9 @@ void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
     TKVQueryPtr cab = GerarXmlQuadro::Abrir(
         u"Select ReceitaProRata, CPReceberID from CPReceber where OperadoraID = :pOperadoraID "
         u"and TrimestreID = :pTrimestreID"_s,
-        m_id_Operadora, m_id_trimestre, u"ler as contraprestações a receber"_s,
+        m_id_Operadora,
+        m_id_trimestre,
+        u"ler as contraprestações a receber"_s,
         {{u"pOperadoraID"_s, m_id_Operadora}, {u"pTrimestreID"_s, m_id_trimestre}});
     const QVariant id = cab->Eof() ? QVariant(-1) : cab->FieldByName(u"CPReceberID"_s);
     const QString proRata = cab->Eof() ? QString() : GerarXmlQuadro::Texto(*cab, u"ReceitaProRata"_s);
@@ -1256,7 +1296,8 @@ void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
     TKVQueryPtr q = GerarXmlQuadro::Preparar(
         u"Select T1.*, T2.Codigo from CPReceberLancamento T1 inner join MovimentacaoDIOPS T2 on "
         u"T1.Identificador = T2.Identificador where AnoMes = :pAnoMes and CPReceberID = :pCPReceberID order by T2.Codigo"_s,
-        m_id_Operadora, m_id_trimestre);
+        m_id_Operadora,
+        m_id_trimestre);
     q->SetParam(u"pCPReceberID"_s, id);
     for (const QString &mes : meses) {
         q->SetParam(u"pAnoMes"_s, mes);
@@ -1296,7 +1337,8 @@ void TDIOPSGerarXMLQuadro::contraprestacaoRepassar()
         u"select T1.Valor, T2.Codigo from CPRepassar T1 inner join MovimentacaoDIOPS T2 on "
         u"t1.Identificador = T2.identificador where OperadoraId = :pOperadoraID and AnoMes = "
         u":pAnoMes order by T2.Codigo"_s,
-        m_id_Operadora, m_id_trimestre);
+        m_id_Operadora,
+        m_id_trimestre);
     q->SetParam(u"pOperadoraID"_s, m_id_Operadora);
     for (int i = 0; i < 3; ++i) {
         q->SetParam(u"pAnoMes"_s, mes);
@@ -1321,13 +1363,20 @@ void TDIOPSGerarXMLQuadro::contraprestacaoPecuniaria()
     TKVQueryPtr q = GerarXmlQuadro::Abrir(
         u"select * from CPPERIODOCOBERTURA where id_operadora = :pid_operadora and id_trimestre = "
         u":pid_trimestre order by identificador"_s,
-        m_id_Operadora, m_id_trimestre, u"ler as contraprestações por período de cobertura"_s);
+        m_id_Operadora,
+        m_id_trimestre,
+        u"ler as contraprestações por período de cobertura"_s);
     m_xml->AddNode(tag(bloco));
     // Both plans write the same rows: they are read once and kept. The columns are those
     // of the monthly (M) and the fortnightly (F) values, each plan's four in its order.
-    static const char16_t *const colunasDosValores[] = {u"MVALOREMITIDO", u"MVALORRECEBIDO", u"MVALORVENCIDO",
-                                                        u"MVALORVENCER",  u"FVALOREMITIDO",  u"FVALORRECEBIDO",
-                                                        u"FVALORVENCIDO", u"FVALORVENCER"};
+    static const char16_t *const colunasDosValores[] = {u"MVALOREMITIDO",
+                                                        u"MVALORRECEBIDO",
+                                                        u"MVALORVENCIDO",
+                                                        u"MVALORVENCER",
+                                                        u"FVALOREMITIDO",
+                                                        u"FVALORRECEBIDO",
+                                                        u"FVALORVENCIDO",
+                                                        u"FVALORVENCER"};
     struct TLinha {
         QString cobertura;
         std::array<QString, 8> valores;
@@ -1372,7 +1421,9 @@ void TDIOPSGerarXMLQuadro::fundosComuns()
     TKVQueryPtr q = GerarXmlQuadro::Abrir(
         u"select * from COMPOSICAOPFCDA where id_operadora = :pid_operadora and id_trimestre = "
         u":pid_trimestre"_s,
-        m_id_Operadora, m_id_trimestre, u"ler a composição do PFCDA"_s);
+        m_id_Operadora,
+        m_id_trimestre,
+        u"ler a composição do PFCDA"_s);
     if (q->Eof()) {
         m_xml->AddNode(tag(bloco), true);
         return;
@@ -1381,8 +1432,8 @@ void TDIOPSGerarXMLQuadro::fundosComuns()
     for (; !q->Eof(); q->Next()) {
         const bool fca = GerarXmlQuadro::Texto(*q, u"PartFundo"_s) == u"FCA"_s;
         TXMLElement *lanc = m_xml->AddNode(tag(u"lancFundosComuns"_s));
-        m_xml->AddAttributes(lanc, u"xsi:type"_s,
-                             fca ? u"lancFundosComunsAdmOperadora"_s : u"lancFundosComunsPartOperadora"_s);
+        m_xml->AddAttributes(
+            lanc, u"xsi:type"_s, fca ? u"lancFundosComunsAdmOperadora"_s : u"lancFundosComunsPartOperadora"_s);
         texto(u"partFundo"_s, GerarXmlQuadro::Texto(*q, u"partFundo"_s));
         texto(u"programaFundo"_s, GerarXmlQuadro::Texto(*q, u"programaFundo"_s));
         valor(u"saldoCredor"_s, *q, u"saldoCredor"_s);
@@ -1394,8 +1445,10 @@ void TDIOPSGerarXMLQuadro::fundosComuns()
 
 // ---- PESL and co-responsibility ----
 
-TKVQueryPtr TDIOPSGerarXMLQuadro::SegregacaoPESL(const QString &operadora, const QString &trimestre,
-                                                 const QString &leitura, const QString &inclusao)
+TKVQueryPtr TDIOPSGerarXMLQuadro::SegregacaoPESL(const QString &operadora,
+                                                 const QString &trimestre,
+                                                 const QString &leitura,
+                                                 const QString &inclusao)
 {
     const QString sql =
         u"select * from Segregacao where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
@@ -1418,10 +1471,22 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
         contas = u"and (id_conta = '21111902' or id_conta = '21112902' or id_conta = '21111903' or id_conta = "
                  u"'21112903') and saldo_final > 0"_s;
     } else {
-        static const QStringList dezesseis = {u"21111102"_s, u"21111103"_s, u"21111202"_s, u"21111203"_s,
-                                              u"21112102"_s, u"21112103"_s, u"21112202"_s, u"21112203"_s,
-                                              u"23111102"_s, u"23111103"_s, u"23111202"_s, u"23111203"_s,
-                                              u"23112102"_s, u"23112103"_s, u"23112202"_s, u"23112203"_s};
+        static const QStringList dezesseis = {u"21111102"_s,
+                                              u"21111103"_s,
+                                              u"21111202"_s,
+                                              u"21111203"_s,
+                                              u"21112102"_s,
+                                              u"21112103"_s,
+                                              u"21112202"_s,
+                                              u"21112203"_s,
+                                              u"23111102"_s,
+                                              u"23111103"_s,
+                                              u"23111202"_s,
+                                              u"23111203"_s,
+                                              u"23112102"_s,
+                                              u"23112103"_s,
+                                              u"23112202"_s,
+                                              u"23112203"_s};
         QStringList termos;
         for (const QString &c : dezesseis)
             termos << u"id_conta = '"_s + c + u"'"_s;
@@ -1431,7 +1496,9 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
         u"select * from Balancete where id_operadora = :pid_operadora and id_trimestre = "
         u":pid_trimestre "_s +
             contas,
-        m_id_Operadora, m_id_trimestre, u"ler as contas da segregação da PESL"_s);
+        m_id_Operadora,
+        m_id_trimestre,
+        u"ler as contas da segregação da PESL"_s);
     const bool comCorresp = m_id_trimestre >= u"201801"_s;
     const QString bloco = u"saldoProvEventosSinistrosLiq"_s;
     if (saldo->Eof()) {
@@ -1446,8 +1513,8 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
         voltar(bloco);
         return;
     }
-    TKVQueryPtr q = SegregacaoPESL(m_id_Operadora, m_id_trimestre, u"ler a segregação da PESL"_s,
-                                   u"incluir a segregação da PESL do trimestre"_s);
+    TKVQueryPtr q = SegregacaoPESL(
+        m_id_Operadora, m_id_trimestre, u"ler a segregação da PESL"_s, u"incluir a segregação da PESL do trimestre"_s);
     const bool grandePorte = TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario() >= 100000;
     TXMLElement *e = m_xml->AddNode(tag(bloco));
     m_xml->AddAttributes(e, u"grandePorte"_s, grandePorte ? u"true"_s : u"false"_s);
@@ -1482,8 +1549,10 @@ void TDIOPSGerarXMLQuadro::saldoPESL()
     }
 }
 
-void TDIOPSGerarXMLQuadro::mesSemMovimento(const QString &elementoMes, const QString &anoMes,
-                                           const QStringList &codigos, const QString &bloco)
+void TDIOPSGerarXMLQuadro::mesSemMovimento(const QString &elementoMes,
+                                           const QString &anoMes,
+                                           const QStringList &codigos,
+                                           const QString &bloco)
 {
     m_xml->AddNode(tag(elementoMes));
     texto(u"mes"_s, FormatarMes(anoMes));
@@ -1496,8 +1565,12 @@ void TDIOPSGerarXMLQuadro::mesSemMovimento(const QString &elementoMes, const QSt
     voltar(bloco);
 }
 
-void TDIOPSGerarXMLQuadro::movimentoMensal(const QStringList &meses, const QString &sql, const QString &purpose,
-                                           const QStringList &codigos, const QString &elementoMes, const QString &bloco,
+void TDIOPSGerarXMLQuadro::movimentoMensal(const QStringList &meses,
+                                           const QString &sql,
+                                           const QString &purpose,
+                                           const QStringList &codigos,
+                                           const QString &elementoMes,
+                                           const QString &bloco,
                                            const QString &codigoFora)
 {
     // One run of the statement for all the months, its rows put under their months: each
@@ -1585,7 +1658,10 @@ void TDIOPSGerarXMLQuadro::movimentacaoPESL()
             u" T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = T2.Identificador where "
             u"T1.ID_Operadora = :pID_Operadora and AnoMes >= :pPrimeiroMes and AnoMes <= :pUltimoMes and t2.Ano = "
             u":pAnoMovimentacaoDIOPS order by codigo"_s,
-        u"ler a movimentação da PESL"_s, codigos, elementoMes, bloco);
+        u"ler a movimentação da PESL"_s,
+        codigos,
+        elementoMes,
+        bloco);
 }
 
 void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
@@ -1647,14 +1723,20 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
                                    {u"VLPRECRASS", u"PRE", u"CRASS"},
                                    {u"VLPOSCRPRO", u"POS", u"CRPRO"},
                                    {u"VLPOSCRASS", u"POS", u"CRASS"}};
-    const auto lancamentos = [&](const QString &tabela, const QString &inicial, const QString &final_,
-                                 const Item *itens, const QString &tipo, bool semGlosas) {
+    const auto lancamentos = [&](const QString &tabela,
+                                 const QString &inicial,
+                                 const QString &final_,
+                                 const Item *itens,
+                                 const QString &tipo,
+                                 bool semGlosas) {
         TKVQueryPtr q = GerarXmlQuadro::Abrir(
             u"Select * from "_s + tabela +
                 u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and "
                 u"(Movimentacao >= :pMovimentacaoInicial and Movimentacao <= :PMovimentacaoFinal) "
                 u"order by conta"_s,
-            operadora, trimestre, u"ler a corresponsabilidade de 2018"_s,
+            operadora,
+            trimestre,
+            u"ler a corresponsabilidade de 2018"_s,
             {{u"pMovimentacaoInicial"_s, inicial}, {u"PMovimentacaoFinal"_s, final_}});
         for (; !q->Eof(); q->Next()) {
             const QString movimentacao = GerarXmlQuadro::Texto(*q, u"MOVIMENTACAO"_s);
@@ -1681,7 +1763,9 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
         TKVQueryPtr q = GerarXmlQuadro::Abrir(
             u"Select "_s + c1 + u", "_s + c2 + u" from "_s + tabela +
                 u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and conta = '8'"_s,
-            operadora, trimestre, u"ler o total da corresponsabilidade de 2018"_s);
+            operadora,
+            trimestre,
+            u"ler o total da corresponsabilidade de 2018"_s);
         if (q->Eof())
             return std::pair<QString, QString>();
         return std::pair(FormatarValor(GerarXmlQuadro::Texto(*q, c1)), FormatarValor(GerarXmlQuadro::Texto(*q, c2)));
@@ -1764,7 +1848,10 @@ void TDIOPSGerarXMLQuadro::in20()
     TKVQueryPtr conta = GerarXmlQuadro::Abrir(
         u"select saldo_final from Balancete where id_operadora = :pid_operadora and "
         u"id_trimestre = :pid_trimestre and id_conta = :pConta"_s,
-        m_id_Operadora, m_id_trimestre, u"ler a conta 1319 do balancete"_s, {{u"pConta"_s, u"1319"_s}});
+        m_id_Operadora,
+        m_id_trimestre,
+        u"ler a conta 1319 do balancete"_s,
+        {{u"pConta"_s, u"1319"_s}});
     if (conta->Eof())
         return;
     escrever(GerarXmlQuadro::kContaCorrenteCooperado);

@@ -67,8 +67,8 @@ public:
     // The quarter's row of the claims provision segregation, stored with zeros first when
     // the quarter has none (the filing always carries it); leitura and inclusao name the
     // reading and the storing in their error messages.
-    static TKVQueryPtr SegregacaoPESL(const QString &operadora, const QString &trimestre, const QString &leitura,
-                                      const QString &inclusao);
+    static TKVQueryPtr
+    SegregacaoPESL(const QString &operadora, const QString &trimestre, const QString &leitura, const QString &inclusao);
     // "vlPrazoPonderadoFluxo" and "tpIndexador" of the market risk.
     static QString PrazoRiscoMercado(const QString &prazo);
     static QString IndexadorRiscoMercado(const QString &indexador);
@@ -104,14 +104,20 @@ private:
     void segregacaoPESL();
     void saldoPESL();
     void movimentacaoPESL();
-    void mesSemMovimento(const QString &elementoMes, const QString &anoMes, const QStringList &codigos,
+    void mesSemMovimento(const QString &elementoMes,
+                         const QString &anoMes,
+                         const QStringList &codigos,
                          const QString &bloco);
     // The months of a movement: each with its rows of sql (the rows of the months from
     // pPrimeiroMes to pUltimoMes of the movement year pAnoMovimentacaoDIOPS, with the
     // columns AnoMes, Codigo and Valor, in code order), one "prePagamento" per row but those
     // of codigoFora ("" for none); a month without rows has every code at zero.
-    void movimentoMensal(const QStringList &meses, const QString &sql, const QString &purpose,
-                         const QStringList &codigos, const QString &elementoMes, const QString &bloco,
+    void movimentoMensal(const QStringList &meses,
+                         const QString &sql,
+                         const QString &purpose,
+                         const QStringList &codigos,
+                         const QString &elementoMes,
+                         const QString &bloco,
                          const QString &codigoFora = QString());
     void corresponsabilidadeCedida();
     void contrapEventos2018();

@@ -52,7 +52,8 @@ QString finSemHost()
 
 } // namespace
 
-TGeraXMLFinanceiro2016::TGeraXMLFinanceiro2016(const QString &Competencia, const QString &SenhaANS,
+TGeraXMLFinanceiro2016::TGeraXMLFinanceiro2016(const QString &Competencia,
+                                               const QString &SenhaANS,
                                                const QString &PastaOndeGerarArquivo)
     : m_id_trimestre(Competencia),
       m_id_Operadora(TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString()),
@@ -106,20 +107,22 @@ bool TGeraXMLFinanceiro2016::Aplica(TQuadroDIOPS quadro, bool administradora, bo
 
 QString TGeraXMLFinanceiro2016::HostRegulador() { return KVNetSettings::SiteHost(KVNetSettings::RegulatorSite); }
 
-QString TGeraXMLFinanceiro2016::CabecalhoSchema(int leiaute, const QString &trimestre,
-                                                const QString &namespaceFinanceiro, const QString &host)
+QString TGeraXMLFinanceiro2016::CabecalhoSchema(int leiaute,
+                                                const QString &trimestre,
+                                                const QString &namespaceFinanceiro,
+                                                const QString &host)
 {
     const QString ns = TXMLEscape::Attribute(namespaceFinanceiro);
     const auto local = [&](const QString &ano) {
         return TXMLEscape::Attribute(u"http://"_s + host + u"/padroes/diops/"_s + ano + u"/schemas"_s);
     };
     const auto nsPrimeiro = [&](const QString &localizacao, const QString &arquivo) {
-        return u"<diops xmlns=\"%1\" xmlns:xsi=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(ns, kFinXsi, localizacao,
-                                                                                           arquivo);
+        return u"<diops xmlns=\"%1\" xmlns:xsi=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(
+            ns, kFinXsi, localizacao, arquivo);
     };
     const auto xsiPrimeiro = [&](const QString &localizacao, const QString &arquivo) {
-        return u"<diops xmlns:xsi=\"%1\" xmlns=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(kFinXsi, ns, localizacao,
-                                                                                           arquivo);
+        return u"<diops xmlns:xsi=\"%1\" xmlns=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(
+            kFinXsi, ns, localizacao, arquivo);
     };
     switch (leiaute) {
     case 2016:
@@ -293,7 +296,8 @@ void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute, const TKVQuery &operado
 
     m_xml->LevelUpNode(kFinRaiz);
     TXMLElement *financeiro = m_xml->AddNode(kFinanceiro);
-    m_xml->AddAttributes(financeiro, u"xsi:type"_s,
+    m_xml->AddAttributes(financeiro,
+                         u"xsi:type"_s,
                          m_eAdministradora ? u"administradora"_s : (m_eCooperativa ? u"cooperativa"_s : u"padrao"_s));
     for (const TBloco &bloco : Blocos(leiaute))
         escreverBloco(bloco);

@@ -59,8 +59,8 @@ public:
     // The operator's applicability sets (the administrator's first).
     static bool Aplica(TQuadroDIOPS quadro, bool administradora, bool cooperativa);
     // The root start tag of the layout routine and quarter; host is the regulator's.
-    static QString CabecalhoSchema(int leiaute, const QString &trimestre, const QString &namespaceFinanceiro,
-                                   const QString &host);
+    static QString
+    CabecalhoSchema(int leiaute, const QString &trimestre, const QString &namespaceFinanceiro, const QString &host);
     // The operator's kinds that decide the blocks, from its modality (none without a row),
     // as TOperadoraDAL tells them.
     struct TTipoOperadora {

@@ -5,7 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-IGeraXmlFinanceiroPtr TGeraXmlFinanceiroFactory::New(const QString &Competencia, const QString &SenhaANS,
+IGeraXmlFinanceiroPtr TGeraXmlFinanceiroFactory::New(const QString &Competencia,
+                                                     const QString &SenhaANS,
                                                      const QString &PastaOndeGerarArquivo)
 {
     if (Competencia < u"201601"_s)

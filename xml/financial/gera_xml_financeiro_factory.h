@@ -8,6 +8,6 @@ class TGeraXmlFinanceiroFactory {
 public:
     // The writer of the layout before 2016 for a quarter before "201601" (text
     // comparison), else the writer of the layouts from 2016.
-    static IGeraXmlFinanceiroPtr New(const QString &Competencia, const QString &SenhaANS,
-                                     const QString &PastaOndeGerarArquivo);
+    static IGeraXmlFinanceiroPtr
+    New(const QString &Competencia, const QString &SenhaANS, const QString &PastaOndeGerarArquivo);
 };

@@ -43,6 +43,7 @@ const std::vector<TEtapaImportaXML2016> &importaXmlEtapas2016()
     using L = TZQLeDIOPSFinanceiro2016;
     using S = TXMLFinanceiroSalvar2016;
     static const std::vector<TEtapaImportaXML2016> etapas{
+        // clang-format off
         // The trial balance, the one quadro of any size, goes one account at a time.
         {u"balancete trimestral"_s, importaXmlSempre,
          [](L &l, S &s) {
@@ -175,6 +176,7 @@ const std::vector<TEtapaImportaXML2016> &importaXmlEtapas2016()
              l.LerRiscoMercado();
              s.SalvarRiscoMercado(l.ListRiscoMercado);
          }},
+        // clang-format on
     };
     return etapas;
 }
@@ -190,6 +192,7 @@ const std::vector<TEtapaImportaXMLAnterior> &importaXmlEtapasAnterior()
     using L = TZQLeDIOPSFinanceiro;
     using S = TXMLFinanceiroSalvar;
     static const std::vector<TEtapaImportaXMLAnterior> etapas{
+        // clang-format off
         {u"Ativo Vinculado"_s,
          [](L &l, S &s) {
              l.LerAtivoVinculado();
@@ -251,6 +254,7 @@ const std::vector<TEtapaImportaXMLAnterior> &importaXmlEtapasAnterior()
              l.LerIN20();
              s.SalvarIN20(l.ListIN20, l.ListLancContaCorrenteCooperado);
          }},
+        // clang-format on
     };
     return etapas;
 }
@@ -415,8 +419,8 @@ bool importaXmlIdentificar(const QString &caminho, TArquivoXMLFinanceiro &arquiv
             ZQLeDIOPSFinanceiro::TIdentificador id;
             QString competencia;
             const auto elemento = TKVXMLHelper::GetElement(caminho, prefixo + u"identificador"_s);
-            arquivo.Trimestre = ZQLeDIOPSFinanceiro::LerIdentificacao(elemento.get(), prefixo, caminho, id,
-                                                                      competencia);
+            arquivo.Trimestre = ZQLeDIOPSFinanceiro::LerIdentificacao(
+                elemento.get(), prefixo, caminho, id, competencia);
             arquivo.RegistroANS = id.RegistroANS;
             arquivo.CNPJ = id.CNPJ;
         }

@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace ImportaXMLLista {
 
-std::vector<TArquivoXMLImportavel> ListarPasta(const QString &pasta, const QString &operadoraAtual,
-                                               const TIdentificarArquivo &identificar)
+std::vector<TArquivoXMLImportavel>
+ListarPasta(const QString &pasta, const QString &operadoraAtual, const TIdentificarArquivo &identificar)
 {
     std::vector<TArquivoXMLImportavel> lista;
     QDir dir(pasta);

@@ -24,7 +24,7 @@ namespace ImportaXMLLista {
 // exception) when the file is not one the import reads.
 using TIdentificarArquivo = std::function<bool(TArquivoXMLImportavel &arquivo)>;
 
-std::vector<TArquivoXMLImportavel> ListarPasta(const QString &pasta, const QString &operadoraAtual,
-                                               const TIdentificarArquivo &identificar);
+std::vector<TArquivoXMLImportavel>
+ListarPasta(const QString &pasta, const QString &operadoraAtual, const TIdentificarArquivo &identificar);
 
 } // namespace ImportaXMLLista

@@ -227,8 +227,8 @@ void TKVXMLDocumento::CadaFilho(TElemento elemento, const std::function<void(con
         ler(elemento, TModo::Filhos, &acao);
 }
 
-std::unique_ptr<TKVXMLNode> TKVXMLDocumento::ler(TElemento elemento, TModo modo,
-                                                 const std::function<void(const TKVXMLNode &)> *acao) const
+std::unique_ptr<TKVXMLNode>
+TKVXMLDocumento::ler(TElemento elemento, TModo modo, const std::function<void(const TKVXMLNode &)> *acao) const
 {
     TPasseXml passe;
     passe.ComEventos();

@@ -50,8 +50,8 @@ public:
 private:
     TKVXMLDocumento() = default;
     enum class TModo { Inteiro, Cabecalho, Filhos };
-    std::unique_ptr<TKVXMLNode> ler(TElemento elemento, TModo modo,
-                                    const std::function<void(const TKVXMLNode &)> *acao) const;
+    std::unique_ptr<TKVXMLNode>
+    ler(TElemento elemento, TModo modo, const std::function<void(const TKVXMLNode &)> *acao) const;
 
     QString m_arquivo;
     QByteArray m_utf8;

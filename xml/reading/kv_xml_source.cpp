@@ -55,11 +55,16 @@ int sequenciaUtf8(const unsigned char *p, qsizetype resta)
         unsigned char de, ate;
         int n;
         unsigned char min, max;
-    } inicios[] = {{0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
-                   {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
-                   {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F}};
-    const auto *inicio = std::find_if(std::begin(inicios), std::end(inicios),
-                                      [c = p[0]](const auto &i) { return c >= i.de && c <= i.ate; });
+    } inicios[] = {{0xC2, 0xDF, 2, 0x80, 0xBF},
+                   {0xE0, 0xE0, 3, 0xA0, 0xBF},
+                   {0xE1, 0xEC, 3, 0x80, 0xBF},
+                   {0xED, 0xED, 3, 0x80, 0x9F},
+                   {0xEE, 0xEF, 3, 0x80, 0xBF},
+                   {0xF0, 0xF0, 4, 0x90, 0xBF},
+                   {0xF1, 0xF3, 4, 0x80, 0xBF},
+                   {0xF4, 0xF4, 4, 0x80, 0x8F}};
+    const auto *inicio = std::find_if(
+        std::begin(inicios), std::end(inicios), [c = p[0]](const auto &i) { return c >= i.de && c <= i.ate; });
     if (inicio == std::end(inicios))
         return 0;
     for (int k = 1; k < inicio->n; ++k) {
@@ -376,7 +381,8 @@ qsizetype FimDoPrimeiroFilho(QByteArrayView utf8, const QString &arquivo)
     qsizetype fim = utf8.size();
     bool raizAberta = false;
     const std::optional<TExcesso> excesso = procurarExcesso(
-        vista(utf8), [&](std::string_view, qsizetype) { raizAberta = true; },
+        vista(utf8),
+        [&](std::string_view, qsizetype) { raizAberta = true; },
         [&](int profundidade, qsizetype depois) {
             // Back at the root's level: its first child (or the root itself) has ended.
             if (raizAberta && profundidade <= 1) {
@@ -526,8 +532,8 @@ QXmlStreamReader::TokenType Proximo(QXmlStreamReader &leitor, const QString &arq
     return Classificar(leitor, leitor.readNext(), arquivo, fimAceito);
 }
 
-QXmlStreamReader::TokenType Classificar(QXmlStreamReader &leitor, QXmlStreamReader::TokenType token,
-                                        const QString &arquivo, bool fimAceito)
+QXmlStreamReader::TokenType
+Classificar(QXmlStreamReader &leitor, QXmlStreamReader::TokenType token, const QString &arquivo, bool fimAceito)
 {
     if (token == QXmlStreamReader::Invalid && fimAceito &&
         leitor.error() == QXmlStreamReader::PrematureEndOfDocumentError)

@@ -109,7 +109,9 @@ void PrepararUtf8(QXmlStreamReader &leitor, const QByteArray &utf8);
 // EndDocument instead of the error.
 QXmlStreamReader::TokenType Proximo(QXmlStreamReader &leitor, const QString &arquivo, bool fimAceito = false);
 // The same rules applied to a token already read.
-QXmlStreamReader::TokenType Classificar(QXmlStreamReader &leitor, QXmlStreamReader::TokenType token,
-                                        const QString &arquivo, bool fimAceito = false);
+QXmlStreamReader::TokenType Classificar(QXmlStreamReader &leitor,
+                                        QXmlStreamReader::TokenType token,
+                                        const QString &arquivo,
+                                        bool fimAceito = false);
 
 } // namespace KVXMLSource

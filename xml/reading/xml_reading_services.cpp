@@ -21,7 +21,9 @@ QString valor(double v)
     return QString::number(v, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-void lerAte2015(const QString &arquivo, bool, const PeriodsXmlServices::TConferirIdentificacao &conferir,
+void lerAte2015(const QString &arquivo,
+                bool,
+                const PeriodsXmlServices::TConferirIdentificacao &conferir,
                 const PeriodsXmlServices::TAoLerLinhaXML &linha)
 {
     TZQLeDIOPSFinanceiro leitor;
@@ -33,12 +35,19 @@ void lerAte2015(const QString &arquivo, bool, const PeriodsXmlServices::TConferi
     id.Periodo = leitor.Competencia;
     conferir(id);
     leitor.LerBalancete([&](const ZQLeDIOPSFinanceiro::TBalancete &b) {
-        linha(TLinhaBalanceteXML{b.Conta, b.Descricao, valor(b.SaldoAnterior), valor(b.Debitos), valor(b.Creditos),
-                                 valor(b.SaldoFinal), b.Linha});
+        linha(TLinhaBalanceteXML{b.Conta,
+                                 b.Descricao,
+                                 valor(b.SaldoAnterior),
+                                 valor(b.Debitos),
+                                 valor(b.Creditos),
+                                 valor(b.SaldoFinal),
+                                 b.Linha});
     });
 }
 
-void ler2016(const QString &arquivo, bool mensal, const PeriodsXmlServices::TConferirIdentificacao &conferir,
+void ler2016(const QString &arquivo,
+             bool mensal,
+             const PeriodsXmlServices::TConferirIdentificacao &conferir,
              const PeriodsXmlServices::TAoLerLinhaXML &linha)
 {
     TZQLeDIOPSFinanceiro2016 leitor;
@@ -50,8 +59,13 @@ void ler2016(const QString &arquivo, bool mensal, const PeriodsXmlServices::TCon
                         : leitor.Competencia;
     conferir(id);
     leitor.LerBalancete([&](const ZQxmlFinanceiro2016::TBalancete &b) {
-        linha(TLinhaBalanceteXML{b.Conta, QString(), valor(b.SaldoInicial), valor(b.Debitos), valor(b.Creditos),
-                                 valor(b.SaldoFinal), b.Linha});
+        linha(TLinhaBalanceteXML{b.Conta,
+                                 QString(),
+                                 valor(b.SaldoInicial),
+                                 valor(b.Debitos),
+                                 valor(b.Creditos),
+                                 valor(b.SaldoFinal),
+                                 b.Linha});
     });
 }
 

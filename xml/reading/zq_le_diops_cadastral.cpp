@@ -122,10 +122,12 @@ QList<TKVPropriedade> TControlada::Propriedades()
 
 QList<TKVPropriedade> TDependente::Propriedades()
 {
-    return {
-        {u"Tipo"_s, &Tipo},          {u"RazaoSocial"_s, &RazaoSocial},
-        {u"CNPJ"_s, &CNPJ},          {u"EnderecoDependente"_s, static_cast<TKVPublicado *>(EnderecoDependente.get())},
-        {u"Telefone"_s, TKVOutro{}}, {u"EMail"_s, &EMail}};
+    return {{u"Tipo"_s, &Tipo},
+            {u"RazaoSocial"_s, &RazaoSocial},
+            {u"CNPJ"_s, &CNPJ},
+            {u"EnderecoDependente"_s, static_cast<TKVPublicado *>(EnderecoDependente.get())},
+            {u"Telefone"_s, TKVOutro{}},
+            {u"EMail"_s, &EMail}};
 }
 
 QList<TKVPropriedade> TAcionistaPessoaFisica::Propriedades()
@@ -219,9 +221,15 @@ QString TZQLeDIOPSCadastral::LerModalidade() const
 {
     ArquivoAberto();
     static const std::pair<const char16_t *, const char16_t *> modalidades[] = {
-        {u"odontologiaGrupo", u"ODGRP"}, {u"medicinaGrupo", u"MEGRP"},      {u"seguradora", u"SGSAU"},
-        {u"filantropia", u"FILAN"},      {u"coopMedica", u"COOPM"},         {u"coopOdontologica", u"COOPO"},
-        {u"administradora", u"ADMIN"},   {u"autoGComMantenedor", u"AUTOG"}, {u"autoGSemMantenedor", u"AUTOG"},
+        {u"odontologiaGrupo", u"ODGRP"},
+        {u"medicinaGrupo", u"MEGRP"},
+        {u"seguradora", u"SGSAU"},
+        {u"filantropia", u"FILAN"},
+        {u"coopMedica", u"COOPM"},
+        {u"coopOdontologica", u"COOPO"},
+        {u"administradora", u"ADMIN"},
+        {u"autoGComMantenedor", u"AUTOG"},
+        {u"autoGSemMantenedor", u"AUTOG"},
         {u"autoGRH", u"AUTOG"},
     };
     for (const auto &[elemento, codigo] : modalidades)
@@ -279,9 +287,10 @@ bool TZQLeDIOPSCadastral::LerOperadora()
                 if (item.Texto().trimmed().compare(u"S"_s, Qt::CaseInsensitive) == 0)
                     municipio.ListMunicipio << municipiosDoEstado(estado);
             };
-            cadaFilhoPorNome(&elementoUF, {{u"siglaUF"_s, [&](const TKVXMLNode &item) { estado = item.Texto(); }},
-                                           {u"listaMunicipios"_s, codigos},
-                                           {u"todosMunicipios"_s, todos}});
+            cadaFilhoPorNome(&elementoUF,
+                             {{u"siglaUF"_s, [&](const TKVXMLNode &item) { estado = item.Texto(); }},
+                              {u"listaMunicipios"_s, codigos},
+                              {u"todosMunicipios"_s, todos}});
         };
         const auto uf = [&](const TKVXMLNode &no) {
             acrescentar(novo->ListMunicipios, no, [&](TMunicipio &municipio) { municipios(no, municipio); });
@@ -297,8 +306,9 @@ bool TZQLeDIOPSCadastral::LerOperadora()
 bool TZQLeDIOPSCadastral::LerAdministradores()
 {
     ArquivoAberto();
-    cadaFilhoPorNome(secao(u"administradores"_s), {{u"administrador"_s, em(ListAdministradores.Administrador)},
-                                                   {u"respTecnico"_s, em(ListAdministradores.RespTecnico)}});
+    cadaFilhoPorNome(secao(u"administradores"_s),
+                     {{u"administrador"_s, em(ListAdministradores.Administrador)},
+                      {u"respTecnico"_s, em(ListAdministradores.RespTecnico)}});
     return true;
 }
 
@@ -386,9 +396,10 @@ bool TZQLeDIOPSCadastral::LerDependente()
     const auto empresa = [&](const TKVXMLNode &no) {
         acrescentar(ListDependete, no, [&](TDependente &d) {
             const auto endereco = [&](const TKVXMLNode &item) { mapear(*d.EnderecoDependente, &item); };
-            cadaFilhoPorNome(&no, {{u"enderecoDependente"_s, endereco},
-                                   {u"telefone"_s, telefone(d.Telefone, u"T-Telefone"_s)},
-                                   {u"fax"_s, telefone(d.Telefone, u"F-Fax"_s)}});
+            cadaFilhoPorNome(&no,
+                             {{u"enderecoDependente"_s, endereco},
+                              {u"telefone"_s, telefone(d.Telefone, u"T-Telefone"_s)},
+                              {u"fax"_s, telefone(d.Telefone, u"F-Fax"_s)}});
         });
     };
     cadaFilhoPorNome(dependencias, {{u"empresaDependente"_s, empresa}});

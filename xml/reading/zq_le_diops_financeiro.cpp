@@ -179,14 +179,14 @@ void TZQLeDIOPSFinanceiro::LerIdentificador()
 {
     if (m_cabeca)
         recusarOutroTipo();
-    ZQLeDIOPSFinanceiro::LerIdentificacao(elemento(u"identificador"_s).get(), m_prefixo, m_nomeArquivo, Identificador,
-                                          Competencia);
+    ZQLeDIOPSFinanceiro::LerIdentificacao(
+        elemento(u"identificador"_s).get(), m_prefixo, m_nomeArquivo, Identificador, Competencia);
 }
 
 void TZQLeDIOPSFinanceiro::identificarEm(const TKVXMLNode *raiz, const QString &prefixo)
 {
-    ZQLeDIOPSFinanceiro::LerIdentificacao(raiz->Procurar(prefixo + u"identificador"_s), prefixo, m_nomeArquivo,
-                                          Identificador, Competencia);
+    ZQLeDIOPSFinanceiro::LerIdentificacao(
+        raiz->Procurar(prefixo + u"identificador"_s), prefixo, m_nomeArquivo, Identificador, Competencia);
 }
 
 bool TZQLeDIOPSFinanceiro::IsValidXMLFinanceiro()
@@ -259,10 +259,11 @@ void TZQLeDIOPSFinanceiro::LerSolvencia()
         {u"informacoesSolvenciaSegur"_s, u"lancInformacoesSolvenciaSegur"_s, TTIpoSolvencia::Seguradora},
     };
     for (const auto &d : secoes) {
-        cadaFilhoPorNome(secao(d.secao), {{d.lancamento, em(ListSolvenciaLancInformacoes)},
-                                          {u"participacaoCongenere"_s,
-                                           em(ListSolvenciaParticipacaoCogenere,
-                                              [&](TSolvenciaParticipacaoCogenere &p) { p.Tipo = d.tipo; })}});
+        cadaFilhoPorNome(
+            secao(d.secao),
+            {{d.lancamento, em(ListSolvenciaLancInformacoes)},
+             {u"participacaoCongenere"_s,
+              em(ListSolvenciaParticipacaoCogenere, [&](TSolvenciaParticipacaoCogenere &p) { p.Tipo = d.tipo; })}});
     }
 }
 
@@ -270,7 +271,8 @@ void TZQLeDIOPSFinanceiro::LerIntercambio()
 {
     cadaSecaoDoTipo({std::pair{u"intercambioAReceber"_s, TTipoIntercambio::IntercambioAReceber},
                      std::pair{u"intercambioAPagar"_s, TTipoIntercambio::IntercambioAPagar}},
-                    ListIntercambio, &TIntercambio::TipoIntercambio);
+                    ListIntercambio,
+                    &TIntercambio::TipoIntercambio);
 }
 
 void TZQLeDIOPSFinanceiro::LerCorresponsabilidade()
@@ -278,7 +280,8 @@ void TZQLeDIOPSFinanceiro::LerCorresponsabilidade()
     cadaSecaoDoTipo(
         {std::pair{u"corresponsabilidadeAssumida"_s, TTipoCorresponsabilidade::CorresponsabilidadeAssumida},
          std::pair{u"corresponsabilidadeTransferida"_s, TTipoCorresponsabilidade::CorresponsabilidadeTransferida}},
-        ListCorresponsabilidade, &TCorresponsabilidade::TTipoCorresponsabilidade);
+        ListCorresponsabilidade,
+        &TCorresponsabilidade::TTipoCorresponsabilidade);
 }
 
 void TZQLeDIOPSFinanceiro::LerSegregacao()
@@ -313,8 +316,9 @@ void TZQLeDIOPSFinanceiro::LerCoberturaAssistecial()
                 acrescentar(ListCoberturaAssistencialHospitalar, entrada);
             } else if (filho->Texto() == u"O") {
                 const bool formaOdontologica = std::any_of(
-                    entrada.Filhos().begin(), entrada.Filhos().end(),
-                    [&](const auto &f) { return f->Nome().toLower().contains(odontologico); });
+                    entrada.Filhos().begin(), entrada.Filhos().end(), [&](const auto &f) {
+                        return f->Nome().toLower().contains(odontologico);
+                    });
                 if (formaOdontologica)
                     acrescentar(ListCoberturaAssistencialOdontologica, entrada);
                 else
@@ -349,7 +353,8 @@ void TZQLeDIOPSFinanceiro::LerIntercambioEventual()
 {
     cadaSecaoDoTipo({std::pair{u"intercambioAReceberEventual"_s, TTipoIntercambio::IntercambioAReceber},
                      std::pair{u"intercambioAPagarEventual"_s, TTipoIntercambio::IntercambioAPagar}},
-                    ListIntercambioEventual, &TIntercambioEventual::TipoIntercambio);
+                    ListIntercambioEventual,
+                    &TIntercambioEventual::TipoIntercambio);
 }
 
 void TZQLeDIOPSFinanceiro::LerHash()

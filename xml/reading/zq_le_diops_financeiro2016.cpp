@@ -216,8 +216,8 @@ QList<TKVPropriedade> TRiscoMercado::Propriedades()
 using namespace ZQxmlFinanceiro2016;
 
 TZQLeDIOPSFinanceiro2016::TZQLeDIOPSFinanceiro2016()
-    : TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento::Financeiro2016, u"diops"_s, u"identificacao"_s,
-                               {u"ans:"_s, u"tns:"_s})
+    : TZQLeDIOPSFinanceiroBase(
+          TKVVarianteMapeamento::Financeiro2016, u"diops"_s, u"identificacao"_s, {u"ans:"_s, u"tns:"_s})
 {
 }
 TZQLeDIOPSFinanceiro2016::~TZQLeDIOPSFinanceiro2016() = default;
@@ -250,8 +250,8 @@ void TZQLeDIOPSFinanceiro2016::LerIdentificador()
 
 void TZQLeDIOPSFinanceiro2016::identificarEm(const TKVXMLNode *raiz, const QString &prefixo)
 {
-    Competencia = ZQxmlFinanceiro2016::LerIdentificacao(raiz->Procurar(prefixo + u"identificacao"_s), prefixo,
-                                                        identificador);
+    Competencia = ZQxmlFinanceiro2016::LerIdentificacao(
+        raiz->Procurar(prefixo + u"identificacao"_s), prefixo, identificador);
 }
 
 bool TZQLeDIOPSFinanceiro2016::IsValidXMLFinanceiro()
@@ -264,8 +264,8 @@ void TZQLeDIOPSFinanceiro2016::LerBalancete()
 {
     ListBalancete.clear();
     cadaFilhoDe(secao(u"balancete"_s), [&](const TKVXMLNode &filho) {
-        acrescentar(ListBalancete, filho,
-                    [&](TBalancete &b) { ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho); });
+        acrescentar(
+            ListBalancete, filho, [&](TBalancete &b) { ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho); });
     });
 }
 
@@ -281,8 +281,9 @@ void TZQLeDIOPSFinanceiro2016::LerBalancete(const std::function<void(const TBala
 
 void TZQLeDIOPSFinanceiro2016::LerAtivoVinculado()
 {
-    cadaFilhoPorNome(secao(u"ativoGarantidor"_s), {{u"ativoInvestimento"_s, em(AtivoVinculado.ListAtivoInvestimento)},
-                                                   {u"ativoImobiliario"_s, em(AtivoVinculado.ListAtivoImobiliario)}});
+    cadaFilhoPorNome(secao(u"ativoGarantidor"_s),
+                     {{u"ativoInvestimento"_s, em(AtivoVinculado.ListAtivoInvestimento)},
+                      {u"ativoImobiliario"_s, em(AtivoVinculado.ListAtivoImobiliario)}});
 }
 
 void TZQLeDIOPSFinanceiro2016::LerFluxoCaixa()
@@ -373,8 +374,8 @@ void TZQLeDIOPSFinanceiro2016::LerIN20()
     cadaFilhoDe(secao(u"TributoPassivo"_s), [&](const TKVXMLNode &filho) {
         auto novo = std::make_unique<TIN20>();
         mapear(*novo, &filho);
-        auto igual = std::find_if(ListIN20.begin(), ListIN20.end(),
-                                  [&](const auto &t) { return t->Codigo == novo->Codigo; });
+        auto igual = std::find_if(
+            ListIN20.begin(), ListIN20.end(), [&](const auto &t) { return t->Codigo == novo->Codigo; });
         if (igual == ListIN20.end()) {
             ListIN20.push_back(std::move(novo));
             return;
@@ -431,8 +432,9 @@ void TZQLeDIOPSFinanceiro2016::LerCorresponsabilidadeCedida()
 {
     ListCorresponsabilidadeCedida.clear();
     cadaMes(secao(u"corresponsabilidadeCedida"_s), [&](const QString &anoMes, const TKVXMLNode &entrada) {
-        acrescentar(ListCorresponsabilidadeCedida, entrada,
-                    [&](TcorresponsabilidadeCedida &c) { c.Mes = QString(anoMes).remove(u'-'); });
+        acrescentar(ListCorresponsabilidadeCedida, entrada, [&](TcorresponsabilidadeCedida &c) {
+            c.Mes = QString(anoMes).remove(u'-');
+        });
     });
 }
 

@@ -116,7 +116,9 @@ public:
 
 protected:
     // raiz: the layout's root element without prefix.
-    TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento variante, QString raiz, QString elementoIdentificacao,
+    TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento variante,
+                             QString raiz,
+                             QString elementoIdentificacao,
                              QStringList prefixos)
         : TKVXMLReaderBase(variante, std::move(raiz)), m_elementoIdentificacao(std::move(elementoIdentificacao)),
           m_prefixos(std::move(prefixos))
@@ -136,7 +138,8 @@ protected:
     // every object it gives.
     template <class T, class Tipo>
     void cadaSecaoDoTipo(std::initializer_list<std::pair<QString, Tipo>> secoes,
-                         ZQLeDIOPSFinanceiroComum::TLista<T> &lista, Tipo T::*campo) const
+                         ZQLeDIOPSFinanceiroComum::TLista<T> &lista,
+                         Tipo T::*campo) const
     {
         for (const auto &[nome, tipo] : secoes) {
             const size_t antes = lista.size();

@@ -32,8 +32,11 @@ QList<TKVPropriedade> TIdentificador::Propriedades()
             {QStringLiteral("Transacao"), &Transacao}};
 }
 
-QString LerIdentificacao(const TKVXMLNode *elemento, const QString &prefixo, const QString &arquivo,
-                         TIdentificador &identificador, QString &competencia)
+QString LerIdentificacao(const TKVXMLNode *elemento,
+                         const QString &prefixo,
+                         const QString &arquivo,
+                         TIdentificador &identificador,
+                         QString &competencia)
 {
     if (!elemento)
         throw EKVError(ZQLeDIOPSFinanceiroIdentificacao::MensagemTagAusente(prefixo + QStringLiteral("identificador")));
@@ -53,17 +56,20 @@ namespace ZQxmlFinanceiro2016 {
 
 QList<TKVPropriedade> TIdentificador::Propriedades()
 {
-    return {{QStringLiteral("Registro"), &Registro}, {QStringLiteral("CNPJ"), &CNPJ},
-            {QStringLiteral("Ano"), &Ano},           {QStringLiteral("Trimestre"), &Trimestre},
-            {QStringLiteral("Mes"), &Mes},           {QStringLiteral("Transacao"), TKVOutro{}}};
+    return {{QStringLiteral("Registro"), &Registro},
+            {QStringLiteral("CNPJ"), &CNPJ},
+            {QStringLiteral("Ano"), &Ano},
+            {QStringLiteral("Trimestre"), &Trimestre},
+            {QStringLiteral("Mes"), &Mes},
+            {QStringLiteral("Transacao"), TKVOutro{}}};
 }
 
 QString LerIdentificacao(const TKVXMLNode *elemento, const QString &prefixo, TIdentificador &identificador)
 {
     if (!elemento)
         throw EKVError(ZQLeDIOPSFinanceiroIdentificacao::MensagemTagAusente(prefixo + QStringLiteral("identificacao")));
-    KVXMLMapeamento::PreencherObjeto(identificador, elemento, !prefixo.isEmpty(),
-                                     TKVVarianteMapeamento::Financeiro2016);
+    KVXMLMapeamento::PreencherObjeto(
+        identificador, elemento, !prefixo.isEmpty(), TKVVarianteMapeamento::Financeiro2016);
     return identificador.Ano + KVString::StrZero(identificador.Trimestre, 2);
 }
 

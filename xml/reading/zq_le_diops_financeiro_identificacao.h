@@ -22,8 +22,11 @@ public:
 // "identificador", the date error for a period not "yyyy-mm-dd", and, once the
 // quarter is known, the error naming the file when the transaction is not
 // "ENVIO_DIOPS_FINANCEIRO".
-QString LerIdentificacao(const TKVXMLNode *elemento, const QString &prefixo, const QString &arquivo,
-                         TIdentificador &identificador, QString &competencia);
+QString LerIdentificacao(const TKVXMLNode *elemento,
+                         const QString &prefixo,
+                         const QString &arquivo,
+                         TIdentificador &identificador,
+                         QString &competencia);
 
 } // namespace ZQLeDIOPSFinanceiro
 

@@ -162,8 +162,8 @@ void TDIOPSGerarXMLCadastral::gerarDocumento(const TKVQuery &operadora, const QS
     xml.LevelUpNode(modalidade);
     NotifyObservers();
 
-    static const QStringList semAcionistas = {u"ans:coopMedica"_s, u"ans:coopOdontologica"_s,
-                                              u"ans:autoGSemMantenedor"_s, u"ans:autoGComMantenedor"_s};
+    static const QStringList semAcionistas = {
+        u"ans:coopMedica"_s, u"ans:coopOdontologica"_s, u"ans:autoGSemMantenedor"_s, u"ans:autoGComMantenedor"_s};
     if (!semAcionistas.contains(modalidade)) {
         gerarAcionistas();
         xml.LevelUpNode(modalidade);
@@ -185,7 +185,8 @@ TKVQueryPtr TDIOPSGerarXMLCadastral::linhas(const QString &tabela, const QString
     TKVQueryPtr q = operadoraQuery(u"select * from "_s + tabela +
                                        u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s +
                                        ordem,
-                                   m_id_operadora, m_id_Trimestre);
+                                   m_id_operadora,
+                                   m_id_Trimestre);
     q->Open(purpose);
     return q;
 }
@@ -216,7 +217,8 @@ void TDIOPSGerarXMLCadastral::gerarRegiaoAtuacao()
     TXMLGenerator &xml = *m_xml;
     TKVQueryPtr rows = operadoraQuery(u"select * from Operadora_Municipio where id_operadora = :pid_operadora"
                                       u" and id_trimestre = :pid_trimestre order by id_uf, id_municipio"_s,
-                                      m_id_operadora, m_id_Trimestre);
+                                      m_id_operadora,
+                                      m_id_Trimestre);
     rows->Open(u"ler os municípios de atuação da operadora"_s);
     TKVQueryPtr doEstado = KVData::CreateQuery(
         u"select count(id_municipio) as TotalMunicipios from tb_municipio where id_uf = :pid_uf"_s);
@@ -226,7 +228,8 @@ void TDIOPSGerarXMLCadastral::gerarRegiaoAtuacao()
         u"select count(distinct om.id_municipio) as TotalMunicipios from Operadora_municipio om"
         u" join tb_municipio m on m.id_municipio = om.id_municipio and m.id_uf = om.id_uf"
         u" where om.id_operadora = :pid_operadora and om.id_trimestre = :pid_trimestre and om.id_uf = :pid_uf"_s,
-        m_id_operadora, m_id_Trimestre);
+        m_id_operadora,
+        m_id_Trimestre);
 
     QString ufLista;
     QString ufCompleta;
@@ -335,7 +338,8 @@ void TDIOPSGerarXMLCadastral::gerarTelefones(const QString &cpfCnpj)
     TKVQueryPtr telefones = operadoraQuery(
         u"select * from dependencia_telefone where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
         u" and cpf_cnpj = :pcpf_cnpj order by tipo desc, dependencia_telefoneid"_s,
-        m_id_operadora, m_id_Trimestre);
+        m_id_operadora,
+        m_id_Trimestre);
     telefones->SetParam(u"pcpf_cnpj"_s, cpfCnpj);
     telefones->Open(u"ler os telefones da dependência"_s);
     for (; !telefones->Eof(); telefones->Next()) {

@@ -61,8 +61,8 @@ private:
     void gerarTelefones(const QString &cpfCnpj);
     // The rows of the table (a name of this class, never input) for the operator and
     // quarter, open.
-    std::unique_ptr<TKVQuery> linhas(const QString &tabela, const QString &purpose,
-                                     const QString &ordem = QString()) const;
+    std::unique_ptr<TKVQuery>
+    linhas(const QString &tabela, const QString &purpose, const QString &ordem = QString()) const;
     // The trimmed value made declarable, then cut to the width.
     void texto(const QString &elemento, const QString &valor, int largura = -1);
 

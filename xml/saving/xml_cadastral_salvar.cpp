@@ -55,9 +55,15 @@ TKVQueryPtr TXMLCadastralSalvar::doTrimestre(const QString &sql) const
 void TXMLCadastralSalvar::Excluir(const QString &tabela) const
 {
     // The name goes into the statement text, so only a name of the fixed list is accepted.
-    static const QStringList tabelas{u"Operadora_Municipio"_s,    u"administrador"_s, u"responsavel"_s,
-                                     u"Representante_Telefone"_s, u"Representante"_s, u"Acionista"_s,
-                                     u"Acionista_total"_s,        u"Controlada"_s,    u"Dependencia"_s,
+    static const QStringList tabelas{u"Operadora_Municipio"_s,
+                                     u"administrador"_s,
+                                     u"responsavel"_s,
+                                     u"Representante_Telefone"_s,
+                                     u"Representante"_s,
+                                     u"Acionista"_s,
+                                     u"Acionista_total"_s,
+                                     u"Controlada"_s,
+                                     u"Dependencia"_s,
                                      u"Dependencia_telefone"_s};
     if (!tabelas.contains(tabela, Qt::CaseInsensitive))
         throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
@@ -85,8 +91,13 @@ int TXMLCadastralSalvar::CalcularRegiao(const ZCad::TEnquadramento &enquadrament
 
 namespace {
 
-void cadastralTelefones(const QString &tabela, const QString &chave, const QString &operadora, const QString &trimestre,
-                        const QString &documento, const ZCad::TLista<ZCad::TTelefone> &telefones, bool cortar)
+void cadastralTelefones(const QString &tabela,
+                        const QString &chave,
+                        const QString &operadora,
+                        const QString &trimestre,
+                        const QString &documento,
+                        const ZCad::TLista<ZCad::TTelefone> &telefones,
+                        bool cortar)
 {
     auto ins = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + chave +
                                    u", id_operadora, id_trimestre, cpf_cnpj, tipo, ddi, ddd, numero, ramal) values "
@@ -169,8 +180,13 @@ void TXMLCadastralSalvar::salvarOperadora(const ZCad::TOperadora &o)
                                  "and cpf_cnpj = :c"_s);
     telefones->SetParam(u"c"_s, cpf_cnpj);
     telefones->ExecSQL(u"excluir os telefones da operadora"_s);
-    cadastralTelefones(u"Operadora_telefone"_s, u"operadora_TelefoneID"_s, id_operadora, Trimeste, cpf_cnpj.left(14),
-                       o.Telefone, true);
+    cadastralTelefones(u"Operadora_telefone"_s,
+                       u"operadora_TelefoneID"_s,
+                       id_operadora,
+                       Trimeste,
+                       cpf_cnpj.left(14),
+                       o.Telefone,
+                       true);
 
     Excluir(u"Operadora_Municipio"_s);
     auto municipio = doTrimestre(u"insert into Operadora_Municipio (id_Operadora, id_trimestre, id_uf, id_municipio) "
@@ -229,9 +245,10 @@ void TXMLCadastralSalvar::SalvarResponsavel(const ZCad::TLista<ZCad::TResponsave
         if (documento.isEmpty())
             continue;
         ins->SetParam(u"doc"_s, documento);
-        ins->SetParam(u"tipo"_s, r->Tipo == ZCad::TTipoResponsavel::Contabilidade ? u"C-Contabilidade"_s
-                                 : r->Tipo == ZCad::TTipoResponsavel::Atuaria     ? u"T-Atuária"_s
-                                                                                  : u"U-Auditoria"_s);
+        ins->SetParam(u"tipo"_s,
+                      r->Tipo == ZCad::TTipoResponsavel::Contabilidade ? u"C-Contabilidade"_s
+                      : r->Tipo == ZCad::TTipoResponsavel::Atuaria     ? u"T-Atuária"_s
+                                                                       : u"U-Auditoria"_s);
         ins->SetParam(u"pessoa"_s, fisica ? u"Física"_s : u"Jurídica"_s);
         ins->SetParam(u"nome"_s, r->Nome);
         ins->SetParam(u"registro"_s, r->NumRegistro);
@@ -278,8 +295,13 @@ void TXMLCadastralSalvar::SalvarRepresentante(const ZCad::TRepresentante &lista)
         ins->SetParam(u"pais"_s, cadastralInteiroOuNulo(r->Pais));
         ins->SetParam(u"cargo"_s, r->Cargo);
         ins->ExecSQL(u"gravar o representante da RN 117"_s);
-        cadastralTelefones(u"Representante_telefone"_s, u"Representante_telefoneid"_s, id_operadora, Trimeste, r->CPF,
-                           r->Telefone, true);
+        cadastralTelefones(u"Representante_telefone"_s,
+                           u"Representante_telefoneid"_s,
+                           id_operadora,
+                           Trimeste,
+                           r->CPF,
+                           r->Telefone,
+                           true);
     }
     transacao.Commit();
 }
@@ -352,9 +374,10 @@ void TXMLCadastralSalvar::SalvarControlada(const ZCad::TLista<ZCad::TControlada>
         ins->SetParam(u"cnpj"_s, c->CNPJ);
         ins->SetParam(u"nome"_s, c->RazaoSocial);
         ins->SetParam(u"vinculo"_s, c->TipoVinculo == u"L"_s ? u"L-Coligada"_s : u"N-Controlada"_s);
-        ins->SetParam(u"classificacao"_s, c->ClassificacaoEmpresa == u"H"_s   ? u"H-Hospital"_s
-                                          : c->ClassificacaoEmpresa == u"O"_s ? u"O-Outras"_s
-                                                                              : u"C-Congênere"_s);
+        ins->SetParam(u"classificacao"_s,
+                      c->ClassificacaoEmpresa == u"H"_s   ? u"H-Hospital"_s
+                      : c->ClassificacaoEmpresa == u"O"_s ? u"O-Outras"_s
+                                                          : u"C-Congênere"_s);
         ins->SetParam(u"qtde"_s, static_cast<qint32>(c->QtdeAcoesQuotas));
         ins->SetParam(u"total"_s, static_cast<qint32>(c->TotalAcoesQuotas));
         ins->SetParam(u"p"_s,
@@ -386,8 +409,13 @@ void TXMLCadastralSalvar::SalvarDependente(const ZCad::TLista<ZCad::TDependente>
         ins->SetParam(u"cep"_s, e.CEP);
         ins->SetParam(u"email"_s, d->EMail);
         ins->ExecSQL(u"gravar a dependência %1"_s.arg(d->RazaoSocial));
-        cadastralTelefones(u"dependencia_telefone"_s, u"dependencia_telefoneid"_s, id_operadora, Trimeste, d->CNPJ,
-                           d->Telefone, false);
+        cadastralTelefones(u"dependencia_telefone"_s,
+                           u"dependencia_telefoneid"_s,
+                           id_operadora,
+                           Trimeste,
+                           d->CNPJ,
+                           d->Telefone,
+                           false);
     }
     transacao.Commit();
 }

@@ -23,10 +23,15 @@ namespace ZLegado = ZQLeDIOPSFinanceiro;
 
 namespace {
 // The tables whose quarter rows the saver may delete.
-const QStringList kLegadoTabelasExcluiveis{
-    u"Balancete"_s,           u"Ativo_Investimento"_s,  u"Ativo_Imobiliario"_s,    u"Intercambio"_s,
-    u"Corresponsabilidade"_s, u"Contrato_Estipulado"_s, u"Intercambio_eventual"_s, u"Tributo_Conta"_s,
-    u"Tributo_Saldo"_s};
+const QStringList kLegadoTabelasExcluiveis{u"Balancete"_s,
+                                           u"Ativo_Investimento"_s,
+                                           u"Ativo_Imobiliario"_s,
+                                           u"Intercambio"_s,
+                                           u"Corresponsabilidade"_s,
+                                           u"Contrato_Estipulado"_s,
+                                           u"Intercambio_eventual"_s,
+                                           u"Tributo_Conta"_s,
+                                           u"Tributo_Saldo"_s};
 } // namespace
 
 TXMLFinanceiroSalvar::TXMLFinanceiroSalvar(const QString &Operadora_ID, const QString &trimestre)
@@ -92,8 +97,13 @@ bool TXMLFinanceiroSalvar::SalvarBalancete(const ZLegado::TLista<ZLegado::TBalan
         // An account the chart does not hold (a product account of 13 digits) keeps the
         // description its file gave it, as in the layouts from 2016.
         const QString descricao = ObterDescricaoConta(plano.descricoes, b->Conta);
-        contas.push_back({b->Conta, descricao.isEmpty() ? b->Descricao.trimmed() : descricao, b->SaldoAnterior,
-                          b->Debitos, b->Creditos, b->SaldoFinal, b->Linha});
+        contas.push_back({b->Conta,
+                          descricao.isEmpty() ? b->Descricao.trimmed() : descricao,
+                          b->SaldoAnterior,
+                          b->Debitos,
+                          b->Creditos,
+                          b->SaldoFinal,
+                          b->Linha});
     }
     if (const QString aviso = XSL::GravarBalancete(m_operadoraId, m_trimestre, contas); !aviso.isEmpty())
         Avisar(u"balancete"_s, aviso);
@@ -157,11 +167,25 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoInvestimento(const ZLegado::TList
 void TXMLFinanceiroSalvar::SalvarAtivoVinculadoImobiliario(const ZLegado::TLista<ZLegado::TAtivoImobiliario> &Lista)
 {
     ExcluirTabela(u"Ativo_Imobiliario"_s);
-    auto ins = Inserir(u"Ativo_Imobiliario"_s, QString(),
-                       {u"id_rgi"_s, u"id_tipo_bem_imobiliario"_s, u"nome_cartorio"_s, u"area_imovel"_s,
-                        u"data_aquisicao"_s, u"data_venda"_s, u"data_avaliacao"_s, u"rede_propria"_s,
-                        u"preco_unitario"_s, u"valor_contabil"_s, u"endereco"_s, u"numero"_s, u"complemento_endereco"_s,
-                        u"bairro"_s, u"cep"_s, u"id_municipio"_s, u"tipo_ativo"_s});
+    auto ins = Inserir(u"Ativo_Imobiliario"_s,
+                       QString(),
+                       {u"id_rgi"_s,
+                        u"id_tipo_bem_imobiliario"_s,
+                        u"nome_cartorio"_s,
+                        u"area_imovel"_s,
+                        u"data_aquisicao"_s,
+                        u"data_venda"_s,
+                        u"data_avaliacao"_s,
+                        u"rede_propria"_s,
+                        u"preco_unitario"_s,
+                        u"valor_contabil"_s,
+                        u"endereco"_s,
+                        u"numero"_s,
+                        u"complemento_endereco"_s,
+                        u"bairro"_s,
+                        u"cep"_s,
+                        u"id_municipio"_s,
+                        u"tipo_ativo"_s});
     for (const auto &a : Lista) {
         const QVariantList valores{a->RGI.left(50),
                                    XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem imobiliário"_s),
@@ -206,10 +230,14 @@ void TXMLFinanceiroSalvar::FaixaNaoGravada(const QString &lado, const QString &d
 namespace {
 // The ageing columns of the quarters before 2009, then of the IN 24, in the order the
 // saver gives their values.
-const QStringList kLegadoColunasAtivo{u"plano_individual"_s, u"plano_coletivo_pre"_s,     u"plano_coletivo_pos"_s,
-                                      u"taxa_adm"_s,         u"creditos_de_operadoras"_s, u"outros_creditos"_s};
-const QStringList kLegadoColunasPassivo{u"evento_liquidar"_s, u"debito_com_operadora"_s,
-                                        u"comercializacao_s_operacoes"_s, u"outros_debitos"_s};
+const QStringList kLegadoColunasAtivo{u"plano_individual"_s,
+                                      u"plano_coletivo_pre"_s,
+                                      u"plano_coletivo_pos"_s,
+                                      u"taxa_adm"_s,
+                                      u"creditos_de_operadoras"_s,
+                                      u"outros_creditos"_s};
+const QStringList kLegadoColunasPassivo{
+    u"evento_liquidar"_s, u"debito_com_operadora"_s, u"comercializacao_s_operacoes"_s, u"outros_debitos"_s};
 const QStringList kLegadoColunasAtivoIN24{u"individual_pre"_s,
                                           u"individual_pos"_s,
                                           u"coletivo_pre"_s,
@@ -232,16 +260,23 @@ bool TXMLFinanceiroSalvar::SalvarIdadeSaldo(const ZLegado::TLista<ZLegado::TIdad
         auto ativo = Atualizar(u"Idade_Saldo_Ativo"_s, kLegadoColunasAtivo, {u"dias"_s});
         for (const auto &a : ListIdadeSaldoAtivo) {
             const int dias = TXMLFinanceiroSalvar2016::ConverterDias(a->Dias);
-            if (!ativo.Gravar(XSL::Valores({a->individualPre, a->coletivoPre, a->coletivoPos, a->taxaAdm, a->credOper,
+            if (!ativo.Gravar(XSL::Valores({a->individualPre,
+                                            a->coletivoPre,
+                                            a->coletivoPos,
+                                            a->taxaAdm,
+                                            a->credOper,
                                             a->outrosCredComPlano}),
-                              {dias}, acaoAtivo))
+                              {dias},
+                              acaoAtivo))
                 FaixaNaoGravada(u"ativo"_s, a->Dias);
         }
         auto passivo = Atualizar(u"Idade_Saldo_Passivo"_s, kLegadoColunasPassivo, {u"dias"_s});
         for (const auto &p : ListIdadeSaldoPassivo) {
             const int dias = TXMLFinanceiroSalvar2016::ConverterDias(p->Dias);
-            const QVariantList valores{XSL::Valor(XSL::Texto(p->Eventos)), XSL::Valor(XSL::Texto(p->DebOper)),
-                                       XSL::Valor(XSL::Texto(p->Comercial)), XSL::Valor(XSL::Texto(p->OutrosDebOper))};
+            const QVariantList valores{XSL::Valor(XSL::Texto(p->Eventos)),
+                                       XSL::Valor(XSL::Texto(p->DebOper)),
+                                       XSL::Valor(XSL::Texto(p->Comercial)),
+                                       XSL::Valor(XSL::Texto(p->OutrosDebOper))};
             if (!passivo.Gravar(valores, {dias}, u"gravar a idade de saldo dos débitos"_s))
                 FaixaNaoGravada(u"passivo"_s, p->Dias);
         }
@@ -249,12 +284,25 @@ bool TXMLFinanceiroSalvar::SalvarIdadeSaldo(const ZLegado::TLista<ZLegado::TIdad
         auto ativo = Atualizar(u"Idade_Saldo_Ativo_IN24"_s, kLegadoColunasAtivoIN24, {u"dias"_s});
         for (const auto &a : ListIdadeSaldoAtivo) {
             const int dias = TXMLFinanceiroSalvar2016::ConverterDias(a->Dias);
-            QVariantList valores = XSL::Valores({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos,
-                                                 a->convReceber, a->taxaAdm, a->credOper, a->partBenefES,
-                                                 a->outrosCredComPlano, a->outrosCredSemPlano});
-            valores << XSL::Valor(
-                XSL::Soma({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos, a->convReceber,
-                           a->taxaAdm, a->credOper, a->partBenefES, a->outrosCredComPlano}));
+            QVariantList valores = XSL::Valores({a->individualPre,
+                                                 a->individualPos,
+                                                 a->coletivoPre,
+                                                 a->coletivoPos,
+                                                 a->convReceber,
+                                                 a->taxaAdm,
+                                                 a->credOper,
+                                                 a->partBenefES,
+                                                 a->outrosCredComPlano,
+                                                 a->outrosCredSemPlano});
+            valores << XSL::Valor(XSL::Soma({a->individualPre,
+                                             a->individualPos,
+                                             a->coletivoPre,
+                                             a->coletivoPos,
+                                             a->convReceber,
+                                             a->taxaAdm,
+                                             a->credOper,
+                                             a->partBenefES,
+                                             a->outrosCredComPlano}));
             if (!ativo.Gravar(valores, {dias}, acaoAtivo))
                 FaixaNaoGravada(u"ativo"_s, a->Dias);
         }
@@ -284,7 +332,8 @@ bool TXMLFinanceiroSalvar::SalvarSolvencia(
         upd.Gravar({XSL::Valor(s->Valor)}, {s->Conta}, u"gravar o patrimônio da solvência"_s);
     auto ins = Inserir(u"Solvencia_Participacao"_s, QString(), {u"cpf_cnpj"_s, u"tipo_empresa"_s, u"valor"_s});
     for (const auto &p : Participacoes)
-        ins.Gravar({p->CNPJ, p->Tipo == ZLegado::TTIpoSolvencia::Seguradora ? u"Seguradora"_s : u"Operadora"_s,
+        ins.Gravar({p->CNPJ,
+                    p->Tipo == ZLegado::TTIpoSolvencia::Seguradora ? u"Seguradora"_s : u"Operadora"_s,
                     XSL::Valor(p->Valor)},
                    u"gravar a participação da solvência"_s);
     return true;
@@ -306,7 +355,9 @@ bool TXMLFinanceiroSalvar::SalvarIntercambio(const ZLegado::TLista<ZLegado::TInt
     auto ins = Inserir(u"Intercambio"_s, u"IntercambioID"_s, {u"Tipo"_s, u"Id_operadora_ANS"_s, u"Saldo"_s, u"cnpj"_s});
     for (const auto &i : ListIntercambio)
         ins.Gravar({i->TipoIntercambio == ZLegado::TTipoIntercambio::IntercambioAReceber ? u"R"_s : u"P"_s,
-                    i->RegistroOperadora, XSL::Valor(i->SaldoIntercambio), i->cnpjNaoOperadora},
+                    i->RegistroOperadora,
+                    XSL::Valor(i->SaldoIntercambio),
+                    i->cnpjNaoOperadora},
                    u"gravar o intercâmbio"_s);
     return true;
 }
@@ -319,7 +370,8 @@ bool TXMLFinanceiroSalvar::SalvarCorresponsabilidade(const ZLegado::TLista<ZLega
         ins.Gravar({c->TTipoCorresponsabilidade == ZLegado::TTipoCorresponsabilidade::CorresponsabilidadeTransferida
                         ? u"T"_s
                         : u"A"_s,
-                    c->RegistroOperadora, XSL::Valor(c->SaldoIntercambio)},
+                    c->RegistroOperadora,
+                    XSL::Valor(c->SaldoIntercambio)},
                    u"gravar a corresponsabilidade"_s);
     return true;
 }
@@ -333,7 +385,8 @@ bool TXMLFinanceiroSalvar::SalvarSegregacao(const ZLegado::TLista<ZLegado::TSegr
     Atualizar(u"Segregacao"_s, {u"Valor_Ate_30dias"_s, u"Valor_Mais_30dias"_s})
         .Gravar(XSL::Valores({s.EventoSinistrosAte, s.EventoSinistrosPos}), {}, u"gravar a segregação da PESL"_s);
     // The count stored for the previous exercise carries the file's 30 or 60 days.
-    XSL::GravarQuantidadeBeneficiario(m_operadoraId, TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(m_trimestre),
+    XSL::GravarQuantidadeBeneficiario(m_operadoraId,
+                                      TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(m_trimestre),
                                       s.TipoSinistro == ZLegado::TTipoSinistro::ProvEventoSinistrosLiq60 ? 99999
                                                                                                          : 100000);
     return true;
@@ -351,8 +404,12 @@ bool TXMLFinanceiroSalvar::SalvarContratoEstipulado(const ZLegado::TLista<ZLegad
 
 void TXMLFinanceiroSalvar::TotalizarCobertura()
 {
-    static const QStringList procedimentos{u"valorConsulta"_s,    u"valorExame"_s,       u"valorTerapia"_s,
-                                           u"valorIntern"_s,      u"valorAtendimento"_s, u"valorDespesas"_s,
+    static const QStringList procedimentos{u"valorConsulta"_s,
+                                           u"valorExame"_s,
+                                           u"valorTerapia"_s,
+                                           u"valorIntern"_s,
+                                           u"valorAtendimento"_s,
+                                           u"valorDespesas"_s,
                                            u"valorOdontologico"_s};
     static const QStringList origens{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s};
     XSL::TotalizarCobertura(m_operadoraId, m_trimestre, procedimentos, origens, origens + QStringList{u"TT"_s});
@@ -370,13 +427,16 @@ bool TXMLFinanceiroSalvar::SalvarCoberturaAssistecial(
         u"valorInternRP"_s,      u"ValorInternRC"_s,      u"ValorInternRE"_s,      u"valorInternIE"_s,
         u"ValorAtendimentoRP"_s, u"ValorAtendimentoRC"_s, u"ValorAtendimentoRE"_s, u"ValorAtendimentoIE"_s,
         u"valorDespesasRP"_s,    u"valorDespesasRC"_s,    u"valorDespesasRE"_s,    u"valorDespesasIE"_s};
-    static const QStringList odonto{u"valorOdontologicoRP"_s, u"valorOdontologicoRC"_s, u"valorOdontologicoRE"_s,
-                                    u"valorOdontologicoIE"_s};
+    static const QStringList odonto{
+        u"valorOdontologicoRP"_s, u"valorOdontologicoRC"_s, u"valorOdontologicoRE"_s, u"valorOdontologicoIE"_s};
     const QStringList chaves{u"tipo"_s, u"cobertura"_s, u"plano"_s};
     auto hospitalar = Atualizar(u"Cobert_Assist"_s, colunas, chaves);
     auto odontologica = Atualizar(u"Cobert_Assist"_s, odonto, chaves);
-    const auto atualizar = [&](XSL::TAtualizaLinhas &linhas, const QString &tipo, const QString &cobertura,
-                               const QString &planoDto, const QVariantList &valores) {
+    const auto atualizar = [&](XSL::TAtualizaLinhas &linhas,
+                               const QString &tipo,
+                               const QString &cobertura,
+                               const QString &planoDto,
+                               const QVariantList &valores) {
         if (!linhas.Gravar(valores, {tipo, cobertura, planoDto}, u"gravar a cobertura assistencial"_s))
             m_naoGravados.push_back(
                 {u"coberturaAssistencial, tipo %1, cobertura %2, plano %3"_s.arg(tipo, cobertura, planoDto),
@@ -385,7 +445,10 @@ bool TXMLFinanceiroSalvar::SalvarCoberturaAssistecial(
     };
     for (const auto &h : Hospitalar)
         atualizar(
-            hospitalar, h->Tipo, h->Cobertura, h->Plano,
+            hospitalar,
+            h->Tipo,
+            h->Cobertura,
+            h->Plano,
             XSL::Valores({h->ValorConsultaRP,    h->ValorConsultaRC,    h->ValorConsultaRE,    h->ValorConsultaIE,
                           h->ValorExameRP,       h->ValorExameRC,       h->valorExameRE,       h->valorExameIE,
                           h->ValorTerapiaRP,     h->valorTerapiaRC,     h->ValorTerapiaRE,     h->ValorTerapiaIE,
@@ -394,9 +457,13 @@ bool TXMLFinanceiroSalvar::SalvarCoberturaAssistecial(
                           h->valorDespesasRP,    h->valorDespesasRC,    h->valorDespesasRE,    h->valorDespesasIE}));
     TotalizarCobertura();
     for (const auto &o : Odontologica)
-        atualizar(odontologica, o->Tipo, o->Cobertura, o->Plano,
-                  XSL::Valores({o->valorOdontologicoRP, o->valorOdontologicoRC, o->valorOdontologicoRE,
-                                o->valorOdontologicoIE}));
+        atualizar(
+            odontologica,
+            o->Tipo,
+            o->Cobertura,
+            o->Plano,
+            XSL::Valores(
+                {o->valorOdontologicoRP, o->valorOdontologicoRC, o->valorOdontologicoRE, o->valorOdontologicoIE}));
     TotalizarCobertura();
     return true;
 }
@@ -412,9 +479,13 @@ bool TXMLFinanceiroSalvar::SalvarIntercambioEventual(const ZLegado::TLista<ZLega
     int posicao = 0;
     for (const auto &i : Lista)
         XSL::SomarIntercambioEventual(
-            linhas, {i->TipoIntercambio == ZLegado::TTipoIntercambio::IntercambioAReceber ? u"R"_s : u"P"_s,
-                     i->RegistroOperadora, i->TipoCobertura, i->DataVencimento,
-                     TKVCurrency::FromDouble(i->SaldoIntercambio), ++posicao});
+            linhas,
+            {i->TipoIntercambio == ZLegado::TTipoIntercambio::IntercambioAReceber ? u"R"_s : u"P"_s,
+             i->RegistroOperadora,
+             i->TipoCobertura,
+             i->DataVencimento,
+             TKVCurrency::FromDouble(i->SaldoIntercambio),
+             ++posicao});
     XSL::GravarIntercambioEventual(m_operadoraId, m_trimestre, linhas);
     return true;
 }
@@ -426,7 +497,11 @@ bool TXMLFinanceiroSalvar::SalvarIN20(const ZLegado::TLista<ZLegado::TIN20> &Lis
     ExcluirTabela(u"Tributo_Saldo"_s);
     std::vector<XSL::TTributoConta> contas;
     for (const auto &i : ListIN20)
-        contas.push_back({i->Codigo, i->DTCompetencia, i->ValorInicialTrim, i->ValorPagoTrim, i->ValorAtualMone,
+        contas.push_back({i->Codigo,
+                          i->DTCompetencia,
+                          i->ValorInicialTrim,
+                          i->ValorPagoTrim,
+                          i->ValorAtualMone,
                           i->valorSaldoFinalTrim});
     XSL::GravarTributoContas(m_operadoraId, m_trimestre, contas);
     if (ListIN20.empty())

@@ -46,10 +46,17 @@ TXMLFinanceiroSalvar2016::TXMLFinanceiroSalvar2016(const QString &Operadora_ID, 
 
 const QStringList &TXMLFinanceiroSalvar2016::TabelasExcluiveis()
 {
-    static const QStringList tabelas{u"Balancete"_s,           u"Ativo_Investimento"_s, u"Ativo_Imobiliario"_s,
-                                     u"Contrato_Estipulado"_s, u"QUADROANALITICO"_s,    u"SEGREGACAOCORRESP"_s,
-                                     u"ComposicaoPFCDA"_s,     u"Contrato"_s,           u"Intercambio_eventual"_s,
-                                     u"Tributo_Conta"_s,       u"RISCO_MERCADO"_s};
+    static const QStringList tabelas{u"Balancete"_s,
+                                     u"Ativo_Investimento"_s,
+                                     u"Ativo_Imobiliario"_s,
+                                     u"Contrato_Estipulado"_s,
+                                     u"QUADROANALITICO"_s,
+                                     u"SEGREGACAOCORRESP"_s,
+                                     u"ComposicaoPFCDA"_s,
+                                     u"Contrato"_s,
+                                     u"Intercambio_eventual"_s,
+                                     u"Tributo_Conta"_s,
+                                     u"RISCO_MERCADO"_s};
     return tabelas;
 }
 
@@ -101,8 +108,13 @@ void TXMLFinanceiroSalvar2016::TBalanceteEmFluxo::Gravar(const ZQxmlFinanceiro20
 {
     // An account the chart does not hold keeps the description its file gave it.
     const QString descricao = m_salvar->ObterDescricaoConta(m_plano.descricoes, b.Conta);
-    m_grava.Gravar({b.Conta, descricao.isEmpty() ? b.Descricao.trimmed() : descricao, b.SaldoInicial, b.Debitos,
-                    b.Creditos, b.SaldoFinal, b.Linha});
+    m_grava.Gravar({b.Conta,
+                    descricao.isEmpty() ? b.Descricao.trimmed() : descricao,
+                    b.SaldoInicial,
+                    b.Debitos,
+                    b.Creditos,
+                    b.SaldoFinal,
+                    b.Linha});
 }
 
 void TXMLFinanceiroSalvar2016::TBalanceteEmFluxo::Concluir()
@@ -149,8 +161,9 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAt
         ins->SetParam(u"cnpj"_s, porCnpj ? QVariant(digitos.left(14)) : QVariant(QString()));
         ins->SetParam(u"emissor"_s, porCnpj ? QVariant(QString()) : QVariant(a->Emissor.left(50)));
         ins->SetParam(u"tipo"_s, outros ? QVariant(a->Tipo) : QVariant(QMetaType(QMetaType::QString)));
-        ins->SetParam(u"tipobem"_s, outros ? QVariant(QMetaType(QMetaType::Int))
-                                           : XSL::InteiroOuNulo(a->Tipo, u"tipo do bem de investimento"_s));
+        ins->SetParam(u"tipobem"_s,
+                      outros ? QVariant(QMetaType(QMetaType::Int))
+                             : XSL::InteiroOuNulo(a->Tipo, u"tipo do bem de investimento"_s));
         ins->ExecSQL(u"gravar o ativo garantidor %1"_s.arg(a->Codigo));
     }
     return true;
@@ -159,10 +172,12 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAt
 bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoImobiliario(const TLista<TAtivoImobiliario> &ListAtivoImobiliario)
 {
     ExcluirTabela(u"Ativo_Imobiliario"_s);
-    auto ins = Inserir(u"Ativo_Imobiliario"_s, QString(),
-                       {u"id_rgi"_s, u"rede_propria"_s, u"valor_contabil"_s, u"Assistencial"_s});
+    auto ins = Inserir(
+        u"Ativo_Imobiliario"_s, QString(), {u"id_rgi"_s, u"rede_propria"_s, u"valor_contabil"_s, u"Assistencial"_s});
     for (const auto &a : ListAtivoImobiliario) {
-        const QVariantList valores{a->RGI, XSL::SN(XSL::Verdadeiro(a->RedePropria)), XSL::Valor(a->ValorContabil),
+        const QVariantList valores{a->RGI,
+                                   XSL::SN(XSL::Verdadeiro(a->RedePropria)),
+                                   XSL::Valor(a->ValorContabil),
                                    XSL::SN(XSL::Verdadeiro(a->Assistencial))};
         try {
             ins.Gravar(valores, u"gravar o imóvel %1"_s.arg(a->RGI));
@@ -208,11 +223,24 @@ bool TXMLFinanceiroSalvar2016::SalvarIdadeSaldo(const TLista<TIdadeSaldoPassivo>
     auto ativo = Atualizar(u"Idade_Saldo_Ativo_IN24"_s, kColunasAtivoIN24, {u"dias"_s});
     for (const auto &a : ListIdadeSaldoAtivo) {
         const int dias = ConverterDias(a->Vencimento);
-        QVariantList valores = XSL::Valores({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos,
-                                             a->credOper, a->credOperPre, a->credOperPos, a->PartBenefES,
-                                             a->outrosCredComPlano, a->outrosCredSemPlano, a->CredAdminBenef});
-        valores << XSL::Valor(XSL::Soma({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos,
-                                         a->PartBenefES, a->credOper, a->outrosCredComPlano}));
+        QVariantList valores = XSL::Valores({a->individualPre,
+                                             a->individualPos,
+                                             a->coletivoPre,
+                                             a->coletivoPos,
+                                             a->credOper,
+                                             a->credOperPre,
+                                             a->credOperPos,
+                                             a->PartBenefES,
+                                             a->outrosCredComPlano,
+                                             a->outrosCredSemPlano,
+                                             a->CredAdminBenef});
+        valores << XSL::Valor(XSL::Soma({a->individualPre,
+                                         a->individualPos,
+                                         a->coletivoPre,
+                                         a->coletivoPos,
+                                         a->PartBenefES,
+                                         a->credOper,
+                                         a->outrosCredComPlano}));
         if (!ativo.Gravar(valores, {dias}, u"gravar a idade de saldo dos créditos"_s))
             NaoGravado(u"idadeSaldo, ativo, vencimento %1"_s.arg(a->Vencimento),
                        u"O trimestre não tem a faixa de vencimento \"%1\" na idade de saldos dos créditos; "
@@ -252,13 +280,21 @@ void TXMLFinanceiroSalvar2016::SalvarModeloPadraoCapital(const TLista<ZQxmlFinan
     // A quarter the import created itself gets the row quarter creation gives every quarter.
     m_criaTrimestre.CriarModeloPadraoCapital();
     auto upd = Atualizar(u"ModeloPadraoCapital"_s,
-                         {u"ContrapBenefRemissaoTemp"_s, u"ContrapBenefRemissaoVital"_s, u"BenefRemissaoTemp"_s,
-                          u"BenefRemissaoVital"_s, u"DespBenefRemissaoTemp"_s, u"DespBenefRemissaoVital"_s});
+                         {u"ContrapBenefRemissaoTemp"_s,
+                          u"ContrapBenefRemissaoVital"_s,
+                          u"BenefRemissaoTemp"_s,
+                          u"BenefRemissaoVital"_s,
+                          u"DespBenefRemissaoTemp"_s,
+                          u"DespBenefRemissaoVital"_s});
     for (const auto &m : List)
-        upd.Gravar({XSL::Valor(m->ContrapBenefRemissaoTemp), XSL::Valor(m->ContrapBenefRemissaoVital),
-                    m->BenefRemissaoTemp, m->BenefRemissaoVital, XSL::Valor(m->DespBenefRemissaoTemp),
+        upd.Gravar({XSL::Valor(m->ContrapBenefRemissaoTemp),
+                    XSL::Valor(m->ContrapBenefRemissaoVital),
+                    m->BenefRemissaoTemp,
+                    m->BenefRemissaoVital,
+                    XSL::Valor(m->DespBenefRemissaoTemp),
                     XSL::Valor(m->DespBenefRemissaoVital)},
-                   {}, u"gravar o modelo padrão de capital"_s);
+                   {},
+                   u"gravar o modelo padrão de capital"_s);
 }
 
 void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTesteAdequacaoPassivo> &List)
@@ -266,9 +302,14 @@ void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTes
     if (SemLinhas(u"TAP"_s))
         m_criaTrimestre.CriarTAP();
     auto upd = Atualizar(u"TAP"_s,
-                         {u"AjusteBiometrico"_s, u"TaxaCancelamento"_s, u"InflacaoEstimada"_s,
-                          u"ReajusteEstimadoIndividual"_s, u"ReajusteEstimadoColetivo"_s, u"UtilizaFaixaEtaria"_s,
-                          u"MetodoInterpolacao"_s, u"EstimativaConcCorente"_s},
+                         {u"AjusteBiometrico"_s,
+                          u"TaxaCancelamento"_s,
+                          u"InflacaoEstimada"_s,
+                          u"ReajusteEstimadoIndividual"_s,
+                          u"ReajusteEstimadoColetivo"_s,
+                          u"UtilizaFaixaEtaria"_s,
+                          u"MetodoInterpolacao"_s,
+                          u"EstimativaConcCorente"_s},
                          {u"TIPOAGREGACAOCONTRATO"_s});
     for (const auto &l : List) {
         const QVariantList valores{XSL::SN(l->ajusteTabuaBiometrica != u"0"_s),
@@ -296,8 +337,8 @@ void TXMLFinanceiroSalvar2016::SalvarFundosInvestimentosCRC(
     TFundosInvestimentosCRCEntity entidade;
     entidade.ID_OPERADORA = m_operadoraId;
     entidade.ID_TRIMESTRE = m_trimestre;
-    TKVCurrency *campos[] = {&entidade.VL_CAMPO1, &entidade.VL_CAMPO2, &entidade.VL_CAMPO3, &entidade.VL_CAMPO4,
-                             &entidade.VL_CAMPO5};
+    TKVCurrency *campos[] = {
+        &entidade.VL_CAMPO1, &entidade.VL_CAMPO2, &entidade.VL_CAMPO3, &entidade.VL_CAMPO4, &entidade.VL_CAMPO5};
     for (const auto &f : List)
         for (int i = 0; i < 5; ++i)
             if (f->Movimentacao == u"CAMPO"_s + QString::number(i + 1))
@@ -464,11 +505,15 @@ void TXMLFinanceiroSalvar2016::SalvarComposicaoPFCDA(const TLista<TComposicaoPFC
     ExcluirTabela(u"ComposicaoPFCDA"_s);
     if (List.empty())
         return;
-    auto ins = Inserir(u"COMPOSICAOPFCDA"_s, u"COMPOSICAOPFCDAID"_s,
+    auto ins = Inserir(u"COMPOSICAOPFCDA"_s,
+                       u"COMPOSICAOPFCDAID"_s,
                        {u"SALDOCREDOR"_s, u"SALDODEVEDOR"_s, u"IDENTIFICADOR"_s, u"PARTFUNDO"_s, u"PROGRAMAFUNDO"_s});
     for (const auto &c : List)
-        ins.Gravar({XSL::Valor(c->SaldoCredor), XSL::Valor(c->SaldoDevedor),
-                    c->regANSCnpj.trimmed().isEmpty() ? c->registroAns : c->regANSCnpj, c->PartFundo, c->ProgramaFundo},
+        ins.Gravar({XSL::Valor(c->SaldoCredor),
+                    XSL::Valor(c->SaldoDevedor),
+                    c->regANSCnpj.trimmed().isEmpty() ? c->registroAns : c->regANSCnpj,
+                    c->PartFundo,
+                    c->ProgramaFundo},
                    u"gravar a composição do PFCDA"_s);
 }
 
@@ -569,9 +614,15 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
             linha.NOME = nome.isEmpty() ? u"Importado XML "_s + c->Operadora : nome;
             aberta = true;
         }
-        TKVCurrency *campos[] = {&linha.VL_CAMPO2, &linha.VL_CAMPO3, &linha.VL_CAMPO4,
-                                 &linha.VL_CAMPO5, &linha.VL_CAMPO6, &linha.VL_CAMPO7,
-                                 &linha.VL_CAMPO8, &linha.VL_CAMPO9, &linha.VL_CAMPO10};
+        TKVCurrency *campos[] = {&linha.VL_CAMPO2,
+                                 &linha.VL_CAMPO3,
+                                 &linha.VL_CAMPO4,
+                                 &linha.VL_CAMPO5,
+                                 &linha.VL_CAMPO6,
+                                 &linha.VL_CAMPO7,
+                                 &linha.VL_CAMPO8,
+                                 &linha.VL_CAMPO9,
+                                 &linha.VL_CAMPO10};
         for (int i = 0; i < 9; ++i)
             if (c->Movimentacao == u"CAMPO"_s + QString::number(i + 2))
                 *campos[i] = TKVCurrency::FromDouble(c->Valor);
@@ -616,8 +667,8 @@ void TXMLFinanceiroSalvar2016::SalvarContrato(const TLista<TContrato> &List)
     if (List.empty())
         return;
     ExcluirTabela(u"Contrato"_s);
-    auto ins = Inserir(u"CONTRATO"_s, u"CONTRATO_ID"_s,
-                       {u"tipo_contrato"_s, u"registro_ans"_s, u"quantidade_vida"_s, u"valor"_s});
+    auto ins = Inserir(
+        u"CONTRATO"_s, u"CONTRATO_ID"_s, {u"tipo_contrato"_s, u"registro_ans"_s, u"quantidade_vida"_s, u"valor"_s});
     for (const auto &c : List)
         ins.Gravar({c->tipoContrato, c->Operadora, c->quantidadeVidas, XSL::Valor(c->Valor)},
                    u"gravar o contrato administrado"_s);
@@ -737,9 +788,12 @@ bool TXMLFinanceiroSalvar2016::SalvarSegregacao(const TLista<TSegregacao> &ListS
     const TSegregacao &s = *ListSegregacao.front();
     Atualizar(u"Segregacao"_s,
               {u"Valor_Ate_30dias"_s, u"Valor_Mais_30dias"_s, u"Valor_Ate_30diasCA"_s, u"Valor_Mais_30diasCA"_s})
-        .Gravar(XSL::Valores({s.EventosSinistrosAte, s.EventosSinistrosPos, s.EventosSinistrosCorrespAte,
+        .Gravar(XSL::Valores({s.EventosSinistrosAte,
+                              s.EventosSinistrosPos,
+                              s.EventosSinistrosCorrespAte,
                               s.EventosSinistrosCorrespPos}),
-                {}, u"gravar a segregação da PESL"_s);
+                {},
+                u"gravar a segregação da PESL"_s);
 
     // The count decides the large-operator mark of the regenerated filing, so a stored
     // count that gives the file's mark stays; otherwise a count that gives it is stored.
@@ -765,8 +819,8 @@ bool TXMLFinanceiroSalvar2016::SalvarCoberturaAssistecial(const TLista<TCobertur
 }
 
 namespace {
-const QStringList kCoberturaProcedimentos{u"Consulta"_s, u"Exame"_s,       u"Terapia"_s,
-                                          u"Intern"_s,   u"Atendimento"_s, u"Despesas"_s};
+const QStringList kCoberturaProcedimentos{
+    u"Consulta"_s, u"Exame"_s, u"Terapia"_s, u"Intern"_s, u"Atendimento"_s, u"Despesas"_s};
 const QStringList kCoberturaOrigens{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"OU"_s, u"AC"_s, u"CC"_s};
 } // namespace
 
@@ -792,8 +846,8 @@ void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(
         if (c->Origem < 0 || c->Origem >= kCoberturaOrigens.size())
             throw EKVError(u"Origem %1 da cobertura assistencial não é conhecida."_s.arg(c->Origem));
         const QString coluna = u"Valor"_s + kCoberturaProcedimentos[c->Procedimento] + kCoberturaOrigens[c->Origem];
-        auto plano = std::find_if(planos.begin(), planos.end(),
-                                  [&](const auto &p) { return mesmoPlano(p.first, c->Plano); });
+        auto plano = std::find_if(
+            planos.begin(), planos.end(), [&](const auto &p) { return mesmoPlano(p.first, c->Plano); });
         if (plano == planos.end())
             plano = planos.insert(planos.end(), {c->Plano, {}});
         plano->second[coluna] = c->Valor;
@@ -821,7 +875,10 @@ void TXMLFinanceiroSalvar2016::TotalizarCobertura()
     QStringList procedimentos;
     for (const QString &p : kCoberturaProcedimentos)
         procedimentos << u"Valor"_s + p;
-    XSL::TotalizarCobertura(m_operadoraId, m_trimestre, procedimentos, {u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"AC"_s},
+    XSL::TotalizarCobertura(m_operadoraId,
+                            m_trimestre,
+                            procedimentos,
+                            {u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"AC"_s},
                             {u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"TT"_s, u"OU"_s, u"AC"_s, u"CC"_s});
 }
 
@@ -858,8 +915,12 @@ bool TXMLFinanceiroSalvar2016::SalvarIN20(const TLista<TIN20> &ListIN20,
     ExcluirTabela(u"Tributo_Conta"_s);
     std::vector<XSL::TTributoConta> contas;
     for (const auto &i : ListIN20)
-        contas.push_back({KVString::RetornaNumerico(i->Codigo), i->DataCompetencia, i->ValorInicial, i->ValorPago,
-                          i->ValorAtualMone, i->valorSaldoFinal});
+        contas.push_back({KVString::RetornaNumerico(i->Codigo),
+                          i->DataCompetencia,
+                          i->ValorInicial,
+                          i->ValorPago,
+                          i->ValorAtualMone,
+                          i->valorSaldoFinal});
     XSL::GravarTributoContas(m_operadoraId, m_trimestre, contas);
     if (ListIN20.empty())
         return false;

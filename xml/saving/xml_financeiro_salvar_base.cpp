@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace XSL = XMLFinanceiroSalvarLib;
 
-TXMLFinanceiroSalvarBase::TXMLFinanceiroSalvarBase(const QString &operadora, const QString &trimestre,
+TXMLFinanceiroSalvarBase::TXMLFinanceiroSalvarBase(const QString &operadora,
+                                                   const QString &trimestre,
                                                    const QStringList &tabelasExcluiveis)
     : m_trimestre(trimestre), m_operadoraId(operadora), m_criaTrimestre(operadora, trimestre),
       m_tabelasExcluiveis(tabelasExcluiveis)
@@ -22,8 +23,8 @@ void TXMLFinanceiroSalvarBase::ExcluirTabela(const QString &tabela)
     XSL::ExcluirDoTrimestre(m_tabelasExcluiveis, tabela, m_operadoraId, m_trimestre);
 }
 
-XSL::TAtualizaLinhas TXMLFinanceiroSalvarBase::Atualizar(const QString &tabela, const QStringList &colunas,
-                                                         const QStringList &chaves) const
+XSL::TAtualizaLinhas
+TXMLFinanceiroSalvarBase::Atualizar(const QString &tabela, const QStringList &colunas, const QStringList &chaves) const
 {
     return XSL::TAtualizaLinhas(tabela, colunas, chaves, m_operadoraId, m_trimestre);
 }
@@ -34,14 +35,16 @@ void TXMLFinanceiroSalvarBase::TotalizarIdadeSaldo()
     TIdade_Saldo_Ativo_IN24DAL().Totalizar(m_operadoraId, m_trimestre);
 }
 
-XSL::TInsereLinhas TXMLFinanceiroSalvarBase::Inserir(const QString &tabela, const QString &colunaId,
-                                                     const QStringList &colunas) const
+XSL::TInsereLinhas
+TXMLFinanceiroSalvarBase::Inserir(const QString &tabela, const QString &colunaId, const QStringList &colunas) const
 {
     return XSL::TInsereLinhas(tabela, colunaId, colunas, m_operadoraId, m_trimestre);
 }
 
-QString TXMLFinanceiroSalvarBase::DescricaoConta(const QHash<QString, QString> &plano, const QString &conta,
-                                                 const QString &variante, QChar digito)
+QString TXMLFinanceiroSalvarBase::DescricaoConta(const QHash<QString, QString> &plano,
+                                                 const QString &conta,
+                                                 const QString &variante,
+                                                 QChar digito)
 {
     const auto achada = plano.constFind(conta);
     if (achada != plano.constEnd())
@@ -70,8 +73,9 @@ bool TXMLFinanceiroSalvarBase::TipoBemGravavel(const QString &tipo, const QStrin
     if (m_avisoTipos->isEmpty()) {
         if (TTB_Tipo_Bem_InvestimentoDAL().TemTipo(numero))
             return true;
-        NaoGravado(elemento, u"O tipo do bem %1 não está na lista de tipos de bem de investimento; o ativo não foi "
-                             "importado."_s.arg(numero));
+        NaoGravado(elemento,
+                   u"O tipo do bem %1 não está na lista de tipos de bem de investimento; o ativo não foi "
+                   "importado."_s.arg(numero));
         return false;
     }
     if (numero < 0) {

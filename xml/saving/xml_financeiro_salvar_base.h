@@ -30,11 +30,11 @@ protected:
 
     void ExcluirTabela(const QString &tabela);
     // The statement that sets the columns of the quarter's line found by the key columns.
-    XMLFinanceiroSalvarLib::TAtualizaLinhas Atualizar(const QString &tabela, const QStringList &colunas,
-                                                      const QStringList &chaves = {}) const;
+    XMLFinanceiroSalvarLib::TAtualizaLinhas
+    Atualizar(const QString &tabela, const QStringList &colunas, const QStringList &chaves = {}) const;
     // The statement that inserts rows of the quarter, the key column (when given) numbered.
-    XMLFinanceiroSalvarLib::TInsereLinhas Inserir(const QString &tabela, const QString &colunaId,
-                                                  const QStringList &colunas) const;
+    XMLFinanceiroSalvarLib::TInsereLinhas
+    Inserir(const QString &tabela, const QString &colunaId, const QStringList &colunas) const;
     void NaoGravado(const QString &elemento, const QString &motivo) { m_naoGravados.push_back({elemento, motivo}); }
     void Avisar(const QString &elemento, const QString &aviso) { m_avisos.push_back({elemento, aviso}); }
     // The type of asset of an investment of the file (its text) against the list of
@@ -46,8 +46,8 @@ protected:
     bool TipoBemGravavel(const QString &tipo, const QString &elemento);
     // The chart description of an account: its own, else that of its variant (the account
     // with "0" for its cooperative-act digit) with the digit's suffix; empty without either.
-    static QString DescricaoConta(const QHash<QString, QString> &plano, const QString &conta, const QString &variante,
-                                  QChar digito);
+    static QString
+    DescricaoConta(const QHash<QString, QString> &plano, const QString &conta, const QString &variante, QChar digito);
 
     // The cash-flow lines of a file into the quarter's template: by the line's identifier
     // (layout before 2016) or its code (layouts from 2016).

@@ -105,8 +105,11 @@ void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras)
     }
 }
 
-TAtualizaLinhas::TAtualizaLinhas(const QString &tabela, const QStringList &colunas, const QStringList &chaves,
-                                 const QString &operadora, const QString &trimestre)
+TAtualizaLinhas::TAtualizaLinhas(const QString &tabela,
+                                 const QStringList &colunas,
+                                 const QStringList &chaves,
+                                 const QString &operadora,
+                                 const QString &trimestre)
 {
     QStringList sets;
     for (int i = 0; i < colunas.size(); ++i)
@@ -129,8 +132,11 @@ bool TAtualizaLinhas::Gravar(const QVariantList &valores, const QVariantList &ch
     return m_query->RowsAffected() != 0;
 }
 
-TInsereLinhas::TInsereLinhas(const QString &tabela, const QString &colunaId, const QStringList &colunas,
-                             const QString &operadora, const QString &trimestre)
+TInsereLinhas::TInsereLinhas(const QString &tabela,
+                             const QString &colunaId,
+                             const QStringList &colunas,
+                             const QString &operadora,
+                             const QString &trimestre)
     : m_comId(!colunaId.isEmpty())
 {
     if (m_comId)
@@ -160,7 +166,9 @@ void TInsereLinhas::Gravar(const QVariantList &valores, const QString &acao)
     m_query->ExecSQL(acao);
 }
 
-TInsereEmLotes::TInsereEmLotes(const QString &tabela, const QStringList &colunas, const QString &operadora,
+TInsereEmLotes::TInsereEmLotes(const QString &tabela,
+                               const QStringList &colunas,
+                               const QString &operadora,
                                const QString &trimestre)
     : m_tabela(tabela), m_colunas(colunas), m_operadora(operadora), m_trimestre(trimestre),
       m_umaAUma(tabela, QString(), colunas, operadora, trimestre)
@@ -254,13 +262,17 @@ void RegistrarOperadorasANS(const QStringList &registros)
     RegistrarOperadoras(operadoras);
 }
 
-void GravarContratoEstipulado(const QString &operadora, const QString &trimestre,
+void GravarContratoEstipulado(const QString &operadora,
+                              const QString &trimestre,
                               const std::vector<TLinhaContratoEstipulado> &contratos)
 {
     if (contratos.empty())
         return;
-    TInsereLinhas ins(u"Contrato_Estipulado"_s, u"Contrato_EstipuladoID"_s, {u"ID_operadora_ans"_s, u"total"_s},
-                      operadora, trimestre);
+    TInsereLinhas ins(u"Contrato_Estipulado"_s,
+                      u"Contrato_EstipuladoID"_s,
+                      {u"ID_operadora_ans"_s, u"total"_s},
+                      operadora,
+                      trimestre);
     for (const TLinhaContratoEstipulado &c : contratos)
         ins.Gravar({c.operadora, Valor(c.total)}, u"gravar o contrato estipulado da operadora %1"_s.arg(c.operadora));
 }
@@ -281,7 +293,8 @@ TGravaBalancete::TGravaBalancete(const QString &operadora, const QString &trimes
     : m_operadora(operadora), m_trimestre(trimestre),
       m_ins(u"Balancete"_s,
             {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s},
-            operadora, trimestre)
+            operadora,
+            trimestre)
 {
 }
 
@@ -336,7 +349,9 @@ QString GravarBalancete(const QString &operadora, const QString &trimestre, cons
     return grava.AvisoDescricoesCortadas();
 }
 
-void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const std::vector<TLinhaFluxoCaixa> &linhas,
+void GravarFluxoCaixa(const QString &operadora,
+                      const QString &trimestre,
+                      const std::vector<TLinhaFluxoCaixa> &linhas,
                       bool porCodigo2016)
 {
     auto upd = KVData::CreateQuery(
@@ -358,8 +373,12 @@ void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const 
 namespace {
 // A statement over the quarter's rows of a table; the name goes into the statement text,
 // so only a name of the caller's fixed list is accepted; uso says what the refusal names.
-TKVQueryPtr salvarLibDoTrimestre(const QString &inicio, const QStringList &permitidas, const QString &tabela,
-                                 const QString &uso, const QString &operadora, const QString &trimestre)
+TKVQueryPtr salvarLibDoTrimestre(const QString &inicio,
+                                 const QStringList &permitidas,
+                                 const QString &tabela,
+                                 const QString &uso,
+                                 const QString &operadora,
+                                 const QString &trimestre)
 {
     if (!permitidas.contains(tabela, Qt::CaseInsensitive))
         throw EKVError(u"A tabela %1 não pode ser %2 pela importação do XML."_s.arg(tabela, uso));
@@ -370,18 +389,22 @@ TKVQueryPtr salvarLibDoTrimestre(const QString &inicio, const QStringList &permi
 }
 } // namespace
 
-void ExcluirDoTrimestre(const QStringList &permitidas, const QString &tabela, const QString &operadora,
+void ExcluirDoTrimestre(const QStringList &permitidas,
+                        const QString &tabela,
+                        const QString &operadora,
                         const QString &trimestre)
 {
     salvarLibDoTrimestre(u"delete from "_s, permitidas, tabela, u"excluída"_s, operadora, trimestre)
         ->ExecSQL(u"excluir os dados da tabela "_s + tabela);
 }
 
-bool TrimestreSemLinhas(const QStringList &permitidas, const QString &tabela, const QString &operadora,
+bool TrimestreSemLinhas(const QStringList &permitidas,
+                        const QString &tabela,
+                        const QString &operadora,
                         const QString &trimestre)
 {
-    auto q = salvarLibDoTrimestre(u"select count(*) from "_s, permitidas, tabela, u"consultada"_s, operadora,
-                                  trimestre);
+    auto q = salvarLibDoTrimestre(
+        u"select count(*) from "_s, permitidas, tabela, u"consultada"_s, operadora, trimestre);
     q->Open(u"contar as linhas da tabela "_s + tabela);
     return q->FieldValue(0).toInt() == 0;
 }
@@ -410,8 +433,11 @@ void TotalizarLucroPrejuizo(const QString &operadora, const QString &trimestre)
     total->ExecSQL(u"totalizar o lucro ou prejuízo"_s);
 }
 
-void TotalizarCobertura(const QString &operadora, const QString &trimestre, const QStringList &procedimentos,
-                        const QStringList &origensTT, const QStringList &totais)
+void TotalizarCobertura(const QString &operadora,
+                        const QString &trimestre,
+                        const QStringList &procedimentos,
+                        const QStringList &origensTT,
+                        const QStringList &totais)
 {
     // One statement: every right-hand side reads the row as it was before the update,
     // so the totals of totals are written out in full.
@@ -455,8 +481,10 @@ void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exerc
     ins->ExecSQL(u"gravar a quantidade de beneficiários"_s);
 }
 
-void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre,
-                                 const std::vector<TPassivoIN24> &linhas, TValoresNaoGravados *naoGravados)
+void GravarIdadeSaldoPassivoIN24(const QString &operadora,
+                                 const QString &trimestre,
+                                 const std::vector<TPassivoIN24> &linhas,
+                                 TValoresNaoGravados *naoGravados)
 {
     auto passivo = KVData::CreateQuery(
         u"update Idade_Saldo_Passivo_IN24 set evento_liquidar = :eventos, comercializacao_s_operacoes = :comercial, "
@@ -517,7 +545,9 @@ void GravarTributoContas(const QString &operadora, const QString &trimestre, con
     }
 }
 
-void GravarContaCorrenteCooperado(const QString &operadora, const QString &trimestre, const QString &conta,
+void GravarContaCorrenteCooperado(const QString &operadora,
+                                  const QString &trimestre,
+                                  const QString &conta,
                                   const std::vector<TLancamentoCooperado> &lancamentos)
 {
     auto saldo = KVData::CreateQuery(
@@ -559,13 +589,16 @@ void SomarIntercambioEventual(std::vector<TLinhaIntercambioEventual> &linhas, co
         linhas.push_back(linha);
 }
 
-void GravarIntercambioEventual(const QString &operadora, const QString &trimestre,
+void GravarIntercambioEventual(const QString &operadora,
+                               const QString &trimestre,
                                const std::vector<TLinhaIntercambioEventual> &linhas)
 {
     TInsereLinhas ins(
-        u"Intercambio_eventual"_s, QString(),
+        u"Intercambio_eventual"_s,
+        QString(),
         {u"Tipo"_s, u"registroOperadora"_s, u"DataVencimento"_s, u"saldoIntercambio"_s, u"TipoCobertura"_s, u"ID"_s},
-        operadora, trimestre);
+        operadora,
+        trimestre);
     for (const TLinhaIntercambioEventual &l : linhas)
         ins.Gravar({l.tipo, l.operadora, Data(l.vencimento), Valor(l.saldo), l.cobertura, l.id},
                    u"gravar o intercâmbio eventual da operadora %1"_s.arg(l.operadora));

@@ -65,8 +65,11 @@ void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras);
 // prepared once, that sets the given columns of the line found by its key columns.
 class TAtualizaLinhas {
 public:
-    TAtualizaLinhas(const QString &tabela, const QStringList &colunas, const QStringList &chaves,
-                    const QString &operadora, const QString &trimestre);
+    TAtualizaLinhas(const QString &tabela,
+                    const QStringList &colunas,
+                    const QStringList &chaves,
+                    const QString &operadora,
+                    const QString &trimestre);
     // The values in the order of the columns, the keys in the order of the key columns.
     // False when the quarter has no such line.
     bool Gravar(const QVariantList &valores, const QVariantList &chaves, const QString &acao);
@@ -80,7 +83,10 @@ private:
 // table's next numbers, counted from when the inserter is made.
 class TInsereLinhas {
 public:
-    TInsereLinhas(const QString &tabela, const QString &colunaId, const QStringList &colunas, const QString &operadora,
+    TInsereLinhas(const QString &tabela,
+                  const QString &colunaId,
+                  const QStringList &colunas,
+                  const QString &operadora,
                   const QString &trimestre);
     // The values in the order of the columns.
     void Gravar(const QVariantList &valores, const QString &acao);
@@ -101,7 +107,9 @@ private:
 class TInsereEmLotes {
 public:
     static constexpr size_t RowsPerStatement = 8;
-    TInsereEmLotes(const QString &tabela, const QStringList &colunas, const QString &operadora,
+    TInsereEmLotes(const QString &tabela,
+                   const QStringList &colunas,
+                   const QString &operadora,
                    const QString &trimestre);
     // The values in the order of the columns; acao names the row in its error.
     void Gravar(const QVariantList &valores, const QString &acao);
@@ -148,7 +156,8 @@ struct TLinhaContratoEstipulado {
     QString operadora;
     double total = 0;
 };
-void GravarContratoEstipulado(const QString &operadora, const QString &trimestre,
+void GravarContratoEstipulado(const QString &operadora,
+                              const QString &trimestre,
                               const std::vector<TLinhaContratoEstipulado> &contratos);
 
 // The chart of accounts in force in the quarter: its id and its accounts' descriptions.
@@ -198,15 +207,21 @@ struct TLinhaFluxoCaixa {
     double valor = 0;
 };
 // The values into the quarter's template lines, then the signs and totals of the quadro.
-void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const std::vector<TLinhaFluxoCaixa> &linhas,
+void GravarFluxoCaixa(const QString &operadora,
+                      const QString &trimestre,
+                      const std::vector<TLinhaFluxoCaixa> &linhas,
                       bool porCodigo2016);
 
 // Deletes the quarter's rows of a table; the name goes into the statement text, so only
 // a name of the caller's fixed list is accepted.
-void ExcluirDoTrimestre(const QStringList &permitidas, const QString &tabela, const QString &operadora,
+void ExcluirDoTrimestre(const QStringList &permitidas,
+                        const QString &tabela,
+                        const QString &operadora,
                         const QString &trimestre);
 // True when the quarter holds no row of the table, one of the caller's fixed list.
-bool TrimestreSemLinhas(const QStringList &permitidas, const QString &tabela, const QString &operadora,
+bool TrimestreSemLinhas(const QStringList &permitidas,
+                        const QString &tabela,
+                        const QString &operadora,
                         const QString &trimestre);
 
 // The chart description of a cooperative-act account with the suffix of its digit.
@@ -218,8 +233,11 @@ void TotalizarLucroPrejuizo(const QString &operadora, const QString &trimestre);
 // The totals of the quarter's coverage lines: each procedure's column ("ValorConsulta" …)
 // with the suffix TT takes the sum of its origins in origensTT, and each total column
 // ("Total" + a suffix of totais) the sum over the procedures, TT summing their origins.
-void TotalizarCobertura(const QString &operadora, const QString &trimestre, const QStringList &procedimentos,
-                        const QStringList &origensTT, const QStringList &totais);
+void TotalizarCobertura(const QString &operadora,
+                        const QString &trimestre,
+                        const QStringList &procedimentos,
+                        const QStringList &origensTT,
+                        const QStringList &totais);
 
 // Replaces the beneficiary count of the operator's exercise.
 void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exercicio, int quantidade);
@@ -234,12 +252,24 @@ struct TPassivoIN24 {
 template <class P>
 TPassivoIN24 PassivoIN24(const P &p, int dias)
 {
-    return {dias,          p.Eventos,        p.Comercial,     p.DebOper,         p.OutrosDebOper, p.DepBenConSegRec,
-            p.PrestServAS, p.OutrosDebPagar, p.DepAquisCarre, p.titulosencargos, p.EventosSUS,    QString()};
+    return {dias,
+            p.Eventos,
+            p.Comercial,
+            p.DebOper,
+            p.OutrosDebOper,
+            p.DepBenConSegRec,
+            p.PrestServAS,
+            p.OutrosDebPagar,
+            p.DepAquisCarre,
+            p.titulosencargos,
+            p.EventosSUS,
+            QString()};
 }
 // A row whose band the quarter's table does not hold is listed in naoGravados (when given).
-void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre,
-                                 const std::vector<TPassivoIN24> &linhas, TValoresNaoGravados *naoGravados = nullptr);
+void GravarIdadeSaldoPassivoIN24(const QString &operadora,
+                                 const QString &trimestre,
+                                 const std::vector<TPassivoIN24> &linhas,
+                                 TValoresNaoGravados *naoGravados = nullptr);
 
 // One tax account of the IN 20; the date of the file as "yyyy-mm-dd".
 struct TTributoConta {
@@ -259,12 +289,23 @@ struct TLancamentoCooperado {
 template <class L>
 TLancamentoCooperado LancamentoCooperado(const L &l, TDateTime competencia)
 {
-    return {l.tipoImposto,        l.nomeImposto,         competencia,         l.dataAdesaoRefis,
-            l.qtdeParcelas,       l.qtdeParcelasDevidas, l.qtdeParcelasPagas, l.valorTotalFinanciado,
-            l.valorTotalPago,     l.valorSaldoTrim,      l.ValorPagoTrim,     l.ValorAtualMone,
+    return {l.tipoImposto,
+            l.nomeImposto,
+            competencia,
+            l.dataAdesaoRefis,
+            l.qtdeParcelas,
+            l.qtdeParcelasDevidas,
+            l.qtdeParcelasPagas,
+            l.valorTotalFinanciado,
+            l.valorTotalPago,
+            l.valorSaldoTrim,
+            l.ValorPagoTrim,
+            l.ValorAtualMone,
             l.valorSaldoFinalTrim};
 }
-void GravarContaCorrenteCooperado(const QString &operadora, const QString &trimestre, const QString &conta,
+void GravarContaCorrenteCooperado(const QString &operadora,
+                                  const QString &trimestre,
+                                  const QString &conta,
                                   const std::vector<TLancamentoCooperado> &lancamentos);
 
 // The eventual intercâmbio rows of a file: entries of the same kind, counterparty and
@@ -277,7 +318,8 @@ struct TLinhaIntercambioEventual {
     int id = 0;
 };
 void SomarIntercambioEventual(std::vector<TLinhaIntercambioEventual> &linhas, const TLinhaIntercambioEventual &linha);
-void GravarIntercambioEventual(const QString &operadora, const QString &trimestre,
+void GravarIntercambioEventual(const QString &operadora,
+                               const QString &trimestre,
                                const std::vector<TLinhaIntercambioEventual> &linhas);
 
 } // namespace XMLFinanceiroSalvarLib

@@ -107,8 +107,14 @@ struct TKVXMLValidRun {
     }
 
     // The schema's handler, then one notification per element in the all-errors mode.
-    static void startElement(void *ctx, const xmlChar *localname, const xmlChar *prefix, const xmlChar *uri,
-                             int nbNamespaces, const xmlChar **namespaces, int nbAttributes, int nbDefaulted,
+    static void startElement(void *ctx,
+                             const xmlChar *localname,
+                             const xmlChar *prefix,
+                             const xmlChar *uri,
+                             int nbNamespaces,
+                             const xmlChar **namespaces,
+                             int nbAttributes,
+                             int nbDefaulted,
                              const xmlChar **attributes)
     {
         TKVXMLValidRun *run = current;
@@ -118,8 +124,10 @@ struct TKVXMLValidRun {
         try {
             run->validator.NotifyObservers();
             if (run->validator.SubjectInfo().UserCanceled) {
-                run->record(u"A validação foi cancelada pelo usuário."_s, run->parser->input->line,
-                            run->parser->input->col, true);
+                run->record(u"A validação foi cancelada pelo usuário."_s,
+                            run->parser->input->line,
+                            run->parser->input->col,
+                            true);
                 run->stop();
             }
         } catch (...) {
@@ -137,7 +145,8 @@ struct TKVXMLValidRun {
         if (entity && entity->etype != XML_INTERNAL_GENERAL_ENTITY && entity->etype != XML_INTERNAL_PREDEFINED_ENTITY)
             run->record(u"A entidade externa \"%1\" não é lida: o documento deve trazer o próprio conteúdo."_s.arg(
                             fromXml(name)),
-                        run->parser->input->line, run->parser->input->col);
+                        run->parser->input->line,
+                        run->parser->input->col);
     }
 
     void record(const QString &reason, int line, int position, bool always = false)
@@ -286,7 +295,9 @@ TKVXMLValid::TKVXMLValid()
     TKVXMLValidRun::installLoader();
 }
 
-bool TKVXMLValid::ValidFromContentXML(const QString &ContentXML, const QString &XSDFileName, const QString &URLSchemas,
+bool TKVXMLValid::ValidFromContentXML(const QString &ContentXML,
+                                      const QString &XSDFileName,
+                                      const QString &URLSchemas,
                                       bool ValidAll)
 {
     m_validAll = ValidAll;
@@ -302,7 +313,9 @@ bool TKVXMLValid::ValidFromContentXML(const QString &ContentXML, const QString &
     }
 }
 
-bool TKVXMLValid::ValidFromFileXML(const QString &XMLFileName, const QString &XSDFileName, const QString &URLSchemas,
+bool TKVXMLValid::ValidFromFileXML(const QString &XMLFileName,
+                                   const QString &XSDFileName,
+                                   const QString &URLSchemas,
                                    bool ValidAll)
 {
     m_validAll = ValidAll;
@@ -331,8 +344,11 @@ int kvValidFechar(void *) { return 0; }
 // context and the parser, built in that order and freed in the reverse one. The parser
 // reads the document itself (from a device) or takes it in pieces (pushed).
 struct TKVXMLValidSessao {
-    TKVXMLValidSessao(TKVXMLValid &validator, const QString &xsdFileName, const QString &urlSchemas,
-                      const std::function<xmlParserCtxtPtr()> &criarParser, bool isText)
+    TKVXMLValidSessao(TKVXMLValid &validator,
+                      const QString &xsdFileName,
+                      const QString &urlSchemas,
+                      const std::function<xmlParserCtxtPtr()> &criarParser,
+                      bool isText)
         : run(validator, schemaFolderOf(xsdFileName))
     {
         const TKVXMLValidGanchos ganchos(run);
@@ -383,7 +399,8 @@ struct TKVXMLValidSessao {
         if (validator.Erros().isEmpty() &&
             (parsed != 0 || !run.parser->wellFormed || xmlSchemaIsValid(valid.get()) != 1))
             run.record(QString(u"O documento não pôde ser validado. "_s + causes(run)).trimmed(),
-                       run.parser->input ? run.parser->input->line : 0, run.parser->input ? run.parser->input->col : 0,
+                       run.parser->input ? run.parser->input->line : 0,
+                       run.parser->input ? run.parser->input->col : 0,
                        true);
         if (run.failure)
             std::rethrow_exception(run.failure);
@@ -425,10 +442,12 @@ bool TKVXMLValid::validate(QIODevice &entrada, bool isText)
     comecar();
     // The file is read as the parser goes: it is never held whole.
     TKVXMLValidSessao sessao(
-        *this, m_xsdFileName, m_urlSchemas,
+        *this,
+        m_xsdFileName,
+        m_urlSchemas,
         [&] {
-            return xmlCreateIOParserCtxt(nullptr, nullptr, &kvValidLer, &kvValidFechar, &entrada,
-                                         XML_CHAR_ENCODING_NONE);
+            return xmlCreateIOParserCtxt(
+                nullptr, nullptr, &kvValidLer, &kvValidFechar, &entrada, XML_CHAR_ENCODING_NONE);
         },
         isText);
     int parsed = 0;
@@ -448,8 +467,11 @@ TKVXMLValid::TFluxo::TFluxo(TKVXMLValid &valid, const QString &XSDFileName, cons
     try {
         valid.comecar();
         m_sessao = std::make_unique<TKVXMLValidSessao>(
-            valid, XSDFileName, URLSchemas,
-            [] { return xmlCreatePushParserCtxt(nullptr, nullptr, nullptr, 0, nullptr); }, false);
+            valid,
+            XSDFileName,
+            URLSchemas,
+            [] { return xmlCreatePushParserCtxt(nullptr, nullptr, nullptr, 0, nullptr); },
+            false);
     } catch (const EKVError &e) {
         throw EKVError(kErroValidacao + u"\r\n\r\n"_s + e.message());
     }

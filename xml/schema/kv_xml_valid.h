@@ -26,11 +26,13 @@ public:
     // (missing, a URL, not compilable, another namespace than URLSchemas when that is
     // given) raises EKVError "Erro ao tentar validar a estrutura do xml: " CR LF CR LF
     // and the cause; a finding never raises.
-    bool ValidFromContentXML(const QString &ContentXML, const QString &XSDFileName, const QString &URLSchemas,
+    bool ValidFromContentXML(const QString &ContentXML,
+                             const QString &XSDFileName,
+                             const QString &URLSchemas,
                              bool ValidAll);
     // The same for the file's bytes, read by their own declaration.
-    bool ValidFromFileXML(const QString &XMLFileName, const QString &XSDFileName, const QString &URLSchemas,
-                          bool ValidAll);
+    bool
+    ValidFromFileXML(const QString &XMLFileName, const QString &XSDFileName, const QString &URLSchemas, bool ValidAll);
 
     // The same for a document given in pieces as it is written, in the encoding it
     // declares (the bytes a file of it would hold): the schema is compiled when the

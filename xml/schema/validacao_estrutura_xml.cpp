@@ -39,7 +39,8 @@ public:
     TVerificacao(TKVXMLValid &valid, QString esquema, QString ns, QByteArray cabeca)
         : m_valid(valid), m_esquema(std::move(esquema)), m_ns(std::move(ns)),
           m_etapa(
-              kFilaMaxima, [this](std::deque<QByteArray> &lote) { ler(lote); },
+              kFilaMaxima,
+              [this](std::deque<QByteArray> &lote) { ler(lote); },
               [this] { m_resultado = fluxo().Concluir(); })
     {
         // Handed over whole: the writer keeps no share of it.

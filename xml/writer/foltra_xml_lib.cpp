@@ -67,7 +67,8 @@ QString GetVersaoAplicativo()
 
 bool ValidarNoEnvio()
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select enviar_xml_sem_validar from opcao order by opcaoid"_s, true,
+    TKVQueryPtr q = KVData::CreateQuery(u"select enviar_xml_sem_validar from opcao order by opcaoid"_s,
+                                        true,
                                         u"ler a opção de enviar o arquivo sem validar"_s);
     return q->Eof() || q->FieldValue(0).toString().toUpper() != u"S"_s;
 }
@@ -80,7 +81,8 @@ QString NamespaceDIOPSAusente()
     const qsizetype slash = setting.indexOf(u'/');
     return u"O namespace do esquema DIOPS (cadastral e financeiro até 2015) não está configurado nesta instalação. "
            u"Informe-o na chave %1 da seção [%2] do arquivo %3 ou na variável de ambiente %4."_s.arg(
-               setting.mid(slash + 1), setting.left(slash),
+               setting.mid(slash + 1),
+               setting.left(slash),
                QDir::toNativeSeparators(TKVApplication::GetInstance()->ConfigFile()),
                KVNetSettings::EnvironmentName(NamespaceDIOPSSetting));
 }
@@ -88,12 +90,14 @@ QString NamespaceDIOPSAusente()
 QString NomeArquivoLivre(const std::function<QString(const QDateTime &)> &nomear)
 {
     return NomeArquivoLivre(
-        nomear, [] { return QDateTime::currentDateTime(); },
+        nomear,
+        [] { return QDateTime::currentDateTime(); },
         [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); });
 }
 
 QString NomeArquivoLivre(const std::function<QString(const QDateTime &)> &nomear,
-                         const std::function<QDateTime()> &relogio, const std::function<void(int ms)> &esperar)
+                         const std::function<QDateTime()> &relogio,
+                         const std::function<void(int ms)> &esperar)
 {
     QDateTime momento = relogio();
     QString nome = nomear(momento);

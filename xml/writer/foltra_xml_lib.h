@@ -68,6 +68,7 @@ QString NamespaceDIOPSAusente();
 QString NomeArquivoLivre(const std::function<QString(const QDateTime &)> &nomear);
 // The same with the clock and the pause of the caller (tests).
 QString NomeArquivoLivre(const std::function<QString(const QDateTime &)> &nomear,
-                         const std::function<QDateTime()> &relogio, const std::function<void(int ms)> &esperar);
+                         const std::function<QDateTime()> &relogio,
+                         const std::function<void(int ms)> &esperar);
 
 } // namespace TFOLTRAXMLLib

@@ -146,8 +146,8 @@ TXMLGenerator::TXMLGenerator(const QString &ARoot, const QString &docType, const
 {
 }
 
-std::unique_ptr<TXMLGenerator> TXMLGenerator::Fluxo(const QString &ARoot, const QString &Abertura, TFiltroValor filtro,
-                                                    bool Resumo)
+std::unique_ptr<TXMLGenerator>
+TXMLGenerator::Fluxo(const QString &ARoot, const QString &Abertura, TFiltroValor filtro, bool Resumo)
 {
     std::unique_ptr<TXMLGenerator> xml(new TXMLGenerator(ARoot, QString(), QString()));
     xml->m_fluxo = true;
@@ -403,7 +403,9 @@ void TXMLGenerator::GravarArquivo(const QString &FileName, const QString &Texto)
     GravarArquivo(FileName, Texto, {}, QString());
 }
 
-void TXMLGenerator::GravarArquivo(const QString &FileName, const QString &Inicio, const QList<QByteArray> &pedacos,
+void TXMLGenerator::GravarArquivo(const QString &FileName,
+                                  const QString &Inicio,
+                                  const QList<QByteArray> &pedacos,
                                   const QString &Fim)
 {
     const QString arquivo = QDir::toNativeSeparators(QFileInfo(FileName).absoluteFilePath());

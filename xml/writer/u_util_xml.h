@@ -53,8 +53,8 @@ public:
     // element just added, before anything below it. The serialisation is the one of
     // the tree form, the root's own start tag left out. Fim() closes what is open.
     // The hash content is kept only when Resumo (CriaHashXML() is "" otherwise).
-    static std::unique_ptr<TXMLGenerator> Fluxo(const QString &ARoot, const QString &Abertura, TFiltroValor filtro,
-                                                bool Resumo = false);
+    static std::unique_ptr<TXMLGenerator>
+    Fluxo(const QString &ARoot, const QString &Abertura, TFiltroValor filtro, bool Resumo = false);
     // Closes every open element, the root included, and appends Fecho; nothing can be
     // added afterwards.
     void Fim(const QString &Fecho);
@@ -132,8 +132,8 @@ public:
     static void GravarArquivo(const QString &FileName, const QList<QByteArray> &pedacos);
     // The same for pieces already encoded between two texts (a heading and an end),
     // encoded as Texto is.
-    static void GravarArquivo(const QString &FileName, const QString &Inicio, const QList<QByteArray> &pedacos,
-                              const QString &Fim);
+    static void
+    GravarArquivo(const QString &FileName, const QString &Inicio, const QList<QByteArray> &pedacos, const QString &Fim);
 
     // The value with Windows-1252's typographic characters (0x80-0x9F) replaced by
     // plain ones (quotes, hyphen, "...", "EUR"...). Raises ECaractereNaoPermitido

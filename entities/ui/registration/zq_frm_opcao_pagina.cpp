@@ -50,16 +50,16 @@ void TZQFrmOpcaoPagina::Gravar(const QString &column, const QVariant &value)
         m_dsMain->SetValue(column, value);
 }
 
-QCheckBox *TZQFrmOpcaoPagina::CheckBox(const QString &caption, const QString &column, const QString &on,
-                                       const QString &off)
+QCheckBox *
+TZQFrmOpcaoPagina::CheckBox(const QString &caption, const QString &column, const QString &on, const QString &off)
 {
     auto *box = new QCheckBox(caption, this);
     m_loaders.push_back([this, box, column, on] {
         const QSignalBlocker block(box);
         box->setChecked(m_dsMain && m_dsMain->AsString(column) == on);
     });
-    connect(box, &QCheckBox::toggled, this,
-            [this, column, on, off](bool checked) { Gravar(column, checked ? on : off); });
+    connect(
+        box, &QCheckBox::toggled, this, [this, column, on, off](bool checked) { Gravar(column, checked ? on : off); });
     return box;
 }
 

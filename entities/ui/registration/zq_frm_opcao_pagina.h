@@ -28,7 +28,9 @@ protected:
     // Called after the row is set; the bound controls are already filled.
     virtual void FormShow() {}
     // A check box for a column: checked when the column holds on; writes on/off.
-    QCheckBox *CheckBox(const QString &caption, const QString &column, const QString &on = QStringLiteral("S"),
+    QCheckBox *CheckBox(const QString &caption,
+                        const QString &column,
+                        const QString &on = QStringLiteral("S"),
                         const QString &off = QStringLiteral("N"));
     // A text box for a column, limited to the column's length; integer columns show
     // 0 as empty. Password columns are masked: they show the clear password and

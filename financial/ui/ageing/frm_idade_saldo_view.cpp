@@ -134,8 +134,8 @@ void configurarSimples(TKVGridView *grade, const TIdadeSaldoGrade &g)
 } // namespace
 
 TFrmIdadeSaldoView::TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent)
-    : TFrmQuadroSecaoView(parent), m_quadro(std::make_unique<TIdadeSaldoQuadro>(versao, QuadroValor::OperadoraAtual(),
-                                                                                QuadroValor::TrimestreAtual()))
+    : TFrmQuadroSecaoView(parent), m_quadro(std::make_unique<TIdadeSaldoQuadro>(
+                                       versao, QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
 {
     const TIdadeSaldoLayout &layout = m_quadro->Layout();
     KVWidgets::Identify(this, nomeDaView(versao), u"Idade de Saldos"_s, {1100, 640});
@@ -154,9 +154,11 @@ TFrmIdadeSaldoView::TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent
         m_pcIdade_Saldo = new QTabWidget(this);
         m_pcIdade_Saldo->setObjectName(versao == TIdadeSaldoVersao::IN36 ? u"pcIdade_Saldo"_s : u"cxPageControl"_s);
         m_pcIdade_Saldo->addTab(paginaDaGrade(TIdadeSaldoLado::Pagar, m_gradePagar),
-                                KVRes::LoadIcon(u"FOLTRA_APAGAR16"_s), layout.pagar.aba);
+                                KVRes::LoadIcon(u"FOLTRA_APAGAR16"_s),
+                                layout.pagar.aba);
         m_pcIdade_Saldo->addTab(paginaDaGrade(TIdadeSaldoLado::Receber, m_gradeReceber),
-                                KVRes::LoadIcon(u"FOLTRA_ARECEBER16"_s), layout.receber.aba);
+                                KVRes::LoadIcon(u"FOLTRA_ARECEBER16"_s),
+                                layout.receber.aba);
         root->addWidget(m_pcIdade_Saldo, 1);
     } else {
         root->addWidget(paginaDaGrade(TIdadeSaldoLado::Pagar, m_gradePagar), 1);
@@ -174,8 +176,8 @@ TFrmIdadeSaldoView::~TFrmIdadeSaldoView() = default;
 TKVGridView *TFrmIdadeSaldoView::criarGrade(TIdadeSaldoLado lado, const QString &nome)
 {
     const TIdadeSaldoGrade &g = m_quadro->Layout().Grade(lado);
-    TKVGridView *grade = CriarGrade(nome, g.comBandas, new TIdadeSaldoGradeModel(*m_quadro, lado, this),
-                                    {m_alZerar, AcaoImprimir()});
+    TKVGridView *grade = CriarGrade(
+        nome, g.comBandas, new TIdadeSaldoGradeModel(*m_quadro, lado, this), {m_alZerar, AcaoImprimir()});
     if (g.comBandas) {
         configurarComBandas(grade, g);
         KVWindows::ConfGridCurrency(grade);

@@ -44,8 +44,9 @@ TfrmModeloPadraoCapitalView::TfrmModeloPadraoCapitalView(QWidget *parent)
     KVWidgets::Identify(this, DiopsViews::TfrmModeloPadraoCapitalView, u"Modelo Padrão de Capital"_s, {820, 480});
     QVBoxLayout *root = MontarBarra();
     TKVGridView *grade = MontarGrade(root, false, new TModeloPadraoCapitalGradeModel(m_quadro, this));
-    QuadroGradeView::DefinirColunas(grade, {{u"descricao"_s, u"Descrição da informação requerida"_s, false, 600},
-                                            {u"valor"_s, u"Valores apurados ao fim\ndo trimestre"_s, true, 150}});
+    QuadroGradeView::DefinirColunas(grade,
+                                    {{u"descricao"_s, u"Descrição da informação requerida"_s, false, 600},
+                                     {u"valor"_s, u"Valores apurados ao fim\ndo trimestre"_s, true, 150}});
     grade->setWordWrap(true);
     grade->verticalHeader()->setDefaultSectionSize(55);
     QLabel *painel = nullptr, *legenda = nullptr;

@@ -2,7 +2,8 @@
 
 #include "entities/quadros/fluxo_caixa_base_entity.h"
 
-TFluxoCaixaMensalGradeModel::TFluxoCaixaMensalGradeModel(TFluxoCaixaMensalQuadro &quadro, const QString &trimestre,
+TFluxoCaixaMensalGradeModel::TFluxoCaixaMensalGradeModel(TFluxoCaixaMensalQuadro &quadro,
+                                                         const QString &trimestre,
                                                          QObject *parent)
     : TQuadroGradeModelDe(quadro, parent)
 {

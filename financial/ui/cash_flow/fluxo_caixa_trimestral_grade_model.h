@@ -4,9 +4,9 @@
 #include "financial/cash_flow/fluxo_caixa_trimestral_quadro.h"
 #include "financial/ui/quadro_grade_model_de.h"
 
-class TFluxoCaixaTrimestralGradeModel
-    : public TQuadroValorGradeModel<TFluxoCaixaTrimestralQuadro, TFluxoCaixaTrimestralLinha,
-                                    &TFluxoCaixaTrimestralQuadro::Linhas> {
+class TFluxoCaixaTrimestralGradeModel : public TQuadroValorGradeModel<TFluxoCaixaTrimestralQuadro,
+                                                                      TFluxoCaixaTrimestralLinha,
+                                                                      &TFluxoCaixaTrimestralQuadro::Linhas> {
     Q_OBJECT
 public:
     // The quadro outlives the model. Captions come from the table's description.

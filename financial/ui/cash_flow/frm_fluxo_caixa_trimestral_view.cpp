@@ -30,13 +30,15 @@ TFrmFluxoCaixaTrimestralView::TFrmFluxoCaixaTrimestralView(QWidget *parent) : TF
     MontarBarra({m_alTotalizar, AcaoImprimir(), m_alImportar});
 
     auto *modelo = new TFluxoCaixaTrimestralGradeModel(Quadro(), this);
-    m_cxGridFluxoCaixa = CriarGrade(u"cxGridFluxoCaixa"_s, false, modelo,
-                                    {m_alTotalizar, AcaoImprimir(), m_alImportar});
+    m_cxGridFluxoCaixa = CriarGrade(
+        u"cxGridFluxoCaixa"_s, false, modelo, {m_alTotalizar, AcaoImprimir(), m_alImportar});
     // The sequence stays in the model only.
     std::vector<QuadroGradeView::TColunaSimples> colunas;
     for (const TQuadroGradeModel::TColuna &c : modelo->Colunas())
         if (c.campo.compare(u"id_sequencia"_s, Qt::CaseInsensitive) != 0)
-            colunas.push_back({c.campo, c.caption, c.monetaria,
+            colunas.push_back({c.campo,
+                               c.caption,
+                               c.monetaria,
                                TKVUI::GetWidthString(c.monetaria ? 17 : (c.campo == u"codigo"_s ? 7 : 70))});
     QuadroGradeView::DefinirColunas(m_cxGridFluxoCaixa, colunas);
     QuadroGradeView::ProximaLinhaNoEnter(m_cxGridFluxoCaixa);
@@ -51,14 +53,16 @@ void TFrmFluxoCaixaTrimestralView::alTotalizarExecute()
     IKVUserInterface &ui = KVUserInterface::Current();
     if (ui.MessageBox(u"Você deseja totalizar o Fluxo de Caixa Trimestral pelos valores lançados no Fluxo de Caixa "
                       u"Detalhado ?\r\n\r\nAtenção: Os Valores lançados atualmente serão substituídos."_s,
-                      u"Totalizar pelos Mensais"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+                      u"Totalizar pelos Mensais"_s,
+                      KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     try {
         if (!Quadro().DetalhadoPreenchido() &&
             ui.MessageBox(
                 u"O Fluxo de Caixa Detalhado não contém lançamentos (está zerado), o Fluxo de Caixa Trimestral "
                 u"também ficará zerado.\r\n\r\nConfirma a totalização?"_s,
-                u"Confirma a Totalização"_s, KVMsg::YesNo) != KVMsg::IdYes)
+                u"Confirma a Totalização"_s,
+                KVMsg::YesNo) != KVMsg::IdYes)
             return;
         Quadro().TotalizarPeloDetalhado();
     } catch (const EKVError &e) {

@@ -27,7 +27,8 @@ bool TContratoController::Delete(qint64 id)
 {
     TContratoDAO dao;
     const auto contrato = dao.GetById(id);
-    if (KVWindows::MessageBox(ContratoQuadro::PerguntaExcluir(*contrato), u"Excluir"_s,
+    if (KVWindows::MessageBox(ContratoQuadro::PerguntaExcluir(*contrato),
+                              u"Excluir"_s,
                               KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
         dao.Delete(id);
     return true;

@@ -71,7 +71,8 @@ void TContratoEditView::Pesquisar()
     LimparContraparte();
     if (!registro.isEmpty() && m_contratoId == -1)
         KVWindows::MessageBox(ContratoEstipuladoQuadro::MensagemNaoEncontrado(registro),
-                              u"Registro ANS não encontrado"_s, KVMsg::IconWarning);
+                              u"Registro ANS não encontrado"_s,
+                              KVMsg::IconWarning);
 }
 
 void TContratoEditView::dbeRegistro_AnsExit()

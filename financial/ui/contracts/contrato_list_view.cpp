@@ -64,12 +64,14 @@ TContratoListView::TContratoListView(QWidget *parent) : TSecaoListaView(parent)
     root->addWidget(BarraDeAcoes({m_actImport, m_actPrint}));
 
     QWidget *panel1 = painel(
-        u"Panel1"_s, u"Contratos Estipulados"_s,
+        u"Panel1"_s,
+        u"Contratos Estipulados"_s,
         {m_actInsertContratoEstipulado, m_actEditContratoEstipulado, m_actDeleteContratoEstipulado});
     m_cxGridContratoEstipulado = grade(u"cxGridContratoEstipulado"_s);
     m_lblTotalEstipulado = KVWidgets::Named(new QLabel(this), u"lblTotalEstipulado"_s);
     QWidget *panel2 = painel(
-        u"Panel2"_s, u"Contratos Não Estipulados"_s,
+        u"Panel2"_s,
+        u"Contratos Não Estipulados"_s,
         {m_actInsertContratoNaoEstipulado, m_actEditContratoNaoEstipulado, m_actDeleteContratoNaoEstipulado});
     m_cxGridContratoNaoEstipulado = grade(u"cxGridContratoNaoEstipulado"_s);
     m_lblTotalNaoEstipulado = KVWidgets::Named(new QLabel(this), u"lblTotalNaoEstipulado"_s);
@@ -146,8 +148,10 @@ void TContratoListView::carregar(TLista &lista)
         const QStringList textos{
             l.registro_ans.size() == 6 ? KVString::FormatMask(l.registro_ans, TFormatMask::fmRegistroANS)
                                        : l.registro_ans,
-            l.nome, l.cpf_cnpj.isEmpty() ? QString() : KVString::FormatMask(l.cpf_cnpj, TFormatMask::fmCNPJ),
-            l.quantidade_vida == 0 ? QString() : br.toString(l.quantidade_vida), l.valor.ToString(2)};
+            l.nome,
+            l.cpf_cnpj.isEmpty() ? QString() : KVString::FormatMask(l.cpf_cnpj, TFormatMask::fmCNPJ),
+            l.quantidade_vida == 0 ? QString() : br.toString(l.quantidade_vida),
+            l.valor.ToString(2)};
         for (int c = 0; c < 5; ++c) {
             auto *item = new QTableWidgetItem(textos[c]);
             if (c >= 3)

@@ -41,7 +41,8 @@ void TFrmContratoEstipulado::Pesquisar()
     LimparContraparte();
     if (!registro.isEmpty())
         KVWindows::MessageBox(ContratoEstipuladoQuadro::MensagemNaoEncontrado(registro),
-                              u"Registro ANS não encontrado"_s, KVMsg::IconWarning);
+                              u"Registro ANS não encontrado"_s,
+                              KVMsg::IconWarning);
 }
 
 void TFrmContratoEstipulado::dbeId_Operadora_ansExit()

@@ -20,8 +20,10 @@ using namespace Qt::StringLiterals;
 TFrmContratoEstipuladoView::TFrmContratoEstipuladoView(QWidget *parent) : TSecaoListaView(parent)
 {
     KVWidgets::Identify(this, DiopsViews::TFrmContratoEstipuladoView, u"Contratos Estipulados"_s, {900, 480});
-    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); },
-                             [this] { alExcluirExecute(); }, [this] { alImportarExecute(); },
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); },
+                             [this] { alEditarExecute(); },
+                             [this] { alExcluirExecute(); },
+                             [this] { alImportarExecute(); },
                              [this] { alImprimirExecute(); }});
     const auto acoes = {m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Importar, m_acoes.Imprimir};
 
@@ -39,8 +41,8 @@ TFrmContratoEstipuladoView::TFrmContratoEstipuladoView(QWidget *parent) : TSecao
     texto->setContentsMargins(8, 6, 8, 6);
     root->addWidget(texto);
 
-    QTableWidget *g = GradeLista(this, u"cxGridContratoEstipulado"_s,
-                                 {u"Operadora"_s, u"Nome"_s, u"CNPJ"_s, u"Valor Faturamento"_s});
+    QTableWidget *g = GradeLista(
+        this, u"cxGridContratoEstipulado"_s, {u"Operadora"_s, u"Nome"_s, u"CNPJ"_s, u"Valor Faturamento"_s});
     m_cxGridContratoEstipulado = g;
     g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     g->setColumnWidth(0, 90);

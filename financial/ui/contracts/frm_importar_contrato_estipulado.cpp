@@ -24,7 +24,8 @@ TFrmImportarContratoEstipulado::TFrmImportarContratoEstipulado(QWidget *parent)
            TZQImportaArquivoTextos::TPasta::Documentos,
            u"Importação de Contrato Estipulado"_s,
            true},
-          true, parent)
+          true,
+          parent)
 {
     MostrarErros = [this](TImportaContratoEstipulado &imp) {
         MostrarErrosImportacao(this, imp.Erros(), NomeArquivo(), u"Erros de Importação Contrato Estipulado"_s);
@@ -41,8 +42,8 @@ bool TFrmImportarContratoEstipulado::Importar(const QString &nome)
     TImportaContratoEstipulado importador(PrimeiraLinhaCabecalho());
     bool comErros = false;
     try {
-        TProgressoImportacao progresso(this, importador, u"Importando Contrato Estipulado"_s,
-                                       u"Registros Importados: "_s);
+        TProgressoImportacao progresso(
+            this, importador, u"Importando Contrato Estipulado"_s, u"Registros Importados: "_s);
         comErros = importador.Importar(nome);
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);

@@ -13,8 +13,10 @@ const QString kCampoDescricao2018 = u"descricao"_s;
 
 } // namespace
 
-TContrap2018GradeModel::TContrap2018GradeModel(const TContrap2018Tabela &tabela, const QString &operadora,
-                                               const QString &trimestre, QObject *parent)
+TContrap2018GradeModel::TContrap2018GradeModel(const TContrap2018Tabela &tabela,
+                                               const QString &operadora,
+                                               const QString &trimestre,
+                                               QObject *parent)
     : TQuadroGradeModel(parent), m_tabela(tabela), m_operadora(operadora), m_trimestre(trimestre)
 {
     std::vector<TColuna> colunas{{kCampoDescricao2018, u"Descrição"_s, false}};
@@ -89,7 +91,7 @@ bool TContrap2018GradeModel::Editavel(int i, const QString &campo) const
 
 void TContrap2018GradeModel::Gravar(int i, const QString &campo, const QString &texto)
 {
-    TContrapCorresp2018DAL().Gravar(m_tabela, m_operadora, m_trimestre, linha(i).Conta, campo,
-                                    ValorDigitado::Ler(texto));
+    TContrapCorresp2018DAL().Gravar(
+        m_tabela, m_operadora, m_trimestre, linha(i).Conta, campo, ValorDigitado::Ler(texto));
     Carregar();
 }

@@ -8,7 +8,9 @@
 class TContrap2018GradeModel : public TQuadroGradeModel {
     Q_OBJECT
 public:
-    TContrap2018GradeModel(const TContrap2018Tabela &tabela, const QString &operadora, const QString &trimestre,
+    TContrap2018GradeModel(const TContrap2018Tabela &tabela,
+                           const QString &operadora,
+                           const QString &trimestre,
                            QObject *parent = nullptr);
 
     const TContrap2018Tabela &Tabela() const { return m_tabela; }

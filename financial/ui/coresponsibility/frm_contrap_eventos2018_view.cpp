@@ -22,8 +22,8 @@ using namespace Qt::StringLiterals;
 
 TFrmContrapEventos2018View::TFrmContrapEventos2018View(QWidget *parent) : TFrmQuadroSecaoView(parent)
 {
-    KVWidgets::Identify(this, DiopsViews::TFrmContrapEventos2018View,
-                        u"Contraprestações e Eventos - 4o trimestre 2019"_s, {1180, 640});
+    KVWidgets::Identify(
+        this, DiopsViews::TFrmContrapEventos2018View, u"Contraprestações e Eventos - 4o trimestre 2019"_s, {1180, 640});
     MontarBarra({AcaoImprimir()});
 
     const QString operadora = QuadroValor::OperadoraAtual();
@@ -31,12 +31,16 @@ TFrmContrapEventos2018View::TFrmContrapEventos2018View(QWidget *parent) : TFrmQu
     m_contraprestacoes = new TContrap2018GradeModel(TContrap2018Tabela::Contraprestacoes(), operadora, trimestre, this);
     m_eventos = new TContrap2018GradeModel(TContrap2018Tabela::Eventos(), operadora, trimestre, this);
     m_cxGridContraprestacoes = criarGrade(
-        m_contraprestacoes, u"cxGridContraprestacoes"_s,
+        m_contraprestacoes,
+        u"cxGridContraprestacoes"_s,
         u"Contraprestações de Corresponsabilidade Cedida de Assistência Médico-Hospitalar"_s,
-        u"Preço Pré-estabelecido"_s, u"Preço Pós-estabelecido"_s);
-    m_cxGridEventos = criarGrade(m_eventos, u"cxGridEventos"_s,
+        u"Preço Pré-estabelecido"_s,
+        u"Preço Pós-estabelecido"_s);
+    m_cxGridEventos = criarGrade(m_eventos,
+                                 u"cxGridEventos"_s,
                                  u"Eventos/Sinistros conhecidos ou Avisados de Assistência a saúde Médico Hospitalar"_s,
-                                 u"Carteira Própria"_s, u"Corresponsabilidade Assumida"_s);
+                                 u"Carteira Própria"_s,
+                                 u"Corresponsabilidade Assumida"_s);
 
     m_pgcContrapEventos = KVWidgets::Named(new QTabWidget(this), u"pgcContrapEventos"_s);
     m_pgcContrapEventos->addTab(m_cxGridContraprestacoes, u"Contraprestações"_s);
@@ -45,8 +49,10 @@ TFrmContrapEventos2018View::TFrmContrapEventos2018View(QWidget *parent) : TFrmQu
     MontarRodape();
 }
 
-TKVGridView *TFrmContrapEventos2018View::criarGrade(TContrap2018GradeModel *modelo, const QString &nome,
-                                                    const QString &bandaFixa, const QString &primeira,
+TKVGridView *TFrmContrapEventos2018View::criarGrade(TContrap2018GradeModel *modelo,
+                                                    const QString &nome,
+                                                    const QString &bandaFixa,
+                                                    const QString &primeira,
                                                     const QString &segunda)
 {
     TKVGridView *grade = CriarGrade(nome, true, modelo, {AcaoImprimir()});

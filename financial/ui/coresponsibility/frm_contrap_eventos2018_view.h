@@ -23,8 +23,11 @@ private:
     QTabWidget *m_pgcContrapEventos = nullptr;
     TKVGridView *m_cxGridContraprestacoes = nullptr;
     TKVGridView *m_cxGridEventos = nullptr;
-    TKVGridView *criarGrade(TContrap2018GradeModel *modelo, const QString &nome, const QString &bandaFixa,
-                            const QString &primeira, const QString &segunda);
+    TKVGridView *criarGrade(TContrap2018GradeModel *modelo,
+                            const QString &nome,
+                            const QString &bandaFixa,
+                            const QString &primeira,
+                            const QString &segunda);
     TContrap2018GradeModel *m_contraprestacoes = nullptr;
     TContrap2018GradeModel *m_eventos = nullptr;
 };

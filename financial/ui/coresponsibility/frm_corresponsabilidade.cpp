@@ -8,7 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmCorresponsabilidade::TFrmCorresponsabilidade(const QString &Tipo, const TLancamentoCorresponsabilidade *Lancamento,
+TFrmCorresponsabilidade::TFrmCorresponsabilidade(const QString &Tipo,
+                                                 const TLancamentoCorresponsabilidade *Lancamento,
                                                  QWidget *parent)
     : TRegistroOperadoraDialog(u"dbeId_Operadora_ans"_s, {u"Registro Operadora:"_s, u"Nome:"_s, u"CNPJ:"_s}, parent),
       m_tipo(Tipo), m_novo(Lancamento == nullptr)

@@ -10,7 +10,8 @@ class TFrmCorresponsabilidade : public TRegistroOperadoraDialog {
     Q_OBJECT
 public:
     // A new entry of type Tipo ("A"/"T"), or the given one to edit.
-    explicit TFrmCorresponsabilidade(const QString &Tipo, const TLancamentoCorresponsabilidade *Lancamento = nullptr,
+    explicit TFrmCorresponsabilidade(const QString &Tipo,
+                                     const TLancamentoCorresponsabilidade *Lancamento = nullptr,
                                      QWidget *parent = nullptr);
 
     // Leaving the registration: six digits, then the lookup.

@@ -27,8 +27,10 @@ using namespace Qt::StringLiterals;
 TfrmCorresponsabilidadeCedidaView::TfrmCorresponsabilidadeCedidaView(QWidget *parent) : TKVfrmForm(parent)
 {
     KVWidgets::Identify(
-        this, DiopsViews::TfrmCorresponsabilidadeCedidaView,
-        u"Movimentação de Contraprestação de Corresponsabilidade Cedida (Eventos Indenizáveis) (3117)"_s, {1100, 600});
+        this,
+        DiopsViews::TfrmCorresponsabilidadeCedidaView,
+        u"Movimentação de Contraprestação de Corresponsabilidade Cedida (Eventos Indenizáveis) (3117)"_s,
+        {1100, 600});
     auto *root = new QVBoxLayout(this);
     m_alZerar = KVWidgets::Named(new QAction(u"Zerar Valores..."_s, this), u"alZerar"_s);
     m_alZerar->setToolTip(u"Zerar Valores"_s);

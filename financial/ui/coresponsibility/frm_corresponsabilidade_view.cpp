@@ -21,8 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget *TFrmCorresponsabilidadeView::aba(const QString &nome, QLabel **contas, QTableWidget **grade, QLabel **total,
-                                          const QString &nomeGrade)
+QWidget *TFrmCorresponsabilidadeView::aba(
+    const QString &nome, QLabel **contas, QTableWidget **grade, QLabel **total, const QString &nomeGrade)
 {
     auto *aba = KVWidgets::Named(new QWidget(m_pgcCorresponsabilidade), nome);
     auto *v = new QVBoxLayout(aba);
@@ -46,17 +46,22 @@ TFrmCorresponsabilidadeView::TFrmCorresponsabilidadeView(QWidget *parent) : TSec
 {
     KVWidgets::Identify(this, DiopsViews::TFrmCorresponsabilidadeView, u"Corresponsabilidade"_s, {900, 480});
     auto *root = new QVBoxLayout(this);
-    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); },
-                             [this] { alExcluirExecute(); }, [this] { alImportarExecute(); },
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); },
+                             [this] { alEditarExecute(); },
+                             [this] { alExcluirExecute(); },
+                             [this] { alImportarExecute(); },
                              [this] { alImprimirExecute(); }});
     const auto acoes = {m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Importar, m_acoes.Imprimir};
     root->addWidget(BarraDeAcoes(acoes));
 
     m_pgcCorresponsabilidade = KVWidgets::Named(new QTabWidget(this), u"pgcCorresponsabilidade"_s);
-    m_cxTbsAssumida = aba(u"cxTbsAssumida"_s, &m_lblContasAssumida, &m_cxGridAssumida, &m_lblTotalAssumida,
-                          u"cxGridAssumida"_s);
-    m_cxTbsTransferida = aba(u"cxTbsTransferida"_s, &m_lblContasTransferida, &m_cxGridTransferida,
-                             &m_lblTotalTransferida, u"cxGridTransferida"_s);
+    m_cxTbsAssumida = aba(
+        u"cxTbsAssumida"_s, &m_lblContasAssumida, &m_cxGridAssumida, &m_lblTotalAssumida, u"cxGridAssumida"_s);
+    m_cxTbsTransferida = aba(u"cxTbsTransferida"_s,
+                             &m_lblContasTransferida,
+                             &m_cxGridTransferida,
+                             &m_lblTotalTransferida,
+                             u"cxGridTransferida"_s);
     m_pgcCorresponsabilidade->addTab(m_cxTbsAssumida, u"Assumida"_s);
     m_pgcCorresponsabilidade->addTab(m_cxTbsTransferida, u"Transferida"_s);
     root->addWidget(m_pgcCorresponsabilidade, 1);

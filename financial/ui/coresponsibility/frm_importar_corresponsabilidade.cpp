@@ -98,7 +98,8 @@ TImportarCorresponsabilidadeOpcoes TFrmImportarCorresponsabilidade::Opcoes() con
 
 void TFrmImportarCorresponsabilidade::btnProcurarClick()
 {
-    const QString nome = KVWindows::OpenDialog(u"Arquivos de Texto|*.txt;*.csv"_s, u"txt"_s,
+    const QString nome = KVWindows::OpenDialog(u"Arquivos de Texto|*.txt;*.csv"_s,
+                                               u"txt"_s,
                                                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                                u"Selecione o arquivo de Corresponsabilidade"_s,
                                                m_edtNomeArquivo->text());
@@ -148,7 +149,8 @@ void TFrmImportarCorresponsabilidade::btnOKClick()
         return;
     }
     KVWindows::MessageBox(u"O processo de Importação de Corresponsabilidade foi concluído com Sucesso !"_s,
-                          u"Concluído"_s, KVMsg::IconInformation);
+                          u"Concluído"_s,
+                          KVMsg::IconInformation);
     m_progressBar->setValue(0);
     accept();
 }

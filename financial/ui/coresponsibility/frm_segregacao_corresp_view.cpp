@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 TfrmSegregacaoCorrespView::TfrmSegregacaoCorrespView(QWidget *parent) : TFrmQuadroSecaoView(parent)
 {
     KVWidgets::Identify(
-        this, DiopsViews::TfrmSegregacaoCorrespView,
+        this,
+        DiopsViews::TfrmSegregacaoCorrespView,
         u"Segregação de Eventos em Corresponsabilidade para o atendimento de beneficiários de outras operadoras"_s,
         {1000, 300});
     MontarBarra({AcaoImprimir()});

@@ -11,7 +11,8 @@ const QString kCampoDespesa = u"DespesaESAvisado"_s;
 
 } // namespace
 
-TSegregacaoCorrespGradeModel::TSegregacaoCorrespGradeModel(const QString &operadora, const QString &trimestre,
+TSegregacaoCorrespGradeModel::TSegregacaoCorrespGradeModel(const QString &operadora,
+                                                           const QString &trimestre,
                                                            QObject *parent)
     : TQuadroGradeModel(parent), m_operadora(operadora), m_trimestre(trimestre)
 {

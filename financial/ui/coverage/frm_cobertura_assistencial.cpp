@@ -12,11 +12,15 @@ TFrmCoberturaAssistencial::TFrmCoberturaAssistencial(TKVMemTable &Tabela, QWidge
     const bool odonto = m_dal.GetTipoCoberturaAssistencial(Tabela.FieldByName(u"id_conta"_s).toString()) == u"O"_s;
     QList<TColuna> colunas;
     if (odonto) {
-        colunas << TColuna{u"POdontologica"_s, u"Procedimentos Odontológicos"_s,
-                           CoberturaAssistencialQuadro::FamiliaOdontologica()};
+        colunas << TColuna{
+            u"POdontologica"_s, u"Procedimentos Odontológicos"_s, CoberturaAssistencialQuadro::FamiliaOdontologica()};
     } else {
-        const QStringList titulos{u"Consulta Médica"_s,     u"Exames"_s,         u"Terapias"_s, u"Internações"_s,
-                                  u"Outros Atendimentos"_s, u"Demais Despesas"_s};
+        const QStringList titulos{u"Consulta Médica"_s,
+                                  u"Exames"_s,
+                                  u"Terapias"_s,
+                                  u"Internações"_s,
+                                  u"Outros Atendimentos"_s,
+                                  u"Demais Despesas"_s};
         for (int i = 0; i < titulos.size(); ++i)
             colunas << TColuna{u"PMH"_s, titulos[i], CoberturaAssistencialQuadro::FamiliasMedicas()[i]};
     }

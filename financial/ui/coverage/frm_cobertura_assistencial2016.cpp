@@ -9,8 +9,12 @@ namespace {
 
 QList<TFrmCoberturaAssistencialBase::TColuna> colunasMedicas2016()
 {
-    const QStringList titulos{u"Consulta Médica"_s,     u"Exames"_s,         u"Terapias"_s, u"Internações"_s,
-                              u"Outros Atendimentos"_s, u"Demais Despesas"_s};
+    const QStringList titulos{u"Consulta Médica"_s,
+                              u"Exames"_s,
+                              u"Terapias"_s,
+                              u"Internações"_s,
+                              u"Outros Atendimentos"_s,
+                              u"Demais Despesas"_s};
     QList<TFrmCoberturaAssistencialBase::TColuna> colunas;
     for (int i = 0; i < titulos.size(); ++i)
         colunas.append({u"PMH"_s, titulos[i], CoberturaAssistencialQuadro::FamiliasMedicas()[i]});

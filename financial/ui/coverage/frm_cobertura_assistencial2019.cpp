@@ -28,8 +28,12 @@ TFrmCoberturaAssistencial2019::TFrmCoberturaAssistencial2019(TKVMemTable &Tabela
         titulo->setAlignment(Qt::AlignCenter);
         v->insertWidget(0, titulo);
     }
-    const QStringList titulos{u"Consulta Médica"_s,     u"Exames"_s,         u"Terapias"_s, u"Internações"_s,
-                              u"Outros Atendimentos"_s, u"Demais Despesas"_s};
+    const QStringList titulos{u"Consulta Médica"_s,
+                              u"Exames"_s,
+                              u"Terapias"_s,
+                              u"Internações"_s,
+                              u"Outros Atendimentos"_s,
+                              u"Demais Despesas"_s};
     QList<TColuna> colunas;
     for (int i = 0; i < titulos.size(); ++i)
         colunas << TColuna{u"PMH"_s, titulos[i], CoberturaAssistencialQuadro::FamiliasMedicas()[i]};
@@ -49,7 +53,8 @@ TFrmCoberturaAssistencial2019::TFrmCoberturaAssistencial2019(TKVMemTable &Tabela
 void TFrmCoberturaAssistencial2019::btnRepassarClick()
 {
     if (KVWindows::MessageBox(u"Deseja repassar os valores da Corresponsabilidade Cedida como negativos ?"_s,
-                              u"Repassar com Negativo"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+                              u"Repassar com Negativo"_s,
+                              KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     if (m_tabela.State() != TKVDataSetState::Edit)
         return;

@@ -47,7 +47,8 @@ QString TFrmCoberturaAssistencialBase::campo(const TColuna &c, const TLinha &l)
     return (c.Familia.isEmpty() ? u"Total"_s : c.Familia) + l.Modo;
 }
 
-void TFrmCoberturaAssistencialBase::Montar(const QList<TColuna> &Colunas, const QList<TLinha> &Linhas,
+void TFrmCoberturaAssistencialBase::Montar(const QList<TColuna> &Colunas,
+                                           const QList<TLinha> &Linhas,
                                            bool RecalcularAoSair)
 {
     for (const TColuna &c : Colunas)

@@ -25,7 +25,8 @@ TFrmImportaCoberturaAssistencial::TFrmImportaCoberturaAssistencial(QWidget *pare
            TZQImportaArquivoTextos::TPasta::Documentos,
            u"Arquivo importação de Cobertura Assistencial"_s,
            true},
-          true, parent)
+          true,
+          parent)
 {
     MostrarErros = [this](TImportarCoberturaAssistencial &imp) {
         MostrarErrosImportacao(this, imp.Erros(), NomeArquivo(), u"Erros de Importação da Cobertura Assistencial"_s);

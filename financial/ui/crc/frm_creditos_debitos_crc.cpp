@@ -23,7 +23,8 @@ using namespace Qt::StringLiterals;
 TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TLinhaEditDialog(parent)
 {
     KVWidgets::Identify(
-        this, u"TFrmCreditosDebitosCRC"_s,
+        this,
+        u"TFrmCreditosDebitosCRC"_s,
         u"Créditos e Débitos com Operadoras para Apuração do Capital Referente ao Risco de Crédito (Parcela 1.1)"_s,
         {900, 600});
     m_edicao.Carregar(m_id);
@@ -52,15 +53,17 @@ TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TLin
         this);
     m_cxGrid->SetDataModel(m_modelo);
     m_modelo->Atualizar();
-    QuadroGradeView::DefinirColunas(m_cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},
-                                               {u"Descricao"_s, u"Descrição"_s, false, 540},
-                                               {u"Valor"_s, u"Valor"_s, true, 150}});
+    QuadroGradeView::DefinirColunas(m_cxGrid,
+                                    {{u"Campo"_s, u"Campo"_s, false, 70},
+                                     {u"Descricao"_s, u"Descrição"_s, false, 540},
+                                     {u"Valor"_s, u"Valor"_s, true, 150}});
     m_cxGrid->setWordWrap(true);
     m_cxGrid->verticalHeader()->setDefaultSectionSize(50);
     m_cxGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     QuadroGradeView::ProximaLinhaNoEnter(m_cxGrid);
-    connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this,
-            [this](const QString &mensagem) { KVWindows::MessageBox(mensagem, u"Atenção"_s, KVMsg::IconWarning); });
+    connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this, [this](const QString &mensagem) {
+        KVWindows::MessageBox(mensagem, u"Atenção"_s, KVMsg::IconWarning);
+    });
     v->addWidget(m_cxGrid, 1);
 
     connect(m_edtRegistroANS, &QLineEdit::editingFinished, this, &TFrmCreditosDebitosCRC::edtRegistroANSExit);

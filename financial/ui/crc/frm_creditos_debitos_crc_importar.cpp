@@ -37,8 +37,8 @@ TFrmCreditosDebitosCRCImportar::TFrmCreditosDebitosCRCImportar(QWidget *parent)
     KVWindows::SetDefaultWizardControl(this);
     setOption(QWizard::NoBackButtonOnStartPage, true);
     MostrarErros = [this](TImportaCreditosDebitosCRC &imp) {
-        MostrarErrosImportacao(this, imp.ImportaErro(), imp.NomeArquivo(),
-                               u"Erros de Importação Débitos Créditos CRC"_s);
+        MostrarErrosImportacao(
+            this, imp.ImportaErro(), imp.NomeArquivo(), u"Erros de Importação Débitos Créditos CRC"_s);
     };
 }
 
@@ -53,7 +53,10 @@ bool TFrmCreditosDebitosCRCImportar::Importar(const QString &nome)
     importador.PrimeiraLinhaCabecalho = PrimeiraLinhaCabecalho();
     bool importado = false;
     try {
-        TProgressoImportacao progresso(this, importador, u"Importar Créditos e Débitos CRC"_s, u"Importado"_s,
+        TProgressoImportacao progresso(this,
+                                       importador,
+                                       u"Importar Créditos e Débitos CRC"_s,
+                                       u"Importado"_s,
                                        TProgressoImportacao::TMostrar::Animacao);
         importado = importador.Executar(nome);
     } catch (const std::exception &e) {
@@ -66,6 +69,7 @@ bool TFrmCreditosDebitosCRCImportar::Importar(const QString &nome)
         return false;
     }
     KVWindows::MessageBox(u"A importação do arquivo de Créditos e Débitos CRC foi concluído com sucesso."_s,
-                          u"Importação Concluída"_s, KVMsg::IconInformation);
+                          u"Importação Concluída"_s,
+                          KVMsg::IconInformation);
     return true;
 }

@@ -31,10 +31,11 @@ TFrmFundosInvestimentosCRC::TFrmFundosInvestimentosCRC(QWidget *parent) : TFrmQu
                                             this);
     AcompanharModelo(modelo);
     m_cxGrid->SetDataModel(modelo);
-    QuadroGradeView::DefinirColunas(m_cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},
-                                               {u"Titulo"_s, u"Título"_s, false, 270},
-                                               {u"Descricao"_s, u"Descrição"_s, false, 390},
-                                               {u"Valor"_s, u"Valor"_s, true, 150}});
+    QuadroGradeView::DefinirColunas(m_cxGrid,
+                                    {{u"Campo"_s, u"Campo"_s, false, 70},
+                                     {u"Titulo"_s, u"Título"_s, false, 270},
+                                     {u"Descricao"_s, u"Descrição"_s, false, 390},
+                                     {u"Valor"_s, u"Valor"_s, true, 150}});
     m_cxGrid->setWordWrap(true);
     m_cxGrid->verticalHeader()->setDefaultSectionSize(125);
     m_cxGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

@@ -23,8 +23,10 @@ using namespace Qt::StringLiterals;
 
 TFrmInadimplenciaAdmbnView::TFrmInadimplenciaAdmbnView(QWidget *parent) : TKVfrmForm(parent)
 {
-    KVWidgets::Identify(this, DiopsViews::TFrmInadimplenciaAdmbnView,
-                        u"Percentual Inadimplência - Administradora de Benefícios"_s, {640, 300});
+    KVWidgets::Identify(this,
+                        DiopsViews::TFrmInadimplenciaAdmbnView,
+                        u"Percentual Inadimplência - Administradora de Benefícios"_s,
+                        {640, 300});
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
     root->addWidget(QuadroGradeView::BarraDeFerramentas(
         this, {QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); })}));

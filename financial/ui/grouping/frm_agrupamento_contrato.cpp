@@ -62,8 +62,8 @@ TfrmAgrupamentoContrato::TfrmAgrupamentoContrato(QWidget *parent)
                                                 {u"Planos Coletivos Adesão"_s, -1},
                                                 {u"Planos Coletivos Empresariais"_s, -1}};
     std::vector<QuadroGradeView::TColunaComBanda> colunas{{u"DESCRICAO"_s, QString(), 0, 300, false}};
-    const QStringList captions{u"Contraprestação Emitida"_s, u"Corresponsabilidade Cedida"_s,
-                               u"Eventos/Sinistros Conhecidos"_s};
+    const QStringList captions{
+        u"Contraprestação Emitida"_s, u"Corresponsabilidade Cedida"_s, u"Eventos/Sinistros Conhecidos"_s};
     const QStringList &campos = TAgrupamentoContratoQuadro::Colunas();
     for (int i = 0; i < campos.size(); ++i) {
         if (i % 3 == 1 && !cedida)

@@ -197,8 +197,8 @@ bool GravarImobiliario(TAtivoRegistro &registro, const QString &rgiOriginal)
     try {
         AtivoGarantidorDados::SalvarImobiliario(registro, rgiOriginal);
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
-                              KVMsg::IconStop);
+        KVWindows::MessageBox(
+            u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return false;
     }
     return true;

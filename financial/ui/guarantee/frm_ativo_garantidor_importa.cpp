@@ -45,7 +45,8 @@ TfrmAtivoGarantidorImporta::TfrmAtivoGarantidorImporta(QWidget *parent)
     setObjectName(u"TfrmAtivoGarantidorImporta"_s);
 
     auto *inicial = ConfigurarPagina(
-        new QWizardPage, u"Bem Vindo"_s,
+        new QWizardPage,
+        u"Bem Vindo"_s,
         u"Esta rotina importa os Ativos Garantidores que foi previamente gerado a partir de outro "
         "software."_s,
         u"KV_FILEIMPORT32"_s);
@@ -61,8 +62,8 @@ TfrmAtivoGarantidorImporta::TfrmAtivoGarantidorImporta(QWidget *parent)
     li->addStretch(1);
     setPage(pgInicial, inicial);
 
-    auto *arquivo = ConfigurarPagina(new QWizardPage, u"Escolha o Arquivo"_s,
-                                     u"Escolha o arquivo que deseja importar"_s, u"KV_FILEIMPORT32"_s);
+    auto *arquivo = ConfigurarPagina(
+        new QWizardPage, u"Escolha o Arquivo"_s, u"Escolha o arquivo que deseja importar"_s, u"KV_FILEIMPORT32"_s);
     auto *la = new QVBoxLayout(arquivo);
     auto *grupoFormato = new QGroupBox(u" Formato do Arquivo "_s, arquivo);
     auto *gf = new QVBoxLayout(grupoFormato);
@@ -154,12 +155,13 @@ bool TfrmAtivoGarantidorImporta::verificarArquivo()
     const QString nome = NomeArquivo().trimmed();
     if (nome.isEmpty()) {
         KVWindows::MessageBox(u"Informe o arquivo que contém os Ativos Garantidores a ser importado"_s,
-                              u"Nome do Arquivo"_s, KVMsg::IconWarning);
+                              u"Nome do Arquivo"_s,
+                              KVMsg::IconWarning);
         return false;
     }
     if (!QFileInfo(nome).isFile()) {
-        KVWindows::MessageBox(u"O arquivo \""_s + nome + u"\" não foi encontrado"_s, u"Arquivo não encontrado"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(
+            u"O arquivo \""_s + nome + u"\" não foi encontrado"_s, u"Arquivo não encontrado"_s, KVMsg::IconWarning);
         return false;
     }
     return true;

@@ -52,8 +52,10 @@ TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TAtivoListaV
 {
     KVWidgets::Identify(this, DiopsViews::TFrmAtivoGarantidorView, u"Ativo Garantidor"_s, {980, 520});
     auto *root = new QVBoxLayout(this);
-    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); },
-                             [this] { alExcluirExecute(); }, [this] { alImportarExecute(); },
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); },
+                             [this] { alEditarExecute(); },
+                             [this] { alExcluirExecute(); },
+                             [this] { alImportarExecute(); },
                              [this] { alImprimirExecute(); }});
     root->addWidget(
         BarraDeAcoes({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir, m_acoes.Importar}));
@@ -62,7 +64,8 @@ TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TAtivoListaV
     m_tabImobiliario = KVWidgets::Named(new QWidget(m_pgcAtivos), u"tabImobiliario"_s);
     auto *li = new QVBoxLayout(m_tabImobiliario);
     m_cxGridImobiliario = AtivoCampos::CriarGrade(
-        m_tabImobiliario, u"cxGridImobiliario"_s,
+        m_tabImobiliario,
+        u"cxGridImobiliario"_s,
         {u"RGI"_s, u"Rede Própria"_s, u"Assistencial"_s, u"Valor Contábil"_s});
     m_cxGridImobiliario->setColumnWidth(0, 200);
     m_cxGridImobiliario->setColumnWidth(3, 160);
@@ -84,10 +87,19 @@ TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TAtivoListaV
     }
     filtro->addStretch(1);
     lv->addLayout(filtro);
-    m_cxGridInvestimento = AtivoCampos::CriarGrade(
-        m_tabInvestimento, u"cxGridInvestimento"_s,
-        {u"Custódia"_s, u"Código Ativo"_s, u"Data Emissão"_s, u"Data Vencimento"_s, u"Tipo Outros"_s, u"Tipo Bem"_s,
-         u"Preço Unitário"_s, u"Quantidade"_s, u"Valor Contábil"_s, u"Emissor"_s, u"CNPJ Emissor"_s});
+    m_cxGridInvestimento = AtivoCampos::CriarGrade(m_tabInvestimento,
+                                                   u"cxGridInvestimento"_s,
+                                                   {u"Custódia"_s,
+                                                    u"Código Ativo"_s,
+                                                    u"Data Emissão"_s,
+                                                    u"Data Vencimento"_s,
+                                                    u"Tipo Outros"_s,
+                                                    u"Tipo Bem"_s,
+                                                    u"Preço Unitário"_s,
+                                                    u"Quantidade"_s,
+                                                    u"Valor Contábil"_s,
+                                                    u"Emissor"_s,
+                                                    u"CNPJ Emissor"_s});
     lv->addWidget(m_cxGridInvestimento, 1);
     m_lblTotalInvestimento = KVWidgets::Named(new QLabel(m_tabInvestimento), u"lblTotalInvestimento"_s);
     m_lblTotalInvestimento->setAlignment(Qt::AlignRight);
@@ -212,8 +224,8 @@ void TFrmAtivoGarantidorView::preencherInvestimento()
                                  a.value(u"emissor"_s).toString(),
                                  cnpjGrade(a.value(u"cnpjemissor"_s))};
         for (int c = 0; c < textos.size(); ++c)
-            AtivoCampos::Celula(g, r, c, textos.at(c),
-                                c >= 5 && c <= 8 ? TAlinhamento::Direita : TAlinhamento::Esquerda);
+            AtivoCampos::Celula(
+                g, r, c, textos.at(c), c >= 5 && c <= 8 ? TAlinhamento::Direita : TAlinhamento::Esquerda);
     }
     g->resizeColumnsToContents();
     ManterLinha(g, antes);

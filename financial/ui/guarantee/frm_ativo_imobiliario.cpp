@@ -82,8 +82,8 @@ TFrmAtivoImobiliario::TFrmAtivoImobiliario(const TAtivoRegistro &Registro, const
     m_edtRGI = textoAtivo(linhaRGI, u"edtRGI"_s, 50);
     m_edtRGI->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_edtRGI));
     hr->addWidget(m_edtRGI);
-    hr->addWidget(AtivoCampos::CriarInformacao(linhaRGI, u"imgRGI"_s,
-                                               u"RGI|Número de inscrição do imóvel no Registro Geral de Imóveis"_s));
+    hr->addWidget(AtivoCampos::CriarInformacao(
+        linhaRGI, u"imgRGI"_s, u"RGI|Número de inscrição do imóvel no Registro Geral de Imóveis"_s));
     hr->addStretch(1);
     fd->addRow(u"RGI:"_s, linhaRGI);
     fd->addRow(u"Tipo de Bem:"_s,
@@ -177,13 +177,15 @@ void TFrmAtivoImobiliario::atualizarDescricoes()
 {
     Tdmdb2 *dm = Tdmdb2::Instance();
     const QString tipo = m_edtTipoBem->text().trimmed();
-    m_lblTipoBemDescricao->setText(tipo.isEmpty() ? QString()
-                                                  : dm->GetFieldValue(u"id_tipo_bem_imobiliario"_s, tipo.toInt(),
-                                                                      u"descricao"_s, u"tb_tipo_bem_imobiliario"_s));
+    m_lblTipoBemDescricao->setText(
+        tipo.isEmpty() ? QString()
+                       : dm->GetFieldValue(
+                             u"id_tipo_bem_imobiliario"_s, tipo.toInt(), u"descricao"_s, u"tb_tipo_bem_imobiliario"_s));
     const QString municipio = m_edtMunicipio->text().trimmed();
-    m_lblMunicipioDescricao->setText(municipio.isEmpty() ? QString()
-                                                         : dm->GetFieldValue(u"id_municipio"_s, municipio.toInt(),
-                                                                             u"descricao"_s, u"tb_municipio"_s));
+    m_lblMunicipioDescricao->setText(
+        municipio.isEmpty()
+            ? QString()
+            : dm->GetFieldValue(u"id_municipio"_s, municipio.toInt(), u"descricao"_s, u"tb_municipio"_s));
 }
 
 void TFrmAtivoImobiliario::btnTipoBemClick()
@@ -218,8 +220,8 @@ void TFrmAtivoImobiliario::btnBuscarCEPClick()
         m_edtBairro->setText(endereco->Bairro);
         m_edtMunicipio->setText(QString::number(endereco->MunicipioID).left(6));
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro ao tentar carregar dados da nuvem"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(
+            QString::fromUtf8(e.what()), u"Erro ao tentar carregar dados da nuvem"_s, KVMsg::IconWarning);
     }
 }
 

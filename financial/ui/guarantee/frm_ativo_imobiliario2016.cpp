@@ -20,7 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmAtivoImobiliario2016::TFrmAtivoImobiliario2016(const TAtivoRegistro &Registro, const QString &RgiOriginal,
+TFrmAtivoImobiliario2016::TFrmAtivoImobiliario2016(const TAtivoRegistro &Registro,
+                                                   const QString &RgiOriginal,
                                                    QWidget *parent)
     : TKVfrmDialog(parent), m_registro(Registro), m_rgiOriginal(RgiOriginal)
 {

@@ -12,8 +12,9 @@ using namespace Qt::StringLiterals;
 
 TFrmAtivoInvestimento::TFrmAtivoInvestimento(const TAtivoRegistro &Registro, QWidget *parent)
     : TFrmAtivoInvestimentoBase(Registro,
-                                {50, u"Data de Vencimento|Todo o título deve ter uma data de Vencimento.<br>Caso não "
-                                     "saiba, informe uma data distante, ex. 31/12/2099"_s},
+                                {50,
+                                 u"Data de Vencimento|Todo o título deve ter uma data de Vencimento.<br>Caso não "
+                                 "saiba, informe uma data distante, ex. 31/12/2099"_s},
                                 parent)
 {
     setObjectName(u"TFrmAtivoInvestimento"_s);

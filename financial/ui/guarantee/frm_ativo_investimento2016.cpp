@@ -19,8 +19,9 @@ const QString kControle = u"Ele serve apenas para controle interno do software."
 
 TFrmAtivoInvestimento2016::TFrmAtivoInvestimento2016(const TAtivoRegistro &Registro, QWidget *parent)
     : TFrmAtivoInvestimentoBase(Registro,
-                                {20, u"Data de Vencimento|Todo o título deve ter uma data de Vencimento.<br>Caso não "
-                                     "saiba, informe uma data distante, ex. 31/12/2099."_s},
+                                {20,
+                                 u"Data de Vencimento|Todo o título deve ter uma data de Vencimento.<br>Caso não "
+                                 "saiba, informe uma data distante, ex. 31/12/2099."_s},
                                 parent)
 {
     setObjectName(u"TFrmAtivoInvestimento2016"_s);
@@ -32,14 +33,18 @@ TFrmAtivoInvestimento2016::TFrmAtivoInvestimento2016(const TAtivoRegistro &Regis
     m_edtCNPJEmissor->setInputMask(u"99.999.999/9999-99;_"_s);
     m_edtCNPJEmissor->setMaximumWidth(160);
     QFormLayout *form = Formulario();
-    form->addRow(u"Nome Emissor:"_s, AtivoCampos::LinhaComInformacao(
-                                         area, m_edtEmissor,
-                                         AtivoCampos::CriarInformacao(area, u"imgEmissor"_s,
-                                                                      u"Emissor|"_s + kXml + u"<br>"_s + kControle)));
-    form->addRow(u"Vinculado:"_s, AtivoCampos::LinhaComInformacao(
-                                      area, m_cbxVinculado,
-                                      AtivoCampos::CriarInformacao(area, u"imgVinculado"_s,
-                                                                   u"Vinculado|"_s + kXml + u"<br>"_s + kControle)));
+    form->addRow(
+        u"Nome Emissor:"_s,
+        AtivoCampos::LinhaComInformacao(
+            area,
+            m_edtEmissor,
+            AtivoCampos::CriarInformacao(area, u"imgEmissor"_s, u"Emissor|"_s + kXml + u"<br>"_s + kControle)));
+    form->addRow(
+        u"Vinculado:"_s,
+        AtivoCampos::LinhaComInformacao(
+            area,
+            m_cbxVinculado,
+            AtivoCampos::CriarInformacao(area, u"imgVinculado"_s, u"Vinculado|"_s + kXml + u"<br>"_s + kControle)));
     form->addRow(u"CNPJ Emissor:"_s, m_edtCNPJEmissor);
     resize(600, 470);
 

@@ -17,7 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmAtivoInvestimentoBase::TFrmAtivoInvestimentoBase(const TAtivoRegistro &registro, const TCampos &campos,
+TFrmAtivoInvestimentoBase::TFrmAtivoInvestimentoBase(const TAtivoRegistro &registro,
+                                                     const TCampos &campos,
                                                      QWidget *parent)
     : TKVfrmDialog(parent), m_registro(registro)
 {
@@ -42,14 +43,17 @@ TFrmAtivoInvestimentoBase::TFrmAtivoInvestimentoBase(const TAtivoRegistro &regis
     m_form->addRow(u"Custódia:"_s, m_cbxCustodia);
     m_form->addRow(
         u"Código Ativo:"_s,
-        AtivoCampos::LinhaComInformacao(area, m_edtCodigoAtivo,
-                                        AtivoCampos::CriarInformacao(area, u"imgCodigoAtivo"_s,
+        AtivoCampos::LinhaComInformacao(area,
+                                        m_edtCodigoAtivo,
+                                        AtivoCampos::CriarInformacao(area,
+                                                                     u"imgCodigoAtivo"_s,
                                                                      u"Código Ativo|Obtenha este código junto a "
                                                                      "instituição<br>detentora do investimento."_s)));
     m_form->addRow(u"Data Emissão:"_s, m_edtDataEmissao);
     m_form->addRow(u"Data Vencimento:"_s,
                    AtivoCampos::LinhaComInformacao(
-                       area, m_edtDataVencimento,
+                       area,
+                       m_edtDataVencimento,
                        AtivoCampos::CriarInformacao(area, u"imgDataVencimento"_s, campos.AvisoVencimento)));
     m_form->addRow(u"Tipo Outros:"_s, m_edtTipoOutros);
     m_form->addRow(u"Tipo do Bem:"_s, linhaTipo.linha);
@@ -98,7 +102,8 @@ void TFrmAtivoInvestimentoBase::btnTipoBemClick()
     if (const QString aviso = AtivoGarantidorDados::AvisoListaTiposAusente(); !aviso.isEmpty()) {
         KVWindows::MessageBox(aviso + u" Digite o código do Tipo do Bem (um número inteiro); ele será aceito sem "
                                       "descrição."_s,
-                              u"Tipos de Bem Investimento"_s, KVMsg::IconWarning);
+                              u"Tipos de Bem Investimento"_s,
+                              KVMsg::IconWarning);
         m_edtTipoBem->setFocus();
         return;
     }
@@ -150,8 +155,8 @@ void TFrmAtivoInvestimentoBase::btnOKClick()
     try {
         AtivoGarantidorDados::SalvarInvestimento(m_registro);
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
-                              KVMsg::IconStop);
+        KVWindows::MessageBox(
+            u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return;
     }
     done(KVModalResult::mrOk);

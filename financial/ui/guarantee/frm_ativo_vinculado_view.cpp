@@ -51,19 +51,38 @@ TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TAtivoListaVie
     KVWidgets::Identify(this, DiopsViews::TFrmAtivoVinculadoView, u"Ativos Vinculados"_s, {1000, 520});
     auto *root = new QVBoxLayout(this);
     // No import in this list.
-    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); },
-                             [this] { alExcluirExecute(); }, nullptr, [this] { alImprimirExecute(); }});
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); },
+                             [this] { alEditarExecute(); },
+                             [this] { alExcluirExecute(); },
+                             nullptr,
+                             [this] { alImprimirExecute(); }});
     root->addWidget(BarraDeAcoes({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir}));
 
     m_pgcAtivos = KVWidgets::Named(new QTabWidget(this), u"pgcAtivos"_s);
-    m_cxGridImobiliario = AtivoCampos::CriarGrade(
-        m_pgcAtivos, u"cxGridImobiliario"_s,
-        {u"RGI"_s, u"Tipo do Bem"_s, u"Nome Cartório"_s, u"Área"_s, u"Data Aquisição"_s, u"Data Venda"_s,
-         u"Data Avaliação"_s, u"Rede Própria"_s, u"Preço Unitário"_s, u"Valor Contábil"_s, u"Tipo Ativo"_s});
-    m_cxGridInvestimento = AtivoCampos::CriarGrade(m_pgcAtivos, u"cxGridInvestimento"_s,
-                                                   {u"Tipo Bem"_s, u"Custódia"_s, u"Código Ativo"_s, u"Data Emissão"_s,
-                                                    u"Data Vencimento"_s, u"Tipo Outros"_s, u"Quantidade"_s,
-                                                    u"Preço Unitário"_s, u"Valor Contábil"_s});
+    m_cxGridImobiliario = AtivoCampos::CriarGrade(m_pgcAtivos,
+                                                  u"cxGridImobiliario"_s,
+                                                  {u"RGI"_s,
+                                                   u"Tipo do Bem"_s,
+                                                   u"Nome Cartório"_s,
+                                                   u"Área"_s,
+                                                   u"Data Aquisição"_s,
+                                                   u"Data Venda"_s,
+                                                   u"Data Avaliação"_s,
+                                                   u"Rede Própria"_s,
+                                                   u"Preço Unitário"_s,
+                                                   u"Valor Contábil"_s,
+                                                   u"Tipo Ativo"_s});
+    m_cxGridInvestimento = AtivoCampos::CriarGrade(m_pgcAtivos,
+                                                   u"cxGridInvestimento"_s,
+                                                   {u"Tipo Bem"_s,
+                                                    u"Custódia"_s,
+                                                    u"Código Ativo"_s,
+                                                    u"Data Emissão"_s,
+                                                    u"Data Vencimento"_s,
+                                                    u"Tipo Outros"_s,
+                                                    u"Quantidade"_s,
+                                                    u"Preço Unitário"_s,
+                                                    u"Valor Contábil"_s});
     m_tabImobiliario = abaVinculado(m_pgcAtivos, u"tabImobiliario"_s, m_cxGridImobiliario, &m_lblTotalImobiliario);
     m_tabInvestimento = abaVinculado(m_pgcAtivos, u"tabInvestimento"_s, m_cxGridInvestimento, &m_lblTotalInvestimento);
     m_pgcAtivos->addTab(m_tabImobiliario, u"Imobiliário"_s);
@@ -179,8 +198,8 @@ void TFrmAtivoVinculadoView::editar(bool novo)
         return;
     int resultado = KVModalResult::mrCancel;
     if (m_tipoAtivo == TTipoAtivo::taImobiliario) {
-        TFrmAtivoImobiliario dialogo(a ? *a : AtivoGarantidorDados::NovoImobiliario(),
-                                     a ? a->value(u"id_rgi"_s).toString() : QString(), this);
+        TFrmAtivoImobiliario dialogo(
+            a ? *a : AtivoGarantidorDados::NovoImobiliario(), a ? a->value(u"id_rgi"_s).toString() : QString(), this);
         resultado = dialogo.exec();
     } else {
         TFrmAtivoInvestimento dialogo(a ? *a : AtivoGarantidorDados::NovoInvestimento(), this);

@@ -46,11 +46,12 @@ bool soDigitosAtivo(QString texto)
 } // namespace
 
 TFrmErroImportacaoAtivoGarantidor::TFrmErroImportacaoAtivoGarantidor(const QString &LayoutImportacao,
-                                                                     const TKVAlertList &AlertList, QWidget *parent)
+                                                                     const TKVAlertList &AlertList,
+                                                                     QWidget *parent)
     : TKVfrmDialogWH(parent), m_layoutImportacao(LayoutImportacao), m_alertList(AlertList)
 {
-    KVWidgets::Identify(this, u"TFrmErroImportacaoAtivoGarantidor"_s, u"Erros de Importação dos Ativos Garantidores"_s,
-                        {900, 560});
+    KVWidgets::Identify(
+        this, u"TFrmErroImportacaoAtivoGarantidor"_s, u"Erros de Importação dos Ativos Garantidores"_s, {900, 560});
     SetTextHeader(
         u"Abaixo você tem uma lista com possíveis problemas encontrados durante a importação.<br>Os Erros são "
         "impeditivos de continuar o processo, enquanto que os avisos apenas alertam sobre uma possível situação "

@@ -20,7 +20,8 @@ class TFrmErroImportacaoAtivoGarantidor : public TKVfrmDialogWH, public TZQLista
     Q_OBJECT
 public:
     // The layout text of the import ("Linha;RGI;...") and its alerts (not owned).
-    TFrmErroImportacaoAtivoGarantidor(const QString &LayoutImportacao, const TKVAlertList &AlertList,
+    TFrmErroImportacaoAtivoGarantidor(const QString &LayoutImportacao,
+                                      const TKVAlertList &AlertList,
                                       QWidget *parent = nullptr);
 
     // Rows the filter in force shows.

@@ -52,8 +52,8 @@ void TFrmCopiarIn20::btnOKClick()
     const QString atual = ciTrimestreAtual();
     try {
         if (TCopiarIn20TributoConta().Copiar(atual, TZQVigenciaTrimestralBase::GetAnterior(atual)))
-            KVWindows::MessageBox(u"Os dados foram copiados com sucesso."_s, u"Cópia concluída"_s,
-                                  KVMsg::IconInformation);
+            KVWindows::MessageBox(
+                u"Os dados foram copiados com sucesso."_s, u"Cópia concluída"_s, KVMsg::IconInformation);
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return;

@@ -25,7 +25,8 @@ TfrmImportaIN20::TfrmImportaIN20(QWidget *parent)
                             TZQImportaArquivoTextos::TPasta::Programa,
                             u"Arquivo importação IN 20"_s,
                             false},
-                           false, parent)
+                           false,
+                           parent)
 {
     MostrarErros = [this](TImportaIN20 &imp) {
         TFrmImportaIN20Erro janela(this);

@@ -37,20 +37,20 @@ const char16_t *const kIvValores[] = {u"valorInicialTrim", u"valorPagoTrim", u"v
 TFrmIN20View::TFrmIN20View(QWidget *parent) : TKVfrmForm(parent)
 {
     KVWidgets::Identify(this, DiopsViews::TFrmIN20View, u"IN 20 - Cooperados"_s, {1000, 560});
-    auto action = [this](const char16_t *nome, const char16_t *texto, const char16_t *imagem,
-                         void (TFrmIN20View::*f)()) {
-        auto *a = new QAction(KVRes::LoadIcon(QString::fromUtf16(imagem)), QString::fromUtf16(texto), this);
-        a->setObjectName(QString::fromUtf16(nome));
-        connect(a, &QAction::triggered, this, f);
-        return a;
-    };
+    auto action =
+        [this](const char16_t *nome, const char16_t *texto, const char16_t *imagem, void (TFrmIN20View::*f)()) {
+            auto *a = new QAction(KVRes::LoadIcon(QString::fromUtf16(imagem)), QString::fromUtf16(texto), this);
+            a->setObjectName(QString::fromUtf16(nome));
+            connect(a, &QAction::triggered, this, f);
+            return a;
+        };
     m_alNovo = action(u"alNovo", u"Novo", u"KV_RECORDNEW16", &TFrmIN20View::alNovoExecute);
     m_alEditar = action(u"alEditar", u"Editar", u"KV_RECORDEDIT16", &TFrmIN20View::alEditarExecute);
     m_alExcluir = action(u"alExcluir", u"Excluir", u"KV_DELETE16", &TFrmIN20View::alExcluirExecute);
     m_alImportar = action(u"alImportar", u"Importar", u"KV_FileImport16", &TFrmIN20View::alImportarExecute);
     m_alImprimir = action(u"alImprimir", u"Imprimir", u"KV_Print16", &TFrmIN20View::alImprimirExecute);
-    m_alCopiar = action(u"alCopiar", u"Copiar Saldo Anterior", u"FOLTRA_COPIACADASTRAL16",
-                        &TFrmIN20View::alCopiarExecute);
+    m_alCopiar = action(
+        u"alCopiar", u"Copiar Saldo Anterior", u"FOLTRA_COPIACADASTRAL16", &TFrmIN20View::alCopiarExecute);
     m_alVincular = action(u"alVincular", u"Vincular Conta", u"KV_RECORDEDIT16", &TFrmIN20View::alVincularExecute);
 
     auto *root = new QVBoxLayout(this);
@@ -65,9 +65,13 @@ TFrmIN20View::TFrmIN20View(QWidget *parent) : TKVfrmForm(parent)
     root->addWidget(bar);
 
     m_modelo = new QStandardItemModel(0, 7, this);
-    m_modelo->setHorizontalHeaderLabels({u"Conta Contábil\nPassivo"_s, u"Descrição"_s, u"Período de\nCompetência"_s,
-                                         u"Valor Início\nTrimestre"_s, u"Total Pago no\nTrimestre"_s,
-                                         u"Atualização\nMonetária"_s, u"Saldo Final\nTrimestre"_s});
+    m_modelo->setHorizontalHeaderLabels({u"Conta Contábil\nPassivo"_s,
+                                         u"Descrição"_s,
+                                         u"Período de\nCompetência"_s,
+                                         u"Valor Início\nTrimestre"_s,
+                                         u"Total Pago no\nTrimestre"_s,
+                                         u"Atualização\nMonetária"_s,
+                                         u"Saldo Final\nTrimestre"_s});
     m_cxGrid = In20Campos::Grade(this, m_modelo);
     m_cxGrid->horizontalHeader()->setMinimumHeight(33);
     m_cxGrid->setColumnWidth(0, 130);
@@ -102,7 +106,8 @@ void TFrmIN20View::Carregar()
     for (const In20Quadro::TContaLinha &l : In20Quadro::Contas()) {
         const QString conta = l.Conta.AsString(u"Id_Conta"_s);
         const QDate d = l.Conta.AsDate(u"dtCompetencia"_s);
-        QList<QStandardItem *> linha{new QStandardItem(conta), new QStandardItem(l.Descricao),
+        QList<QStandardItem *> linha{new QStandardItem(conta),
+                                     new QStandardItem(l.Descricao),
                                      new QStandardItem(d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString())};
         for (int i = 0; i < 4; ++i) {
             const TKVCurrency v = l.Conta.AsCurrency(QString::fromUtf16(kIvValores[i]));
@@ -170,7 +175,8 @@ void TFrmIN20View::alExcluirExecute()
     const QString atual = ContaAtual();
     if (atual.isEmpty())
         return;
-    if (KVWindows::MessageBox(u"Deseja excluir este lançamento ?\r\nConta: "_s + atual, u"Excluir"_s,
+    if (KVWindows::MessageBox(u"Deseja excluir este lançamento ?\r\nConta: "_s + atual,
+                              u"Excluir"_s,
                               KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     try {

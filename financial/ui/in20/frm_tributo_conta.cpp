@@ -55,8 +55,10 @@ TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const Q
     KVWidgets::Identify(this, u"TFrmTributoConta"_s, u"Conta Passivo - Tributo"_s, {900, 620});
     auto *root = new QVBoxLayout(ClientArea());
     root->setContentsMargins(6, 6, 6, 6);
-    root->addWidget(tcTitulo(ClientArea(), u"Contas do Passivo que Registram os Tributos Devidos Lançados na Conta"_s,
-                             u" 1319 "_s, u"- Conta Cooperados"_s));
+    root->addWidget(tcTitulo(ClientArea(),
+                             u"Contas do Passivo que Registram os Tributos Devidos Lançados na Conta"_s,
+                             u" 1319 "_s,
+                             u"- Conta Cooperados"_s));
     auto *form = new QFormLayout;
     QWidget *a = ClientArea();
     auto *linhaConta = new QHBoxLayout;
@@ -85,8 +87,10 @@ TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const Q
     form->addRow(QString(), m_btnObterSaldos);
     root->addLayout(form);
 
-    root->addWidget(tcTitulo(a, u"Discriminação do Saldo que Compõem o Ativo Não Circulante - Conta"_s,
-                             u" 131919011 "_s, u"- Passivo Tributário a Receber de Cooperados"_s));
+    root->addWidget(tcTitulo(a,
+                             u"Discriminação do Saldo que Compõem o Ativo Não Circulante - Conta"_s,
+                             u" 131919011 "_s,
+                             u"- Passivo Tributário a Receber de Cooperados"_s));
     m_alNovo = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_RECORDNEW16"_s), u"Novo"_s, this), u"alNovo"_s);
     m_alEditar = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_RECORDEDIT16"_s), u"Editar"_s, this), u"alEditar"_s);
     m_alExcluir = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_DELETE16"_s), u"Excluir"_s, this), u"alExcluir"_s);
@@ -96,9 +100,13 @@ TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const Q
     bar->addActions({m_alNovo, m_alEditar, m_alExcluir});
     root->addWidget(bar);
     m_grade = new QStandardItemModel(0, 7, this);
-    m_grade->setHorizontalHeaderLabels({u"Tipo"_s, u"Denominação"_s, u"Período de\nCompetência Tributo"_s,
-                                        u"Trimestre\nSaldo Início"_s, u"Trimestre\nValor Pago"_s,
-                                        u"Trimestre\nAt Monetária"_s, u"Trimestre\nSaldo Final"_s});
+    m_grade->setHorizontalHeaderLabels({u"Tipo"_s,
+                                        u"Denominação"_s,
+                                        u"Período de\nCompetência Tributo"_s,
+                                        u"Trimestre\nSaldo Início"_s,
+                                        u"Trimestre\nValor Pago"_s,
+                                        u"Trimestre\nAt Monetária"_s,
+                                        u"Trimestre\nSaldo Final"_s});
     m_cxGrid = In20Campos::Grade(a, m_grade);
     m_cxGrid->horizontalHeader()->setStretchLastSection(true);
     m_cxGrid->setColumnWidth(1, 220);
@@ -189,8 +197,8 @@ void TFrmTributoConta::ObterSaldos(bool avisar)
     const auto saldos = In20Quadro::SaldosDoBalancete(conta());
     if (!saldos) {
         if (avisar)
-            KVWindows::MessageBox(u"Conta não encontrada no balancete para obtenção de Saldos."_s, u"Atenção"_s,
-                                  KVMsg::IconWarning);
+            KVWindows::MessageBox(
+                u"Conta não encontrada no balancete para obtenção de Saldos."_s, u"Atenção"_s, KVMsg::IconWarning);
         return;
     }
     In20Campos::MostrarValor(m_edtValorInicialTrim, saldos->Inicial);

@@ -88,8 +88,11 @@ TFrmTributoSaldo::TFrmTributoSaldo(const TTributo_SaldoModel &linha, const QStri
 void TFrmTributoSaldo::AplicarRegraRefis()
 {
     const bool comRefis = In20Campos::LerData(m_edtDataAdesaoRefis).isValid();
-    QAbstractSpinBox *campos[] = {m_edtQtdeParcelas, m_edtValorTotalFinanciado, m_edtValorTotalPago,
-                                  m_edtQtdeParcelasDevidas, m_edtQtdeParcelasPagas};
+    QAbstractSpinBox *campos[] = {m_edtQtdeParcelas,
+                                  m_edtValorTotalFinanciado,
+                                  m_edtValorTotalPago,
+                                  m_edtQtdeParcelasDevidas,
+                                  m_edtQtdeParcelasPagas};
     for (QAbstractSpinBox *c : campos) {
         c->setReadOnly(!comRefis);
         c->setFocusPolicy(comRefis ? Qt::StrongFocus : Qt::NoFocus);

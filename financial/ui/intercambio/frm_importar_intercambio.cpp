@@ -31,7 +31,9 @@ TFrmImportarIntercambio::TFrmImportarIntercambio(QWidget *parent)
     : TFrmImportarIntercambioOpcoes(
           u"Esta rotina importa o Intercâmbio a partir de um arquivo. O Arquivo deverá estar em formato texto "
           u"com os campos separados por \";\". Os dados já lançados serão excluídos."_s,
-          u"Se houver mais de um lançamento para a mesma operadora, somar automaticamente"_s, 116, parent)
+          u"Se houver mais de um lançamento para a mesma operadora, somar automaticamente"_s,
+          116,
+          parent)
 {
     setObjectName(u"TFrmImportarIntercambio"_s);
     setWindowTitle(u"Importar Intercâmbio"_s);
@@ -60,7 +62,8 @@ bool TFrmImportarIntercambio::Importar()
     }
     QFile arquivo(nome);
     if (!arquivo.open(QIODevice::ReadOnly)) {
-        KVWindows::MessageBox(u"Não foi possível abrir o arquivo, verifique se o mesmo não está em uso !"_s, u"Aviso"_s,
+        KVWindows::MessageBox(u"Não foi possível abrir o arquivo, verifique se o mesmo não está em uso !"_s,
+                              u"Aviso"_s,
                               KVMsg::IconWarning);
         return false;
     }
@@ -100,7 +103,7 @@ bool TFrmImportarIntercambio::Importar()
         return false;
     }
     m_pbImportacao->setValue(0);
-    KVWindows::MessageBox(u"O processo de Importação de Intercâmbio foi concluído com Sucesso !"_s, u"Concluído"_s,
-                          KVMsg::IconWarning);
+    KVWindows::MessageBox(
+        u"O processo de Importação de Intercâmbio foi concluído com Sucesso !"_s, u"Concluído"_s, KVMsg::IconWarning);
     return true;
 }

@@ -111,9 +111,13 @@ void TFrmImportarIntercambioErro::preencher()
         saldo->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const QString cnpj = KVString::RetornaNumerico(l.cnpj);
         m_modelo->appendRow(
-            {status, new QStandardItem(KVReportFormat::FormatInteger(l.Linha)), new QStandardItem(l.Id_operadora),
+            {status,
+             new QStandardItem(KVReportFormat::FormatInteger(l.Linha)),
+             new QStandardItem(l.Id_operadora),
              new QStandardItem(cnpj.isEmpty() ? QString() : KVString::FormatMask(cnpj, TFormatMask::fmCNPJ)),
-             new QStandardItem(l.Nome), saldo, new QStandardItem(l.Tipo)});
+             new QStandardItem(l.Nome),
+             saldo,
+             new QStandardItem(l.Tipo)});
     }
     m_cxGrid->resizeColumnsToContents();
     if (m_modelo->rowCount() > 0)
@@ -137,11 +141,15 @@ void TFrmImportarIntercambioErro::mostrarAtual()
 TKVReportDocument TFrmImportarIntercambioErro::Relatorio() const
 {
     TRptReport relatorio(
-        u"frxReport"_s, QPageLayout::Portrait, TRptHeaderLayout::Base,
+        u"frxReport"_s,
+        QPageLayout::Portrait,
+        TRptHeaderLayout::Base,
         [this](const TRptReport &, TKVReportDocument &documento) {
             TKVReportTable tabela;
-            tabela.Columns = {TKVReportColumn::Text(u"Linha"_s, 0.7), TKVReportColumn::Text(u"Cod. ANS"_s, 1),
-                              TKVReportColumn::Text(u"Nome"_s, 3, true), TKVReportColumn::Number(u"Saldo"_s, 1.4),
+            tabela.Columns = {TKVReportColumn::Text(u"Linha"_s, 0.7),
+                              TKVReportColumn::Text(u"Cod. ANS"_s, 1),
+                              TKVReportColumn::Text(u"Nome"_s, 3, true),
+                              TKVReportColumn::Number(u"Saldo"_s, 1.4),
                               TKVReportColumn::Text(u"Erro"_s, 4, true)};
             for (int i : m_listadas) {
                 const TIntercambioLinhaImportada &l = m_linhas[size_t(i)];

@@ -33,12 +33,15 @@ TFrmImportarIntercambioEventual::TFrmImportarIntercambioEventual(QWidget *parent
     : TFrmImportarIntercambioOpcoes(
           u"Esta rotina importa o Intercâmbio Eventual a partir de um arquivo. O Arquivo deverá estar em "
           u"formato texto com os campos separados por \";\". Os dados já lançados serão excluídos."_s,
-          u"Se houver mais de um lançamento para a mesma operadora, totalizar automaticamente"_s, 117, parent)
+          u"Se houver mais de um lançamento para a mesma operadora, totalizar automaticamente"_s,
+          117,
+          parent)
 {
     setObjectName(u"TFrmImportarIntercambioEventual"_s);
     setWindowTitle(u"Importar Intercâmbio Eventual"_s);
     EscolherArquivoCom(u"Arquivos de Texto (*.txt)|*.txt|Arquivos de Texto (*.csv)|*.csv"_s,
-                       QCoreApplication::applicationDirPath(), u"Arquivo de Intercâmbio Eventual"_s);
+                       QCoreApplication::applicationDirPath(),
+                       u"Arquivo de Intercâmbio Eventual"_s);
 }
 
 void TFrmImportarIntercambioEventual::btnOKClick()
@@ -66,18 +69,20 @@ void TFrmImportarIntercambioEventual::btnOKClick()
         progresso->DisableModalMode();
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Ocorreu um erro durante o processo de importação. \n"_s + QString::fromUtf8(e.what()),
-                              u"Erro"_s, KVMsg::IconWarning);
+                              u"Erro"_s,
+                              KVMsg::IconWarning);
         return;
     }
     if (importador.QtdErros() == 0) {
-        KVWindows::MessageBox(u"O processo de Importação foi concluído com Sucesso !"_s, u"Concluído"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(
+            u"O processo de Importação foi concluído com Sucesso !"_s, u"Concluído"_s, KVMsg::IconWarning);
     } else {
         TFrmImportarIntercambioErro janela(importador.VTable(), this);
         janela.SetQtdErros(importador.QtdErros());
         KVWindows::MessageBox(u"Foram encontrados "_s + TKVCurrency::FromInteger(importador.QtdErros()).ToString(0) +
                                   u" erros que não permitem a importação.\nVocê deve corrigir o arquivo."_s,
-                              u"Atenção"_s, KVMsg::IconWarning);
+                              u"Atenção"_s,
+                              KVMsg::IconWarning);
         janela.SetSomenteErros(true);
         janela.SetConcluirHabilitado(false);
         ExecutarDialogo(janela);

@@ -17,15 +17,18 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmImportarIntercambioOpcoes::TFrmImportarIntercambioOpcoes(const QString &textoCabecalho, const QString &textoSomar,
-                                                             int linkLayout, QWidget *parent)
+TFrmImportarIntercambioOpcoes::TFrmImportarIntercambioOpcoes(const QString &textoCabecalho,
+                                                             const QString &textoSomar,
+                                                             int linkLayout,
+                                                             QWidget *parent)
     : TKVfrmDialogWH(parent)
 {
     SetTextHeader(textoCabecalho);
     SetImageHeader(u"KV_FILEIMPORT32"_s);
     m_btnOK->setText(u"&Importar"_s);
     auto *raiz = new QVBoxLayout(ClientArea());
-    raiz->addWidget(IntercambioJanela::GrupoDeOpcoes(ClientArea(), u" Conteúdo a ser importado "_s,
+    raiz->addWidget(IntercambioJanela::GrupoDeOpcoes(ClientArea(),
+                                                     u" Conteúdo a ser importado "_s,
                                                      {{m_rdgTodos, u"A Receber +  A Pagar"_s, u"rdgTodos"_s},
                                                       {m_rdgAReceber, u"Somente A Receber"_s, u"rdgAReceber"_s},
                                                       {m_rdgAPagar, u"Somente A Pagar"_s, u"rdgAPagar"_s}}));
@@ -40,18 +43,19 @@ TFrmImportarIntercambioOpcoes::TFrmImportarIntercambioOpcoes(const QString &text
     vp->addWidget(m_chkSomarAutomatico);
     raiz->addWidget(parametros);
     raiz->addWidget(new QLabel(u"Nome do arquivo de Intercâmbio"_s, ClientArea()));
-    raiz->addWidget(IntercambioJanela::EditComBotao(ClientArea(), m_edtNomeArquivo, m_btnArquivo, u"edtNomeArquivo"_s,
-                                                    u"btnArquivo"_s));
+    raiz->addWidget(IntercambioJanela::EditComBotao(
+        ClientArea(), m_edtNomeArquivo, m_btnArquivo, u"edtNomeArquivo"_s, u"btnArquivo"_s));
     m_corpo = new QVBoxLayout;
     raiz->addLayout(m_corpo);
     m_lblLayout = new QLabel(u"<a href=\"#\">Exibir Layout do arquivo de Importação</a>"_s, ClientArea());
     m_lblLayout->setObjectName(u"lblLayout"_s);
     raiz->addWidget(m_lblLayout);
-    connect(m_lblLayout, &QLabel::linkActivated, this,
-            [linkLayout] { TKVWeb::OpenURL(TFOLTRALib::GetURL(linkLayout)); });
+    connect(
+        m_lblLayout, &QLabel::linkActivated, this, [linkLayout] { TKVWeb::OpenURL(TFOLTRALib::GetURL(linkLayout)); });
 }
 
-void TFrmImportarIntercambioOpcoes::EscolherArquivoCom(const QString &filtro, const QString &pasta,
+void TFrmImportarIntercambioOpcoes::EscolherArquivoCom(const QString &filtro,
+                                                       const QString &pasta,
                                                        const QString &titulo)
 {
     connect(m_btnArquivo, &QToolButton::clicked, this, [this, filtro, pasta, titulo] {

@@ -15,7 +15,9 @@ class TFrmImportarIntercambioOpcoes : public TKVfrmDialogWH {
     Q_OBJECT
 protected:
     // linkLayout: the link catalogue key of the file's layout page.
-    TFrmImportarIntercambioOpcoes(const QString &textoCabecalho, const QString &textoSomar, int linkLayout,
+    TFrmImportarIntercambioOpcoes(const QString &textoCabecalho,
+                                  const QString &textoSomar,
+                                  int linkLayout,
                                   QWidget *parent);
     // The place of the dialog's own controls, above the layout link.
     QVBoxLayout *Corpo() const { return m_corpo; }

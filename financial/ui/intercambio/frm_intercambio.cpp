@@ -36,8 +36,8 @@ TFrmIntercambio::TFrmIntercambio(const QVariantMap &linha, const QString &Tipo, 
     m_dbeOperadoraAns->setObjectName(u"dbeOperadora_Ans"_s);
     form->addRow(u"É Operadora ANS:"_s, m_dbeOperadoraAns);
     form->addRow(u"Código Operadora:"_s,
-                 IntercambioJanela::EditComBotao(ClientArea(), m_dbeIdOperadora, m_btnIdOperadora, u"dbeId_Operadora"_s,
-                                                 u"btnId_Operadora"_s));
+                 IntercambioJanela::EditComBotao(
+                     ClientArea(), m_dbeIdOperadora, m_btnIdOperadora, u"dbeId_Operadora"_s, u"btnId_Operadora"_s));
     m_dbeIdOperadora->setMaxLength(6);
     form->addRow(u"CNPJ:"_s,
                  IntercambioJanela::EditComBotao(ClientArea(), m_dbeCNPJ, m_btnCNPJ, u"dbeCNPJ"_s, u"btnCNPJ"_s));

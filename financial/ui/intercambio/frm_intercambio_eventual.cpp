@@ -31,8 +31,11 @@ TFrmIntercambioEventual::TFrmIntercambioEventual(const QVariantMap &linha, const
     setWindowTitle(u"Intercâmbio Eventual"_s);
     auto *form = new QFormLayout(ClientArea());
     form->addRow(u"Registro ANS:"_s,
-                 IntercambioJanela::EditComBotao(ClientArea(), m_dbeRegistroOperadora, m_btnRegistroOperadora,
-                                                 u"dbeRegistroOperadora"_s, u"btnRegistroOperadora"_s));
+                 IntercambioJanela::EditComBotao(ClientArea(),
+                                                 m_dbeRegistroOperadora,
+                                                 m_btnRegistroOperadora,
+                                                 u"dbeRegistroOperadora"_s,
+                                                 u"btnRegistroOperadora"_s));
     m_dbeRegistroOperadora->setMaxLength(6);
     m_dbeNome = KVWidgets::Named(new QLineEdit(u"?"_s, ClientArea()), u"dbeNome"_s);
     m_dbeNome->setReadOnly(true);

@@ -32,8 +32,11 @@ std::vector<TKVGridColumn> colunasEventual(bool aFaturar)
     const TKVGridColumn saldo = ColunaValor(u"Saldo"_s, u"saldointercambio"_s);
     if (aFaturar)
         return {cobertura, saldo};
-    return {ColunaMascara(u"Registro ANS"_s, u"registrooperadora"_s, u"#####-#;0; "_s), cobertura,
-            Coluna(u"Nome"_s, u"nome"_s, 360), saldo, Coluna(u"Data Vencimento"_s, u"datavencimento"_s, 100)};
+    return {ColunaMascara(u"Registro ANS"_s, u"registrooperadora"_s, u"#####-#;0; "_s),
+            cobertura,
+            Coluna(u"Nome"_s, u"nome"_s, 360),
+            saldo,
+            Coluna(u"Data Vencimento"_s, u"datavencimento"_s, 100)};
 }
 
 } // namespace

@@ -46,7 +46,8 @@ std::vector<TKVGridColumn> colunasIntercambio()
     using namespace IntercambioJanela;
     return {ColunaCentro(u"OPS"_s, u"operadora_ans"_s),
             ColunaMascara(u"Operadora"_s, u"id_operadora_ans"_s, u"#####-#;0; "_s),
-            ColunaMascara(u"CNPJ"_s, u"cnpj"_s, u"##.###.###/####-##;0; "_s), Coluna(u"Nome"_s, u"nome"_s, 360),
+            ColunaMascara(u"CNPJ"_s, u"cnpj"_s, u"##.###.###/####-##;0; "_s),
+            Coluna(u"Nome"_s, u"nome"_s, 360),
             ColunaValor(u"Saldo"_s, u"saldo"_s)};
 }
 

@@ -36,7 +36,8 @@ TFrmLocalizarOPSNOPS::TFrmLocalizarOPSNOPS(QWidget *parent) : TKVfrmDialog(paren
     setObjectName(u"TFrmLocalizarOPSNOPS"_s);
     setWindowTitle(u"Localizar OPS"_s);
     auto *layout = new QVBoxLayout(ClientArea());
-    layout->addWidget(IntercambioJanela::GrupoDeOpcoes(ClientArea(), u"Procurar por "_s,
+    layout->addWidget(IntercambioJanela::GrupoDeOpcoes(ClientArea(),
+                                                       u"Procurar por "_s,
                                                        {{m_rdbNome, u"Nome"_s, u"rdbNome"_s},
                                                         {m_rdbCNPJ, u"CNPJ"_s, u"rdbCNPJ"_s},
                                                         {m_rdbRegistroANS, u"Registro ANS"_s, u"rdbRegistroANS"_s}}));

@@ -67,8 +67,8 @@ QWidget *PainelAviso(QWidget *parent, const QString &texto, QLabel **rotulo)
     return painel;
 }
 
-QWidget *EditComBotao(QWidget *parent, QLineEdit *&edit, QToolButton *&botao, const QString &nome,
-                      const QString &nomeBotao)
+QWidget *
+EditComBotao(QWidget *parent, QLineEdit *&edit, QToolButton *&botao, const QString &nome, const QString &nomeBotao)
 {
     auto *linha = new QWidget(parent);
     auto *h = new QHBoxLayout(linha);

@@ -31,8 +31,8 @@ QAction *Acao(QToolBar *barra, QWidget *janela, const QString &texto, const QStr
 // The warning picture beside a wrapped text; *rotulo receives the text's label.
 QWidget *PainelAviso(QWidget *parent, const QString &texto, QLabel **rotulo);
 // An edit with an ellipsis button at its right, in a row of its own, both named.
-QWidget *EditComBotao(QWidget *parent, QLineEdit *&edit, QToolButton *&botao, const QString &nome,
-                      const QString &nomeBotao);
+QWidget *
+EditComBotao(QWidget *parent, QLineEdit *&edit, QToolButton *&botao, const QString &nome, const QString &nomeBotao);
 // A titled box of radio buttons side by side, each made into its pointer and named;
 // the first one checked.
 struct TOpcaoRadio {

@@ -22,8 +22,8 @@ using namespace Qt::StringLiterals;
 
 TRiscoMercadoEditView::TRiscoMercadoEditView(qint64 Id, QWidget *parent) : TLinhaEditDialog(parent), RiscoMercadoId(Id)
 {
-    KVWidgets::Identify(this, u"TRiscoMercadoEditView"_s, u"Capital Baseado em Riscos - Risco de Mercado - ALM"_s,
-                        {620, 260});
+    KVWidgets::Identify(
+        this, u"TRiscoMercadoEditView"_s, u"Capital Baseado em Riscos - Risco de Mercado - ALM"_s, {620, 260});
     auto *form = new QFormLayout(ClientArea());
     auto *linhaConta = new QWidget(ClientArea());
     auto *h = new QHBoxLayout(linhaConta);
@@ -102,7 +102,8 @@ void TRiscoMercadoEditView::btnContaClick()
     if (const QString aviso = RiscoMercado::AvisoListaAusente(); !aviso.isEmpty()) {
         KVWindows::MessageBox(aviso + u" Digite a conta do plano de contas (até 9 dígitos); ela será aceita sem "
                                       "descrição."_s,
-                              u"Contas"_s, KVMsg::IconWarning);
+                              u"Contas"_s,
+                              KVMsg::IconWarning);
         m_edtConta->setFocus();
         return;
     }
@@ -135,7 +136,8 @@ bool TRiscoMercadoEditView::Conferir()
     if (!semLista.isEmpty())
         KVWindows::MessageBox(RiscoMercado::AvisoContasSemLista(semLista) +
                                   u"\n\nA conta %1 foi aceita sem descrição."_s.arg(e.Conta_Contabil),
-                              u"Atenção"_s, KVMsg::IconWarning);
+                              u"Atenção"_s,
+                              KVMsg::IconWarning);
     return true;
 }
 

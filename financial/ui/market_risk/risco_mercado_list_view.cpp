@@ -33,8 +33,8 @@ QString riscoFator(const QString &texto)
 
 TRiscoMercadoListView::TRiscoMercadoListView(QWidget *parent) : TSecaoListaView(parent)
 {
-    KVWidgets::Identify(this, DiopsViews::TRiscoMercadoListView,
-                        u"Capital Baseado em Riscos - Risco de Mercado - ALM"_s, {1000, 500});
+    KVWidgets::Identify(
+        this, DiopsViews::TRiscoMercadoListView, u"Capital Baseado em Riscos - Risco de Mercado - ALM"_s, {1000, 500});
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
     m_alNovo = Acao(u"alNovo"_s, u"Novo"_s, u"KV_RECORDNEW16"_s, [this] { alNovoExecute(); });
     m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
@@ -46,8 +46,14 @@ TRiscoMercadoListView::TRiscoMercadoListView(QWidget *parent) : TSecaoListaView(
     root->addWidget(
         QuadroGradeView::BarraDeFerramentas(this, {m_alNovo, m_alEditar, m_alExcluir, m_alImportar, m_alImprimir}));
 
-    m_cxGrid = GradeLista(this, u"cxGrid"_s,
-                          {u"Conta"_s, u"Descrição"_s, u"Valor"_s, u"Sinal"_s, u"Prazo Médio (Meses)"_s, u"Indexador"_s,
+    m_cxGrid = GradeLista(this,
+                          u"cxGrid"_s,
+                          {u"Conta"_s,
+                           u"Descrição"_s,
+                           u"Valor"_s,
+                           u"Sinal"_s,
+                           u"Prazo Médio (Meses)"_s,
+                           u"Indexador"_s,
                            u"Percentual"_s});
     m_cxGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     const int larguras[] = {100, 0, 140, 50, 130, 100, 80};
@@ -137,7 +143,9 @@ void TRiscoMercadoListView::alExcluirExecute()
 
 TKVReportDocument TRiscoMercadoListView::Relatorio() const
 {
-    TRptReport relatorio(u"frxReportLandscape"_s, QPageLayout::Landscape, TRptHeaderLayout::Base,
+    TRptReport relatorio(u"frxReportLandscape"_s,
+                         QPageLayout::Landscape,
+                         TRptHeaderLayout::Base,
                          [this](const TRptReport &, TKVReportDocument &documento) {
                              TKVReportTable tabela;
                              const double larguras[] = {1.2, 4, 1.6, 0.6, 1.4, 1.2, 1};

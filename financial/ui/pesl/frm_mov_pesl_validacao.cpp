@@ -28,12 +28,14 @@ struct TItensDaLista {
 const std::array<TItensDaLista, P::Colunas> &itensDasListas()
 {
     static const std::array<TItensDaLista, P::Colunas> listas{{
+        // clang-format off
         {"Validar utilizando modalidade:", {{u"PRE"_s, u"Pré"_s}}},
         {"Validar com valores de cobertura:",
          {{u"AM"_s, u"Ambas"_s}, {u"MH"_s, u"Médico-Hospitalar"_s}, {u"OD"_s, u"Odontológica"_s}}},
         {"Validar com valores do Ressarcimento SUS:", {{u"S"_s, u"Sim"_s}, {u"N"_s, u"Não"_s}}},
         {"Validar com valores de outras formas de pagamento:", {{u"S"_s, u"Sim"_s}, {u"N"_s, u"Não"_s}}},
         {"Validar valor outras recuperações + Coparticipação:", {{u"S"_s, u"Sim"_s}, {u"N"_s, u"Não"_s}}},
+        // clang-format on
     }};
     return listas;
 }
@@ -46,8 +48,8 @@ TFrmMovPESLValidacao::TFrmMovPESLValidacao(QWidget *parent) : TKVfrmDialogWH(par
     setWindowTitle(u"Parametrização Validação Movimentação PESL"_s);
     auto *layout = new QVBoxLayout(ClientArea());
     auto *form = new QFormLayout;
-    static const char *const nomes[P::Colunas] = {"cbModalidade", "cbCobertura", "cbRessarcimentoSUS",
-                                                  "cbOutrasFormasPagamento", "cbOutrasRecCop"};
+    static const char *const nomes[P::Colunas] = {
+        "cbModalidade", "cbCobertura", "cbRessarcimentoSUS", "cbOutrasFormasPagamento", "cbOutrasRecCop"};
     for (int c = 0; c < P::Colunas; ++c) {
         auto *lista = new QComboBox(ClientArea());
         lista->setObjectName(QString::fromLatin1(nomes[c]));
@@ -81,8 +83,8 @@ TFrmMovPESLValidacao::~TFrmMovPESLValidacao()
         try {
             salvar();
         } catch (const std::exception &e) {
-            KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(),
-                                                  KVMsg::OK | KVMsg::IconWarning);
+            KVUserInterface::Current().MessageBox(
+                QString::fromUtf8(e.what()), windowTitle(), KVMsg::OK | KVMsg::IconWarning);
         }
     }
 }
@@ -109,8 +111,8 @@ void TFrmMovPESLValidacao::inicializar()
     try {
         m_parametros.Abrir();
     } catch (const std::exception &e) {
-        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(),
-                                              KVMsg::OK | KVMsg::IconWarning);
+        KVUserInterface::Current().MessageBox(
+            QString::fromUtf8(e.what()), windowTitle(), KVMsg::OK | KVMsg::IconWarning);
         return;
     }
     SetTextHeader(
@@ -166,8 +168,8 @@ void TFrmMovPESLValidacao::btnOKClick()
         if (!salvar())
             return;
     } catch (const std::exception &e) {
-        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(),
-                                              KVMsg::OK | KVMsg::IconWarning);
+        KVUserInterface::Current().MessageBox(
+            QString::fromUtf8(e.what()), windowTitle(), KVMsg::OK | KVMsg::IconWarning);
         return;
     }
     m_salvou = true;
@@ -188,8 +190,8 @@ void TFrmMovPESLValidacao::btnRestaurarPadraoClick()
     try {
         m_parametros.RestaurarPadrao();
     } catch (const std::exception &e) {
-        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(),
-                                              KVMsg::OK | KVMsg::IconWarning);
+        KVUserInterface::Current().MessageBox(
+            QString::fromUtf8(e.what()), windowTitle(), KVMsg::OK | KVMsg::IconWarning);
         return;
     }
     mostrarValores();

@@ -51,7 +51,8 @@ void TFrmMovimentacaoPESLDTRegistro::showEvent(QShowEvent *event)
                 m_edtDTRegistro->setText(data.toString(u"dd/MM/yyyy"_s));
         } catch (const std::exception &e) {
             KVUserInterface::Current().MessageBox(u"Erro ao carregar Data Inicial "_s + QString::fromUtf8(e.what()),
-                                                  windowTitle(), KVMsg::OK | KVMsg::IconWarning);
+                                                  windowTitle(),
+                                                  KVMsg::OK | KVMsg::IconWarning);
         }
     }
     TKVfrmDialogWH::showEvent(event);

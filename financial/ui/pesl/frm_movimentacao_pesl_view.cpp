@@ -33,26 +33,34 @@ TfrmMovimentacaoPESLView::TfrmMovimentacaoPESLView(QWidget *parent)
     : TFrmQuadroView(parent), m_trimestreID(QuadroValor::TrimestreAtual()),
       m_movimentacaoPESL(std::make_unique<TMovimentacaoPESLQuadro>(m_trimestreID))
 {
-    KVWidgets::Identify(this, DiopsViews::TfrmMovimentacaoPESLView,
-                        u"Movimentação da Provisão de Eventos/Sinistros a Liquidar"_s, {1240, 700});
+    KVWidgets::Identify(this,
+                        DiopsViews::TfrmMovimentacaoPESLView,
+                        u"Movimentação da Provisão de Eventos/Sinistros a Liquidar"_s,
+                        {1240, 700});
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
 
-    const auto acao = [this](const char *nome, const char *imagem, const QString &texto,
-                             void (TfrmMovimentacaoPESLView::*f)()) {
-        auto *a = new QAction(imagem ? KVRes::LoadIcon(QString::fromLatin1(imagem)) : QIcon(), texto, this);
-        a->setObjectName(QString::fromLatin1(nome));
-        connect(a, &QAction::triggered, this, f);
-        return a;
-    };
+    const auto acao =
+        [this](const char *nome, const char *imagem, const QString &texto, void (TfrmMovimentacaoPESLView::*f)()) {
+            auto *a = new QAction(imagem ? KVRes::LoadIcon(QString::fromLatin1(imagem)) : QIcon(), texto, this);
+            a->setObjectName(QString::fromLatin1(nome));
+            connect(a, &QAction::triggered, this, f);
+            return a;
+        };
     m_alZerar = acao("alZerar", "KV_CLEARALL16", u"Zerar Valores..."_s, &TfrmMovimentacaoPESLView::alZerarExecute);
     m_alImprimir = acao("alImprimir", "KV_PRINT16", u"Imprimir"_s, &TfrmMovimentacaoPESLView::alImprimirExecute);
-    m_alEditarData = acao("alEditarData", "KV_RECORDEDIT16", u"Editar Data"_s,
-                          &TfrmMovimentacaoPESLView::alEditarDataExecute);
-    m_alParametrizacao = acao("alParametrizacao", "KV_CONFIGURE16", u"Parametrização Validação..."_s,
+    m_alEditarData = acao(
+        "alEditarData", "KV_RECORDEDIT16", u"Editar Data"_s, &TfrmMovimentacaoPESLView::alEditarDataExecute);
+    m_alParametrizacao = acao("alParametrizacao",
+                              "KV_CONFIGURE16",
+                              u"Parametrização Validação..."_s,
                               &TfrmMovimentacaoPESLView::alParametrizacaoExecute);
-    m_alValidarTrimestres = acao("alValidarTrimestres", "ZQ_VALIDADADOS16", u"Validar Trimestre Anteriores"_s,
+    m_alValidarTrimestres = acao("alValidarTrimestres",
+                                 "ZQ_VALIDADADOS16",
+                                 u"Validar Trimestre Anteriores"_s,
                                  &TfrmMovimentacaoPESLView::alValidarTrimestresExecute);
-    m_alCopiarDados = acao("alCopiarDados", "FOLTRA_COPIACADASTRAL16", u"Copiar Dados Mov. PESL"_s,
+    m_alCopiarDados = acao("alCopiarDados",
+                           "FOLTRA_COPIACADASTRAL16",
+                           u"Copiar Dados Mov. PESL"_s,
                            &TfrmMovimentacaoPESLView::alCopiarDadosExecute);
     // Every change is saved as it is made: the action has no button.
     m_alSalvar = acao("alSalvar", "KV_FILESAVE16", u"Salvar Dados..."_s, &TfrmMovimentacaoPESLView::alSalvarExecute);
@@ -132,7 +140,8 @@ void TfrmMovimentacaoPESLView::AntesDeMostrar()
         inicio = TOperadoraDAL().GetDataRegistro();
     } catch (const std::exception &e) {
         KVUserInterface::Current().MessageBox(u"Erro ao carregar Data Inicial "_s + QString::fromUtf8(e.what()),
-                                              windowTitle(), KVMsg::OK | KVMsg::IconWarning);
+                                              windowTitle(),
+                                              KVMsg::OK | KVMsg::IconWarning);
     }
     if (!inicio.isValid())
         passoDataInicio();
@@ -211,8 +220,8 @@ void TfrmMovimentacaoPESLView::alSalvarExecute()
 
 void TfrmMovimentacaoPESLView::alZerarExecute()
 {
-    if (KVUserInterface::Current().MessageBox(u"Deseja zerar todo o movimento?"_s, u"Excluir"_s,
-                                              KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdNo)
+    if (KVUserInterface::Current().MessageBox(
+            u"Deseja zerar todo o movimento?"_s, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdNo)
         return;
     try {
         m_movimentacaoPESL->ZerarValores();
@@ -247,7 +256,8 @@ void TfrmMovimentacaoPESLView::chkCalculoAutomaticoClick()
                      u"Atenção! Ao marcar a opção para calcular automaticamente\r\nos valores "
                      u"digitados no Saldo Inicial e Saldo Final\r\nserão recalculados, e os dados "
                      u"anteriores serão perdidos.\r\n\r\nConfirma?"_s,
-                     u"Cálculo Automático"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes) {
+                     u"Cálculo Automático"_s,
+                     KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes) {
         m_chkCalculoAutomatico->setChecked(false);
         return;
     }
@@ -270,7 +280,8 @@ void TfrmMovimentacaoPESLView::alCopiarDadosExecute()
             u"Atenção! Ao realizar a copia dos dados da Mov. PESL todos os\r\nvalores lançados nos anos/meses "
             u"anteriores a 2017/01 serão substituidos pelos valores do quadro de Movimentação da PESL, referente "
             u"ao ano de 2016.\r\n\r\nDeseja copiar os dados ?"_s,
-            u"Copiar Dados"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+            u"Copiar Dados"_s,
+            KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     try {
         m_movimentacaoPESL->CopiarDadosMovPESL();
@@ -281,7 +292,8 @@ void TfrmMovimentacaoPESLView::alCopiarDadosExecute()
     }
     definirColunas();
     m_modelo->Atualizar();
-    ui.MessageBox(u"Os saldos dos meses anteriores foram copiados com sucesso"_s, u"Dados Copiados"_s,
+    ui.MessageBox(u"Os saldos dos meses anteriores foram copiados com sucesso"_s,
+                  u"Dados Copiados"_s,
                   KVMsg::OK | KVMsg::IconInformation);
 }
 
@@ -304,8 +316,8 @@ void TfrmMovimentacaoPESLView::alValidarTrimestresExecute()
         if (!comTrimestres)
             return;
         for (const auto &alerta : alertas.GetAlertList())
-            resultado.AdicionarErro(alerta->AlertType == TAlertType::atError ? u"Erro"_s : u"Aviso"_s, alerta->Moviment,
-                                    alerta->Text);
+            resultado.AdicionarErro(
+                alerta->AlertType == TAlertType::atError ? u"Erro"_s : u"Aviso"_s, alerta->Moviment, alerta->Text);
         if (resultado.GetQtdErros() + resultado.GetQtdAvisos() > 0)
             mostrarLista(resultado);
     } catch (const std::exception &e) {

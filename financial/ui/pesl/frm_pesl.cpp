@@ -146,8 +146,8 @@ void TfrmPESL::atualizarTotais()
 void TfrmPESL::btnOKClick()
 {
     try {
-        m_segregacao.Salvar(m_edtQtd->text(), m_edtAte->text(), m_edtMais->text(), m_edtAteCA->text(),
-                            m_edtMaisCA->text());
+        m_segregacao.Salvar(
+            m_edtQtd->text(), m_edtAte->text(), m_edtMais->text(), m_edtAteCA->text(), m_edtMaisCA->text());
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconWarning);
         return;

@@ -82,10 +82,15 @@ void TFrmPESLView::mostrar()
     m_lblAte->setText(TSegregacaoPESL::RotuloAte(dias));
     m_lblMais->setText(TSegregacaoPESL::RotuloMais(dias));
     m_lblRodape->setText(TSegregacaoPESL::Rodape(dias));
-    const std::pair<QLineEdit *, TKVCurrency> valores[] = {
-        {m_edtAte, s.Valores().ate},     {m_edtMais, s.Valores().mais},     {m_edtTotalPropria, s.TotalPropria()},
-        {m_edtAteCA, s.Valores().ateCA}, {m_edtMaisCA, s.Valores().maisCA}, {m_edtTotalCA, s.TotalAssumida()},
-        {m_edtTotalAte, s.TotalAte()},   {m_edtTotalMais, s.TotalMais()},   {m_edtTotal, s.Total()}};
+    const std::pair<QLineEdit *, TKVCurrency> valores[] = {{m_edtAte, s.Valores().ate},
+                                                           {m_edtMais, s.Valores().mais},
+                                                           {m_edtTotalPropria, s.TotalPropria()},
+                                                           {m_edtAteCA, s.Valores().ateCA},
+                                                           {m_edtMaisCA, s.Valores().maisCA},
+                                                           {m_edtTotalCA, s.TotalAssumida()},
+                                                           {m_edtTotalAte, s.TotalAte()},
+                                                           {m_edtTotalMais, s.TotalMais()},
+                                                           {m_edtTotal, s.Total()}};
     for (const auto &[edit, valor] : valores)
         edit->setText(valor.ToString(2));
     const bool comCA = s.ComCorresponsabilidade();

@@ -12,6 +12,7 @@ namespace {
 const std::vector<QuadroGradeView::TColunaSimples> &colunasTap()
 {
     static const std::vector<QuadroGradeView::TColunaSimples> colunas{
+        // clang-format off
         {u"descricao"_s, u"Agregação de contratos\nutilizada no teste"_s, false, 300},
         {u"tipoagregacaocontrato"_s, u"Tipo de\nagregação"_s, false, 70},
         {u"ajustebiometrico"_s, u"Ajuste na tábua\nbiométrica\n(sim ou não)"_s, false, 90},
@@ -30,6 +31,7 @@ const std::vector<QuadroGradeView::TColunaSimples> &colunasTap()
         {u"metodointerpolacao"_s, u"Método de interpolação\nda ETTJ utilizado"_s, false, 150},
         {u"estimativaconccorente"_s, u"Estimativa corrente de\nfluxo de caixa na data-base\n(valor em R$)"_s, true,
          160},
+        // clang-format on
     };
     return colunas;
 }

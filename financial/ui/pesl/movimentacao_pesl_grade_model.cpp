@@ -17,10 +17,10 @@ bool TMovimentacaoPESLGradeModel::Definir()
             colunas.push_back({c.FieldName, descricao ? Quadro().CaptionDescricao() : c.Caption, mes});
         }
     const bool iguais = colunas.size() == Colunas().size() &&
-                        std::equal(colunas.begin(), colunas.end(), Colunas().begin(),
-                                   [](const TColuna &a, const TColuna &b) {
-                                       return a.campo == b.campo && a.caption == b.caption;
-                                   });
+                        std::equal(
+                            colunas.begin(), colunas.end(), Colunas().begin(), [](const TColuna &a, const TColuna &b) {
+                                return a.campo == b.campo && a.caption == b.caption;
+                            });
     if (!iguais)
         SetColunas(std::move(colunas));
     return !iguais;

@@ -87,16 +87,17 @@ TSaldoPESLListView::TSaldoPESLListView(QWidget *parent) : TFrmQuadroView(parent)
         u"  Segregação da Provisão de Eventos/Sinistros a Liquidar - Contratos de  Preço Pós-Estabelecido"_s};
     for (int g = 0; g < 2; ++g) {
         root->addWidget(tituloSaldoPesl(this, titulos[g]));
-        TKVGridView *grade = QuadroGradeView::Grade(this, g == 0 ? u"cxGridPre"_s : u"cxGridPos"_s, false,
-                                                    {m_alImprimir});
+        TKVGridView *grade = QuadroGradeView::Grade(
+            this, g == 0 ? u"cxGridPre"_s : u"cxGridPos"_s, false, {m_alImprimir});
         auto *modelo = new TSaldoPeslGradeModel(*grades[g].second, this);
         AcompanharModelo(modelo);
         grade->SetDataModel(modelo);
         QuadroGradeView::DefinirColunas(
-            grade, {{u"vencimento_descricao"_s, u"Vencimento"_s, false, 330},
-                    {u"valor_psus"_s, u"PESL-SUS"_s, true, 160},
-                    {u"valor_pcpo"_s, u"PESL-OUTROS\nCarteira Própria"_s, true, 160},
-                    {u"valor_pcao"_s, u"PESL-OUTROS\nCorresponsabilidade\nAssumida"_s, true, 160}});
+            grade,
+            {{u"vencimento_descricao"_s, u"Vencimento"_s, false, 330},
+             {u"valor_psus"_s, u"PESL-SUS"_s, true, 160},
+             {u"valor_pcpo"_s, u"PESL-OUTROS\nCarteira Própria"_s, true, 160},
+             {u"valor_pcao"_s, u"PESL-OUTROS\nCorresponsabilidade\nAssumida"_s, true, 160}});
         QuadroGradeView::ProximaLinhaNoEnter(grade);
         *grades[g].first = grade;
         root->addWidget(grade, 1);

@@ -21,8 +21,10 @@ using namespace Qt::StringLiterals;
 
 TFrmComposicaoPFCDAView::TFrmComposicaoPFCDAView(QWidget *parent) : TSecaoListaView(parent)
 {
-    KVWidgets::Identify(this, DiopsViews::TFrmComposicaoPFCDAView,
-                        u"Composição do saldo com programa/fundos de custeio de despesas assistenciais"_s, {900, 600});
+    KVWidgets::Identify(this,
+                        DiopsViews::TFrmComposicaoPFCDAView,
+                        u"Composição do saldo com programa/fundos de custeio de despesas assistenciais"_s,
+                        {900, 600});
     TKVApplication *app = TKVApplication::GetInstance();
     m_idOperadora = app->GetVar(KVAppVars::IdOperadora).toString();
     m_idTrimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
@@ -33,7 +35,8 @@ TFrmComposicaoPFCDAView::TFrmComposicaoPFCDAView(QWidget *parent) : TSecaoListaV
     auto *splitter = KVWidgets::Named(new QSplitter(Qt::Vertical, this), u"Splitter"_s);
     auto *cima = new QWidget(splitter);
     auto *baixo = new QWidget(splitter);
-    montar(m_fcp, u"Participações em Programas ou Fundos para Custeio de Despesas de Assistência Médico-Hospitalar"_s,
+    montar(m_fcp,
+           u"Participações em Programas ou Fundos para Custeio de Despesas de Assistência Médico-Hospitalar"_s,
            cima);
     montar(
         m_fca,
@@ -61,8 +64,10 @@ void TFrmComposicaoPFCDAView::montar(TParte &parte, const QString &titulo, QWidg
     parte.Barra = BarraDeAcoes({parte.Novo, parte.Editar, parte.Excluir, parte.Imprimir, parte.Copiar}, pai);
     parte.Barra->setObjectName(u"barTools"_s + t);
     v->addWidget(parte.Barra);
-    auto *g = GradeLista(pai, u"cxGrid"_s + t,
-                         {ComposicaoPFCDAQuadro::TituloIdentificador(t), u"Denominação do Programa/Fundo"_s,
+    auto *g = GradeLista(pai,
+                         u"cxGrid"_s + t,
+                         {ComposicaoPFCDAQuadro::TituloIdentificador(t),
+                          u"Denominação do Programa/Fundo"_s,
                           ComposicaoPFCDAQuadro::TituloSaldoCredor(t, m_idTrimestre),
                           ComposicaoPFCDAQuadro::TituloSaldoDevedor(t, m_idTrimestre)});
     g->horizontalHeader()->setSectionsMovable(false);
@@ -95,7 +100,8 @@ void TFrmComposicaoPFCDAView::carregar(TParte &parte)
     int voltar = parte.Linhas.isEmpty() ? -1 : 0;
     for (int r = 0; r < parte.Linhas.size(); ++r) {
         const TComposicaoPFCDALinha &l = parte.Linhas[r];
-        const QStringList textos{ComposicaoPFCDAQuadro::IdentificadorFormatado(l.Identificador), l.ProgramaFundo,
+        const QStringList textos{ComposicaoPFCDAQuadro::IdentificadorFormatado(l.Identificador),
+                                 l.ProgramaFundo,
                                  l.SaldoCredor.IsZero() ? QString() : l.SaldoCredor.ToString(2),
                                  l.SaldoDevedor.IsZero() ? QString() : l.SaldoDevedor.ToString(2)};
         for (int c = 0; c < 4; ++c) {
@@ -180,8 +186,8 @@ void TFrmComposicaoPFCDAView::copiar(TParte &parte)
         Recarregar();
         return;
     }
-    KVWindows::MessageBox(u"Dados do trimestre anterior copiados com sucesso."_s, u"Dados Copiados"_s,
-                          KVMsg::IconInformation);
+    KVWindows::MessageBox(
+        u"Dados do trimestre anterior copiados com sucesso."_s, u"Dados Copiados"_s, KVMsg::IconInformation);
     Recarregar();
 }
 

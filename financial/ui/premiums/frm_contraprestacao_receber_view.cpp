@@ -21,8 +21,8 @@ using namespace Qt::StringLiterals;
 
 TFrmContraprestacaoReceberView::TFrmContraprestacaoReceberView(QWidget *parent) : TFrmQuadroTrimestreView(parent)
 {
-    KVWidgets::Identify(this, DiopsViews::TFrmContraprestacaoReceberView,
-                        u"Movimentação de Contraprestações a Receber"_s, {1240, 700});
+    KVWidgets::Identify(
+        this, DiopsViews::TFrmContraprestacaoReceberView, u"Movimentação de Contraprestações a Receber"_s, {1240, 700});
 
     m_alZerar = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_CLEARALL16"_s), u"Zerar Valores..."_s, this),
                                  u"alZerar"_s);
@@ -38,7 +38,9 @@ TFrmContraprestacaoReceberView::TFrmContraprestacaoReceberView(QWidget *parent) 
     m_cbReceitaProRata->addItem(u"Sim"_s, u"S"_s);
     m_cbReceitaProRata->addItem(u"Não"_s, u"N"_s);
     m_cbReceitaProRata->setCurrentIndex(-1);
-    connect(m_cbReceitaProRata, &QComboBox::currentIndexChanged, this,
+    connect(m_cbReceitaProRata,
+            &QComboBox::currentIndexChanged,
+            this,
             &TFrmContraprestacaoReceberView::receitaProRataAlterada);
     barTools->addWidget(m_cbReceitaProRata);
 

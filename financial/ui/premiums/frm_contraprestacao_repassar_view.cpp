@@ -12,8 +12,10 @@ using namespace Qt::StringLiterals;
 
 TFrmContraprestacaoRepassarView::TFrmContraprestacaoRepassarView(QWidget *parent) : TFrmQuadroTrimestreView(parent)
 {
-    KVWidgets::Identify(this, DiopsViews::TFrmContraprestacaoRepassarView,
-                        u"Segregação do Montante de Contraprestações a Repassar"_s, {760, 320});
+    KVWidgets::Identify(this,
+                        DiopsViews::TFrmContraprestacaoRepassarView,
+                        u"Segregação do Montante de Contraprestações a Repassar"_s,
+                        {760, 320});
 
     MontarBarra({AcaoImprimir()});
 

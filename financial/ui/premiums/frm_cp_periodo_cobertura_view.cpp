@@ -16,8 +16,10 @@ using namespace Qt::StringLiterals;
 
 TFrmCPPeriodoCoberturaView::TFrmCPPeriodoCoberturaView(QWidget *parent) : TFrmQuadroTrimestreView(parent)
 {
-    KVWidgets::Identify(this, DiopsViews::TFrmCPPeriodoCoberturaView,
-                        u"Contraprestações Pecuniárias/Prêmios por Período Cobertura"_s, {1240, 700});
+    KVWidgets::Identify(this,
+                        DiopsViews::TFrmCPPeriodoCoberturaView,
+                        u"Contraprestações Pecuniárias/Prêmios por Período Cobertura"_s,
+                        {1240, 700});
 
     MontarBarra({AcaoImprimir()});
 
@@ -29,8 +31,8 @@ TFrmCPPeriodoCoberturaView::TFrmCPPeriodoCoberturaView(QWidget *parent) : TFrmQu
                                                 {u"Mensalidades - Planos Individuais/Familiares (Pessoa Física)"_s, 1},
                                                 {u"Faturas - Planos Coletivos (Pessoa Juridica)"_s, 1}};
     std::vector<QuadroGradeView::TColunaComBanda> colunas{{u"Descricao"_s, QString(), 0, 300, false}};
-    const QStringList captions{u"Valor Emitido Líquido"_s, u"Valor Recebido"_s, u"Valor Vencido (em atraso)"_s,
-                               u"Valor a Vencer"_s};
+    const QStringList captions{
+        u"Valor Emitido Líquido"_s, u"Valor Recebido"_s, u"Valor Vencido (em atraso)"_s, u"Valor a Vencer"_s};
     const QStringList &campos = TCPPeriodoCoberturaQuadro::Colunas();
     for (int i = 0; i < campos.size(); ++i) {
         const int grupo = i < 4 ? 2 : 3;

@@ -99,8 +99,8 @@ void TfrmSolvencia::btnOKClick()
     try {
         gravou = m_quadro.GravarParticipacao(m_edtCNPJ->text().trimmed(), valor, m_nova, alertas);
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
-                              KVMsg::IconStop);
+        KVWindows::MessageBox(
+            u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return;
     }
     if (!gravou) {

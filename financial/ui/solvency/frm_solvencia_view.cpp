@@ -125,15 +125,17 @@ void TFrmSolvenciaView::montarPagina(TPagina &p, const QString &participacoes)
     layout->addWidget(QuadroGradeView::Titulo(p.Pagina, participacoes));
     layout->addWidget(
         QuadroGradeView::BarraDeFerramentas(p.Pagina, {p.alNovo, p.alEditar, p.alExcluir, nullptr, p.alImprimir}));
-    p.GridParticipacao = QuadroGradeView::Grade(p.Pagina, u"cxGridParticipacao"_s, false,
-                                                {p.alNovo, p.alEditar, p.alExcluir, p.alImprimir});
+    p.GridParticipacao = QuadroGradeView::Grade(
+        p.Pagina, u"cxGridParticipacao"_s, false, {p.alNovo, p.alEditar, p.alExcluir, p.alImprimir});
     p.GridParticipacao->setEditTriggers(QAbstractItemView::NoEditTriggers);
     p.ModeloParticipacao = new TSolvenciaParticipacaoGradeModel(*p.Quadro, this);
     AcompanharModelo(p.ModeloParticipacao);
     p.GridParticipacao->SetDataModel(p.ModeloParticipacao);
     colunas.clear();
     for (const TQuadroGradeModel::TColuna &c : p.ModeloParticipacao->Colunas())
-        colunas.push_back({c.campo, c.caption, c.monetaria,
+        colunas.push_back({c.campo,
+                           c.caption,
+                           c.monetaria,
                            TKVUI::GetWidthString(c.monetaria ? 15 : (c.campo == u"Nome"_s ? 60 : 18))});
     QuadroGradeView::DefinirColunas(p.GridParticipacao, colunas);
     connect(p.GridParticipacao, &QAbstractItemView::doubleClicked, this, [this, pagina] { alEditarExecute(*pagina); });
@@ -225,7 +227,8 @@ void TFrmSolvenciaView::alExcluirExecute(TPagina &p)
     const QString pergunta = operadora ? QString(u"Deseja excluir a Participação ?\n\nCNPJ: "_s +
                                                  KVString::FormatMask(cnpj, TFormatMask::fmCNPJ) + u"\nNome: "_s + nome)
                                        : QString(u"Deseja excluir a Participação \""_s + nome + u"\" ?"_s);
-    if (KVWindows::MessageBox(pergunta, operadora ? u"Excluir Participação"_s : u"Excluir"_s,
+    if (KVWindows::MessageBox(pergunta,
+                              operadora ? u"Excluir Participação"_s : u"Excluir"_s,
                               KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     try {

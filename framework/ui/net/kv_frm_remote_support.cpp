@@ -63,12 +63,14 @@ void TKVFrmRemoteSupport::btnOKClick()
             if (path.isEmpty() || !KVRemoteSupport::DownloadConfigured()) {
                 ui.MessageBox(QStringLiteral("O Suporte Remoto não está disponível nesta instalação: o aplicativo de "
                                              "acesso remoto não foi encontrado e o seu download não está configurado."),
-                              QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
+                              QStringLiteral("Atenção"),
+                              KVMsg::OK | KVMsg::IconWarning);
                 return;
             }
             const int answer = ui.MessageBox(QStringLiteral("O Aplicativo de Acesso Remoto ") + path +
                                                  QStringLiteral(" não foi encontrado.\n\nDeseja fazer o Download ?"),
-                                             QStringLiteral("Atenção"), KVMsg::YesNo | KVMsg::IconQuestion);
+                                             QStringLiteral("Atenção"),
+                                             KVMsg::YesNo | KVMsg::IconQuestion);
             if (answer != KVMsg::IdYes)
                 return;
             KVRemoteSupport::DownloadTool(path, &Proxy); // checks, and deletes a file that fails

@@ -16,7 +16,8 @@ void Install()
             KVUserInterface::Current().MessageBox(
                 QStringLiteral("Não foi possível abrir a página no navegador de internet:\r\n") + url +
                     QStringLiteral("\r\n\r\nVerifique se há um navegador instalado e definido como padrão."),
-                QStringLiteral("Navegador não encontrado"), KVMsg::OK | KVMsg::IconWarning);
+                QStringLiteral("Navegador não encontrado"),
+                KVMsg::OK | KVMsg::IconWarning);
     });
 }
 

@@ -77,7 +77,8 @@ bool TKVFrmReportGoPage::Confirm()
     if (m_number->value() > NumTotalPag) {
         KVUserInterface::Current().MessageBox(QStringLiteral("O número da página deve ser menor ou igual a ") +
                                                   QString::number(NumTotalPag) + QStringLiteral("."),
-                                              QStringLiteral("Atenção!"), KVMsg::OK | KVMsg::IconWarning);
+                                              QStringLiteral("Atenção!"),
+                                              KVMsg::OK | KVMsg::IconWarning);
         m_number->setFocus();
         return false;
     }
@@ -97,15 +98,21 @@ TKVfrmFastReport::TKVfrmFastReport(QWidget *owner, const TKVReportDocument *repo
     auto *bar = new QToolBar(this);
     root->addWidget(bar);
 
-    QAction *find = addAction(QStringLiteral("alFind"), QStringLiteral("Localizar"), QStringLiteral("Localizar"),
+    QAction *find = addAction(QStringLiteral("alFind"),
+                              QStringLiteral("Localizar"),
+                              QStringLiteral("Localizar"),
                               QStringLiteral("KV_Find16"));
     bar->addAction(find);
     bar->addSeparator();
-    QAction *save = addAction(QStringLiteral("alToFile"), QStringLiteral("Salvar para Arquivo..."),
-                              QStringLiteral("Salvar"), QStringLiteral("KV_FileSave16"));
+    QAction *save = addAction(QStringLiteral("alToFile"),
+                              QStringLiteral("Salvar para Arquivo..."),
+                              QStringLiteral("Salvar"),
+                              QStringLiteral("KV_FileSave16"));
     bar->addAction(save);
-    QAction *mail = addAction(QStringLiteral("alEmail"), QStringLiteral("Enviar por e-Mail..."),
-                              QStringLiteral("E-mail"), QStringLiteral("KV_EMAIL16"));
+    QAction *mail = addAction(QStringLiteral("alEmail"),
+                              QStringLiteral("Enviar por e-Mail..."),
+                              QStringLiteral("E-mail"),
+                              QStringLiteral("KV_EMAIL16"));
     auto *mailMenu = new QMenu(this);
     const TReportFileTypeList types;
     for (const TReportFileType &t : types.Items()) {
@@ -118,16 +125,20 @@ TKVfrmFastReport::TKVfrmFastReport(QWidget *owner, const TKVReportDocument *repo
     if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(mail)))
         button->setPopupMode(QToolButton::InstantPopup);
     bar->addSeparator();
-    QAction *first = addAction(QStringLiteral("alFirstPage"), QString(), QStringLiteral("Primeira página"),
+    QAction *first = addAction(QStringLiteral("alFirstPage"),
+                               QString(),
+                               QStringLiteral("Primeira página"),
                                QStringLiteral("KV_RecordFirst16"));
-    QAction *prior = addAction(QStringLiteral("alPriorPage"), QString(), QStringLiteral("Página anterior"),
+    QAction *prior = addAction(QStringLiteral("alPriorPage"),
+                               QString(),
+                               QStringLiteral("Página anterior"),
                                QStringLiteral("KV_RecordPrior16"));
-    QAction *next = addAction(QStringLiteral("alNextPage"), QString(), QStringLiteral("Próxima página"),
-                              QStringLiteral("KV_RecordNext16"));
-    QAction *last = addAction(QStringLiteral("alLastPage"), QString(), QStringLiteral("Ultima página"),
-                              QStringLiteral("KV_RecordLast16"));
-    QAction *goTo = addAction(QStringLiteral("alGoToPage"), QString(), QStringLiteral("Ir para a página"),
-                              QStringLiteral("KV_GOTO16"));
+    QAction *next = addAction(
+        QStringLiteral("alNextPage"), QString(), QStringLiteral("Próxima página"), QStringLiteral("KV_RecordNext16"));
+    QAction *last = addAction(
+        QStringLiteral("alLastPage"), QString(), QStringLiteral("Ultima página"), QStringLiteral("KV_RecordLast16"));
+    QAction *goTo = addAction(
+        QStringLiteral("alGoToPage"), QString(), QStringLiteral("Ir para a página"), QStringLiteral("KV_GOTO16"));
     bar->addAction(first);
     bar->addAction(prior);
     m_pageBox = new QLineEdit(this);
@@ -140,21 +151,23 @@ TKVfrmFastReport::TKVfrmFastReport(QWidget *owner, const TKVReportDocument *repo
     bar->addAction(last);
     bar->addAction(goTo);
     bar->addSeparator();
-    QAction *zoomIn = addAction(QStringLiteral("alZoomIn"), QString(), QStringLiteral("Zoom mais"),
-                                QStringLiteral("KV_ZoomIN16"));
-    QAction *zoomOut = addAction(QStringLiteral("alZoomOut"), QString(), QStringLiteral("Zoom menos"),
-                                 QStringLiteral("KV_ZOOMOUT16"));
-    QAction *zoom100 = addAction(QStringLiteral("alZoom100"), QString(), QStringLiteral("Zoom 100%"),
-                                 QStringLiteral("KV_ZOOMCURRENT10016"));
+    QAction *zoomIn = addAction(
+        QStringLiteral("alZoomIn"), QString(), QStringLiteral("Zoom mais"), QStringLiteral("KV_ZoomIN16"));
+    QAction *zoomOut = addAction(
+        QStringLiteral("alZoomOut"), QString(), QStringLiteral("Zoom menos"), QStringLiteral("KV_ZOOMOUT16"));
+    QAction *zoom100 = addAction(
+        QStringLiteral("alZoom100"), QString(), QStringLiteral("Zoom 100%"), QStringLiteral("KV_ZOOMCURRENT10016"));
     bar->addAction(zoomIn);
     bar->addAction(zoomOut);
     bar->addAction(zoom100);
     bar->addSeparator();
-    QAction *exit = addAction(QStringLiteral("alSair"), QStringLiteral("Sair"), QStringLiteral("Sair"),
-                              QStringLiteral("KV_Close16"));
+    QAction *exit = addAction(
+        QStringLiteral("alSair"), QStringLiteral("Sair"), QStringLiteral("Sair"), QStringLiteral("KV_Close16"));
     bar->addAction(exit);
     // Printing has no tool-bar item: Ctrl+P.
-    QAction *print = addAction(QStringLiteral("alPrint"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir"),
+    QAction *print = addAction(QStringLiteral("alPrint"),
+                               QStringLiteral("Imprimir"),
+                               QStringLiteral("Imprimir"),
                                QStringLiteral("KV_Print16"));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QDialog::addAction(print);
@@ -197,8 +210,8 @@ TKVfrmFastReport::TKVfrmFastReport(QWidget *owner, const TKVReportDocument *repo
         Prepare();
 }
 
-QAction *TKVfrmFastReport::addAction(const QString &name, const QString &caption, const QString &hint,
-                                     const QString &picture)
+QAction *
+TKVfrmFastReport::addAction(const QString &name, const QString &caption, const QString &hint, const QString &picture)
 {
     auto *action = new QAction(KVRes::LoadIcon(picture), caption.isEmpty() ? hint : caption, this);
     action->setObjectName(name);
@@ -291,8 +304,8 @@ QString TKVfrmFastReport::PageBoxText() const { return m_pageBox->text(); }
 void TKVfrmFastReport::askFind()
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(this, QStringLiteral("Localizar"), QStringLiteral("Texto"),
-                                               QLineEdit::Normal, QString(), &ok);
+    const QString text = QInputDialog::getText(
+        this, QStringLiteral("Localizar"), QStringLiteral("Texto"), QLineEdit::Normal, QString(), &ok);
     if (ok)
         Find(text);
 }
@@ -301,8 +314,8 @@ bool TKVfrmFastReport::Find(const QString &text)
 {
     const int page = m_pages.Find(text, 0);
     if (page < 0) {
-        KVUserInterface::Current().MessageBox(QStringLiteral("Texto não encontrado"), QStringLiteral("Atenção"),
-                                              KVMsg::OK | KVMsg::IconWarning);
+        KVUserInterface::Current().MessageBox(
+            QStringLiteral("Texto não encontrado"), QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
         return false;
     }
     GoToPage(page + 1);
@@ -314,8 +327,11 @@ void TKVfrmFastReport::askSave()
     const QStringList filters = TKVReportLib::SaveDialogFilters();
     QString selected = filters.first();
     const QString start = QDir(KVDialogFolder::StartFolder()).filePath(QFileInfo(NomeArquivo).fileName());
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Relatório para Arquivo"), start,
-                                                      filters.join(QStringLiteral(";;")), &selected,
+    const QString name = QFileDialog::getSaveFileName(this,
+                                                      QStringLiteral("Salvar Relatório para Arquivo"),
+                                                      start,
+                                                      filters.join(QStringLiteral(";;")),
+                                                      &selected,
                                                       QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return;
@@ -334,13 +350,15 @@ QString TKVfrmFastReport::SaveToFile(const QString &fileName, int typeIndex)
     } catch (const EKVError &e) {
         KVUserInterface::Current().MessageBox(QStringLiteral("Ocorreu um erro ao tentar salvar o arquivo. ") +
                                                   e.message(),
-                                              QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
+                                              QStringLiteral("Erro"),
+                                              KVMsg::OK | KVMsg::IconWarning);
         return QString();
     }
     if (KVUserInterface::Current().MessageBox(
             QStringLiteral("Arquivo ") + QDir::toNativeSeparators(file) +
                 QStringLiteral(" gerado com sucesso.\n\nDeseja abrir o arquivo agora ?"),
-            QStringLiteral("Arquivo Salvo"), KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes &&
+            QStringLiteral("Arquivo Salvo"),
+            KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes &&
         OpenFile)
         OpenFile(file);
     return file;
@@ -352,7 +370,8 @@ void TKVfrmFastReport::MailAs(const QString &description)
     if (!ClientSMTP || !ClientSMTP->IsConfigured()) {
         ui.MessageBox(
             QStringLiteral("O Servidor SMTP não está configurado.\nConfigurar em Ferramentas/Opções/Servidor SMTP"),
-            QStringLiteral("Servidor SMTP não configurado"), KVMsg::OK | KVMsg::IconWarning);
+            QStringLiteral("Servidor SMTP não configurado"),
+            KVMsg::OK | KVMsg::IconWarning);
         return;
     }
     TKVReportMailMessage message;

@@ -45,7 +45,8 @@ QPushButton *fieldButton(const QString &caption, QWidget *parent)
 
 } // namespace
 
-TKVFrmSendMail::TKVFrmSendMail(const TKVReportMailMessage &mailMessage, IKVReportMailClient *clientSMTP,
+TKVFrmSendMail::TKVFrmSendMail(const TKVReportMailMessage &mailMessage,
+                               IKVReportMailClient *clientSMTP,
                                QWidget *parent)
     : QDialog(parent), m_client(clientSMTP), m_de(mailMessage.From)
 {
@@ -146,7 +147,8 @@ bool TKVFrmSendMail::eventFilter(QObject *watched, QEvent *event)
 
 void TKVFrmSendMail::attach()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Inserir arquivo"),
+    const QString path = QFileDialog::getOpenFileName(this,
+                                                      QStringLiteral("Inserir arquivo"),
                                                       KVDialogFolder::StartFolder(),
                                                       QStringLiteral("Todos os arquivos (*);;Arquivos PDF (*.pdf)"));
     KVDialogFolder::Remember(path);
@@ -204,7 +206,8 @@ bool TKVFrmSendMail::Send()
     IKVUserInterface &ui = KVUserInterface::Current();
     if (!m_client || !m_client->IsConfigured()) {
         ui.MessageBox(QStringLiteral("O Servidor SMTP não está configurado."),
-                      QStringLiteral("Servidor SMTP não configurado"), KVMsg::OK | KVMsg::IconWarning);
+                      QStringLiteral("Servidor SMTP não configurado"),
+                      KVMsg::OK | KVMsg::IconWarning);
         return false;
     }
     if (m_to->text().trimmed().isEmpty()) {
@@ -256,8 +259,8 @@ bool TKVFrmSendMail::Send()
     }
     m_status->setText(QStringLiteral("Pronto"));
     QApplication::restoreOverrideCursor();
-    ui.MessageBox(QStringLiteral("E-mail enviado com sucesso"), QStringLiteral("E-mail enviado"),
-                  KVMsg::OK | KVMsg::IconWarning);
+    ui.MessageBox(
+        QStringLiteral("E-mail enviado com sucesso"), QStringLiteral("E-mail enviado"), KVMsg::OK | KVMsg::IconWarning);
     accept();
     return true;
 }

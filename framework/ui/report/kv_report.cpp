@@ -37,8 +37,8 @@ void KVReportServices::Register()
         KVFrameworkServices::ImprimirAlertas, [](const TKVAlertList &list, const QString &reportTitle) {
             const KVReportAlertList::TPictures pictures{KVRes::LoadImage(QStringLiteral("KV_TICKERROR16")),
                                                         KVRes::LoadImage(QStringLiteral("KV_TICKWARNING16"))};
-            const TKVReportDocument doc = KVReportAlertList::Build(list, reportTitle, QDateTime::currentDateTime(),
-                                                                   &pictures);
+            const TKVReportDocument doc = KVReportAlertList::Build(
+                list, reportTitle, QDateTime::currentDateTime(), &pictures);
             TKVReport report(&doc);
             report.Preview();
         });

@@ -51,14 +51,15 @@ void TAtoCooperativoCriaView::btnOKClick()
     servico.AddDigitos({u"7"_s, u"Ato Não Cooperado"_s});
     servico.ExcluiConta7Digito0 = m_rbZerarSaldo->isChecked();
     try {
-        TProgressoMensal progresso(servico, u"Criar contas dos Atos Cooperativos"_s, u"Criando Contas"_s,
-                                   u"Progresso"_s);
+        TProgressoMensal progresso(
+            servico, u"Criar contas dos Atos Cooperativos"_s, u"Criando Contas"_s, u"Progresso"_s);
         servico.Executar(TCompetenciaMensalDAO::CompetenciaAtual());
     } catch (const std::exception &e) {
         KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
         return;
     }
-    KVWindows::MessageBox(u"Criação das contas de Atos Cooperativos foi concluída com sucesso !"_s, u"Concluído"_s,
+    KVWindows::MessageBox(u"Criação das contas de Atos Cooperativos foi concluída com sucesso !"_s,
+                          u"Concluído"_s,
                           KVMsg::IconInformation);
     TKVfrmDialog::btnOKClick();
 }

@@ -55,7 +55,8 @@ int TBalanceteMensalController::CopiarSaldoAnterior(const QString &CompetenciaMe
 int TBalanceteMensalController::CriarContaAtoCooperativo()
 {
     if (!TCompetenciaMensalDAO().ECooperativa(TCompetenciaMensalDAO::CompetenciaAtual())) {
-        KVWindows::MessageBox(u"A criação de contas de Atos Cooperativos, é somente para Cooperativas."_s, u"Atenção"_s,
+        KVWindows::MessageBox(u"A criação de contas de Atos Cooperativos, é somente para Cooperativas."_s,
+                              u"Atenção"_s,
                               KVMsg::IconWarning);
         return 0;
     }

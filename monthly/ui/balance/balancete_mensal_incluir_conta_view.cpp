@@ -26,7 +26,8 @@ QLineEdit *parteDaContaIncluida(QWidget *parent, const QString &texto, int largu
 } // namespace
 
 TBalanceteMensalIncluirContaView::TBalanceteMensalIncluirContaView(const QString &CompetenciaMensalID,
-                                                                   const QString &Conta, const QString &Descricao,
+                                                                   const QString &Conta,
+                                                                   const QString &Descricao,
                                                                    QWidget *parent)
     : TKVfrmDialogWH(parent), m_id(CompetenciaMensalID)
 {

@@ -12,7 +12,9 @@ class TBalanceteMensalIncluirContaView : public TKVfrmDialogWH {
     Q_OBJECT
 public:
     // Opened with the code and description of the current 8-digit account.
-    TBalanceteMensalIncluirContaView(const QString &CompetenciaMensalID, const QString &Conta, const QString &Descricao,
+    TBalanceteMensalIncluirContaView(const QString &CompetenciaMensalID,
+                                     const QString &Conta,
+                                     const QString &Descricao,
                                      QWidget *parent = nullptr);
 
     // The code built, read after OK.

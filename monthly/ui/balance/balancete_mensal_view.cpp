@@ -42,48 +42,65 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     SetKeyArrow(false);
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
 
-    QAction *incluir = acao(u"actIncluirConta"_s, u"Incluir Conta"_s, u"KV_RECORDNEW16"_s, QString(),
-                            &TBalanceteMensalView::IncluirConta);
-    QAction *excluir = acao(u"actExcluirConta"_s, u"Excluir Conta"_s, u"KV_DELETE16"_s, QString(),
-                            &TBalanceteMensalView::ExcluirConta);
-    QAction *localizar = acao(u"actLocalizarConta"_s, u"Localizar Conta"_s, u"KV_FIND16"_s, u"Localizar"_s,
+    QAction *incluir = acao(
+        u"actIncluirConta"_s, u"Incluir Conta"_s, u"KV_RECORDNEW16"_s, QString(), &TBalanceteMensalView::IncluirConta);
+    QAction *excluir = acao(
+        u"actExcluirConta"_s, u"Excluir Conta"_s, u"KV_DELETE16"_s, QString(), &TBalanceteMensalView::ExcluirConta);
+    QAction *localizar = acao(u"actLocalizarConta"_s,
+                              u"Localizar Conta"_s,
+                              u"KV_FIND16"_s,
+                              u"Localizar"_s,
                               &TBalanceteMensalView::LocalizarConta);
     localizar->setShortcut(QKeySequence(u"Ctrl+L"_s));
-    QAction *imprimir = acao(u"actImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, QString(),
-                             &TBalanceteMensalView::Imprimir);
+    QAction *imprimir = acao(
+        u"actImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, QString(), &TBalanceteMensalView::Imprimir);
     imprimir->setShortcut(QKeySequence(u"Ctrl+P"_s));
-    QAction *importar = acao(u"actImportar"_s, u"Importar"_s, u"KV_FILEIMPORT16"_s,
+    QAction *importar = acao(u"actImportar"_s,
+                             u"Importar"_s,
+                             u"KV_FILEIMPORT16"_s,
                              u"Importar|Importa as informações do Balancete a partir de um<br>arquivo texto formatado "
                              "(.CSV). Todos os grupos<br>(Ativo, Passivo, Receita e Despesa) deverão constar<br>no "
                              "arquivo."_s,
                              &TBalanceteMensalView::Importar);
-    QAction *restaurar = acao(u"actRestaurarContasExcluidas"_s, u"Restaurar Contas Excluídas"_s,
+    QAction *restaurar = acao(u"actRestaurarContasExcluidas"_s,
+                              u"Restaurar Contas Excluídas"_s,
                               u"KV_DATABASERESTORE16"_s,
                               u"Restaurar|Restaura as contas padrões de todos os grupos<br>(Ativo, Passivo, Receita, "
                               "Despesa) que foram<br>excluídas através da opção exluir sem movimento,<br>permitindo "
                               "lançamento e/ou alterações de saldos<br>entre as contas."_s,
                               &TBalanceteMensalView::RestaurarContasExcluidas);
     QAction *semMovimento = acao(
-        u"actExcluirSemMovimento"_s, u"Excluir sem Movimento"_s, u"KV_CLEARALL16"_s,
+        u"actExcluirSemMovimento"_s,
+        u"Excluir sem Movimento"_s,
+        u"KV_CLEARALL16"_s,
         u"Excluir sem Movimento|Exclui as contas padrões de todos os grupos<br>(Ativo, "
         "Passivo, Receita, Despesa) que não<br>tiveram movimentação de saldos na Competência"_s,
         &TBalanceteMensalView::ExcluirSemMovimento);
-    QAction *recalcular = acao(u"actRecalcularSaldos"_s, u"Recalcular o Saldos"_s, u"KV_CALCULATOR16"_s,
+    QAction *recalcular = acao(u"actRecalcularSaldos"_s,
+                               u"Recalcular o Saldos"_s,
+                               u"KV_CALCULATOR16"_s,
                                u"Recalcular Saldo|Recalcula o saldo do BALANCETE<br>corrigindo possíveis "
                                "inconsistências<br>durante o processo de digitação manual"_s,
                                &TBalanceteMensalView::RecalcularSaldos);
-    QAction *exportar = acao(u"actExportar"_s, u"Exportar"_s, u"KV_EXPORTEXCELFILE16"_s,
+    QAction *exportar = acao(u"actExportar"_s,
+                             u"Exportar"_s,
+                             u"KV_EXPORTEXCELFILE16"_s,
                              u"Exportar|Exporta o Balancete em um dos formatos<br>disponíveis, permitindo o seu envio "
                              "ou<br>manuseio. Se desejar gerar em PDF use o<br>Relatório de Demonstrativo da "
                              "Competência"_s,
                              &TBalanceteMensalView::Exportar);
-    QAction *copiar = acao(u"actCopiarSaldoAnterior"_s, u"Copiar Saldo Anterior"_s, u"KV_SYNCHRONIZE16"_s,
+    QAction *copiar = acao(u"actCopiarSaldoAnterior"_s,
+                           u"Copiar Saldo Anterior"_s,
+                           u"KV_SYNCHRONIZE16"_s,
                            u"Copiar Saldo Anterior|Copia o saldo final das contas da Competência<br>anterior, "
                            "facilitando a recomposição/correção<br>dos valores quando de retificações de "
                            "Competências<br>passadas"_s,
                            &TBalanceteMensalView::CopiarSaldoAnterior);
-    QAction *atos = acao(u"actCriarContasAtoCooperativo"_s, u"Criar Contas Ato Cooperativos"_s, u"KV_RUN16"_s,
-                         QString(), &TBalanceteMensalView::CriarContasAtoCooperativo);
+    QAction *atos = acao(u"actCriarContasAtoCooperativo"_s,
+                         u"Criar Contas Ato Cooperativos"_s,
+                         u"KV_RUN16"_s,
+                         QString(),
+                         &TBalanceteMensalView::CriarContasAtoCooperativo);
 
     auto *topo = new QHBoxLayout;
     topo->setContentsMargins(6, 4, 6, 4);
@@ -121,20 +138,35 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     };
     QAction *menuRecalcular = KVWindows::MirrorAction(recalcular, u"Recalcular"_s, this);
     QAction *menuAtos = KVWindows::MirrorAction(atos, u"Criar Contas"_s, this);
-    m_cxGrid = QuadroGradeView::Grade(this, u"cxGridBalanceteMensal"_s, false,
-                                      {incluir, excluir, localizar, separador(), importar, exportar, separador(),
-                                       restaurar, semMovimento, menuRecalcular, separador(), copiar, menuAtos,
-                                       separador(), imprimir});
+    m_cxGrid = QuadroGradeView::Grade(this,
+                                      u"cxGridBalanceteMensal"_s,
+                                      false,
+                                      {incluir,
+                                       excluir,
+                                       localizar,
+                                       separador(),
+                                       importar,
+                                       exportar,
+                                       separador(),
+                                       restaurar,
+                                       semMovimento,
+                                       menuRecalcular,
+                                       separador(),
+                                       copiar,
+                                       menuAtos,
+                                       separador(),
+                                       imprimir});
     m_cxGrid->setObjectName(u"cxGrid"_s);
     m_modelo = new TBalanceteMensalGradeModel(m_id, this);
     m_cxGrid->SetDataModel(m_modelo);
-    QuadroGradeView::DefinirColunas(m_cxGrid, {{u"quantidade_digito"_s, u"Dígitos"_s, false, 52},
-                                               {u"conta"_s, u"Conta"_s, false, 110},
-                                               {u"descricao"_s, u"Descrição"_s, false, 330},
-                                               {u"saldo_inicial"_s, u"Saldo Inicial"_s, true, 125},
-                                               {u"debito"_s, u"Débito"_s, true, 125},
-                                               {u"credito"_s, u"Crédito"_s, true, 125},
-                                               {u"saldo_final"_s, u"Saldo Final"_s, true, 125}});
+    QuadroGradeView::DefinirColunas(m_cxGrid,
+                                    {{u"quantidade_digito"_s, u"Dígitos"_s, false, 52},
+                                     {u"conta"_s, u"Conta"_s, false, 110},
+                                     {u"descricao"_s, u"Descrição"_s, false, 330},
+                                     {u"saldo_inicial"_s, u"Saldo Inicial"_s, true, 125},
+                                     {u"debito"_s, u"Débito"_s, true, 125},
+                                     {u"credito"_s, u"Crédito"_s, true, 125},
+                                     {u"saldo_final"_s, u"Saldo Final"_s, true, 125}});
     TKVGridColumnsModel *colunas = m_cxGrid->ColumnsModel();
     for (int c = 0; c < colunas->columnCount(); ++c)
         colunas->Column(c).headerAlignment = Qt::AlignCenter;
@@ -161,8 +193,11 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     root->addLayout(status);
 }
 
-QAction *TBalanceteMensalView::acao(const QString &name, const QString &caption, const QString &icone,
-                                    const QString &hint, void (TBalanceteMensalView::*slot)())
+QAction *TBalanceteMensalView::acao(const QString &name,
+                                    const QString &caption,
+                                    const QString &icone,
+                                    const QString &hint,
+                                    void (TBalanceteMensalView::*slot)())
 {
     auto *a = KVWidgets::Named(new QAction(KVRes::LoadIcon(icone), caption, this), name);
     const QString curto = hint.section(u'|', 0, 0);

@@ -47,7 +47,10 @@ protected:
     void FirstShow() override;
 
 private:
-    QAction *acao(const QString &name, const QString &caption, const QString &icone, const QString &hint,
+    QAction *acao(const QString &name,
+                  const QString &caption,
+                  const QString &icone,
+                  const QString &hint,
                   void (TBalanceteMensalView::*slot)());
     void recarregar(const QString &voltarPara = QString());
     // Runs an operation, showing its error; false when it failed.

@@ -87,11 +87,12 @@ void TCopiaSaldoAnteriorMensalView::btnOKClick()
         m_lblCopiando->hide();
         m_btnOK->setEnabled(true);
         KVWindows::MessageBox(u"Erro ao Copiar os Saldos Anteriores "_s + u"\r\n"_s + QString::fromUtf8(e.what()),
-                              u"Erro"_s, KVMsg::IconStop);
+                              u"Erro"_s,
+                              KVMsg::IconStop);
         return;
     }
-    KVWindows::MessageBox(u"Os Saldos Anteriores foram copiados com sucesso."_s, u"Concluído"_s,
-                          KVMsg::IconInformation);
+    KVWindows::MessageBox(
+        u"Os Saldos Anteriores foram copiados com sucesso."_s, u"Concluído"_s, KVMsg::IconInformation);
     m_lblCopiando->hide();
     m_btnOK->setEnabled(true);
     TKVfrmDialogWH::btnOKClick();

@@ -52,7 +52,8 @@ void TRestauraContaExcluidaMensalView::btnOKClick()
 {
     const int resposta = KVWindows::MessageBox(u"Restaurar Contas excluídas e substituir Balancete."_s + u"\r\n\r\n"_s +
                                                    u"Confirma ?"_s,
-                                               u"Restaurar Contas excluídas"_s, KVMsg::YesNo | KVMsg::IconQuestion);
+                                               u"Restaurar Contas excluídas"_s,
+                                               KVMsg::YesNo | KVMsg::IconQuestion);
     if (resposta == KVMsg::IdYes) {
         try {
             restaurar();

@@ -49,8 +49,9 @@ TFluxoCaixaMensalView::TFluxoCaixaMensalView(QWidget *parent)
                                      {u"valor"_s, u"Valor"_s, true, TKVUI::GetWidthString(17)}});
     m_cxGridFluxoCaixaMensal->ColumnsModel()->Column(2).headerAlignment = Qt::AlignCenter;
     QuadroGradeView::ProximaLinhaNoEnter(m_cxGridFluxoCaixaMensal);
-    connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this,
-            [](const QString &m) { KVWindows::MessageBox(m, u"Atenção"_s, KVMsg::IconWarning); });
+    connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this, [](const QString &m) {
+        KVWindows::MessageBox(m, u"Atenção"_s, KVMsg::IconWarning);
+    });
     root->addWidget(m_cxGridFluxoCaixaMensal, 1);
     root->addWidget(QuadroGradeView::BarraDeStatus(this, &m_pRecebemEntradaDados, &m_lblLegenda));
 }

@@ -107,13 +107,14 @@ void TMainMensalView::criarRibbon()
     QAction *seleciona = acao(u"actSeleciona"_s, u"Seleciona"_s, u"Selecionar Competência"_s, u"ZQ_OPSCOMPETENCIA16"_s);
     QAction *validar = acao(u"actValidar"_s, u"Validar os Dados"_s, u"Validar Dados"_s, u"ZQ_VALIDADADOS16"_s);
     QAction *enviar = acao(u"actEnviar"_s, u"Enviar para ANS"_s, u"Envia para ANS"_s, u"KV_CLOUD16"_s);
-    QAction *importar = acao(u"actImportarXML"_s, u"Importar arquivo XML"_s, u"Importa arquivo XML"_s,
-                             u"KV_IMPORTXMLFILE16"_s);
+    QAction *importar = acao(
+        u"actImportarXML"_s, u"Importar arquivo XML"_s, u"Importa arquivo XML"_s, u"KV_IMPORTXMLFILE16"_s);
     QAction *demonstrativo = acao(u"actDemonstrativo"_s, u"Demonstrativo Competência"_s, QString(), u"KV_REPORT16"_s);
     QAction *opcoes = acao(u"actOpcaoMensal"_s, u"Opções Mensal"_s, QString(), u"KV_OPTIONS16"_s);
     opcoes->setVisible(false);
     QAction *sair = acao(u"actSair"_s, u"Sair do DIOPS Mensal"_s, u"Sair do DIOPS Mensal"_s, u"KV_EXIT16"_s);
-    QAction *ajuda = acao(u"actAjuda"_s, u"Ajuda"_s,
+    QAction *ajuda = acao(u"actAjuda"_s,
+                          u"Ajuda"_s,
                           u"Ajuda do KELVORA DIOPS Slate (F1)|Obter Ajuda para usar o <br>KELVORA DIOPS Slate."_s,
                           u"KV_HELP16"_s);
     ajuda->setShortcut(QKeySequence(Qt::Key_F1));
@@ -125,8 +126,9 @@ void TMainMensalView::criarRibbon()
     connect(validar, &QAction::triggered, this, [this] { abrirJanela(&TMainMensalController::ValidaCompetenciaView); });
     connect(enviar, &QAction::triggered, this, [this] { abrirJanela(&TMainMensalController::EnviaAnsView); });
     connect(importar, &QAction::triggered, this, [this] { abrirJanela(&TMainMensalController::ImportaXmlView); });
-    connect(demonstrativo, &QAction::triggered, this,
-            [this] { abrirJanela(&TMainMensalController::DemonstrativoPeriodoRelatorioView); });
+    connect(demonstrativo, &QAction::triggered, this, [this] {
+        abrirJanela(&TMainMensalController::DemonstrativoPeriodoRelatorioView);
+    });
     connect(opcoes, &QAction::triggered, this, [this] { abrirJanela(&TMainMensalController::OpcaoMensalView); });
     connect(sair, &QAction::triggered, this, &QWidget::close);
     connect(ajuda, &QAction::triggered, this, [this] { m_controller.AjudaView(); });
@@ -263,13 +265,15 @@ void TMainMensalView::FormActivate()
                 KVWindows::MessageBox(u"Não foi possível abrir a Ultima Competência \""_s + ultima + u"\"."_s +
                                           u"\r\n"_s +
                                           u"O formulário para selecionar a Competência será aberto automaticamente."_s,
-                                      u"Erro ao abrir Competência"_s, KVMsg::IconWarning);
+                                      u"Erro ao abrir Competência"_s,
+                                      KVMsg::IconWarning);
                 SelecionarCompetencia(false);
             }
         } else {
             KVWindows::MessageBox(u"Não existem Competências cadastradas para o DIOPS Mensal."_s + u"\r\n\r\n"_s +
                                       u"O formulário para cadastrar Competência(s) será aberto automaticamente."_s,
-                                  u"Nenhuma Competência Cadastrada"_s, KVMsg::IconWarning);
+                                  u"Nenhuma Competência Cadastrada"_s,
+                                  KVMsg::IconWarning);
             SelecionarCompetencia(true);
         }
     } catch (const std::exception &e) {

@@ -104,8 +104,8 @@ TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrm
         mostrarModalidade();
     });
     connect(m_edtModalidade_id, &QLineEdit::editingFinished, this, &TCompetenciaMensalEditView::mostrarModalidade);
-    connect(m_edtCompetencia, &QLineEdit::editingFinished, this,
-            &TCompetenciaMensalEditView::mostrarCompetenciaAnterior);
+    connect(
+        m_edtCompetencia, &QLineEdit::editingFinished, this, &TCompetenciaMensalEditView::mostrarCompetenciaAnterior);
 }
 
 void TCompetenciaMensalEditView::FirstShow()
@@ -146,8 +146,8 @@ bool TCompetenciaMensalEditView::FormKeyDown(QKeyEvent *event)
 
 void TCompetenciaMensalEditView::mostrarModalidade()
 {
-    const QString descricao = TNovaCompetencia::Descricao("tb_modalidade", "id_modalidade",
-                                                          m_edtModalidade_id->text().trimmed());
+    const QString descricao = TNovaCompetencia::Descricao(
+        "tb_modalidade", "id_modalidade", m_edtModalidade_id->text().trimmed());
     m_pnlModalidade->setText(descricao.isEmpty() ? u"?"_s : descricao);
 }
 
@@ -162,7 +162,8 @@ void TCompetenciaMensalEditView::btnOperadoraNuvemClick()
     const QString registro = CompetenciaMensalEdicao::SemSeparadores(m_edtRegistro_Ans->text()).trimmed();
     if (registro.isEmpty()) {
         KVWindows::MessageBox(u"Informe o Registro ANS para obter os dados a partir do KELVORA Nimbrel."_s,
-                              u"Registro ANS Não Informado"_s, KVMsg::IconWarning);
+                              u"Registro ANS Não Informado"_s,
+                              KVMsg::IconWarning);
         return;
     }
     m_btnOperadoraNuvem->setEnabled(false);

@@ -74,10 +74,11 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->SetDataModel(m_model);
-    QuadroGradeView::DefinirColunas(m_grid, {{u"registro_ans"_s, u"Registro"_s, false, TKVUI::GetWidthString(10)},
-                                             {u"competencia"_s, u"Competência"_s, false, TKVUI::GetWidthString(13)},
-                                             {u"nome"_s, u"Nome"_s, false, TKVUI::GetWidthString(50)},
-                                             {u"cnpj"_s, u"CNPJ"_s, false, TKVUI::GetWidthString(18)}});
+    QuadroGradeView::DefinirColunas(m_grid,
+                                    {{u"registro_ans"_s, u"Registro"_s, false, TKVUI::GetWidthString(10)},
+                                     {u"competencia"_s, u"Competência"_s, false, TKVUI::GetWidthString(13)},
+                                     {u"nome"_s, u"Nome"_s, false, TKVUI::GetWidthString(50)},
+                                     {u"cnpj"_s, u"CNPJ"_s, false, TKVUI::GetWidthString(18)}});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     layout->addWidget(m_grid, 1);
@@ -156,7 +157,8 @@ void TCompetenciaMensalSelecionaView::filtrar()
     const bool especificar = m_rbEspecificar->isChecked();
     m_cbxCompetencia->setEnabled(especificar);
     const int limite = m_rbUltimas4->isChecked() ? 4 : m_rbUltimas8->isChecked() ? 8 : 0;
-    mostrar(CompetenciaMensalLista::Filtrar(m_todas, m_cbxOperadora->currentData().toString(),
+    mostrar(CompetenciaMensalLista::Filtrar(m_todas,
+                                            m_cbxOperadora->currentData().toString(),
                                             especificar ? m_cbxCompetencia->currentData().toString() : QString(),
                                             limite));
 }
@@ -227,7 +229,8 @@ void TCompetenciaMensalSelecionaView::Excluir()
         TCompetenciaService().ExcluirCompetencia(l.id);
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Ocorreu um erro ao excluir a Competência"_s + u"\r\n"_s + QString::fromUtf8(e.what()),
-                              u"Excluir"_s, KVMsg::IconStop);
+                              u"Excluir"_s,
+                              KVMsg::IconStop);
         return;
     }
     if (l.id == TCompetenciaMensalDAO::CompetenciaAtual())

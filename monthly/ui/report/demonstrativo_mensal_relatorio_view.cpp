@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 
 TDemonstrativoMensalRelatorioView::TDemonstrativoMensalRelatorioView(QWidget *parent) : TKVfrmDialog(parent)
 {
-    KVWidgets::Identify(this, u"TDemonstrativoMensalRelatorioView"_s,
-                        u"Relatório Demonstrativo da Competência Mensal"_s, {420, 220});
+    KVWidgets::Identify(
+        this, u"TDemonstrativoMensalRelatorioView"_s, u"Relatório Demonstrativo da Competência Mensal"_s, {420, 220});
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 10, 12, 8);
     m_lblMarque = KVWidgets::Named(new QLabel(u"Marque os relatórios que deseja mostrar"_s, ClientArea()),
@@ -47,7 +47,9 @@ void TDemonstrativoMensalRelatorioView::showEvent(QShowEvent *event)
 
 QString TDemonstrativoMensalRelatorioView::GetFileName()
 {
-    const QString arquivo = KVUserInterface::Current().SaveDialog(u"PDF|*.pdf"_s, u"pdf"_s, QString(),
+    const QString arquivo = KVUserInterface::Current().SaveDialog(u"PDF|*.pdf"_s,
+                                                                  u"pdf"_s,
+                                                                  QString(),
                                                                   u"Salvar Relatório Demonstrativo Mensal"_s,
                                                                   TDemonstrativoMensal::NomeProposto());
     if (arquivo.isEmpty() || !QFileInfo::exists(arquivo))
@@ -66,8 +68,8 @@ void TDemonstrativoMensalRelatorioView::btnOKClick()
     demonstrativo.Balancete = m_chkBalancete->isChecked();
     demonstrativo.FluxoCaixa = m_chkFluxoCaixa->isChecked();
     if (!demonstrativo.AlgumRelatorio()) {
-        KVWindows::MessageBox(u"Não foi selecionado nenhum Relatório para impressão."_s, u"Atenção"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(
+            u"Não foi selecionado nenhum Relatório para impressão."_s, u"Atenção"_s, KVMsg::IconWarning);
         return;
     }
     m_btnOK->setEnabled(false);

@@ -50,8 +50,8 @@ TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TK
     m_barMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_actValidar = acao(u"actValidar"_s, u"Validar"_s, u"ZQ_VALIDADADOS16"_s, &TValidaCompetenciaMensalView::Validar);
     m_actLimpar = acao(u"actLimpar"_s, u"Limpar"_s, u"KV_CLEARALL16"_s, &TValidaCompetenciaMensalView::Limpar);
-    m_actExportar = acao(u"actExportar"_s, u"Exportar"_s, u"KV_EXPORTEXCELFILE16"_s,
-                         &TValidaCompetenciaMensalView::Exportar);
+    m_actExportar = acao(
+        u"actExportar"_s, u"Exportar"_s, u"KV_EXPORTEXCELFILE16"_s, &TValidaCompetenciaMensalView::Exportar);
     m_actImprimir = acao(u"actImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, &TValidaCompetenciaMensalView::Imprimir);
     m_barMain->addSeparator();
     m_actFechar = acao(u"actFechar"_s, u"Fechar"_s, u"KV_EXIT16"_s, nullptr);
@@ -123,7 +123,9 @@ TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TK
     m_imgErros->setPixmap(m_imageList.Pixmap(0));
     m_imgAvisos->setPixmap(m_imageList.Pixmap(1));
 
-    connect(m_cxGridValida->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_cxGridValida->selectionModel(),
+            &QItemSelectionModel::currentRowChanged,
+            this,
             [this](const QModelIndex &, const QModelIndex &) { mostrarDetalhe(); });
     configurarGrade();
     mostrarContadores();
@@ -131,7 +133,9 @@ TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TK
 
 TValidaCompetenciaMensalView::~TValidaCompetenciaMensalView() = default;
 
-QAction *TValidaCompetenciaMensalView::acao(const QString &nome, const QString &caption, const QString &figura,
+QAction *TValidaCompetenciaMensalView::acao(const QString &nome,
+                                            const QString &caption,
+                                            const QString &figura,
                                             void (TValidaCompetenciaMensalView::*slot)())
 {
     auto *a = KVWidgets::Named(new QAction(KVRes::LoadIcon(figura), caption, this), nome);
@@ -158,7 +162,8 @@ void TValidaCompetenciaMensalView::configurarGrade()
         c.caption = caption;
         return c;
     };
-    m_cxGridValida->ColumnsModel()->SetColumns({coluna(u"Image"_s, QString()), coluna(u"quadro"_s, u"Quadro"_s),
+    m_cxGridValida->ColumnsModel()->SetColumns({coluna(u"Image"_s, QString()),
+                                                coluna(u"quadro"_s, u"Quadro"_s),
                                                 coluna(u"codigo_erro"_s, u"Erro"_s),
                                                 coluna(u"descricao"_s, u"Descrição"_s)});
     m_cxGridValida->setColumnWidth(cvmImagem, 30);

@@ -49,7 +49,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QAction *acao(const QString &nome, const QString &caption, const QString &figura,
+    QAction *acao(const QString &nome,
+                  const QString &caption,
+                  const QString &figura,
                   void (TValidaCompetenciaMensalView::*slot)());
     void configurarGrade();
     void mostrarDetalhe();

@@ -141,8 +141,8 @@ void TXmlMensalEnviaView::VerificarJava()
 
 void TXmlMensalEnviaView::btnPastaSalvarClick()
 {
-    const QString pasta = QFileDialog::getExistingDirectory(this, u"Pasta dos arquivos XML e Recibos"_s,
-                                                            m_edtPastaSalvar->text());
+    const QString pasta = QFileDialog::getExistingDirectory(
+        this, u"Pasta dos arquivos XML e Recibos"_s, m_edtPastaSalvar->text());
     if (!pasta.isEmpty())
         m_edtPastaSalvar->setText(QDir::toNativeSeparators(pasta));
 }

@@ -42,8 +42,10 @@ void TXmlMensalImportaView::showEvent(QShowEvent *event)
 
 void TXmlMensalImportaView::btnProcurarClick()
 {
-    const QString nome = KVWindows::OpenDialog(u"Arquivos XML|*.xml|Todos os arquivos|*.*"_s, QString(),
-                                               QFileInfo(m_edtNomeArquivo->text()).absolutePath(), u"Abrir"_s,
+    const QString nome = KVWindows::OpenDialog(u"Arquivos XML|*.xml|Todos os arquivos|*.*"_s,
+                                               QString(),
+                                               QFileInfo(m_edtNomeArquivo->text()).absolutePath(),
+                                               u"Abrir"_s,
                                                m_edtNomeArquivo->text());
     if (!nome.isEmpty())
         m_edtNomeArquivo->setText(nome);
@@ -58,7 +60,8 @@ void TXmlMensalImportaView::btnOKClick()
     else if (QFileInfo(nome).isFile())
         KVWindows::MessageBox(u"Esta versão do programa não importa arquivos XML Mensais. O balancete de um arquivo "
                               u"XML Mensal é lido pela importação do balancete, com a origem \"XML Mensal\"."_s,
-                              u"Atenção"_s, KVMsg::IconWarning);
+                              u"Atenção"_s,
+                              KVMsg::IconWarning);
     else
         KVWindows::MessageBox(u"O arquivo informado não existe."_s, u"Atenção"_s, KVMsg::IconWarning);
     // Nothing was imported: the window closes without OK.

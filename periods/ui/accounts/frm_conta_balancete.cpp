@@ -20,7 +20,9 @@ TFrmContaBalancete::TFrmContaBalancete(QWidget *parent) : TKVfrmDialogWH(parent)
 {
     KVWidgets::Identify(this, u"TFrmContaBalancete"_s, u"Balancete - Incluir Conta"_s, {640, 470});
     auto *area = DialogoComCabecalho::Area(
-        this, 70, {12, 8, 12, 8},
+        this,
+        70,
+        {12, 8, 12, 8},
         u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
         u"pode incluir contas de 9 e 13 dígitos<br>3. Todas as contas necessárias para a correta estrutura "
         u"contábil serão criadas"_s);
@@ -37,11 +39,11 @@ TFrmContaBalancete::TFrmContaBalancete(QWidget *parent) : TKVfrmDialogWH(parent)
     form->addRow(u"Descrição"_s, m_edtDescricao);
     m_cbDigito10 = ContaDialogo::ComboDigito(ClientArea(), u"cbDigito10"_s, TContaBalanceteInclusao::ItensDigito10());
     form->addRow(u"10° Dígito"_s, m_cbDigito10);
-    m_cbDigito11 = ContaDialogo::ComboDigito(ClientArea(), u"cbDigito11"_s,
-                                             TContaBalanceteInclusao::ItensDigito11(QuadroValor::TrimestreAtual()));
+    m_cbDigito11 = ContaDialogo::ComboDigito(
+        ClientArea(), u"cbDigito11"_s, TContaBalanceteInclusao::ItensDigito11(QuadroValor::TrimestreAtual()));
     form->addRow(u"11° Dígito"_s, m_cbDigito11);
-    m_cbDigito12e13 = ContaDialogo::ComboDigito(ClientArea(), u"cbDigito12e13"_s,
-                                                TContaBalanceteInclusao::ItensDigito12e13());
+    m_cbDigito12e13 = ContaDialogo::ComboDigito(
+        ClientArea(), u"cbDigito12e13"_s, TContaBalanceteInclusao::ItensDigito12e13());
     form->addRow(u"12° e 13° Dígito"_s, m_cbDigito12e13);
     m_edtContaCompleta = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtContaCompleta"_s, 160);
     form->addRow(u"Conta"_s, m_edtContaCompleta);
@@ -56,7 +58,8 @@ TFrmContaBalancete::TFrmContaBalancete(QWidget *parent) : TKVfrmDialogWH(parent)
     area->addStretch(1);
     for (QComboBox *c : {m_cbDigito9, m_cbDigito10, m_cbDigito11, m_cbDigito12e13})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { compor(); });
-    for (QWidget *w : {static_cast<QWidget *>(m_edtDescricao), static_cast<QWidget *>(m_cbDigito10),
+    for (QWidget *w : {static_cast<QWidget *>(m_edtDescricao),
+                       static_cast<QWidget *>(m_cbDigito10),
                        static_cast<QWidget *>(m_cbDigito11)})
         w->installEventFilter(this);
 }

@@ -16,8 +16,8 @@ using namespace Qt::StringLiterals;
 TFrmContaBalancete4::TFrmContaBalancete4(QWidget *parent) : TKVfrmDialogWH(parent)
 {
     KVWidgets::Identify(this, u"TFrmContaBalancete4"_s, u"Balancete - Incluir Conta"_s, {520, 340});
-    auto *area = DialogoComCabecalho::Area(this, 0, {12, 8, 12, 8},
-                                           u"Você poderá incluir contas de 4 digítos para este tipo de balancete."_s);
+    auto *area = DialogoComCabecalho::Area(
+        this, 0, {12, 8, 12, 8}, u"Você poderá incluir contas de 4 digítos para este tipo de balancete."_s);
     auto *form = new QFormLayout();
     m_edtConta = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtConta"_s, 80, true);
     m_edtDigito = ContaDialogo::CampoDigito(ClientArea());

@@ -16,7 +16,9 @@ TfrmContaBalanceteEdita::TfrmContaBalanceteEdita(QWidget *parent) : TKVfrmDialog
 {
     KVWidgets::Identify(this, u"TfrmContaBalanceteEdita"_s, u"Balancete - Editar Conta"_s, {560, 260});
     auto *area = DialogoComCabecalho::Area(
-        this, 70, {12, 8, 12, 8},
+        this,
+        70,
+        {12, 8, 12, 8},
         u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
         u"pode alterar o 12° e 13° para as contas de 13 dígitos.<br>3. Você pode alterar somente a descrição "
         u"para as contas de 10 e 11 dígitos"_s);

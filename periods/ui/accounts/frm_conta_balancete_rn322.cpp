@@ -17,7 +17,9 @@ TFrmContaBalanceteRN322::TFrmContaBalanceteRN322(QWidget *parent) : TKVfrmDialog
 {
     KVWidgets::Identify(this, u"TFrmContaBalanceteRN322"_s, u"Incluir Conta"_s, {600, 300});
     auto *area = DialogoComCabecalho::Area(
-        this, 60, {12, 8, 12, 8},
+        this,
+        60,
+        {12, 8, 12, 8},
         u"1. Você pode alterar o 7° dígito para as contas de 8 dígitos (Receitas ou Despesas)<br>2. Todas as "
         u"contas de 9 digítos necessárias para a correta estrutura contábil serão criadas"_s);
     auto *grade = new QGridLayout();
@@ -26,8 +28,8 @@ TFrmContaBalanceteRN322::TFrmContaBalanceteRN322(QWidget *parent) : TKVfrmDialog
     grade->addWidget(new QLabel(u"7"_s, ClientArea()), 0, 2);
     grade->addWidget(new QLabel(u"8"_s, ClientArea()), 0, 3);
     m_edtConta = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtConta"_s, 90);
-    m_cbDigito7 = ContaDialogo::ComboDigito(ClientArea(), u"cbDigito7"_s,
-                                            QStringList{QString()} + TContaBalanceteRN322::ItensDigito7());
+    m_cbDigito7 = ContaDialogo::ComboDigito(
+        ClientArea(), u"cbDigito7"_s, QStringList{QString()} + TContaBalanceteRN322::ItensDigito7());
     m_edtDigito8 = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtDigito8"_s, 40);
     grade->addWidget(m_edtConta, 1, 1);
     grade->addWidget(m_cbDigito7, 1, 2);
@@ -52,8 +54,8 @@ TFrmContaBalanceteRN322::TFrmContaBalanceteRN322(QWidget *parent) : TKVfrmDialog
 void TFrmContaBalanceteRN322::Iniciar(const QString &FAction, const QString &FID_conta, const QString &m_descricao)
 {
     const bool editar = FAction == u"E"_s;
-    m_registro.Iniciar(editar ? TContaBalanceteRN322::TAcao::Editar : TContaBalanceteRN322::TAcao::Incluir, FID_conta,
-                       m_descricao);
+    m_registro.Iniciar(
+        editar ? TContaBalanceteRN322::TAcao::Editar : TContaBalanceteRN322::TAcao::Incluir, FID_conta, m_descricao);
     setWindowTitle(editar ? u"Editar Conta"_s : u"Incluir Conta"_s);
     m_edtConta->setText(m_registro.id_conta);
     m_edtDigito8->setText(m_registro.digito8);

@@ -21,7 +21,9 @@ TFrmCriaContaAtoCooperativo::TFrmCriaContaAtoCooperativo(QWidget *parent) : TKVf
 {
     KVWidgets::Identify(this, u"TFrmCriaContaAtoCooperativo"_s, u"Criar contas dos Atos Cooperativos"_s, {560, 520});
     auto *area = DialogoComCabecalho::Area(
-        this, 65, {10, 8, 10, 8},
+        this,
+        65,
+        {10, 8, 10, 8},
         u"Esta opção possibilita criar as contas de Atos Cooperativos (9 digítos) de maneira automatizada.<br>"
         u"<font color=\"#FF0000\">Esta rotina é demorada, portanto use com cuidado.</font>"_s);
     auto *digitos = new QGroupBox(u" Marque quais dígitos incluir"_s, ClientArea());
@@ -38,8 +40,9 @@ TFrmCriaContaAtoCooperativo::TFrmCriaContaAtoCooperativo(QWidget *parent) : TKVf
         cb[i]->setMinimumWidth(260);
         gradeDigitos->addWidget(chkDigito[i], i, 0);
         gradeDigitos->addWidget(cb[i], i, 1);
-        connect(cb[i], &QComboBox::currentTextChanged, this,
-                [check = chkDigito[i]](const QString &texto) { check->setChecked(!texto.isEmpty()); });
+        connect(cb[i], &QComboBox::currentTextChanged, this, [check = chkDigito[i]](const QString &texto) {
+            check->setChecked(!texto.isEmpty());
+        });
     }
     area->addWidget(digitos);
     auto *grupos = new QGroupBox(u" Marque em quais grupos incluir  "_s, ClientArea());

@@ -18,7 +18,9 @@ TFrmCriaContaProduto::TFrmCriaContaProduto(QWidget *parent) : TKVfrmDialogWH(par
 {
     KVWidgets::Identify(this, u"TFrmCriaContaProduto"_s, u"Criar contas de Produtos"_s, {900, 700});
     auto *area = DialogoComCabecalho::Area<QGridLayout>(
-        this, 65, {10, 8, 10, 8},
+        this,
+        65,
+        {10, 8, 10, 8},
         u"Esta opção possibilita criar as contas de produto (13 dígitos) de maneira automatizada.<br>"
         u"<font color=\"#FF0000\">Devido aos procedimentos necessários, é uma rotina demorada, portanto, use "
         u"com cuidado.</font>"_s);
@@ -39,7 +41,10 @@ TFrmCriaContaProduto::TFrmCriaContaProduto(QWidget *parent) : TKVfrmDialogWH(par
     }
     area->addWidget(g9, 0, 0, 2, 1);
 
-    auto caixas = [this](const QString &titulo, const QStringList &itens, int tamanho, const QString &prefixo,
+    auto caixas = [this](const QString &titulo,
+                         const QStringList &itens,
+                         int tamanho,
+                         const QString &prefixo,
                          QMap<QString, QCheckBox *> &destino) {
         auto *g = new QGroupBox(titulo, ClientArea());
         auto *l = new QVBoxLayout(g);
@@ -56,7 +61,8 @@ TFrmCriaContaProduto::TFrmCriaContaProduto(QWidget *parent) : TKVfrmDialogWH(par
     QStringList itens10, itens11, itens1213;
     TContaProduto::ObterDescricao10Digitos(itens10);
     // The captions of the 11th digit as the options row knows them.
-    itens11 = {u"1 - Plano individual e familiar"_s, u"3 - Plano coletivo com patrocinador"_s,
+    itens11 = {u"1 - Plano individual e familiar"_s,
+               u"3 - Plano coletivo com patrocinador"_s,
                u"4 - Plano coletivo sem patrocinador"_s};
     TContaProduto::ObterDescricao12e13Digitos(itens1213);
     area->addWidget(caixas(u" 10º dígito "_s, itens10, 1, u"chkD10_"_s, chkDigito10), 0, 1);

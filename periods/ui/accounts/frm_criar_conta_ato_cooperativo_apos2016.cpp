@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 TFrmCriarContaAtoCooperativoApos2016::TFrmCriarContaAtoCooperativoApos2016(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    KVWidgets::Identify(this, u"TFrmCriarContaAtoCooperativoApos2016"_s, u"Criar contas dos Atos Cooperativos"_s,
-                        {520, 300});
+    KVWidgets::Identify(
+        this, u"TFrmCriarContaAtoCooperativoApos2016"_s, u"Criar contas dos Atos Cooperativos"_s, {520, 300});
     m_pHeader->hide();
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(10, 10, 10, 8);

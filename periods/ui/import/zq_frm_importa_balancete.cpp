@@ -36,7 +36,8 @@ TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : TZQWizardImpor
 {
     // Welcome: source and file.
     QWizardPage *bemVindo = ConfigurarPagina(
-        new QWizardPage, u"Bem Vindo"_s,
+        new QWizardPage,
+        u"Bem Vindo"_s,
         u"Esta rotina importa o balancete que foi previamente gerado a partir de outro software."_s,
         u"KV_FILEIMPORT32"_s);
     auto *lb = new QVBoxLayout(bemVindo);
@@ -63,8 +64,8 @@ TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : TZQWizardImpor
     resize(960, 600);
 
     // Options.
-    QWizardPage *opcao = ConfigurarPagina(new QWizardPage, u"Opção"_s, u"Marque as opções desejada"_s,
-                                          u"KV_CHECKOPTIONS32"_s);
+    QWizardPage *opcao = ConfigurarPagina(
+        new QWizardPage, u"Opção"_s, u"Marque as opções desejada"_s, u"KV_CHECKOPTIONS32"_s);
     auto *ol = new QVBoxLayout(opcao);
     auto *opcoes = new QGroupBox(u" Opções "_s, opcao);
     auto *gol = new QVBoxLayout(opcoes);
@@ -131,7 +132,8 @@ void TZQFrmImportaBalancete::ExibirLayoutDaEdicao(TTipoArquivo tipo, const char 
     // the layout the import of this edition reads with.
     if (tipo != TTipoArquivo::tpArqXML && KVNetSettings::Value(configuracao).trimmed().isEmpty()) {
         TZQFrmLayoutImportacao janela(ImportaBalanceteLayout::Layout(ZQAppKey == TEdicaoBalancete::Mensal),
-                                      tipo == TTipoArquivo::tpArqExcel, this);
+                                      tipo == TTipoArquivo::tpArqExcel,
+                                      this);
         MostrarLayout(janela);
         return;
     }
@@ -158,8 +160,8 @@ void TZQFrmImportaBalancete::Procurar()
         filtro = m_filtroXML;
     else if (m_rbExcel->isChecked())
         filtro = u"Arquivos Excel|*.xls;*.xlsx|Todos os arquivos|*.*"_s;
-    const QString nome = KVWindows::OpenDialog(filtro, QString(), QFileInfo(NomeArquivo()).absolutePath(), u"Abrir"_s,
-                                               NomeArquivo());
+    const QString nome = KVWindows::OpenDialog(
+        filtro, QString(), QFileInfo(NomeArquivo()).absolutePath(), u"Abrir"_s, NomeArquivo());
     if (!nome.isEmpty() && QFileInfo(nome).isFile())
         SetNomeArquivo(nome);
 }

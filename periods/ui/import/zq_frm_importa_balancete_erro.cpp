@@ -187,15 +187,18 @@ TKVReportDocument TZQFrmImportaBalanceteErro::BuildReport() const
     TKVReportDocument doc;
     doc.Name = u"IMPORTAÇÃO BALANCETE"_s + mensal;
     doc.Header.Lines = {
+        // clang-format off
         {produto, u"IMPORTAÇÃO BALANCETE"_s + mensal, agora.toString(u"dd/MM/yyyy"_s), true},
         {u"Versão: "_s + versao, RazaoSocial, agora.toString(u"HH:mm:ss"_s)},
         {u"Registro ANS: "_s + KVString::FormatMask(RegistroANS, TFormatMask::fmRegistroANS),
          u"CNPJ: "_s + KVString::FormatMask(CNPJ, TFormatMask::fmCNPJ),
          u"Competência: "_s + KVString::FormatMask(Competencia, TFormatMask::fmTrimestre)},
         {QString(), QString(), u"Páginas [Page#] de [TotalPages#]"_s},
+        // clang-format on
     };
     TKVReportTable tabela;
-    tabela.Columns = {TKVReportColumn::Text(u"Conta"_s, 1.2), TKVReportColumn::Text(u"Descrição"_s, 3, true),
+    tabela.Columns = {TKVReportColumn::Text(u"Conta"_s, 1.2),
+                      TKVReportColumn::Text(u"Descrição"_s, 3, true),
                       TKVReportColumn::Text(u"Erro"_s, 5, true)};
     for (const TLinhaBalanceteTMP &l : m_linhas)
         if (l.ErroOuAviso())

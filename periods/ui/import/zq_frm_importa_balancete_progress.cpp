@@ -20,8 +20,10 @@ QString contagem(int n) { return QLocale(QLocale::Portuguese, QLocale::Brazil).t
 
 QStringList TZQFrmImportaBalanceteProgress::Passos()
 {
-    return {u"1. Importar Arquivo"_s, u"2. Identificar contas não padrão e/ou de livre utilização"_s,
-            u"3. Verificar validade das contas analíticas e sintéticas"_s, u"4. Conferir Saldos"_s,
+    return {u"1. Importar Arquivo"_s,
+            u"2. Identificar contas não padrão e/ou de livre utilização"_s,
+            u"3. Verificar validade das contas analíticas e sintéticas"_s,
+            u"4. Conferir Saldos"_s,
             u"5. Salvar Informações"_s};
 }
 

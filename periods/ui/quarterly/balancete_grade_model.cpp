@@ -45,9 +45,17 @@ int TBalanceteGradeModel::columnCount(const QModelIndex &parent) const { return 
 
 QString TBalanceteGradeModel::NomeCampo(int coluna)
 {
-    static const QStringList nomes = {u"ImageEdit"_s,      u"QuantDigitos"_s, u"id_conta"_s,   u"descricao"_s,
-                                      u"saldo_anterior"_s, u"debito"_s,       u"credito"_s,    u"saldo_final"_s,
-                                      u"Modalidade"_s,     u"Cobertura"_s,    u"Segmentacao"_s};
+    static const QStringList nomes = {u"ImageEdit"_s,
+                                      u"QuantDigitos"_s,
+                                      u"id_conta"_s,
+                                      u"descricao"_s,
+                                      u"saldo_anterior"_s,
+                                      u"debito"_s,
+                                      u"credito"_s,
+                                      u"saldo_final"_s,
+                                      u"Modalidade"_s,
+                                      u"Cobertura"_s,
+                                      u"Segmentacao"_s};
     return nomes.value(coluna);
 }
 

@@ -72,7 +72,9 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto acao = [this](const QString &nome, const QString &texto, const QString &imagem,
+    auto acao = [this](const QString &nome,
+                       const QString &texto,
+                       const QString &imagem,
                        void (TFrmBalanceteTrimestralView::*f)()) {
         auto *a = KVWidgets::Named(new QAction(KVRes::LoadIcon(imagem), texto, this), nome);
         connect(a, &QAction::triggered, this, [this, f] { (this->*f)(); });
@@ -85,19 +87,23 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
     m_alLocalizarConta = acao(u"alLocalizarConta"_s, u"Localizar Conta"_s, u"KV_FIND16"_s, &V::alLocalizarContaExecute);
     m_alImportar = acao(u"alImportar"_s, u"Importar"_s, u"KV_FILEIMPORT16"_s, &V::alImportarExecute);
     m_alExportar = acao(u"alExportar"_s, u"Exportar"_s, u"KV_EXPORTEXCELFILE16"_s, &V::alExportarExecute);
-    m_alRestaurarContas = acao(u"alRestaurarContas"_s, u"Restaurar Contas Excluídas"_s, u"KV_DATABASERESTORE16"_s,
+    m_alRestaurarContas = acao(u"alRestaurarContas"_s,
+                               u"Restaurar Contas Excluídas"_s,
+                               u"KV_DATABASERESTORE16"_s,
                                &V::alRestaurarContasExecute);
-    m_alExcluirSemMovimento = acao(u"alExcluirSemMovimento"_s, u"Excluir sem Movimento"_s, u"KV_CLEARALL16"_s,
-                                   &V::alExcluirSemMovimentoExecute);
-    m_alRecalcularSaldo = acao(u"alRecalcularSaldo"_s, u"Recalcular o Saldos"_s, u"KV_CALCULATOR16"_s,
-                               &V::alRecalcularSaldoExecute);
+    m_alExcluirSemMovimento = acao(
+        u"alExcluirSemMovimento"_s, u"Excluir sem Movimento"_s, u"KV_CLEARALL16"_s, &V::alExcluirSemMovimentoExecute);
+    m_alRecalcularSaldo = acao(
+        u"alRecalcularSaldo"_s, u"Recalcular o Saldos"_s, u"KV_CALCULATOR16"_s, &V::alRecalcularSaldoExecute);
     m_alRecalcularSaldo->setIconText(u"Recalcular Saldos"_s);
-    m_alCopiarSaldoAnterior = acao(u"alCopiarSaldoAnterior"_s, u"Copiar Saldo Anterior"_s, u"KV_SYNCHRONIZE16"_s,
+    m_alCopiarSaldoAnterior = acao(u"alCopiarSaldoAnterior"_s,
+                                   u"Copiar Saldo Anterior"_s,
+                                   u"KV_SYNCHRONIZE16"_s,
                                    &V::alCopiarSaldoAnteriorExecute);
     m_alCriarContas = acao(u"alCriarContas"_s, u"Criar Contas Produto"_s, u"KV_FILENEW16"_s, &V::alCriarContasExecute);
     m_alImprimir = acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, &V::alImprimirExecute);
-    m_alConfGridAuditor = acao(u"alConfGridAuditor"_s, u"Grid Modo Auditor"_s, u"KV_ZOOM16"_s,
-                               &V::alConfGridAuditorExecute);
+    m_alConfGridAuditor = acao(
+        u"alConfGridAuditor"_s, u"Grid Modo Auditor"_s, u"KV_ZOOM16"_s, &V::alConfGridAuditorExecute);
 
     auto *barras = new QWidget(this);
     auto *linhaBarras = new QHBoxLayout(barras);
@@ -120,8 +126,13 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
     m_barOperacoes = KVWidgets::Named(new QToolBar(this), u"barOperacoes"_s);
     m_barOperacoes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     KVWindows::SetDefaultBarManagerConfigure(m_barOperacoes);
-    for (QAction *a : {m_alImportar, m_alRestaurarContas, m_alExcluirSemMovimento, m_alRecalcularSaldo, m_alExportar,
-                       m_alCopiarSaldoAnterior, m_alCriarContas})
+    for (QAction *a : {m_alImportar,
+                       m_alRestaurarContas,
+                       m_alExcluirSemMovimento,
+                       m_alRecalcularSaldo,
+                       m_alExportar,
+                       m_alCopiarSaldoAnterior,
+                       m_alCriarContas})
         m_barOperacoes->addAction(a);
     root->addWidget(m_barOperacoes);
 
@@ -154,12 +165,22 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
                               QAbstractItemView::AnyKeyPressed);
     m_cxGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_pmGrid = KVWidgets::Named(new QMenu(this), u"pmGrid"_s);
-    for (QAction *a : {m_alIncluirConta, m_alEditarConta, m_alExcluirConta, m_alLocalizarConta, m_alImportar,
-                       m_alExportar, m_alRestaurarContas, m_alExcluirSemMovimento, m_alRecalcularSaldo,
-                       m_alCopiarSaldoAnterior, m_alCriarContas, m_alImprimir})
+    for (QAction *a : {m_alIncluirConta,
+                       m_alEditarConta,
+                       m_alExcluirConta,
+                       m_alLocalizarConta,
+                       m_alImportar,
+                       m_alExportar,
+                       m_alRestaurarContas,
+                       m_alExcluirSemMovimento,
+                       m_alRecalcularSaldo,
+                       m_alCopiarSaldoAnterior,
+                       m_alCriarContas,
+                       m_alImprimir})
         m_pmGrid->addAction(a);
-    connect(m_cxGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { m_pmGrid->popup(m_cxGrid->viewport()->mapToGlobal(p)); });
+    connect(m_cxGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        m_pmGrid->popup(m_cxGrid->viewport()->mapToGlobal(p));
+    });
     // A double click edits the account where the cell takes no value.
     connect(m_cxGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
         if (!(i.flags() & Qt::ItemIsEditable))
@@ -201,11 +222,13 @@ void TFrmBalanceteTrimestralView::definirColunas()
         c.alignment = numero ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
         return c;
     };
-    std::vector<TKVGridColumn> colunas = {
-        coluna(M::cQuantDigitos, u"Dígitos"_s, 55, true),   coluna(M::cConta, u"Conta"_s, 110, false),
-        coluna(M::cDescricao, u"Descrição"_s, 240, false),  coluna(M::cSaldoAnterior, u"Saldo Inicial"_s, 115, true),
-        coluna(M::cDebito, u"Débito"_s, 115, true),         coluna(M::cCredito, u"Crédito"_s, 115, true),
-        coluna(M::cSaldoFinal, u"Saldo Final"_s, 115, true)};
+    std::vector<TKVGridColumn> colunas = {coluna(M::cQuantDigitos, u"Dígitos"_s, 55, true),
+                                          coluna(M::cConta, u"Conta"_s, 110, false),
+                                          coluna(M::cDescricao, u"Descrição"_s, 240, false),
+                                          coluna(M::cSaldoAnterior, u"Saldo Inicial"_s, 115, true),
+                                          coluna(M::cDebito, u"Débito"_s, 115, true),
+                                          coluna(M::cCredito, u"Crédito"_s, 115, true),
+                                          coluna(M::cSaldoFinal, u"Saldo Final"_s, 115, true)};
     if (m_gridModoAuditor) {
         colunas.push_back(coluna(M::cModalidade, u"Modalidade"_s, 80, false));
         colunas.push_back(coluna(M::cCobertura, u"Cobertura"_s, 80, false));
@@ -345,7 +368,8 @@ void TFrmBalanceteTrimestralView::aposDialogoDeConta(const QString &conta)
     m_cxGrid->setFocus();
 }
 
-void TFrmBalanceteTrimestralView::ManterContaAtoCooperativo(const QString &acao, const QString &conta,
+void TFrmBalanceteTrimestralView::ManterContaAtoCooperativo(const QString &acao,
+                                                            const QString &conta,
                                                             const QString &descricao)
 {
     TFrmContaBalanceteRN322 d(this);
@@ -498,7 +522,8 @@ void TFrmBalanceteTrimestralView::alExcluirSemMovimentoExecute()
             u"Esta opção irá excluir todas as contas sem movimento (valores zerados) do balancete. "
             u"Este processo pode ser demorado em virtude das verificações por nível de contas.\r\n\r\n"
             u"Confirma ?"_s,
-            u"Exclui sem movimento"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+            u"Exclui sem movimento"_s,
+            KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     const QString conta = ContaSelecionada();
     TFOLTRAUI::ExcluirContaSemMovimento(QuadroValor::OperadoraAtual(), BT::Trimestre(), true);
@@ -512,7 +537,8 @@ void TFrmBalanceteTrimestralView::alRecalcularSaldoExecute()
                                   u"É aconselhável remover as contas sem movimento, para que "_s + u"\r\n"_s +
                                   u"o processo de Recálculo não se torne demasiadamente demorado "_s + u"\r\n\r\n"_s +
                                   u"Confirma ?"_s,
-                              u"Recalcular Saldos"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+                              u"Recalcular Saldos"_s,
+                              KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     const QString conta = ContaSelecionada();
     TFOLTRAUI::RecalcularSaldo(QuadroValor::OperadoraAtual(), BT::Trimestre());

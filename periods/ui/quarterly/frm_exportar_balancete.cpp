@@ -48,23 +48,27 @@ void TFrmExportarBalancete::btnOKClick()
     const TTipoExportacao tipo = Tipo();
     QString arquivo;
     try {
-        arquivo = KVUserInterface::Current().SaveDialog(
-            ExportarBalancete::Filtro(tipo), ExportarBalancete::Extensao(tipo), QString(),
-            ExportarBalancete::TituloDialogo(tipo), NomeProposto() + u"."_s + ExportarBalancete::Extensao(tipo));
+        arquivo = KVUserInterface::Current().SaveDialog(ExportarBalancete::Filtro(tipo),
+                                                        ExportarBalancete::Extensao(tipo),
+                                                        QString(),
+                                                        ExportarBalancete::TituloDialogo(tipo),
+                                                        NomeProposto() + u"."_s + ExportarBalancete::Extensao(tipo));
         if (arquivo.isEmpty())
             return;
         Exportar(tipo, arquivo);
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao Exportar os Dados."_s + u"\r\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
-                              KVMsg::IconStop);
+        KVWindows::MessageBox(
+            u"Erro ao Exportar os Dados."_s + u"\r\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return;
     }
-    KVWindows::MessageBox(u"Exportação concluída com sucesso."_s + u"\r\n"_s + arquivo, u"Exportação Concluída"_s,
+    KVWindows::MessageBox(u"Exportação concluída com sucesso."_s + u"\r\n"_s + arquivo,
+                          u"Exportação Concluída"_s,
                           KVMsg::IconInformation);
     if (m_chkAbrir->isChecked() && AbrirArquivo && !AbrirArquivo(arquivo))
         KVWindows::MessageBox(u"Erro ao tentar abrir o arquivo: "_s + u"\r\n"_s + arquivo + u"\r\n\r\n"_s +
                                   u"Erro: "_s + u"o sistema não abriu o arquivo."_s,
-                              u"Erro"_s, KVMsg::IconStop);
+                              u"Erro"_s,
+                              KVMsg::IconStop);
     if (FecharAposExportar)
         TKVfrmDialogWH::btnOKClick();
 }

@@ -16,7 +16,9 @@ TFrmRestauraContasExcluidas::TFrmRestauraContasExcluidas(QWidget *parent) : TKVf
 {
     KVWidgets::Identify(this, u"TFrmRestauraContasExcluidas"_s, u"Restaurar Contas Excluídas"_s, {520, 260});
     auto *area = DialogoComCabecalho::Area(
-        this, 70, {12, 10, 12, 8},
+        this,
+        70,
+        {12, 10, 12, 8},
         u"Esta opção irá Restaurar as Contas excluídas do Plano de Contas Padrão da ANS (Ativo, Passivo, "
         u"Receitas e Despesas).<br><br><b>Atenção:</b> É aconselhável fazer um backup antes deste processo.</b>"_s);
     m_rbZerarSaldos = KVWidgets::Named(new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, ClientArea()),
@@ -33,7 +35,8 @@ TFrmRestauraContasExcluidas::TFrmRestauraContasExcluidas(QWidget *parent) : TKVf
 void TFrmRestauraContasExcluidas::btnOKClick()
 {
     if (KVWindows::MessageBox(u"Restaurar Contas excluídas e substituir Balancete."_s + u"\r\n\r\n"_s + u"Confirma ?"_s,
-                              u"Restaurar Contas excluídas"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes &&
+                              u"Restaurar Contas excluídas"_s,
+                              KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes &&
         TFOLTRAUI::RestaurarContasExcluidas(m_rbManterSaldo->isChecked()))
         KVWindows::MessageBox(u"Contas restauradas com sucesso."_s, u"Concluído"_s, KVMsg::IconInformation);
     TKVfrmDialogWH::btnOKClick();

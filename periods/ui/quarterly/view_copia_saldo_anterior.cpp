@@ -21,7 +21,9 @@ TViewCopiaSaldoAnterior::TViewCopiaSaldoAnterior(QWidget *parent) : TKVfrmDialog
     KVWidgets::Identify(this, u"TViewCopiaSaldoAnterior"_s, u"Copiar Saldo Anterior"_s, {520, 230});
     // The header grows to the text once the window has its width (resizeEvent).
     auto *form = DialogoComCabecalho::Area<QFormLayout>(
-        this, 70, {12, 12, 12, 8},
+        this,
+        70,
+        {12, 12, 12, 8},
         u"Esta rotina irá copiar os saldos finais das contas do Trimestre Anterior para os saldos iniciais "
         u"das contas do Trimestre Corrente.<br><br><b>Atenção:</b>Os valores dos Saldos Iniciais serão "
         u"substituídos permanentemente."_s);
@@ -67,7 +69,8 @@ void TViewCopiaSaldoAnterior::btnOKClick()
             return;
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Erro ao Copiar os Saldos Anteriores "_s + u"\r\n"_s + QString::fromUtf8(e.what()),
-                              u"Erro"_s, KVMsg::IconStop);
+                              u"Erro"_s,
+                              KVMsg::IconStop);
         return;
     }
     TKVfrmDialogWH::btnOKClick();

@@ -68,7 +68,9 @@ void TFrmDePara::Editar(const TDeParaLinha &linha, bool novo)
 
 TDeParaLinha TFrmDePara::Linha() const
 {
-    return {m_edtContaSPC->text().trimmed(), m_edtContaANS->text().trimmed(), m_edtDescricaoSPC->text(),
+    return {m_edtContaSPC->text().trimmed(),
+            m_edtContaANS->text().trimmed(),
+            m_edtDescricaoSPC->text(),
             m_edtDescricaoANS->text()};
 }
 

@@ -92,7 +92,8 @@ void TFrmSPCView::Abrir(const QString &contaSPC)
     int alvo = 0;
     for (int i = 0; i < m_linhas.size(); ++i) {
         const TDeParaLinha &l = m_linhas.at(i);
-        m_modelo->appendRow({new QStandardItem(SPCDePara::FormatarContaSPC(l.ContaSPC)), new QStandardItem(l.ContaANS),
+        m_modelo->appendRow({new QStandardItem(SPCDePara::FormatarContaSPC(l.ContaSPC)),
+                             new QStandardItem(l.ContaANS),
                              new QStandardItem(l.DescricaoSPC)});
         if (!contaSPC.isEmpty() && l.ContaSPC == contaSPC)
             alvo = i;
@@ -156,8 +157,8 @@ void TFrmSPCView::alLocalizarExecute(const QString &contaANS)
     QString texto = contaANS;
     if (texto.isEmpty()) {
         bool ok = false;
-        texto = QInputDialog::getText(this, u"Localizar Conta IN-09"_s, u"Localizar Conta ANS"_s, QLineEdit::Normal,
-                                      QString(), &ok);
+        texto = QInputDialog::getText(
+            this, u"Localizar Conta IN-09"_s, u"Localizar Conta ANS"_s, QLineEdit::Normal, QString(), &ok);
         if (!ok)
             return;
     }
@@ -173,7 +174,8 @@ void TFrmSPCView::alDeParaModeloExecute()
 {
     if (KVWindows::MessageBox(u"Esta opção irá substituir a tabela De-Para atual pela Padrão."_s + u"\r\n"_s +
                                   u"As informações atuais serão excluídas. Confirma ?"_s,
-                              u"Atenção"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+                              u"Atenção"_s,
+                              KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     try {
         SPCDePara::SubstituirPeloModelo();

@@ -55,9 +55,19 @@ TFrmAdministrador::TFrmAdministrador(const QVariantMap &linha, QWidget *parent)
     f->addRow(u"Tipo:"_s, m_cbTipo);
     f->addRow(u"CRM/CRO:"_s, m_edtRegistro);
     // Tab walks the fields as they are laid out, top to bottom, then the buttons.
-    const QList<QWidget *> ordem = {
-        m_edtNome,         m_edtNomeMae,    m_edtCPF, m_chkEstrangeiro, m_edtCargo, m_btnCargo, m_edtInicioMandato,
-        m_edtFinalMandato, m_cbRespTecnico, m_cbTipo, m_edtRegistro,    m_btnOK,    m_btnCancel};
+    const QList<QWidget *> ordem = {m_edtNome,
+                                    m_edtNomeMae,
+                                    m_edtCPF,
+                                    m_chkEstrangeiro,
+                                    m_edtCargo,
+                                    m_btnCargo,
+                                    m_edtInicioMandato,
+                                    m_edtFinalMandato,
+                                    m_cbRespTecnico,
+                                    m_cbTipo,
+                                    m_edtRegistro,
+                                    m_btnOK,
+                                    m_btnCancel};
     for (qsizetype i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem.at(i - 1), ordem.at(i));
 

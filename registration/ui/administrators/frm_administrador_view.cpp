@@ -30,8 +30,12 @@ std::vector<TKVGridColumn> colunasAdministrador()
 } // namespace
 
 TfrmAdministradorView::TfrmAdministradorView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Administradores"_s, u"administrador"_s, u"administradorid"_s, colunasAdministrador(),
-                              TReportName::rptnAdministrador, u"Deseja excluir o administrador "_s},
+    : TFrmSecaoCadastralView({u"Administradores"_s,
+                              u"administrador"_s,
+                              u"administradorid"_s,
+                              colunasAdministrador(),
+                              TReportName::rptnAdministrador,
+                              u"Deseja excluir o administrador "_s},
                              parent)
 {
     const QString aviso =

@@ -38,8 +38,8 @@ void TFrmDependenciaExportar::btnOKClick()
     TKVApplication *app = TKVApplication::GetInstance();
     const QString proposto = u"Dependencia_"_s + app->GetVar(KVAppVars::IdOperadora).toString() + u'_' +
                              app->GetVar(KVAppVars::IdTrimestre).toString() + u".csv"_s;
-    QString nome = KVUserInterface::Current().SaveDialog(u"Arquivos de Texto (*.csv)|*.csv"_s, u"csv"_s, QString(),
-                                                         u"Salvar"_s, proposto);
+    QString nome = KVUserInterface::Current().SaveDialog(
+        u"Arquivos de Texto (*.csv)|*.csv"_s, u"csv"_s, QString(), u"Salvar"_s, proposto);
     if (nome.isEmpty())
         return;
     if (!nome.toLower().contains(u".csv"_s))
@@ -53,10 +53,12 @@ void TFrmDependenciaExportar::btnOKClick()
         return;
     }
     KVWindows::MessageBox(u"A exportação do quadro Dependência foi concluída com sucesso.\n\nArquivo Gerado: "_s + nome,
-                          u"Exportação Concluída"_s, KVMsg::IconInformation);
+                          u"Exportação Concluída"_s,
+                          KVMsg::IconInformation);
     if (m_chkAbrir->isChecked() && !QDesktopServices::openUrl(QUrl::fromLocalFile(nome)))
         KVWindows::MessageBox(u"Erro ao tentar abrir o arquivo: \n"_s + nome +
                                   u"\n\nErro: o sistema não tem um programa para abrir este arquivo."_s,
-                              u"Erro"_s, KVMsg::IconWarning);
+                              u"Erro"_s,
+                              KVMsg::IconWarning);
     done(KVModalResult::mrOk);
 }

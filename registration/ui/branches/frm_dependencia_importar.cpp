@@ -8,12 +8,19 @@
 using namespace Qt::StringLiterals;
 
 TFrmDependenciaImportar::TFrmDependenciaImportar(QWidget *parent)
-    : TZQWizardImportaArquivo({u"TFrmDependenciaImportar"_s, u"Dependências - Importar"_s, QSize(),
+    : TZQWizardImportaArquivo({u"TFrmDependenciaImportar"_s,
+                               u"Dependências - Importar"_s,
+                               QSize(),
                                u"Esta rotina importa o quadro de Depências a partir de um arquivo "_s,
-                               u"<a href=\"#\">Exibir Layout</a>"_s, u"Primeira linha cabecalho"_s, u"chkCabecalho"_s,
-                               u"Arquivos de Texto (*.csv)|*.csv"_s, u"csv"_s, TZQImportaArquivoTextos::TPasta::Nenhuma,
+                               u"<a href=\"#\">Exibir Layout</a>"_s,
+                               u"Primeira linha cabecalho"_s,
+                               u"chkCabecalho"_s,
+                               u"Arquivos de Texto (*.csv)|*.csv"_s,
+                               u"csv"_s,
+                               TZQImportaArquivoTextos::TPasta::Nenhuma,
                                u"Abrir"_s},
-                              TAparencia{.NomeLayout = u"lblLayout"_s}, parent)
+                              TAparencia{.NomeLayout = u"lblLayout"_s},
+                              parent)
 {
     setButtonText(QWizard::NextButton, u"Próximo"_s);
     setButtonText(QWizard::BackButton, u"Voltar"_s);
@@ -41,7 +48,7 @@ bool TFrmDependenciaImportar::Importar(const QString &nome)
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Importar"_s, KVMsg::IconWarning);
         return false;
     }
-    KVWindows::MessageBox(u"A importação do arquivo foi concluída com sucesso"_s, u"Importação Concluída"_s,
-                          KVMsg::IconInformation);
+    KVWindows::MessageBox(
+        u"A importação do arquivo foi concluída com sucesso"_s, u"Importação Concluída"_s, KVMsg::IconInformation);
     return true;
 }

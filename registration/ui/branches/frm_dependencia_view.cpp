@@ -24,8 +24,12 @@ std::vector<TKVGridColumn> colunasDependencia()
 } // namespace
 
 TfrmDependenciaView::TfrmDependenciaView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Dependências"_s, u"dependencia"_s, u"cpf_cnpj"_s, colunasDependencia(),
-                              TReportName::rptnDependencia, u"Deseja excluir a Dependência "_s},
+    : TFrmSecaoCadastralView({u"Dependências"_s,
+                              u"dependencia"_s,
+                              u"cpf_cnpj"_s,
+                              colunasDependencia(),
+                              TReportName::rptnDependencia,
+                              u"Deseja excluir a Dependência "_s},
                              parent)
 {
     Barra()->addSeparator();

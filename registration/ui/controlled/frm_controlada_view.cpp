@@ -31,8 +31,12 @@ std::vector<TKVGridColumn> colunasControlada()
 } // namespace
 
 TfrmControladaView::TfrmControladaView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Controladas"_s, u"controlada"_s, u"cpf_cnpj"_s, colunasControlada(),
-                              TReportName::rptnControlada, u"Deseja excluir a Controlada "_s},
+    : TFrmSecaoCadastralView({u"Controladas"_s,
+                              u"controlada"_s,
+                              u"cpf_cnpj"_s,
+                              colunasControlada(),
+                              TReportName::rptnControlada,
+                              u"Deseja excluir a Controlada "_s},
                              parent)
 {
 }

@@ -58,7 +58,8 @@ bool TCopiaCadastralView::confirmar()
     const QString destino = m_cbTrimestreDestino->currentText();
     if (origem == destino) {
         KVWindows::MessageBox(u"O Trimestre de Origem e o Trimestre de Destino não podem ser os mesmos."_s,
-                              u"Atenção"_s, KVMsg::IconWarning);
+                              u"Atenção"_s,
+                              KVMsg::IconWarning);
         return false;
     }
     return KVWindows::MessageBox(u"Confirma cópia dos dados cadastrais entre os trimestres ?\n\n"
@@ -66,7 +67,8 @@ bool TCopiaCadastralView::confirmar()
                                      origem + u"\nTrimestre Destino  : "_s + destino +
                                      u"\n\nAtenção: Os dados do trimestre de Destino serão definitivamente"
                                      u" substituídos."_s,
-                                 u"Copiar Cadastral"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes;
+                                 u"Copiar Cadastral"_s,
+                                 KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes;
 }
 
 bool TCopiaCadastralView::copiar()
@@ -78,12 +80,12 @@ bool TCopiaCadastralView::copiar()
         copiador.Copiar(m_cbTrimestreOrigem->currentText().remove(u'/'),
                         m_cbTrimestreDestino->currentText().remove(u'/'));
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao Copiar  os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
-                              KVMsg::IconStop);
+        KVWindows::MessageBox(
+            u"Erro ao Copiar  os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return false;
     }
-    KVWindows::MessageBox(u"A cópia entre trimestres foi concluída com Sucesso !"_s, u"Concluído"_s,
-                          KVMsg::IconInformation);
+    KVWindows::MessageBox(
+        u"A cópia entre trimestres foi concluída com Sucesso !"_s, u"Concluído"_s, KVMsg::IconInformation);
     return true;
 }
 

@@ -12,10 +12,11 @@
 using namespace Qt::StringLiterals;
 
 TImportaXMLCadastralView::TImportaXMLCadastralView(QWidget *parent)
-    : TImportaXMLAssistente(
-          {u"Importar Arquivo XML Cadastral"_s, u"Este assistente importa as informações de um arquivo XML Cadastral"_s,
-           u"Informe o local onde encontram-se os arquivos XML Cadastral"_s, u"Importando XML Cadastral"_s},
-          parent)
+    : TImportaXMLAssistente({u"Importar Arquivo XML Cadastral"_s,
+                             u"Este assistente importa as informações de um arquivo XML Cadastral"_s,
+                             u"Informe o local onde encontram-se os arquivos XML Cadastral"_s,
+                             u"Importando XML Cadastral"_s},
+                            parent)
 {
     setObjectName(u"TImportaXMLCadastralView"_s);
     // The check column has no caption; validity shows as the red text, the CNPJ not at all.
@@ -48,7 +49,8 @@ bool TImportaXMLCadastralView::ImportarMarcados(const QStringList &arquivos, TKV
             // The files before this one stay imported; this one left its quarter as it was.
             KVWindows::MessageBox(u"Erro ao tentar importar o arquivo: "_s + arquivo + u"\r\n\r\n"_s +
                                       importa.GetMsgErro(),
-                                  u"Erro importação"_s, KVMsg::IconWarning);
+                                  u"Erro importação"_s,
+                                  KVMsg::IconWarning);
             return false;
         }
         importa.SetPositionGlobalProgress(n);

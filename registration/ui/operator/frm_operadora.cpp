@@ -354,8 +354,8 @@ void TFrmOperadora::AtualizarDescricoes()
         if (!valor.isEmpty()) {
             const QVariant chave = coluna.startsWith(u"id_municipio"_s) ? QVariant(valor.toInt()) : QVariant(valor);
             const QString chaveColuna = coluna.startsWith(u"id_municipio"_s) ? u"id_municipio"_s : coluna;
-            descricao = Tdmdb2::Instance()->GetFieldValue(chaveColuna, chave, u"descricao"_s,
-                                                          QString::fromLatin1(c.tabela));
+            descricao = Tdmdb2::Instance()->GetFieldValue(
+                chaveColuna, chave, u"descricao"_s, QString::fromLatin1(c.tabela));
             if (descricao == u"?"_s)
                 descricao.clear();
         }
@@ -490,7 +490,7 @@ void TFrmOperadora::Gravar()
 {
     TOperadoraModel m(m_modelo);
     paraModelo(m);
-    TOperadoraGravacao::Salvar(m, m_modalidadeIDAnterior, m_grdTelefones->Tabela(),
-                               m_alterouMunicipio ? &m_municipios : nullptr);
+    TOperadoraGravacao::Salvar(
+        m, m_modalidadeIDAnterior, m_grdTelefones->Tabela(), m_alterouMunicipio ? &m_municipios : nullptr);
     m_modelo = m;
 }

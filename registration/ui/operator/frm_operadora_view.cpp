@@ -66,10 +66,12 @@ TfrmOperadoraView::TfrmOperadoraView(QWidget *parent) : TKVfrmForm(parent)
 
     connect(m_alEditar, &QAction::triggered, this, &TfrmOperadoraView::editar);
     connect(m_cxGridOperadoraView, &QTableView::doubleClicked, this, &TfrmOperadoraView::editar);
-    connect(m_alImprimirOperadora, &QAction::triggered, this,
-            [this] { KVCamposSecao::Imprimir(TReportName::rptnOperadora, windowTitle()); });
-    connect(m_alImprimirMunicipio, &QAction::triggered, this,
-            [this] { KVCamposSecao::Imprimir(TReportName::rptnOperadoraMunicipio, windowTitle()); });
+    connect(m_alImprimirOperadora, &QAction::triggered, this, [this] {
+        KVCamposSecao::Imprimir(TReportName::rptnOperadora, windowTitle());
+    });
+    connect(m_alImprimirMunicipio, &QAction::triggered, this, [this] {
+        KVCamposSecao::Imprimir(TReportName::rptnOperadoraMunicipio, windowTitle());
+    });
 }
 
 void TfrmOperadoraView::showEvent(QShowEvent *event)

@@ -40,7 +40,8 @@ QString milhar(int n) { return n == 0 ? QString() : QLocale(QLocale::Portuguese,
 
 } // namespace
 
-TFrmRegiaoAtuacao::TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios, std::vector<TUFAtuacao> &ufs,
+TFrmRegiaoAtuacao::TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios,
+                                     std::vector<TUFAtuacao> &ufs,
                                      QWidget *parent)
     : TKVfrmDialogWH(parent), m_ufs(ufs), m_regiao(municipios, ufs)
 {
@@ -146,7 +147,9 @@ void TFrmRegiaoAtuacao::redesenhar()
     for (const TUFAtuacao &uf : m_ufs) {
         auto *img = new QStandardItem;
         img->setData(figuraDoEstado(uf.id_uf, uf.Imagem), Qt::DecorationRole);
-        QList<QStandardItem *> linha = {img, new QStandardItem(uf.id_uf), new QStandardItem(uf.NomeUF),
+        QList<QStandardItem *> linha = {img,
+                                        new QStandardItem(uf.id_uf),
+                                        new QStandardItem(uf.NomeUF),
                                         new QStandardItem(milhar(uf.total_municipio)),
                                         new QStandardItem(milhar(uf.total_atuacao))};
         linha.at(3)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -165,7 +168,9 @@ void TFrmRegiaoAtuacao::redesenhar()
         marca->setEditable(false);
         marca->setCheckState(m->atuando == u"Sim"_s ? Qt::Checked : Qt::Unchecked);
         marca->setData(m->id_municipio, Qt::UserRole);
-        QList<QStandardItem *> linha = {marca, new QStandardItem(m->id_uf), new QStandardItem(m->descricao),
+        QList<QStandardItem *> linha = {marca,
+                                        new QStandardItem(m->id_uf),
+                                        new QStandardItem(m->descricao),
                                         new QStandardItem(QString::number(m->id_municipio))};
         for (int c = 1; c < 4; ++c)
             linha.at(c)->setEditable(false);

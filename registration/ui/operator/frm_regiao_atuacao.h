@@ -14,7 +14,8 @@ class QTableView;
 class TFrmRegiaoAtuacao : public TKVfrmDialogWH {
     Q_OBJECT
 public:
-    TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios, std::vector<TUFAtuacao> &ufs,
+    TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios,
+                      std::vector<TUFAtuacao> &ufs,
                       QWidget *parent = nullptr);
 
     int m_id_regiao = 0;

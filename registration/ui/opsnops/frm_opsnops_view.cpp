@@ -33,8 +33,12 @@ std::vector<TKVGridColumn> colunasOPSNOPS()
 } // namespace
 
 TFrmOPSNOPSView::TFrmOPSNOPSView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Cadastro OPS Não OPS"_s, u"TB_Operadora"_s, u"tb_operadoraid"_s, colunasOPSNOPS(),
-                              TReportName::rptnOperadoraNaoOperadora, u"Deseja excluir a OPS / não OPS ?"_s},
+    : TFrmSecaoCadastralView({u"Cadastro OPS Não OPS"_s,
+                              u"TB_Operadora"_s,
+                              u"tb_operadoraid"_s,
+                              colunasOPSNOPS(),
+                              TReportName::rptnOperadoraNaoOperadora,
+                              u"Deseja excluir a OPS / não OPS ?"_s},
                              parent)
 {
     setObjectName(u"TFrmOPSNOPSView"_s);

@@ -119,8 +119,9 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
     };
     connect(m_btnCargo, &QPushButton::clicked, this, [=, this] { pesquisa(m_edtCargo, &TFOLTRAPesquisa::Cargo); });
     connect(m_btnPais, &QPushButton::clicked, this, [=, this] { pesquisa(m_edtPais, &TFOLTRAPesquisa::Pais); });
-    connect(m_btnMunicipio, &QPushButton::clicked, this,
-            [=, this] { pesquisa(m_edtMunicipio, &TFOLTRAPesquisa::Municipio); });
+    connect(m_btnMunicipio, &QPushButton::clicked, this, [=, this] {
+        pesquisa(m_edtMunicipio, &TFOLTRAPesquisa::Municipio);
+    });
     connect(m_btnCEP, &QPushButton::clicked, this, &TFrmRepresentante::BuscarCEP);
     connect(m_btnCopiar, &QPushButton::clicked, this, &TFrmRepresentante::Copiar);
 }

@@ -22,8 +22,12 @@ std::vector<TKVGridColumn> colunasRepresentante()
 } // namespace
 
 TfrmRepresentanteView::TfrmRepresentanteView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Representantes"_s, u"representante"_s, u"tipo_representante"_s, colunasRepresentante(),
-                              TReportName::rptnRepresentante, u"Deseja excluir o Representante "_s},
+    : TFrmSecaoCadastralView({u"Representantes"_s,
+                              u"representante"_s,
+                              u"tipo_representante"_s,
+                              colunasRepresentante(),
+                              TReportName::rptnRepresentante,
+                              u"Deseja excluir o Representante "_s},
                              parent)
 {
     InserirAviso(KVCamposSecao::AvisoQuadroRetirado(u"representantes"_s));
@@ -34,7 +38,8 @@ bool TfrmRepresentanteView::PodeIncluir()
     if (RowCount() < 2)
         return true;
     KVWindows::MessageBox(u"São permitidos somente 2 Representantes, 1 Junto a ANS e outro pela RN117."_s,
-                          u"Quantidade de Representantes"_s, KVMsg::IconWarning);
+                          u"Quantidade de Representantes"_s,
+                          KVMsg::IconWarning);
     return false;
 }
 

@@ -87,7 +87,8 @@ void TFrmResponsavel::Salvar(TResponsavelModel &m)
     }
     // The kind is part of the key: an edited kind moves the row.
     TKVTransaction tx;
-    TSecaoGravacao::Excluir(u"responsavel"_s, {{u"cpf_cnpj"_s, m.AsString(u"cpf_cnpj"_s)}, {u"tipo"_s, m_tipoAnterior}},
+    TSecaoGravacao::Excluir(u"responsavel"_s,
+                            {{u"cpf_cnpj"_s, m.AsString(u"cpf_cnpj"_s)}, {u"tipo"_s, m_tipoAnterior}},
                             u"alterar o tipo do responsável"_s);
     TSecaoGravacao::Gravar(m, true);
     tx.Commit();

@@ -21,8 +21,12 @@ std::vector<TKVGridColumn> colunasResponsavel()
 } // namespace
 
 TfrmResponsavelView::TfrmResponsavelView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Responsáveis"_s, u"responsavel"_s, u"cpf_cnpj"_s, colunasResponsavel(),
-                              TReportName::rptnResponsavel, u"Deseja excluir o Responsável "_s},
+    : TFrmSecaoCadastralView({u"Responsáveis"_s,
+                              u"responsavel"_s,
+                              u"cpf_cnpj"_s,
+                              colunasResponsavel(),
+                              TReportName::rptnResponsavel,
+                              u"Deseja excluir o Responsável "_s},
                              parent)
 {
     InserirAviso(KVCamposSecao::AvisoQuadroRetirado(u"responsáveis"_s));

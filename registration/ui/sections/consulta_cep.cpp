@@ -21,8 +21,8 @@ std::unique_ptr<TEnderecoStruct> Consultar(const QString &cep, const QString &ti
         TEndereco servico(*cliente);
         std::unique_ptr<TEnderecoStruct> endereco = servico.GetCEP(cep);
         if (servico.HasError() || !endereco) {
-            KVWindows::MessageBox(servico.ErrorMessage(), TKVHttpClientUI::GetMsgTituloErroComunicacao(),
-                                  KVMsg::IconWarning);
+            KVWindows::MessageBox(
+                servico.ErrorMessage(), TKVHttpClientUI::GetMsgTituloErroComunicacao(), KVMsg::IconWarning);
             return nullptr;
         }
         return endereco;

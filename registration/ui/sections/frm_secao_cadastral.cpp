@@ -70,8 +70,8 @@ void TFrmSecaoCadastral::FocoPelaChave(QLineEdit *chave, QWidget *nome)
 
 void TFrmSecaoCadastral::PesquisaComF5(QLineEdit *campo, QPushButton *botao) { m_pesquisas.emplace_back(campo, botao); }
 
-QLineEdit *TFrmSecaoCadastral::CampoCodigo(const QString &nome, int tamanho, int maximo, QPushButton *&botao,
-                                           QLabel *&descricao)
+QLineEdit *
+TFrmSecaoCadastral::CampoCodigo(const QString &nome, int tamanho, int maximo, QPushButton *&botao, QLabel *&descricao)
 {
     QLineEdit *campo = CampoTexto(nome, tamanho);
     campo->setValidator(new QIntValidator(0, maximo, campo));
@@ -111,17 +111,17 @@ void TFrmSecaoCadastral::btnOKClick()
     Validar(alertas);
     if (alertas.Count() > 0) {
         TKVApplication *app = TKVApplication::GetInstance();
-        KVWindows::AlertBox(alertas, app->HasVar(KVAppVars::NomeOperadora)
-                                         ? app->GetVar(KVAppVars::NomeOperadora).toString()
-                                         : QString());
+        KVWindows::AlertBox(alertas,
+                            app->HasVar(KVAppVars::NomeOperadora) ? app->GetVar(KVAppVars::NomeOperadora).toString()
+                                                                  : QString());
         if (AvisosBloqueiam() || alertas.HasError())
             return;
     }
     try {
         Gravar();
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
-                              KVMsg::IconStop);
+        KVWindows::MessageBox(
+            u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return;
     }
     done(KVModalResult::mrOk);

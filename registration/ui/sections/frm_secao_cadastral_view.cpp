@@ -82,7 +82,9 @@ TFrmSecaoCadastralView::TFrmSecaoCadastralView(TSecaoLista secao, QWidget *paren
         if (m_alEditar->isEnabled())
             editar();
     });
-    connect(m_cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_cxGrid->selectionModel(),
+            &QItemSelectionModel::currentRowChanged,
+            this,
             &TFrmSecaoCadastralView::atualizarAcoesComuns);
     atualizarAcoesComuns();
 }
@@ -213,8 +215,8 @@ void TFrmSecaoCadastralView::excluir()
     try {
         ExcluirLinha(linha);
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao excluir os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
-                              KVMsg::IconStop);
+        KVWindows::MessageBox(
+            u"Erro ao excluir os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
     }
     Recarregar();
 }

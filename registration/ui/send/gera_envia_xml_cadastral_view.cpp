@@ -89,8 +89,8 @@ bool TGeraEnviaXMLCadastralView::ValidarData()
 {
     if (DataAlteracaoValida(m_dbeData_Alteracao->text()).isValid())
         return true;
-    KVWindows::MessageBox(u"Data de Alteração Cadastral Inválida. "_s + m_dbeData_Alteracao->text(), u"Data Inválida"_s,
-                          KVMsg::OK);
+    KVWindows::MessageBox(
+        u"Data de Alteração Cadastral Inválida. "_s + m_dbeData_Alteracao->text(), u"Data Inválida"_s, KVMsg::OK);
     m_dbeData_Alteracao->setFocus();
     return false;
 }

@@ -73,7 +73,8 @@ void TFrmAcionistaTotal::btnOKClick()
             if (acima > 0) {
                 KVWindows::MessageBox(u"A operadora possui "_s + QString::number(acima) +
                                           u" quotista(s) com mais de 5%. Não pode pulverizar."_s,
-                                      u"Atenção"_s, KVMsg::IconWarning);
+                                      u"Atenção"_s,
+                                      KVMsg::IconWarning);
                 return;
             }
         }
@@ -82,18 +83,20 @@ void TFrmAcionistaTotal::btnOKClick()
             KVWindows::MessageBox(u"Foram identificados erros, por favor corrija: \n\n"
                                   u"A quantidade de cotas total, não pode ser menor que as já lançadas ("_s +
                                       QLocale().toString(usadas) + u")\n"_s,
-                                  u"Erros"_s, KVMsg::IconWarning);
+                                  u"Erros"_s,
+                                  KVMsg::IconWarning);
             return;
         }
         bool excluirAcionistas = false;
         if (pulverizado && TAcionistaGravacao::Quantidade() > 0)
             excluirAcionistas = KVWindows::MessageBox(u"Para a opção pulverizado não pode existir acionistas ! \n"
                                                       u"Deseja excluir os acionistas atualmente cadastrados ?"_s,
-                                                      u"Atenção"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes;
+                                                      u"Atenção"_s,
+                                                      KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes;
         TAcionistaGravacao::SalvarTotal(m_total, excluirAcionistas);
     } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
-                              KVMsg::IconStop);
+        KVWindows::MessageBox(
+            u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return;
     }
     done(KVModalResult::mrOk);

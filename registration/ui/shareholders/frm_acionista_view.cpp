@@ -41,8 +41,12 @@ std::vector<TKVGridColumn> colunasAcionista()
 } // namespace
 
 TfrmAcionistaView::TfrmAcionistaView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Acionistas"_s, u"acionista"_s, u"cpf_cnpj"_s, colunasAcionista(),
-                              TReportName::rptnAcionista, u"Deseja excluir o Acionista "_s},
+    : TFrmSecaoCadastralView({u"Acionistas"_s,
+                              u"acionista"_s,
+                              u"cpf_cnpj"_s,
+                              colunasAcionista(),
+                              TReportName::rptnAcionista,
+                              u"Deseja excluir o Acionista "_s},
                              parent)
 {
     m_alEditarTotais = new QAction(u"Editar Totais..."_s, this);
@@ -87,13 +91,15 @@ bool TfrmAcionistaView::PodeIncluir()
     if (total.Model().Value(u"quotas_total"_s).toLongLong() == 0) {
         KVWindows::MessageBox(u"Não foi informada a quantidade de Quotas !\r\n\r\nInforme o Total de Ações/Quotas em "
                               u"\"Editar Totais...\", acima da lista, e depois cadastre os acionistas."_s,
-                              u"Atenção"_s, KVMsg::IconWarning);
+                              u"Atenção"_s,
+                              KVMsg::IconWarning);
         return false;
     }
     if (total.Model().AsString(u"pulverizado"_s) == u"Sim"_s) {
         KVWindows::MessageBox(u"Para a opção pulverizado não pode cadastrar acionistas !\r\n\r\nPara cadastrá-los, "
                               u"escolha \"Não\" em Totalmente Pulverizado em \"Editar Totais...\", acima da lista."_s,
-                              u"Atenção"_s, KVMsg::IconWarning);
+                              u"Atenção"_s,
+                              KVMsg::IconWarning);
         return false;
     }
     return true;

@@ -139,7 +139,8 @@ void TDemonstrativoCadastralView::btnOKClick()
         return;
     // The old file stays until the new one is complete: it is replaced, not deleted first.
     if (QFile::exists(arquivo) &&
-        KVWindows::MessageBox(u"O Arquivo \""_s + arquivo + u"\" já existe. \n\nDeseja sustituir ?"_s, u"Atenção"_s,
+        KVWindows::MessageBox(u"O Arquivo \""_s + arquivo + u"\" já existe. \n\nDeseja sustituir ?"_s,
+                              u"Atenção"_s,
                               KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     m_lblAction->setText(u"Gerando Relatório..."_s);
@@ -154,12 +155,14 @@ void TDemonstrativoCadastralView::btnOKClick()
     }
     m_lblAction->hide();
     if (!gerado) {
-        KVWindows::MessageBox(u"Os quadros selecionados não possuem dados. Nenhum arquivo foi gerado."_s, u"Atenção"_s,
+        KVWindows::MessageBox(u"Os quadros selecionados não possuem dados. Nenhum arquivo foi gerado."_s,
+                              u"Atenção"_s,
                               KVMsg::IconWarning);
         return;
     }
     if (KVWindows::MessageBox(u"O arquivo PDF foi gerado com sucesso:\n"_s + arquivo +
                                   u"\n\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s,
-                              u"Arquivo gerado com sucesso"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
+                              u"Arquivo gerado com sucesso"_s,
+                              KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
         AbrirArquivo(arquivo);
 }

@@ -65,7 +65,8 @@ QWidget *TZQFrmAssistente::AdicionarPagina(const QString &title, const QString &
     return page;
 }
 
-QLineEdit *TZQFrmAssistente::AdicionarPaginaArquivo(const QString &title, const QString &description,
+QLineEdit *TZQFrmAssistente::AdicionarPaginaArquivo(const QString &title,
+                                                    const QString &description,
                                                     const QString &caption,
                                                     std::function<QString(const QString &current)> choose)
 {

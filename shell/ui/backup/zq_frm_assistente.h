@@ -26,7 +26,9 @@ protected:
     QWidget *AdicionarPagina(const QString &title, const QString &description);
     // A page with the caption over a file-name box and its "..." button; the button
     // puts the name that choose returns (given the box's text) in the box, unless empty.
-    QLineEdit *AdicionarPaginaArquivo(const QString &title, const QString &description, const QString &caption,
+    QLineEdit *AdicionarPaginaArquivo(const QString &title,
+                                      const QString &description,
+                                      const QString &caption,
                                       std::function<QString(const QString &current)> choose);
     // The page "Concluir": the text over progress, which starts hidden. Returns the text's label.
     QLabel *AdicionarPaginaConcluir(const QString &description, const QString &text, QWidget *progress);

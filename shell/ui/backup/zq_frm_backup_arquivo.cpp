@@ -9,7 +9,9 @@ using namespace Qt::StringLiterals;
 
 TZQFrmBackupArquivo::TZQFrmBackupArquivo(QWidget *parent) : TZQFrmAssistente(parent) {}
 
-void TZQFrmBackupArquivo::AdicionarPaginas(const QString &title, const QString &description, const QString &caption,
+void TZQFrmBackupArquivo::AdicionarPaginas(const QString &title,
+                                           const QString &description,
+                                           const QString &caption,
                                            std::function<QString(const QString &current)> choose,
                                            const QString &descriptionConcluir)
 {

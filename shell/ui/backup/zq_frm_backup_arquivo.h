@@ -17,8 +17,11 @@ protected:
 
     // The file page (see AdicionarPaginaArquivo) and the page "Concluir" with its
     // description over the text "Clique em concluir"; shows the first page.
-    void AdicionarPaginas(const QString &title, const QString &description, const QString &caption,
-                          std::function<QString(const QString &current)> choose, const QString &descriptionConcluir);
+    void AdicionarPaginas(const QString &title,
+                          const QString &description,
+                          const QString &caption,
+                          std::function<QString(const QString &current)> choose,
+                          const QString &descriptionConcluir);
     // The name in the file box, without surrounding blanks.
     QString Arquivo() const;
     void SugerirArquivo(const QString &name);

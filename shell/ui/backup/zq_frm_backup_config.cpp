@@ -139,7 +139,9 @@ TZQFrmBackupConfig::TZQFrmBackupConfig(QWidget *parent) : TKVfrmDialog(parent)
 
     SelecionarPasta = [this](const QString &current) {
         // Qt's own dialog offers a button for a new folder.
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione a Pasta"), current,
+        return QFileDialog::getExistingDirectory(this,
+                                                 QStringLiteral("Selecione a Pasta"),
+                                                 current,
                                                  QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     };
 

@@ -97,7 +97,8 @@ void TZQFrmBackupConfirma::btnOKClick()
     } else if (m_rbFazerDepois->isChecked()) {
         if (m_edtDias->value() <= 0) {
             ui.MessageBox(QStringLiteral("A quantidade de Dias deve ser maior que zero"),
-                          QStringLiteral("Quantidade de Dias Inválido"), KVMsg::OK | KVMsg::IconWarning);
+                          QStringLiteral("Quantidade de Dias Inválido"),
+                          KVMsg::OK | KVMsg::IconWarning);
             return;
         }
         m_lib.SetQtdDiasBackup(m_edtDias->value());

@@ -15,13 +15,16 @@ TZQFrmBackupFazer::TZQFrmBackupFazer(QWidget *parent) : TZQFrmBackupArquivo(pare
 {
     setWindowTitle(QStringLiteral("Fazer Backup"));
     AdicionarPaginas(
-        QStringLiteral("Fazer Backup"), QStringLiteral("Informe o nome do arquivo para ser gerado o  Backup"),
+        QStringLiteral("Fazer Backup"),
+        QStringLiteral("Informe o nome do arquivo para ser gerado o  Backup"),
         QStringLiteral("Informe o nome do arquivo de Backup a ser gerado"),
         [this](const QString &current) {
             const QFileInfo fi(current);
-            const QString escolhido = KVUserInterface::Current().SaveDialog(
-                Lib().GetFilterBKDefault(), TZQAppInfo().DBInfo()->BKDefaultExtension(), fi.absolutePath(),
-                windowTitle(), fi.fileName());
+            const QString escolhido = KVUserInterface::Current().SaveDialog(Lib().GetFilterBKDefault(),
+                                                                            TZQAppInfo().DBInfo()->BKDefaultExtension(),
+                                                                            fi.absolutePath(),
+                                                                            windowTitle(),
+                                                                            fi.fileName());
             // The file dialog asks before it gives an existing name.
             if (!escolhido.isEmpty())
                 m_confirmadoNoDialogo = escolhido.trimmed();
@@ -70,7 +73,8 @@ bool TZQFrmBackupFazer::PodeAvancar(int page)
     // An earlier backup under the typed name is replaced only when the user says so (the
     // file dialog has already asked for the name it gave).
     if (QFileInfo::exists(name) && name != m_confirmadoNoDialogo)
-        return KVUserInterface::Current().MessageBox(SubstituirPergunta(name), QStringLiteral("Arquivo já existe"),
+        return KVUserInterface::Current().MessageBox(SubstituirPergunta(name),
+                                                     QStringLiteral("Arquivo já existe"),
                                                      KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2) ==
                KVMsg::IdYes;
     return true;

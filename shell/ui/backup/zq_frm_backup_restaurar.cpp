@@ -17,12 +17,15 @@ TZQFrmBackupRestaurar::TZQFrmBackupRestaurar(QWidget *parent) : TZQFrmBackupArqu
 {
     setWindowTitle(QStringLiteral("Restaurar Backup"));
     AdicionarPaginas(
-        QStringLiteral("Restaurar Backup"), QStringLiteral("Escolha o nome do arquivo de Backup a ser Restaurado"),
+        QStringLiteral("Restaurar Backup"),
+        QStringLiteral("Escolha o nome do arquivo de Backup a ser Restaurado"),
         QStringLiteral("Nome do arquivo"),
         [this](const QString &) {
             return KVUserInterface::Current().OpenDialog(Lib().GetFilterBKDialog(),
-                                                         TZQAppInfo().DBInfo()->BKDefaultExtension(), Lib().GetPasta(),
-                                                         windowTitle(), QString());
+                                                         TZQAppInfo().DBInfo()->BKDefaultExtension(),
+                                                         Lib().GetPasta(),
+                                                         windowTitle(),
+                                                         QString());
         },
         QStringLiteral("Clique no botão Concluir para restaurar o backup"));
 }
@@ -96,6 +99,7 @@ void TZQFrmBackupRestaurar::Concluir()
     KVUserInterface::Current().MessageBox(
         QStringLiteral("O arquivo de backup foi restaurado com sucesso.\r\n\r\nBackup: ") + backupFile +
             QStringLiteral("\r\n\r\nRestaurado: ") + database,
-        QStringLiteral("Backup Restaurado"), KVMsg::OK | KVMsg::IconInformation);
+        QStringLiteral("Backup Restaurado"),
+        KVMsg::OK | KVMsg::IconInformation);
     done(KVModalResult::mrOk);
 }

@@ -42,11 +42,14 @@ TZQFrmImportaDB::TZQFrmImportaDB(QWidget *parent) : TZQFrmAssistente(parent), m_
     m_edtArquivo = AdicionarPaginaArquivo(
         QStringLiteral("Bem Vindo"),
         QStringLiteral("Este assistente importa as informações de outro banco de dados do ") + info.AppName(),
-        QStringLiteral("Informe o local onde encontra-se o Banco de Dados"), [this](const QString &current) {
+        QStringLiteral("Informe o local onde encontra-se o Banco de Dados"),
+        [this](const QString &current) {
             TZQAppInfo appInfo;
             return KVUserInterface::Current().OpenDialog(appInfo.GetFilterDBDefault(),
-                                                         appInfo.DBInfo()->DBDefaultExtension(), QString(),
-                                                         windowTitle(), current);
+                                                         appInfo.DBInfo()->DBDefaultExtension(),
+                                                         QString(),
+                                                         windowTitle(),
+                                                         current);
         });
     m_edtArquivo->setObjectName(u"edtArquivo"_s);
 
@@ -55,8 +58,10 @@ TZQFrmImportaDB::TZQFrmImportaDB(QWidget *parent) : TZQFrmAssistente(parent), m_
     auto *l2 = new QVBoxLayout(p2);
     m_grid = new QTableWidget(0, 5, p2);
     m_grid->setObjectName(u"grid"_s);
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("Importar"), QStringLiteral("Registro ANS"),
-                                       info.CompetenciaTexto(), QStringLiteral("Nome Operadora"),
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("Importar"),
+                                       QStringLiteral("Registro ANS"),
+                                       info.CompetenciaTexto(),
+                                       QStringLiteral("Nome Operadora"),
                                        QStringLiteral("CNPJ")});
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -80,7 +85,8 @@ TZQFrmImportaDB::TZQFrmImportaDB(QWidget *parent) : TZQFrmAssistente(parent), m_
     pl->addWidget(new QLabel(QStringLiteral("Percentual Global"), m_progressPanel));
     pl->addWidget(m_globalBar);
     m_lblConcluir = AdicionarPaginaConcluir(QStringLiteral("Clique no botão Concluir para importar os dados"),
-                                            QStringLiteral("Clique em Concluir"), m_progressPanel);
+                                            QStringLiteral("Clique em Concluir"),
+                                            m_progressPanel);
     IrPara(0);
     m_edtArquivo->setFocus();
 

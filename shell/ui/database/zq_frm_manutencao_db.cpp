@@ -77,8 +77,10 @@ TZQFrmManutencaoDB::TZQFrmManutencaoDB(QWidget *parent) : TKVfrmDialogWH(parent)
     connect(browse, &QPushButton::clicked, this, [this] {
         TZQAppInfo info;
         const QString name = KVUserInterface::Current().OpenDialog(info.GetFilterDBDialog(),
-                                                                   info.DBInfo()->DBDefaultExtension(), QString(),
-                                                                   windowTitle(), m_edtBanco->text());
+                                                                   info.DBInfo()->DBDefaultExtension(),
+                                                                   QString(),
+                                                                   windowTitle(),
+                                                                   m_edtBanco->text());
         if (!name.isEmpty())
             m_edtBanco->setText(name);
     });
@@ -124,9 +126,10 @@ bool TZQFrmManutencaoDB::executar()
             (compactar ? QStringLiteral("Para compactar o banco atual é necessário fechar o banco de dados")
                        : QStringLiteral("Para reparar o banco atual é necessário fechar o banco de dados")) +
             QStringLiteral("\r\n\r\nConfirma?");
-        if (KVUserInterface::Current().MessageBox(
-                question, compactar ? QStringLiteral("Compactar Banco") : QStringLiteral("Reparar Banco"),
-                KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        if (KVUserInterface::Current().MessageBox(question,
+                                                  compactar ? QStringLiteral("Compactar Banco")
+                                                            : QStringLiteral("Reparar Banco"),
+                                                  KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
             return false;
     }
     m_memo->appendPlainText(compactar ? QStringLiteral("Compactando banco de dados...")
@@ -172,7 +175,8 @@ bool TZQFrmManutencaoDB::executar()
     KVUserInterface::Current().MessageBox(
         QStringLiteral("Processo concluído.\r\n\r\n") + feito + QStringLiteral("\r\n") + tamanhos +
             QStringLiteral("\r\n\r\nBanco de dados: ") + QDir::toNativeSeparators(name),
-        QStringLiteral("Processo concluído"), KVMsg::OK | KVMsg::IconInformation);
+        QStringLiteral("Processo concluído"),
+        KVMsg::OK | KVMsg::IconInformation);
     QApplication::processEvents();
     return true;
 }

@@ -134,8 +134,11 @@ TMainView::~TMainView()
 
 // ---------------------------------------------------------------- construction
 
-QAction *TMainView::criarAcao(const QString &name, const QString &caption, const QString &category,
-                              void (TMainView::*handler)(), const QKeySequence &key)
+QAction *TMainView::criarAcao(const QString &name,
+                              const QString &caption,
+                              const QString &category,
+                              void (TMainView::*handler)(),
+                              const QKeySequence &key)
 {
     auto *a = new QAction(caption, this);
     a->setObjectName(name);
@@ -154,6 +157,7 @@ void TMainView::criarAcoes()
 {
     const QString arq = QStringLiteral("Arquivo"), fer = QStringLiteral("Ferramenta"),
                   rel = QStringLiteral("Relatorio"), dad = QStringLiteral("Dados"), aju = QStringLiteral("Ajuda");
+    // clang-format off
     criarAcao(QStringLiteral("alNovo"), QStringLiteral("&Novo..."), arq, &TMainView::alNovoExecute,
               QKeySequence(QStringLiteral("Ctrl+N")));
     criarAcao(QStringLiteral("alAbrir"), QStringLiteral("&Abrir..."), arq, &TMainView::alAbrirExecute,
@@ -210,6 +214,7 @@ void TMainView::criarAcoes()
         ->setVisible(false);
     criarAcao(QStringLiteral("alDiopsSlate"), QStringLiteral("DIOPS Mensal"), QString(),
               &TMainView::alDiopsSlateExecute);
+    // clang-format on
 }
 
 void TMainView::criarMenus()
@@ -230,8 +235,8 @@ void TMainView::criarMenus()
 
     QMenu *financeiro = bar->addMenu(QStringLiteral("&Financeiro"));
     // The menu's caption differs from the tool button's; both show the one action's state.
-    QAction *valida = KVWindows::MirrorAction(Acao(QStringLiteral("actValidaFinanceiro")),
-                                              QStringLiteral("Validar o Financeiro..."), this);
+    QAction *valida = KVWindows::MirrorAction(
+        Acao(QStringLiteral("actValidaFinanceiro")), QStringLiteral("Validar o Financeiro..."), this);
     valida->setObjectName(QStringLiteral("miValidaFinanceiro"));
     financeiro->addAction(valida);
     financeiro->addSeparator();
@@ -464,8 +469,9 @@ void TMainView::criarCentro()
     m_pnlCentral->setCollapsible(1, false);
 
     connect(m_treeView, &QTreeWidget::itemClicked, this, [this] { treeViewClick(); });
-    connect(m_btnBuscar, &QToolButton::clicked, this,
-            [this] { executar([this] { PesquisarMenu(m_edtPesquisa->text()); }); });
+    connect(m_btnBuscar, &QToolButton::clicked, this, [this] {
+        executar([this] { PesquisarMenu(m_edtPesquisa->text()); });
+    });
     // The clear button shows only while there is text; its picture comes from the icon
     // theme, searched on disk the first time (a fifth of the main window's building at
     // start), so the button is made with the first text.
@@ -473,8 +479,9 @@ void TMainView::criarCentro()
         if (!text.isEmpty() && !m_edtPesquisa->isClearButtonEnabled())
             m_edtPesquisa->setClearButtonEnabled(true);
     });
-    connect(m_edtPesquisa, &QLineEdit::textChanged, this,
-            [this](const QString &text) { executar([this, text] { PesquisarMenu(text); }); });
+    connect(m_edtPesquisa, &QLineEdit::textChanged, this, [this](const QString &text) {
+        executar([this, text] { PesquisarMenu(text); });
+    });
     connect(m_btnFullExpand, &QToolButton::clicked, m_treeView, &QTreeWidget::expandAll);
     connect(m_btnCollapsed, &QToolButton::clicked, m_treeView, &QTreeWidget::collapseAll);
     // Collapsing the navigation pane counts as a click on the selected node.
@@ -729,8 +736,8 @@ void TMainView::executar(const std::function<void()> &work)
     try {
         work();
     } catch (const std::exception &e) {
-        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Erro"),
-                                              KVMsg::OK | KVMsg::IconWarning);
+        KVUserInterface::Current().MessageBox(
+            QString::fromUtf8(e.what()), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
     }
 }
 
@@ -964,8 +971,8 @@ bool TMainView::QuadroDisponivel(int EnumID)
 {
     if (!m_operadoraDAL)
         m_operadoraDAL = std::make_unique<TOperadoraDAL>();
-    const QString aviso = DiopsMainDados::AvisoQuadro(*m_operadoraDAL, EnumID, var(KVAppVars::IdOperadora),
-                                                      var(KVAppVars::IdTrimestre));
+    const QString aviso = DiopsMainDados::AvisoQuadro(
+        *m_operadoraDAL, EnumID, var(KVAppVars::IdOperadora), var(KVAppVars::IdTrimestre));
     if (aviso.isEmpty())
         return true;
     MostrarAviso(aviso);

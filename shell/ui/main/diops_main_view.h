@@ -107,8 +107,11 @@ private:
     // the main window is drawn (DIOPS_JANELA), then that its first activation is done
     // and drawn (DIOPS_PRONTO; redesenhar: drawn once more before it is said).
     void avisarSePedido(const char *marca, bool redesenhar);
-    QAction *criarAcao(const QString &name, const QString &caption, const QString &category,
-                       void (TMainView::*handler)() = nullptr, const QKeySequence &key = QKeySequence());
+    QAction *criarAcao(const QString &name,
+                       const QString &caption,
+                       const QString &category,
+                       void (TMainView::*handler)() = nullptr,
+                       const QKeySequence &key = QKeySequence());
     void criarAcoes();
     void criarMenus();
     void criarBarras();

@@ -33,8 +33,10 @@ TKVProxyServerStruct proxyDasOpcoes()
 }
 } // namespace
 
-TKVFrmAppUpdateWizard::TKVFrmAppUpdateWizard(const QString &versaoAtual, const QString &novaVersao,
-                                             const QString &descriptionURL, const QString &idAplicativo,
+TKVFrmAppUpdateWizard::TKVFrmAppUpdateWizard(const QString &versaoAtual,
+                                             const QString &novaVersao,
+                                             const QString &descriptionURL,
+                                             const QString &idAplicativo,
                                              QWidget *parent)
     : TKVfrmForm(parent), ProgramFolder(QCoreApplication::applicationDirPath()), m_descriptionURL(descriptionURL),
       m_id(idAplicativo)
@@ -126,8 +128,8 @@ void TKVFrmAppUpdate::Execute()
         const TKVFileVersionInfo info;
         m_idAplicativo = KVAppUpdate::IdAplicativo(info.OriginalFileName, QCoreApplication::applicationFilePath());
         m_infFileName = KVAppUpdate::InfFileName(m_idAplicativo);
-        const KVAppUpdate::TDecision decision = KVAppUpdate::Decide(m_idAplicativo, info.FileVersion, info.PreRelease,
-                                                                    LatestVersion);
+        const KVAppUpdate::TDecision decision = KVAppUpdate::Decide(
+            m_idAplicativo, info.FileVersion, info.PreRelease, LatestVersion);
         if (!decision.due)
             return;
         const QString pasta = QCoreApplication::applicationDirPath();
@@ -139,7 +141,8 @@ void TKVFrmAppUpdate::Execute()
                         ".\n\nVersão atual: %1\nNova versão: %2\n\nA pasta do programa (%3) não permite "
                         "gravação: peça ao responsável pela instalação deste computador que instale a nova versão.")
                         .arg(info.FileVersion, decision.latestVersion, pasta),
-                QStringLiteral("Atualização automática"), KVMsg::OK | KVMsg::IconInformation);
+                QStringLiteral("Atualização automática"),
+                KVMsg::OK | KVMsg::IconInformation);
             return;
         }
         TKVFrmAppUpdateWizard wizard(info.FileVersion, decision.latestVersion, decision.descriptionURL, m_idAplicativo);

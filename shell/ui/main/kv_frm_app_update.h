@@ -14,8 +14,11 @@ class QProgressBar;
 class TKVFrmAppUpdateWizard : public TKVfrmForm {
     Q_OBJECT
 public:
-    TKVFrmAppUpdateWizard(const QString &versaoAtual, const QString &novaVersao, const QString &descriptionURL,
-                          const QString &idAplicativo, QWidget *parent = nullptr);
+    TKVFrmAppUpdateWizard(const QString &versaoAtual,
+                          const QString &novaVersao,
+                          const QString &descriptionURL,
+                          const QString &idAplicativo,
+                          QWidget *parent = nullptr);
 
     // The folder whose files are replaced (the program's by default).
     QString ProgramFolder;

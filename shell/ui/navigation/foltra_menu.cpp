@@ -25,8 +25,8 @@ std::unique_ptr<TZQTreeNode> Grupo(const QString &caption, const QString &image)
 
 std::unique_ptr<TZQTreeNode> Copia(const TZQTreeNode &n)
 {
-    auto copy = std::make_unique<TZQTreeNode>(n.Text, n.ImageResource, n.CaptionForm, n.EnumID, n.ParentName, n.Report,
-                                              n.m_formClass);
+    auto copy = std::make_unique<TZQTreeNode>(
+        n.Text, n.ImageResource, n.CaptionForm, n.EnumID, n.ParentName, n.Report, n.m_formClass);
     copy->Visible = n.Visible;
     copy->FormClassName = n.FormClassName;
     return copy;
@@ -43,15 +43,15 @@ TFOLTRAMenu::~TFOLTRAMenu() = default;
 
 void TFOLTRAMenu::AddQuadro(const TFOLTRASecao &secao)
 {
-    auto node = std::make_unique<TZQTreeNode>(secao.Text, secao.Image, secao.CaptionForm, secao.EnumID, secao.Grupo,
-                                              true, FactoryOf(secao.FormClass));
+    auto node = std::make_unique<TZQTreeNode>(
+        secao.Text, secao.Image, secao.CaptionForm, secao.EnumID, secao.Grupo, true, FactoryOf(secao.FormClass));
     node->NodeType = TNodeType::tvpChild;
     node->FormClassName = secao.FormClass;
     m_quadros.push_back(std::move(node));
 }
 
-std::vector<std::unique_ptr<TZQTreeNode>> TFOLTRAMenu::CarregarTreeView(QTreeWidget *tree, TKVImageList *imgList,
-                                                                        const QString &filtro, bool deletarNodeSemFilho)
+std::vector<std::unique_ptr<TZQTreeNode>>
+TFOLTRAMenu::CarregarTreeView(QTreeWidget *tree, TKVImageList *imgList, const QString &filtro, bool deletarNodeSemFilho)
 {
     std::vector<std::unique_ptr<TZQTreeNode>> records;
     if (!tree)

@@ -34,8 +34,8 @@ public:
     // node. The returned records are the ones the tree items point to
     // (NodeOfItem); the caller keeps them alive until it clears the tree.
     // imgList may be null (the tree then gets no pictures).
-    std::vector<std::unique_ptr<TZQTreeNode>> CarregarTreeView(QTreeWidget *tree, TKVImageList *imgList,
-                                                               const QString &filtro, bool deletarNodeSemFilho);
+    std::vector<std::unique_ptr<TZQTreeNode>>
+    CarregarTreeView(QTreeWidget *tree, TKVImageList *imgList, const QString &filtro, bool deletarNodeSemFilho);
 
     // Fills a two-column tick list with the sections of one group: column 0 a
     // check box (unticked), column 1 the caption (read-only). "XML Cadastral"

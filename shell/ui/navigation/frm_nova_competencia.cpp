@@ -204,8 +204,12 @@ TFrmNovaCompetencia::TFrmNovaCompetencia(QWidget *parent) : TKVfrmDialog(parent)
         ControlarAutogestao();
         CarregarTrimestreBase();
     });
-    for (QWidget *w : std::initializer_list<QWidget *>{m_dbeIdOperadora, m_dbeNome, m_dbeIdNaturezaJuridica,
-                                                       m_dbeIdModalidade, m_dbeIdSegmentacao, m_dbcTrimestre})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_dbeIdOperadora,
+                                                       m_dbeNome,
+                                                       m_dbeIdNaturezaJuridica,
+                                                       m_dbeIdModalidade,
+                                                       m_dbeIdSegmentacao,
+                                                       m_dbcTrimestre})
         w->installEventFilter(this);
 }
 
@@ -333,8 +337,13 @@ void TFrmNovaCompetencia::CarregarUltimoTrimestre()
     if (!TNovaCompetencia::CarregarUltimoTrimestre(registro, ultimo))
         return;
     vtTable.Edit();
-    for (const char *f : {"Nome", "nome_fantasia", "cpf_cnpj", "id_modalidade", "id_natureza_juridica",
-                          "id_segmentacao", "usar_de_para"})
+    for (const char *f : {"Nome",
+                          "nome_fantasia",
+                          "cpf_cnpj",
+                          "id_modalidade",
+                          "id_natureza_juridica",
+                          "id_segmentacao",
+                          "usar_de_para"})
         vtTable.SetFieldByName(QLatin1String(f), ultimo.AsString(QLatin1String(f)));
     // The e-mail and the address are never taken from a stored quarter.
     const QDate registroData = ultimo.AsDate(QStringLiteral("DTRegistro"));
@@ -353,10 +362,12 @@ void TFrmNovaCompetencia::carregarDescricao(QLabel *panel, const char *table, co
 
 void TFrmNovaCompetencia::carregarDescricoes()
 {
+    // clang-format off
     carregarDescricao(m_pNaturezaJuridica, "tb_natureza_juridica", "id_natureza_juridica",
                       m_dbeIdNaturezaJuridica->text());
     carregarDescricao(m_pModalidade, "tb_modalidade", "id_modalidade", m_dbeIdModalidade->text());
     carregarDescricao(m_pSegmentacao, "tb_segmentacao", "id_segmentacao", m_dbeIdSegmentacao->text());
+    // clang-format on
 }
 
 void TFrmNovaCompetencia::ControlarAutogestao()
@@ -414,7 +425,8 @@ void TFrmNovaCompetencia::btnOperadoraNuvemClick()
     const QString registro = KVString::Trim(registroDigitado());
     if (registro.isEmpty()) {
         KVWindows::MessageBox(QStringLiteral("Informe o Registro ANS para obter os dados a partir do KELVORA Nimbrel."),
-                              QStringLiteral("Registro ANS Não Informado"), KVMsg::IconWarning);
+                              QStringLiteral("Registro ANS Não Informado"),
+                              KVMsg::IconWarning);
         return;
     }
     m_btnOperadoraNuvem->setEnabled(false);
@@ -429,7 +441,8 @@ void TFrmNovaCompetencia::btnOperadoraNuvemClick()
     if (!consulta.Encontrada()) {
         KVWindows::MessageBox(QStringLiteral("Não foram encontrados dados para o Registro ANS ") +
                                   KVString::FormatMask(registro, TFormatMask::fmRegistroANS) + QStringLiteral("."),
-                              QStringLiteral("Registro ANS não encontrado"), KVMsg::IconWarning);
+                              QStringLiteral("Registro ANS não encontrado"),
+                              KVMsg::IconWarning);
         return;
     }
     TKVMemTable *dados = consulta.Dados.get();
@@ -495,7 +508,8 @@ void TFrmNovaCompetencia::btnOKClick()
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QStringLiteral("Erro ao salvar os dados.") + QStringLiteral("\r\n") +
                                   QString::fromUtf8(e.what()),
-                              QStringLiteral("Erro"), KVMsg::IconWarning);
+                              QStringLiteral("Erro"),
+                              KVMsg::IconWarning);
         return;
     }
     try {
@@ -538,7 +552,9 @@ bool TFrmNovaCompetencia::eventFilter(QObject *watched, QEvent *event)
                 else if (watched == m_dbeNome && KVString::Trim(m_dbeNomeFantasia->text()).isEmpty())
                     m_dbeNomeFantasia->setText(m_dbeNome->text());
                 else if (watched == m_dbeIdNaturezaJuridica)
-                    carregarDescricao(m_pNaturezaJuridica, "tb_natureza_juridica", "id_natureza_juridica",
+                    carregarDescricao(m_pNaturezaJuridica,
+                                      "tb_natureza_juridica",
+                                      "id_natureza_juridica",
                                       m_dbeIdNaturezaJuridica->text());
                 else if (watched == m_dbeIdModalidade)
                     ControlarAutogestao();

@@ -107,16 +107,17 @@ TZQFrmSelOperadoraCompetencia::TZQFrmSelOperadoraCompetencia(QWidget *parent) : 
     client->addWidget(m_cxGridSelecionarTrimestre, 1);
     m_cxGridSelecionarTrimestre->installEventFilter(this);
     m_model = new QStandardItemModel(this);
-    const QStringList nomes = {QStringLiteral("OperadoraID"), QStringLiteral("Nome"), QStringLiteral("Trimestre"),
-                               QStringLiteral("CNPJ")};
+    const QStringList nomes = {
+        QStringLiteral("OperadoraID"), QStringLiteral("Nome"), QStringLiteral("Trimestre"), QStringLiteral("CNPJ")};
     m_model->setColumnCount(static_cast<int>(nomes.size()));
     for (int c = 0; c < nomes.size(); ++c) {
         m_model->setHeaderData(c, Qt::Horizontal, nomes.at(c), Qt::DisplayRole);
         m_model->setHeaderData(c, Qt::Horizontal, nomes.at(c), KVGridRoles::FieldNameRole);
     }
     m_cxGridSelecionarTrimestre->SetDataModel(m_model);
-    connect(m_cxGridSelecionarTrimestre->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { atualizarAcoes(); });
+    connect(m_cxGridSelecionarTrimestre->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        atualizarAcoes();
+    });
 
     // "&Novo" and "&Excluir" at the left of the button row; OK selects.
     m_btnNovo = new QPushButton(QStringLiteral("&Novo"), this);
@@ -344,7 +345,8 @@ bool TZQFrmSelOperadoraCompetencia::alSelecionarExecute()
         KVWindows::MessageBox(QStringLiteral("Selecione a Operadora e ") +
                                   (eTrimestre ? QStringLiteral("o trimestre.") : QStringLiteral("a competência.")) +
                                   QStringLiteral(" com os quais deseja Trabalhar !"),
-                              CaptionAtencao, KVMsg::IconWarning);
+                              CaptionAtencao,
+                              KVMsg::IconWarning);
         return false;
     }
     m_selecao.Selecionar(*atual);
@@ -386,7 +388,8 @@ void TZQFrmSelOperadoraCompetencia::alExcluirExecute()
     Protegido([this] {
         const TLinha *atual = LinhaAtual();
         if (!atual) {
-            KVWindows::MessageBox(QStringLiteral("Não existe nenhum Trimestre/Operadora para Excluir."), CaptionAtencao,
+            KVWindows::MessageBox(QStringLiteral("Não existe nenhum Trimestre/Operadora para Excluir."),
+                                  CaptionAtencao,
                                   KVMsg::IconWarning);
             return;
         }
@@ -399,7 +402,8 @@ void TZQFrmSelOperadoraCompetencia::alExcluirExecute()
                                  linha.Nome + QStringLiteral("\r\n") + QStringLiteral("Trimestre: ") +
                                  textoPeriodo(linha.Trimestre);
         // A deletion is answered "Não" unless the user says otherwise (Enter keeps the quarter).
-        if (KVWindows::MessageBox(pergunta, QStringLiteral("Excluir"),
+        if (KVWindows::MessageBox(pergunta,
+                                  QStringLiteral("Excluir"),
                                   KVMsg::IconQuestion | KVMsg::YesNo | KVMsg::DefButton2) != KVMsg::IdYes)
             return;
         // Never set back within one showing.

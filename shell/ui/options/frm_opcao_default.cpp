@@ -130,6 +130,7 @@ void TFrmOpcaoDefault::mostrarNome()
         Gravar(QStringLiteral("MunicipioID"), 0);
         m_edtMunicipioID->clear();
         KVUserInterface::Current().MessageBox(QStringLiteral("Município inválido."),
-                                              QStringLiteral("Município inválido"), KVMsg::OK | KVMsg::IconWarning);
+                                              QStringLiteral("Município inválido"),
+                                              KVMsg::OK | KVMsg::IconWarning);
     }
 }

@@ -12,7 +12,8 @@ TFrmOpcaoRelatorio::TFrmOpcaoRelatorio(QWidget *parent) : TZQFrmOpcaoPagina(pare
 {
     auto *layout = new QVBoxLayout(this);
     m_chkMostrarNomeAplicativo = CheckBox(QStringLiteral("Mostrar nome do Aplicativo no cabeçalho dos relatórios"),
-                                          QStringLiteral("mostrarnomeaplicativo"), QStringLiteral("Sim"),
+                                          QStringLiteral("mostrarnomeaplicativo"),
+                                          QStringLiteral("Sim"),
                                           QStringLiteral("Não"));
     m_chkMostrarNomeAplicativo->setObjectName(u"chkMostrarNomeAplicativo"_s);
     auto *grupo = new QGroupBox(QStringLiteral("Relatório Balancete:"), this);

@@ -85,8 +85,8 @@ void TZQFrmOpcao::linkClicado(QListWidgetItem *item)
     try {
         ControlarNavBar(item->text().toUpper());
     } catch (const std::exception &e) {
-        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Erro"),
-                                              KVMsg::OK | KVMsg::IconWarning);
+        KVUserInterface::Current().MessageBox(
+            QString::fromUtf8(e.what()), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
     }
 }
 

@@ -19,8 +19,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const char *const kColunas[] = {"SMTPServidor",    "SMTPPorta", "SMTPSenha", "SMTPUsuario",
-                                "SMTPTipoConexao", "SMTPNome",  "SMTPEmail"};
+const char *const kColunas[] = {
+    "SMTPServidor", "SMTPPorta", "SMTPSenha", "SMTPUsuario", "SMTPTipoConexao", "SMTPNome", "SMTPEmail"};
 }
 
 TZQFrmOpcaoSMTP::TZQFrmOpcaoSMTP(QWidget *parent)
@@ -77,14 +77,14 @@ void TZQFrmOpcaoSMTP::FormShow()
 void TZQFrmOpcaoSMTP::habilitar(bool limpar)
 {
     const bool on = m_chkHabilitarSMTP->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{m_edtServidor, m_edtPorta, m_edtUsuario, m_edtSenha,
-                                                       m_cbTipoConexao, m_edtNome, m_edtEmail, m_btnTestar})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_edtServidor, m_edtPorta, m_edtUsuario, m_edtSenha, m_cbTipoConexao, m_edtNome, m_edtEmail, m_btnTestar})
         w->setEnabled(on);
     if (!on && limpar) {
         for (const char *col : kColunas)
-            Gravar(QString::fromLatin1(col), KVString::Equals(QString::fromLatin1(col), QStringLiteral("SMTPPorta"))
-                                                 ? QVariant(0)
-                                                 : QVariant(QString()));
+            Gravar(QString::fromLatin1(col),
+                   KVString::Equals(QString::fromLatin1(col), QStringLiteral("SMTPPorta")) ? QVariant(0)
+                                                                                           : QVariant(QString()));
         Recarregar();
         m_cbTipoConexao->setCurrentIndex(0);
     }
@@ -127,9 +127,11 @@ void TZQFrmOpcaoSMTP::testar()
         message.Body = message.Subject;
         if (Enviar(client, message))
             ui.MessageBox(QStringLiteral("Parabéns! Todos os testes foram concluídos com êxito."),
-                          QStringLiteral("Testar configurações da conta"), KVMsg::OK | KVMsg::IconWarning);
+                          QStringLiteral("Testar configurações da conta"),
+                          KVMsg::OK | KVMsg::IconWarning);
     } catch (const EKVError &e) {
-        ui.MessageBox(QStringLiteral("Erro no teste do SMTP+\n") + e.message(), QStringLiteral("Erro no teste do SMTP"),
+        ui.MessageBox(QStringLiteral("Erro no teste do SMTP+\n") + e.message(),
+                      QStringLiteral("Erro no teste do SMTP"),
                       KVMsg::OK | KVMsg::IconWarning);
     }
 }

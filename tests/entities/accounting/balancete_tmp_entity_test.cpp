@@ -16,9 +16,12 @@ TEST(BalanceteTMP, LinesFindingsAndQueries)
     struct Line {
         const char *operadora, *competencia, *conta, *tipo;
     };
-    const Line lines[] = {{"123455", "202401", "1211", "E"}, {"123455", "202401", "1212", "A"},
-                          {"123455", "202401", "1213", ""},  {"999999", "202401", "4111", "E"},
-                          {"123455", "202402", "1211", "E"}, {"123455", "202401", "1215", ""}};
+    const Line lines[] = {{"123455", "202401", "1211", "E"},
+                          {"123455", "202401", "1212", "A"},
+                          {"123455", "202401", "1213", ""},
+                          {"999999", "202401", "4111", "E"},
+                          {"123455", "202402", "1211", "E"},
+                          {"123455", "202401", "1215", ""}};
     for (const Line &l : lines) {
         TBalanceteTMPModel m;
         m.SetValue(QStringLiteral("BalanceteTMPID"), TZQLib::GetSYSSequence(QStringLiteral("BalanceteTMP")));

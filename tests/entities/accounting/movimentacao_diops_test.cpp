@@ -85,6 +85,7 @@ TEST(MovimentacaoDIOPS, SampleEntries)
         const char *identificador;
         const char *descricao;
     } cases[] = {
+        // clang-format off
         {7, "A_VENCER", "A Vencer"},
         {14, "TT_CP_VENCIMENTO_MES_5",
          "Total de contraprestações recebidas no mês com vencimento no mês n-5 em diante"},
@@ -99,6 +100,7 @@ TEST(MovimentacaoDIOPS, SampleEntries)
         {78, "OUTROS_OCCORIDO_MES_13",
          "Outras recuperações referentes a eventos ocorridos no mês n-13 e anteriores a essa data"},
         {79, "PEONA", "PEONA"},
+        // clang-format on
     };
     for (const auto &c : cases) {
         EXPECT_EQ(rows[static_cast<size_t>(c.codigo)].codigo, c.codigo);

@@ -23,7 +23,8 @@ TEST(PlanoContaPeriodo, ChartInForceForEveryYearAndQuarterOfTheTable)
     {
         auto q = KVData::CreateQuery(u"select p.periodo, p.planocontaid, c.descricao from planocontaperiodo p "
                                      u"join planoconta c on c.planocontaid = p.planocontaid order by p.periodo"_s,
-                                     true, u"ler os planos de contas dos períodos"_s);
+                                     true,
+                                     u"ler os planos de contas dos períodos"_s);
         for (; !q->Eof(); q->Next())
             linhas.push_back({q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString()});
     }

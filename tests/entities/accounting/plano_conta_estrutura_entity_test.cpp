@@ -67,8 +67,11 @@ protected:
 TEST_F(PlanoContaEstrutura, Windows1252ChartWithSignsAsWritten)
 {
     Recorder progress;
-    dal.CriarNovo(QStringLiteral("RN418"), fixture(QStringLiteral("plano_contas_windows1252_sem_cabecalho.csv")),
-                  QStringLiteral("teste"), QStringLiteral("RN-418"), &progress);
+    dal.CriarNovo(QStringLiteral("RN418"),
+                  fixture(QStringLiteral("plano_contas_windows1252_sem_cabecalho.csv")),
+                  QStringLiteral("teste"),
+                  QStringLiteral("RN-418"),
+                  &progress);
     const QList<Row> got = rows(QStringLiteral("RN418"));
     ASSERT_EQ(got.size(), 7);
     EXPECT_EQ(got[0], (Row{QStringLiteral("1"), QStringLiteral("ATIVO"), QStringLiteral("+")}));
@@ -94,8 +97,10 @@ TEST_F(PlanoContaEstrutura, Windows1252ChartWithSignsAsWritten)
 
     // Loading again replaces the chart: same accounts, new keys.
     const int firstKey = db.count(QStringLiteral("select min(planocontaestruturaid) from planocontaestrutura"));
-    dal.CriarNovo(QStringLiteral("RN418"), fixture(QStringLiteral("plano_contas_windows1252_sem_cabecalho.csv")),
-                  QStringLiteral("teste"), QStringLiteral("RN-418"));
+    dal.CriarNovo(QStringLiteral("RN418"),
+                  fixture(QStringLiteral("plano_contas_windows1252_sem_cabecalho.csv")),
+                  QStringLiteral("teste"),
+                  QStringLiteral("RN-418"));
     EXPECT_EQ(rows(QStringLiteral("RN418")), got);
     EXPECT_GT(db.count(QStringLiteral("select min(planocontaestruturaid) from planocontaestrutura")), firstKey);
     dal.DeletarPlanoContaEstrutura(QStringLiteral("RN418"));
@@ -104,8 +109,10 @@ TEST_F(PlanoContaEstrutura, Windows1252ChartWithSignsAsWritten)
 
 TEST_F(PlanoContaEstrutura, Utf8ChartSkipsItsHeader)
 {
-    dal.CriarNovo(QStringLiteral("RN472"), fixture(QStringLiteral("plano_contas_utf8_com_cabecalho.csv")),
-                  QStringLiteral("teste"), QStringLiteral("RN-472"));
+    dal.CriarNovo(QStringLiteral("RN472"),
+                  fixture(QStringLiteral("plano_contas_utf8_com_cabecalho.csv")),
+                  QStringLiteral("teste"),
+                  QStringLiteral("RN-472"));
     const QList<Row> got = rows(QStringLiteral("RN472"));
     ASSERT_EQ(got.size(), 5);
     EXPECT_FALSE(dal.ContaExists(QStringLiteral("RN472"), QStringLiteral("CODIGO")));
@@ -118,8 +125,10 @@ TEST_F(PlanoContaEstrutura, Utf8ChartSkipsItsHeader)
 
 TEST_F(PlanoContaEstrutura, DamagedChartIsReportedWithItsLineAndChangesNothing)
 {
-    dal.CriarNovo(QStringLiteral("RN435"), fixture(QStringLiteral("plano_contas_utf8_com_cabecalho.csv")),
-                  QStringLiteral("teste"), QStringLiteral("RN-435"));
+    dal.CriarNovo(QStringLiteral("RN435"),
+                  fixture(QStringLiteral("plano_contas_utf8_com_cabecalho.csv")),
+                  QStringLiteral("teste"),
+                  QStringLiteral("RN-435"));
     const QList<Row> before = rows(QStringLiteral("RN435"));
     const auto message = [&](const QByteArray &bytes) {
         try {
@@ -194,9 +203,10 @@ TEST_F(PlanoContaEstrutura, MissingChartNamesItsFileAndTheFolder)
         dal.CriarNovo(QStringLiteral("RN472"), QStringLiteral("PLANO_RN472"), QStringLiteral("RN-472"));
         ADD_FAILURE() << "no error";
     } catch (const EKVError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("O plano de contas RN-472 não está instalado: ") + naPasta +
-                                   QStringLiteral(" Nada foi gravado. ") + oQueE + QLatin1Char(' ') +
-                                   KVReferenceFolder::FolderHint());
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("O plano de contas RN-472 não está instalado: ") + naPasta +
+                      QStringLiteral(" Nada foi gravado. ") + oQueE + QLatin1Char(' ') +
+                      KVReferenceFolder::FolderHint());
     }
     EXPECT_EQ(rows(QStringLiteral("RN472")), before);
     EXPECT_EQ(

@@ -28,8 +28,10 @@ const QString kTri = QStringLiteral("202401");
 
 // Tables whose model leaves out a NOT NULL column the table requires: the generic
 // insert must fail with the manager's message and write nothing.
-const QSet<QString> kInsertRefused = {QStringLiteral("De_Para"), QStringLiteral("Segregacao_Beneficiario"),
-                                      QStringLiteral("Contrato_Estipulado"), QStringLiteral("TB_Lucro_Prejuizo"),
+const QSet<QString> kInsertRefused = {QStringLiteral("De_Para"),
+                                      QStringLiteral("Segregacao_Beneficiario"),
+                                      QStringLiteral("Contrato_Estipulado"),
+                                      QStringLiteral("TB_Lucro_Prejuizo"),
                                       QStringLiteral("TB_FluxoCaixa"),
                                       // Its key IntercambioID is not in the model: the writers number the rows.
                                       QStringLiteral("Intercambio")};
@@ -128,7 +130,8 @@ QStringList descriptionsAgainstTheCatalogue()
                                                 "FROM RDB$RELATION_FIELDS rf JOIN RDB$RELATIONS r "
                                                 "ON r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME "
                                                 "WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0 AND r.RDB$VIEW_BLR IS NULL"),
-                                 true, QStringLiteral("ler as colunas do catálogo"));
+                                 true,
+                                 QStringLiteral("ler as colunas do catálogo"));
     for (; !q->Eof(); q->Next())
         columns[q->FieldValue(0).toString()].insert(q->FieldValue(1).toString());
     QStringList wrong;
@@ -152,8 +155,8 @@ QStringList descriptionsAgainstTheCatalogue()
 int tableCount(const QString &table)
 {
     // The table name comes from the registry, never from input.
-    auto q = KVData::CreateQuery(QStringLiteral("select count(*) from ") + table, true,
-                                 QStringLiteral("contar as linhas da tabela"));
+    auto q = KVData::CreateQuery(
+        QStringLiteral("select count(*) from ") + table, true, QStringLiteral("contar as linhas da tabela"));
     return q->FieldValue(0).toInt();
 }
 
@@ -359,8 +362,10 @@ TEST_F(EntityManager, AdministratorUpdateAddressesItsOwnRow)
 
 TEST_F(EntityManager, QuotesSemicolonsAndAccentsRoundTrip)
 {
-    const QStringList texts = {QStringLiteral("O'Brien"), QStringLiteral("a;b'; drop table tb_cargo; --"),
-                               QStringLiteral("Conceição Ávila \"Ü\""), QStringLiteral("''")};
+    const QStringList texts = {QStringLiteral("O'Brien"),
+                               QStringLiteral("a;b'; drop table tb_cargo; --"),
+                               QStringLiteral("Conceição Ávila \"Ü\""),
+                               QStringLiteral("''")};
     TTB_CargoDAL dal;
     int id = 500;
     for (const QString &t : texts) {

@@ -43,7 +43,8 @@ TEST(FOLTRALib, RegionFromTheFullAndFromAPartialListOfStates)
     {
         auto q = KVData::CreateQuery(
             u"select u.id_uf, count(m.id_municipio) from tb_uf u left join tb_municipio m on m.id_uf = u.id_uf group by u.id_uf"_s,
-            true, u"contar os municípios por UF"_s);
+            true,
+            u"contar os municípios por UF"_s);
         for (; !q->Eof(); q->Next())
             municipiosPorUF.insert(q->FieldValue(0).toString(), q->FieldValue(1).toInt());
     }
@@ -198,9 +199,20 @@ TEST(FOLTRALib, DefaultMunicipalityAndTrialBalanceMarks)
 TEST(FOLTRALib, TaxAccountCondition)
 {
     TestDatabase db{TDatabaseContent::Template};
-    const QStringList contas{u"215300001"_s,  u"216100001"_s, u"235320001"_s, u"236000001"_s, u"211119021"_s,
-                             u"231122021"_s,  u"211111021"_s, u"216119012"_s, u"216119022"_s, u"21530001"_s,
-                             u"2153000011"_s, u"211119031"_s, u"215400001"_s, u"235330001"_s};
+    const QStringList contas{u"215300001"_s,
+                             u"216100001"_s,
+                             u"235320001"_s,
+                             u"236000001"_s,
+                             u"211119021"_s,
+                             u"231122021"_s,
+                             u"211111021"_s,
+                             u"216119012"_s,
+                             u"216119022"_s,
+                             u"21530001"_s,
+                             u"2153000011"_s,
+                             u"211119031"_s,
+                             u"215400001"_s,
+                             u"235330001"_s};
     QStringList inserts;
     for (int i = 0; i < contas.size(); ++i)
         inserts
@@ -210,12 +222,19 @@ TEST(FOLTRALib, TaxAccountCondition)
     db.exec(inserts);
     auto q = KVData::CreateQuery(u"select id_conta from planocontaestrutura where "_s + TFOLTRALib::GetSelectTributo() +
                                      u" order by id_conta"_s,
-                                 true, u"ler as contas de tributos"_s);
+                                 true,
+                                 u"ler as contas de tributos"_s);
     QStringList achadas;
     for (; !q->Eof(); q->Next())
         achadas << q->FieldValue(0).toString();
-    EXPECT_EQ(achadas, (QStringList{u"211111021"_s, u"211119021"_s, u"215300001"_s, u"216100001"_s, u"231122021"_s,
-                                    u"235320001"_s, u"236000001"_s}));
+    EXPECT_EQ(achadas,
+              (QStringList{u"211111021"_s,
+                           u"211119021"_s,
+                           u"215300001"_s,
+                           u"216100001"_s,
+                           u"231122021"_s,
+                           u"235320001"_s,
+                           u"236000001"_s}));
     EXPECT_FALSE(TFOLTRALib::GetSelectTributo().startsWith(u"and"_s, Qt::CaseInsensitive));
 }
 
@@ -225,9 +244,9 @@ TEST(FOLTRALib, SchemaNamespaceWithoutItsSettingComesFromTheSchemaFile)
     // The regulator's site is not configured here, so the namespaces have no setting.
     ASSERT_TRUE(KVNetSettings::Value(KVNetSettings::RegulatorSite).isEmpty());
     const QString semEsquema = KVReferenceFolder::MissingSchemaMessage(u"Diops2016.xsd"_s);
-    EXPECT_EQ(semEsquema, u"O esquema Diops2016.xsd não foi encontrado na pasta "_s +
-                              QDir::toNativeSeparators(referencia.path() + u"/xsd"_s) + u". "_s +
-                              KVReferenceFolder::FolderHint());
+    EXPECT_EQ(semEsquema,
+              u"O esquema Diops2016.xsd não foi encontrado na pasta "_s +
+                  QDir::toNativeSeparators(referencia.path() + u"/xsd"_s) + u". "_s + KVReferenceFolder::FolderHint());
     try {
         TFOLTRALib::GetURL(119);
         ADD_FAILURE() << "no error";
@@ -250,6 +269,7 @@ TEST(FOLTRALib, SchemaNamespaceWithoutItsSettingComesFromTheSchemaFile)
         QByteArray bytes;
         QString start;
     } ruins[] = {
+        // clang-format off
         {132, "xsd/Diops2019.xsd", "<?xml version=\"1.0\"?><xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>",
          u"O esquema "_s + QDir::toNativeSeparators(referencia.path() + u"/xsd/Diops2019.xsd"_s) +
              u" não declara o targetNamespace."_s},
@@ -257,6 +277,7 @@ TEST(FOLTRALib, SchemaNamespaceWithoutItsSettingComesFromTheSchemaFile)
          u"O arquivo "_s + QDir::toNativeSeparators(referencia.path() + u"/xsd/Diops2021.xsd"_s) +
              u" não é um esquema XML (xs:schema)."_s},
         {136, "xsd/Diops2022.xsd", "não é xml", u"O esquema "_s},
+        // clang-format on
     };
     for (const auto &r : ruins) {
         SCOPED_TRACE(r.file);

@@ -62,8 +62,11 @@ TEST_F(ZQLibTables, MailSettingsNeedTheOptionsRow)
     EXPECT_FALSE(TZQLib::ConfigurarSMTP(client));
     EXPECT_TRUE(client.Host.isEmpty());
 
-    options(QStringLiteral("smtp.example.org"), 465, QStringLiteral("contab"),
-            KVSecret::Protect(QStringLiteral("s3nh@")), QStringLiteral("ssl"));
+    options(QStringLiteral("smtp.example.org"),
+            465,
+            QStringLiteral("contab"),
+            KVSecret::Protect(QStringLiteral("s3nh@")),
+            QStringLiteral("ssl"));
     ASSERT_TRUE(TZQLib::ConfigurarMailAddress(address));
     EXPECT_EQ(address.DisplayName, QStringLiteral("Contabilidade"));
     EXPECT_EQ(address.Address, QStringLiteral("contab@example.org"));
@@ -91,7 +94,10 @@ TEST_F(ZQLibTables, SmtpSecurityAndIncompleteSettings)
     for (const Case &c : cases) {
         db.exec({QStringLiteral("delete from opcao")});
         // An older database keeps the password in clear: it is used as it is.
-        options(QStringLiteral("smtp.example.org"), c.porta, QStringLiteral("u"), QString::fromLatin1(c.senha),
+        options(QStringLiteral("smtp.example.org"),
+                c.porta,
+                QStringLiteral("u"),
+                QString::fromLatin1(c.senha),
                 QString::fromLatin1(c.tipo));
         TKVClientSmtp client;
         EXPECT_EQ(TZQLib::ConfigurarSMTP(client), c.complete) << c.tipo << c.porta;
@@ -105,8 +111,8 @@ TEST_F(ZQLibTables, SmtpSecurityAndIncompleteSettings)
 TEST_F(ZQLibTables, DefaultBackupSettingsOnlyIntoAnEmptyTable)
 {
     TZQLib::UpdateBackupConfigDadosDefault(db.connection(), QStringLiteral("123455"));
-    auto q = KVData::CreateQuery(QStringLiteral("select * from backupconfig"), true,
-                                 QStringLiteral("ler a configuração de backup"));
+    auto q = KVData::CreateQuery(
+        QStringLiteral("select * from backupconfig"), true, QStringLiteral("ler a configuração de backup"));
     ASSERT_FALSE(q->Eof());
     EXPECT_EQ(q->FieldByName(QStringLiteral("OPERADORAID")).toString(), QStringLiteral("123455"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("BACKUPAUTOMATICO")).toString(), QStringLiteral("S"));

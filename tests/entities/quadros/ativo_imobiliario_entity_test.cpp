@@ -68,6 +68,7 @@ TEST(Ativo_ImobiliarioBLL, RulesByQuarter)
         QStringList expected;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"valid 201601", u"201601", none, {}},
         {"valid 201503", u"201503", none, {}},
         {"empty rgi", u"201601", set(u"id_rgi", u"  "_s), {u"O RGI não foi informado."_s}},
@@ -117,6 +118,7 @@ TEST(Ativo_ImobiliarioBLL, RulesByQuarter)
           u"A Data da Venda (01/03/2010) não pode ser menor do que a Data de Aquisição (10/05/2010)."_s}},
         {"sale without appraisal", u"201503", dates(QDate(2010, 5, 10), QDate(), QDate(2010, 5, 11)), {}},
         {"dates ignored from 201504", u"201601", dates(QDate(), QDate(2010, 6, 1), QDate(2010, 3, 1)), {}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -84,6 +84,7 @@ TEST(Ativo_InvestimentoBLL, RulesByQuarter)
         QStringList expected;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"valid 201601", u"201601", none, {}},
         {"valid 201504", u"201504", none, {}},
         {"kind checked up to 201504",
@@ -137,6 +138,7 @@ TEST(Ativo_InvestimentoBLL, RulesByQuarter)
         {"no issuer cnpj", u"201601", set(u"CNPJEmissor", u" "_s), {u"O CNPJ do emissor não foi informado"_s}},
         {"wrong issuer cnpj", u"201601", set(u"CNPJEmissor", u"11222333000180"_s), {cnpjErrado}},
         {"issuer cnpj not checked in 201504", u"201504", set(u"CNPJEmissor", QString()), {}},
+        // clang-format on
     };
     TAtivo_Investimento f; // one object for every line, as the import does: each call starts a new list
     for (const Case &c : cases) {

@@ -16,8 +16,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kMedical = {u"valorConsulta"_s, u"valorExame"_s,       u"valorTerapia"_s,
-                              u"valorIntern"_s,   u"valorAtendimento"_s, u"valorDespesas"_s};
+const QStringList kMedical = {u"valorConsulta"_s,
+                              u"valorExame"_s,
+                              u"valorTerapia"_s,
+                              u"valorIntern"_s,
+                              u"valorAtendimento"_s,
+                              u"valorDespesas"_s};
 
 // A record laid out like the coverage view's query: every value column of the
 // table as a number, the text columns and the computed TotalGeral.

@@ -11,14 +11,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void addRow(const TestDatabase &db, int id, const char *trimestre, const char *part, const char *credor,
-            const char *devedor)
+void addRow(
+    const TestDatabase &db, int id, const char *trimestre, const char *part, const char *credor, const char *devedor)
 {
     db.exec(
         {u"insert into ComposicaoPFCDA (ComposicaoPFCDAID, ID_Operadora, ID_Trimestre, Identificador, PartFundo, "
          "ProgramaFundo, SaldoCredor, SaldoDevedor) values (%1, '123456', '%2', '12345678000190', '%3', 'Fundo %1', %4, %5)"_s
              .arg(id)
-             .arg(QString::fromLatin1(trimestre), QString::fromLatin1(part), QString::fromLatin1(credor),
+             .arg(QString::fromLatin1(trimestre),
+                  QString::fromLatin1(part),
+                  QString::fromLatin1(credor),
                   QString::fromLatin1(devedor))});
 }
 

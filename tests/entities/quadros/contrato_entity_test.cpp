@@ -40,8 +40,10 @@ TEST(Contrato_EstipuladoBLL, Rules)
         double total;
         QStringList expected;
     } cases[] = {
-        {u"654321", 10.5, {}},         {u"654321", -1, {}},
-        {u" 123456 ", 10, {kPropria}}, {u"  ", 0, {kSemCodigo, kSemValor}},
+        {u"654321", 10.5, {}},
+        {u"654321", -1, {}},
+        {u" 123456 ", 10, {kPropria}},
+        {u"  ", 0, {kSemCodigo, kSemValor}},
         {u"654321", 0, {kSemValor}},
     };
     for (const auto &c : cases) {

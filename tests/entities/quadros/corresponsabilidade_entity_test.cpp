@@ -28,8 +28,12 @@ TEST(CorresponsabilidadeBLL, Rules)
         double saldo;
         QStringList expected;
     } cases[] = {
-        {u"654321", 10, {}},           {u"654321", -0.01, {}},  {u"654321", 0, {semSaldo}},
-        {u" 123456  ", 10, {propria}}, {u" ", 10, {semCodigo}}, {u"", 0, {semCodigo, semSaldo}},
+        {u"654321", 10, {}},
+        {u"654321", -0.01, {}},
+        {u"654321", 0, {semSaldo}},
+        {u" 123456  ", 10, {propria}},
+        {u" ", 10, {semCodigo}},
+        {u"", 0, {semCodigo, semSaldo}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.operadora).toStdString());
@@ -87,15 +91,20 @@ TEST(SegregacaoCorresponsabilidadeDAL, TotalsOfCodes82And83)
     AddQuarter(db, u"123456"_s, u"201802"_s);
     AddQuarter(db, u"123456"_s, u"201803"_s);
     const char *rows[][4] = {
-        {"201801", "82", "100.10", "0.01"}, {"201801", "83", "0.20", "2"}, {"201801", "-1", "999", "999"},
-        {"201801", "84", "50", "50"},       {"201802", "82", "0", "0"},
+        {"201801", "82", "100.10", "0.01"},
+        {"201801", "83", "0.20", "2"},
+        {"201801", "-1", "999", "999"},
+        {"201801", "84", "50", "50"},
+        {"201802", "82", "0", "0"},
     };
     int id = 1;
     for (const auto &r : rows)
         db.exec({u"insert into SegregacaoCorresp (SegregacaoCorrespID, ID_Operadora, ID_Trimestre, Codigo, "
                  u"DespesaESAvisado, PEONA) "
                  "values (%1, '123456', '%2', %3, %4, %5)"_s.arg(id++)
-                     .arg(QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2]),
+                     .arg(QString::fromLatin1(r[0]),
+                          QString::fromLatin1(r[1]),
+                          QString::fromLatin1(r[2]),
                           QString::fromLatin1(r[3]))});
     TSegregacaoCorresponsabilidadeDAL dal;
     EXPECT_EQ(dal.GetTotalDespesaEventoAvisado(u"123456"_s, u"201801"_s), dec(u"100.30"));

@@ -178,7 +178,9 @@ TEST(FluxoCaixa, SectionTotalsOfAQuarterAreExact)
 {
     TestDatabase db{TDatabaseContent::Template};
     InsertOperadora(u"000001"_s, u"201601"_s);
-    addLines(db, u"000001"_s, u"201601"_s,
+    addLines(db,
+             u"000001"_s,
+             u"201601"_s,
              {{"A00", "ATIVIDADES OPERACIONAIS", "ATIVIDADES OPERACIONAIS", "999"},
               {"A01", "RECEBIMENTOS_PLANOS", "Recebimentos (+)", "0.10"},
               {"A02", "RESGATE_APLICACOES", "Resgate (+)", "0.20"},
@@ -201,7 +203,9 @@ TEST(FluxoCaixa, MonthlyTotalsThenTheQuarterFromItsMonths)
     TestDatabase db{TDatabaseContent::Template};
     InsertOperadora(u"000001"_s, u"201601"_s);
     SetCurrent(u"000001"_s, u"201601"_s);
-    addLines(db, u"000001"_s, u"201601"_s,
+    addLines(db,
+             u"000001"_s,
+             u"201601"_s,
              {{"A00", "ATIVIDADES OPERACIONAIS", "ATIVIDADES OPERACIONAIS", "0"},
               {"A01", "RECEBIMENTOS_PLANOS", "Recebimentos (+)", "0", "0.10", "0.20", "0.30"},
               {"A07", "PESSOAL", "Pagamentos de Pessoal (-)", "0", "-0.10", "0", "-1.01"},
@@ -242,11 +246,15 @@ TEST(FluxoCaixa, SignOfALineFollowsItsDescription)
         const char *desc;
         const char *in, *out;
     } cases[] = {
-        {"Pagamentos de Pessoal (-)", "150", "-150"}, {"Pagamentos de Pessoal (-)", "-150", "-150"},
-        {"Pagamentos de Pessoal (-)", "0", "0"},      {"Recebimentos de Dividendos (+)", "-80.5", "80.5"},
-        {"ATIVIDADES OPERACIONAIS", "-10", "10"},     {"Pagamentos (- ) sem o sinal junto", "5", "5"},
+        {"Pagamentos de Pessoal (-)", "150", "-150"},
+        {"Pagamentos de Pessoal (-)", "-150", "-150"},
+        {"Pagamentos de Pessoal (-)", "0", "0"},
+        {"Recebimentos de Dividendos (+)", "-80.5", "80.5"},
+        {"ATIVIDADES OPERACIONAIS", "-10", "10"},
+        {"Pagamentos (- ) sem o sinal junto", "5", "5"},
         {"Recebimentos (+)", "1.005", "1.0"}, // halves to even
-        {"Recebimentos (+)", "1.015", "1.02"},        {"Pagamentos (-)", "2.4567", "-2.46"},
+        {"Recebimentos (+)", "1.015", "1.02"},
+        {"Pagamentos (-)", "2.4567", "-2.46"},
     };
     const auto v = [](const char *texto) { return TKVCurrency::ParseDecimal(QString::fromLatin1(texto)); };
     TFluxo_CaixaBLL bll;
@@ -258,7 +266,9 @@ TEST(FluxoCaixa, StoredQuarterGetsTheSignsOfItsLines)
 {
     TestDatabase db{TDatabaseContent::Template};
     InsertOperadora(u"000001"_s, u"201601"_s);
-    addLines(db, u"000001"_s, u"201601"_s,
+    addLines(db,
+             u"000001"_s,
+             u"201601"_s,
              {{"A00", "ATIVIDADES OPERACIONAIS", "ATIVIDADES OPERACIONAIS", "-3.00"},
               {"A01", "RECEBIMENTOS_PLANOS", "Recebimentos (+)", "-1.10", "-4", "0", "0"},
               {"A07", "PESSOAL", "Pagamentos de Pessoal (-)", "2.20", "5", "0", "0"}});
@@ -275,7 +285,9 @@ TEST(FluxoCaixa, RenumberingTo2016LeavesEarlierQuartersAlone)
     InsertOperadora(u"000001"_s, u"201504"_s);
     InsertOperadora(u"000001"_s, u"201601"_s);
     for (const char *tri : {"201504", "201601"})
-        addLines(db, u"000001"_s, QString::fromUtf8(tri),
+        addLines(db,
+                 u"000001"_s,
+                 QString::fromUtf8(tri),
                  {{"C04", "JUROS_APLICACOES", "Recebimentos de Juros (+)", "1"},
                   {"C10", "APLICACOES_FINANCEIRAS", "Aplicações Financeiras (-)", "1"},
                   {"X01", "SEM_LINHA", "Sem linha em 2016", "1"}});

@@ -47,9 +47,14 @@ TEST(Segregacao_Beneficiario, DeletarDuplicadosKeepsOneRowPerGroup)
         int id;
         const char *operadora, *exercicio;
         int qtd;
-    } rows[] = {{1, "111111", "2023", 100000}, {2, "111111", "2023", 5000},   {3, "111111", "2023", 7000},
-                {4, "222222", "2023", 100000}, {5, "222222", "2023", 100000}, {6, "111111", "2022", 300},
-                {7, "111111", "2022", 200},    {8, "333333", "2023", 42}};
+    } rows[] = {{1, "111111", "2023", 100000},
+                {2, "111111", "2023", 5000},
+                {3, "111111", "2023", 7000},
+                {4, "222222", "2023", 100000},
+                {5, "222222", "2023", 100000},
+                {6, "111111", "2022", 300},
+                {7, "111111", "2022", 200},
+                {8, "333333", "2023", 42}};
     for (const auto &r : rows)
         db.exec({u"insert into Segregacao_Beneficiario values (%1, '%2', '%3', %4)"_s.arg(r.id)
                      .arg(QString::fromLatin1(r.operadora), QString::fromLatin1(r.exercicio))

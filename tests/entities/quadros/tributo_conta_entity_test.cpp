@@ -53,6 +53,7 @@ TEST(Tributo_ContaBLL, Rules)
         QStringList expected;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"valid", u"215310011", [](TTributo_ContaModel &) {}, {}},
         {"blanks around", u" 215310011 ", [](TTributo_ContaModel &) {}, {}},
         {"eight digits", u"21531001", everythingWrong, {kNoveDigitos}},
@@ -78,6 +79,7 @@ TEST(Tributo_ContaBLL, Rules)
                  m.SetValue(QString::fromUtf16(f), -1.0);
          },
          {kNegativo}},
+        // clang-format on
     };
     TTributo_Conta f; // one facade for every line, as the import does
     for (const Case &c : cases) {

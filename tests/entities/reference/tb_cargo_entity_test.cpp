@@ -37,12 +37,14 @@ TEST(ReferenceCodeChecks, AnEmptyListIsNotInstalledRatherThanTheCodeInvalid)
         QString insert;
         QString invalid;
     } cases[] = {
+        // clang-format off
         {"TB_CARGO", [] { return TTB_CargoDAL().MensagemCargoInvalido(); },
          QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (1, 'CARGO DE TESTE 1')"),
          QStringLiteral("O código do Cargo é inválido.")},
         {"TB_PAISES", [] { return TTB_PaisesDAL().MensagemPaisInvalido(); },
          QStringLiteral("insert into tb_paises (id_pais, descricao) values (1, 'PAÍS DE TESTE 1')"),
          QStringLiteral("O código do País é inválido.")},
+        // clang-format on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.table);

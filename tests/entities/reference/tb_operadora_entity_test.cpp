@@ -53,7 +53,8 @@ protected:
     {
         TKVQueryPtr q = KVData::CreateQuery(u"select "_s + columns +
                                                 u" from tb_operadora order by id_operadora, cpf_cnpj, nome"_s,
-                                            true, u"ler o cadastro de operadoras"_s);
+                                            true,
+                                            u"ler o cadastro de operadoras"_s);
         QStringList out;
         for (; !q->Eof(); q->Next()) {
             QStringList r;

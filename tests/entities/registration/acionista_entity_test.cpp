@@ -84,6 +84,7 @@ TEST(AcionistaBLL, RulesAndAlertTexts)
         QStringList expected;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"valid person", pessoa, [](TAcionistaModel &) {}, {}},
         {"valid company", empresa, [](TAcionistaModel &) {}, {}},
         {"bad cpf and empty name: cpf first",
@@ -165,6 +166,7 @@ TEST(AcionistaBLL, RulesAndAlertTexts)
          pessoa,
          [](TAcionistaModel &m) { m.SetValue(u"cpf_cnpj"_s, kCnpjOperadora); },
          {ValidatorError([] { return KVValid::ValidCPF(kCnpjOperadora, true); })}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

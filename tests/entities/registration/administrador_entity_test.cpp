@@ -77,6 +77,7 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
         QStringList expected;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"valid", [](TAdministradorModel &) {}, {}},
         {"new row with the cpf and post of a stored one",
          [](TAdministradorModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s); },
@@ -173,6 +174,7 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
          },
          {u"Já existe um administrador com este CPF e Cargo. Nome: Ana Maria Souza Cargo: 1"_s, nomeUmaPalavra, semFim,
           u"Não foi informado o responsável técnico"_s, u"aviso: Não foi informado o Nome da Mãe."_s}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,9 +236,14 @@ TEST(AdministradorBLL, RegistrationCharactersDatesAndDefaults)
         const char16_t *registro;
         bool valid;
     };
-    for (const Case &c :
-         {Case{u"", true}, Case{u"CRM-12345/SP", true}, Case{u"cro_9", true}, Case{u"wWxXyYzZ", true},
-          Case{u"CRM 123", false}, Case{u"CRM.123", false}, Case{u"CRÔ1", false}, Case{u"12\\3", false}}) {
+    for (const Case &c : {Case{u"", true},
+                          Case{u"CRM-12345/SP", true},
+                          Case{u"cro_9", true},
+                          Case{u"wWxXyYzZ", true},
+                          Case{u"CRM 123", false},
+                          Case{u"CRM.123", false},
+                          Case{u"CRÔ1", false},
+                          Case{u"12\\3", false}}) {
         SCOPED_TRACE(QString::fromUtf16(c.registro).toStdString());
         EXPECT_EQ(bll.ValidarCRMCRO(QString::fromUtf16(c.registro)), c.valid);
     }

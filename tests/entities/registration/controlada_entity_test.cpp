@@ -65,6 +65,7 @@ TEST(ControladaBLL, RulesAndAlertTexts)
         QStringList expected;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"valid", [](TControladaModel &) {}, {}},
         {"operator's own (valid) cnpj",
          [](TControladaModel &m) { m.SetValue(u"cpf_cnpj"_s, kCnpjOperadora); },
@@ -90,6 +91,7 @@ TEST(ControladaBLL, RulesAndAlertTexts)
              m.SetValue(u"total_acoes"_s, -1.0);
          },
          {razaoUmaPalavra, cnpjVazio, semTotal, acimaDoTotal}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,10 +110,15 @@ TEST(ControladaBLL, NameCharacters)
         const char16_t *nome;
         bool valid;
     };
-    for (const Case &c : {Case{u"", true}, Case{u"Clínica Exemplo Ltda.", true}, Case{u"Hospital São João S/A", true},
+    for (const Case &c : {Case{u"", true},
+                          Case{u"Clínica Exemplo Ltda.", true},
+                          Case{u"Hospital São João S/A", true},
                           Case{u"Centro Médico-Odontológico, Unidade 2", true},
-                          Case{u"AÇÃO ÉTICA ÍNDIO ÚTIL ÔNIBUS", true}, Case{u"Silva & Filhos", false},
-                          Case{u"Saúde (Centro)", false}, Case{u"Müller Ltda", false}, Case{u"Àgua Ltda", false}}) {
+                          Case{u"AÇÃO ÉTICA ÍNDIO ÚTIL ÔNIBUS", true},
+                          Case{u"Silva & Filhos", false},
+                          Case{u"Saúde (Centro)", false},
+                          Case{u"Müller Ltda", false},
+                          Case{u"Àgua Ltda", false}}) {
         SCOPED_TRACE(QString::fromUtf16(c.nome).toStdString());
         EXPECT_EQ(bll.ValidarNome(QString::fromUtf16(c.nome)), c.valid);
     }
@@ -123,8 +130,14 @@ TEST(ControladaBLL, ShareHeldIsRoundedToCentsAndKeptWhileNothingIsTyped)
         double quantidade, total;
         std::optional<double> percentual;
     };
-    for (const Case &c : {Case{0, 0, std::nullopt}, Case{60, 100, 60.0}, Case{1, 3, 33.33}, Case{2, 3, 66.67},
-                          Case{10.6, 100, 10.6}, Case{5, 0, 0.0}, Case{0, 100, 0.0}, Case{150, 100, 150.0}}) {
+    for (const Case &c : {Case{0, 0, std::nullopt},
+                          Case{60, 100, 60.0},
+                          Case{1, 3, 33.33},
+                          Case{2, 3, 66.67},
+                          Case{10.6, 100, 10.6},
+                          Case{5, 0, 0.0},
+                          Case{0, 100, 0.0},
+                          Case{150, 100, 150.0}}) {
         SCOPED_TRACE(testing::Message() << c.quantidade << " / " << c.total);
         const std::optional<double> p = TControladaBLL::PercentualParticipacao(c.quantidade, c.total);
         ASSERT_EQ(p.has_value(), c.percentual.has_value());

@@ -60,6 +60,7 @@ TEST(DependenciaBLL, AlertTexts)
         QStringList expected;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"valid", [](TDependenciaModel &) {}, {}},
         {"kind in lower case with blanks", [](TDependenciaModel &m) { m.SetValue(u"tipo"_s, u" filial "_s); }, {}},
         {"empty name",
@@ -101,6 +102,7 @@ TEST(DependenciaBLL, AlertTexts)
         {"operator's own cnpj",
          [](TDependenciaModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11444777000161"_s); },
          {u"O CNPJ da Dependência deve ser diferente do CNPJ da Operadora"_s}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +128,7 @@ TEST(DependenciaTelefoneBLL, AlertTexts)
         const char16_t *tipo, *ddd, *numero;
         QStringList expected;
     } cases[] = {
+        // clang-format off
         {u"T-Telefone", u"11", u"12345678", {}},
         {u"f-fax", u"11", u"12345678", {}},
         {u"", u"11", u"12345678", {u"O tipo do telefone não foi informado"_s, tipoLista}},
@@ -142,6 +145,7 @@ TEST(DependenciaTelefoneBLL, AlertTexts)
          {KVEntityChecks::LengthText(u"Número"_s, 8), u"O número do telefone deve conter oito digitos"_s}},
         {u"T-Telefone", u"11", u"1234567", {u"O número do telefone deve conter oito digitos"_s}},
         {u"T-Telefone", u"11", u"1234-567", {u"O número do telefone deve conter apenas caracteres alfanuméricos"_s}},
+        // clang-format on
     };
     TDependencia_TelefoneBLL bll;
     for (const auto &c : cases) {

@@ -35,7 +35,8 @@ protected:
     {
         auto q = KVData::CreateQuery(QStringLiteral("select ") + column +
                                          QStringLiteral(" from opcao where opcaoid = 1"),
-                                     true, QStringLiteral("ler a coluna das opções"));
+                                     true,
+                                     QStringLiteral("ler a coluna das opções"));
         return q->Eof() ? QStringLiteral("<sem linha>") : q->FieldValue(0).toString();
     }
 
@@ -125,7 +126,8 @@ TEST_F(Opcao, ClearPasswordsOfAnOlderDatabaseLeaveNoTraceInTheFileOnceProtected)
     EXPECT_TRUE(conn->Connected());
     EXPECT_EQ(KVSecret::Unprotect(raw(QStringLiteral("ProxySenha"))), QString::fromLatin1(clear.at(0)));
     EXPECT_EQ(KVSecret::Unprotect(raw(QStringLiteral("SMTPSenha"))), QString::fromLatin1(clear.at(1)));
-    auto other = KVData::CreateQuery(QStringLiteral("select smtpsenha from opcao where opcaoid = 2"), true,
+    auto other = KVData::CreateQuery(QStringLiteral("select smtpsenha from opcao where opcaoid = 2"),
+                                     true,
                                      QStringLiteral("ler a senha das opções"));
     EXPECT_TRUE(KVSecret::IsProtected(other->FieldValue(0).toString()));
     EXPECT_EQ(KVSecret::Unprotect(other->FieldValue(0).toString()), QString::fromLatin1(clear.at(2)));
@@ -215,7 +217,8 @@ TEST_F(Opcao, CorrigirTabelaKeepsTheFirstRowAsRowOne)
              QStringLiteral("insert into opcao (opcaoid, id_operadora) values (8, '222222')"),
              QStringLiteral("insert into opcao (opcaoid, id_operadora) values (9, '333333')")});
     const QString first = [&] {
-        auto q = KVData::CreateQuery(QStringLiteral("select first 1 id_operadora from opcao"), true,
+        auto q = KVData::CreateQuery(QStringLiteral("select first 1 id_operadora from opcao"),
+                                     true,
                                      QStringLiteral("ler a primeira linha das opções"));
         return q->FieldValue(0).toString();
     }();

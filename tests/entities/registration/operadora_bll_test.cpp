@@ -61,6 +61,7 @@ TEST(OperadoraBLL, ValidationMessages)
     InsertOperadora(u"123456"_s, u"202301"_s, u"MEGRP"_s, u"ST"_s);
 
     const std::vector<Caso> casos{
+        // clang-format off
         {"nova valida", true, [](TOperadoraModel &) {}, {}},
         {"salva valida", false, [](TOperadoraModel &) {}, {}},
         {"registro 000000 e CNPJ vazio",
@@ -181,6 +182,7 @@ TEST(OperadoraBLL, ValidationMessages)
          [](TOperadoraModel &m) { set(m, u"id_segmentacao", QString()); },
          {u"A Segmentação não foi informada."_s,
           u"A Segmentação() informada não é valida para esta Modalidade(MEGRP).\r\nAs segmentações válidas são: ST, SSS, SSP, SPS, SPP, SPSUS\r\n"_s}},
+        // clang-format on
     };
 
     for (const Caso &c : casos) {

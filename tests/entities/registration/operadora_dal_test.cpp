@@ -62,7 +62,10 @@ TEST(OperadoraDAL, ModalityPredicatesOverATableOfOperators)
     TestDatabase db{TDatabaseContent::Template};
     const std::vector<Caso> tabela = casos();
     for (size_t i = 0; i < tabela.size(); ++i)
-        InsertOperadora(QString::number(100000 + i), u"202301"_s, tabela[i].modalidade, tabela[i].segmentacao,
+        InsertOperadora(QString::number(100000 + i),
+                        u"202301"_s,
+                        tabela[i].modalidade,
+                        tabela[i].segmentacao,
                         tabela[i].usarDePara);
 
     TOperadoraDAL dal;
@@ -129,10 +132,14 @@ TEST(OperadoraDAL, ControlarSPC)
         const char16_t *trimestre, *modalidade, *segmentacao;
         bool esperado;
     } casos[] = {
-        {u"200904", u"autog", u"AUTMN", true},   {u"200801", u"AUTOG", u"PATRM", true},
-        {u"201001", u"AUTOG", u"AUTMN", false},  {u"200904", u"AUTOG", u"NPATR", false},
-        {u"200904", u"AUTOG", u"npatr", false},  {u"200904", u"AUTOG", u"  ", false},
-        {u"200904", u"AUTOG", u"", false},       {u"200904", u"ADMIN", u"ADMBF", false},
+        {u"200904", u"autog", u"AUTMN", true},
+        {u"200801", u"AUTOG", u"PATRM", true},
+        {u"201001", u"AUTOG", u"AUTMN", false},
+        {u"200904", u"AUTOG", u"NPATR", false},
+        {u"200904", u"AUTOG", u"npatr", false},
+        {u"200904", u"AUTOG", u"  ", false},
+        {u"200904", u"AUTOG", u"", false},
+        {u"200904", u"ADMIN", u"ADMBF", false},
         {u"200904", u"AUTOG ", u"AUTMN", false},
     };
     TOperadoraDAL dal;

@@ -77,6 +77,7 @@ TEST(RepresentanteBLL, AlertTexts)
         QStringList expected;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"ans valid", u"ANS", [](TRepresentanteModel &) {}, {}},
         {"rn117 valid", u"RN117", [](TRepresentanteModel &) {}, {}},
         {"other person same type",
@@ -141,6 +142,7 @@ TEST(RepresentanteBLL, AlertTexts)
          u"RN117",
          [](TRepresentanteModel &m) { m.SetValue(u"data_validade_rg"_s, QDate(2000, 5, 10)); },
          {u"A Data de Validade da RG tem que ser maior que a Data de Expedição."_s}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

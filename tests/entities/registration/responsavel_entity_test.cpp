@@ -75,6 +75,7 @@ TEST(ResponsavelBLL, RulesAndAlertTexts)
         QStringList expected;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"valid person", pessoa, [](TResponsavelModel &) {}, {}},
         {"valid firm", firma, [](TResponsavelModel &) {}, {}},
         {"second accountant",
@@ -146,6 +147,7 @@ TEST(ResponsavelBLL, RulesAndAlertTexts)
          },
          {u"Já existe um Responsável com este Tipo: U-Auditoria Nome: Ana Maria Souza"_s,
           u"Razão Social deve ter mais de uma palavra."_s, u"Não foi informado o Registro."_s}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

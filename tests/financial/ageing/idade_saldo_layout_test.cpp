@@ -37,12 +37,21 @@ TEST(IdadeSaldoLayout, In09ShowsPlainGridsOverItsOwnTables)
     EXPECT_EQ(l.receber.tabela, QStringLiteral("Idade_Saldo_Ativo"));
     EXPECT_FALSE(l.comAbas || l.pagar.comBandas || l.receber.comBandas);
     EXPECT_EQ(l.pagar.titulo, QStringLiteral(" Contas a Pagar (Passivo)"));
-    EXPECT_EQ(campos(l.pagar), QStringList({"dias_descricao", "evento_liquidar", "debito_com_operadora",
-                                            "comercializacao_s_operacoes", "outros_debitos"}));
+    EXPECT_EQ(campos(l.pagar),
+              QStringList({"dias_descricao",
+                           "evento_liquidar",
+                           "debito_com_operadora",
+                           "comercializacao_s_operacoes",
+                           "outros_debitos"}));
     EXPECT_EQ(l.receber.colunas.at(2).caption, QStringLiteral("Planos Coletivos a Preço\nPré-estabelecido"));
     EXPECT_EQ(l.receber.colunas.at(2).largura, 24);
-    EXPECT_EQ(l.receber.entrada, QStringList({"plano_individual", "plano_coletivo_pre", "plano_coletivo_pos",
-                                              "taxa_adm", "creditos_de_operadoras", "outros_creditos"}));
+    EXPECT_EQ(l.receber.entrada,
+              QStringList({"plano_individual",
+                           "plano_coletivo_pre",
+                           "plano_coletivo_pos",
+                           "taxa_adm",
+                           "creditos_de_operadoras",
+                           "outros_creditos"}));
     EXPECT_TRUE(l.receber.LinhaCalculada(QStringLiteral(" total ")));
     EXPECT_TRUE(l.receber.totais.isEmpty());
 }
@@ -67,8 +76,13 @@ TEST(IdadeSaldoLayout, In24GroupsThePayablesAndGivesEachReceivableItsBand)
     EXPECT_EQ(l.receber.bandas.size(), 12u);
     EXPECT_EQ(bandas(l.receber).at(5), QStringLiteral("convenio_receber@5 Convênios a/Receber"));
     EXPECT_EQ(bandas(l.receber).at(10), QStringLiteral("total@10 Total"));
-    EXPECT_EQ(l.pagar.entrada, QStringList({"evento_liquidar", "comercializacao_s_operacoes", "debito_com_operadora",
-                                            "outros_debitos", "prestador_servico", "outros_debitos_pagar"}));
+    EXPECT_EQ(l.pagar.entrada,
+              QStringList({"evento_liquidar",
+                           "comercializacao_s_operacoes",
+                           "debito_com_operadora",
+                           "outros_debitos",
+                           "prestador_servico",
+                           "outros_debitos_pagar"}));
     EXPECT_EQ(l.receber.totais, QStringList({"total"}));
     EXPECT_TRUE(l.receber.LinhaCalculada(QStringLiteral("Subtotal")));
     EXPECT_FALSE(l.pagar.LinhaCalculada(QStringLiteral("Subtotal")));
@@ -121,8 +135,9 @@ TEST(IdadeSaldoLayout, In36PutsThePlanTotalBetweenTheGroups)
         QStringLiteral(
             "evento_liquidar@4 Eventos/Sinistros/ a Liquidar/(Prestador)<Débitos de Operações com Planos de Saúde"));
     EXPECT_EQ(p.at(6), QStringLiteral("total_plano@2 Total"));
-    EXPECT_EQ(p.at(7), QStringLiteral("prestador_servico@9 Prestadores/Serviço/Assist Sáude<Outros Débitos Não "
-                                      "Relacionados com Planos de Saúde"));
+    EXPECT_EQ(p.at(7),
+              QStringLiteral("prestador_servico@9 Prestadores/Serviço/Assist Sáude<Outros Débitos Não "
+                             "Relacionados com Planos de Saúde"));
     EXPECT_TRUE(l.pagar.colunas.at(6).centralizada);
     const QStringList r = bandas(l.receber);
     EXPECT_EQ(

@@ -86,8 +86,8 @@ TEST_F(Quadro, DeductionTypedPositiveIsStoredNegativeAndLowersTheBalanceOnly)
     EXPECT_EQ(ativo(QStringLiteral("201204"), 9999, QStringLiteral("individual_pre")), QStringLiteral("850.00"));
     // The stored values are what the window shows after the save.
     const auto &linhas = q.Linhas(TIdadeSaldoLado::Receber);
-    const auto saldo = std::find_if(linhas.begin(), linhas.end(),
-                                    [](const TIdadeSaldoLinha &l) { return l.dias == 9999; });
+    const auto saldo = std::find_if(
+        linhas.begin(), linhas.end(), [](const TIdadeSaldoLinha &l) { return l.dias == 9999; });
     ASSERT_NE(saldo, linhas.end());
     EXPECT_EQ(saldo->Valor(QStringLiteral("individual_pre"))->ToDecimalText(2), QStringLiteral("850.00"));
     EXPECT_EQ(saldo->Valor(QStringLiteral("total"))->ToDecimalText(2), QStringLiteral("850.00"));
@@ -160,13 +160,19 @@ TEST_F(Quadro, In09BalanceRowIsTheSumOfTheBuckets)
     q.GravarCelula(TIdadeSaldoLado::Receber, 0, QStringLiteral("plano_individual"), QStringLiteral("1,10"));
     q.GravarCelula(TIdadeSaldoLado::Receber, 366, QStringLiteral("plano_individual"), QStringLiteral("2,20"));
     q.GravarCelula(TIdadeSaldoLado::Pagar, 120, QStringLiteral("outros_debitos"), QStringLiteral("-3"));
-    EXPECT_EQ(db.Celula(QStringLiteral("idade_saldo_ativo"), kOp, QStringLiteral("200804"), 9999,
+    EXPECT_EQ(db.Celula(QStringLiteral("idade_saldo_ativo"),
+                        kOp,
+                        QStringLiteral("200804"),
+                        9999,
                         QStringLiteral("plano_individual")),
               QStringLiteral("3.30"));
     EXPECT_EQ(
         db.Celula(QStringLiteral("idade_saldo_ativo"), kOp, QStringLiteral("200804"), 9999, QStringLiteral("taxa_adm")),
         QStringLiteral("0.00"));
-    EXPECT_EQ(db.Celula(QStringLiteral("idade_saldo_passivo"), kOp, QStringLiteral("200804"), 9999,
+    EXPECT_EQ(db.Celula(QStringLiteral("idade_saldo_passivo"),
+                        kOp,
+                        QStringLiteral("200804"),
+                        9999,
                         QStringLiteral("outros_debitos")),
               QStringLiteral("-3.00"));
 }

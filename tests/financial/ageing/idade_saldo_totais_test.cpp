@@ -70,7 +70,8 @@ TEST_P(Totais, WriteTheComputedCellsFromTheStoredOnes)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    IdadeSaldo, Totais,
+    IdadeSaldo,
+    Totais,
     ::testing::Values(TotaisCase{"SubtotalAndBalanceOfTheReceivables",
                                  "201204",
                                  {{"idade_saldo_ativo_in24", 0, "individual_pre", "100"},
@@ -127,8 +128,8 @@ TEST(IdadeSaldoTotais, QuarterWithoutRowsOfTheGenerationIsLeftAlone)
     db.CriarTrimestre(kOp, QStringLiteral("200804"));
     db.exec({QStringLiteral("update idade_saldo_ativo set plano_individual = 5 where dias = 0"),
              QStringLiteral("update idade_saldo_passivo set evento_liquidar = 7 where dias = 30")});
-    const QStringList tabelas{QStringLiteral("idade_saldo_ativo"), QStringLiteral("idade_saldo_passivo"), kAtivo,
-                              kPassivo};
+    const QStringList tabelas{
+        QStringLiteral("idade_saldo_ativo"), QStringLiteral("idade_saldo_passivo"), kAtivo, kPassivo};
     const QString antes = db.Conteudo(tabelas);
     TIdade_Saldo_Passivo_IN24DAL().Totalizar(kOp, QStringLiteral("200804"));
     TIdade_Saldo_Ativo_IN24DAL().Totalizar(kOp, QStringLiteral("200804"));

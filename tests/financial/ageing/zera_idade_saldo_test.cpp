@@ -37,8 +37,8 @@ void preencher(const FinancialTestDatabase &db)
 }
 
 // The rows of one table of one operator and quarter; "zeros" when every money cell is 0.
-QString estado(const FinancialTestDatabase &db, const QString &tabela, const QString &operadora,
-               const QString &trimestre)
+QString
+estado(const FinancialTestDatabase &db, const QString &tabela, const QString &operadora, const QString &trimestre)
 {
     QStringList linhas;
     for (const QString &l : db.Conteudo({tabela}).split(u'\n'))
@@ -77,8 +77,10 @@ TEST_P(Zerar, ClearsTheChosenSidesOfTheQuarterOnly)
     const QString pagar = in09 ? QStringLiteral("idade_saldo_passivo") : QStringLiteral("idade_saldo_passivo_in24");
     const QString receber = in09 ? QStringLiteral("idade_saldo_ativo") : QStringLiteral("idade_saldo_ativo_in24");
     const QString outro = in09 ? QStringLiteral("201604") : QStringLiteral("200804");
-    const QStringList todas{QStringLiteral("idade_saldo_passivo"), QStringLiteral("idade_saldo_ativo"),
-                            QStringLiteral("idade_saldo_passivo_in24"), QStringLiteral("idade_saldo_ativo_in24")};
+    const QStringList todas{QStringLiteral("idade_saldo_passivo"),
+                            QStringLiteral("idade_saldo_ativo"),
+                            QStringLiteral("idade_saldo_passivo_in24"),
+                            QStringLiteral("idade_saldo_ativo_in24")};
     const QString descricoes = db.Conteudo(todas).replace(QRegularExpression(QStringLiteral("\\|[-0-9.]+|\\|null")),
                                                           QString());
 
@@ -99,7 +101,8 @@ TEST_P(Zerar, ClearsTheChosenSidesOfTheQuarterOnly)
               descricoes);
 }
 
-INSTANTIATE_TEST_SUITE_P(IdadeSaldo, Zerar,
+INSTANTIATE_TEST_SUITE_P(IdadeSaldo,
+                         Zerar,
                          ::testing::Values(ZeraCase{"200804", TTipoIdadeSaldo::tisTodos, "zeros", "zeros"},
                                            ZeraCase{"200804", TTipoIdadeSaldo::tisPagar, "zeros", "valores"},
                                            ZeraCase{"201604", TTipoIdadeSaldo::tisReceber, "valores", "zeros"},
@@ -143,8 +146,10 @@ TEST(ZeraIdadeSaldo, CodeBetweenTheGenerationsClearsNothing)
     db.CriarTrimestre(kOp, QStringLiteral("200804"));
     db.CriarTrimestre(kOp, QStringLiteral("200901"));
     preencher(db);
-    const QStringList todas{QStringLiteral("idade_saldo_passivo"), QStringLiteral("idade_saldo_ativo"),
-                            QStringLiteral("idade_saldo_passivo_in24"), QStringLiteral("idade_saldo_ativo_in24")};
+    const QStringList todas{QStringLiteral("idade_saldo_passivo"),
+                            QStringLiteral("idade_saldo_ativo"),
+                            QStringLiteral("idade_saldo_passivo_in24"),
+                            QStringLiteral("idade_saldo_ativo_in24")};
     const QString antes = db.Conteudo(todas);
     SetCurrent(kOp, QStringLiteral("200804"));
     EXPECT_TRUE(TZeraIdadeSaldo().Zerar(kOp, QStringLiteral("200812")));

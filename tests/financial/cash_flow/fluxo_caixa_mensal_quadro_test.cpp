@@ -40,7 +40,10 @@ protected:
                 {QStringLiteral("insert into fluxo_caixa (id_operadora, id_trimestre, id_identificador, id_sequencia, "
                                 "descricao, valor, valor_mes1, valor_mes2, valor_mes3) values ('%1', '%2', 'ID_%3', "
                                 "'%3', '%4', 0, %5)")
-                     .arg(kOp, kTri, QString::fromLatin1(l.seq), QString::fromUtf8(l.descricao),
+                     .arg(kOp,
+                          kTri,
+                          QString::fromLatin1(l.seq),
+                          QString::fromUtf8(l.descricao),
                           QString::fromLatin1(l.meses))});
         quadro.Carregar();
     }
@@ -51,7 +54,9 @@ protected:
             QStringLiteral("select valor_mes1, valor_mes2, valor_mes3 from fluxo_caixa where "
                            "id_operadora = '%1' and id_trimestre = '%2' and id_sequencia = '%3'")
                 .arg(kOp, kTri, QString::fromLatin1(seq)),
-            true, QStringLiteral("ler os meses da linha"), db.connection());
+            true,
+            QStringLiteral("ler os meses da linha"),
+            db.connection());
         QStringList valores;
         for (int m = 0; m < 3; ++m) {
             const QVariant v = q->FieldValue(m);
@@ -112,8 +117,12 @@ TEST_F(FluxoCaixaMensalQuadroTest, TotalsDescriptionsAndBadTextsTakeNothing)
         const char *id;
         const char *coluna;
         const char *texto;
-    } casos[] = {{"ID_A00", "valor_mes1", "10"}, {"ID_C", "valor_mes2", "10"},    {"ID_T00", "valor_mes3", "10"},
-                 {"ID_A01", "descricao", "x"},   {"ID_A01", "valor_mes1", "1.5"}, {"ID_ZZZ", "valor_mes1", "1"}};
+    } casos[] = {{"ID_A00", "valor_mes1", "10"},
+                 {"ID_C", "valor_mes2", "10"},
+                 {"ID_T00", "valor_mes3", "10"},
+                 {"ID_A01", "descricao", "x"},
+                 {"ID_A01", "valor_mes1", "1.5"},
+                 {"ID_ZZZ", "valor_mes1", "1"}};
     for (const auto &c : casos)
         EXPECT_THROW(
             quadro.GravarValor(QString::fromLatin1(c.id), QString::fromLatin1(c.coluna), QString::fromLatin1(c.texto)),

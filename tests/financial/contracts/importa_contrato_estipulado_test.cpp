@@ -65,6 +65,7 @@ TEST_F(ImportaEstipulado, LinesAsATable)
         QByteArray conteudo;
         const char16_t *resultado; // the accepted lines, or the errors
     } casos[] = {
+        // clang-format off
         {"CNPJ, R$ and trailing empty fields", "\"11222333000181\";\"R$ 1.234,56\";;\n",
          u"001234 11222333000181 1.234,56"},
         {"empty billing", "222222;\n", u"222222 77888999000155 0,00"},
@@ -82,6 +83,7 @@ TEST_F(ImportaEstipulado, LinesAsATable)
         {"letters in a registration", "00123A;1\n", u"1: O código da operadora deve ser numérico"},
         {"letters in a CNPJ", "1122233300018X;1\n", u"1: O CNPJ deve ser numérico"},
         {"not registered", "999999;10\n", u"1: Instituição não está cadastrada para o contrato estipulado.999999"},
+        // clang-format on
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -101,9 +103,10 @@ TEST_F(ImportaEstipulado, SavingReplacesOnlyTheQuarterWithNewKeys)
     TImportaContratoEstipulado imp(true);
     ASSERT_FALSE(imp.Importar(arquivo("Operadora;Valor\n001234;10,5\n77888999000155;(3,00)\n")));
     imp.salvar();
-    EXPECT_EQ(banco(), u"Contrato_Estipulado:8|123456|201903|222222|30\n"
-                       "Contrato_Estipulado:9|123456|201904|001234|10.5\n"
-                       "Contrato_Estipulado:10|123456|201904|222222|-3"_s);
+    EXPECT_EQ(banco(),
+              u"Contrato_Estipulado:8|123456|201903|222222|30\n"
+              "Contrato_Estipulado:9|123456|201904|001234|10.5\n"
+              "Contrato_Estipulado:10|123456|201904|222222|-3"_s);
 }
 
 TEST_F(ImportaEstipulado, ALineInErrorChangesNothingAndAnEmptyFileEmptiesTheQuarter)

@@ -26,7 +26,9 @@ QStringList contas2018(const QString &tabela)
     q->Open(u"ler as linhas de 2018"_s);
     QStringList out;
     for (; !q->Eof(); q->Next())
-        out << QStringList{q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString(),
+        out << QStringList{q->FieldValue(0).toString(),
+                           q->FieldValue(1).toString(),
+                           q->FieldValue(2).toString(),
                            q->FieldValue(3).toString()}
                    .join(u';');
     return out;
@@ -65,16 +67,19 @@ TEST_F(Contrap2018Test, TemplatesHaveTheirRowsInContaOrder)
     const QStringList e = contas2018(eventos.Nome);
     ASSERT_EQ(c.size(), 26);
     ASSERT_EQ(e.size(), 38);
-    EXPECT_EQ(
-        c.mid(0, 5),
-        (QStringList{u"1;IFAL; ;Planos Individuais/Familiares antes da Lei"_s, u"11;IFAL;0;(-)Contraprestação Cedida"_s,
-                     u"12;IFAL;1;  (+) Recuperação por Coparticipação"_s, u"13;IFAL;2;  (+) Glosas"_s,
-                     u"2;IFPL; ;Planos Individuais/Familiares pós - Lei"_s}));
+    EXPECT_EQ(c.mid(0, 5),
+              (QStringList{u"1;IFAL; ;Planos Individuais/Familiares antes da Lei"_s,
+                           u"11;IFAL;0;(-)Contraprestação Cedida"_s,
+                           u"12;IFAL;1;  (+) Recuperação por Coparticipação"_s,
+                           u"13;IFAL;2;  (+) Glosas"_s,
+                           u"2;IFPL; ;Planos Individuais/Familiares pós - Lei"_s}));
     EXPECT_EQ(c.mid(24), (QStringList{u"7;PCEL; ;Total Líquido"_s, u"8;PCEL; ;Valor Contabilizado (31/12/2018)"_s}));
-    EXPECT_EQ(e.mid(30, 5), (QStringList{u"6;PCEL; ;Planos Coletivos Empresariais depois da Lei"_s,
-                                         u"61;PCEL;3;  Despesa com Eventos/Sinistros"_s, u"62;PCEL;2;  (-) Glosas"_s,
-                                         u"63;PCEL;1;  (-) Recuperação por Coparticipação"_s,
-                                         u"64;PCEL;4;  Despesas com Eventos/Sinistros - Judicial"_s}));
+    EXPECT_EQ(e.mid(30, 5),
+              (QStringList{u"6;PCEL; ;Planos Coletivos Empresariais depois da Lei"_s,
+                           u"61;PCEL;3;  Despesa com Eventos/Sinistros"_s,
+                           u"62;PCEL;2;  (-) Glosas"_s,
+                           u"63;PCEL;1;  (-) Recuperação por Coparticipação"_s,
+                           u"64;PCEL;4;  Despesas com Eventos/Sinistros - Judicial"_s}));
     EXPECT_EQ(celula2018(eventos.Nome, u"65"_s, u"VLPOSCRASS"_s), u"0.00"_s);
 
     // A second run replaces, never doubles, and only the pair's rows.
@@ -100,8 +105,10 @@ TEST_F(Contrap2018Test, TypedAmountsTakeTheSignOfTheirLineToTheCent)
     const QList<Caso> casos = {
         {&contrap, u"11"_s, u"VLPRECCPRE"_s, "100", "-100.00"}, // (-)
         {&contrap, u"12"_s, u"VLPRECCPRE"_s, "-100", "100.00"}, // (+)
-        {&contrap, u"22"_s, u"vlposccpos"_s, "2.346", "2.35"},  {&eventos, u"61"_s, u"VLPRECRPRO"_s, "-7", "7.00"},
-        {&eventos, u"65"_s, u"VLPOSCRASS"_s, "7", "-7.00"},     {&contrap, u"11"_s, u"VLPRECCPOS"_s, "0", "0.00"},
+        {&contrap, u"22"_s, u"vlposccpos"_s, "2.346", "2.35"},
+        {&eventos, u"61"_s, u"VLPRECRPRO"_s, "-7", "7.00"},
+        {&eventos, u"65"_s, u"VLPOSCRASS"_s, "7", "-7.00"},
+        {&contrap, u"11"_s, u"VLPRECCPOS"_s, "0", "0.00"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.conta.toStdString() + " " + c.coluna.toStdString());
@@ -120,10 +127,14 @@ TEST_F(Contrap2018Test, HeaderTotalAndGlosaCellsAreRefused)
         QString conta, coluna;
     };
     const QList<Caso> casos = {
-        {&contrap, u"1"_s, u"VLPRECCPOS"_s},  {&contrap, u"7"_s, u"VLPRECCPOS"_s},
-        {&contrap, u"8"_s, u"VLPOSCCPOS"_s},  {&eventos, u"3"_s, u"VLPRECRPRO"_s},
-        {&contrap, u"13"_s, u"VLPRECCPRE"_s}, {&contrap, u"63"_s, u"VLPOSCCPRE"_s},
-        {&contrap, u"11"_s, u"VLPRECRPRO"_s}, {&eventos, u"99"_s, u"VLPRECRPRO"_s},
+        {&contrap, u"1"_s, u"VLPRECCPOS"_s},
+        {&contrap, u"7"_s, u"VLPRECCPOS"_s},
+        {&contrap, u"8"_s, u"VLPOSCCPOS"_s},
+        {&eventos, u"3"_s, u"VLPRECRPRO"_s},
+        {&contrap, u"13"_s, u"VLPRECCPRE"_s},
+        {&contrap, u"63"_s, u"VLPOSCCPRE"_s},
+        {&contrap, u"11"_s, u"VLPRECRPRO"_s},
+        {&eventos, u"99"_s, u"VLPRECRPRO"_s},
     };
     for (const Caso &c : casos)
         EXPECT_THROW(dal.Gravar(*c.tabela, kOperadora2018, kTrimestre2018, c.conta, c.coluna, V("1")), EKVError)

@@ -44,7 +44,9 @@ protected:
         SetCurrent(kOp, t);
         InsertOperadora(kOp, t);
         const QString inicial = QuadroValor::MesesDoTrimestre(t).constLast();
-        registrar(kOp, t, inicio.isValid() ? inicio : QDate(inicial.left(4).toInt(), inicial.mid(4, 2).toInt(), 1),
+        registrar(kOp,
+                  t,
+                  inicio.isValid() ? inicio : QDate(inicial.left(4).toInt(), inicial.mid(4, 2).toInt(), 1),
                   u"DTRegistroCorrespCedida"_s);
     }
     QList<LinhaDaGrade> template_(const QString &t)
@@ -127,6 +129,7 @@ TEST_F(CorrespCedidaTest, TheTemplateFollowsTheLayoutYear)
         int linhas;
     };
     const QList<Caso> casos = {
+        // clang-format off
         // codes 33 to 60 and 65 to 78 with three group lines and the separator after 78
         {u"202003"_s, u"DESCRICAO DE 2019"_s, {u"TOTALGRUPO1"_s, u"TOTALGRUPO2"_s, u"TOTALGRUPO3"_s}, 28 + 14 + 3 + 1},
         {u"202104"_s, u"DESCRICAO DE 2019"_s, {u"TOTALGRUPO1"_s, u"TOTALGRUPO2"_s, u"TOTALGRUPO3"_s}, 28 + 14 + 3 + 1},
@@ -136,6 +139,7 @@ TEST_F(CorrespCedidaTest, TheTemplateFollowsTheLayoutYear)
          u"DESCRICAO DE 2016"_s,
          {u"TOTALGRUPO1"_s, u"TOTALGRUPO2"_s, u"TOTALGRUPO3"_s, u"TOTALGRUPO4"_s},
          51 + 4 + 5},
+        // clang-format on
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.trimestre.toStdString());
@@ -230,8 +234,11 @@ TEST_F(CorrespCedidaTest, LoadingSigningZeroingAndSavingTouchOnlyStoredRowsOfLis
         int codigo;
         double valor, esperado;
     };
-    for (const auto &[codigo, valor, esperado] : {Sinal{29, 5.0, -5.0}, Sinal{30, -5.0, -5.0}, Sinal{32, 0.5, -0.5},
-                                                  Sinal{28, 5.0, 5.0}, Sinal{33, 5.0, 5.0}}) {
+    for (const auto &[codigo, valor, esperado] : {Sinal{29, 5.0, -5.0},
+                                                  Sinal{30, -5.0, -5.0},
+                                                  Sinal{32, 0.5, -0.5},
+                                                  Sinal{28, 5.0, 5.0},
+                                                  Sinal{33, 5.0, 5.0}}) {
         g.tabela.Append();
         g.tabela.SetFieldByName(u"Codigo"_s, codigo);
         g.tabela.SetFieldByName(u"valor1"_s, valor);
@@ -248,9 +255,10 @@ TEST_F(CorrespCedidaTest, LoadingSigningZeroingAndSavingTouchOnlyStoredRowsOfLis
         const QMap<QString, QString> linhas = mes(kCedida, kOp, m);
         for (auto it = linhas.cbegin(); it != linhas.cend(); ++it)
             // PEONA (code 79) has no line in the grid.
-            EXPECT_EQ(it.value(), it.key() == u"SEM_LINHA_NA_GRADE"_s ? u"1.00"_s
-                                  : it.key() == u"PEONA"_s            ? QString()
-                                                                      : u"0.00"_s)
+            EXPECT_EQ(it.value(),
+                      it.key() == u"SEM_LINHA_NA_GRADE"_s ? u"1.00"_s
+                      : it.key() == u"PEONA"_s            ? QString()
+                                                          : u"0.00"_s)
                 << m.toStdString() << " " << it.key().toStdString();
     }
     EXPECT_EQ(mes(kCedida, kOp, u"201902"_s).size(), antes);

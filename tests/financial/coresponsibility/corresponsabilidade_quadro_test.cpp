@@ -120,8 +120,9 @@ TEST_F(CorrespQuadroTest, SavingInsertsANewEntryAndUpdatesAnExistingOne)
 {
     Q::Salvar(true, u"T"_s, u"001234"_s, valorQuadro(u"-1,50"));
     Q::Salvar(false, u"T"_s, u"222222"_s, valorQuadro(u"1.234,56"));
-    EXPECT_EQ(listados(u"T"_s), (QStringList{u"001234|OPERADORA UM|11222333000181|-1,50"_s,
-                                             u"222222|OPERADORA DOIS|77888999000155|1.234,56"_s}));
+    EXPECT_EQ(listados(u"T"_s),
+              (QStringList{u"001234|OPERADORA UM|11222333000181|-1,50"_s,
+                           u"222222|OPERADORA DOIS|77888999000155|1.234,56"_s}));
     EXPECT_EQ(Q::PerguntaExcluir(Q::Carregar(u"T"_s).constLast()),
               u"Deseja excluir o lançamento ?\n\nOperadora: 222222\nNome: OPERADORA DOIS\nSaldo: 1.234,56"_s);
 }

@@ -23,8 +23,8 @@ const QString kTrimestre = u"201904"_s;
 // One review row as "line:status:registration:cnpj:balance:type[:errors]".
 QString textoLinha(const TLinhaImportacaoCorresp &l)
 {
-    QString t = u"%1:%2:%3:%4:%5:%6"_s.arg(l.Linha).arg(l.Status).arg(l.Id_operadora, l.cnpj, l.Saldo.ToString(2),
-                                                                      l.Tipo);
+    QString t = u"%1:%2:%3:%4:%5:%6"_s.arg(l.Linha).arg(l.Status).arg(
+        l.Id_operadora, l.cnpj, l.Saldo.ToString(2), l.Tipo);
     if (!l.Erro.isEmpty())
         t += u":"_s + l.Erro.join(u" / "_s);
     return t;
@@ -74,11 +74,16 @@ TEST(ImportarCorresponsabilidade, BalancesAreReadWithTheLastMarkAsDecimalAndCutT
         const char16_t *texto;
         const char16_t *saldo;
     } casos[] = {
-        {u"1.234,56", u"1.234,56"}, {u"1,234.56", u"1.234,56"},
-        {u"1234.56", u"1.234,56"},  {u"12,345", u"12,34"},
-        {u"1.234", u"1,23"},        {u"-5", u"-5,00"},
-        {u"50", u"50,00"},          {u" 7 ", u"7,00"},
-        {u"abc", u"0,00"},          {u"", u"0,00"},
+        {u"1.234,56", u"1.234,56"},
+        {u"1,234.56", u"1.234,56"},
+        {u"1234.56", u"1.234,56"},
+        {u"12,345", u"12,34"},
+        {u"1.234", u"1,23"},
+        {u"-5", u"-5,00"},
+        {u"50", u"50,00"},
+        {u" 7 ", u"7,00"},
+        {u"abc", u"0,00"},
+        {u"", u"0,00"},
         {u"0,999", u"0,99"},
     };
     for (const auto &c : casos)
@@ -99,6 +104,7 @@ TEST_F(ImportarCorrespTest, EveryLineIsCheckedAndLookedUpIntoTheReview)
         QStringList revisao;
         bool erros;
     } casos[] = {
+        // clang-format off
         {"summing on", {}, {u"123456;100,00;A"_s, u"123456;50;a"_s}, {u"1:0:123456:11222333000181:150,00:A"_s}, false},
         {"summing off",
          {C::Todos, false, false},
@@ -156,6 +162,7 @@ TEST_F(ImportarCorrespTest, EveryLineIsCheckedAndLookedUpIntoTheReview)
          {u"2:0:123456:11222333000181:1,00:A"_s},
          false},
         {"empty file", {}, {}, {}, false},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -175,6 +182,7 @@ TEST_F(ImportarCorrespTest, ConcluirReplacesOnlyTheChosenRowsOfTheQuarter)
         QStringList arquivo;
         QString banco;
     } casos[] = {
+        // clang-format off
         {"all",
          C::Todos,
          {u"123456;100,50;A"_s, u"11222333000181;7;T"_s},
@@ -192,6 +200,7 @@ TEST_F(ImportarCorrespTest, ConcluirReplacesOnlyTheChosenRowsOfTheQuarter)
          {},
          u"Corresponsabilidade:999999|201903|T|222222|30\n"
          u"Corresponsabilidade:999999|201904|T|222222|20"_s},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

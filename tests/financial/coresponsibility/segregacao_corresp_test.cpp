@@ -31,10 +31,11 @@ TEST(SegregacaoCorresp, TheTemplateReplacesTheQuartersRowsByThreeZeroRows)
     db.exec({u"insert into SegregacaoCorresp values (7, '123456', '201804', 5, 5, 82)"_s,
              u"insert into SegregacaoCorresp values (8, '123456', '201803', 1, 2, 82)"_s});
     TSegregacaoCorresp().CreateTemplate(kOperadoraSeg, kTrimestreSeg);
-    EXPECT_EQ(linhasSeg(db), u"SegregacaoCorresp:8|123456|201803|1|2|82\n"
-                             u"SegregacaoCorresp:9|123456|201804|0|0|82\n"
-                             u"SegregacaoCorresp:10|123456|201804|0|0|83\n"
-                             u"SegregacaoCorresp:11|123456|201804|0|0|-1"_s);
+    EXPECT_EQ(linhasSeg(db),
+              u"SegregacaoCorresp:8|123456|201803|1|2|82\n"
+              u"SegregacaoCorresp:9|123456|201804|0|0|82\n"
+              u"SegregacaoCorresp:10|123456|201804|0|0|83\n"
+              u"SegregacaoCorresp:11|123456|201804|0|0|-1"_s);
 }
 
 TEST(SegregacaoCorresp, OpeningAQuarterWithoutRowsCreatesThemWithTheTotalLast)

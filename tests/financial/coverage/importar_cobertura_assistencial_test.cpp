@@ -58,6 +58,7 @@ TEST_F(ImportarCobertura, LinesAsATable)
         std::vector<Celula> celulas;
     };
     const Caso casos[] = {
+        // clang-format off
         {"rp twice add up",
          "201804",
          false,
@@ -141,6 +142,7 @@ TEST_F(ImportarCobertura, LinesAsATable)
          {{"41112101", "ValorOdontologicoRP", "9,90"},
           {"41112101", "TotalRP", "9,90"},
           {"41112101", "TotalTT", "9,90"}}},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -214,9 +216,16 @@ TEST(CoberturaModo, TheFixedTypeTable)
 {
     const struct {
         const char *codigo, *trimestre, *modo;
-    } casos[] = {{"rp", "201804", "RP"}, {"Rc", "201804", "RC"}, {"RE", "201804", "RE"}, {"ro", "201804", "RE"},
-                 {"IE", "201804", "IE"}, {"CC", "201804", ""},   {"cc", "201901", "CC"}, {"OU", "201904", ""},
-                 {"RP;x", "201904", ""}, {"", "201904", ""}};
+    } casos[] = {{"rp", "201804", "RP"},
+                 {"Rc", "201804", "RC"},
+                 {"RE", "201804", "RE"},
+                 {"ro", "201804", "RE"},
+                 {"IE", "201804", "IE"},
+                 {"CC", "201804", ""},
+                 {"cc", "201901", "CC"},
+                 {"OU", "201904", ""},
+                 {"RP;x", "201904", ""},
+                 {"", "201904", ""}};
     for (const auto &c : casos)
         EXPECT_EQ(TImportarCoberturaAssistencial::Modo(QString::fromLatin1(c.codigo), QString::fromLatin1(c.trimestre)),
                   QString::fromLatin1(c.modo))

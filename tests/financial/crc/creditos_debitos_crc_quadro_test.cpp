@@ -56,6 +56,7 @@ TEST_F(CrcQuadroTest, TheSixChecksInTheirOrder)
         const char *mensagem;
         TFoco foco;
     } casos[] = {
+        // clang-format off
         {-1, "12345", "X", "Campo2", "1,00", "Código de Registro ANS inválido: 12345- ", TFoco::Registro},
         {-1, "001234", "", "Campo2", "1,00", "O nome da Operadora não foi preenchido.", TFoco::Nome},
         {-1, "999999", "PROPRIA", "Campo2", "1,00",
@@ -71,6 +72,7 @@ TEST_F(CrcQuadroTest, TheSixChecksInTheirOrder)
         {-1, "001234", "OPERADORA UM", "Campo7", "-100,00", "", TFoco::Nenhum},
         // Editing keeps its registration without the duplicate check.
         {905, "222222", "OPERADORA DOIS", "Campo3", "1,00", "", TFoco::Nenhum},
+        // clang-format on
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.registro) + " " + c.campo + " " + c.valor);

@@ -55,7 +55,9 @@ protected:
             u"select "_s + kColunas +
                 u" from creditos_debitos_crc where id_operadora = '999999' and id_trimestre = '"_s + trimestre +
                 u"' order by registro_ans"_s,
-            true, u"ler"_s, db.connection());
+            true,
+            u"ler"_s,
+            db.connection());
         for (; !q->Eof(); q->Next()) {
             QStringList campos;
             for (int i = 0; i < q->FieldCount(); ++i)
@@ -87,11 +89,21 @@ TEST(CrcImportValue, TheFilesNumberFormatOnly)
         const char *texto;
         bool aceito;
         const char *valor;
-    } casos[] = {{"1,5", true, "1.50"},   {"-10,00", true, "-10.00"},    {"", true, "0.00"},
-                 {"  ", true, "0.00"},    {"7", true, "7.00"},           {"+3,25", true, "3.25"},
-                 {"0,005", true, "0.00"}, {"0,015", true, "0.02"},       {"9999999999999,99", true, "9999999999999.99"},
-                 {"1.234,56", false, ""}, {"1234.56", false, ""},        {"abc", false, ""},
-                 {"1,2,3", false, ""},    {"10000000000000", false, ""}, {"1e3", false, ""}};
+    } casos[] = {{"1,5", true, "1.50"},
+                 {"-10,00", true, "-10.00"},
+                 {"", true, "0.00"},
+                 {"  ", true, "0.00"},
+                 {"7", true, "7.00"},
+                 {"+3,25", true, "3.25"},
+                 {"0,005", true, "0.00"},
+                 {"0,015", true, "0.02"},
+                 {"9999999999999,99", true, "9999999999999.99"},
+                 {"1.234,56", false, ""},
+                 {"1234.56", false, ""},
+                 {"abc", false, ""},
+                 {"1,2,3", false, ""},
+                 {"10000000000000", false, ""},
+                 {"1e3", false, ""}};
     for (const auto &c : casos) {
         TKVCurrency v = TKVCurrency::FromInteger(99);
         EXPECT_EQ(TImportaCreditosDebitosCRC::LerValor(QString::fromUtf8(c.texto), v), c.aceito) << c.texto;
@@ -118,7 +130,8 @@ TEST_F(ImportaCrcTest, EachLineAsTheFileWritesIt)
         {"12345;1.234,56;0;0;0;0;0;0;0;0", "", "1:Valor Campo2 inválido: 1.234,56"},
         {"12345;0;0;0;0;0;0;0;0;1.234,56", "", "1:Valor Campo10 inválido: 1.234,56"},
         {"ABCDEF;1;0;0;0;0;0;0;0;0", "", "1:Registro ANS inválido, deve ser somente números.: ABCDEF"},
-        {"000000;x;0;0;0;0;0;0;0;y", "",
+        {"000000;x;0;0;0;0;0;0;0;y",
+         "",
          "1:O registro ANS não foi informado.: 000000\nValor Campo2 inválido: x\nValor Campo10 inválido: y"},
     };
     for (const auto &c : casos) {
@@ -140,8 +153,9 @@ TEST_F(ImportaCrcTest, AGoodFileReplacesOnlyTheCurrentQuarter)
     imp.PrimeiraLinhaCabecalho = true;
     ASSERT_TRUE(imp.Executar(arquivo("\xEF\xBB\xBFRegistro;C2;C3;C4;C5;C6;C7;C8;C9;C10\n\n444444;1;0;0;0;0;0;0;0;0\n"
                                      "012345;0;2,5;0;0;0;0;0;0;0\n")));
-    EXPECT_EQ(linhas(), (QStringList{u"012345|OPERADORA UM|0|2.5|0|0|0|0|0|0|0"_s,
-                                     u"444444|444444 - Cadastrar em OPS e Não OPS|1|0|0|0|0|0|0|0|0"_s}));
+    EXPECT_EQ(linhas(),
+              (QStringList{u"012345|OPERADORA UM|0|2.5|0|0|0|0|0|0|0"_s,
+                           u"444444|444444 - Cadastrar em OPS e Não OPS|1|0|0|0|0|0|0|0|0"_s}));
     EXPECT_EQ(linhas(u"202103"_s), QStringList{u"333333|OUTRO TRIMESTRE|null|8|null|null|null|null|null|null|null"_s});
 }
 

@@ -72,8 +72,12 @@ TEST_F(AgrupamentoTest, TheTotalLineAndTheDescriptionsTakeNoInput)
         int linha;
         const char *coluna;
         bool editavel;
-    } casos[] = {{0, "VLADESAOEVENTO", true}, {1, "VLEMPRESARIALCCEDIDA", true}, {2, "VLADESAOEVENTO", false},
-                 {0, "DESCRICAO", false},     {2, "DESCRICAO", false},           {3, "VLADESAOEVENTO", false}};
+    } casos[] = {{0, "VLADESAOEVENTO", true},
+                 {1, "VLEMPRESARIALCCEDIDA", true},
+                 {2, "VLADESAOEVENTO", false},
+                 {0, "DESCRICAO", false},
+                 {2, "DESCRICAO", false},
+                 {3, "VLADESAOEVENTO", false}};
     for (const auto &c : casos) {
         const QString coluna = QString::fromLatin1(c.coluna);
         EXPECT_EQ(quadro.PodeEditar(c.linha, coluna), c.editavel) << c.linha << c.coluna;

@@ -201,9 +201,10 @@ TEST_F(AtivoImporta, AQuarterWithoutTheInvestmentQuadroRefusesItsFile)
     db.CriarTrimestre(kOp, u"202604"_s);
     SetCurrent(kOp, u"202604"_s);
     const QString recusa = TAtivoGarantidorImporta::RecusaQuadro(TTipoAtivo::taInvestimento);
-    EXPECT_EQ(recusa, u"A ANS retirou o preenchimento do quadro de Ativos Garantidores de Investimento a partir do "
-                      "trimestre 2018/01: o trimestre 2026/04 não tem esse quadro, e nenhum ativo de investimento é "
-                      "importado nele. Nesse trimestre são importados apenas os Ativos Imobiliários."_s);
+    EXPECT_EQ(recusa,
+              u"A ANS retirou o preenchimento do quadro de Ativos Garantidores de Investimento a partir do "
+              "trimestre 2018/01: o trimestre 2026/04 não tem esse quadro, e nenhum ativo de investimento é "
+              "importado nele. Nesse trimestre são importados apenas os Ativos Imobiliários."_s);
     EXPECT_EQ(ErrorMessage([&] {
                   motor(TTipoAtivo::taInvestimento)->Execute(arquivo(kInvestimento + "\n"), TTipoArquivo::tpArqCSV);
               }),
@@ -280,6 +281,7 @@ TEST_F(AtivoImporta, AShortLineOrARefusedRowLeavesTheQuarterAsItWas)
         QByteArray conteudo;
         const char *erro;
     } casos[] = {
+        // clang-format off
         {TTipoAtivo::taImobiliario, "600;S;N;1,00\n601;S;N\n", "A linha 2 do arquivo tem 3 campo(s); o layout pede 4."},
         // The same RGI twice passes the check; the table's key refuses the second row.
         {TTipoAtivo::taImobiliario, "600;S;N;1,00\n600;N;N;2,00\n", "incluir o ativo imobiliário da linha 2"},
@@ -288,6 +290,7 @@ TEST_F(AtivoImporta, AShortLineOrARefusedRowLeavesTheQuarterAsItWas)
         // Eleven fields pass the check; the save reads twelve.
         {TTipoAtivo::taInvestimento, kInvestimento + "\n" + kInvestimento.left(kInvestimento.lastIndexOf(';')) + "\n",
          "A linha 2 do arquivo tem 11 campo(s); o layout pede 12."},
+        // clang-format on
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.erro);
@@ -323,8 +326,10 @@ TEST_F(AtivoImporta, DateCellsOfBothDateSystemsAndBothFormatsReadAsTheDateShown)
 {
     // Written by Gnumeric: date cells (dd/mm/yyyy), amounts in #,##0.00 cells,
     // an empty row before the last asset.
-    for (const char *nome : {"ativo_investimento_datas_1900.xlsx", "ativo_investimento_datas_1900.xls",
-                             "ativo_investimento_datas_1904.xlsx", "ativo_investimento_datas_1904.xls"}) {
+    for (const char *nome : {"ativo_investimento_datas_1900.xlsx",
+                             "ativo_investimento_datas_1900.xls",
+                             "ativo_investimento_datas_1904.xlsx",
+                             "ativo_investimento_datas_1904.xls"}) {
         SCOPED_TRACE(nome);
         auto m = motor(TTipoAtivo::taInvestimento, true);
         ASSERT_TRUE(m->Execute(DataPath(QString::fromUtf8(nome)), TTipoArquivo::tpArqExcel))

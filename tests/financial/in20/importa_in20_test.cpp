@@ -23,12 +23,16 @@ QString conta(const QString &c, const QString &inicial = u"100,00"_s, const QStr
 }
 
 // A type 2 line: account, type, name, competence, REFIS date, total, owed, paid instalments.
-QString saldo(const QString &c, const QString &nome, const QString &tipo = u"DIF"_s,
-              const QString &data = u"2023-01-15"_s, const QString &refis = u"01/06/2020"_s,
-              const QString &pagas = u"3"_s, const QString &inicial = u"50,00"_s)
+QString saldo(const QString &c,
+              const QString &nome,
+              const QString &tipo = u"DIF"_s,
+              const QString &data = u"2023-01-15"_s,
+              const QString &refis = u"01/06/2020"_s,
+              const QString &pagas = u"3"_s,
+              const QString &inicial = u"50,00"_s)
 {
-    return u"2;%1;%2;%3;%4;%5;60;600,00;300,00;10;%6;%7;5,00;1,00;46,00"_s.arg(c, tipo, nome, data, refis, pagas,
-                                                                               inicial);
+    return u"2;%1;%2;%3;%4;%5;60;600,00;300,00;10;%6;%7;5,00;1,00;46,00"_s.arg(
+        c, tipo, nome, data, refis, pagas, inicial);
 }
 
 } // namespace
@@ -76,6 +80,7 @@ TEST_F(ImportaIN20, FilesThatAreStored)
         QStringList saldos;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"one account, two rows",
          {conta(kTributoA), saldo(kTributoA, u"IRPJ"_s), saldo(kTributoA, u"CSLL"_s)},
          {u"215310011 100.00 10.00 0.50 90.50"_s},
@@ -96,6 +101,7 @@ TEST_F(ImportaIN20, FilesThatAreStored)
          {u"215310011/1 X"_s}},
         {"empty file", {}, {}, {}},
         {"blank lines only", {u""_s, u"   "_s, u""_s}, {}, {}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +120,8 @@ TEST_F(ImportaIN20, FilesThatAreStored)
 
 TEST_F(ImportaIN20, DatesAndTheEmptyRefisDate)
 {
-    Importar({conta(kTributoA, u"1,00"_s, u"2023-03-31"_s), conta(kTributoB, u"1,00"_s, u"31/03/2023"_s),
+    Importar({conta(kTributoA, u"1,00"_s, u"2023-03-31"_s),
+              conta(kTributoB, u"1,00"_s, u"31/03/2023"_s),
               saldo(kTributoA, u"COM"_s, u"DIF"_s, u"31/01/2023"_s, u"01/06/2020"_s),
               saldo(kTributoA, u"SEM"_s, u"DIF"_s, u"2023-01-31"_s, u""_s)});
     EXPECT_EQ(db.texts(u"select distinct dtcompetencia from tributo_conta"_s), QStringList{u"2023-03-31"_s});
@@ -133,6 +140,7 @@ TEST_F(ImportaIN20, FailingLinesRefuseTheWholeFile)
         QStringList erros;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"record type 01",
          {conta(kTributoA), u"01;"_s + kTributoA + u";31/01/2023;1;1;1;1"_s},
          {u"2: "_s + kTipo + u"01"_s}},
@@ -162,6 +170,7 @@ TEST_F(ImportaIN20, FailingLinesRefuseTheWholeFile)
         {"a name longer than the column",
          {conta(kTributoA), saldo(kTributoA, QString(101, u'N'))},
          {u"2: O tamanho máximo para o campo \"Denominação\" deve ser 100 caracteres.\r\n"_s}},
+        // clang-format on
     };
     Antigos();
     for (const Case &c : cases) {

@@ -74,6 +74,7 @@ TEST_F(TributoSaldo, RulesInTheirOrder)
         QStringList expected;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"valid", [](TTributo_SaldoModel &) {}, {}},
         {"lower-case type", set(u"tipoImposto", u"dif"_s), {}},
         {"type IF", set(u"tipoImposto", u"IF"_s), {tipoInvalido("IF")}},
@@ -101,6 +102,7 @@ TEST_F(TributoSaldo, RulesInTheirOrder)
              m.SetValue(u"Id_operadora"_s, u"1234567"_s); // generated checks never reach the user
          },
          {kTipo, kNome, kPeriodo, kDevidas, kPago, kPagas}},
+        // clang-format on
     };
     TTributo_Saldo f;
     for (const Case &c : cases) {
@@ -141,8 +143,12 @@ TEST_F(TributoSaldo, SequencesInsertsAndDeletes)
     dal.Inserir(m);
     m.SetValue(u"Sequencia"_s, 1);
     dal.Inserir(m);
-    EXPECT_EQ(Saldos(), (QStringList{u"215310011/1 S1"_s, u"215310011/2 S2"_s, u"215310011/5 S5"_s,
-                                     u"216320011/1 ISS"_s, u"216320011/2 ISS"_s}));
+    EXPECT_EQ(Saldos(),
+              (QStringList{u"215310011/1 S1"_s,
+                           u"215310011/2 S2"_s,
+                           u"215310011/5 S5"_s,
+                           u"216320011/1 ISS"_s,
+                           u"216320011/2 ISS"_s}));
     EXPECT_EQ(db.texts(u"select distinct tipoimposto from tributo_saldo where id_conta = '216320011'"_s),
               QStringList{u"dim"_s});
     EXPECT_EQ(db.count(u"select count(*) from tributo_saldo where dataadesaorefis is null"_s), 5);

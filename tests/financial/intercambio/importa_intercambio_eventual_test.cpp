@@ -111,8 +111,9 @@ TEST_F(ImportaEventual, RepeatedLinesAreSummedOrRefused)
     const QString l1 = regA + u";H;10;10/01/2017;AR\n"_s;
     const QString l2 = cnpjA + u";O;5,50;10/01/2017;AR\n"_s;
     const QString l3 = regA + u";H;1;11/01/2017;AR\n"_s;
-    EXPECT_EQ(lidas(l1 + l2 + l3), (QStringList{u"1|0|"_s + regA + u"|H|AR|10/01/2017|15.50|"_s,
-                                                u"3|0|"_s + regA + u"|H|AR|11/01/2017|1.00|"_s}));
+    EXPECT_EQ(
+        lidas(l1 + l2 + l3),
+        (QStringList{u"1|0|"_s + regA + u"|H|AR|10/01/2017|15.50|"_s, u"3|0|"_s + regA + u"|H|AR|11/01/2017|1.00|"_s}));
     const QStringList semSomar = lidas(l1 + l2, false);
     ASSERT_EQ(semSomar.size(), 2);
     EXPECT_TRUE(semSomar[1].endsWith(u"Lançamento em duplicidade, já consta na linha \"1\", corrija ou habilite a"

@@ -103,7 +103,10 @@ TEST_F(RegrasIntercambio, EditingAndDeletingTouchOnlyTheirRow)
 
 class RegrasEventual : public RegrasIntercambio {
 protected:
-    TIntercambio_EventualModel eventual(const QString &tipo, const QString &registro, const QDate &venc, double saldo,
+    TIntercambio_EventualModel eventual(const QString &tipo,
+                                        const QString &registro,
+                                        const QDate &venc,
+                                        double saldo,
                                         const QString &cobertura = u"H"_s) const
     {
         TIntercambio_EventualModel m;
@@ -139,7 +142,8 @@ TEST_F(RegrasEventual, ReceivableAndPayableRules)
     EXPECT_EQ(regras(eventual(u"R"_s, u"123456"_s, fev, 1), false).last(),
               u"Não pode fazer apontamento para a própria operadora."_s);
     EXPECT_EQ(regras(eventual(u"P"_s, regA, QDate(), 0, u" "_s), false),
-              (QStringList{u"Não foi informado o tipo de Cobertura."_s, u"O Valor do Saldo deve ser maior que zero."_s,
+              (QStringList{u"Não foi informado o tipo de Cobertura."_s,
+                           u"O Valor do Saldo deve ser maior que zero."_s,
                            u"Não foi informada a Data de Vencimento."_s}));
     // An edited row moved onto another row's due date meets it; staying on its own does not.
     f.DAL().Gravar(eventual(u"R"_s, regA, fev, 20), true);
@@ -174,12 +178,21 @@ TEST_F(RegrasEventual, OneRowToBeBilledPerCover)
 
 TEST_F(RegrasEventual, TheListsAndTheRowToBeBilledAreTheCurrentQuartersOnly)
 {
-    const auto linha = [&](const QString &trimestre, const char *tipo, const char *venc, const char *saldo,
-                           const char *cobertura, int id) {
+    const auto linha = [&](const QString &trimestre,
+                           const char *tipo,
+                           const char *venc,
+                           const char *saldo,
+                           const char *cobertura,
+                           int id) {
         db.exec({u"insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora,"
                  u" datavencimento, saldointercambio, tipocobertura, id) values ('%1', '%2', '%3', '%4', '%5', %6,"
                  u" '%7', %8)"_s
-                     .arg(kOp, trimestre, QLatin1String(tipo), regA, QLatin1String(venc), QLatin1String(saldo),
+                     .arg(kOp,
+                          trimestre,
+                          QLatin1String(tipo),
+                          regA,
+                          QLatin1String(venc),
+                          QLatin1String(saldo),
                           QLatin1String(cobertura))
                      .arg(id)});
     };

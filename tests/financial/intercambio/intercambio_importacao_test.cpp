@@ -24,13 +24,18 @@ protected:
     {
         QStringList out;
         for (const TIntercambioLinhaImportada &l : imp.Linhas())
-            out << QStringList{QString::number(l.Linha), QString::number(l.Status), l.Id_operadora, l.cnpj, l.Tipo,
-                               l.Saldo.ToDecimalText(2), l.Erro.join(u" / "_s)}
+            out << QStringList{QString::number(l.Linha),
+                               QString::number(l.Status),
+                               l.Id_operadora,
+                               l.cnpj,
+                               l.Tipo,
+                               l.Saldo.ToDecimalText(2),
+                               l.Erro.join(u" / "_s)}
                        .join(u'|');
         return out;
     }
-    QStringList lidas(const QString &texto, TIntercambioConteudo conteudo = TIntercambioConteudo::Todos,
-                      bool somar = true) const
+    QStringList
+    lidas(const QString &texto, TIntercambioConteudo conteudo = TIntercambioConteudo::Todos, bool somar = true) const
     {
         TIntercambioImportacao imp;
         imp.Conteudo = conteudo;
@@ -55,8 +60,15 @@ protected:
 TEST(ValorDecimal, ReadsEitherWritingAndCutsAfterTwoPlaces)
 {
     const std::pair<const char *, const char *> casos[] = {
-        {"1.234,56", "1234.56"}, {"1,234.56", "1234.56"}, {"100", "100.00"}, {"100,999", "100.99"}, {"12.5", "12.50"},
-        {" 7,25 ", "7.25"},      {"abc", "0.00"},         {"", "0.00"},      {"-3,10", "-3.10"},
+        {"1.234,56", "1234.56"},
+        {"1,234.56", "1234.56"},
+        {"100", "100.00"},
+        {"100,999", "100.99"},
+        {"12.5", "12.50"},
+        {" 7,25 ", "7.25"},
+        {"abc", "0.00"},
+        {"", "0.00"},
+        {"-3,10", "-3.10"},
     };
     for (const auto &[texto, esperado] : casos)
         EXPECT_EQ(TIntercambioImportacao::Valor_Decimal(QString::fromUtf8(texto)).ToDecimalText(2),
@@ -128,9 +140,10 @@ TEST_F(ImportacaoIntercambio, NonOperatorsOnlyFrom2011)
 {
     const QString linha = cnpjN + u";10;AP"_s;
     Trimestre(u"201004"_s);
-    EXPECT_EQ(lidas(linha), QStringList{u"1|1||"_s + cnpjN +
-                                        u"|AP|10.00|Só é possível fazer Intercâmbio com não Operadoras a partir do"
-                                        u" trimestre 2011/01."_s});
+    EXPECT_EQ(lidas(linha),
+              QStringList{u"1|1||"_s + cnpjN +
+                          u"|AP|10.00|Só é possível fazer Intercâmbio com não Operadoras a partir do"
+                          u" trimestre 2011/01."_s});
     Trimestre(u"201101"_s);
     EXPECT_EQ(lidas(linha), QStringList{u"1|0||"_s + cnpjN + u"|AP|10.00|"_s});
 }
@@ -168,7 +181,8 @@ TEST_F(ImportacaoIntercambio, ReplacesTheChosenDirectionsOfTheQuarter)
     imp.Gravar();
     EXPECT_EQ(gravadas(),
               (QStringList{u"P|"_s + regB + u"|"_s + cnpjB + u"|50.00|S"_s,
-                           u"R|"_s + regA + u"|"_s + cnpjA + u"|1.50|S"_s, u"R||"_s + cnpjN + u"|2.00|N"_s}));
+                           u"R|"_s + regA + u"|"_s + cnpjA + u"|1.50|S"_s,
+                           u"R||"_s + cnpjN + u"|2.00|N"_s}));
 }
 
 TEST_F(ImportacaoIntercambio, OneBadLineAmongManyWritesNothing)

@@ -104,9 +104,12 @@ TEST_F(RiscoMercadoTest, EveryFailingCheckAtOnce)
 {
     TRiscoMercadoEntity vazia;
     EXPECT_EQ(RiscoMercado::Validar(vazia, u"?"_s),
-              (QStringList{u"Informe o código da Conta"_s, u"Informe uma conta válida para o Risco de Mercado"_s,
-                           u"Informe um valor diferente de 0"_s, u"Informe o sinal"_s,
-                           u"O Prazo médio deve ser maior que 0"_s, u"Informe o indexador"_s}));
+              (QStringList{u"Informe o código da Conta"_s,
+                           u"Informe uma conta válida para o Risco de Mercado"_s,
+                           u"Informe um valor diferente de 0"_s,
+                           u"Informe o sinal"_s,
+                           u"O Prazo médio deve ser maior que 0"_s,
+                           u"Informe o indexador"_s}));
     TRiscoMercadoEntity e = linha(u"238"_s, u"Cambial"_s);
     EXPECT_TRUE(RiscoMercado::Validar(e, u"CONTA DE TESTE A"_s).isEmpty());
     e.Prazo_Medio = 0;
@@ -115,8 +118,10 @@ TEST_F(RiscoMercadoTest, EveryFailingCheckAtOnce)
               (QStringList{u"Informe um valor diferente de 0"_s, u"O Prazo médio deve ser maior que 0"_s}));
     e = linha(u"23"_s, u"Selecione"_s);
     e.Sinal = u"Selecione"_s;
-    EXPECT_EQ(RiscoMercado::Validar(e, u"?"_s), (QStringList{u"Informe uma conta válida para o Risco de Mercado"_s,
-                                                             u"Informe o sinal"_s, u"Informe o indexador"_s}));
+    EXPECT_EQ(RiscoMercado::Validar(e, u"?"_s),
+              (QStringList{u"Informe uma conta válida para o Risco de Mercado"_s,
+                           u"Informe o sinal"_s,
+                           u"Informe o indexador"_s}));
 }
 
 // While the account list is missing the user's accounts are kept (in the chart's form)
@@ -168,8 +173,8 @@ TEST_F(RiscoMercadoTest, WithoutTheListTheAccountIsKeptAndOnceInstalledTheListDe
 
 TEST(RiscoMercadoPrazo, WholeMonthsHalvesToEven)
 {
-    const std::pair<const char *, int> casos[] = {{"2,5", 2}, {"3,5", 4}, {"12", 12}, {"0,4", 0}, {"1,6", 2},
-                                                  {"", 0},    {"x", 0},   {"-1", -1}, {"0", 0}};
+    const std::pair<const char *, int> casos[] = {
+        {"2,5", 2}, {"3,5", 4}, {"12", 12}, {"0,4", 0}, {"1,6", 2}, {"", 0}, {"x", 0}, {"-1", -1}, {"0", 0}};
     for (const auto &[texto, meses] : casos)
         EXPECT_EQ(RiscoMercado::PrazoEmMeses(QString::fromLatin1(texto)), meses) << texto;
 }

@@ -37,8 +37,8 @@ protected:
         }
         return out.join(QLatin1Char('\n'));
     }
-    void valores(const QString &contrato, int sequencia, const QString &sus, const QString &cpo,
-                 const QString &cao) const
+    void
+    valores(const QString &contrato, int sequencia, const QString &sus, const QString &cpo, const QString &cao) const
     {
         db.exec({QStringLiteral(
                      "update saldo_pesl set valor_psus = %1, valor_pcpo = %2, valor_pcao = %3 where id_operadora = "
@@ -100,11 +100,13 @@ TEST_F(SaldoPeslDAOTest, TotalsOfEachContractNullsCountingZero)
     EXPECT_EQ(dao.GetTotalPre(kOp, kTri, QStringLiteral("SUS")), TKVCurrency());
     dao.CriarTemplate(kOp, kTri);
     db.exec({QStringLiteral("update saldo_pesl set valor_psus = null, valor_pcpo = null, valor_pcao = null")});
+    // clang-format off
     valores(QStringLiteral("PRE"), 1, QStringLiteral("null"), QStringLiteral("10"), QStringLiteral("5"));
     valores(QStringLiteral("PRE"), 3, QStringLiteral("0.10"), QStringLiteral("null"), QStringLiteral("0.20"));
     valores(QStringLiteral("POS"), 2, QStringLiteral("0.30"), QStringLiteral("1234567890123.45"),
             QStringLiteral("null"));
     valores(QStringLiteral("POS"), 3, QStringLiteral("0.40"), QStringLiteral("0.01"), QStringLiteral("null"));
+    // clang-format on
     const struct {
         bool pre;
         const char *aviso;

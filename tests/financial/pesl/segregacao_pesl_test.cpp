@@ -60,7 +60,10 @@ TEST_F(SegregacaoPESLTest, WindowOfDaysFollowsTheBeneficiariesOfThePreviousYear)
     TSegregacaoPESL s;
     s.Carregar();
     for (const auto &c : casos) {
-        s.Salvar(QString::fromLatin1(c.qtd), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        s.Salvar(QString::fromLatin1(c.qtd),
+                 QStringLiteral("1"),
+                 QStringLiteral("2"),
+                 QStringLiteral("3"),
                  QStringLiteral("4"));
         EXPECT_EQ(s.Dias(), c.dias) << c.qtd;
         EXPECT_EQ(s.RotuloAte(s.Dias()),
@@ -74,8 +77,11 @@ TEST_F(SegregacaoPESLTest, SavedValuesAndTheirTotalsAndNothingOnBadInput)
 {
     TSegregacaoPESL s;
     s.Carregar();
-    s.Salvar(QStringLiteral("120.000"), QStringLiteral("1.000,10"), QStringLiteral("2.000,20"),
-             QStringLiteral("300,03"), QStringLiteral("400,04"));
+    s.Salvar(QStringLiteral("120.000"),
+             QStringLiteral("1.000,10"),
+             QStringLiteral("2.000,20"),
+             QStringLiteral("300,03"),
+             QStringLiteral("400,04"));
     EXPECT_EQ(linha(QStringLiteral("201804")), QStringLiteral("1000.10|2000.20|300.03|400.04"));
     EXPECT_EQ(s.TotalPropria().ToDecimalText(2), QStringLiteral("3000.30"));
     EXPECT_EQ(s.TotalAssumida().ToDecimalText(2), QStringLiteral("700.07"));
@@ -83,8 +89,11 @@ TEST_F(SegregacaoPESLTest, SavedValuesAndTheirTotalsAndNothingOnBadInput)
     EXPECT_EQ(s.TotalMais().ToDecimalText(2), QStringLiteral("2400.24"));
     EXPECT_EQ(s.Total().ToDecimalText(2), QStringLiteral("3700.37"));
     for (const auto &[qtd, valor] : {std::pair{"-1", "1"}, std::pair{"abc", "1"}, std::pair{"5", "1.5"}}) {
-        EXPECT_THROW(s.Salvar(QString::fromLatin1(qtd), QString::fromLatin1(valor), QStringLiteral("0"),
-                              QStringLiteral("0"), QStringLiteral("0")),
+        EXPECT_THROW(s.Salvar(QString::fromLatin1(qtd),
+                              QString::fromLatin1(valor),
+                              QStringLiteral("0"),
+                              QStringLiteral("0"),
+                              QStringLiteral("0")),
                      EKVError)
             << qtd << valor;
         EXPECT_EQ(linha(QStringLiteral("201804")), QStringLiteral("1000.10|2000.20|300.03|400.04"));

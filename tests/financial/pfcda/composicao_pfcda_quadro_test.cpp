@@ -60,10 +60,11 @@ TEST_F(PFCDA, CopyingAPartGivesZeroBalancesAndNewKeysAndLeavesTheOtherPart)
 {
     ComposicaoPFCDAQuadro::CopiarTrimestreAnterior(u"FCP"_s);
     const QStringList linhas = banco().split(u'\n');
-    EXPECT_EQ(linhas.mid(4), (QStringList{u"ComposicaoPFCDA:6|123456|201904|7|8|004444|FCA|ATUAL FCA"_s,
-                                          u"ComposicaoPFCDA:7|123456|201904|0|0|11222333000181|FCP|FUNDO A"_s,
-                                          u"ComposicaoPFCDA:8|123456|201904|0|0|001234|FCP|FUNDO B"_s,
-                                          u"ComposicaoPFCDA:9|123456|201904|0|0|77888999000155|FCP|FUNDO C"_s}));
+    EXPECT_EQ(linhas.mid(4),
+              (QStringList{u"ComposicaoPFCDA:6|123456|201904|7|8|004444|FCA|ATUAL FCA"_s,
+                           u"ComposicaoPFCDA:7|123456|201904|0|0|11222333000181|FCP|FUNDO A"_s,
+                           u"ComposicaoPFCDA:8|123456|201904|0|0|001234|FCP|FUNDO B"_s,
+                           u"ComposicaoPFCDA:9|123456|201904|0|0|77888999000155|FCP|FUNDO C"_s}));
     EXPECT_EQ(ComposicaoPFCDAQuadro::Carregar(u"FCP"_s).size(), 3);
 }
 
@@ -92,8 +93,8 @@ TEST_F(PFCDA, TheDialogsRulesAndSaving)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.digitos);
-        const auto [mensagem, titulo] = ComposicaoPFCDAQuadro::Validar(c.registro, QString::fromLatin1(c.digitos),
-                                                                       QString::fromLatin1(c.nome));
+        const auto [mensagem, titulo] = ComposicaoPFCDAQuadro::Validar(
+            c.registro, QString::fromLatin1(c.digitos), QString::fromLatin1(c.nome));
         EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
         if (c.mensagem)
             EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem));

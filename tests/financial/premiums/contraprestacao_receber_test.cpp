@@ -94,9 +94,17 @@ TEST(ContraprestacaoReceber, SignRuleByCode)
     const struct {
         int codigo;
         const char *digitado, *gravado;
-    } casos[] = {{3, "-100", "100"}, {22, "100", "-100"}, {0, "-1", "1"},  {19, "-0.01", "0.01"},
-                 {20, "5", "-5"},    {26, "5", "-5"},     {27, "-7", "7"}, {28, "-7", "-7"},
-                 {28, "7", "7"},     {1, "0", "0"},       {25, "-3", "-3"}};
+    } casos[] = {{3, "-100", "100"},
+                 {22, "100", "-100"},
+                 {0, "-1", "1"},
+                 {19, "-0.01", "0.01"},
+                 {20, "5", "-5"},
+                 {26, "5", "-5"},
+                 {27, "-7", "7"},
+                 {28, "-7", "-7"},
+                 {28, "7", "7"},
+                 {1, "0", "0"},
+                 {25, "-3", "-3"}};
     for (const auto &c : casos) {
         std::vector<TCPReceberValores> linhas{{c.codigo, {TKVCurrency::ParseDecimal(QString::fromLatin1(c.digitado))}}};
         TContraprestacaoReceber::ConfigurarSinalLinhas(linhas);
@@ -106,7 +114,10 @@ TEST(ContraprestacaoReceber, SignRuleByCode)
 }
 
 // The stored lines of a quarter's month of one operator.
-QString Gravado(const TestDatabase &db, const QString &operadora, const QString &anoMes, const QString &identificador,
+QString Gravado(const TestDatabase &db,
+                const QString &operadora,
+                const QString &anoMes,
+                const QString &identificador,
                 const QString &coluna = u"ContraprestacaoIndividual"_s)
 {
     return db.scalar(u"select l.%1 from CPReceberLancamento l join CPReceber c on c.CPReceberID = l.CPReceberID "
@@ -114,8 +125,12 @@ QString Gravado(const TestDatabase &db, const QString &operadora, const QString 
                          coluna, operadora, anoMes, identificador));
 }
 
-void Gravar(const TestDatabase &db, const QString &operadora, const QString &anoMes, const QString &identificador,
-            const QString &valor, const QString &coluna = u"ContraprestacaoIndividual"_s)
+void Gravar(const TestDatabase &db,
+            const QString &operadora,
+            const QString &anoMes,
+            const QString &identificador,
+            const QString &valor,
+            const QString &coluna = u"ContraprestacaoIndividual"_s)
 {
     db.exec({u"update CPReceberLancamento set %1 = %2 where AnoMes = '%3' and Identificador = '%4' and "
              "CPReceberID = (select CPReceberID from CPReceber where OperadoraID = '%5')"_s.arg(

@@ -123,10 +123,14 @@ TEST(LucroPrejuizoSinal, FollowsTheMarksOfTheDescription)
         const char *descricao;
         int digitado;
         int gravado;
-    } casos[] = {{"Lucros distribuidos (-)", 500, -500},  {"Lucros distribuidos (-)", -500, -500},
-                 {"Reversão de reservas (+)", -500, 500}, {"Reversão de reservas (+)", 500, 500},
-                 {"Ajustes (com sinal)", -500, -500},     {"Ajustes (com sinal)", 500, 500},
-                 {"Ambos (+) e (-)", 500, -500},          {"Ambos (+) e (-)", -500, -500}};
+    } casos[] = {{"Lucros distribuidos (-)", 500, -500},
+                 {"Lucros distribuidos (-)", -500, -500},
+                 {"Reversão de reservas (+)", -500, 500},
+                 {"Reversão de reservas (+)", 500, 500},
+                 {"Ajustes (com sinal)", -500, -500},
+                 {"Ajustes (com sinal)", 500, 500},
+                 {"Ambos (+) e (-)", 500, -500},
+                 {"Ambos (+) e (-)", -500, -500}};
     for (const auto &c : casos)
         EXPECT_EQ(LucroPrejuizo::AplicarSinal(QString::fromUtf8(c.descricao), TKVCurrency::FromInteger(c.digitado)),
                   TKVCurrency::FromInteger(c.gravado))

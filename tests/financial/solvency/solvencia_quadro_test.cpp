@@ -71,8 +71,8 @@ TEST_F(SolvenciaQuadroTest, OnlyTheOperatorsAdjustmentLineKeepsANegativeValue)
         quadro.GravarValor(QString::fromLatin1(c.id), QStringLiteral("-1.000,00"));
         EXPECT_EQ(valor(quadro, c.id), QString::fromLatin1(c.mostrado)) << c.id;
     }
-    EXPECT_EQ(TSolvenciaQuadro::ValorComSinal(TSolvenciaEmpresa::Operadora, QStringLiteral("aee_oper"),
-                                              -TKVCurrency::FromInteger(5)),
+    EXPECT_EQ(TSolvenciaQuadro::ValorComSinal(
+                  TSolvenciaEmpresa::Operadora, QStringLiteral("aee_oper"), -TKVCurrency::FromInteger(5)),
               -TKVCurrency::FromInteger(5));
     TSolvenciaQuadro quadro(kOp, kTri, TSolvenciaEmpresa::Operadora);
     quadro.Carregar();
@@ -107,8 +107,9 @@ TEST_F(SolvenciaQuadroTest, ParticipationChecksAreShownTogetherAndNothingIsSaved
     const QString antes = db.Conteudo({QStringLiteral("solvencia_participacao")});
     TKVAlertList fora;
     EXPECT_FALSE(quadro.GravarParticipacao(kOutroCnpj, TKVCurrency(), true, fora));
-    EXPECT_EQ(textos(fora), (QStringList{QStringLiteral("O CNPJ não consta no cadastro de Controladas / Coligadas."),
-                                         QStringLiteral("Não foi informado o Valor.")}));
+    EXPECT_EQ(textos(fora),
+              (QStringList{QStringLiteral("O CNPJ não consta no cadastro de Controladas / Coligadas."),
+                           QStringLiteral("Não foi informado o Valor.")}));
     EXPECT_EQ(db.Conteudo({QStringLiteral("solvencia_participacao")}), antes);
 
     quadro.ExcluirParticipacao(kControlada);

@@ -179,8 +179,11 @@ TEST(Query, NamedParametersCarryQuotesAndSemicolonsAsPlainValues)
     TestDatabase db;
     db.exec(
         {QStringLiteral("create table t (id integer not null primary key, s varchar(100), v numeric(15,2), d date)")});
-    const QStringList values = {QStringLiteral("O'Brien"), QStringLiteral("a\"b"),
-                                QStringLiteral("x'; delete from t; --"), QStringLiteral("ação ':id'"), QString()};
+    const QStringList values = {QStringLiteral("O'Brien"),
+                                QStringLiteral("a\"b"),
+                                QStringLiteral("x'; delete from t; --"),
+                                QStringLiteral("ação ':id'"),
+                                QString()};
     auto ins = KVData::CreateQuery(QStringLiteral("insert into t (id, s, v, d) values (:ID, :s, :v, :d)"));
     for (int i = 0; i < values.size(); ++i) {
         ins->SetParam(QStringLiteral("id"), i + 1);
@@ -204,21 +207,22 @@ TEST(Query, NamedParametersCarryQuotesAndSemicolonsAsPlainValues)
         sel->Next();
         EXPECT_TRUE(sel->Eof());
     }
-    auto count = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true,
-                                     QStringLiteral("contar as linhas"));
+    auto count = KVData::CreateQuery(
+        QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(count->FieldByName(QStringLiteral("n")).toInt(), values.size());
 }
 
 TEST(Query, DoubleQuotedLiteralRunsAsSingleQuoted)
 {
     TestDatabase db;
-    db.exec({QStringLiteral("create table t (s varchar(20))"), QStringLiteral("insert into t values ('abc')"),
+    db.exec({QStringLiteral("create table t (s varchar(20))"),
+             QStringLiteral("insert into t values ('abc')"),
              QStringLiteral("insert into t values ('a\"b')")});
-    auto q = KVData::CreateQuery(QStringLiteral("select count(*) as n from t where s = \"abc\""), true,
-                                 QStringLiteral("contar as linhas"));
+    auto q = KVData::CreateQuery(
+        QStringLiteral("select count(*) as n from t where s = \"abc\""), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("n")).toInt(), 1);
-    auto q2 = KVData::CreateQuery(QStringLiteral("select count(*) as n from t where s = 'a\"b'"), true,
-                                  QStringLiteral("contar as linhas"));
+    auto q2 = KVData::CreateQuery(
+        QStringLiteral("select count(*) as n from t where s = 'a\"b'"), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(q2->FieldByName(QStringLiteral("n")).toInt(), 1);
 }
 
@@ -272,6 +276,7 @@ TEST(Query, ARefusedKeyIsSaidInPortugueseWithTheEngineTextAsItsDetail)
         QString frase;
     };
     const Caso casos[] = {
+        // clang-format off
         {"insert into registro (id, origem_id) values (11, 99)", "incluir o registro da linha 2",
          QStringLiteral("O registro da tabela REGISTRO faz referência a um código que não está cadastrado na tabela de "
                         "origem (ORIGEM_ID = 99).")},
@@ -280,6 +285,7 @@ TEST(Query, ARefusedKeyIsSaidInPortugueseWithTheEngineTextAsItsDetail)
                         "REGISTRO que fazem referência a ele (ID = 1).")},
         {"insert into registro (id, origem_id) values (10, 1)", "incluir o registro",
          QStringLiteral("Já existe um registro com a mesma chave na tabela REGISTRO (ID = 10).")},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.sql);
@@ -322,6 +328,7 @@ TEST(EngineMessage, EachFormKeepsItsLinesTrimmed)
         QString expected;
     };
     const Case cases[] = {
+        // clang-format off
         {QStringLiteral(" Unable to execute "), QStringLiteral(" Table unknown\n"), F::DatabaseOrDriver,
          QStringLiteral("Table unknown")},
         {QStringLiteral(" Unable to execute "), QStringLiteral("  "), F::DatabaseOrDriver,
@@ -333,6 +340,7 @@ TEST(EngineMessage, EachFormKeepsItsLinesTrimmed)
         {QStringLiteral("Unable to execute"), QString(), F::DatabaseOnly, QString()},
         {QStringLiteral("Unable to execute"), QStringLiteral(" Table unknown "), F::DatabaseOnly,
          QStringLiteral("Table unknown")},
+        // clang-format on
     };
     for (const Case &c : cases) {
         const QSqlError error(c.driver, c.database, QSqlError::StatementError);
@@ -428,8 +436,8 @@ TEST(Transaction, RolledBackOnErrorLeavesNoRow)
         FAIL() << "no error";
     } catch (const EKVError &) {
     }
-    auto n = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true,
-                                 QStringLiteral("contar as linhas"));
+    auto n = KVData::CreateQuery(
+        QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 0);
 }
 
@@ -474,8 +482,8 @@ TEST(Transaction, CommitKeepsRowsAndInnerFailureUndoesTheOuter)
         }
         EXPECT_THROW(outer.Commit(), EKVError);
     }
-    auto n = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true,
-                                 QStringLiteral("contar as linhas"));
+    auto n = KVData::CreateQuery(
+        QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 1);
 }
 
@@ -575,7 +583,8 @@ TEST(Query, ReadingPastTheEndOfItsTransactionIsAnErrorNotTheEnd)
 TEST(Transaction, FailedCommitLeavesTheConnectionUsable)
 {
     TestDatabase db;
-    db.exec({QStringLiteral("create table t (id integer)"), QStringLiteral("insert into t (id) values (1)"),
+    db.exec({QStringLiteral("create table t (id integer)"),
+             QStringLiteral("insert into t (id) values (1)"),
              QStringLiteral("insert into t (id) values (1)")});
     EXPECT_THROW(
         {
@@ -588,8 +597,8 @@ TEST(Transaction, FailedCommitLeavesTheConnectionUsable)
             tx.Commit();
         },
         EKVError);
-    auto n = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true,
-                                 QStringLiteral("contar as linhas"));
+    auto n = KVData::CreateQuery(
+        QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 2);
     {
         TKVTransaction tx;
@@ -598,8 +607,8 @@ TEST(Transaction, FailedCommitLeavesTheConnectionUsable)
         q->ExecSQL(QStringLiteral("gravar a linha"));
         tx.Commit();
     }
-    auto m = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true,
-                                 QStringLiteral("contar as linhas"));
+    auto m = KVData::CreateQuery(
+        QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(m->FieldByName(QStringLiteral("n")).toInt(), 3);
 }
 

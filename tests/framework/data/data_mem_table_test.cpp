@@ -36,19 +36,25 @@ TEST(MemTableIndex, PostedRecordsKeepTheOrderOfTheIndexFields)
     incluir(t, "Erro", "A", 3);
     incluir(t, "erro", "b", 4);
     incluir(t, "aviso", "c", 5);
-    EXPECT_EQ(ler(t, QStringLiteral("n")), (QStringList{QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("3"),
-                                                        QStringLiteral("1"), QStringLiteral("4")}));
+    EXPECT_EQ(
+        ler(t, QStringLiteral("n")),
+        (QStringList{
+            QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("4")}));
     // An edited record moves to its new place; numbers compare by value.
     t.First();
     t.Edit();
     t.SetFieldByName(QStringLiteral("tipo"), QStringLiteral("zzz"));
     t.Post();
     t.SetIndexFieldNames(QStringLiteral("n"));
-    EXPECT_EQ(ler(t, QStringLiteral("n")), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                                        QStringLiteral("4"), QStringLiteral("5")}));
+    EXPECT_EQ(
+        ler(t, QStringLiteral("n")),
+        (QStringList{
+            QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
     t.SetIndexFieldNames(QStringLiteral("tipo,n"));
-    EXPECT_EQ(ler(t, QStringLiteral("n")), (QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3"),
-                                                        QStringLiteral("4"), QStringLiteral("5")}));
+    EXPECT_EQ(
+        ler(t, QStringLiteral("n")),
+        (QStringList{
+            QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
 }
 
 TEST(MemTableIndex, AnUnknownIndexFieldIsRefused)

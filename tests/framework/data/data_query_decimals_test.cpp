@@ -52,7 +52,8 @@ TEST(QueryDecimals, ScaledColumnsReadBackAsTheStoredDecimal)
     auto q = KVData::CreateQuery(QStringLiteral("select id, money, rate, -money as negated, cast(money as varchar(30)) "
                                                 "as money_text, cast(rate as varchar(30)) as rate_text "
                                                 "from amounts order by id"),
-                                 true, QStringLiteral("ler os valores"));
+                                 true,
+                                 QStringLiteral("ler os valores"));
     for (const Case &c : cases) {
         ASSERT_FALSE(q->Eof());
         const QString money = QString::fromLatin1(c.money);
@@ -222,6 +223,7 @@ TEST(QueryDecimals, TextsAndAmountsReadDirectlyAreWhatTheDriverGives)
         bool direta;
     };
     const Case cases[] = {
+        // clang-format off
         {QStringLiteral("select conta, saldo, taxa, pouco, descricao from contas where id < 6 order by id"), true},
         {QStringLiteral("select saldo * 2 as dobro, -taxa as negada, sum(pouco) over () as soma, "
                         "coalesce(descricao, conta) as texto from contas where id < 6 order by id"),
@@ -230,6 +232,7 @@ TEST(QueryDecimals, TextsAndAmountsReadDirectlyAreWhatTheDriverGives)
          true},
         {QStringLiteral("select * from described order by id"), false},
         {QStringLiteral("select id, conta from contas order by id"), false},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sql.toStdString());

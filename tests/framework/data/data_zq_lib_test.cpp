@@ -6,9 +6,12 @@ namespace data_zq_lib_test {
 
 TEST(ZQLib, RegistroANSCheckDigit)
 {
-    const std::pair<const char *, const char *> cases[] = {{"00001", "000019"}, {"20000", "200000"},
-                                                           {"11000", "110001"}, {"12345", "123455"},
-                                                           {"2000", "020001"},  {"abcde", "000001"}};
+    const std::pair<const char *, const char *> cases[] = {{"00001", "000019"},
+                                                           {"20000", "200000"},
+                                                           {"11000", "110001"},
+                                                           {"12345", "123455"},
+                                                           {"2000", "020001"},
+                                                           {"abcde", "000001"}};
     for (const auto &[in, out] : cases)
         EXPECT_EQ(TZQLib::RegistroANSComDV(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
     EXPECT_EQ(TZQLib::DVRegistroANS(QStringLiteral("20000")), QStringLiteral("0"));

@@ -151,8 +151,9 @@ TEST(ResourceFileExtract, AResourceTheProgramDoesNotHaveIsSaidInPortuguese)
 {
     TempFolder t;
     const QString msg = ErrorMessage([&] { TKVFile::ResourceFileExtract(u"NAO_EXISTE"_s, t.file(u"alvo.txt"_s)); });
-    EXPECT_EQ(msg, u"Não foi possível extrair o arquivo \"NAO_EXISTE\" dos recursos do programa: o programa não tem "
-                   "esse recurso."_s);
+    EXPECT_EQ(msg,
+              u"Não foi possível extrair o arquivo \"NAO_EXISTE\" dos recursos do programa: o programa não tem "
+              "esse recurso."_s);
     EXPECT_FALSE(QFile::exists(t.file(u"alvo.txt"_s)));
 }
 

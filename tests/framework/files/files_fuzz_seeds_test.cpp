@@ -32,7 +32,8 @@ TEST_P(FuzzSeeds, EveryInputIsReadOrRefused)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, FuzzSeeds,
+INSTANTIATE_TEST_SUITE_P(Readers,
+                         FuzzSeeds,
                          ::testing::Values(Corpus{"text", diops::fuzz::ReadDelimitedText},
                                            Corpus{"xls", diops::fuzz::ReadSpreadsheet},
                                            Corpus{"xlsx", diops::fuzz::ReadXlsxInput}),

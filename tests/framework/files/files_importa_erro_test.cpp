@@ -58,9 +58,12 @@ TEST(ImportaErro, CountsAndKeepsTheOrderOfEveryAddForm)
     EXPECT_TRUE(list.HasAlert());
 
     const std::vector<Entry> expected = {
-        {7, "1;ATIVO;x", 0, "Valor inválido"},        {3, "2;PASSIVO", 1, "Conta sem saldo"},
-        {0, "linha solta", 0, "Conta inexistente"},   {0, "texto", 1, "Aviso sem linha"},
-        {0, "", 0, "Arquivo vazio\r\nsegunda linha"}, {0, "", 1, "Só aviso"},
+        {7, "1;ATIVO;x", 0, "Valor inválido"},
+        {3, "2;PASSIVO", 1, "Conta sem saldo"},
+        {0, "linha solta", 0, "Conta inexistente"},
+        {0, "texto", 1, "Aviso sem linha"},
+        {0, "", 0, "Arquivo vazio\r\nsegunda linha"},
+        {0, "", 1, "Só aviso"},
     };
     const std::vector<Entry> got = Entries(list);
     ASSERT_EQ(got.size(), expected.size());

@@ -107,8 +107,9 @@ TEST(FileUnZip, StopsAsSoonAsTheExpansionPassesItsBound)
     const QString msg = errorOf([&] {
         TKVFile::FileUnZip(t.file("zeros.z"), t.file("target.db"), 1024 * 1024, QStringLiteral("Grande demais."));
     });
-    EXPECT_EQ(msg, QStringLiteral("Não foi possível descompactar o arquivo \"") + t.file("zeros.z") +
-                       QStringLiteral("\".\r\nGrande demais."));
+    EXPECT_EQ(msg,
+              QStringLiteral("Não foi possível descompactar o arquivo \"") + t.file("zeros.z") +
+                  QStringLiteral("\".\r\nGrande demais."));
     EXPECT_EQ(ReadFile(t.file("target.db")), QByteArray("previous contents"));
     // A bound of the exact size lets it through.
     ASSERT_TRUE(TKVFile::FileUnZip(t.file("zeros.z"), t.file("target.db"), 32 * 1024 * 1024, QString()));

@@ -50,14 +50,15 @@ TEST_P(BothFormats, TrialBalanceGoesOnAfterAnEmptyRow)
 {
     const QList<TKVSheetRow> rows = KVSpreadsheet::ReadFirstSheet(Fixture("planilha_balancete_com_linha_vazia"));
     // The empty row stays in its place and the row below it is read.
-    EXPECT_EQ(Texts(rows), QStringList({
-                               "Conta|Descrição|Saldo Anterior|Débito|Crédito|Saldo Final",
-                               "1|ATIVO|1000,5|200|100,25|1100,25",
-                               "11|Ativo Circulante|-50,75||10|-60,75",
-                               "1211|Aplicações \"garantidoras\"|0|0,1|0|0,1",
-                               "",
-                               "2|Depois da linha vazia|1|2|3|4",
-                           }));
+    EXPECT_EQ(Texts(rows),
+              QStringList({
+                  "Conta|Descrição|Saldo Anterior|Débito|Crédito|Saldo Final",
+                  "1|ATIVO|1000,5|200|100,25|1100,25",
+                  "11|Ativo Circulante|-50,75||10|-60,75",
+                  "1211|Aplicações \"garantidoras\"|0|0,1|0|0,1",
+                  "",
+                  "2|Depois da linha vazia|1|2|3|4",
+              }));
     EXPECT_TRUE(rows.at(4).isEmpty());
     // The empty debit keeps its place, so the credit stays in column 5.
     ASSERT_EQ(rows.at(2).size(), 6);
@@ -73,13 +74,14 @@ TEST_P(BothFormats, CellKinds)
 {
     const QList<TKVSheetRow> rows = KVSpreadsheet::ReadFirstSheet(Fixture("planilha_tipos_de_celula"));
     ASSERT_EQ(rows.size(), 5);
-    EXPECT_EQ(Texts(rows), QStringList({
-                               "Texto|Número|Data|Vazio|Fim",
-                               "0123|1234567,891|15/02/2024||fim",
-                               "Texto; com ponto e vírgula|-0,5|02/01/1900",
-                               "  espaços  |12345678901234|29/02/2024||x",
-                               "||||só no fim",
-                           }))
+    EXPECT_EQ(Texts(rows),
+              QStringList({
+                  "Texto|Número|Data|Vazio|Fim",
+                  "0123|1234567,891|15/02/2024||fim",
+                  "Texto; com ponto e vírgula|-0,5|02/01/1900",
+                  "  espaços  |12345678901234|29/02/2024||x",
+                  "||||só no fim",
+              }))
         << Texts(rows).join(QLatin1Char('\n')).toStdString();
     // Date cells read as the date they show (the column's date format makes
     // the 2 of row 3 a date too); their number is the serial day count.
@@ -171,16 +173,19 @@ QString WriteWorkbook(const diops::test::TempFolder &dir, const QByteArray &shee
     QFile::remove(path);
     QuaZip zip(path);
     EXPECT_TRUE(zip.open(QuaZip::mdCreate));
-    WriteEntry(zip, QStringLiteral("_rels/.rels"),
+    WriteEntry(zip,
+               QStringLiteral("_rels/.rels"),
                "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
                "relationships\"><Relationship Id=\"r1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
                "2006/relationships/officeDocument\" Target=\"/pasta/livro.xml\"/></Relationships>");
-    WriteEntry(zip, QStringLiteral("pasta/livro.xml"),
+    WriteEntry(zip,
+               QStringLiteral("pasta/livro.xml"),
                "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
                "<sheet name=\"A\" sheetId=\"2\" r:id=\"rB\"/><sheet name=\"B\" sheetId=\"1\" r:id=\"rA\"/>"
                "</sheets></workbook>");
-    WriteEntry(zip, QStringLiteral("pasta/_rels/livro.xml.rels"),
+    WriteEntry(zip,
+               QStringLiteral("pasta/_rels/livro.xml.rels"),
                "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                "<Relationship Id=\"rA\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
                "worksheet\" Target=\"folhas/a.xml\"/>"
@@ -188,12 +193,15 @@ QString WriteWorkbook(const diops::test::TempFolder &dir, const QByteArray &shee
                "worksheet\" Target=\"../outra/b.xml\"/>"
                "<Relationship Id=\"rS\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
                "sharedStrings\" Target=\"textos.xml\"/></Relationships>");
-    WriteEntry(zip, QStringLiteral("pasta/textos.xml"),
+    WriteEntry(zip,
+               QStringLiteral("pasta/textos.xml"),
                "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" + shared + "</sst>");
-    WriteEntry(zip, QStringLiteral("pasta/folhas/a.xml"),
+    WriteEntry(zip,
+               QStringLiteral("pasta/folhas/a.xml"),
                "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" "
                "t=\"inlineStr\"><is><t>errada</t></is></c></row></sheetData></worksheet>");
-    WriteEntry(zip, QStringLiteral("outra/b.xml"),
+    WriteEntry(zip,
+               QStringLiteral("outra/b.xml"),
                "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
                    sheetData + "</sheetData></worksheet>");
     zip.close();
@@ -241,6 +249,7 @@ TEST(Spreadsheet, DamagedPackagesAreRefusedWithTheirCause)
         const char *fixture;
         const char *detail;
     } cases[] = {
+        // clang-format off
         // Once a crash: the target climbs above the package's root.
         {"planilha_relacao_fora_do_pacote.xlsx", "A primeira aba não foi encontrada no arquivo."},
         // Once endless: the sheet's deflated data is corrupt.
@@ -249,6 +258,7 @@ TEST(Spreadsheet, DamagedPackagesAreRefusedWithTheirCause)
         // Once read as if sound: the data inflates but its checksum differs.
         {"planilha_soma_de_verificacao_divergente.xlsx",
          "Dados compactados corrompidos em xl/worksheets/sheet1.xml (erro -105)."},
+        // clang-format on
     };
     for (const auto &c : cases) {
         const QString path = DataPath(QString::fromUtf8(c.fixture));
@@ -267,9 +277,10 @@ TEST(Spreadsheet, FarOffCellsOfASmallFileAreRefusedAsTooLarge)
     for (int r = 1; r <= 300; ++r)
         sheet += "<row><c r=\"XFD" + QByteArray::number(r) + "\"><v>1</v></c></row>";
     const QString path = WriteWorkbook(dir, sheet, "");
-    EXPECT_EQ(ErrorOf(path).toStdString(), QString(QStringLiteral("A planilha é grande demais para ser lida: ") + path +
-                                                   QStringLiteral("\r\nMais de 4194304 células."))
-                                               .toStdString());
+    EXPECT_EQ(ErrorOf(path).toStdString(),
+              QString(QStringLiteral("A planilha é grande demais para ser lida: ") + path +
+                      QStringLiteral("\r\nMais de 4194304 células."))
+                  .toStdString());
 }
 
 TEST(Spreadsheet, NumbersAsPlainDecimalText)
@@ -326,10 +337,11 @@ QByteArray Workbook(const QByteArray &globals, const QByteArray &cells)
     const qsizetype boundSheetSize = 4 + 8 + 1;
     const quint32 sheetAt = static_cast<quint32>(bof.size() + globals.size() + boundSheetSize + eof.size());
     QByteArray stream = bof + globals +
-                        Record(0x0085, Le32(sheetAt) + Le16(0) +
-                                           QByteArray("\x01\x00"
-                                                      "A",
-                                                      3)) +
+                        Record(0x0085,
+                               Le32(sheetAt) + Le16(0) +
+                                   QByteArray("\x01\x00"
+                                              "A",
+                                              3)) +
                         eof + sheetBof + cells + eof;
     while (stream.size() < 4096)
         stream += Record(0x0000, QByteArray(1000, '\0'));
@@ -416,11 +428,13 @@ TEST(XlsReader, CellRecordsAndSharedTextsAcrossContinueRecords)
 {
     // The second shared text starts in 8-bit characters and goes on, in a
     // CONTINUE record, in 16-bit ones; the third has formatting runs.
-    const QByteArray sst = Record(0x00FC, Le32(3) + Le32(3) + Le16(5) + QByteArray(1, '\0') + "Conta" + Le16(7) +
-                                              QByteArray(1, '\0') + "Sa") +
-                           Record(0x003C, QByteArray(1, '\1') + Le16(u'ú') + Le16(u'd') + Le16(u'e') + Le16(0x20AC) +
-                                              Le16(u'!') + Le16(2) + QByteArray(1, '\x08') + Le16(1) + "ok" +
-                                              QByteArray(4, 'r'));
+    const QByteArray sst = Record(0x00FC,
+                                  Le32(3) + Le32(3) + Le16(5) + QByteArray(1, '\0') + "Conta" + Le16(7) +
+                                      QByteArray(1, '\0') + "Sa") +
+                           Record(0x003C,
+                                  QByteArray(1, '\1') + Le16(u'ú') + Le16(u'd') + Le16(u'e') + Le16(0x20AC) +
+                                      Le16(u'!') + Le16(2) + QByteArray(1, '\x08') + Le16(1) + "ok" +
+                                      QByteArray(4, 'r'));
     const QByteArray cells = Record(0x00FD, Cell(0, 0) + Le32(0)) + Record(0x00FD, Cell(0, 1) + Le32(1)) +
                              Record(0x00FD, Cell(0, 3) + Le32(2)) + Record(0x0203, Cell(1, 0) + F64(-1234.5)) +
                              Record(0x027E, Cell(1, 1) + Le32((12345u << 2) | 0x03)) // 123,45 as an integer RK
@@ -481,6 +495,7 @@ TEST(XlsReader, DamagedContainersAndRecordsAreRefused)
         const char *detail;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"sector chain in a loop", [](CompoundFile &f) { f.fat[4] = 3; }, "Cadeia de setores em laço."},
         {"chain into a free sector", [](CompoundFile &f) { f.fat[3] = 100; }, "Cadeia de setores inválida."},
         {"allocation table larger than the file", [](CompoundFile &f) { f.SetHeader32(0x2C, 0x7FFFFFFF); },
@@ -501,6 +516,7 @@ TEST(XlsReader, DamagedContainersAndRecordsAreRefused)
              f.sectors.replace(at, 18, QByteArray(Record(0x00FD, Cell(0, 0) + Le32(9)) + Record(0x0000, {})));
          },
          "Texto compartilhado inexistente: 9."},
+        // clang-format on
     };
     diops::test::TempFolder dir;
     for (const Case &c : cases) {

@@ -33,6 +33,7 @@ TEST(TextFile, EncodingFollowsTheMarkOrTheBytes)
     };
     const QString acentos = QStringLiteral("Operação;Saúde;€");
     const std::vector<Case> cases = {
+        // clang-format off
         {"UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + acentos.toUtf8() + "\r\nx\r\n", false, true, {acentos, "x"}},
         {"UTF-8 with mark and header",
          QByteArray("\xEF\xBB\xBF") + "conta;valor\r\n" + acentos.toUtf8() + "\r\n",
@@ -73,6 +74,7 @@ TEST(TextFile, EncodingFollowsTheMarkOrTheBytes)
          false,
          true,
          {QStringLiteral("\uFFFD\uFFFDa;b")}},
+        // clang-format on
     };
     TempFolder dir;
     for (const Case &c : cases) {
@@ -87,8 +89,9 @@ TEST(TextFile, EncodingFollowsTheMarkOrTheBytes)
 TEST(TextFile, MarkNeverReachesTheFirstValue)
 {
     TempFolder dir;
-    TKVDelimitedTextFile file(WriteFile(dir.file(QStringLiteral("b.csv")), "\xEF\xBB\xBF"
-                                                                           "12345678;Conta\r\n"),
+    TKVDelimitedTextFile file(WriteFile(dir.file(QStringLiteral("b.csv")),
+                                        "\xEF\xBB\xBF"
+                                        "12345678;Conta\r\n"),
                               TModeFile::tmfOpenRead);
     ASSERT_TRUE(file.Open());
     file.ReadLine();
@@ -194,8 +197,9 @@ TEST(TextFile, WritesWindows1252WithCrLf)
 TEST(TextFile, RewritingAUtf8FileKeepsUtf8)
 {
     TempFolder dir;
-    const QString path = WriteFile(dir.file(QStringLiteral("u.txt")), "\xEF\xBB\xBF"
-                                                                      "old\r\n");
+    const QString path = WriteFile(dir.file(QStringLiteral("u.txt")),
+                                   "\xEF\xBB\xBF"
+                                   "old\r\n");
     TKVTextFile out(path, TModeFile::tmfOpenWrite);
     ASSERT_TRUE(out.Open());
     EXPECT_TRUE(out.IsUtf8());
@@ -251,7 +255,11 @@ TEST(DelimitedTextFile, BlankLineRuleUsesTheFilesDelimiter)
         const char *returned;
     };
     const std::vector<Case> cases = {
-        {"| | |", '|', ""}, {"\t \t", '\t', ""}, {";;", '|', ";;"}, {";;", ';', ""}, {"a||", '|', "a||"},
+        {"| | |", '|', ""},
+        {"\t \t", '\t', ""},
+        {";;", '|', ";;"},
+        {";;", ';', ""},
+        {"a||", '|', "a||"},
     };
     TempFolder dir;
     for (const Case &c : cases) {
@@ -300,6 +308,7 @@ TEST(TextFieldValidation, Rules)
     const auto E = TAlertType::atError;
     const auto W = TAlertType::atWarning;
     const std::vector<Case> cases = {
+        // clang-format off
         {"optional empty integer", F::ftInteger, 0, false, false, false, "  ", true, "  ", nullptr, E},
         {"optional empty date", F::ftDate, 0, false, false, false, "", true, "", nullptr, E},
         {"required empty string", F::ftString, 5, false, true, false, "", true, "", nullptr, E},
@@ -332,6 +341,7 @@ TEST(TextFieldValidation, Rules)
          "O valor informado para o campo  Qtd contém um tamanho maior que o permitido. Portanto será "
          "considerado somente até o tamanho máximo permitido.\r\nInformado: abcdef    considerado: abc",
          W},
+        // clang-format on
     };
     TKVTextFile file;
     for (const Case &c : cases) {

@@ -52,8 +52,8 @@ TEST(ArquivosDeTrabalho, WhatAKilledRunLeftIsRemovedAndARunningOnesFilesAreKept)
     const QString diarios = filho.Esperar(u"PRONTO"_s);
     ASSERT_FALSE(diarios.isNull());
     ASSERT_TRUE(diarios.startsWith(dados.path())) << diarios.toStdString();
-    const QStringList todos{u"backup.foltrak.ab12cd34.tmp"_s, u"dados.foltrad.compactando-Ab12Cd"_s,
-                            u"final.foltrak"_s};
+    const QStringList todos{
+        u"backup.foltrak.ab12cd34.tmp"_s, u"dados.foltrad.compactando-Ab12Cd"_s, u"final.foltrak"_s};
     const auto entradas = [&] {
         return QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     };
@@ -64,8 +64,9 @@ TEST(ArquivosDeTrabalho, WhatAKilledRunLeftIsRemovedAndARunningOnesFilesAreKept)
     ASSERT_TRUE(filho.Sinalizar(SIGKILL));
     filho.Processo().waitForFinished();
     const QStringList removidos = KVArquivosDeTrabalho::LimparDeixados(diarios);
-    EXPECT_EQ(removidos, (QStringList{pasta.file(u"backup.foltrak.ab12cd34.tmp"_s),
-                                      pasta.file(u"dados.foltrad.compactando-Ab12Cd"_s)}));
+    EXPECT_EQ(
+        removidos,
+        (QStringList{pasta.file(u"backup.foltrak.ab12cd34.tmp"_s), pasta.file(u"dados.foltrad.compactando-Ab12Cd"_s)}));
     // What it put in place stays, and so does the journal of no run.
     EXPECT_EQ(entradas(), QStringList{u"final.foltrak"_s});
     EXPECT_EQ(QDir(diarios).entryList(QDir::Files), QStringList());

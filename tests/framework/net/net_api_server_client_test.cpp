@@ -289,7 +289,9 @@ TEST(APIServerClient, CredentialsForALoopbackServerNeverGoInClearThroughAProxy)
 TEST(APIServerClient, GoesThroughEnabledProxyWithItsCredentials)
 {
     TPythonServer server(QStringLiteral("net_http_server.py"),
-                         {QStringLiteral("--proxy-user"), QStringLiteral("px"), QStringLiteral("--proxy-password"),
+                         {QStringLiteral("--proxy-user"),
+                          QStringLiteral("px"),
+                          QStringLiteral("--proxy-password"),
                           QStringLiteral("py")});
     ASSERT_TRUE(server.ok());
     TKVAPIServerClient client;

@@ -81,6 +81,7 @@ TEST(NetCurlMessages, EachFailureStartsWithAPortugueseSentenceAndKeepsTheLibrary
         const char *resolver; // name given the loopback address
         QString inicio;
     } casos[] = {
+        // clang-format off
         {"recusada", QStringLiteral("http://127.0.0.1:1/"), false, nullptr,
          QStringLiteral("A conexão com o servidor foi recusada ou não pôde ser feita. Detalhe: ")},
         {"certificado", endereco(tls, "/ok", "https"), false, nullptr,
@@ -89,6 +90,7 @@ TEST(NetCurlMessages, EachFailureStartsWithAPortugueseSentenceAndKeepsTheLibrary
          QStringLiteral("O nome do servidor não confere com o nome do seu certificado. Detalhe: ")},
         {"endereco", QStringLiteral("http://nao-existe.invalid/"), false, nullptr,
          QStringLiteral("O endereço do servidor não foi encontrado. Detalhe: ")},
+        // clang-format on
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -99,11 +101,12 @@ TEST(NetCurlMessages, EachFailureStartsWithAPortugueseSentenceAndKeepsTheLibrary
             curl_easy_setopt(t.handle(), CURLOPT_CAINFO, QFile::encodeName(cert).constData());
         curl_slist *resolve = nullptr;
         if (c.resolver) {
-            resolve = curl_slist_append(resolve, QStringLiteral("%1:%2:127.0.0.1")
-                                                     .arg(QString::fromLatin1(c.resolver))
-                                                     .arg(tls.port())
-                                                     .toUtf8()
-                                                     .constData());
+            resolve = curl_slist_append(resolve,
+                                        QStringLiteral("%1:%2:127.0.0.1")
+                                            .arg(QString::fromLatin1(c.resolver))
+                                            .arg(tls.port())
+                                            .toUtf8()
+                                            .constData());
             curl_easy_setopt(t.handle(), CURLOPT_RESOLVE, resolve);
         }
         EXPECT_FALSE(t.Perform());

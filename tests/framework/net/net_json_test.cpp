@@ -13,9 +13,20 @@ TEST(KVJSON, ValidateAcceptsExactlyOneValue)
         const char *text;
         bool valid;
     } cases[] = {
-        {"{\"a\":1}", true}, {"[1,2]", true}, {"\"texto\"", true}, {"10", true},   {"true", true},
-        {"null", true},      {" 1 ", true},   {"", false},         {"1 2", false}, {"{\"a\":1} x", false},
-        {"{a:1}", false},    {"True", false}, {"1,2", false},      {"]", false},
+        {"{\"a\":1}", true},
+        {"[1,2]", true},
+        {"\"texto\"", true},
+        {"10", true},
+        {"true", true},
+        {"null", true},
+        {" 1 ", true},
+        {"", false},
+        {"1 2", false},
+        {"{\"a\":1} x", false},
+        {"{a:1}", false},
+        {"True", false},
+        {"1,2", false},
+        {"]", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TKVJSON::ValidateJSON(QString::fromUtf8(c.text)), c.valid) << c.text;
@@ -65,8 +76,12 @@ TEST(KVJSON, RecordListBecomesTableWithColumnsOfTheFirstRecord)
     const struct {
         const char *name;
         TKVDataType type;
-    } columns[] = {{"nome", TKVDataType::String},      {"valor", TKVDataType::Float}, {"ativo", TKVDataType::Boolean},
-                   {"bloqueado", TKVDataType::String}, {"obs", TKVDataType::String},  {"lista", TKVDataType::String}};
+    } columns[] = {{"nome", TKVDataType::String},
+                   {"valor", TKVDataType::Float},
+                   {"ativo", TKVDataType::Boolean},
+                   {"bloqueado", TKVDataType::String},
+                   {"obs", TKVDataType::String},
+                   {"lista", TKVDataType::String}};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(table->FieldDefs()[size_t(i)].name, QString::fromUtf8(columns[i].name));
         EXPECT_EQ(table->FieldDefs()[size_t(i)].type, columns[i].type) << columns[i].name;

@@ -23,8 +23,12 @@ const QString kPassword = QStringLiteral("senha-smtp");
 TPythonServer startSmtp(const TempFolder &out, QStringList extra = {})
 {
     return TPythonServer(QStringLiteral("net_smtp_server.py"),
-                         QStringList{QStringLiteral("--out"), out.path(), QStringLiteral("--user"), kUser,
-                                     QStringLiteral("--password"), kPassword} +
+                         QStringList{QStringLiteral("--out"),
+                                     out.path(),
+                                     QStringLiteral("--user"),
+                                     kUser,
+                                     QStringLiteral("--password"),
+                                     kPassword} +
                              extra);
 }
 
@@ -122,7 +126,8 @@ TEST(Mail, SendsMultipartWithAttachmentsToTheServer)
     const QJsonObject envelope = QJsonDocument::fromJson(ReadFile(out.file(QStringLiteral("msg-1.json")))).object();
     EXPECT_EQ(envelope.value(QStringLiteral("from")).toString(), kUser);
     EXPECT_EQ(envelope.value(QStringLiteral("to")).toArray(),
-              (QJsonArray{QStringLiteral("ana@teste.local"), QStringLiteral("bia@teste.local"),
+              (QJsonArray{QStringLiteral("ana@teste.local"),
+                          QStringLiteral("bia@teste.local"),
                           QStringLiteral("oculto@teste.local")}));
     EXPECT_EQ(envelope.value(QStringLiteral("helo")).toString(), QStringLiteral("kelvora"));
     EXPECT_EQ(envelope.value(QStringLiteral("login")).toString(), kUser);

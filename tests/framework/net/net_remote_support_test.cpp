@@ -32,13 +32,22 @@ QString signWithNewKey(const TempFolder &dir, const QString &file)
 {
     const QString key = dir.file(QStringLiteral("editor.key"));
     const QString pub = dir.file(QStringLiteral("editor.pub"));
-    EXPECT_TRUE(
-        openssl({QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("RSA"),
-                 QStringLiteral("-pkeyopt"), QStringLiteral("rsa_keygen_bits:2048"), QStringLiteral("-out"), key}));
+    EXPECT_TRUE(openssl({QStringLiteral("genpkey"),
+                         QStringLiteral("-algorithm"),
+                         QStringLiteral("RSA"),
+                         QStringLiteral("-pkeyopt"),
+                         QStringLiteral("rsa_keygen_bits:2048"),
+                         QStringLiteral("-out"),
+                         key}));
     EXPECT_TRUE(openssl(
         {QStringLiteral("pkey"), QStringLiteral("-in"), key, QStringLiteral("-pubout"), QStringLiteral("-out"), pub}));
-    EXPECT_TRUE(openssl({QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-sign"), key,
-                         QStringLiteral("-out"), file + QStringLiteral(".sig"), file}));
+    EXPECT_TRUE(openssl({QStringLiteral("dgst"),
+                         QStringLiteral("-sha256"),
+                         QStringLiteral("-sign"),
+                         key,
+                         QStringLiteral("-out"),
+                         file + QStringLiteral(".sig"),
+                         file}));
     return pub;
 }
 

@@ -40,8 +40,9 @@ TEST(LinkCatalogue, AddressesByKeyWithConfiguredHosts)
     EXPECT_EQ(links.GetURL(123), links.GetURL(119));
     EXPECT_EQ(links.GetURL(119), QStringLiteral("http://regulador.exemplo.invalid/ws/diops/financeiro/schema"));
     EXPECT_EQ(links.GetURL(124), links.GetURL(122));
-    EXPECT_EQ(links.GetURL(127), QStringLiteral("http://regulador.exemplo.invalid/component/legislacao/"
-                                                "?view=legislacao&task=TextoLei&format=raw&id=MzM1Mw=="));
+    EXPECT_EQ(links.GetURL(127),
+              QStringLiteral("http://regulador.exemplo.invalid/component/legislacao/"
+                             "?view=legislacao&task=TextoLei&format=raw&id=MzM1Mw=="));
     EXPECT_EQ(links.GetURL(112),
               QStringLiteral("https://ajuda.exemplo.invalid/wiki/pages/viewpage.action?pageId=3735569"));
     EXPECT_EQ(links.GetURL(2), QString()); // company site not configured
@@ -115,8 +116,12 @@ TEST(Web, DownloadGoesThroughEnabledProxy)
     TempFolder local;
     WriteFile(served.file(QStringLiteral("f.bin")), "pelo proxy");
     TPythonServer proxy(QStringLiteral("net_http_server.py"),
-                        {QStringLiteral("--files"), served.path(), QStringLiteral("--proxy-user"), QStringLiteral("px"),
-                         QStringLiteral("--proxy-password"), QStringLiteral("py")});
+                        {QStringLiteral("--files"),
+                         served.path(),
+                         QStringLiteral("--proxy-user"),
+                         QStringLiteral("px"),
+                         QStringLiteral("--proxy-password"),
+                         QStringLiteral("py")});
     ASSERT_TRUE(proxy.ok());
     TKVProxyServerStruct settings;
     settings.EnableProxy = true;

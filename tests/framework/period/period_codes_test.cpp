@@ -105,13 +105,20 @@ TEST(PeriodCodes, QuarterOfADate)
         const char *calendar;
     };
     const Case cases[] = {
-        {QDate(2024, 1, 1), false, "202304", "202401"},   {QDate(2024, 2, 15), false, "202304", "202401"},
-        {QDate(2024, 2, 29), false, "202304", "202401"},  {QDate(2024, 3, 1), false, "202401", "202401"},
-        {QDate(2024, 3, 31), false, "202401", "202401"},  {QDate(2024, 4, 1), false, "202401", "202402"},
-        {QDate(2024, 5, 15), true, "2024/01", "2024/02"}, {QDate(2024, 6, 1), false, "202402", "202402"},
-        {QDate(2024, 8, 31), false, "202402", "202403"},  {QDate(2024, 9, 1), false, "202403", "202403"},
-        {QDate(2024, 11, 30), false, "202403", "202404"}, {QDate(2024, 12, 1), false, "202404", "202404"},
-        {QDate(2024, 12, 10), false, "202404", "202404"}, {QDate(2000, 1, 5), true, "1999/04", "2000/01"},
+        {QDate(2024, 1, 1), false, "202304", "202401"},
+        {QDate(2024, 2, 15), false, "202304", "202401"},
+        {QDate(2024, 2, 29), false, "202304", "202401"},
+        {QDate(2024, 3, 1), false, "202401", "202401"},
+        {QDate(2024, 3, 31), false, "202401", "202401"},
+        {QDate(2024, 4, 1), false, "202401", "202402"},
+        {QDate(2024, 5, 15), true, "2024/01", "2024/02"},
+        {QDate(2024, 6, 1), false, "202402", "202402"},
+        {QDate(2024, 8, 31), false, "202402", "202403"},
+        {QDate(2024, 9, 1), false, "202403", "202403"},
+        {QDate(2024, 11, 30), false, "202403", "202404"},
+        {QDate(2024, 12, 1), false, "202404", "202404"},
+        {QDate(2024, 12, 10), false, "202404", "202404"},
+        {QDate(2000, 1, 5), true, "1999/04", "2000/01"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(T::DataParaCompetencia(c.date, c.slash), S(c.filing)) << c.date.toString().toStdString();
@@ -169,9 +176,10 @@ TEST(PeriodCodes, ReversedMonthListRaisesItsMessage)
         M::GetLista(S("202402"), S("2023/11"));
         FAIL() << "no error";
     } catch (const EKVError &e) {
-        EXPECT_EQ(e.message(), S("Competência Inicial maior que Competência final informada no método "
-                                 "TCompetenciaMensalBase.GetLista().\r\n\r\n"
-                                 "Competência Inicial: 2024/02\r\nCompetência Final: 2023/11"));
+        EXPECT_EQ(e.message(),
+                  S("Competência Inicial maior que Competência final informada no método "
+                    "TCompetenciaMensalBase.GetLista().\r\n\r\n"
+                    "Competência Inicial: 2024/02\r\nCompetência Final: 2023/11"));
     }
 }
 
@@ -188,8 +196,9 @@ TEST(PeriodCodes, Differences)
             call();
             ADD_FAILURE() << "no error";
         } catch (const EKVError &e) {
-            EXPECT_EQ(e.message(), S("Período Inicial maior que final enviando para método "
-                                     "TCompetencia.GetMesesDiferenca()"));
+            EXPECT_EQ(e.message(),
+                      S("Período Inicial maior que final enviando para método "
+                        "TCompetencia.GetMesesDiferenca()"));
         }
     }
     // A bound that can never be reached ends with an error instead of looping.
@@ -204,10 +213,22 @@ TEST(PeriodCodes, Validation)
         bool valid;
     };
     const Case cases[] = {
-        {"200612", false, false},  {"200701", false, true},  {"209912", false, true},   {"210001", false, false},
-        {"202413", false, false},  {"202400", false, false}, {"2024/01", false, false}, {"", false, false},
-        {"", true, true},          {"   ", true, true},      {"   ", false, false},     {"202401x", false, false},
-        {" 202401", false, false}, {"2024011", false, true}, {"20245", false, true},    {"2024", false, false},
+        {"200612", false, false},
+        {"200701", false, true},
+        {"209912", false, true},
+        {"210001", false, false},
+        {"202413", false, false},
+        {"202400", false, false},
+        {"2024/01", false, false},
+        {"", false, false},
+        {"", true, true},
+        {"   ", true, true},
+        {"   ", false, false},
+        {"202401x", false, false},
+        {" 202401", false, false},
+        {"2024011", false, true},
+        {"20245", false, true},
+        {"2024", false, false},
         {"abc", true, false},
     };
     for (const Case &c : cases)

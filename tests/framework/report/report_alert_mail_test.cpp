@@ -15,20 +15,24 @@ TEST(ReportAlertList, PrintsOneLinePerAlertAndTheCounts)
     list.AddError(QStringLiteral("CNPJ inválido"));
     list.AddWarning(QStringLiteral("Telefone sem DDD"));
     list.AddError(QStringLiteral("Conta sem saldo"));
-    const TKVReportDocument doc = KVReportAlertList::Build(list, QStringLiteral("Operadora Exemplo"),
-                                                           QDateTime(QDate(2026, 12, 15), QTime(10, 30)));
+    const TKVReportDocument doc = KVReportAlertList::Build(
+        list, QStringLiteral("Operadora Exemplo"), QDateTime(QDate(2026, 12, 15), QTime(10, 30)));
     const TKVReportPages pages = KVReportPrepare(doc);
     ASSERT_EQ(pages.Count(), 1);
     const auto &page = pages.Pages[0];
     const QString header = page.BandsOf(QStringLiteral("header")).join(QString());
-    for (const QString &part :
-         {QStringLiteral("Erros e Avisos"), QStringLiteral("Operadora Exemplo"), QStringLiteral("15/12/2026"),
-          QStringLiteral("10:30:00"), QStringLiteral("Páginas 1 de 1"), QStringLiteral("Versão Aplicativo: ")})
+    for (const QString &part : {QStringLiteral("Erros e Avisos"),
+                                QStringLiteral("Operadora Exemplo"),
+                                QStringLiteral("15/12/2026"),
+                                QStringLiteral("10:30:00"),
+                                QStringLiteral("Páginas 1 de 1"),
+                                QStringLiteral("Versão Aplicativo: ")})
         EXPECT_TRUE(header.contains(part)) << part.toStdString();
     EXPECT_FALSE(header.contains(QStringLiteral("Page"))); // every word of it in Portuguese
     EXPECT_EQ(page.BandsOf(QStringLiteral("captions")), QStringList{QStringLiteral("Tipo | Descrição do Erro")});
     EXPECT_EQ(page.BandsOf(QStringLiteral("row")),
-              (QStringList{QStringLiteral("Erro | CNPJ inválido"), QStringLiteral("Aviso | Telefone sem DDD"),
+              (QStringList{QStringLiteral("Erro | CNPJ inválido"),
+                           QStringLiteral("Aviso | Telefone sem DDD"),
                            QStringLiteral("Erro | Conta sem saldo")}));
     EXPECT_EQ(page.BandsOf(QStringLiteral("fields")),
               QStringList{QStringLiteral("Total Erro(s): | 2 | Total Aviso(s): | 1")});

@@ -43,8 +43,9 @@ QString run(const QString &program, const QStringList &arguments)
 // "595x842" or "842x595" for each page, from pdfinfo.
 QStringList pageSizes(const QString &pdf, int pages)
 {
-    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                                         QStringLiteral("-l"), QString::number(pages), pdf});
+    const QString info = run(
+        QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(pages), pdf});
     QStringList sizes;
     static const QRegularExpression line(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"));
     for (auto it = line.globalMatch(info); it.hasNext();) {

@@ -37,10 +37,12 @@ TKVReportDocument sampleReport()
     doc.Name = QStringLiteral("Balancete de teste");
     doc.Header.Frame = true;
     doc.Header.Lines = {
+        // clang-format off
         {QStringLiteral("DIOPS"), QStringLiteral("BALANCETE TRIMESTRAL"), QStringLiteral("15/12/2026"), true, 9},
         {QStringLiteral("Versão: 4.7.6.1"), QStringLiteral("Operadora Exemplo"), QStringLiteral("10:00:00"), false, 8},
         {QStringLiteral("Registro ANS: 12345-6"), QStringLiteral("Competência: 2023T4"),
          QStringLiteral("Páginas [Page#] de [TotalPages#]"), false, 8},
+        // clang-format on
     };
     doc.Title = QStringLiteral("Saldos por grupo");
     TKVReportPart &part = doc.AddPart();
@@ -56,8 +58,11 @@ TKVReportDocument sampleReport()
     table.ShowTotal = true;
     for (int g = 1; g <= kGroups; ++g)
         for (int i = 0; i < kRowsPerGroup; ++i)
-            table.AddRow({QString(QChar(u'A' + g - 1)), QStringLiteral("%1.%2").arg(g).arg(i, 3, 10, QLatin1Char('0')),
-                          QStringLiteral("Conta número %1 do grupo %2").arg(i).arg(g), amountText(g, i), qlonglong(1)});
+            table.AddRow({QString(QChar(u'A' + g - 1)),
+                          QStringLiteral("%1.%2").arg(g).arg(i, 3, 10, QLatin1Char('0')),
+                          QStringLiteral("Conta número %1 do grupo %2").arg(i).arg(g),
+                          amountText(g, i),
+                          qlonglong(1)});
     part.Items.push_back(table);
     return doc;
 }
@@ -178,14 +183,17 @@ TEST(ReportLayout, RowRulesDetailsAndConditionalNewPages)
     TKVReportDocument doc;
     TKVReportPart &first = doc.AddPart(QStringLiteral("IMÓVEIS"));
     TKVReportTable table;
-    table.Columns = {
-        TKVReportColumn::Text(QStringLiteral("Código"), 1), TKVReportColumn::Text(QStringLiteral("Descrição"), 3),
-        TKVReportColumn::Number(QStringLiteral("Valor"), 1, 2, true), TKVReportColumn::Date(QStringLiteral("Data"), 1)};
+    table.Columns = {TKVReportColumn::Text(QStringLiteral("Código"), 1),
+                     TKVReportColumn::Text(QStringLiteral("Descrição"), 3),
+                     TKVReportColumn::Number(QStringLiteral("Valor"), 1, 2, true),
+                     TKVReportColumn::Date(QStringLiteral("Data"), 1)};
     table.CaptionSpans = {{QStringLiteral("Identificação"), 0, 2}};
+    // clang-format off
     table.AddRow(
         {QStringLiteral("A00"), QStringLiteral("Total do grupo"), QStringLiteral("10.00"), QDate(2023, 12, 31)});
     table.AddRow({QStringLiteral("A01"), QStringLiteral("Linha comum"), 2.5, QStringLiteral("2023-01-05")});
     table.AddRow({QStringLiteral("X99"), QStringLiteral("Linha oculta"), 1000, QVariant()});
+    // clang-format on
     auto detail = std::make_shared<TKVReportTable>();
     detail->Columns = {TKVReportColumn::Text(QStringLiteral("Tipo"), 1),
                        TKVReportColumn::Number(QStringLiteral("Parcela"), 1)};
@@ -212,11 +220,13 @@ TEST(ReportLayout, RowRulesDetailsAndConditionalNewPages)
     const auto &p1 = pages.Pages[0];
     EXPECT_EQ(p1.BandsOf(QStringLiteral("part")), QStringList{QStringLiteral("IMÓVEIS")});
     EXPECT_EQ(p1.BandsOf(QStringLiteral("captions")),
-              (QStringList{QStringLiteral("Identificação |  | "), QStringLiteral("Código | Descrição | Valor | Data"),
+              (QStringList{QStringLiteral("Identificação |  | "),
+                           QStringLiteral("Código | Descrição | Valor | Data"),
                            QStringLiteral("Tipo | Parcela")}));
     EXPECT_EQ(p1.BandsOf(QStringLiteral("row")),
               (QStringList{QStringLiteral("A00 | Total do grupo | 10,00 | 31/12/2023"),
-                           QStringLiteral("A01 | Linha comum | 2,50 | 05/01/2023"), QStringLiteral("IRPJ | 3,10")}));
+                           QStringLiteral("A01 | Linha comum | 2,50 | 05/01/2023"),
+                           QStringLiteral("IRPJ | 3,10")}));
     EXPECT_EQ(p1.BandsOf(QStringLiteral("total")), QStringList{QStringLiteral("Total Geral | 12,50 | ")});
     EXPECT_EQ(pages.Pages[1].BandsOf(QStringLiteral("part")),
               (QStringList{QStringLiteral("INVESTIMENTOS"), QStringLiteral("SEM QUEBRA")}));
@@ -281,8 +291,10 @@ TEST(ReportLib, FileTypesAndExtensions)
     EXPECT_EQ(TKVReportLib::FileTypeSTRToFileExtension(QStringLiteral("XLSReport")), QStringLiteral("XLSX"));
     EXPECT_EQ(TKVReportLib::FileTypeSTRToFileExtension(QStringLiteral("DOC")), QStringLiteral("DOCX"));
     EXPECT_EQ(TKVReportLib::SaveDialogFilters(),
-              (QStringList{QStringLiteral("PDF (*.PDF *.pdf)"), QStringLiteral("Excel (*.XLSX *.xlsx)"),
-                           QStringLiteral("HTML (*.HTML *.html)"), QStringLiteral("Word (*.DOCX *.docx)")}));
+              (QStringList{QStringLiteral("PDF (*.PDF *.pdf)"),
+                           QStringLiteral("Excel (*.XLSX *.xlsx)"),
+                           QStringLiteral("HTML (*.HTML *.html)"),
+                           QStringLiteral("Word (*.DOCX *.docx)")}));
 
     const char *names[][3] = {{"balancete", "DOC", "balancete.DOC"},
                               {"x.xls", "XLS", "x.xls"},
@@ -305,10 +317,14 @@ TEST(ReportExport, PdfHoldsCaptionsTotalsAndPageCount)
     const QString file = dir.file(QStringLiteral("balancete.PDF"));
     ASSERT_TRUE(TKVReportLib::SaveToFile(sampleReport(), file, QStringLiteral("pdf")));
     const QString text = pdfText(file);
-    for (const QString &expected :
-         {QStringLiteral("Saldo Final"), QStringLiteral("Descrição"), QStringLiteral("Páginas 1 de 3"),
-          QStringLiteral("Páginas 3 de 3"), QStringLiteral("Total do grupo B"), centsText(groupCents(2)),
-          QStringLiteral("Total Geral"), centsText(groupCents(1) + groupCents(2) + groupCents(3))})
+    for (const QString &expected : {QStringLiteral("Saldo Final"),
+                                    QStringLiteral("Descrição"),
+                                    QStringLiteral("Páginas 1 de 3"),
+                                    QStringLiteral("Páginas 3 de 3"),
+                                    QStringLiteral("Total do grupo B"),
+                                    centsText(groupCents(2)),
+                                    QStringLiteral("Total Geral"),
+                                    centsText(groupCents(1) + groupCents(2) + groupCents(3))})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     EXPECT_EQ(text.count(QLatin1Char('\f')), 3);
     // Nothing but the target is left in the folder.
@@ -427,8 +443,10 @@ TEST(ReportExport, DocxIsAZipWithTheTableText)
     ASSERT_TRUE(TKVReportLib::SaveToFile(sampleReport(), file, QStringLiteral("DOC")));
     const QByteArray document = zipEntry(file, QStringLiteral("word/document.xml"));
     ASSERT_FALSE(document.isEmpty());
-    for (const QString &name : {QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"),
-                                QStringLiteral("word/_rels/document.xml.rels"), QStringLiteral("word/header1.xml")})
+    for (const QString &name : {QStringLiteral("[Content_Types].xml"),
+                                QStringLiteral("_rels/.rels"),
+                                QStringLiteral("word/_rels/document.xml.rels"),
+                                QStringLiteral("word/header1.xml")})
         EXPECT_FALSE(zipEntry(file, name).isEmpty()) << name.toStdString();
     QXmlStreamReader xml(document);
     QStringList texts;
@@ -442,8 +460,11 @@ TEST(ReportExport, DocxIsAZipWithTheTableText)
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(tables, 1);
-    for (const QString &expected : {QStringLiteral("Conta"), QStringLiteral("Saldo Final"), QStringLiteral("1.049"),
-                                    QStringLiteral("Total do grupo C"), centsText(groupCents(3))})
+    for (const QString &expected : {QStringLiteral("Conta"),
+                                    QStringLiteral("Saldo Final"),
+                                    QStringLiteral("1.049"),
+                                    QStringLiteral("Total do grupo C"),
+                                    centsText(groupCents(3))})
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString();
     EXPECT_TRUE(zipEntry(file, QStringLiteral("word/header1.xml")).contains("NUMPAGES"));
 }

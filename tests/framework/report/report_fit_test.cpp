@@ -36,9 +36,12 @@ TKVReportTable trialBalance(int rows)
                      TKVReportColumn::Number(QStringLiteral("Crédito"), 2),
                      TKVReportColumn::Number(QStringLiteral("Saldo Final"), 2)};
     for (int i = 0; i < rows; ++i)
-        table.AddRow({QStringLiteral("1234567890123"), QStringLiteral("CONTAS A RECEBER DE OPERAÇÕES ").repeated(3),
-                      i % 2 ? QStringLiteral("999999999999.99") : kWidestValue, QStringLiteral("1234567890.12"),
-                      QStringLiteral("-12345678901.23"), kWidestValue});
+        table.AddRow({QStringLiteral("1234567890123"),
+                      QStringLiteral("CONTAS A RECEBER DE OPERAÇÕES ").repeated(3),
+                      i % 2 ? QStringLiteral("999999999999.99") : kWidestValue,
+                      QStringLiteral("1234567890.12"),
+                      QStringLiteral("-12345678901.23"),
+                      kWidestValue});
     return table;
 }
 
@@ -78,8 +81,11 @@ TEST(ReportFit, TheWidestAmountsTakeTheRoomOfTheDescriptionInPortraitAndLandscap
         const TKVReportPages pages = KVReportPrepare(document(trialBalance(30), orientation));
         EXPECT_EQ(Overflows(pages), QStringList()) << int(orientation);
         // The amounts print whole at the table's size: the columns made room for them.
-        for (const QString &text : {kWidest, QStringLiteral("999.999.999.999,99"), QStringLiteral("1.234.567.890,12"),
-                                    QStringLiteral("-12.345.678.901,23"), QStringLiteral("1234567890123")}) {
+        for (const QString &text : {kWidest,
+                                    QStringLiteral("999.999.999.999,99"),
+                                    QStringLiteral("1.234.567.890,12"),
+                                    QStringLiteral("-12.345.678.901,23"),
+                                    QStringLiteral("1234567890123")}) {
             const auto boxes = boxesWith(pages, text);
             ASSERT_FALSE(boxes.empty()) << text.toStdString();
             for (const TKVReportBox *box : boxes) {

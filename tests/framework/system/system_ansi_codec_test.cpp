@@ -46,9 +46,10 @@ TEST(AnsiCodec, PortugueseAccents)
 {
     const QString text = QStringLiteral("Operação Saúde — açúcar ÁÉÍÓÚ ãõ ç €");
     const QByteArray bytes = KVAnsi::Encode(text);
-    EXPECT_EQ(bytes, QByteArray("Opera\xE7\xE3o Sa\xFA"
-                                "de \x97 a\xE7\xFA"
-                                "car \xC1\xC9\xCD\xD3\xDA \xE3\xF5 \xE7 \x80"));
+    EXPECT_EQ(bytes,
+              QByteArray("Opera\xE7\xE3o Sa\xFA"
+                         "de \x97 a\xE7\xFA"
+                         "car \xC1\xC9\xCD\xD3\xDA \xE3\xF5 \xE7 \x80"));
     EXPECT_EQ(KVAnsi::Decode(bytes), text);
 }
 

@@ -16,11 +16,22 @@ TEST(Numeric, TruncateRoundsHalvesToEvenOnTheBinaryValue)
         double expected;
     };
     const Case cases[] = {
-        {2.5, 0, 2},      {3.5, 0, 4},      {-2.5, 0, -2},    {0.125, 2, 0.12}, // 0.125 is exact: a true tie
-        {0.375, 2, 0.38}, {2.345, 2, 2.35}, // 2.345 is stored a little above the half
-        {2.355, 2, 2.35},                   // stored below the half as well
-        {1.005, 2, 1.0},  {2.675, 2, 2.67}, {1.015, 2, 1.01}, {1234.5678, 2, 1234.57}, {-1234.5678, 2, -1234.57},
-        {7, 2, 7},        {0.5, 0, 0},      {1.5, 0, 2},      {125, -1, 120},
+        {2.5, 0, 2},
+        {3.5, 0, 4},
+        {-2.5, 0, -2},
+        {0.125, 2, 0.12}, // 0.125 is exact: a true tie
+        {0.375, 2, 0.38},
+        {2.345, 2, 2.35}, // 2.345 is stored a little above the half
+        {2.355, 2, 2.35}, // stored below the half as well
+        {1.005, 2, 1.0},
+        {2.675, 2, 2.67},
+        {1.015, 2, 1.01},
+        {1234.5678, 2, 1234.57},
+        {-1234.5678, 2, -1234.57},
+        {7, 2, 7},
+        {0.5, 0, 0},
+        {1.5, 0, 2},
+        {125, -1, 120},
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(Truncate(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
@@ -92,8 +103,12 @@ TEST(Currency, ParsesBrazilianAndDecimalTexts)
         EXPECT_EQ(v.Raw(), c.ok ? c.raw : -1) << c.text;
     }
     const Case decimal[] = {
-        {"1234.56", true, 12345600}, {"-0.0001", true, -1}, {"10", true, 100000},
-        {"1,234.56", false, 0},      {"1.2.3", false, 0},   {"0.00001", false, 0},
+        {"1234.56", true, 12345600},
+        {"-0.0001", true, -1},
+        {"10", true, 100000},
+        {"1,234.56", false, 0},
+        {"1.2.3", false, 0},
+        {"0.00001", false, 0},
     };
     for (const Case &c : decimal) {
         TKVCurrency v = TKVCurrency::FromRaw(-1);

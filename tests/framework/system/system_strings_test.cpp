@@ -107,10 +107,18 @@ TEST(Strings, CharacterClasses)
         bool string;
     };
     const Case cases[] = {
-        {"0123", true, true, false},    {"", false, false, true},         {" 12", false, true, false},
-        {"1 2", false, false, false},   {"12,5", false, true, false},     {"-12,5", false, true, false},
-        {"12.5", false, false, false},  {"1.234,5", false, false, false}, {"1e3", false, true, false},
-        {"abcXYZ", false, false, true}, {"ação", false, false, false},    {"AB1", false, false, false},
+        {"0123", true, true, false},
+        {"", false, false, true},
+        {" 12", false, true, false},
+        {"1 2", false, false, false},
+        {"12,5", false, true, false},
+        {"-12,5", false, true, false},
+        {"12.5", false, false, false},
+        {"1.234,5", false, false, false},
+        {"1e3", false, true, false},
+        {"abcXYZ", false, false, true},
+        {"ação", false, false, false},
+        {"AB1", false, false, false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(IsNumeric(s(c.text)), c.numeric) << c.text;
@@ -201,8 +209,13 @@ TEST(Strings, ToDateReadsShortAndXmlForms)
 TEST(Strings, CorrigirDecimalTable)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"1.234,567", "1234,56"}, {"1,234.5", "1234,5"}, {"12", "12,00"},  {"abc", "0"},
-        {"1 234,5", "1234,5"},    {"0,999", "0,99"},     {"-3.5", "-3,5"},
+        {"1.234,567", "1234,56"},
+        {"1,234.5", "1234,5"},
+        {"12", "12,00"},
+        {"abc", "0"},
+        {"1 234,5", "1234,5"},
+        {"0,999", "0,99"},
+        {"-3.5", "-3,5"},
     };
     for (const auto &[in, out] : cases)
         EXPECT_EQ(CorrigirDecimal(s(in)), s(out)) << in;

@@ -203,8 +203,11 @@ TEST(BaseForm, KeysOfAChildMessageBoxStayWithTheBox)
 {
     ThreeEdits form;
     form.show();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Pergunta"), QStringLiteral("Continuar?"),
-                    QMessageBox::Yes | QMessageBox::No, &form);
+    QMessageBox box(QMessageBox::Question,
+                    QStringLiteral("Pergunta"),
+                    QStringLiteral("Continuar?"),
+                    QMessageBox::Yes | QMessageBox::No,
+                    &form);
     WhenModal([](QWidget *w) {
         auto *b = qobject_cast<QMessageBox *>(w);
         ASSERT_NE(b, nullptr);

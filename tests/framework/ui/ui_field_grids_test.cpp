@@ -9,8 +9,8 @@
 namespace ui_field_grids_test {
 
 namespace {
-TKVField *field(TKVFieldList &list, const QString &name, TKVFieldType type, const QString &label,
-                const QString &mask = QString())
+TKVField *
+field(TKVFieldList &list, const QString &name, TKVFieldType type, const QString &label, const QString &mask = QString())
 {
     auto *f = list.AddField(std::make_unique<TKVField>(name, type, 20, 2));
     f->ColumnLabel = label;
@@ -57,11 +57,13 @@ TEST(FieldListGrid, ColumnsCaptionsCurrencyAndHeaderHeight)
 TEST(FieldListGrid, DatasetDescribedFromFieldsThenGridFromDataset)
 {
     TKVFieldList list;
+    // clang-format off
     field(list, QStringLiteral("NOME"), ftString, QStringLiteral("Razão|Social"), QStringLiteral(">aaa;0;_"))
         ->ColumnWidth = 40;
     field(list, QStringLiteral("valor"), ftFloat, QStringLiteral("Valor"), QStringLiteral("###,##0.00;-###,##0.00"));
     field(list, QStringLiteral("ausente"), ftString, QStringLiteral("Ausente"));
     field(list, QStringLiteral("id"), ftInteger, QStringLiteral("Id"))->Visible = false;
+    // clang-format on
     auto data = table({QStringLiteral("nome"), QStringLiteral("valor"), QStringLiteral("id")});
     KVWindows::ConfDatasetFromFieldList(data.get(), list);
     EXPECT_EQ(data->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Razão\nSocial"));

@@ -37,7 +37,8 @@ std::unique_ptr<QStandardItemModel> people()
     }
     m->setHeaderData(2, Qt::Horizontal, QStringLiteral("Memo"), KVGridRoles::FieldTypeRole);
     for (const char *name : {"Ana Souza", "Bruno Silva", "carla silva", "Daniel"}) {
-        m->appendRow({new QStandardItem(QString::number(m->rowCount() + 1)), new QStandardItem(QLatin1String(name)),
+        m->appendRow({new QStandardItem(QString::number(m->rowCount() + 1)),
+                      new QStandardItem(QLatin1String(name)),
                       new QStandardItem(QStringLiteral("texto"))});
     }
     return m;
@@ -180,10 +181,12 @@ TEST(LocateDialog, OptionsDecideTheMatchAndNotFoundKeepsItOpen)
         bool caseSensitive;
         int row; // -1: not found
     };
-    for (const Case &c :
-         {Case{QStringLiteral("carla"), false, false, 2}, Case{QStringLiteral("CARLA"), false, false, 2},
-          Case{QStringLiteral("Carla"), false, true, -1}, Case{QStringLiteral("bruno"), true, false, -1},
-          Case{QStringLiteral("bruno silva"), true, false, 1}, Case{QStringLiteral("Bruno Silva"), true, true, 1}}) {
+    for (const Case &c : {Case{QStringLiteral("carla"), false, false, 2},
+                          Case{QStringLiteral("CARLA"), false, false, 2},
+                          Case{QStringLiteral("Carla"), false, true, -1},
+                          Case{QStringLiteral("bruno"), true, false, -1},
+                          Case{QStringLiteral("bruno silva"), true, false, 1},
+                          Case{QStringLiteral("Bruno Silva"), true, true, 1}}) {
         view.setCurrentIndex(data->index(0, 0));
         auto *dialog = new TKVFrmDBLocate();
         dialog->SetDataView(&view);
@@ -214,8 +217,13 @@ TEST(NavigationTree, ParentsChildrenImagesAndMissingParent)
     TZQTreeNode inicio(QStringLiteral("Pagina Inicial"), QString(), 0, QString(), false, nullptr);
     TZQTreeNode cadastro(QStringLiteral("Cadastro"), QStringLiteral("KV_FIND16"), 1, QString(), false, nullptr);
     TZQTreeNode operadora(QStringLiteral("Operadora"), QString(), 2, QStringLiteral("Cadastro"), false, nullptr);
-    TZQTreeNode dependencia(QStringLiteral("Dependências"), QString(), QStringLiteral("Dependências da operadora"), 3,
-                            QStringLiteral("Operadora"), false, nullptr);
+    TZQTreeNode dependencia(QStringLiteral("Dependências"),
+                            QString(),
+                            QStringLiteral("Dependências da operadora"),
+                            3,
+                            QStringLiteral("Operadora"),
+                            false,
+                            nullptr);
     EXPECT_EQ(operadora.CaptionForm, QStringLiteral("Operadora"));
     EXPECT_EQ(dependencia.CaptionForm, QStringLiteral("Dependências da operadora"));
     TKVImageList images;

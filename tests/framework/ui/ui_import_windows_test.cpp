@@ -67,10 +67,11 @@ TEST(ImportPreview, QuotedDelimiterStaysOneValueAndHeaderShiftsTheNumbers)
     ScriptedScope scope;
     TempFolder dir;
     const QString csv = dir.file(QStringLiteral("balancete.csv"));
-    WriteFile(csv, KVAnsi::Encode(QStringLiteral("Conta;Descrição;Valor\r\n"
-                                                 "1;\"Ativo; circulante\";10,50\r\n"
-                                                 "\r\n"
-                                                 "2;Passivo;\"3,25\"\r\n")));
+    WriteFile(csv,
+              KVAnsi::Encode(QStringLiteral("Conta;Descrição;Valor\r\n"
+                                            "1;\"Ativo; circulante\";10,50\r\n"
+                                            "\r\n"
+                                            "2;Passivo;\"3,25\"\r\n")));
     TKVFrmPreview preview;
     preview.Layout = kLayout;
     preview.NomeArquivo = csv;
@@ -208,15 +209,18 @@ TEST(ImportPreview, WorkbookFixtureShowsItsColumns)
     EXPECT_FALSE(preview.HasError);
     EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->columnCount(), 7);
     EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))),
-              QStringList({"2|1|ATIVO|1000,5|200|100,25|1100,25", "3|11|Ativo Circulante|-50,75||10|-60,75",
-                           "4|1211|Aplicações \"garantidoras\"|0|0,1|0|0,1", "6|2|Depois da linha vazia|1|2|3|4"}));
+              QStringList({"2|1|ATIVO|1000,5|200|100,25|1100,25",
+                           "3|11|Ativo Circulante|-50,75||10|-60,75",
+                           "4|1211|Aplicações \"garantidoras\"|0|0,1|0|0,1",
+                           "6|2|Depois da linha vazia|1|2|3|4"}));
     // The rows keep the sheet's numbers: the empty row 5 is passed over, not renumbered.
 
     // From the first amount column on, the number cells as amounts are written.
     preview.PrimeiraColunaValor = 2;
     preview.Carregar();
     EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))),
-              QStringList({"2|1|ATIVO|1.000,50|200,00|100,25|1.100,25", "3|11|Ativo Circulante|-50,75||10,00|-60,75",
+              QStringList({"2|1|ATIVO|1.000,50|200,00|100,25|1.100,25",
+                           "3|11|Ativo Circulante|-50,75||10,00|-60,75",
                            "4|1211|Aplicações \"garantidoras\"|0,00|0,10|0,00|0,10",
                            "6|2|Depois da linha vazia|1,00|2,00|3,00|4,00"}));
     preview.PrimeiraColunaValor = -1;
@@ -497,11 +501,16 @@ TEST(TextEditor, StylerFollowsTheExtension)
         const char *extension;
         TKVEditorStyler styler;
     };
-    for (const Case &c : {Case{"html", TKVEditorStyler::esHTML}, Case{"Xml", TKVEditorStyler::esXML},
-                          Case{"SQL", TKVEditorStyler::esSQL}, Case{"php", TKVEditorStyler::esSQL},
-                          Case{".pas", TKVEditorStyler::esPascal}, Case{"js", TKVEditorStyler::esJavaScript},
-                          Case{"css", TKVEditorStyler::esCSS}, Case{"cs", TKVEditorStyler::esCSharp},
-                          Case{"txt", TKVEditorStyler::esPlain}, Case{"csv", TKVEditorStyler::esPlain}}) {
+    for (const Case &c : {Case{"html", TKVEditorStyler::esHTML},
+                          Case{"Xml", TKVEditorStyler::esXML},
+                          Case{"SQL", TKVEditorStyler::esSQL},
+                          Case{"php", TKVEditorStyler::esSQL},
+                          Case{".pas", TKVEditorStyler::esPascal},
+                          Case{"js", TKVEditorStyler::esJavaScript},
+                          Case{"css", TKVEditorStyler::esCSS},
+                          Case{"cs", TKVEditorStyler::esCSharp},
+                          Case{"txt", TKVEditorStyler::esPlain},
+                          Case{"csv", TKVEditorStyler::esPlain}}) {
         SCOPED_TRACE(c.extension);
         EXPECT_EQ(EditorStylerOfExtension(QLatin1String(c.extension)), c.styler);
     }
@@ -617,8 +626,9 @@ TEST(TextEditor, FindReplaceGoToLineAndPrint)
     EXPECT_FALSE(dialog.Confirm());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Atenção"));
-    EXPECT_EQ(scope.ui().LastText(), QStringLiteral("O numero de linha informado é inválido.\r\n o numero máximo de "
-                                                    "linha permitido para esse arquivo é: 4"));
+    EXPECT_EQ(scope.ui().LastText(),
+              QStringLiteral("O numero de linha informado é inválido.\r\n o numero máximo de "
+                             "linha permitido para esse arquivo é: 4"));
     Child<QLineEdit>(dialog, QStringLiteral("edtLinha"))->setText(QStringLiteral("0"));
     EXPECT_FALSE(dialog.Confirm());
     Child<QLineEdit>(dialog, QStringLiteral("edtLinha"))->setText(QStringLiteral("3"));

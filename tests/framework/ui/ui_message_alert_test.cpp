@@ -115,7 +115,8 @@ TEST(WidgetMessageBox, AShortMessageWithALongTitleShowsTheWholeTitle)
             qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click();
         });
     });
-    ui.MessageBox(QStringLiteral("Deseja abrir outra?"), QStringLiteral("Já existe uma instância em execução"),
+    ui.MessageBox(QStringLiteral("Deseja abrir outra?"),
+                  QStringLiteral("Já existe uma instância em execução"),
                   KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2);
     EXPECT_GT(needed, 0);
     EXPECT_GE(width, needed);
@@ -141,8 +142,8 @@ TEST(WidgetMessageBox, TheTitleStaysWholeWhenTheBoxSizesItselfAgain)
                 qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
             });
         });
-        ui.MessageBox(QStringLiteral("Feito."), QStringLiteral("Já existe uma instância em execução"),
-                      KVMsg::IconWarning);
+        ui.MessageBox(
+            QStringLiteral("Feito."), QStringLiteral("Já existe uma instância em execução"), KVMsg::IconWarning);
         EXPECT_GT(needed, 0);
         EXPECT_GE(width, needed);
     }
@@ -206,7 +207,8 @@ TEST(WidgetMessageBox, TheSecondButtonIsTheDefaultWhenAskedSoThatEnterAnswersNo)
         padraoNao = box->defaultButton() == box->button(QMessageBox::No);
         SendKey(box, Qt::Key_Return);
     });
-    EXPECT_EQ(ui.MessageBox(QStringLiteral("Deseja excluir?"), QStringLiteral("Excluir"),
+    EXPECT_EQ(ui.MessageBox(QStringLiteral("Deseja excluir?"),
+                            QStringLiteral("Excluir"),
                             KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2),
               KVMsg::IdNo);
     EXPECT_TRUE(padraoNao);

@@ -86,8 +86,10 @@ TEST(ProgressWindow, LayoutHeightsCancelPanelAndEsc)
         bool animate, progress, global;
         int height;
     };
-    for (const Case &c : {Case{false, true, false, 277 - 78 - 53}, Case{true, true, false, 277 - 53 - 15},
-                          Case{true, true, true, 277 - 15}, Case{false, false, true, 277 - 78 - 53}}) {
+    for (const Case &c : {Case{false, true, false, 277 - 78 - 53},
+                          Case{true, true, false, 277 - 53 - 15},
+                          Case{true, true, true, 277 - 15},
+                          Case{false, false, true, 277 - 78 - 53}}) {
         TKVFrmProgress window;
         window.ShowAnimateImage = c.animate;
         window.ShowProgress = c.progress;

@@ -46,9 +46,20 @@ TEST(Resources, ManagerNumbersAfterExistingImagesAndFallsBack)
 
 TEST(Resources, NamedPicturesAndFallbacks)
 {
-    for (const char *name : {"KV_INFORMATION32", "KV_WARNING32", "KV_ERROR32", "KV_STOP32", "KV_TICKERROR16",
-                             "KV_TICKWARNING16", "KV_TICKINFORMATION16", "KV_FIND16", "KV_CHECK16", "KV_CLOSE16",
-                             "KV_FILTER16", "KV_NOIMAGE16", "KV_NOIMAGE32", "NO_PICTURE32"}) {
+    for (const char *name : {"KV_INFORMATION32",
+                             "KV_WARNING32",
+                             "KV_ERROR32",
+                             "KV_STOP32",
+                             "KV_TICKERROR16",
+                             "KV_TICKWARNING16",
+                             "KV_TICKINFORMATION16",
+                             "KV_FIND16",
+                             "KV_CHECK16",
+                             "KV_CLOSE16",
+                             "KV_FILTER16",
+                             "KV_NOIMAGE16",
+                             "KV_NOIMAGE32",
+                             "NO_PICTURE32"}) {
         const QImage img = KVRes::LoadImage(QString::fromLatin1(name).toLower());
         ASSERT_FALSE(img.isNull()) << name;
         EXPECT_EQ(img.width(), KVRes::SizeOfName(QLatin1String(name))) << name;
@@ -138,10 +149,22 @@ QStringList PictureNamesInSources()
         QStringLiteral("\"((?:KV|ZQ|FOLTRA)_[A-Za-z0-9]*?(?:16|32|48)|NO_PICTURE32)\""));
     QStringList names;
     const QDir root(diops::test::SourcePath());
-    for (const char *folder : {"app", "framework", "shell", "entities", "periods", "financial", "xml", "validation",
-                               "transmission", "registration", "reports", "monthly"}) {
-        QDirIterator it(root.filePath(QLatin1String(folder)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                        QDir::Files, QDirIterator::Subdirectories);
+    for (const char *folder : {"app",
+                               "framework",
+                               "shell",
+                               "entities",
+                               "periods",
+                               "financial",
+                               "xml",
+                               "validation",
+                               "transmission",
+                               "registration",
+                               "reports",
+                               "monthly"}) {
+        QDirIterator it(root.filePath(QLatin1String(folder)),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
             if (!file.open(QIODevice::ReadOnly))
@@ -165,8 +188,8 @@ TEST(Resources, EveryPictureNameOfTheProgramHasItsOwnPicture)
     for (const char *known :
          {"KV_FIND16", "ZQ_OPSCOMPETENCIA32", "FOLTRA_CADASTRAL16", "KV_RECORDFIRST16", "KV_ATTACHMENT16"})
         ASSERT_TRUE(names.contains(QLatin1String(known))) << known;
-    const QStringList fallbacks{QStringLiteral("KV_NOIMAGE16"), QStringLiteral("KV_NOIMAGE32"),
-                                QStringLiteral("NO_PICTURE32")};
+    const QStringList fallbacks{
+        QStringLiteral("KV_NOIMAGE16"), QStringLiteral("KV_NOIMAGE32"), QStringLiteral("NO_PICTURE32")};
     const QImage fallback16 = KVRes::LoadImage(QStringLiteral("KV_NOIMAGE16"));
     const QImage fallback32 = KVRes::LoadImage(QStringLiteral("KV_NOIMAGE32"));
     ASSERT_FALSE(fallback16.isNull());

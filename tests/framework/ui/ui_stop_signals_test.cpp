@@ -38,8 +38,8 @@ TEST(StopSignalsFilho, WaitsAsItsEnvironmentSays)
     ASSERT_TRUE(KVStopSignals::Install(qEnvironmentVariable(kCarencia).toInt()));
     const QString pid = QString::number(QCoreApplication::applicationPid());
     if (modo == u"caixa"_s) {
-        QMessageBox box(QMessageBox::Question, u"Pergunta"_s, u"Deseja continuar?"_s,
-                        QMessageBox::Yes | QMessageBox::No);
+        QMessageBox box(
+            QMessageBox::Question, u"Pergunta"_s, u"Deseja continuar?"_s, QMessageBox::Yes | QMessageBox::No);
         QTimer::singleShot(0, [pid] { DizerAoPai(u"PRONTO"_s, pid); });
         box.exec();
         DizerAoPai(u"CAIXA_FECHADA"_s, QString());

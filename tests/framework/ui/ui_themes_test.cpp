@@ -50,8 +50,8 @@ struct Windows {
         // Cells on the program's own backgrounds: input cells, totals, a red amount.
         cells.setRowCount(1);
         cells.setColumnCount(3);
-        const QColor backs[] = {TKVColors::FieldAcceptValueGrid(), TKVColors::Total(),
-                                TKVColors::FieldAcceptValueGrid()};
+        const QColor backs[] = {
+            TKVColors::FieldAcceptValueGrid(), TKVColors::Total(), TKVColors::FieldAcceptValueGrid()};
         for (int c = 0; c < 3; ++c) {
             auto *item = new QStandardItem(QStringLiteral("WWWW"));
             item->setBackground(backs[c]);
@@ -136,8 +136,10 @@ std::vector<Pair> PairsOf(const Windows &w)
     // The warning strip of the options and of the notice page.
     for (QLabel *label : w.strip->findChildren<QLabel *>())
         if (!label->text().isEmpty())
-            pairs.push_back({"warning strip text", label->palette().color(label->foregroundRole()),
-                             w.strip->palette().color(QPalette::Window), kText});
+            pairs.push_back({"warning strip text",
+                             label->palette().color(label->foregroundRole()),
+                             w.strip->palette().color(QPalette::Window),
+                             kText});
     // The navigation tree: its branch arrows are drawn in the window-text colour.
     const QPalette tree = w.tree.palette();
     pairs.push_back({"tree text", tree.color(QPalette::Text), tree.color(QPalette::Base), kText});
@@ -151,13 +153,17 @@ std::vector<Pair> PairsOf(const Windows &w)
     pairs.push_back({"link/Window", p.color(QPalette::Link), p.color(QPalette::Window), kText});
     // Panels of their own colour: their texts and links.
     const QColor white = w.header->palette().color(QPalette::Window);
+    // clang-format off
     pairs.push_back({"white header text", w.headerText->palette().color(w.headerText->foregroundRole()), white, kText});
     pairs.push_back({"white header link", w.headerText->palette().color(QPalette::Link), white, kText});
     pairs.push_back({"warning strip link", w.stripLink->palette().color(QPalette::Link),
                      w.strip->palette().color(QPalette::Window), kText});
+    // clang-format on
     // The links as drawn: rich text takes no colour from its label's palette.
-    pairs.push_back({"warning strip link drawn", LinkDrawnOn(w.strip, w.stripLink),
-                     w.strip->palette().color(QPalette::Window), kText});
+    pairs.push_back({"warning strip link drawn",
+                     LinkDrawnOn(w.strip, w.stripLink),
+                     w.strip->palette().color(QPalette::Window),
+                     kText});
     pairs.push_back({"white header link drawn", LinkDrawnOn(w.header, w.headerLink), white, kText});
     // Grid cells on the program's own backgrounds, as drawn.
     auto &table = const_cast<QTableView &>(w.table);

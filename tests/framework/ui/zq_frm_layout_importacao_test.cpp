@@ -39,10 +39,14 @@ TEST(LayoutImportacaoJanela, DrawsTheDefinitionAsTheFileKindNamesIt)
         QString posicoes;
         QString descricao;
     };
-    for (const Caso &c : {Caso{false, u"Layout do Teste (CSV)"_s, u"1,2"_s,
+    for (const Caso &c : {Caso{false,
+                               u"Layout do Teste (CSV)"_s,
+                               u"1,2"_s,
                                u"Um arquivo de texto (.csv ou .txt), uma linha por item, com os campos abaixo nesta "
                                u"ordem, separados por vírgula (,)."_s},
-                          Caso{true, u"Layout do Teste (Excel)"_s, u"A,B"_s,
+                          Caso{true,
+                               u"Layout do Teste (Excel)"_s,
+                               u"A,B"_s,
                                u"A primeira planilha da pasta de trabalho, uma linha por item, com as colunas abaixo "
                                u"nesta ordem (a partir da coluna A)."_s}}) {
         SCOPED_TRACE(c.titulo.toStdString());

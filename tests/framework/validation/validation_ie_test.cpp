@@ -22,6 +22,7 @@ TEST(ValidIE, EveryStateTable)
         std::vector<const char *> invalid;
     };
     const Case cases[] = {
+        // clang-format off
         {"AC",
          {"01.004.823/001-12", "0183478245040"},
          {"0100482300113", "0100482300102", "0200482300112", "010048230011"}},
@@ -67,6 +68,7 @@ TEST(ValidIE, EveryStateTable)
         {"TO",
          {"29.01.022783-6", "29 01 022783 6", "29021654991", "103643370"},
          {"29010227837", "29040227836", "103643371"}},
+        // clang-format on
     };
     int states = 0;
     for (const Case &c : cases) {
@@ -88,6 +90,7 @@ TEST(ValidIE, EveryStateTable)
 TEST(ValidIE, Messages)
 {
     const std::tuple<const char *, const char *, const char *> cases[] = {
+        // clang-format off
         {"", "SP", "O preenchimento do campo Inscrição Estadual é obrigatório"},
         {"123", "XX", "UF XX é inválido"},
         {"123", " ", "O preenchimento do campo UF é obrigatório"},
@@ -101,6 +104,7 @@ TEST(ValidIE, Messages)
         {"060000016", "ce", "Inscrição Estadual 060000016 inválida para a UF CE: dígito verificador não confere."},
         {"000.000.000", "CE", "Inscrição Estadual 000.000.000 inválida para a UF CE."},
         {"./-", "MT", "Inscrição Estadual ./- inválida para a UF MT."},
+        // clang-format on
     };
     for (const auto &[number, uf, message] : cases) {
         EXPECT_FALSE(ValidIE(s(number), s(uf))) << number;

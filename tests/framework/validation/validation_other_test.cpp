@@ -27,8 +27,13 @@ void expectOutcome(bool result, const Outcome &expected, const char *input)
 TEST(ValidOther, DateWritesNoMessage)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"31/12/1899", false}, {"01/01/1900", true}, {" 29/02/2024 ", true}, {"29/02/2023", false},
-        {"2024-03-05", false}, {"abc", false},       {"5/3/2024", true},
+        {"31/12/1899", false},
+        {"01/01/1900", true},
+        {" 29/02/2024 ", true},
+        {"29/02/2023", false},
+        {"2024-03-05", false},
+        {"abc", false},
+        {"5/3/2024", true},
     };
     for (const auto &[value, ok] : cases)
         expectOutcome(ValidDate(s(value), false), {ok, ""}, value);
@@ -60,6 +65,7 @@ TEST(ValidOther, NameFieldTable)
 {
     const char *field = "Razão Social";
     const std::pair<const char *, Outcome> cases[] = {
+        // clang-format off
         {"ACME 2000 S/A", {true, ""}},
         {"Pão & Cia. Ltda", {true, ""}},
         {"ACME ESPAÑA", {false, "Caractere \"Ñ\" inválido no Razão Social.\r\nInformado: ACME ESPAÑA"}},
@@ -73,6 +79,7 @@ TEST(ValidOther, NameFieldTable)
         // Not given at all: said so, not counted in words.
         {"", {false, "O preenchimento do campo Razão Social é obrigatório"}},
         {"   ", {false, "O preenchimento do campo Razão Social é obrigatório"}},
+        // clang-format on
     };
     for (const auto &[value, out] : cases)
         expectOutcome(ValidNameStNome60(s(value), s(field)), out, value);
@@ -80,6 +87,7 @@ TEST(ValidOther, NameFieldTable)
 
 TEST(ValidOther, RazaoSocialAndSimpleName)
 {
+    // clang-format off
     expectOutcome(ValidRazaoSocial(s(""), false), {true, ""}, "blank");
     expectOutcome(ValidRazaoSocial(s(" "), true), {false, "O preenchimento do campo Razão Social é obrigatório"},
                   "blank");
@@ -90,6 +98,7 @@ TEST(ValidOther, RazaoSocialAndSimpleName)
     expectOutcome(ValidSimpleName(s("")), {false, "O preenchimento do campo Razão Social é obrigatório"}, "blank");
     expectOutcome(ValidSimpleName(s(" ACME ")), {false, "Razão Social deve ter mais de uma palavra."}, "one");
     expectOutcome(ValidSimpleName(s("ACME X")), {true, ""}, "two");
+    // clang-format on
 }
 
 TEST(ValidOther, StringFromArray)
@@ -146,13 +155,15 @@ TEST(ValidOther, UFAndContens)
     EXPECT_EQ(GetErrors(), QString());
     EXPECT_FALSE(Contens(s("D"), s("A;B;C"), s("Tipo")));
     EXPECT_FALSE(Contens(s("E"), s("A;B"), s("Sexo")));
-    EXPECT_EQ(GetErrors(), s("Conteúdo do campo Tipo é inválido, pode conter: A, B, C"
-                             "Conteúdo do campo Sexo é inválido, pode conter: A, B"));
+    EXPECT_EQ(GetErrors(),
+              s("Conteúdo do campo Tipo é inválido, pode conter: A, B, C"
+                "Conteúdo do campo Sexo é inválido, pode conter: A, B"));
 }
 
 TEST(ValidOther, PeriodoAndTrimestre)
 {
     const std::pair<const char *, Outcome> periods[] = {
+        // clang-format off
         {"209012", {true, ""}},
         {"200701", {true, ""}},
         {"201520", {false, "O Período 2015/20 é inválido.\r\nMês deve ser intervalo de 01 a 12, foi informado: 20"}},
@@ -164,12 +175,14 @@ TEST(ValidOther, PeriodoAndTrimestre)
         {"",
          {false, "O Período ____/__ é inválido.\r\n"
                  "Deve conter no mínimo 6 digítos no formato AAAA/MM, informado: "}},
+        // clang-format on
     };
     for (const auto &[value, out] : periods)
         expectOutcome(ValidPeriodo(s(value), false), out, value);
     expectOutcome(ValidPeriodo(s(" "), true), {true, ""}, "blank");
 
     const std::pair<const char *, Outcome> quarters[] = {
+        // clang-format off
         {"202304", {true, ""}},
         {"", {false, "A Competência deve ser informada"}},
         {"202305",
@@ -179,6 +192,7 @@ TEST(ValidOther, PeriodoAndTrimestre)
         {"200604",
          {false, "O Trimestre 2006/04 é inválido.\r\n"
                  "Ano deve ser intervalo de 2007 a 2090, foi informado: 2006"}},
+        // clang-format on
     };
     for (const auto &[value, out] : quarters)
         expectOutcome(ValidTrimestre(s(value)), out, value);
@@ -186,6 +200,7 @@ TEST(ValidOther, PeriodoAndTrimestre)
 
 TEST(ValidOther, TelefoneTimePlacaURL)
 {
+    // clang-format off
     expectOutcome(ValidTelefone(s(" 1133334444 "), true), {true, ""}, "phone");
     expectOutcome(ValidTelefone(s(""), false), {true, ""}, "blank");
     expectOutcome(ValidTelefone(s(""), true), {false, "Número de telefone com quantidade de dígitos incorretos."},
@@ -194,6 +209,7 @@ TEST(ValidOther, TelefoneTimePlacaURL)
                   {false, "Número de telefone com quantidade de dígitos incorretos."}, "long");
     expectOutcome(ValidTelefone(s("(11)3333-4444"), true), {false, "Número de telefone só pode conter dígitos."},
                   "mask");
+    // clang-format on
 
     expectOutcome(ValidTime(s("23:59:59")), {true, ""}, "time");
     expectOutcome(ValidTime(s("0")), {true, ""}, "midnight");

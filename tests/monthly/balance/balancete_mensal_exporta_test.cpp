@@ -69,9 +69,10 @@ TEST_F(ExportaMensal, CsvWritesTheTextsAsTheImportReadsThemBack)
     exporta.Exportar(TTipoExportacao::CSV, arquivo);
     // No value is quoted (the import takes a quote for no quoting): the ';' and the quotes
     // of a description go, as the import would drop them.
-    EXPECT_EQ(QString::fromUtf8(ler(arquivo)), u"Conta;Descrição;Saldo Inicial;Débito;Crédito;Saldo Final\r\n"
-                                               u"111111111;CAIXA BANCOS A;1.234,56;10,00;0,01;1.244,55\r\n"
-                                               u"2;PASSIVO <CIRCULANTE>;0,00;0,00;0,00;-1.234,50\r\n"_s);
+    EXPECT_EQ(QString::fromUtf8(ler(arquivo)),
+              u"Conta;Descrição;Saldo Inicial;Débito;Crédito;Saldo Final\r\n"
+              u"111111111;CAIXA BANCOS A;1.234,56;10,00;0,01;1.244,55\r\n"
+              u"2;PASSIVO <CIRCULANTE>;0,00;0,00;0,00;-1.234,50\r\n"_s);
 }
 
 TEST_F(ExportaMensal, TheWorkbookReadsBackThroughTheSpreadsheetReader)

@@ -75,7 +75,8 @@ TEST_F(IdaEVoltaMensal, BothExportsOfTheMonthImportBackWithTheSameAccountsAmount
         db.exec({u"delete from balancete_mensal"_s});
         Gravar(kId, u"9"_s, "1", "0", "0", "1"); // replaced by the import
         door.ui().ClearHistory();
-        TZQImportaBalancete motor(kId.right(6), kReg,
+        TZQImportaBalancete motor(kId.right(6),
+                                  kReg,
                                   {.NomeArquivo = arquivo,
                                    .TipoArquivoBalancete = c.importacao,
                                    .PrimeiraLinhaCabecalho = true,

@@ -12,9 +12,22 @@ using namespace Qt::StringLiterals;
 // 311111015, and one account of group 414.
 QStringList planoCooperativa()
 {
-    return {u"1"_s,        u"11"_s,        u"111111111"_s, u"3"_s,         u"31"_s,        u"311"_s,
-            u"31111101"_s, u"311111011"_s, u"311111012"_s, u"311111013"_s, u"311111014"_s, u"311111015"_s,
-            u"4"_s,        u"414"_s,       u"41411101"_s,  u"414111011"_s};
+    return {u"1"_s,
+            u"11"_s,
+            u"111111111"_s,
+            u"3"_s,
+            u"31"_s,
+            u"311"_s,
+            u"31111101"_s,
+            u"311111011"_s,
+            u"311111012"_s,
+            u"311111013"_s,
+            u"311111014"_s,
+            u"311111015"_s,
+            u"4"_s,
+            u"414"_s,
+            u"41411101"_s,
+            u"414111011"_s};
 }
 
 class AtoCooperativo : public MensalTest {
@@ -96,11 +109,11 @@ TEST_F(AtoCooperativo, AFailureLeavesTheTrialBalanceAsItWas)
 
 class IncluirConta : public AtoCooperativo {
 protected:
-    QString incluir(const QString &conta, const QString &digito,
-                    const QString &descricao = u"Ato Cooperativo Principal"_s)
+    QString
+    incluir(const QString &conta, const QString &digito, const QString &descricao = u"Ato Cooperativo Principal"_s)
     {
-        TBalanceteMensalContaIncluida c{conta.left(6), digito, conta.mid(7, 1), u"CONTA DE TESTE "_s + conta,
-                                        conta,         {}};
+        TBalanceteMensalContaIncluida c{
+            conta.left(6), digito, conta.mid(7, 1), u"CONTA DE TESTE "_s + conta, conta, {}};
         return TBalanceteMensalIncluirConta(kId).Incluir(c, descricao);
     }
 };

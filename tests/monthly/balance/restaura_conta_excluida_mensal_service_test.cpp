@@ -27,8 +27,12 @@ TEST_F(ContasExcluidas, AccountsWithoutMovementGoUnlessOneBelowMoves)
 {
     Gravar(kId, QStringLiteral("1211111110002"), "0", "0", "5"); // only a credit
     TBalanceteMensalService(kId).ExcluirContasSemMovimento(kId);
-    EXPECT_EQ(contas(), (QStringList{QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("121"),
-                                     QStringLiteral("121111111"), QStringLiteral("1211111110002")}));
+    EXPECT_EQ(contas(),
+              (QStringList{QStringLiteral("1"),
+                           QStringLiteral("12"),
+                           QStringLiteral("121"),
+                           QStringLiteral("121111111"),
+                           QStringLiteral("1211111110002")}));
 }
 
 TEST_F(ContasExcluidas, RestoreKeepingBalancesBringsBackTheChartAndEveryAccountWithValues)
@@ -42,9 +46,10 @@ TEST_F(ContasExcluidas, RestoreKeepingBalancesBringsBackTheChartAndEveryAccountW
     EXPECT_EQ(Conta(kId, QStringLiteral("1211111110002")).credito, V("5"));
     EXPECT_EQ(Conta(kId, QStringLiteral("1211111110002")).saldoFinal, V("-5")); // recalculated
     EXPECT_EQ(Conta(kId, QStringLiteral("121111111")).credito, V("5"));
-    EXPECT_EQ(Conta(kId, QStringLiteral("111111111")),
-              (Linha{QStringLiteral("111111111"), QStringLiteral("CONTA DE TESTE 111111111"), V("0"), V("0"), V("0"),
-                     V("0")}));
+    EXPECT_EQ(
+        Conta(kId, QStringLiteral("111111111")),
+        (Linha{
+            QStringLiteral("111111111"), QStringLiteral("CONTA DE TESTE 111111111"), V("0"), V("0"), V("0"), V("0")}));
 }
 
 TEST_F(ContasExcluidas, RestoreWithoutBalancesLeavesTheChartWithZeros)
@@ -75,8 +80,11 @@ TEST_F(ContasExcluidas, RestoreReportsItsFourSteps)
     TRestauraContaExcluidaMensalService s;
     s.AddObserver(&passos);
     s.Executar(kId, true);
-    EXPECT_EQ(passos.textos, (QStringList{QStringLiteral("Progresso 1 de 4"), QStringLiteral("Progresso 2 de 4"),
-                                          QStringLiteral("Progresso 3 de 4"), QStringLiteral("Progresso 4 de 4")}));
+    EXPECT_EQ(passos.textos,
+              (QStringList{QStringLiteral("Progresso 1 de 4"),
+                           QStringLiteral("Progresso 2 de 4"),
+                           QStringLiteral("Progresso 3 de 4"),
+                           QStringLiteral("Progresso 4 de 4")}));
 }
 
 TEST_F(ContasExcluidas, AFailureDuringRestoreKeepsTheOldValues)

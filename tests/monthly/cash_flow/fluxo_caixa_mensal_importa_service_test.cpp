@@ -55,9 +55,12 @@ TEST(FluxoCaixaMensalSinal, SignFollowsTheDescription)
         const char *valor;
         const char *esperado;
     };
-    for (const Caso c : {Caso{"Pagamentos de Comissões (-)", "10", "-10"}, Caso{"Aplicações (-)", "-10", "-10"},
-                         Caso{"Recebimentos (+)", "-5", "5"}, Caso{"Recebimentos (+)", "5", "5"},
-                         Caso{"Pagamentos (-)", "0", "0"}, Caso{"Recebimentos (+)", "1.239", "1.24"}})
+    for (const Caso c : {Caso{"Pagamentos de Comissões (-)", "10", "-10"},
+                         Caso{"Aplicações (-)", "-10", "-10"},
+                         Caso{"Recebimentos (+)", "-5", "5"},
+                         Caso{"Recebimentos (+)", "5", "5"},
+                         Caso{"Pagamentos (-)", "0", "0"},
+                         Caso{"Recebimentos (+)", "1.239", "1.24"}})
         EXPECT_EQ(TFluxoCaixaMensalDAO::TrocarSinalPelaDescricao(QString::fromUtf8(c.descricao), V(c.valor)),
                   V(c.esperado))
             << c.descricao << " " << c.valor;
@@ -73,6 +76,7 @@ TEST_F(FluxoCaixaMensal, ImportLines)
         QMap<QString, const char *> valores;
     };
     const QList<Caso> casos = {
+        // clang-format off
         {"so cabecalho", "Codigo;Descricao;Valor\r\n", true, nullptr, {{"101", "0"}, {"100", "0"}, {"400", "0"}}},
         {"linhas em branco", "\r\n\r\n", false, nullptr, {{"101", "0"}, {"400", "0"}}},
         {"cabecalho nao declarado e ;;",
@@ -117,6 +121,7 @@ TEST_F(FluxoCaixaMensal, ImportLines)
          false,
          "Erro no formato de dados, verifique o formato correto conforme o Layout.\r\nLinha: 1\r\nConteúdo: 101;A;12a",
          {}},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

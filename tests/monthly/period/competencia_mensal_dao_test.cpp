@@ -47,7 +47,9 @@ TEST_F(CompetenciaMensalDAO, ModalityIsComparedTrimmedAndWithoutCase)
         bool administradora;
     };
     int mes = 1;
-    for (const Caso c : {Caso{"coopm ", true, false}, Caso{"COOPO", true, false}, Caso{"admin", false, true},
+    for (const Caso c : {Caso{"coopm ", true, false},
+                         Caso{"COOPO", true, false},
+                         Caso{"admin", false, true},
                          Caso{"MEDGR", false, false}}) {
         const QString competencia = QStringLiteral("2024%1").arg(mes++, 2, 10, QLatin1Char('0'));
         InserirPeriodo(kReg, competencia, QString::fromLatin1(c.modalidade));

@@ -37,8 +37,8 @@ TEST_F(CompetenciaService, JanuaryTakesGroupsOneAndTwoFromQuarter202304)
     balancete::inserir(kReg, QStringLiteral("202304"), QStringLiteral("211111111"), "0", "0", "0", "80");
     balancete::inserir(kReg, QStringLiteral("202304"), QStringLiteral("3111111110001"), "0", "0", "0", "50");
     // Another operator's quarter is never a source.
-    balancete::inserir(QStringLiteral("999999"), QStringLiteral("202304"), QStringLiteral("211111111"), "0", "0", "0",
-                       "9");
+    balancete::inserir(
+        QStringLiteral("999999"), QStringLiteral("202304"), QStringLiteral("211111111"), "0", "0", "0", "9");
     criar(QStringLiteral("202401"), true);
     const QString id = QStringLiteral("123456202401");
     EXPECT_EQ(Conta(id, QStringLiteral("111111111")).saldoAnterior, V("100"));
@@ -68,7 +68,8 @@ TEST_F(CompetenciaService, CarryOverFromTheMonthBefore)
         const char *grupo1;
         const char *grupo3;
     };
-    for (const Caso c : {Caso{"202401", "202402", true, "100", "50"}, Caso{"202412", "202501", true, "100", "0"},
+    for (const Caso c : {Caso{"202401", "202402", true, "100", "50"},
+                         Caso{"202412", "202501", true, "100", "0"},
                          Caso{"202401", "202402", false, "0", "0"}}) {
         SCOPED_TRACE(c.competencia);
         db.exec({QStringLiteral("delete from competencia_mensal")});

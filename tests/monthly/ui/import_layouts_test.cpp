@@ -201,10 +201,12 @@ TEST_F(LayoutsMensais, TheMonthlyCashFlowIsReadByItsLayout)
         QString linha;
         QString mensagem;
     } recusadas[] = {
+        // clang-format off
         {layout.LinhaExemplo() + u";extra"_s,
          u"deveria conter %1 campos e contém %2"_s.arg(layout.QuantidadeCampos()).arg(layout.QuantidadeCampos() + 1)},
         {u"116;X;1"_s, u"Código 116 é inválido"_s},
         {u"309;X;1"_s, u"Código 309 é inválido"_s},
+        // clang-format on
     };
     for (const auto &r : recusadas) {
         SCOPED_TRACE(r.linha.toStdString());

@@ -81,8 +81,14 @@ TEST_F(NucleoValidacaoMensal, JanuaryFollowsADecemberThatWasNeverCreated)
 TEST(FormatNumberMensal, AmountsAsTheMessagesShowThem)
 {
     const std::pair<double, const char *> casos[] = {
-        {0.000000001, "0,00"}, {98765.432, "98.765,43"}, {-0.5, "-0,50"},  {1234.5, "1.234,50"},
-        {0, "0,00"},           {1e-7, "0,00"},           {-0.001, "0,00"}, {1234567.891, "1.234.567,89"},
+        {0.000000001, "0,00"},
+        {98765.432, "98.765,43"},
+        {-0.5, "-0,50"},
+        {1234.5, "1.234,50"},
+        {0, "0,00"},
+        {1e-7, "0,00"},
+        {-0.001, "0,00"},
+        {1234567.891, "1.234.567,89"},
     };
     for (const auto &[numero, texto] : casos)
         EXPECT_EQ(TValidaMensalCoreService::FormatNumber(numero), QString::fromUtf8(texto)) << numero;
@@ -176,7 +182,8 @@ TEST_F(NucleoValidacaoMensal, TheRunReportsItsThreeStepsAndIgnoresACancel)
     run.Validar(kId);
     run.DeleteObserver(&observador);
     EXPECT_EQ(observador.Passos,
-              (QStringList{u"0/3 Processo 1 de 3 | Preparando"_s, u"1/3 Processo 1 de 3 | Validando Balancete"_s,
+              (QStringList{u"0/3 Processo 1 de 3 | Preparando"_s,
+                           u"1/3 Processo 1 de 3 | Validando Balancete"_s,
                            u"1/3 Processo 1 de 3 | Validando Balancete"_s,
                            u"2/3 Processo 1 de 3 | Validando Fluxo de Caixa"_s,
                            u"3/3 Processo 1 de 3 | Validando Fluxo de Caixa"_s}));

@@ -36,7 +36,9 @@ std::vector<TAchado> achados(const QString &id, const QStringList &codigos)
     std::vector<TAchado> out;
     for (; !q->Eof(); q->Next())
         if (codigos.contains(q->FieldValue(0).toString()))
-            out.push_back({q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString(),
+            out.push_back({q->FieldValue(0).toString(),
+                           q->FieldValue(1).toString(),
+                           q->FieldValue(2).toString(),
                            q->FieldValue(3).toString()});
     return out;
 }
@@ -99,8 +101,12 @@ void fluxo(const QString &id, const QString &codigo, const QString &descricao, c
 }
 
 // One row of the period's trial balance with the amounts given; a null pointer stores NULL.
-void gravarComNulos(const QString &id, const QString &conta, const char *inicial, const char *debito,
-                    const char *credito, const char *final)
+void gravarComNulos(const QString &id,
+                    const QString &conta,
+                    const char *inicial,
+                    const char *debito,
+                    const char *credito,
+                    const char *final)
 {
     Gravar(id, conta, inicial, debito, credito, final);
     const std::pair<QString, const char *> colunas[] = {
@@ -139,21 +145,24 @@ struct TCaso {
 
 void PrintTo(const TCaso &c, std::ostream *os) { *os << c.nome; }
 
-const QStringList kSaldosAnteriores{u"BLC001"_s, u"BLC002"_s, u"BLC003"_s, u"BLC004"_s,
-                                    u"BLC005"_s, u"BLC006"_s, u"BLC007"_s};
+const QStringList kSaldosAnteriores{
+    u"BLC001"_s, u"BLC002"_s, u"BLC003"_s, u"BLC004"_s, u"BLC005"_s, u"BLC006"_s, u"BLC007"_s};
 
 std::vector<TCaso> casos()
 {
     const QString obs =
         u"OBS: Se existir a Competência Trimestral 2023T4, a validação entre Saldos Iniciais e Finais será feita "
         "através dela."_s;
-    const TAchado blc001{u"BLC001"_s, u"A"_s, u"Competência Inicial do DIOPS Mensal"_s,
+    const TAchado blc001{u"BLC001"_s,
+                         u"A"_s,
+                         u"Competência Inicial do DIOPS Mensal"_s,
                          u"A Competência 2024/01 é a primeira a ser entregue do DIOPS Mensal, portanto não haverá "
                          "validação com os Saldos Finais e Iniciais da Competência Mensal anterior 2023/12."_s +
                              CRLF + obs};
     const QString sinal14 = u"Conta com sinal divergente do Plano de Contas)"_s;
     const QString fora = u",  está divergente. A ANS poderá validar isto futuramente."_s;
     return {
+        // clang-format off
         {"primeiro mes sem o trimestre 2023T4",
          u"202401"_s,
          gruposCorretos,
@@ -506,6 +515,7 @@ std::vector<TCaso> casos()
          {{u"FLC004"_s, u"E"_s, u"Valor com sinal invertido"_s,
            u"O código 102 ((-) Pagamento a Fornecedores) deveria \"-\", está divergente."_s + CRLF +
                u"Valor = 4,00"_s}}},
+        // clang-format on
     };
 }
 
@@ -522,7 +532,9 @@ TEST_P(RegrasMensais, WritesTheExpectedFindings)
     EXPECT_EQ(achados(id, caso.codigos), caso.esperados);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, RegrasMensais, ::testing::ValuesIn(casos()),
+INSTANTIATE_TEST_SUITE_P(Casos,
+                         RegrasMensais,
+                         ::testing::ValuesIn(casos()),
                          [](const ::testing::TestParamInfo<TCaso> &info) {
                              QString nome = QString::fromUtf8(info.param.nome);
                              nome.replace(u' ', u'_');

@@ -20,8 +20,8 @@ protected:
         TValidaMensalCoreService core;
         core.PrepararValidacao(kId);
         core.CarregarDadosCompetencia(kId);
-        core.AdicionarErro(u"Balancete"_s, u"BLC004"_s, u"Saldos divergentes"_s,
-                           u"Primeira linha\\nSegunda linha\\nTerceira linha"_s);
+        core.AdicionarErro(
+            u"Balancete"_s, u"BLC004"_s, u"Saldos divergentes"_s, u"Primeira linha\\nSegunda linha\\nTerceira linha"_s);
         core.AdicionarAviso(u"Balancete"_s, u"BLC008"_s, u"Conta com saldo 0"_s, u"Uma linha"_s);
         core.AdicionarErro(u"Fluxo de Caixa"_s, u"FLC001"_s, u"A conta 121 não consta no Balancete"_s, u"Sem 121"_s);
         db.exec({u"update valida_item set status = 'C' where codigo_erro = 'FLC001'"_s});

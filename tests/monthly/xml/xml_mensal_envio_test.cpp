@@ -41,8 +41,8 @@ TEST_F(EnvioMensal, TheRequestCarriesTheMonthTheOperatorsUserAndTheDecodedProxy)
     if (db.count(u"select count(*) from opcao"_s) == 0)
         db.exec({u"insert into opcao (opcaoid, utilizarproxy, proxyservidor, proxyporta, proxyusuario, proxysenha) "
                  u"values (1, 's', 'proxy.exemplo', 3128, 'ana', '%1')"_s.arg(KVSecret::Protect(u"pr0xy"_s))});
-    const TZQEnviaDIOPSRequest r = XmlMensalEnvio::PreencherRequest(kId, u"/p/XM.XML"_s, u"<diops/>"_s, u"/p"_s,
-                                                                    u"  s3nha "_s);
+    const TZQEnviaDIOPSRequest r = XmlMensalEnvio::PreencherRequest(
+        kId, u"/p/XM.XML"_s, u"<diops/>"_s, u"/p"_s, u"  s3nha "_s);
     EXPECT_EQ(r.TipoXML, XMLMensal);
     EXPECT_EQ(r.Trimestre, u"202402"_s);
     EXPECT_EQ(r.ArquivoXML, u"/p/XM.XML"_s);

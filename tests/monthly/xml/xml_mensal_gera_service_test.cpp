@@ -63,7 +63,8 @@ protected:
         mensal::Gravar(kId, u"121111111"_s, "12", "0.1", "0", "12.1");
         mensal::Gravar(kId, u"1211111110001"_s, "0", "0", "0", "0");
         mensal::Gravar(kId, u"1"_s, "12", "0.1", "0", "12.1");
-        descricao(kId, u"2111111110"_s,
+        descricao(kId,
+                  u"2111111110"_s,
                   u"PROVISAO DE EVENTOS A LIQUIDAR PARA OUTROS PRESTADORES DE SERVICOS ASSISTENCIAIS - "
                   u"CORRESPONSABILIDADE"_s);
         fluxo(kId, "101", "-250.5");
@@ -156,8 +157,12 @@ TEST_F(XmlMensal, TheOperatorsModalityGivesTheFinancialType)
     const struct {
         const char *modalidade;
         const char *tipo;
-    } casos[] = {{"ADMIN", "administradora"}, {"COOPM", "cooperativa"}, {"COOPO", "cooperativa"},
-                 {"coopo", "cooperativa"},    {"MEDGR", "padrao"},      {"ODONT", "padrao"}};
+    } casos[] = {{"ADMIN", "administradora"},
+                 {"COOPM", "cooperativa"},
+                 {"COOPO", "cooperativa"},
+                 {"coopo", "cooperativa"},
+                 {"MEDGR", "padrao"},
+                 {"ODONT", "padrao"}};
     int mes = 1;
     for (const auto &c : casos) {
         const QString competencia = u"2024%1"_s.arg(mes++, 2, 10, QLatin1Char('0'));
@@ -177,14 +182,15 @@ TEST_F(XmlMensal, APeriodWithoutRowsHasEmptyGroupsAndTheSchemaHeader)
     TXmlMensalGeraService service(kId, pasta.path(), relogio);
     service.GerarXml();
     const QString texto = service.GetConteudoStr();
-    EXPECT_EQ(texto, u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                     u"<diops xmlns=\"http://ans.exemplo/ws/diops/financeiro/schema\" "
-                     u"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                     u"xsi:schemaLocation=\"http://ans.exemplo/padroes/diops/2024_Mensal/schemas "
-                     u"Diops2024_Mensal.xsd\">\r\n"
-                     u"<identificacao><registro>123456</registro><cnpj>12345678000190</cnpj><ano>2024</ano>"
-                     u"<mes>02</mes></identificacao><financeiro xsi:type=\"padrao\"><balancete/><fluxoCaixa/>"
-                     u"</financeiro></diops>\r\n"_s);
+    EXPECT_EQ(texto,
+              u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              u"<diops xmlns=\"http://ans.exemplo/ws/diops/financeiro/schema\" "
+              u"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+              u"xsi:schemaLocation=\"http://ans.exemplo/padroes/diops/2024_Mensal/schemas "
+              u"Diops2024_Mensal.xsd\">\r\n"
+              u"<identificacao><registro>123456</registro><cnpj>12345678000190</cnpj><ano>2024</ano>"
+              u"<mes>02</mes></identificacao><financeiro xsi:type=\"padrao\"><balancete/><fluxoCaixa/>"
+              u"</financeiro></diops>\r\n"_s);
 }
 
 TEST_F(XmlMensal, AMissingPeriodOrSiteStopsWithItsMessageAndWritesNothing)

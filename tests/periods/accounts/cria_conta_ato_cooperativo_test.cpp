@@ -36,16 +36,30 @@ protected:
 
 TEST_F(CriaContas, Groups346GiveThreeActsForEveryChartAccount)
 {
-    trimestre(kTri2016, u"RN390"_s,
+    trimestre(kTri2016,
+              u"RN390"_s,
               {u"3"_s, u"31111001"_s, u"311110011"_s, u"41111001"_s, u"61111001"_s, u"51111001"_s, u"41411001"_s});
     TCriaContaAtoCooperativo c;
     for (const QString &g : {u"3"_s, u"4"_s, u"6"_s})
         c.AddGrupo(g);
     atos(c);
     ASSERT_TRUE(c.CriarContaAtoCooperativa());
-    EXPECT_EQ(ContasAtuais(), (QStringList{u"31111011"_s, u"311110111"_s, u"31111021"_s, u"311110211"_s, u"31111071"_s,
-                                           u"311110711"_s, u"41111011"_s, u"41111021"_s, u"41111071"_s, u"41411011"_s,
-                                           u"41411021"_s, u"41411071"_s, u"61111011"_s, u"61111021"_s, u"61111071"_s}));
+    EXPECT_EQ(ContasAtuais(),
+              (QStringList{u"31111011"_s,
+                           u"311110111"_s,
+                           u"31111021"_s,
+                           u"311110211"_s,
+                           u"31111071"_s,
+                           u"311110711"_s,
+                           u"41111011"_s,
+                           u"41111021"_s,
+                           u"41111071"_s,
+                           u"41411011"_s,
+                           u"41411021"_s,
+                           u"41411071"_s,
+                           u"61111011"_s,
+                           u"61111021"_s,
+                           u"61111071"_s}));
     const QList<Linha> rows = linhas(kOp, kTri2016);
     EXPECT_EQ(achar(rows, u"311110711"_s)->descricao, u"CONTA DE TESTE 311110011 - Ato Não Cooperado"_s);
     EXPECT_EQ(c.SubjectInfo().Max, 4);
@@ -105,6 +119,7 @@ TEST_F(CriaContas, ProductChoicesAreCheckedTogether)
     };
     const QString cabecalho = u"Foram identificados erros, por favor corrija: \r\n\r\n"_s;
     const QList<Caso> casos = {
+        // clang-format off
         {{u"5"_s}, QString(), true, true, true, cabecalho + u"Informe a descrição para o digíto 9/5\r\n"_s},
         {{},
          QString(),
@@ -115,6 +130,7 @@ TEST_F(CriaContas, ProductChoicesAreCheckedTogether)
              u"Marque ao menos uma opção para o dígito 10.\r\nMarque ao menos uma opção para os dígitos 12 e 13.\r\n"_s},
         {{}, QString(), true, false, true, cabecalho + u"Marque ao menos uma opção para o dígito 11.\r\n"_s},
         {{u"5"_s}, u"PLANO X"_s, true, true, true, QString()},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         TEscolhaContaProduto e = TEscolhaContaProduto::Vazia();

@@ -134,8 +134,9 @@ TEST_F(Balancete, EmptyAmountsBecomeZeroAndCentsStay)
     inserir(kOp, kTri, u"2"_s, "-0.01", nullptr, nullptr, "0.01");
     inserir(kOp, u"202401"_s, u"1"_s, nullptr, nullptr, nullptr, nullptr);
     dal.CorrigirNullNC(kOp, kTri);
-    EXPECT_EQ(linhas(kOp, kTri), (QList<Linha>{{u"1"_s, u"CONTA DE TESTE"_s, V("0"), V("0.01"), V("-0.01"), V("0")},
-                                               {u"2"_s, u"CONTA DE TESTE"_s, V("-0.01"), V("0"), V("0"), V("0.01")}}));
+    EXPECT_EQ(linhas(kOp, kTri),
+              (QList<Linha>{{u"1"_s, u"CONTA DE TESTE"_s, V("0"), V("0.01"), V("-0.01"), V("0")},
+                            {u"2"_s, u"CONTA DE TESTE"_s, V("-0.01"), V("0"), V("0"), V("0.01")}}));
     // Another quarter keeps its empty amounts.
     EXPECT_EQ(db.count(u"select count(*) from balancete where id_trimestre = '202401' and saldo_final is null"_s), 1);
 }
@@ -214,6 +215,7 @@ TEST_F(Balancete, SourceQuartersOfTheCopyForDentalOperators)
         int selecionado;
     };
     const QList<Caso> casos = {
+        // clang-format off
         {"dental without the previous quarter", u"COOPO"_s, false, u"2024/03"_s, {u"2024/02"_s, u"2023/04"_s}, 1},
         {"dental with the previous quarter", u"ODGRP"_s, true, u"2024/03"_s, {u"2024/02"_s, u"2023/04"_s}, 0},
         {"not dental", u"MEDGR"_s, false, u"202403"_s, {u"2024/02"_s}, 0},
@@ -223,6 +225,7 @@ TEST_F(Balancete, SourceQuartersOfTheCopyForDentalOperators)
          u"202401"_s,
          {u"2023/04"_s, u"2023/04"_s},
          0},
+        // clang-format on
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -23,12 +23,19 @@ TEST(ContaProduto, ContractTextsChangedIn201001AndAreAppended)
 {
     QStringList antes{u"já estava"_s};
     TContaProduto::ObterDescricao11Digitos(u"200904"_s, antes);
-    EXPECT_EQ(antes, (QStringList{u"já estava"_s, QString(35, u' '), u"1 - Plano individual e familiar"_s,
-                                  u"3 - Plano coletivo com patrocinador"_s, u"4 - Plano coletivo sem patrocinador"_s}));
+    EXPECT_EQ(antes,
+              (QStringList{u"já estava"_s,
+                           QString(35, u' '),
+                           u"1 - Plano individual e familiar"_s,
+                           u"3 - Plano coletivo com patrocinador"_s,
+                           u"4 - Plano coletivo sem patrocinador"_s}));
     QStringList depois;
     TContaProduto::ObterDescricao11Digitos(u"201001"_s, depois);
-    EXPECT_EQ(depois, (QStringList{QString(31, u' '), u"1 - Plano individual e familiar"_s,
-                                   u"3 - Plano Coletivo Empresarial"_s, u"4 - Plano Coletivo por Adesão"_s}));
+    EXPECT_EQ(depois,
+              (QStringList{QString(31, u' '),
+                           u"1 - Plano individual e familiar"_s,
+                           u"3 - Plano Coletivo Empresarial"_s,
+                           u"4 - Plano Coletivo por Adesão"_s}));
     QStringList lei{u"apagado"_s};
     TContaProduto::ObterDescricao10Digitos(lei);
     EXPECT_EQ(lei.size(), 2);
@@ -54,7 +61,8 @@ TEST_F(BalanceteTest, DescriptionOfEachProductLevel)
         {"41111101123", u"201001"_s, u"Plano Coletivo Empresarial"_s},
         {"41111101122", kTri, QString()},
         {"4111110112101", kTri, u"Ambulatorial"_s},
-        {"4111110112105", kTri,
+        {"4111110112105",
+         kTri,
          u"Referência (ambulatorial + hospitalar com obstetrícia e acomodação padrão de enfermaria)"_s},
         {"4111110112199", kTri, QString()},
         {"411111011", kTri, QString()},

@@ -13,8 +13,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kContas = {u"11"_s,        u"111111111"_s,  u"121111111"_s, u"131111111"_s,     u"211111111"_s,
-                             u"311111111"_s, u"4111110111"_s, u"511111111"_s, u"3111110112101"_s, u"911111111"_s};
+const QStringList kContas = {u"11"_s,
+                             u"111111111"_s,
+                             u"121111111"_s,
+                             u"131111111"_s,
+                             u"211111111"_s,
+                             u"311111111"_s,
+                             u"4111110111"_s,
+                             u"511111111"_s,
+                             u"3111110112101"_s,
+                             u"911111111"_s};
 
 class CopiaSaldoAnterior : public BalanceteTest {
 protected:
@@ -23,10 +31,15 @@ protected:
     void fonte(const QString &trimestre)
     {
         InsertOperadora(kOp, trimestre);
-        const QList<QPair<QString, const char *>> saldos = {
-            {u"11"_s, "999"},           {u"111111111"_s, "10.01"},  {u"121111111"_s, "0"},
-            {u"211111111"_s, "-20.02"}, {u"311111111"_s, "30"},     {u"4111110111"_s, "5"},
-            {u"511111111"_s, "50"},     {u"3111110112101"_s, "31"}, {u"911111111"_s, "90"}};
+        const QList<QPair<QString, const char *>> saldos = {{u"11"_s, "999"},
+                                                            {u"111111111"_s, "10.01"},
+                                                            {u"121111111"_s, "0"},
+                                                            {u"211111111"_s, "-20.02"},
+                                                            {u"311111111"_s, "30"},
+                                                            {u"4111110111"_s, "5"},
+                                                            {u"511111111"_s, "50"},
+                                                            {u"3111110112101"_s, "31"},
+                                                            {u"911111111"_s, "90"}};
         for (const auto &s : saldos)
             inserir(kOp, trimestre, s.first, "0", "0", "0", s.second);
     }
@@ -60,6 +73,7 @@ TEST_F(CopiaSaldoAnterior, IntoQuarter01OnlyGroups1And2AndIntoQuarter02EveryGrou
         QStringList esperado;
     };
     const QList<Caso> casos = {
+        // clang-format off
         {u"202304"_s,
          u"202401"_s,
          QString(),
@@ -68,6 +82,7 @@ TEST_F(CopiaSaldoAnterior, IntoQuarter01OnlyGroups1And2AndIntoQuarter02EveryGrou
          u"202402"_s,
          u"2023/04"_s,
          {u"7"_s, u"10.01"_s, u"0"_s, u"0"_s, u"-20.02"_s, u"30"_s, u"7"_s, u"50"_s, u"31"_s, u"90"_s}},
+        // clang-format on
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.alvo.toStdString());

@@ -65,7 +65,12 @@ protected:
     {
         InsertOperadora(kOp, trimestre);
         for (const char g : QByteArray("123456789"))
-            inserir(kOp, trimestre, QString(QLatin1Char(g)) + u"11111111"_s, "1", "2", "3",
+            inserir(kOp,
+                    trimestre,
+                    QString(QLatin1Char(g)) + u"11111111"_s,
+                    "1",
+                    "2",
+                    "3",
                     QByteArray(QByteArray(1, g) + "00.0" + QByteArray(1, g)).constData());
         inserir(kOp, trimestre, u"999999999"_s, "0", "0", "0", "77");
     }
@@ -81,8 +86,10 @@ TEST(CriaBalancetePadraoRegras, FourDigitsAndCarryOverByModalityAndQuarter)
         const char *trimestre;
         bool permite;
     };
-    for (const Quatro c : {Quatro{"AUTOG", "200904", true}, Quatro{"AUTOG", "201001", false},
-                           Quatro{"COOPM", "200904", false}, Quatro{"", "200904", false}}) {
+    for (const Quatro c : {Quatro{"AUTOG", "200904", true},
+                           Quatro{"AUTOG", "201001", false},
+                           Quatro{"COOPM", "200904", false},
+                           Quatro{"", "200904", false}}) {
         TCriaBalancetePadrao criador;
         criador.ModalidadeID = QString::fromLatin1(c.modalidade);
         criador.Trimestre = QString::fromLatin1(c.trimestre);
@@ -92,8 +99,14 @@ TEST(CriaBalancetePadraoRegras, FourDigitsAndCarryOverByModalityAndQuarter)
         const char *trimestre;
         bool permite;
     };
-    for (const Copia c : {Copia{"201201", false}, Copia{"201301", false}, Copia{"201901", false}, Copia{"201401", true},
-                          Copia{"201801", true}, Copia{"202001", true}, Copia{"201302", true}, Copia{"201904", true}}) {
+    for (const Copia c : {Copia{"201201", false},
+                          Copia{"201301", false},
+                          Copia{"201901", false},
+                          Copia{"201401", true},
+                          Copia{"201801", true},
+                          Copia{"202001", true},
+                          Copia{"201302", true},
+                          Copia{"201904", true}}) {
         TCriaBalancetePadrao criador;
         criador.Trimestre = QString::fromLatin1(c.trimestre);
         EXPECT_EQ(criador.PermiteCopiarSaldoAnterior(), c.permite) << c.trimestre;
@@ -223,12 +236,13 @@ TEST_F(CriaBalancetePadrao, ObserversSeeEveryTwoHundredAccountsAndEachCarriedAcc
     criar(u"202402"_s, &gravador);
     const QString criando = u"Criando Balancete..."_s;
     const QString copiando = u"Copiando Saldo Anterior"_s;
-    EXPECT_EQ(gravador.vistas, (QList<Notificacao>{{criando, 0, 0},
-                                                   {criando, 401, 200},
-                                                   {criando, 401, 400},
-                                                   {criando, 401, 401},
-                                                   {copiando, 2, 1},
-                                                   {copiando, 2, 2}}));
+    EXPECT_EQ(gravador.vistas,
+              (QList<Notificacao>{{criando, 0, 0},
+                                  {criando, 401, 200},
+                                  {criando, 401, 400},
+                                  {criando, 401, 401},
+                                  {copiando, 2, 1},
+                                  {copiando, 2, 2}}));
 }
 
 TEST_F(CriaBalancetePadrao, RecreatesEveryOperatorOfTheQuarterAtNineDigits)

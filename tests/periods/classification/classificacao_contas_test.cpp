@@ -123,8 +123,16 @@ TEST(ClassificacaoContas, EachMatchingAccountComesWithItsNineVariants)
     ASSERT_GE(contas.size(), 11);
     EXPECT_EQ(contas.first(), u"JA NA LISTA"_s);
     EXPECT_EQ(contas.mid(1, 10),
-              (QStringList{u"411111011"_s, u"411111111"_s, u"411111211"_s, u"411111311"_s, u"411111411"_s,
-                           u"411111511"_s, u"411111611"_s, u"411111711"_s, u"411111811"_s, u"411111911"_s}));
+              (QStringList{u"411111011"_s,
+                           u"411111111"_s,
+                           u"411111211"_s,
+                           u"411111311"_s,
+                           u"411111411"_s,
+                           u"411111511"_s,
+                           u"411111611"_s,
+                           u"411111711"_s,
+                           u"411111811"_s,
+                           u"411111911"_s}));
     EXPECT_EQ((contas.size() - 1) % 10, 0);
     // Ten codes per row: every tenth code is an account of the table, of the 411g11 blocks, typed E.
     for (qsizetype i = 1; i < contas.size(); i += 10) {
@@ -135,8 +143,8 @@ TEST(ClassificacaoContas, EachMatchingAccountComesWithItsNineVariants)
     }
     // The whole-row form carries the same codes with the row's other fields.
     QStringList linhas;
-    TBalanceteBLL().GetListaContasMHeODComModalidadeCobertura(linhas, parametros(u"MH"_s, u"PRE"_s, 0), u"E"_s,
-                                                              u"202402"_s);
+    TBalanceteBLL().GetListaContasMHeODComModalidadeCobertura(
+        linhas, parametros(u"MH"_s, u"PRE"_s, 0), u"E"_s, u"202402"_s);
     ASSERT_EQ(linhas.size(), contas.size() - 1);
     EXPECT_EQ(linhas[0], u"411111011;MH;PRE;E;"_s);
     EXPECT_EQ(linhas[9], u"411111911;MH;PRE;E;"_s);
@@ -175,8 +183,8 @@ TEST(ClassificacaoContas, SettingsSelectCoveragePricingTypeAndPlan)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
         QStringList contas;
-        TBalanceteBLL().GetListaContasMHeOD(contas, parametros(caso.cobertura, caso.modalidade, caso.plano),
-                                            caso.segmentacao, caso.trimestre);
+        TBalanceteBLL().GetListaContasMHeOD(
+            contas, parametros(caso.cobertura, caso.modalidade, caso.plano), caso.segmentacao, caso.trimestre);
         EXPECT_EQ(semVariantes(contas).size(), caso.contas);
         EXPECT_EQ(contas.size(), 10 * caso.contas);
     }
@@ -184,8 +192,8 @@ TEST(ClassificacaoContas, SettingsSelectCoveragePricingTypeAndPlan)
     for (const int plano : {1, 2, 3}) {
         QStringList contas;
         TBalanceteBLL().GetListaContasMHeOD(contas, parametros(u"AM"_s, QString(), plano), u"CO"_s, u"202104"_s);
-        const bool temGrupo8 = std::any_of(contas.cbegin(), contas.cend(),
-                                           [](const QString &c) { return c.startsWith(u"4118"_s); });
+        const bool temGrupo8 = std::any_of(
+            contas.cbegin(), contas.cend(), [](const QString &c) { return c.startsWith(u"4118"_s); });
         EXPECT_EQ(temGrupo8, plano == 2) << plano;
     }
 }
@@ -194,8 +202,10 @@ TEST(ClassificacaoContas, ArrayOfAccountsListsTheAccountsThenTheirVariants)
 {
     SetCurrent(u"123455"_s, u"201702"_s);
     const TArrayOfString contas = TBalanceteBLL().GetArrayContas(
-        {TTipoConta::ttcEvento}, {TTipoContaModalidade::tcmPRE, TTipoContaModalidade::tcmPOS},
-        {TTipoContaCobertura::tccOD}, false);
+        {TTipoConta::ttcEvento},
+        {TTipoContaModalidade::tcmPRE, TTipoContaModalidade::tcmPOS},
+        {TTipoContaCobertura::tccOD},
+        false);
     ASSERT_EQ(contas.size(), 260);
     QStringList esperadas;
     for (int k = 1; k <= 6; ++k)
@@ -211,10 +221,19 @@ TEST(ClassificacaoContas, ArrayOfAccountsListsTheAccountsThenTheirVariants)
 
     // Marked rows only: the SUS rows of both dental blocks.
     const TArrayOfString sus = TBalanceteBLL().GetArrayContas(
-        {TTipoConta::ttcEvento}, {TTipoContaModalidade::tcmPRE, TTipoContaModalidade::tcmPOS},
-        {TTipoContaCobertura::tccOD}, true);
-    EXPECT_EQ(sus.mid(0, 8), (QStringList{u"411121071"_s, u"411121072"_s, u"411121073"_s, u"411121079"_s,
-                                          u"411122071"_s, u"411122072"_s, u"411122073"_s, u"411122079"_s}));
+        {TTipoConta::ttcEvento},
+        {TTipoContaModalidade::tcmPRE, TTipoContaModalidade::tcmPOS},
+        {TTipoContaCobertura::tccOD},
+        true);
+    EXPECT_EQ(sus.mid(0, 8),
+              (QStringList{u"411121071"_s,
+                           u"411121072"_s,
+                           u"411121073"_s,
+                           u"411121079"_s,
+                           u"411122071"_s,
+                           u"411122072"_s,
+                           u"411122073"_s,
+                           u"411122079"_s}));
     EXPECT_EQ(sus.size(), 80);
     // An empty choice selects nothing.
     EXPECT_TRUE(TBalanceteBLL()

@@ -34,12 +34,14 @@ TEST(ConsultaOperadoraANS, TheRowFoundNoneOrWhyItFailed)
         const char *caption; // of what the user is told; none when it did not fail
         QString texto;
     } casos[] = {
+        // clang-format off
         {"found", endereco, u"123456"_s, true, nullptr, QString()},
         {"no such operator", endereco, u"999999"_s, false, nullptr, QString()},
         {"a firewall page", endereco, u"403403"_s, false, "Erro ao acessar o servidor", QString()},
         {"unreachable", u"http://127.0.0.1:1"_s, u"123456"_s, false, "Erro ao tentar acessar o API", QString()},
         {"no address", QString(), u"123456"_s, false, "Erro ao tentar acessar o API",
          u"O endereço do servidor de serviços não está configurado."_s},
+        // clang-format on
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);

@@ -100,11 +100,21 @@ TEST_F(CopiaCadastral, IntoAQuarterWithoutRowsEveryTableArrivesUnderTheDestinati
     copia.AddObserver(&observador);
     EXPECT_TRUE(copia.Copiar(kOrigem, kDestino));
 
-    EXPECT_EQ(Contagens(kDestino), (QStringList{u"Operadora=1"_s, u"Operadora_Municipio=1"_s, u"Operadora_Telefone=2"_s,
-                                                u"Administrador=2"_s, u"Responsavel=1"_s, u"Representante=1"_s,
-                                                u"Representante_Telefone=1"_s, u"Acionista_Total=1"_s, u"Acionista=1"_s,
-                                                u"Controlada=1"_s, u"Dependencia=1"_s, u"Dependencia_Telefone=1"_s,
-                                                u"Ativo_Imobiliario=1"_s, u"Ativo_Investimento=1"_s}));
+    EXPECT_EQ(Contagens(kDestino),
+              (QStringList{u"Operadora=1"_s,
+                           u"Operadora_Municipio=1"_s,
+                           u"Operadora_Telefone=2"_s,
+                           u"Administrador=2"_s,
+                           u"Responsavel=1"_s,
+                           u"Representante=1"_s,
+                           u"Representante_Telefone=1"_s,
+                           u"Acionista_Total=1"_s,
+                           u"Acionista=1"_s,
+                           u"Controlada=1"_s,
+                           u"Dependencia=1"_s,
+                           u"Dependencia_Telefone=1"_s,
+                           u"Ativo_Imobiliario=1"_s,
+                           u"Ativo_Investimento=1"_s}));
     EXPECT_EQ(db.texts(u"select nome || ' ' || dtregistro from operadora where id_trimestre = '%1'"_s.arg(kDestino)),
               QStringList{u"NOME DE ORIGEM 2001-02-03"_s});
     EXPECT_EQ(db.texts(u"select nome from administrador where id_trimestre = '%1' order by nome"_s.arg(kDestino)),

@@ -31,8 +31,11 @@ const QString kTrimestre = u"202401"_s;
 void registrarSecoes()
 {
     const auto nada = [](const QString &, const QString &) {};
-    for (const auto &chave : {F::SegregacaoCorrespCreateTemplate, F::CPPeriodoCoberturaCreateTrimestre,
-                              F::ModeloPadraoCapitalCriarTrimestre, F::SaldoPeslCriarTemplate, F::TAPCreateTrimestre})
+    for (const auto &chave : {F::SegregacaoCorrespCreateTemplate,
+                              F::CPPeriodoCoberturaCreateTrimestre,
+                              F::ModeloPadraoCapitalCriarTrimestre,
+                              F::SaldoPeslCriarTemplate,
+                              F::TAPCreateTrimestre})
         KVServiceRegistry::Register(chave, nada);
     KVServiceRegistry::Register(F::CorresponsabilidadeCedidaVerificarSeExisteAnoMes, [](const QString &) {});
 }
@@ -104,7 +107,10 @@ TEST_F(CriaTrimestreFalhas, AQuarterIsCreatedWholeOrNotAtAllAndAFailureIsSaid)
         SCOPED_TRACE(NomeCaso(caso).toStdString());
         QFile::remove(banco);
         ASSERT_TRUE(QFile::copy(modelo, banco));
-        if (!RodarCasoDeFalha(u"CriaTrimestreFilho.CreatesAQuarterWhileWritesFail"_s, caso, banco, QString(),
+        if (!RodarCasoDeFalha(u"CriaTrimestreFilho.CreatesAQuarterWhileWritesFail"_s,
+                              caso,
+                              banco,
+                              QString(),
                               {u"Não foi possível "_s}))
             continue;
         // Not at all: not a row of the quarter, nothing else changed either.
@@ -121,8 +127,11 @@ TEST_F(CriaTrimestreFalhas, AQuarterIsCreatedWholeOrNotAtAllAndAFailureIsSaid)
     TFOLTRACriaTrimestre(kOperadora, kTrimestre).Novo(kOperadora, kTrimestre, QString(), false);
     EXPECT_TRUE(restosDoTrimestre().contains(u"Balancete=20000"_s)) << restosDoTrimestre().join(u' ').toStdString();
     EXPECT_TRUE(restosDoTrimestre().contains(u"Operadora=1"_s));
-    for (const auto &chave : {F::SegregacaoCorrespCreateTemplate, F::CPPeriodoCoberturaCreateTrimestre,
-                              F::ModeloPadraoCapitalCriarTrimestre, F::SaldoPeslCriarTemplate, F::TAPCreateTrimestre})
+    for (const auto &chave : {F::SegregacaoCorrespCreateTemplate,
+                              F::CPPeriodoCoberturaCreateTrimestre,
+                              F::ModeloPadraoCapitalCriarTrimestre,
+                              F::SaldoPeslCriarTemplate,
+                              F::TAPCreateTrimestre})
         KVServiceRegistry::Unregister(chave);
     KVServiceRegistry::Unregister(F::CorresponsabilidadeCedidaVerificarSeExisteAnoMes);
 }

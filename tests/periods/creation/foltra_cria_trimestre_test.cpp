@@ -67,7 +67,9 @@ protected:
             for (int seq = 1; seq <= 4; ++seq)
                 db.exec(
                     {u"insert into TAP (TAPID, ID_OPERADORA, ID_TRIMESTRE, SEQUENCIAL) values (%1, '%2', '%3', %4)"_s
-                         .arg(QString::number(KVData::GetNextId(u"TAP"_s, u"TAPID"_s)), operadora, trimestre,
+                         .arg(QString::number(KVData::GetNextId(u"TAP"_s, u"TAPID"_s)),
+                              operadora,
+                              trimestre,
                               QString::number(seq))});
         });
     }
@@ -101,7 +103,8 @@ protected:
         const int ultimo = trimestre.right(2).toInt() * 3;
         return db.count(
             u"select count(*) from CPRepassar where OperadoraID = '%1' and AnoMes between '%2' and '%3'"_s.arg(
-                kOp, ano + QString::number(ultimo - 2).rightJustified(2, u'0'),
+                kOp,
+                ano + QString::number(ultimo - 2).rightJustified(2, u'0'),
                 ano + QString::number(ultimo).rightJustified(2, u'0')));
     }
     int LinhasCPReceber(const QString &trimestre) const
@@ -139,12 +142,18 @@ TEST_F(CriaTrimestre, RowsOfEachQuadroFollowTheQuartersEra)
 {
     const Era eras[] = {
         // quarter   layout  ageing: old  IN24    solv cov  CPRec QA  SALDO_PESL
-        {"200804", "2008", 8, 8, 0, 0, 12, 24, 0, 0, false}, {"200904", "2008", 0, 0, 10, 7, 12, 24, 0, 0, false},
-        {"201001", "2008", 0, 0, 11, 7, 7, 24, 0, 0, false}, {"201004", "2008", 0, 0, 11, 7, 7, 24, 0, 0, false},
-        {"201201", "2008", 0, 0, 9, 7, 7, 24, 0, 0, false},  {"201504", "2008", 0, 0, 9, 7, 7, 24, 0, 0, false},
-        {"201601", "2016", 0, 0, 9, 7, 7, 6, 1, 0, false},   {"201604", "2016", 0, 0, 9, 7, 7, 6, 1, 0, false},
-        {"201701", "2016", 0, 0, 9, 7, 7, 6, 0, 3, false},   {"201804", "2016", 0, 0, 9, 7, 7, 6, 0, 3, false},
-        {"201901", "2016", 0, 0, 9, 7, 7, 7, 0, 3, false},   {"202104", "2016", 0, 0, 9, 7, 7, 7, 0, 3, false},
+        {"200804", "2008", 8, 8, 0, 0, 12, 24, 0, 0, false},
+        {"200904", "2008", 0, 0, 10, 7, 12, 24, 0, 0, false},
+        {"201001", "2008", 0, 0, 11, 7, 7, 24, 0, 0, false},
+        {"201004", "2008", 0, 0, 11, 7, 7, 24, 0, 0, false},
+        {"201201", "2008", 0, 0, 9, 7, 7, 24, 0, 0, false},
+        {"201504", "2008", 0, 0, 9, 7, 7, 24, 0, 0, false},
+        {"201601", "2016", 0, 0, 9, 7, 7, 6, 1, 0, false},
+        {"201604", "2016", 0, 0, 9, 7, 7, 6, 1, 0, false},
+        {"201701", "2016", 0, 0, 9, 7, 7, 6, 0, 3, false},
+        {"201804", "2016", 0, 0, 9, 7, 7, 6, 0, 3, false},
+        {"201901", "2016", 0, 0, 9, 7, 7, 7, 0, 3, false},
+        {"202104", "2016", 0, 0, 9, 7, 7, 7, 0, 3, false},
         {"202201", "2016", 0, 0, 9, 7, 7, 7, 0, 3, true},
     };
     ASSERT_NE(db.texts(u"select descricao from tb_fluxocaixa where ano = '2008' order by codigo"_s),
@@ -178,8 +187,8 @@ TEST_F(CriaTrimestre, RowsOfEachQuadroFollowTheQuartersEra)
         EXPECT_EQ(LinhasCPReceber(tri), e.cpReceber);
         EXPECT_EQ(Linhas(u"QuadroAnalitico"_s, tri), e.quadroAnalitico);
         EXPECT_EQ(db.texts(u"select pulverizado from acionista_total"_s + doTrimestre), QStringList{u"Não"_s});
-        QStringList esperadas = {u"SegregacaoCorresp"_s, u"CPPeriodoCobertura"_s, u"TAP"_s, u"CorrespCedida"_s,
-                                 u"ModeloPadraoCapital"_s};
+        QStringList esperadas = {
+            u"SegregacaoCorresp"_s, u"CPPeriodoCobertura"_s, u"TAP"_s, u"CorrespCedida"_s, u"ModeloPadraoCapital"_s};
         if (e.saldoPesl)
             esperadas << u"SaldoPesl"_s;
         for (QString &c : esperadas)
@@ -225,13 +234,22 @@ TEST_F(CriaTrimestre, CoverageAccountsChangeTheirDigitAfter201804)
     EXPECT_EQ(
         db.texts(
             u"select id_conta || ' ' || plano from cobert_assist where id_trimestre = '201804' order by id_conta"_s),
-        (QStringList{u"41111101 IFAL"_s, u"41111102 IFPL"_s, u"41111103 PLAL"_s, u"41111104 PLAP"_s, u"41111105 PCEA"_s,
+        (QStringList{u"41111101 IFAL"_s,
+                     u"41111102 IFPL"_s,
+                     u"41111103 PLAL"_s,
+                     u"41111104 PLAP"_s,
+                     u"41111105 PCEA"_s,
                      u"41111106 PCEL"_s}));
     EXPECT_EQ(
         db.texts(
             u"select id_conta || ' ' || plano from cobert_assist where id_trimestre = '201901' order by id_conta"_s),
-        (QStringList{u"411X1101 IFAL"_s, u"411X1102 IFPL"_s, u"411X1103 PLAL"_s, u"411X1104 PLAP"_s, u"411X1105 PCEA"_s,
-                     u"411X1106 PCEL"_s, u"411X1108 CRAS"_s}));
+        (QStringList{u"411X1101 IFAL"_s,
+                     u"411X1102 IFPL"_s,
+                     u"411X1103 PLAL"_s,
+                     u"411X1104 PLAP"_s,
+                     u"411X1105 PCEA"_s,
+                     u"411X1106 PCEL"_s,
+                     u"411X1108 CRAS"_s}));
     EXPECT_EQ(
         db.texts(u"select descricao from cobert_assist where id_trimestre = '201901' and id_conta = '411X1108'"_s),
         QStringList{u"Corresponsabilidade Assumida - Preço Pré"_s});

@@ -36,8 +36,10 @@ const QString kPeriodo = u"201603"_s;
 // through, as the wizard's Continue does); false when one stopped.
 bool importar(TZQImportaBalancete &m)
 {
-    const std::function<bool()> passos[] = {[&] { return m.Passo1(); }, [&] { return m.Passo2(); },
-                                            [&] { return m.Passo3(); }, [&] { return m.Passo4(); },
+    const std::function<bool()> passos[] = {[&] { return m.Passo1(); },
+                                            [&] { return m.Passo2(); },
+                                            [&] { return m.Passo3(); },
+                                            [&] { return m.Passo4(); },
                                             [&] { return m.Passo5(); }};
     for (int p = 1; p <= 5; ++p) {
         if (!passos[p - 1]())
@@ -52,8 +54,8 @@ bool importar(TZQImportaBalancete &m)
 // is under way, the old one deleted and some lines written.
 std::unique_ptr<TAcaoNaNotificacao> noMeioDoPasso5(std::function<void()> acao)
 {
-    return std::make_unique<TAcaoNaNotificacao>(20, std::move(acao),
-                                                [](TSubject *subject) { return subject->SubjectInfo().Tag / 10 == 5; });
+    return std::make_unique<TAcaoNaNotificacao>(
+        20, std::move(acao), [](TSubject *subject) { return subject->SubjectInfo().Tag / 10 == 5; });
 }
 
 // The address space the process uses now, in bytes.
@@ -219,8 +221,8 @@ TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
     // Large enough that the file must grow to take it.
     QStringList grande = BalanceteCorreto();
     for (int i = 0; i < 20000; ++i)
-        grande << u"5%1;CONTA SEM MOVIMENTO NUMERO %1 DO BALANCETE GRANDE;0,00;0,00;0,00;0,00"_s.arg(i, 8, 10,
-                                                                                                     QChar(u'0'));
+        grande << u"5%1;CONTA SEM MOVIMENTO NUMERO %1 DO BALANCETE GRANDE;0,00;0,00;0,00;0,00"_s.arg(
+            i, 8, 10, QChar(u'0'));
     const QString arquivo = WriteFile(pasta.file(u"balancete.csv"_s),
                                       KVAnsi::Encode(grande.join(u"\r\n"_s) + u"\r\n"_s));
     const QString banco = db.path();
@@ -237,7 +239,10 @@ TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
         // In the middle: in pass 5, inside the replacement's transaction.
         // The fault meets the import where it meets it: a statement of the framework, or
         // pass 5's own write of an account, which says so in the system's words.
-        if (!RodarCasoDeFalha(u"ImportaBalanceteFilho.ImportsWhileWritesFail"_s, caso, banco, arquivo,
+        if (!RodarCasoDeFalha(u"ImportaBalanceteFilho.ImportsWhileWritesFail"_s,
+                              caso,
+                              banco,
+                              arquivo,
                               {u"Não foi possível "_s, u"Error ao tentar salvar lançamento no banco de dados"_s}))
             continue;
         // Passes 1 to 4 commit the file's lines to the import's work table, as they do when the

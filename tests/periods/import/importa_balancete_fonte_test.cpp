@@ -125,7 +125,8 @@ TEST_F(ImportaBalanceteFonteXML, IdentificationOfAnotherOperatorOrPeriodRaises)
 TEST_F(ImportaBalanceteFonteXML, ImportsThroughEveryPassWithTheHeaderOptionIgnored)
 {
     InsertOperadora(kOp, u"201603"_s);
-    TZQImportaBalancete m(u"201603"_s, kOp,
+    TZQImportaBalancete m(u"201603"_s,
+                          kOp,
                           {.NomeArquivo = DataPath(u"balancete_importacao_201603.xml"_s),
                            .TipoArquivoBalancete = TTipoArquivo::tpArqXML,
                            .PrimeiraLinhaCabecalho = true});
@@ -144,18 +145,20 @@ TEST_F(ImportaBalanceteFonteXML, AnElementThatIsNoTrialBalanceLineRefusesTheFile
 {
     InsertOperadora(kOp, u"201603"_s);
     TempFolder pasta;
-    TZQImportaBalancete anterior(u"201603"_s, kOp,
-                                 {.NomeArquivo = WriteFile(pasta.file(u"b.csv"_s), "1;ATIVO;1;0;0;1\r\n")});
+    TZQImportaBalancete anterior(
+        u"201603"_s, kOp, {.NomeArquivo = WriteFile(pasta.file(u"b.csv"_s), "1;ATIVO;1;0;0;1\r\n")});
     ASSERT_TRUE(anterior.Passo1());
     QFile fonte(DataPath(u"balancete_importacao_201603.xml"_s));
     ASSERT_TRUE(fonte.open(QIODevice::ReadOnly));
     const QByteArray texto = fonte.readAll();
-    for (const QByteArray &elementos : {QByteArray("<lanc/>"), QByteArray("<lanc/>\n<lanc/>"),
+    for (const QByteArray &elementos : {QByteArray("<lanc/>"),
+                                        QByteArray("<lanc/>\n<lanc/>"),
                                         QByteArray("<lanc><saldoFinal>1.00</saldoFinal></lanc>")}) {
         SCOPED_TRACE(elementos.constData());
         QByteArray t = texto;
         t.replace(QByteArray("<balancete>"), QByteArray(QByteArray("<balancete>\n") + elementos + QByteArray("\n")));
-        TZQImportaBalancete m(u"201603"_s, kOp,
+        TZQImportaBalancete m(u"201603"_s,
+                              kOp,
                               {.NomeArquivo = WriteFile(pasta.file(u"nao_linha.xml"_s), t),
                                .TipoArquivoBalancete = TTipoArquivo::tpArqXML});
         EXPECT_EQ(ErrorMessage([&] { m.Passo1(); }),

@@ -58,7 +58,13 @@ protected:
         for (const QString &linha : BalanceteCorreto()) {
             const QStringList c = linha.split(u';');
             const auto v = [&](int i) { return QString(c.at(i)).replace(u","_s, u"."_s).toLatin1(); };
-            inserir(kOp, kTrimestre, c.at(0), v(2).constData(), v(3).constData(), v(4).constData(), v(5).constData(),
+            inserir(kOp,
+                    kTrimestre,
+                    c.at(0),
+                    v(2).constData(),
+                    v(3).constData(),
+                    v(4).constData(),
+                    v(5).constData(),
                     gravadas.value(c.at(0), c.at(1)));
         }
     }
@@ -79,7 +85,8 @@ TEST_F(IdaEVolta, BothExportsOfTheQuarterImportBackWithTheSameAccountsAmountsAnd
         db.exec({u"delete from balancete where id_trimestre = '201603'"_s});
         inserir(kOp, kTrimestre, u"999"_s, "1", "0", "0", "1"); // replaced by the import
         ui->ClearHistory();
-        TZQImportaBalancete motor(kTrimestre, kOp,
+        TZQImportaBalancete motor(kTrimestre,
+                                  kOp,
                                   {.NomeArquivo = arquivo,
                                    .TipoArquivoBalancete = c.importacao,
                                    .PrimeiraLinhaCabecalho = true,
@@ -100,7 +107,8 @@ TEST_F(IdaEVolta, ASemicolonInsideAWorkbookCellKeepsTheRow)
     const QString arquivo = pasta.file(u"celulas.xlsx"_s);
     ExportarBalancete::Exportar(TTipoExportacao::Excel, arquivo);
     TZQImportaBalancete motor(
-        kTrimestre, kOp,
+        kTrimestre,
+        kOp,
         {.NomeArquivo = arquivo, .TipoArquivoBalancete = TTipoArquivo::tpArqExcel, .PrimeiraLinhaCabecalho = true});
     ASSERT_TRUE(motor.Passo1());
     EXPECT_EQ(motor.AlertList().Count(), 0);

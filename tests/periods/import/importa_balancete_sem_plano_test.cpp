@@ -32,7 +32,8 @@ protected:
     TResultadoImportacao importar(const QStringList &linhas, QString *aviso = nullptr)
     {
         TZQImportaBalancete motor(
-            u"202504"_s, kOp,
+            u"202504"_s,
+            kOp,
             {.NomeArquivo = WriteFile(pasta.file(u"balancete.csv"_s), (linhas.join(u"\r\n"_s) + u"\r\n"_s).toLatin1()),
              .ValidarSinal = true});
         if (aviso)
@@ -95,8 +96,9 @@ TEST_F(SemPlano, TheDefaultTrialBalanceIsEmptyAndSaidOnceThenTakesTheChartFromTh
     semPlano.Trimestre = u"202504"_s;
     ASSERT_TRUE(semPlano.Criar());
     EXPECT_EQ(contas(u"202504"_s), 0);
-    EXPECT_EQ(caixas(), QStringList{u"Atenção: O balancete padrão do trimestre 2025/04 foi criado sem contas. "_s +
-                                    naoInstalado()});
+    EXPECT_EQ(
+        caixas(),
+        QStringList{u"Atenção: O balancete padrão do trimestre 2025/04 foi criado sem contas. "_s + naoInstalado()});
 
     ui->ClearHistory();
     referencia.put(u"PLANO_RN472.txt"_s, PlanoTeste());

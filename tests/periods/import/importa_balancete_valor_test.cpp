@@ -48,8 +48,8 @@ TEST(ImportaBalanceteValor, ReadsEveryWritingOfAnAmount)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.texto) + " / " + c.conta + (c.saldo ? " saldo" : " movimento"));
-        const TValorBalancete v = ImportaBalanceteValor::Ler(QString::fromUtf8(c.texto), QString::fromLatin1(c.conta),
-                                                             c.saldo);
+        const TValorBalancete v = ImportaBalanceteValor::Ler(
+            QString::fromUtf8(c.texto), QString::fromLatin1(c.conta), c.saldo);
         EXPECT_EQ(v.Valor.ToDecimalText(2).toStdString(), c.esperado);
         EXPECT_EQ(v.Convertido, c.convertido);
         EXPECT_EQ(v.TresDigitosAposSeparador, c.tresDigitos);

@@ -40,8 +40,12 @@ QList<LinhaTMP> tmp()
         QStringList v;
         for (int c = 5; c <= 8; ++c)
             v << amount(q->FieldValue(c)).ToDecimalText(2);
-        out.append({q->FieldValue(0).toString(), q->FieldValue(1).toString().trimmed(), q->FieldValue(2).toString(),
-                    q->FieldValue(3).toInt(), q->FieldValue(4).toString(), v.join(u'|')});
+        out.append({q->FieldValue(0).toString(),
+                    q->FieldValue(1).toString().trimmed(),
+                    q->FieldValue(2).toString(),
+                    q->FieldValue(3).toInt(),
+                    q->FieldValue(4).toString(),
+                    v.join(u'|')});
     }
     return out;
 }
@@ -86,8 +90,8 @@ protected:
         return WriteFile(pasta.file(nome), KVAnsi::Encode(linhas.join(u"\r\n"_s) + u"\r\n"_s));
     }
     // An engine over a file of these lines; the file's name goes into opcoes.
-    std::unique_ptr<TZQImportaBalancete> motor(const QString &periodo, const QStringList &linhas,
-                                               TOpcoesImportaBalancete opcoes = {})
+    std::unique_ptr<TZQImportaBalancete>
+    motor(const QString &periodo, const QStringList &linhas, TOpcoesImportaBalancete opcoes = {})
     {
         opcoes.NomeArquivo = arquivo(linhas);
         return std::make_unique<TZQImportaBalancete>(periodo, kOp, opcoes);
@@ -96,8 +100,10 @@ protected:
     // (pass 2's are let through, as the wizard's Continue does).
     bool ate(TZQImportaBalancete &m, int ultimo)
     {
-        const std::function<bool()> passos[] = {[&] { return m.Passo1(); }, [&] { return m.Passo2(); },
-                                                [&] { return m.Passo3(); }, [&] { return m.Passo4(); },
+        const std::function<bool()> passos[] = {[&] { return m.Passo1(); },
+                                                [&] { return m.Passo2(); },
+                                                [&] { return m.Passo3(); },
+                                                [&] { return m.Passo4(); },
                                                 [&] { return m.Passo5(); }};
         for (int p = 1; p <= ultimo; ++p) {
             if (!passos[p - 1]())
@@ -130,17 +136,18 @@ QStringList caminho311()
 
 TEST_F(ImportaBalanceteTest, LineFormatCases)
 {
-    auto m = motor(u"201603"_s, {
-                                    u"121111011;TITULOS;1;2;3;0;;;"_s,        // 1: empty tail dropped
-                                    u"121111012;A;1;2;3;4;5"_s,               // 2: seven fields
-                                    u""_s,                                    // 3: blank line
-                                    u"\"12111101\";\"X;Y\";1;2;3;4"_s,        // 4: quotes are no quoting: seven fields
-                                    u"CONTA;SEM DIGITO;1;2;3;4"_s,            // 5: no digit
-                                    u"123456789012345678901;LONGA;1;2;3;4"_s, // 6: 21 digits
-                                    u"121111;;1;2;3;4"_s,                     // 7: description from the chart
-                                    u"121111011;DE NOVO;0;0;0;0"_s,           // 8: duplicate
-                                    u"1211;AVISOS;abc;1.234;0;0"_s,           // 9: amount warnings
-                                });
+    auto m = motor(u"201603"_s,
+                   {
+                       u"121111011;TITULOS;1;2;3;0;;;"_s,        // 1: empty tail dropped
+                       u"121111012;A;1;2;3;4;5"_s,               // 2: seven fields
+                       u""_s,                                    // 3: blank line
+                       u"\"12111101\";\"X;Y\";1;2;3;4"_s,        // 4: quotes are no quoting: seven fields
+                       u"CONTA;SEM DIGITO;1;2;3;4"_s,            // 5: no digit
+                       u"123456789012345678901;LONGA;1;2;3;4"_s, // 6: 21 digits
+                       u"121111;;1;2;3;4"_s,                     // 7: description from the chart
+                       u"121111011;DE NOVO;0;0;0;0"_s,           // 8: duplicate
+                       u"1211;AVISOS;abc;1.234;0;0"_s,           // 9: amount warnings
+                   });
     ASSERT_TRUE(m->Passo1());
     const QList<LinhaTMP> rows = tmp();
     QStringList vistas;
@@ -148,8 +155,15 @@ TEST_F(ImportaBalanceteTest, LineFormatCases)
         vistas << l.conta + u'|' + l.tipo + u'|' + QString::number(l.linha);
     // The blank line 3 holds nothing to import: no row, named once in the notice.
     EXPECT_EQ(vistas,
-              (QStringList{u"121111011||1"_s, u"Linha: 2|A|2"_s, u"Linha: 4|A|4"_s, u"Linha: 5|A|5"_s,
-                           u"Linha: 6|A|6"_s, u"121111||7"_s, u"121111011|E|8"_s, u"1211||9"_s, u"Linha: 9|A|9"_s}));
+              (QStringList{u"121111011||1"_s,
+                           u"Linha: 2|A|2"_s,
+                           u"Linha: 4|A|4"_s,
+                           u"Linha: 5|A|5"_s,
+                           u"Linha: 6|A|6"_s,
+                           u"121111||7"_s,
+                           u"121111011|E|8"_s,
+                           u"1211||9"_s,
+                           u"Linha: 9|A|9"_s}));
     EXPECT_EQ(m->AvisoLinhasVazias(), u"A linha 3 do arquivo está vazia e ficou de fora da importação."_s);
     EXPECT_EQ(rows[1].erro, u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 7 campos\r\n"_s);
     EXPECT_EQ(rows[2].erro, u"O layout da linha 4 está incorreto, deveria conter 6 campos. Contém: 7 campos\r\n"_s);
@@ -172,7 +186,8 @@ TEST_F(ImportaBalanceteTest, LineFormatCases)
 TEST_F(ImportaBalanceteTest, HeaderLineIsSkippedAndLinesKeepTheirNumbers)
 {
     for (const bool cabecalho : {false, true}) {
-        auto m = motor(u"201603"_s, {u"Conta;Descricao;SI;D;C;SF;X"_s, u"1;ATIVO;0;0;0;0"_s},
+        auto m = motor(u"201603"_s,
+                       {u"Conta;Descricao;SI;D;C;SF;X"_s, u"1;ATIVO;0;0;0;0"_s},
                        {.PrimeiraLinhaCabecalho = cabecalho});
         ASSERT_TRUE(m->Passo1());
         const QList<LinhaTMP> rows = tmp();
@@ -186,15 +201,16 @@ TEST_F(ImportaBalanceteTest, HeaderLineIsSkippedAndLinesKeepTheirNumbers)
 TEST_F(ImportaBalanceteTest, Utf8FileWithoutMarkKeepsItsAccentsAndCents)
 {
     // Saved by Gnumeric as UTF-8 without a byte-order mark.
-    TZQImportaBalancete m(u"201603"_s, kOp,
-                          {.NomeArquivo = DataPath(u"balancete_utf8_sem_bom.csv"_s), .PrimeiraLinhaCabecalho = true});
+    TZQImportaBalancete m(
+        u"201603"_s, kOp, {.NomeArquivo = DataPath(u"balancete_utf8_sem_bom.csv"_s), .PrimeiraLinhaCabecalho = true});
     ASSERT_TRUE(m.Passo1());
     QStringList vistas;
     for (const LinhaTMP &l : tmp())
         vistas << l.conta + u'|' + l.descricao + u'|' + l.valores + u'|' + l.tipo;
-    EXPECT_EQ(vistas, (QStringList{u"1|ATIVO|1500.50|200.00|100.25|1600.25|"_s,
-                                   u"12|APLICAÇÕES FINANCEIRAS|-50.75|0.00|10.00|-60.75|"_s,
-                                   u"1211|Títulos de Renda Fixa — Públicos|1234567.89|0.10|0.00|1234567.99|"_s}));
+    EXPECT_EQ(vistas,
+              (QStringList{u"1|ATIVO|1500.50|200.00|100.25|1600.25|"_s,
+                           u"12|APLICAÇÕES FINANCEIRAS|-50.75|0.00|10.00|-60.75|"_s,
+                           u"1211|Títulos de Renda Fixa — Públicos|1234567.89|0.10|0.00|1234567.99|"_s}));
 }
 
 TEST_F(ImportaBalanceteTest, AnEmptyWorkbookRowIsPassedOverWithANoticeAndTheRowsBelowItAreRead)
@@ -203,7 +219,8 @@ TEST_F(ImportaBalanceteTest, AnEmptyWorkbookRowIsPassedOverWithANoticeAndTheRows
     for (const char *nome : {"balancete_linha_vazia_no_meio.xlsx", "balancete_linha_vazia_no_meio.xls"}) {
         SCOPED_TRACE(nome);
         db.exec({u"delete from BalanceteTMP"_s});
-        TZQImportaBalancete m(u"201603"_s, kOp,
+        TZQImportaBalancete m(u"201603"_s,
+                              kOp,
                               {.NomeArquivo = DataPath(QString::fromUtf8(nome)),
                                .TipoArquivoBalancete = TTipoArquivo::tpArqExcel,
                                .PrimeiraLinhaCabecalho = true});
@@ -212,8 +229,10 @@ TEST_F(ImportaBalanceteTest, AnEmptyWorkbookRowIsPassedOverWithANoticeAndTheRows
         for (const LinhaTMP &l : tmp())
             vistas << l.conta + u'|' + l.valores + u'|' + l.tipo + u'|' + QString::number(l.linha);
         EXPECT_EQ(vistas,
-                  (QStringList{u"1|1500.50|200.00|100.25|1600.25||2"_s, u"12|-50.75|0.00|10.00|-60.75||3"_s,
-                               u"2|-1000.00|0.00|500.50|-1500.50||5"_s, u"21|-999.99|0.00|0.01|-1000.00||6"_s}));
+                  (QStringList{u"1|1500.50|200.00|100.25|1600.25||2"_s,
+                               u"12|-50.75|0.00|10.00|-60.75||3"_s,
+                               u"2|-1000.00|0.00|500.50|-1500.50||5"_s,
+                               u"21|-999.99|0.00|0.01|-1000.00||6"_s}));
         // The empty row is named with its number, never passed over in silence, and
         // stops nothing.
         EXPECT_EQ(m.AvisoLinhasVazias(), u"A linha 4 do arquivo está vazia e ficou de fora da importação."_s);
@@ -237,8 +256,9 @@ TEST(ImportaBalanceteAvisoLinhasVazias, NamesTheEmptyRowsInRunsAndBounded)
         {{3, 4, 5}, u"As linhas 3 a 5 do arquivo estão vazias e ficaram de fora da importação."_s},
         {{3, 4, 5, 9, 12, 13},
          u"As linhas 3 a 5, 9 e 12 a 13 do arquivo estão vazias e ficaram de fora da importação."_s},
-        {muitas, u"As linhas 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39 e mais 5 do "
-                 "arquivo estão vazias e ficaram de fora da importação."_s},
+        {muitas,
+         u"As linhas 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39 e mais 5 do "
+         "arquivo estão vazias e ficaram de fora da importação."_s},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(TZQImportaBalancete::TextoAvisoLinhasVazias(c.linhas), c.texto);
@@ -246,7 +266,8 @@ TEST(ImportaBalanceteAvisoLinhasVazias, NamesTheEmptyRowsInRunsAndBounded)
 
 TEST_F(ImportaBalanceteTest, RightZerosShortenToTheChartAccount)
 {
-    auto m = motor(u"201603"_s, {u"121100000;A;0;0;0;0"_s, u"121111010;B;0;0;0;0"_s, u"2111011000;C;0;0;0;0"_s},
+    auto m = motor(u"201603"_s,
+                   {u"121100000;A;0;0;0;0"_s, u"121111010;B;0;0;0;0"_s, u"2111011000;C;0;0;0;0"_s},
                    {.ZerosDireita = true});
     ASSERT_TRUE(m->Passo1());
     QStringList contas;
@@ -336,16 +357,31 @@ TEST_F(ImportaBalanceteTest, EachFaultyLineKeepsOneMessageThroughPassTwo)
         bool foraDaImportacao;
     };
     const Caso casos[] = {
-        {"more fields", "201603", u"121;DISPONIVEL;185.000,50;2.380.000,00;1.680.500,50;884.500,00;extra;9"_s,
-         u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 8 campos"_s, true},
-        {"fewer fields", "201603", u"121;DISPONIVEL;1,00"_s,
-         u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 3 campos"_s, true},
-        {"no account", "201603", u"CONTA;DISPONIVEL;1;2;3;4"_s,
-         u"A linha 2 não foi importada: o código da conta está vazio."_s, true},
-        {"amount not a number", "201603", u"1211;DISPONIVEL;abc;0;0;0"_s, u"Linha 2, conta 1211: o valor \"abc\""_s,
+        {"more fields",
+         "201603",
+         u"121;DISPONIVEL;185.000,50;2.380.000,00;1.680.500,50;884.500,00;extra;9"_s,
+         u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 8 campos"_s,
+         true},
+        {"fewer fields",
+         "201603",
+         u"121;DISPONIVEL;1,00"_s,
+         u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 3 campos"_s,
+         true},
+        {"no account",
+         "201603",
+         u"CONTA;DISPONIVEL;1;2;3;4"_s,
+         u"A linha 2 não foi importada: o código da conta está vazio."_s,
+         true},
+        {"amount not a number",
+         "201603",
+         u"1211;DISPONIVEL;abc;0;0;0"_s,
+         u"Linha 2, conta 1211: o valor \"abc\""_s,
          false},
-        {"earlier chart, more fields", "201204", u"121;DISPONIVEL;1;2;3;4;5"_s,
-         u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 7 campos"_s, true},
+        {"earlier chart, more fields",
+         "201204",
+         u"121;DISPONIVEL;1;2;3;4;5"_s,
+         u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 7 campos"_s,
+         true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -431,6 +467,7 @@ TEST_F(ImportaBalanceteTest, PassThreeCasesOfTheCurrentCharts)
     };
     const QStringList base = BalanceteCorreto();
     const Caso casos[] = {
+        // clang-format off
         {"8 digits without 9-digit child", "201603", "MEDGR", true,
          semConta(semConta(base, u"121111011"_s), u"121111012"_s), "12111101",
          u"Falta a conta 12111101 da estrutura padrão deste grupo (9 dígitos)\r\n"_s},
@@ -457,6 +494,7 @@ TEST_F(ImportaBalanceteTest, PassThreeCasesOfTheCurrentCharts)
         {"cooperative product account 7th digit 0 before 2016", "201503", "COOPM", false, base + caminho311(),
          "311111011",
          u"As Cooperativas devem alterar o 7o dígito somente nas contas de produto: 311, 313, 314, 411, 415\r\n"_s},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -542,6 +580,7 @@ TEST_F(ImportaBalanceteTest, PassFourEquationsAndSums)
     };
     const QStringList base = BalanceteCorreto();
     const Caso casos[] = {
+        // clang-format off
         {"group 1 final balance", trocar(base, u"121111012"_s, u"121111012;P;0;0;0;0,01"_s), "121111012",
          u"Valor do Saldo Final Incorreto. \r\nInformado: 0,01     Calculado: 0,00\r\n"_s},
         {"group 2 final balance", trocar(base, u"211111011"_s, u"211111011;P;80,00;10,00;30,00;120,00"_s), "211111011",
@@ -552,6 +591,7 @@ TEST_F(ImportaBalanceteTest, PassFourEquationsAndSums)
         {"19 is summed into 19 only", trocar(base, u"1"_s, u"1;X;110,00;55,00;30,00;135,00"_s), "1",
          u"Valor Saldo Inicial Incorreto. \r\nInformado: 110,00\r\nCalculado: 100,00\r\nValor Débito Incorreto. \r\n"
          "Informado: 55,00\r\nCalculado: 50,00\r\nValor Saldo Final Incorreto: \r\nInformado: 135,00\r\nCalculado: 120,00\r\n"_s},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -572,8 +612,11 @@ TEST_F(ImportaBalanceteTest, PassFourNineDigitAccountWithThirteenDigitChildrenIs
 {
     // A product account held with its 13-digit detail: its own amounts are not added to its parents.
     InsertOperadora(kOp, u"201204"_s);
-    auto m = motor(u"201204"_s, {u"4;X;0;30,00;0;30,00"_s, u"411111011;X;0;31,00;0;31,00"_s,
-                                 u"4111110111311;X;0;10,00;0;10,00"_s, u"4111110111312;X;0;20,00;0;20,00"_s});
+    auto m = motor(u"201204"_s,
+                   {u"4;X;0;30,00;0;30,00"_s,
+                    u"411111011;X;0;31,00;0;31,00"_s,
+                    u"4111110111311;X;0;10,00;0;10,00"_s,
+                    u"4111110111312;X;0;20,00;0;20,00"_s});
     ASSERT_TRUE(m->Passo1());
     ASSERT_TRUE(m->Passo4());
     const QList<LinhaTMP> rows = tmp();
@@ -588,7 +631,8 @@ TEST_F(ImportaBalanceteTest, PassFourNineDigitAccountWithThirteenDigitChildrenIs
 TEST_F(ImportaBalanceteTest, PassFiveReplacesTheStoredTrialBalanceWithChartDescriptions)
 {
     inserir(kOp, u"201603"_s, u"999999999"_s, "1", "0", "0", "1");
-    auto m = motor(u"201603"_s, trocar(BalanceteCorreto(), u"1"_s, u"1;MEU ATIVO;100,00;50,00;30,00;120,00"_s),
+    auto m = motor(u"201603"_s,
+                   trocar(BalanceteCorreto(), u"1"_s, u"1;MEU ATIVO;100,00;50,00;30,00;120,00"_s),
                    {.SubstituirDEscricao = true});
     ASSERT_TRUE(ate(*m, 5));
     const QList<Linha> gravadas = linhas(kOp, u"201603"_s);
@@ -698,10 +742,17 @@ TEST_F(ImportaBalanceteTest, RevalidationOfAStoredQuarter)
 TEST(ImportaBalanceteNormativa, ByPeriod)
 {
     using N = TNormativaBalancete;
-    const QMap<QString, N> casos = {{u"200804"_s, N::IN09},         {u"200901"_s, N::IN24},  {u"201004"_s, N::IN36},
-                                    {u"201101"_s, N::IN46},         {u"201204"_s, N::RN290}, {u"201301"_s, N::RN322},
-                                    {u"201504"_s, N::RN322},        {u"201601"_s, N::RN390}, {u"202402"_s, N::RN390},
-                                    {u"200805"_s, N::nbIndefinido}, {u""_s, N::nbIndefinido}};
+    const QMap<QString, N> casos = {{u"200804"_s, N::IN09},
+                                    {u"200901"_s, N::IN24},
+                                    {u"201004"_s, N::IN36},
+                                    {u"201101"_s, N::IN46},
+                                    {u"201204"_s, N::RN290},
+                                    {u"201301"_s, N::RN322},
+                                    {u"201504"_s, N::RN322},
+                                    {u"201601"_s, N::RN390},
+                                    {u"202402"_s, N::RN390},
+                                    {u"200805"_s, N::nbIndefinido},
+                                    {u""_s, N::nbIndefinido}};
     for (auto it = casos.begin(); it != casos.end(); ++it)
         EXPECT_EQ(TZQImportaBalancete::NormativaDoPeriodo(it.key()), it.value()) << it.key().toStdString();
 }

@@ -73,11 +73,13 @@ TEST_F(PeslChecagem, NewNoticesAgreeOnlyToTheCent)
         QString mensagem;
     };
     const QList<Caso> casos = {
+        // clang-format off
         {"450", true, QString()},
         {"450.01", false,
          u"O total da soma dos novos avisos de eventos reconhecidos (33 - 46) nos meses do trimestre 2016/03\r\n"
          "estão divergentes da movimentação trimestral das  contas do balancete (Saldo Final menos Saldo Inicial)"_s +
              totais("600,00", "600,01")},
+        // clang-format on
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.saldoFinal);
@@ -93,10 +95,11 @@ TEST_F(PeslChecagem, GlosaAndOtherRecoveriesHaveTheirOwnCodesAccountsAndWords)
 {
     QString mensagem;
     EXPECT_FALSE(bll.ValidarBaixaPorGlosa(kQ, mensagem, medicoPre()));
-    EXPECT_EQ(mensagem, u"O total da soma de baixas por glosa de eventos reconhecidos (47 - 60) nos meses do trimestre "
-                        "2016/03\r\nestão divergentes da movimentação trimestral das contas do balancete (Saldo Final "
-                        "menos Saldo Inicial)"_s +
-                            totais("5,00", "77,00"));
+    EXPECT_EQ(mensagem,
+              u"O total da soma de baixas por glosa de eventos reconhecidos (47 - 60) nos meses do trimestre "
+              "2016/03\r\nestão divergentes da movimentação trimestral das contas do balancete (Saldo Final "
+              "menos Saldo Inicial)"_s +
+                  totais("5,00", "77,00"));
     db.exec({u"update balancete set saldo_final = 5 where id_conta = '411111012'"_s});
     EXPECT_TRUE(bll.ValidarBaixaPorGlosa(kQ, mensagem, medicoPre()));
     EXPECT_TRUE(mensagem.isEmpty());
@@ -145,8 +148,8 @@ TEST_F(PeslChecagem, PeonaAccountsChangeIn2019)
         const char *antigos[] = {"211119041", "211129041", "231119041", "231129041"};
         const char *novos[] = {"211111041", "211121041", "231111041", "231121041"};
         for (int i = 0; i < 4; ++i) {
-            inserir(kOp, q, QString::fromLatin1(antigos[i]), "0", "0", "0",
-                    QByteArray::number(100 * (i + 1)).constData());
+            inserir(
+                kOp, q, QString::fromLatin1(antigos[i]), "0", "0", "0", QByteArray::number(100 * (i + 1)).constData());
             inserir(kOp, q, QString::fromLatin1(novos[i]), "0", "0", "0", QByteArray::number(10 * (i + 1)).constData());
         }
     }
@@ -174,9 +177,10 @@ TEST_F(PeslChecagem, PeonaAccountsChangeIn2019)
     }
     QString mensagem;
     bll.ValidarPeona(u"201901"_s, mensagem);
-    EXPECT_EQ(mensagem, u"O total da soma de PEONA (79) no mês de \"2019/Mar\" está divergente do saldo final de PEONA "
-                        "das contas do balancete"_s +
-                            totais("1.000,00", "100,00"));
+    EXPECT_EQ(mensagem,
+              u"O total da soma de PEONA (79) no mês de \"2019/Mar\" está divergente do saldo final de PEONA "
+              "das contas do balancete"_s +
+                  totais("1.000,00", "100,00"));
 }
 
 TEST_F(PeslChecagem, FinalBalanceIsCheckedOnlyBefore2017)
@@ -196,9 +200,10 @@ TEST_F(PeslChecagem, FinalBalanceIsCheckedOnlyBefore2017)
 
     db.exec({u"update balancete set saldo_final = 234.55 where id_conta = '23112903'"_s});
     EXPECT_FALSE(bll.ValidarSaldoFinal(u"201604"_s, mensagem));
-    EXPECT_EQ(mensagem, u"O total do \"Saldo Final PESL (62) - Pós e Pré \" no mês de \"2016/Dez\" está divergente do "
-                        "saldo final das contas do balancete e PESL Outros Prestadores de Serviços Assistenciais"_s +
-                            totais("1.234,56", "1.234,55"));
+    EXPECT_EQ(mensagem,
+              u"O total do \"Saldo Final PESL (62) - Pós e Pré \" no mês de \"2016/Dez\" está divergente do "
+              "saldo final das contas do balancete e PESL Outros Prestadores de Serviços Assistenciais"_s +
+                  totais("1.234,56", "1.234,55"));
 
     mensagem = u"ANTERIOR"_s;
     EXPECT_TRUE(bll.ValidarSaldoFinal(u"201701"_s, mensagem));

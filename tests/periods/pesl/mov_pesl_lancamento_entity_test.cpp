@@ -145,8 +145,12 @@ TEST_F(PeslLancamento, MonthTotalsAddTheCodesOfTheCurrentYearsCatalogueExactly)
         const char *total;
     };
     const QList<Caso> casos = {
-        {u"201604"_s, 33, 46, "0.30"}, {u"201604"_s, 33, 60, "-999.70"}, {u"201604"_s, 62, 62, "9999999999999.99"},
-        {u"201604"_s, 0, 28, "0"},     {u"201804"_s, 33, 46, "0.60"},    {u"201804"_s, 47, 47, "-2000"},
+        {u"201604"_s, 33, 46, "0.30"},
+        {u"201604"_s, 33, 60, "-999.70"},
+        {u"201604"_s, 62, 62, "9999999999999.99"},
+        {u"201604"_s, 0, 28, "0"},
+        {u"201804"_s, 33, 46, "0.60"},
+        {u"201804"_s, 47, 47, "-2000"},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.trimestre.toStdString() + " " + std::to_string(caso.de));
@@ -211,9 +215,13 @@ TEST_F(PeslLancamento, CopyTo2017SkipsTheRowsItAlreadyHas)
         lancar(kLancamento, op, u"201612"_s, u"NOVOS_AVISOS_MES"_s, "100.01");
         lancar(kLancamento, op, u"201612"_s, u"PEONA"_s, nullptr);
         // Lines the 2017 layout does not have.
-        for (const QString &fora :
-             {u"SI_MES"_s, u"TT_PAGO_AVISADO_MES"_s, u"TT_PAGO_AVISADO_MES_3"_s, u"SF_PSL_POS-PAGAMENTO"_s, u"SL_PSL"_s,
-              u"TT_OCORRIDO_AVISADO_PAGO_MES"_s, u"TT_GLOSA_MES"_s})
+        for (const QString &fora : {u"SI_MES"_s,
+                                    u"TT_PAGO_AVISADO_MES"_s,
+                                    u"TT_PAGO_AVISADO_MES_3"_s,
+                                    u"SF_PSL_POS-PAGAMENTO"_s,
+                                    u"SL_PSL"_s,
+                                    u"TT_OCORRIDO_AVISADO_PAGO_MES"_s,
+                                    u"TT_GLOSA_MES"_s})
             lancar(kLancamento, op, u"201612"_s, fora, "1");
     }
     lancar(kLancamento, kOp, u"201611"_s, u"NOVOS_AVISOS_MES"_s, "-3");

@@ -112,8 +112,8 @@ TEST_F(PeslValidacao, PlanComesFromTheSusAndOtherPaymentSwitches)
         const char *outras;
         int plano;
     };
-    const QList<Caso> casos = {{"N", "N", 1}, {"S", "N", 2},     {"N", "S", 3}, {"S", "S", 0},
-                               {"n", "n", 1}, {nullptr, "N", 0}, {"X", "N", 0}};
+    const QList<Caso> casos = {
+        {"N", "N", 1}, {"S", "N", 2}, {"N", "S", 3}, {"S", "S", 0}, {"n", "n", 1}, {nullptr, "N", 0}, {"X", "N", 0}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(std::string(caso.sus ? caso.sus : "null") + "/" + caso.outras);
         db.exec({u"delete from MovPESLValidacao"_s});
@@ -190,12 +190,13 @@ TEST_F(PeslValidacao, EveryOperatorWithAQuarterFrom2016GetsARow)
     db.exec({u"update MovPESLValidacao set MovPESLValidacaoID = 7"_s});
     TMovPESLValidacaoDAL().CriarTodos();
     auto q = KVData::CreateQuery(
-        u"select MovPESLValidacaoID, OperadoraID, Cobertura from MovPESLValidacao order by MovPESLValidacaoID"_s, true,
+        u"select MovPESLValidacaoID, OperadoraID, Cobertura from MovPESLValidacao order by MovPESLValidacaoID"_s,
+        true,
         u"ler os parâmetros de validação da PESL"_s);
     QStringList linhas;
     for (; !q->Eof(); q->Next())
-        linhas << u"%1 %2 %3"_s.arg(q->FieldValue(0).toString(), q->FieldValue(1).toString(),
-                                    q->FieldValue(2).toString());
+        linhas << u"%1 %2 %3"_s.arg(
+            q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString());
     // An operator that has a row already gets another one.
     EXPECT_EQ(linhas, (QStringList{u"7 100004 AM"_s, u"8 100002 "_s, u"9 100003 "_s, u"10 100004 "_s}));
 }

@@ -96,7 +96,8 @@ TEST_F(PeslGrade, TheTableFollowsTheQuarter)
     struct Caso {
         QString trimestre, esperado, tabela;
     };
-    for (const Caso &caso : {Caso{QString(), u"201601"_s, kLancamento}, Caso{u"2016/04"_s, u"201604"_s, kLancamento},
+    for (const Caso &caso : {Caso{QString(), u"201601"_s, kLancamento},
+                             Caso{u"2016/04"_s, u"201604"_s, kLancamento},
                              Caso{u"201701"_s, u"201701"_s, kIndenizavel}}) {
         const TMovimentacaoPESL servico(caso.trimestre);
         EXPECT_EQ(servico.TrimestreID(), caso.esperado);
@@ -118,6 +119,7 @@ TEST_F(PeslGrade, GroupTotalsOpenEachGroupOfTheLayout)
     };
     const QString novos = u"Total dos novos avisos reconhecidos no mês (+) (Preestabelecido)"_s;
     const QList<Caso> casos = {
+        // clang-format off
         {u"201604"_s,
          52 + 4 + 5,
          {{u"TOTALGRUPO1"_s, 29, u"Total pago no mês (-) (Preestabelecido) (Valor de evento bruto)"_s},
@@ -129,6 +131,7 @@ TEST_F(PeslGrade, GroupTotalsOpenEachGroupOfTheLayout)
          {{u"TOTALGRUPO1"_s, 33, novos},
           {u"TOTALGRUPO2"_s, 47, u"Total de baixa por glosa reconhecidas no mês (-)"_s},
           {u"TOTALGRUPO3"_s, 65, u"Total de outras recuperações reconhecidas no mês"_s}}},
+        // clang-format on
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.trimestre.toStdString());
@@ -282,8 +285,13 @@ TEST_F(PeslGrade, APaymentTypedPositiveBecomesNegative)
         int codigo;
         const char *digitado, *esperado;
     };
-    const QList<Caso> casos = {{30, "150", "-150"}, {29, "0.01", "-0.01"}, {32, "-5", "-5"}, {31, "0", "0"},
-                               {33, "150", "150"},  {28, "150", "150"},    {0, "150", "150"}};
+    const QList<Caso> casos = {{30, "150", "-150"},
+                               {29, "0.01", "-0.01"},
+                               {32, "-5", "-5"},
+                               {31, "0", "0"},
+                               {33, "150", "150"},
+                               {28, "150", "150"},
+                               {0, "150", "150"}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.codigo);
         t.Append();

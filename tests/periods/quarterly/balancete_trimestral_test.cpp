@@ -92,6 +92,7 @@ TEST_F(Trimestral, PrefixesTheRollUpReaches)
         QStringList prefixos;
     };
     const QList<Caso> casos = {
+        // clang-format off
         {u"4615190001101"_s,
          {u"461519000110"_s, u"46151900011"_s, u"4615190001"_s, u"461519000"_s, u"46151900"_s, u"4615190"_s,
           u"461519"_s, u"46151"_s, u"4615"_s, u"461"_s, u"46"_s, u"4"_s}},
@@ -101,6 +102,7 @@ TEST_F(Trimestral, PrefixesTheRollUpReaches)
         {u"191110011"_s, {u"19111001"_s, u"1911100"_s, u"191110"_s, u"19111"_s, u"1911"_s, u"191"_s, u"19"_s}},
         {u"291110011"_s, {u"29111001"_s, u"2911100"_s, u"291110"_s, u"29111"_s, u"2911"_s, u"291"_s, u"29"_s}},
         {u"4111"_s, {u"411"_s, u"41"_s, u"4"_s}},
+        // clang-format on
     };
     for (const Caso &c : casos)
         EXPECT_EQ(BT::Prefixos(c.conta), c.prefixos) << c.conta.toStdString();
@@ -207,14 +209,22 @@ TEST_F(Trimestral, EachGroupIsItsFirstCharactersRowsWithTheirAmounts)
         {"É1", "0", "0", "0", "0"},
     };
     for (const Conta &c : contas)
-        inserir(kOp, u"202402"_s, QString::fromUtf8(c.conta), c.sa, c.d, c.c, c.sf,
+        inserir(kOp,
+                u"202402"_s,
+                QString::fromUtf8(c.conta),
+                c.sa,
+                c.d,
+                c.c,
+                c.sf,
                 u"DESCRIÇÃO "_s + QString::fromUtf8(c.conta));
     struct Grupo {
         TGrupoBalancete grupo;
         char16_t de, ate;
     };
-    for (const Grupo &g : {Grupo{TGrupoBalancete::Nenhum, u'0', u'9'}, Grupo{TGrupoBalancete::Ativo, u'1', u'1'},
-                           Grupo{TGrupoBalancete::Passivo, u'2', u'2'}, Grupo{TGrupoBalancete::Receita, u'3', u'3'},
+    for (const Grupo &g : {Grupo{TGrupoBalancete::Nenhum, u'0', u'9'},
+                           Grupo{TGrupoBalancete::Ativo, u'1', u'1'},
+                           Grupo{TGrupoBalancete::Passivo, u'2', u'2'},
+                           Grupo{TGrupoBalancete::Receita, u'3', u'3'},
                            Grupo{TGrupoBalancete::Despesa, u'4', u'7'}}) {
         QList<Linha> esperadas;
         for (const Linha &l : linhas(kOp, u"202402"_s))
@@ -239,6 +249,7 @@ TEST_F(Trimestral, TheAccountDialogsByQuarter)
         QString recusa;
     };
     const QList<Caso> casos = {
+        // clang-format off
         {u"201104"_s, QString(), QString(), u"111110011"_s, true, TDialogoConta::Nenhum,
          u"O Grupo \"1\" não permite inclusão de contas, somente os grupos 3 e 4."_s},
         {u"200904"_s, QString(), u"4"_s, u"31"_s, true, TDialogoConta::Nenhum,
@@ -263,6 +274,7 @@ TEST_F(Trimestral, TheAccountDialogsByQuarter)
         {u"201104"_s, QString(), QString(), u"3111"_s, false, TDialogoConta::Nenhum,
          u"Somente contas de 9 ou 13 digítos podem ser editadas !"_s},
         {u"201104"_s, QString(), QString(), u"3111100121"_s, false, TDialogoConta::Editar, QString()},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         db.exec({u"delete from operadora"_s});

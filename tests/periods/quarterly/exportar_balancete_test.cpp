@@ -43,10 +43,11 @@ TEST_F(Exportar, CsvIsSemicolonSeparatedUtf8WithTheSixCaptions)
     const QString arquivo = pasta.filePath(ExportarBalancete::NomeProposto() + u".csv"_s);
     EXPECT_TRUE(arquivo.endsWith(u"Balancete-123455-202402.csv"_s));
     ExportarBalancete::Exportar(TTipoExportacao::CSV, arquivo);
-    EXPECT_EQ(ler(arquivo), QString(u"Código;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final\r\n"
-                                    u"4;DESPESAS E CUSTOS;1.234,50;0,00;0,00;-1.234,50\r\n"
-                                    u"411110011;CONSULTAS MÉDICAS;0,00;10,00;0,01;9,99\r\n"_s)
-                                .toUtf8());
+    EXPECT_EQ(ler(arquivo),
+              QString(u"Código;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final\r\n"
+                      u"4;DESPESAS E CUSTOS;1.234,50;0,00;0,00;-1.234,50\r\n"
+                      u"411110011;CONSULTAS MÉDICAS;0,00;10,00;0,01;9,99\r\n"_s)
+                  .toUtf8());
 }
 
 TEST(ExportarCampoTextoCSV, TheTextAsTheImportKeepsItAndNeverAFormula)
@@ -54,10 +55,17 @@ TEST(ExportarCampoTextoCSV, TheTextAsTheImportKeepsItAndNeverAFormula)
     struct Caso {
         QString texto, campo;
     };
-    for (const Caso &c : {Caso{u"CAIXA"_s, u"CAIXA"_s}, Caso{u"a;b"_s, u"ab"_s}, Caso{u"dito \"x\""_s, u"dito x"_s},
-                          Caso{u"  aparado  "_s, u"aparado"_s}, Caso{u"=SOMA(1;2)"_s, u"'=SOMA(12)"_s},
-                          Caso{u"+55"_s, u"'+55"_s}, Caso{u"-x"_s, u"'-x"_s}, Caso{u"@cmd"_s, u"'@cmd"_s},
-                          Caso{u" =x"_s, u"'=x"_s}, Caso{u"a=b"_s, u"a=b"_s}, Caso{QString(), QString()}})
+    for (const Caso &c : {Caso{u"CAIXA"_s, u"CAIXA"_s},
+                          Caso{u"a;b"_s, u"ab"_s},
+                          Caso{u"dito \"x\""_s, u"dito x"_s},
+                          Caso{u"  aparado  "_s, u"aparado"_s},
+                          Caso{u"=SOMA(1;2)"_s, u"'=SOMA(12)"_s},
+                          Caso{u"+55"_s, u"'+55"_s},
+                          Caso{u"-x"_s, u"'-x"_s},
+                          Caso{u"@cmd"_s, u"'@cmd"_s},
+                          Caso{u" =x"_s, u"'=x"_s},
+                          Caso{u"a=b"_s, u"a=b"_s},
+                          Caso{QString(), QString()}})
         EXPECT_EQ(ExportarBalancete::CampoTextoCSV(c.texto), c.campo) << c.texto.toStdString();
 }
 
@@ -68,10 +76,11 @@ TEST_F(Exportar, AnEmptyTrialBalanceGivesTheCaptionsOnly)
     ExportarBalancete::Exportar(TTipoExportacao::CSV, csv);
     ExportarBalancete::Exportar(TTipoExportacao::HTML, html);
     ExportarBalancete::Exportar(TTipoExportacao::Excel, xlsx);
-    EXPECT_EQ(ler(csv), QByteArray("C\xc3\xb3"
-                                   "digo;Descri\xc3\xa7\xc3\xa3o;Saldo Anterior;D\xc3\xa9"
-                                   "bito;Cr\xc3\xa9"
-                                   "dito;Saldo Final\r\n"));
+    EXPECT_EQ(ler(csv),
+              QByteArray("C\xc3\xb3"
+                         "digo;Descri\xc3\xa7\xc3\xa3o;Saldo Anterior;D\xc3\xa9"
+                         "bito;Cr\xc3\xa9"
+                         "dito;Saldo Final\r\n"));
     EXPECT_EQ(QString::fromUtf8(ler(html)).count(u"<tr>"_s), 1);
     const QList<TKVSheetRow> linhas = KVSpreadsheet::ReadFirstSheet(xlsx);
     ASSERT_EQ(linhas.size(), 1);
@@ -134,6 +143,7 @@ TEST_F(Exportar, CopyOfPreviousBalancesIsRefusedWhereTheChartChangedAndForAMissi
     InsertOperadora(kOp, u"201204"_s);
     InsertOperadora(kOp, u"201804"_s);
     const QList<Caso> casos = {
+        // clang-format off
         {u"201301"_s, u"2012/04"_s,
          u"Não é possível copiar os saldos anteriores devido as mudanças da RN-290 para RN-322."_s,
          u"Não é possível copiar saldos"_s},
@@ -142,6 +152,7 @@ TEST_F(Exportar, CopyOfPreviousBalancesIsRefusedWhereTheChartChangedAndForAMissi
          u"Não é possível copiar saldos"_s},
         {u"202402"_s, u"2024/01"_s, u"Não existe o trimestre 2024/01 para esta operadora."_s, u"Não pode copiar"_s},
         {u"201302"_s, u"2012/04"_s, QString(), QString()},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         const CopiaSaldoAnteriorView::TRecusa r = CopiaSaldoAnteriorView::Verificar(c.atual, c.escolhido);

@@ -107,6 +107,7 @@ TEST_F(DePara, DialogChecks)
         QString recusa;
     };
     const QList<Caso> casos = {
+        // clang-format off
         // The duplicate comes before the other findings.
         {{u"1111"_s, u"9999"_s, QString(), QString()}, true, u"O Código da Conta SPC \"1111\" já existe."_s},
         {{u"1111"_s, u"1211"_s, u"CAIXA GERAL"_s, u"X"_s}, false, QString()},
@@ -116,6 +117,7 @@ TEST_F(DePara, DialogChecks)
          u"informada não é válida."_s},
         {{u"1112"_s, QString(), u"BANCOS"_s, QString()}, true, QString()},
         {{u"1112"_s, u"9999"_s, u"BANCOS"_s, QString()}, true, u"A Conta ANS informada não é válida."_s},
+        // clang-format on
     };
     for (const Caso &c : casos)
         EXPECT_EQ(SPCDePara::Verificar(c.linha, c.novo), c.recusa) << c.linha.ContaSPC.toStdString();

@@ -82,6 +82,7 @@ TEST_F(BranchFile, LinesOfAFile)
         bool replaced;
         QStringList branches, phones, errors;
     } cases[] = {
+        // clang-format off
         {"header skipped by the option",
          {kCabecalho, kFilial, kFoneFilial},
          true,
@@ -141,11 +142,13 @@ TEST_F(BranchFile, LinesOfAFile)
          {},
          {}},
         {"only blank lines empty the section", {u""_s, u"   "_s}, false, true, {}, {}, {}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         db.exec(
-            {u"delete from dependencia_telefone"_s, u"delete from dependencia"_s,
+            {u"delete from dependencia_telefone"_s,
+             u"delete from dependencia"_s,
              u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo) values"
              u" ('123456', '202301', '98765432000198', 'Antiga Ltda', 'Outra')"_s,
              u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
@@ -228,6 +231,7 @@ TEST_F(BranchFile, EncodingFollowsTheReplacedFile)
         QByteArray nome;
         bool bom;
     } cases[] = {
+        // clang-format off
         {"new file in Windows-1252",
          {},
          QByteArray("A\xE7"
@@ -235,6 +239,7 @@ TEST_F(BranchFile, EncodingFollowsTheReplacedFile)
          false},
         {"a UTF-8 file stays UTF-8 with its mark", QByteArray("\xEF\xBB\xBFold\r\n"), QString(u"Açaí Ltda"_s).toUtf8(),
          true},
+        // clang-format on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

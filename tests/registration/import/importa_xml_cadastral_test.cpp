@@ -102,9 +102,10 @@ TEST_F(RegistrationImport, TheFolderListsRegistrationFilingsOfTheOperatorFirstNe
     for (const TArquivoXMLImportavel &a : ImportaXMLCadastralLista::ListarPasta(m_pasta.path(), kOp))
         linhas << a.NomeArquivo + u" "_s + a.RegistroANS + u" "_s + a.Trimestre + u" "_s + a.ArquivoValido + u" "_s +
                       a.CNPJ;
-    EXPECT_EQ(linhas, (QStringList{u"c_2024.XML 123456 202402 S 11444777000161"_s,
-                                   u"a_2016.xml.bak 123456 201601 S 11444777000161"_s,
-                                   u"b_outra.xml 654321 202402 N 11444777000161"_s}));
+    EXPECT_EQ(linhas,
+              (QStringList{u"c_2024.XML 123456 202402 S 11444777000161"_s,
+                           u"a_2016.xml.bak 123456 201601 S 11444777000161"_s,
+                           u"b_outra.xml 654321 202402 N 11444777000161"_s}));
 }
 
 TEST_F(RegistrationImport, AFileGoesIntoTheQuarterOfItsPeriodAndTheSecondOfAQuarterOverwritesTheFirst)
@@ -141,8 +142,14 @@ TEST_F(RegistrationImport, EachSectionIsAStepOfTheProgress)
     importa.AddObserver(&etapas);
     ASSERT_TRUE(importa.Importar(arquivo(u"um.xml"_s, filing(kOp, u"2024-05-02"_s))));
     importa.DeleteObserver(&etapas);
-    EXPECT_EQ(etapas.textos, (QStringList{u"Operadora"_s, u"Administradores"_s, u"Responsável"_s, u"Representante"_s,
-                                          u"Acionista"_s, u"Controlada"_s, u"Dependente"_s}));
+    EXPECT_EQ(etapas.textos,
+              (QStringList{u"Operadora"_s,
+                           u"Administradores"_s,
+                           u"Responsável"_s,
+                           u"Representante"_s,
+                           u"Acionista"_s,
+                           u"Controlada"_s,
+                           u"Dependente"_s}));
     EXPECT_EQ(etapas.textos, TImportaXMLCadastral::Etapas());
 }
 
@@ -206,65 +213,73 @@ protected:
         for (const QString &m : m_db->texts(u"select id_municipio from tb_municipio where id_uf = 'AC'"_s))
             linha(u"operadora_municipio"_s, {{u"id_uf"_s, u"AC"_s}, {u"id_municipio"_s, m.toInt()}});
         linha(u"acionista_total"_s, {{u"pulverizado"_s, u"Não"_s}, {u"quotas_total"_s, 1000}});
-        linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"52998224725"_s},
-                               {u"tipo_pessoa"_s, u"Física"_s},
-                               {u"nome"_s, u"José Conceição Araújo"_s},
-                               {u"quantidade"_s, 600}});
-        linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s},
-                               {u"tipo_pessoa"_s, u"Jurídica"_s},
-                               {u"nome"_s, kNome60},
-                               {u"quantidade"_s, 400}});
-        linha(u"controlada"_s, {{u"cpf_cnpj"_s, u"11222333000262"_s},
-                                {u"nome"_s, u"Hospital São José & Cia <Ltda>"_s},
-                                {u"tipo_vinculo"_s, u"L-Coligada"_s},
-                                {u"classificacao"_s, u"H-Hospital"_s},
-                                {u"quantidade_acoes"_s, 10},
-                                {u"total_acoes"_s, 40}});
-        linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11444777000242"_s},
-                                 {u"nome"_s, u"FILIAL NORTE"_s},
-                                 {u"tipo"_s, u"Filial"_s},
-                                 {u"email"_s, u"filial.norte@exemplo.com.br"_s},
-                                 {u"endereco"_s, u"AVENIDA BRASIL"_s},
-                                 {u"numero"_s, 1500},
-                                 {u"complemento_endereco"_s, u"SALA 2"_s},
-                                 {u"bairro"_s, u"CENTRO"_s},
-                                 {u"id_municipio"_s, 355030},
-                                 {u"cep"_s, u"01001000"_s}});
-        linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11444777000323"_s},
-                                 {u"nome"_s, u"FILIAL SUL"_s},
-                                 {u"tipo"_s, u"Sucursal"_s},
-                                 {u"endereco"_s, u"RUA SEM NUMERO"_s},
-                                 {u"bairro"_s, u"JARDIM"_s},
-                                 {u"id_municipio"_s, 350950},
-                                 {u"cep"_s, u"13000000"_s}});
+        linha(u"acionista"_s,
+              {{u"cpf_cnpj"_s, u"52998224725"_s},
+               {u"tipo_pessoa"_s, u"Física"_s},
+               {u"nome"_s, u"José Conceição Araújo"_s},
+               {u"quantidade"_s, 600}});
+        linha(u"acionista"_s,
+              {{u"cpf_cnpj"_s, u"11222333000181"_s},
+               {u"tipo_pessoa"_s, u"Jurídica"_s},
+               {u"nome"_s, kNome60},
+               {u"quantidade"_s, 400}});
+        linha(u"controlada"_s,
+              {{u"cpf_cnpj"_s, u"11222333000262"_s},
+               {u"nome"_s, u"Hospital São José & Cia <Ltda>"_s},
+               {u"tipo_vinculo"_s, u"L-Coligada"_s},
+               {u"classificacao"_s, u"H-Hospital"_s},
+               {u"quantidade_acoes"_s, 10},
+               {u"total_acoes"_s, 40}});
+        linha(u"dependencia"_s,
+              {{u"cpf_cnpj"_s, u"11444777000242"_s},
+               {u"nome"_s, u"FILIAL NORTE"_s},
+               {u"tipo"_s, u"Filial"_s},
+               {u"email"_s, u"filial.norte@exemplo.com.br"_s},
+               {u"endereco"_s, u"AVENIDA BRASIL"_s},
+               {u"numero"_s, 1500},
+               {u"complemento_endereco"_s, u"SALA 2"_s},
+               {u"bairro"_s, u"CENTRO"_s},
+               {u"id_municipio"_s, 355030},
+               {u"cep"_s, u"01001000"_s}});
+        linha(u"dependencia"_s,
+              {{u"cpf_cnpj"_s, u"11444777000323"_s},
+               {u"nome"_s, u"FILIAL SUL"_s},
+               {u"tipo"_s, u"Sucursal"_s},
+               {u"endereco"_s, u"RUA SEM NUMERO"_s},
+               {u"bairro"_s, u"JARDIM"_s},
+               {u"id_municipio"_s, 350950},
+               {u"cep"_s, u"13000000"_s}});
         int fone = 0;
         for (const auto &[cnpj, tipo, numero] : std::initializer_list<std::tuple<QString, QString, QString>>{
                  {u"11444777000242"_s, u"T-Telefone"_s, u"33334444"_s},
                  {u"11444777000242"_s, u"F-Fax"_s, u"33335555"_s},
                  {u"11444777000323"_s, u"T-Telefone"_s, u"32221111"_s}})
-            linha(u"dependencia_telefone"_s, {{u"dependencia_telefoneid"_s, ++fone},
-                                              {u"cpf_cnpj"_s, cnpj},
-                                              {u"tipo"_s, tipo},
-                                              {u"ddi"_s, u"55"_s},
-                                              {u"ddd"_s, u"11"_s},
-                                              {u"numero"_s, numero},
-                                              {u"ramal"_s, u"12"_s}});
+            linha(u"dependencia_telefone"_s,
+                  {{u"dependencia_telefoneid"_s, ++fone},
+                   {u"cpf_cnpj"_s, cnpj},
+                   {u"tipo"_s, tipo},
+                   {u"ddi"_s, u"55"_s},
+                   {u"ddd"_s, u"11"_s},
+                   {u"numero"_s, numero},
+                   {u"ramal"_s, u"12"_s}});
         // Sections the registration filing does not carry: they stay in the quarter they
         // were typed in and never come back from a filing.
-        linha(u"administrador"_s, {{u"administradorid"_s, 1},
-                                   {u"cpf_cnpj"_s, u"52998224725"_s},
-                                   {u"nome"_s, u"Ana Souza"_s},
-                                   {u"id_cargo"_s, 147}});
+        linha(u"administrador"_s,
+              {{u"administradorid"_s, 1},
+               {u"cpf_cnpj"_s, u"52998224725"_s},
+               {u"nome"_s, u"Ana Souza"_s},
+               {u"id_cargo"_s, 147}});
         linha(u"responsavel"_s,
               {{u"cpf_cnpj"_s, u"11144477735"_s}, {u"tipo"_s, u"C-Contabilidade"_s}, {u"nome"_s, u"Bruno"_s}});
         linha(u"responsavel"_s,
               {{u"cpf_cnpj"_s, u"11144477735"_s}, {u"tipo"_s, u"T-Atuária"_s}, {u"nome"_s, u"Bruno"_s}});
         linha(u"responsavel"_s,
               {{u"cpf_cnpj"_s, u"11222333000181"_s}, {u"tipo"_s, u"U-Auditoria"_s}, {u"nome"_s, u"Aud"_s}});
-        linha(u"representante"_s, {{u"cpf_cnpj"_s, u"52998224725"_s},
-                                   {u"tipo_representante"_s, u"ANS"_s},
-                                   {u"nome"_s, u"Ana Souza"_s},
-                                   {u"email"_s, u"ana@exemplo.com.br"_s}});
+        linha(u"representante"_s,
+              {{u"cpf_cnpj"_s, u"52998224725"_s},
+               {u"tipo_representante"_s, u"ANS"_s},
+               {u"nome"_s, u"Ana Souza"_s},
+               {u"email"_s, u"ana@exemplo.com.br"_s}});
         linha(u"representante"_s,
               {{u"cpf_cnpj"_s, u"11144477735"_s}, {u"tipo_representante"_s, u"RN117"_s}, {u"nome"_s, u"Bruno"_s}});
     }

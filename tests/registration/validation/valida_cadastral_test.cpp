@@ -47,7 +47,9 @@ TEST_F(RegistrationValidator, RulesByModalityAndSection)
     } cases[] = {
         {"a complete quarter", {}, {}},
         {"an incomplete operator without region, officers or responsible persons",
-         {u"update operadora set bairro = ' '"_s, u"delete from operadora_municipio"_s, semAdm,
+         {u"update operadora set bairro = ' '"_s,
+          u"delete from operadora_municipio"_s,
+          semAdm,
           u"delete from responsavel"_s},
          {u"aviso|Administradores|A partir do ano de 2005 o RESPONSÁVEL"_s,
           u"aviso|Administradores|Não foi informado o Diretor Ouvidor n"_s,
@@ -63,8 +65,10 @@ TEST_F(RegistrationValidator, RulesByModalityAndSection)
          {u"update administrador set registro = 'CRM 123'"_s},
          {u"erro|Administrador|O campo \"CRM/CRO\" contém caracteres I"_s}},
         {"self-managed through HR: no region or officer rules, shareholders checked",
-         {u"update operadora set id_modalidade = 'AUTOG', id_segmentacao = 'AUTRH'"_s, semAdm,
-          u"delete from operadora_municipio"_s, u"delete from acionista_total"_s},
+         {u"update operadora set id_modalidade = 'AUTOG', id_segmentacao = 'AUTRH'"_s,
+          semAdm,
+          u"delete from operadora_municipio"_s,
+          u"delete from acionista_total"_s},
          {u"erro|Acionistas|Não foi informado os totais para o(s)"_s}},
         {"self-managed with PATRM: classification and segmentation refused, shareholders not checked",
          {u"update operadora set id_modalidade = 'AUTOG', id_segmentacao = 'PATRM'"_s,
@@ -72,7 +76,8 @@ TEST_F(RegistrationValidator, RulesByModalityAndSection)
          {u"erro|Operadora|"_s + u"A Segmentação(PATRM) informada não é"_s,
           u"erro|Segmentação|A segmentação PATRM não é mais válida"_s}},
         {"a medical cooperative has no shareholders to check",
-         {u"update operadora set id_modalidade = 'COOPM', id_segmentacao = 'ST'"_s, u"delete from acionista"_s,
+         {u"update operadora set id_modalidade = 'COOPM', id_segmentacao = 'ST'"_s,
+          u"delete from acionista"_s,
           u"delete from acionista_total"_s},
          {}},
         {"not dispersed without shareholders",
@@ -92,9 +97,14 @@ TEST_F(RegistrationValidator, RulesByModalityAndSection)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
-        db.exec({u"delete from operadora_municipio"_s, u"delete from administrador"_s, u"delete from responsavel"_s,
-                 u"delete from acionista"_s, u"delete from acionista_total"_s, u"delete from controlada"_s,
-                 u"delete from dependencia"_s, u"delete from operadora"_s});
+        db.exec({u"delete from operadora_municipio"_s,
+                 u"delete from administrador"_s,
+                 u"delete from responsavel"_s,
+                 u"delete from acionista"_s,
+                 u"delete from acionista_total"_s,
+                 u"delete from controlada"_s,
+                 u"delete from dependencia"_s,
+                 u"delete from operadora"_s});
         SetUp();
         if (!c.mudancas.isEmpty())
             db.exec(c.mudancas);
@@ -110,7 +120,8 @@ TEST_F(RegistrationValidator, RulesByModalityAndSection)
 // Every finding breaks its lines with CR LF, the form of the enquadramento rule.
 TEST_F(RegistrationValidator, FindingsBreakTheirLinesWithCrLf)
 {
-    db.exec({u"update administrador set registro = 'CRM 123', nome = 'Ana'"_s, u"delete from responsavel"_s,
+    db.exec({u"update administrador set registro = 'CRM 123', nome = 'Ana'"_s,
+             u"delete from responsavel"_s,
              u"update operadora set id_modalidade = 'AUTOG', id_segmentacao = 'PATRM'"_s});
     TValidaCadastral v;
     EXPECT_TRUE(v.Validar());

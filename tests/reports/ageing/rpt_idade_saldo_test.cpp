@@ -15,9 +15,15 @@ class RptIdadeSaldo : public ReportTest {};
 TEST(IdadeSaldoLeiaute, ByQuarter)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"200804", "frxReport"},     {"200801", "frxReport"},     {"200901", "frxReport2010"},
-        {"200904", "frxReport2010"}, {"201001", "frxReport2010"}, {"201204", "frxReport2010"},
-        {"201301", "frxReport2013"}, {"201704", "frxReport2013"}, {"201801", "frxReport2018"},
+        {"200804", "frxReport"},
+        {"200801", "frxReport"},
+        {"200901", "frxReport2010"},
+        {"200904", "frxReport2010"},
+        {"201001", "frxReport2010"},
+        {"201204", "frxReport2010"},
+        {"201301", "frxReport2013"},
+        {"201704", "frxReport2013"},
+        {"201801", "frxReport2018"},
         {"202304", "frxReport2018"},
     };
     for (const auto &[trimestre, leiaute] : cases)
@@ -58,6 +64,7 @@ TEST_F(RptIdadeSaldo, FromIn24PayablesThenReceivablesOnANewPage)
         const char *colunaReceber;  // and of its receivables
     };
     const Case cases[] = {
+        // clang-format off
         // The quarters of 2009 are kept in the IN 24 tables.
         {"200904", "frxReport2010", true, "Eventos/ Sinistros a Liquidar", "Convênios a Receber/Outras"},
         {"201204", "frxReport2010", true, "Eventos/ Sinistros a Liquidar", "Convênios a Receber/Outras"},
@@ -65,6 +72,7 @@ TEST_F(RptIdadeSaldo, FromIn24PayablesThenReceivablesOnANewPage)
          "Créditos de Operações de Administração de Beneficiários"},
         {"201804", "frxReport2018", false, "Tributos Encargos Recolher",
          "Créditos de Operadoras\nPreço Pós-estabelecido"},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SetCurrentQuarter(QString::fromLatin1(c.trimestre));

@@ -73,8 +73,8 @@ TEST_F(RptBalancete, TheWidestAmountsPrintWholeInsideTheirCellsInBothLayouts)
     // Amounts past a billion that once lost their first digits, and the widest a column stores.
     db().exec({u"update Balancete set saldo_anterior = -999999999999.99, debito = 999999999999.99, "
                u"credito = 1234567890.12, saldo_final = -12345678901.23"_s});
-    const QStringList amounts = {u"-999.999.999.999,99"_s, u"999.999.999.999,99"_s, u"1.234.567.890,12"_s,
-                                 u"-12.345.678.901,23"_s};
+    const QStringList amounts = {
+        u"-999.999.999.999,99"_s, u"999.999.999.999,99"_s, u"1.234.567.890,12"_s, u"-12.345.678.901,23"_s};
     diops::test::TempFolder dir;
     for (const char *tipo : {"R", "P"}) {
         db().exec({u"update Opcao set TipoRelBalancete = '%1'"_s.arg(QLatin1String(tipo))});

@@ -24,11 +24,13 @@ TEST_F(Cabecalho, TextsOfTheOperatorAndQuarterThroughTheirMasks)
         const char *textoCNPJ, *textoRegistro, *textoTrimestre;
     };
     const Case cases[] = {
+        // clang-format off
         {"12345678000195", "123456", "202304", "CNPJ: 12.345.678/0001-95", "Registro ANS: 12345-6",
          "Competência: 2023T4"},
         {"1234567800019", "123456", "202401", "CNPJ: 12.345.678/0001-9 ", "Registro ANS: 12345-6",
          "Competência: 2024T1"},
         {"", "000123", " 201902 ", "CNPJ:   .   .   /    -  ", "Registro ANS: 00012-3", "Competência: 2019T2"},
+        // clang-format on
     };
     TKVApplication *app = TKVApplication::GetInstance();
     for (const Case &c : cases) {
@@ -84,10 +86,13 @@ TEST_F(Cabecalho, ValuesAreStoredAndPrintedAsTheyAre)
     EXPECT_EQ(text.count(nome), 1) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("TÍTULO D'ÁGUA")), 1);
     EXPECT_FALSE(text.contains(QStringLiteral("''")));
-    for (const QString &part :
-         {QStringLiteral("31/01/2024"), QStringLiteral("09:05:07"), QStringLiteral("Registro ANS: 12345-6"),
-          QStringLiteral("CNPJ: 12.345.678/0001-95"), QStringLiteral("Competência: 2023T4"),
-          QStringLiteral("Páginas 1 de 1"), QStringLiteral("Versão: ")})
+    for (const QString &part : {QStringLiteral("31/01/2024"),
+                                QStringLiteral("09:05:07"),
+                                QStringLiteral("Registro ANS: 12345-6"),
+                                QStringLiteral("CNPJ: 12.345.678/0001-95"),
+                                QStringLiteral("Competência: 2023T4"),
+                                QStringLiteral("Páginas 1 de 1"),
+                                QStringLiteral("Versão: ")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
 }
 

@@ -30,9 +30,10 @@ TEST_F(RptContrato, AGroupPerTypeWithItsSums)
         << rpt.NomeArquivo().toStdString();
     const TKVReportDocument doc = rpt.Documento();
     EXPECT_EQ(Bands(doc, u"part"_s), (QStringList{u"Contratos Estipulados"_s, u"Contratos Não Estipulados"_s}));
-    EXPECT_EQ(Bands(doc, u"row"_s), (QStringList{u"654321 | OPERADORA UM | 11.222.333/0001-81 | 1.000 | 1.234,56"_s,
-                                                 u"999998 |  |  | 5 | 10,00"_s,
-                                                 u"654321 | OPERADORA UM | 11.222.333/0001-81 | 2 | 20,00"_s}));
+    EXPECT_EQ(Bands(doc, u"row"_s),
+              (QStringList{u"654321 | OPERADORA UM | 11.222.333/0001-81 | 1.000 | 1.234,56"_s,
+                           u"999998 |  |  | 5 | 10,00"_s,
+                           u"654321 | OPERADORA UM | 11.222.333/0001-81 | 2 | 20,00"_s}));
     const QStringList totais = Bands(doc, u"total"_s);
     ASSERT_EQ(totais.size(), 2);
     EXPECT_TRUE(totais[0].contains(u"1.005"_s) && totais[0].contains(u"1.244,56"_s)) << totais[0].toStdString();

@@ -68,8 +68,12 @@ const char *const kModulos[] = {"TRptOperadora",
                                 "TRptAtivoVinculado"};
 
 // The modules that print no amount at all: registration texts only.
-const QStringList kSemValores = {u"TRptOperadora"_s,     u"TRptAdministrador"_s, u"TRptResponsavel"_s,
-                                 u"TRptRepresentante"_s, u"TRptDependencia"_s,   u"TRptOperadoraMunicipio"_s,
+const QStringList kSemValores = {u"TRptOperadora"_s,
+                                 u"TRptAdministrador"_s,
+                                 u"TRptResponsavel"_s,
+                                 u"TRptRepresentante"_s,
+                                 u"TRptDependencia"_s,
+                                 u"TRptOperadoraMunicipio"_s,
                                  u"TRptOPSNOPS"_s};
 
 struct TContexto {

@@ -32,8 +32,11 @@ TEST_F(RptCorrespCedida, MonthsArePrintedThreeToAPageGroup)
         QDate inicio;
         int grupos;
     } casos[] = {
-        {u"201904", QDate(2018, 1, 1), 8}, {u"201904", QDate(2019, 9, 1), 2},  {u"201904", QDate(2019, 8, 1), 2},
-        {u"201904", QDate(2019, 7, 1), 2}, {u"201901", QDate(2019, 2, 15), 1},
+        {u"201904", QDate(2018, 1, 1), 8},
+        {u"201904", QDate(2019, 9, 1), 2},
+        {u"201904", QDate(2019, 8, 1), 2},
+        {u"201904", QDate(2019, 7, 1), 2},
+        {u"201901", QDate(2019, 2, 15), 1},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.inicio.toString().toStdString());

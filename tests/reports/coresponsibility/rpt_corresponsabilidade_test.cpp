@@ -30,9 +30,10 @@ TEST_F(RptCorresponsabilidade, AGroupPerTypeWithItsTotal)
     EXPECT_EQ(rpt.NomeArquivo().left(20), u"Corresponsabilidade_"_s);
     const TKVReportDocument doc = rpt.Documento();
     EXPECT_EQ(Bands(doc, u"part"_s), (QStringList{u"Assumida"_s, u"Transferida"_s}));
-    EXPECT_EQ(Bands(doc, u"row"_s), (QStringList{u"65432-1 | OPERADORA UM | 11.222.333/0001-81 | 1.234,56"_s,
-                                                 u"76543-2 | OPERADORA DOIS | 77.888.999/0001-55 | -4,56"_s,
-                                                 u"76543-2 | OPERADORA DOIS | 77.888.999/0001-55 | 10,00"_s}));
+    EXPECT_EQ(Bands(doc, u"row"_s),
+              (QStringList{u"65432-1 | OPERADORA UM | 11.222.333/0001-81 | 1.234,56"_s,
+                           u"76543-2 | OPERADORA DOIS | 77.888.999/0001-55 | -4,56"_s,
+                           u"76543-2 | OPERADORA DOIS | 77.888.999/0001-55 | 10,00"_s}));
     const QStringList totais = Bands(doc, u"total"_s);
     ASSERT_EQ(totais.size(), 2);
     EXPECT_TRUE(totais[0].contains(u"1.230,00"_s)) << totais[0].toStdString();

@@ -20,9 +20,15 @@ TEST_F(RptSegregacaoCorresp, DetailRowsThenTheTotalInBold)
     SetCurrentQuarter(trimestre);
     TSegregacaoCorresp seg;
     seg.CreateTemplate(diops::test::SeedOperadora, trimestre);
-    seg.Gravar(diops::test::SeedOperadora, trimestre, 82, QStringLiteral("DespesaESAvisado"),
+    seg.Gravar(diops::test::SeedOperadora,
+               trimestre,
+               82,
+               QStringLiteral("DespesaESAvisado"),
                TKVCurrency::ParseDecimal(QStringLiteral("1234.5")));
-    seg.Gravar(diops::test::SeedOperadora, trimestre, 83, QStringLiteral("PEONA"),
+    seg.Gravar(diops::test::SeedOperadora,
+               trimestre,
+               83,
+               QStringLiteral("PEONA"),
                TKVCurrency::ParseDecimal(QStringLiteral("-10")));
     const TKVReportDocument doc = TRptSegregacaoCorresp().Documento();
     EXPECT_EQ(Bands(doc, QStringLiteral("captions")),

@@ -17,8 +17,12 @@ class RptCobertura : public ReportTest {};
 TEST(CoberturaLeiaute, ByTheQuartersYear)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"201601", "frxReport"},     {"201604", "frxReport"},     {"201704", "frxReport2017"},
-        {"201804", "frxReport2018"}, {"201904", "frxReport2019"}, {"202304", "frxReport2019"},
+        {"201601", "frxReport"},
+        {"201604", "frxReport"},
+        {"201704", "frxReport2017"},
+        {"201804", "frxReport2018"},
+        {"201904", "frxReport2019"},
+        {"202304", "frxReport2019"},
     };
     for (const auto &[trimestre, leiaute] : cases)
         EXPECT_EQ(TRptCoberturaAssistencial2016::Leiaute(QString::fromLatin1(trimestre)), QString::fromLatin1(leiaute))
@@ -28,8 +32,11 @@ TEST(CoberturaLeiaute, ByTheQuartersYear)
 TEST(CoberturaTotalGeral, ExactSumBlankWhenZero)
 {
     const std::tuple<const char *, const char *, const char *> cases[] = {
-        {"23.00", "1.10", "24.10"}, {"0.10", "0.20", "0.30"}, {"5.00", "-7.50", "-2.50"},
-        {"1.00", "-1.00", ""},      {"3", "", "3.00"},
+        {"23.00", "1.10", "24.10"},
+        {"0.10", "0.20", "0.30"},
+        {"5.00", "-7.50", "-2.50"},
+        {"1.00", "-1.00", ""},
+        {"3", "", "3.00"},
     };
     for (const auto &[tt, ou, total] : cases)
         EXPECT_EQ(TRptCoberturaAssistencial2016::TotalGeral(QString::fromLatin1(tt), QString::fromLatin1(ou)),
@@ -68,6 +75,7 @@ TEST_F(RptCobertura, From2016TheLinesOfEachLayout)
     const QString base = QStringLiteral(
         " | Consulta Médica | Exames | Terapias | Internações | Outros Atend. | Demais Despesas | Total");
     const Case cases[] = {
+        // clang-format off
         {"201604",
          {"Rede Própria", "Rede Contratada", "Reembolso", "Intercâmbio Eventual", "Total", "Outras Formas de Pagamento",
           "Total Geral"},
@@ -84,6 +92,7 @@ TEST_F(RptCobertura, From2016TheLinesOfEachLayout)
          {"Rede Própria", "Rede Contratada", "Reembolso", "Intercâmbio Eventual", "Total de Eventos",
           "(-) Corresp. Cedida"},
          " | Consulta Médica | Exames | Terapias | Internações | Outros Atendimentos | Demais Despesas"},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SetCurrentQuarter(QString::fromLatin1(c.trimestre));

@@ -153,13 +153,14 @@ TEST_F(RptAtivo, TheSpreadsheetExportWritesEveryAmountAsANumber)
                 valores.append({rotulo, valor.Number});
             }
         }
-    EXPECT_EQ(valores, (QList<QPair<QString, double>>{{u"Valor Contábil:"_s, 987654.3},
-                                                      {u"Valor Contábil:"_s, 10},
-                                                      {u"Total Valor Contábil:"_s, 987664.3},
-                                                      {u"Quantidade:"_s, 1500},
-                                                      {u"Preço Unitário:"_s, 10},
-                                                      {u"Valor Contábil:"_s, 15000},
-                                                      {u"Total Valor Contábil:"_s, 15000}}));
+    EXPECT_EQ(valores,
+              (QList<QPair<QString, double>>{{u"Valor Contábil:"_s, 987654.3},
+                                             {u"Valor Contábil:"_s, 10},
+                                             {u"Total Valor Contábil:"_s, 987664.3},
+                                             {u"Quantidade:"_s, 1500},
+                                             {u"Preço Unitário:"_s, 10},
+                                             {u"Valor Contábil:"_s, 15000},
+                                             {u"Total Valor Contábil:"_s, 15000}}));
 }
 
 } // namespace rpt_ativo_vinculado_test

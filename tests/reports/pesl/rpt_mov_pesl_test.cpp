@@ -78,8 +78,11 @@ TEST_F(RptMovPesl, OneBlockPerThreeMonthsEachOnAPageOfItsOwn)
     const TRptMovPESL rpt;
     const TKVReportDocument doc = rpt.Documento();
     EXPECT_EQ(Captions(doc, 1),
-              (QStringList{QStringLiteral("Descrição"), QStringLiteral("2016/Set"), QStringLiteral("2016/Ago"),
-                           QStringLiteral("2016/Jul"), QStringLiteral("Total Período")}));
+              (QStringList{QStringLiteral("Descrição"),
+                           QStringLiteral("2016/Set"),
+                           QStringLiteral("2016/Ago"),
+                           QStringLiteral("2016/Jul"),
+                           QStringLiteral("Total Período")}));
     EXPECT_TRUE(Linhas(doc, 1).contains(
         QStringLiteral("Novos avisos referentes a eventos ocorridos no mês | 7.00 |  |  | 7.00")))
         << Linhas(doc, 1).join(QLatin1Char('\n')).toStdString();
@@ -89,12 +92,14 @@ TEST_F(RptMovPesl, PeriodTotalsGroupTotalsAndABlockWithoutCaptions)
 {
     Trimestre(QStringLiteral("201604"), QDate(2016, 7, 1));
     const QString avisos = QStringLiteral("NOVOS_AVISOS_MES");
+    // clang-format off
     pesl::lancar(pesl::kLancamento, SeedOperadora, QStringLiteral("201612"), QStringLiteral("SI_MES"), "0");
     pesl::lancar(pesl::kLancamento, SeedOperadora, QStringLiteral("201612"), avisos, "10");
     pesl::lancar(pesl::kLancamento, SeedOperadora, QStringLiteral("201611"), avisos, "20");
     pesl::lancar(pesl::kLancamento, SeedOperadora, QStringLiteral("201610"), avisos, "30");
     pesl::lancar(pesl::kLancamento, SeedOperadora, QStringLiteral("201612"), QStringLiteral("NOVOS_AVISOS_MES_1"),
                  "1.5");
+    // clang-format on
     // Another operator's row is no part of it.
     pesl::lancar(pesl::kLancamento, QStringLiteral("999999"), QStringLiteral("201612"), avisos, "1000");
     const TRptMovPESL rpt;
@@ -137,11 +142,13 @@ TEST_F(RptMovPesl, TheLayoutOf2017ChangesTableTitleAndFileName)
         const char *tabela, *titulo, *arquivo;
     };
     const Caso casos[] = {
+        // clang-format off
         {"201604", QDate(2016, 10, 1), "MovPESLLancamento",
          " Movimentação da Provisão de Eventos / Sinistros a Liquidar ",
          "Mov_Prov_Eventos_Sinistros_Liquidar_123456_2016T4"},
         {"201701", QDate(2017, 1, 1), "MovEventoIndenizavel", " Movimentação de Eventos Indenizáveis",
          "Mov_Eventos_Indenizaveis_123456_2017T1"},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         Trimestre(QString::fromLatin1(c.trimestre), c.inicio);
@@ -175,16 +182,20 @@ TEST_F(RptMovPesl, TheSettingsBandWithAndWithoutTheOperatorsRow)
     {
         const TRptMovPESL rpt;
         EXPECT_EQ(campos(rpt.Documento()),
-                  (QStringList{QStringLiteral("Parametrização de Validação"), QStringLiteral("Modalidade:"),
-                               QStringLiteral("Cobertura:"), QStringLiteral("Ressarcimento SUS:"),
+                  (QStringList{QStringLiteral("Parametrização de Validação"),
+                               QStringLiteral("Modalidade:"),
+                               QStringLiteral("Cobertura:"),
+                               QStringLiteral("Ressarcimento SUS:"),
                                QStringLiteral("Outras Formas de Pagamento:"),
                                QStringLiteral("Outras Recuperações+Coparticipação:")}));
     }
     pesl::parametrizar(SeedOperadora, "PRE", "MH", "S", "N", "S");
     const TRptMovPESL rpt;
     EXPECT_EQ(campos(rpt.Documento()),
-              (QStringList{QStringLiteral("Parametrização de Validação"), QStringLiteral("Modalidade:Pré"),
-                           QStringLiteral("Cobertura:Médico-Hospitalar"), QStringLiteral("Ressarcimento SUS:Sim"),
+              (QStringList{QStringLiteral("Parametrização de Validação"),
+                           QStringLiteral("Modalidade:Pré"),
+                           QStringLiteral("Cobertura:Médico-Hospitalar"),
+                           QStringLiteral("Ressarcimento SUS:Sim"),
                            QStringLiteral("Outras Formas de Pagamento:Não"),
                            QStringLiteral("Outras Recuperações+Coparticipação:Sim")}));
 }

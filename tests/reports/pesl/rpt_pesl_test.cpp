@@ -43,8 +43,9 @@ TEST_F(RptPesl, SegregationLayoutOfTheQuarterAndWindowOfDays)
                      QStringLiteral("Eventos/Sinistros conhecidos ou avisados nos últimos 60 dias (*) | 1.000,10"),
                      QStringLiteral("Eventos/Sinistros conhecidos ou avisados há mais de 60 dias | 2.000,20"),
                      QStringLiteral("Total Provisão | 3.000,30")}));
-    EXPECT_NE(FindBox(Pages(doc), QStringLiteral("* considerar os 60 dias que antecedem a data-base do fechamento do "
-                                                 "trimestre, inclusive o último dia")),
+    EXPECT_NE(FindBox(Pages(doc),
+                      QStringLiteral("* considerar os 60 dias que antecedem a data-base do fechamento do "
+                                     "trimestre, inclusive o último dia")),
               nullptr);
 
     SetCurrentQuarter(QStringLiteral("201804"));

@@ -18,6 +18,7 @@ TEST_F(RptComposicaoPFCDA, BothPartsWithTheTitlesOfTheQuarter)
     const struct {
         const char *trimestre, *captionsFcp, *captionsFca;
     } casos[] = {
+        // clang-format off
         {"201804",
          "CNPJ ou nº Registro ANS da Administradora | Denominação do Programa/Fundo | Saldo Credor (1239XX088) | Saldo "
          "Devedor (2138X9081)",
@@ -28,6 +29,7 @@ TEST_F(RptComposicaoPFCDA, BothPartsWithTheTitlesOfTheQuarter)
          "Devedor (2138X9082)",
          "Registro ANS  Operadora Participante | Denominação do Programa/Fundo | Saldo Credor (1241X9082) | Saldo "
          "Devedor (214889082)"},
+        // clang-format on
     };
     for (const auto &c : casos) {
         const QString t = QString::fromLatin1(c.trimestre);
@@ -49,7 +51,8 @@ TEST_F(RptComposicaoPFCDA, BothPartsWithTheTitlesOfTheQuarter)
             s.replace(u'\n', u' ');
         EXPECT_EQ(captions, (QStringList{QString::fromUtf8(c.captionsFcp), QString::fromUtf8(c.captionsFca)}));
         EXPECT_EQ(Bands(doc, u"row"_s),
-                  (QStringList{u"00123-4 | FUNDO B | 1,00 | 2,00"_s, u"11.222.333/0001-81 | FUNDO A | 1.234,50 | "_s,
+                  (QStringList{u"00123-4 | FUNDO B | 1,00 | 2,00"_s,
+                               u"11.222.333/0001-81 | FUNDO A | 1.234,50 | "_s,
                                u"00222-2 | FUNDO C | 0,00 | 7,00"_s}));
     }
 }

@@ -62,8 +62,9 @@ TEST_F(RegistrationReports, OperatorPrintsItsMunicipalitiesAndPhoneLines)
     EXPECT_EQ(report.Text(S("varMunicipio")), S("9900001 - São Paulo"));
     // A municipality that is not in the list leaves the text empty.
     EXPECT_EQ(report.Text(S("varMunicipioCorresp")), QString());
-    EXPECT_EQ(report.Text(S("varTelefone")), S("Comercial      55     11     12345678     12\n"
-                                               "Fax            55     11     87654321     \n"));
+    EXPECT_EQ(report.Text(S("varTelefone")),
+              S("Comercial      55     11     12345678     12\n"
+                "Fax            55     11     87654321     \n"));
     const TKVReportDocument doc = rpt.Documento();
     const QStringList campos = Campos(doc);
     EXPECT_TRUE(campos.contains(S("Razão Social: | Operadora Saúde D'Oeste Ltda"))) << campos.join(u'\n').toStdString();
@@ -157,18 +158,21 @@ TEST_F(RegistrationReports, ShareholdersWithTheirTotalsOrNone)
           "quotas_restante, percentual_usado) values ('123456', '202304', 'N', 1234567, 2500, 1232067, 100)"),
     });
     const TKVReportDocument doc = TRptAcionista().Documento();
-    EXPECT_EQ(Campos(doc), (QStringList{S("Totalmente Pulverizado: | N | Total Ações/Quotas: | 1.234.567"),
-                                        S("Total em Porcentagem: | 100,00 | Ações/Quotas Restantes: | 1.232.067")}));
+    EXPECT_EQ(Campos(doc),
+              (QStringList{S("Totalmente Pulverizado: | N | Total Ações/Quotas: | 1.234.567"),
+                           S("Total em Porcentagem: | 100,00 | Ações/Quotas Restantes: | 1.232.067")}));
     EXPECT_EQ(Bands(doc, S("captions")), QStringList{S("CPF/CNPJ | Nome | Qtdade | Percentual")});
-    EXPECT_EQ(Bands(doc, S("row")), (QStringList{S("12.345.678/0001-95 | Acme S/A | 1.000 | 39,50"),
-                                                 S("123.456.789-01 | Beto | 1.500 | 60,50")}));
+    EXPECT_EQ(
+        Bands(doc, S("row")),
+        (QStringList{S("12.345.678/0001-95 | Acme S/A | 1.000 | 39,50"), S("123.456.789-01 | Beto | 1.500 | 60,50")}));
 
     SetCurrentQuarter(S("201904"));
     TRptAcionista semTotal;
     for (const char *var : {"varPulverizado", "varAcoesQuotas", "varPorcentagem", "varAcoesQuotasRestantes"})
         EXPECT_EQ(semTotal.RelatorioImpresso()->Text(S(var)), QString()) << var;
-    EXPECT_EQ(Campos(semTotal.Documento()), (QStringList{S("Totalmente Pulverizado: |  | Total Ações/Quotas: | "),
-                                                         S("Total em Porcentagem: |  | Ações/Quotas Restantes: | ")}));
+    EXPECT_EQ(Campos(semTotal.Documento()),
+              (QStringList{S("Totalmente Pulverizado: |  | Total Ações/Quotas: | "),
+                           S("Total em Porcentagem: |  | Ações/Quotas Restantes: | ")}));
 }
 
 TEST_F(RegistrationReports, ControlledCompanyPrintsCnpjAndShares)
@@ -178,7 +182,8 @@ TEST_F(RegistrationReports, ControlledCompanyPrintsCnpjAndShares)
     EXPECT_EQ(Campos(TRptControlada().Documento()),
               (QStringList{S("CNPJ: | 11.222.333/0001-81 | Nome: | Filha D'Água"),
                            S("Tipo: | Direto | Classificação: | Coligada"),
-                           S("Qtdade Ações: | 25.000 | Total Ações: | 100.000,00"), S("Percentual: | 25,00")}));
+                           S("Qtdade Ações: | 25.000 | Total Ações: | 100.000,00"),
+                           S("Percentual: | 25,00")}));
 }
 
 TEST_F(RegistrationReports, BranchesWithAndWithoutPhones)

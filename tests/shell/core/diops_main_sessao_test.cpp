@@ -108,8 +108,11 @@ TEST_F(SessaoSemJanela, ConfirmedSelectionLoadsHeaderTreeAndActionsInThatOrder)
     m_janela.trimestre = QStringLiteral("202301");
     EXPECT_TRUE(m_sessao.CarregarOperadoraTrimestre());
     EXPECT_EQ(m_janela.chamadas,
-              QStringList({QStringLiteral("acoes 1 0"), QStringLiteral("selecao"), QStringLiteral("cabecalho"),
-                           QStringLiteral("menu"), QStringLiteral("acoes 1 1")}));
+              QStringList({QStringLiteral("acoes 1 0"),
+                           QStringLiteral("selecao"),
+                           QStringLiteral("cabecalho"),
+                           QStringLiteral("menu"),
+                           QStringLiteral("acoes 1 1")}));
     EXPECT_EQ(m_sessao.OperadoraExibida(), QStringLiteral("123456"));
     EXPECT_EQ(m_sessao.TrimestreExibido(), QStringLiteral("202301"));
 }

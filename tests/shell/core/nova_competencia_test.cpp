@@ -66,13 +66,15 @@ TEST_F(OperadoraTrimestreSemJanela, CreateSelectAndDeleteAnOperatorAndQuarter)
 {
     Atual(QStringLiteral("111111"), QStringLiteral("202304"));
     QStringList chamadas;
-    KVServiceRegistry::Register(ShellServices::NovoTrimestre, [&](const QString &op, const QString &tri,
-                                                                  const QString &modalidade, bool copiar) {
-        // The creation reads the new operator and quarter from the variables.
-        chamadas << op + QLatin1Char('/') + tri + QLatin1Char('/') + modalidade + QLatin1Char('/') +
-                        (copiar ? QStringLiteral("copia") : QStringLiteral("sem copia")) + QLatin1Char('/') +
-                        Var(KVAppVars::IdOperadora) + QLatin1Char('/') + Var(KVAppVars::IdTrimestre);
-    });
+    KVServiceRegistry::Register(ShellServices::NovoTrimestre,
+                                [&](const QString &op, const QString &tri, const QString &modalidade, bool copiar) {
+                                    // The creation reads the new operator and quarter from the variables.
+                                    chamadas << op + QLatin1Char('/') + tri + QLatin1Char('/') + modalidade +
+                                                    QLatin1Char('/') +
+                                                    (copiar ? QStringLiteral("copia") : QStringLiteral("sem copia")) +
+                                                    QLatin1Char('/') + Var(KVAppVars::IdOperadora) + QLatin1Char('/') +
+                                                    Var(KVAppVars::IdTrimestre);
+                                });
 
     // Create: the business rules pass, the row and the section rows are made.
     TOperadora operadora;
@@ -167,8 +169,9 @@ TEST_F(OperadoraTrimestreSemJanela, FailedCreationLeavesNoRowAndPutsTheVariables
     EXPECT_THROW(TNovaCompetencia::Criar(operadora.Model(), QStringLiteral("202401"), true), EKVError);
     KVServiceRegistry::Register(
         ShellServices::NovoTrimestre, [&](const QString &, const QString &, const QString &, bool) {
-            Exec(m_conn, {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
-                                         "('054321', '202401', '11222333000181', 'parcial')")});
+            Exec(m_conn,
+                 {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
+                                 "('054321', '202401', '11222333000181', 'parcial')")});
             throw EKVError(QStringLiteral("Falha ao criar o quadro."));
         });
     try {
@@ -196,9 +199,12 @@ TEST_F(OperadoraTrimestreSemJanela, LastQuarterIsLookedUpOnlyForASixDigitRegistr
     const struct {
         QString digitado;
         bool encontra;
-    } casos[] = {{QStringLiteral("54321"), true},    {QStringLiteral("054321"), true},
-                 {QStringLiteral("0543210"), false}, {QStringLiteral("1234567890"), false},
-                 {QStringLiteral("05432A"), false},  {QString(), false}};
+    } casos[] = {{QStringLiteral("54321"), true},
+                 {QStringLiteral("054321"), true},
+                 {QStringLiteral("0543210"), false},
+                 {QStringLiteral("1234567890"), false},
+                 {QStringLiteral("05432A"), false},
+                 {QString(), false}};
     for (const auto &c : casos) {
         TOperadoraModel ultimo;
         bool encontrou = false;
@@ -248,12 +254,16 @@ TEST(SelecaoOperadoraCompetencia, FilterAndRowLimit)
         int limite;
         std::vector<int> esperado;
     } casos[] = {
-        {"", "", 4, {0, 1, 2, 3}}, {"", "", 0, {0, 1, 2, 3, 4}}, {"222222", "", 4, {3, 4}},
-        {"", "202402", 0, {0, 3}}, {"111111", "202401", 8, {1}}, {"333333", "", 4, {}},
+        {"", "", 4, {0, 1, 2, 3}},
+        {"", "", 0, {0, 1, 2, 3, 4}},
+        {"222222", "", 4, {3, 4}},
+        {"", "202402", 0, {0, 3}},
+        {"111111", "202401", 8, {1}},
+        {"333333", "", 4, {}},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(TZQSelOperadoraCompetencia::Filtrar(lista, QString::fromLatin1(c.operadora),
-                                                      QString::fromLatin1(c.trimestre), c.limite),
+        EXPECT_EQ(TZQSelOperadoraCompetencia::Filtrar(
+                      lista, QString::fromLatin1(c.operadora), QString::fromLatin1(c.trimestre), c.limite),
                   c.esperado)
             << c.operadora << " " << c.trimestre << " " << c.limite;
 }

@@ -192,8 +192,8 @@ protected:
 
     QString GerarFinanceiro()
     {
-        IGeraXmlFinanceiroPtr financeiro = TGeraXmlFinanceiroFactory::New(m_trimestre, TSoapServer::Password(),
-                                                                          m_pasta.path());
+        IGeraXmlFinanceiroPtr financeiro = TGeraXmlFinanceiroFactory::New(
+            m_trimestre, TSoapServer::Password(), m_pasta.path());
         EXPECT_TRUE(financeiro->GerarXML()) << financeiro->GetAlertList().ToStringMessage().toStdString();
         return financeiro->GetConteudoStr();
     }
@@ -262,8 +262,10 @@ TEST_F(RoadTrimestral, FromANewQuarterToAStoredReceipt)
         EXPECT_EQ(achados->Erros, 0) << Achados(*achados, QString()).join(u'\n').toStdString();
         if (c.esquema) {
             const QString avisos = Achados(*achados, QString()).join(u'\n');
-            for (const QString &quadro : {u"Ativo Imobiliário"_s, u"Fundos Investimentos CRC"_s,
-                                          u"Créditos e Débitos CRC"_s, u"Lucro ou Prejuízo"_s})
+            for (const QString &quadro : {u"Ativo Imobiliário"_s,
+                                          u"Fundos Investimentos CRC"_s,
+                                          u"Créditos e Débitos CRC"_s,
+                                          u"Lucro ou Prejuízo"_s})
                 EXPECT_FALSE(avisos.contains(u"uadro "_s + quadro)) << quadro.toStdString() << '\n'
                                                                     << avisos.toStdString();
             EXPECT_FALSE(avisos.contains(u"Lucros ou Prejuizos"_s)) << avisos.toStdString();
@@ -273,8 +275,8 @@ TEST_F(RoadTrimestral, FromANewQuarterToAStoredReceipt)
                   u"S"_s);
 
         // The financial filing of the quarter's layout.
-        IGeraXmlFinanceiroPtr financeiro = TGeraXmlFinanceiroFactory::New(m_trimestre, TSoapServer::Password(),
-                                                                          m_pasta.path());
+        IGeraXmlFinanceiroPtr financeiro = TGeraXmlFinanceiroFactory::New(
+            m_trimestre, TSoapServer::Password(), m_pasta.path());
         ASSERT_TRUE(financeiro->GerarXML()) << financeiro->GetAlertList().ToStringMessage().toStdString();
         const QString textoFinanceiro = financeiro->GetConteudoStr();
         const QString arquivoFinanceiro = m_pasta.file(u"financeiro.xml"_s);
@@ -283,8 +285,8 @@ TEST_F(RoadTrimestral, FromANewQuarterToAStoredReceipt)
         EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
         if (c.esquema) {
             TKVXMLValid valida;
-            EXPECT_TRUE(valida.ValidFromContentXML(textoFinanceiro, m_referencia.path() + u"/xsd/Diops2024.xsd"_s,
-                                                   kNsFinanceiro, true))
+            EXPECT_TRUE(valida.ValidFromContentXML(
+                textoFinanceiro, m_referencia.path() + u"/xsd/Diops2024.xsd"_s, kNsFinanceiro, true))
                 << valida.ObterErro().toStdString();
         } else {
             const QStringList hashes = EpilogueHash(arquivoFinanceiro);
@@ -336,12 +338,14 @@ TEST_F(RoadTrimestral, OneFaultAtEachStage)
         const char *cenario;
         QString mensagem; // what the user is told
     } casos[] = {
+        // clang-format off
         {"account the chart lacks", Falha::ContaForaDoPlano, "202301", "ok", u"127111051"_s},
         {"unbalanced trial balance", Falha::BalanceteDesequilibrado, "202304", "ok",
          u"O saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no 4T."_s},
         {"server fault", Falha::FalhaDoServidor, "202402", "diopsexception", u"Periodo ja entregue"_s},
         {"401", Falha::SenhaRecusada, "202404", "ok", u"HTTP 401 Unauthorized"_s},
         {"receipt without protocol", Falha::ReciboSemProtocolo, "202201", "noreceipt", u"não contém"_s},
+        // clang-format on
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);

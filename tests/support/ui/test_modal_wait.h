@@ -17,7 +17,9 @@ template <class TDialogo, class TSinal>
 int ExecAteSinal(TDialogo &dialog, TSinal sinal, std::function<void(TDialogo &)> depois)
 {
     QObject::connect(
-        &dialog, sinal, &dialog,
+        &dialog,
+        sinal,
+        &dialog,
         [&dialog, depois] {
             QTimer::singleShot(0, &dialog, [&dialog, depois] {
                 if (depois)

@@ -148,6 +148,7 @@ TEST_F(DirectRoute, EachRouteSendsWhatTheServerExpects)
         const char *retorno;
         const char *file;
     } cases[] = {
+        // clang-format off
         {XMLCadastral, registrationFiling(), "/srvDiopsCadastral?WSDL", "/srvDiopsCadastral",
          QStringLiteral("{http://ans.exemplo/padroes/diops/schemas}diopsCadastral"), "protocolo 4242",
          "RECIBO_ANS_DIOPS_CADASTRAL_4242.HTML"},
@@ -160,6 +161,7 @@ TEST_F(DirectRoute, EachRouteSendsWhatTheServerExpects)
         {XMLMensal, currentFiling(), "/diops/financeiro/v2024/service?wsdl", "/diops/financeiro/v2024/service",
          QStringLiteral("{http://ans.exemplo/ws/diops/financeiro}enviar"),
          "Arquivo recebido com sucesso. Protocolo 987654", "RECIBO_ANS_DIOPS_MENSAL_987654.HTML"},
+        // clang-format on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.endpoint);
@@ -225,6 +227,7 @@ TEST_F(DirectRoute, FailuresComeBackAsTheTextWithItsCause)
         QString start;    // Retorno begins with it
         QString contains; // and holds it
     } cases[] = {
+        // clang-format off
         {"ok", XMLMensal, QStringLiteral("errada"),
          QStringLiteral(
              "O servidor recusou o envio com o c\u00f3digo HTTP 401.\r\nDetalhe: HTTP 401 Unauthorized\r\n\r\n"
@@ -237,14 +240,16 @@ TEST_F(DirectRoute, FailuresComeBackAsTheTextWithItsCause)
         {"diopsexception", XMLFinanceiro2023, Password, QStringLiteral("Periodo ja entregue"), QString()},
         {"noreceipt", XMLCadastral, Password,
          QStringLiteral("O recibo de entrega recebido n\u00e3o cont\u00e9m a identifica\u00e7\u00e3o"), QString()},
+        // clang-format on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.scenario);
         TSoapServer server(QString::fromLatin1(c.scenario));
         ASSERT_TRUE(server.ok());
-        TZQEnviaDIOPSRequest request = Request(c.kind, c.kind == XMLCadastral           ? registrationFiling()
-                                                       : c.kind == XMLFinanceiroAte2015 ? legacyFinancialFiling()
-                                                                                        : currentFiling());
+        TZQEnviaDIOPSRequest request = Request(c.kind,
+                                               c.kind == XMLCadastral           ? registrationFiling()
+                                               : c.kind == XMLFinanceiroAte2015 ? legacyFinancialFiling()
+                                                                                : currentFiling());
         request.SenhaANS = c.password;
         bool replied = true;
         const TZQEnviaDIOPSResponse response = Send(request, &replied);
@@ -282,8 +287,12 @@ TEST_F(DirectRoute, ThroughTheProxyEachSideSeesOnlyItsOwnCredentials)
 {
     TSoapServer server(QStringLiteral("ok"));
     TSoapServer proxy(QStringLiteral("ok"),
-                      {QStringLiteral("--mode"), QStringLiteral("proxy"), QStringLiteral("--proxy-user"),
-                       QStringLiteral("proxyuser"), QStringLiteral("--proxy-password"), QStringLiteral("proxysenha")});
+                      {QStringLiteral("--mode"),
+                       QStringLiteral("proxy"),
+                       QStringLiteral("--proxy-user"),
+                       QStringLiteral("proxyuser"),
+                       QStringLiteral("--proxy-password"),
+                       QStringLiteral("proxysenha")});
     ASSERT_TRUE(server.ok() && proxy.ok());
     // The proxy's object set the host setting last; point it back at the service.
     TEnvSetting host(ZQTransmissaoSettings::WebServiceHost, QStringLiteral("127.0.0.1:%1").arg(server.port()));
@@ -360,6 +369,7 @@ TEST_F(DirectRoute, HostileRepliesStopWithinTheLimitsAndWriteNoReceipt)
         QString contains;
         int posts; // what reached the server
     } cases[] = {
+        // clang-format off
         // A byte every 0.2 s keeps the silence limit quiet; the overall one ends it.
         {"trickle", "2", "300",
          QStringLiteral("O envio passou do tempo limite de 2 segundos (Transmissao/TempoLimiteEnvio)"), 1},
@@ -369,6 +379,7 @@ TEST_F(DirectRoute, HostileRepliesStopWithinTheLimitsAndWriteNoReceipt)
         {"delay", "600", "1", QStringLiteral("Tempo de espera esgotado: o servidor n\u00e3o respondeu em 1000 ms."), 1},
         {"flood", "600", "300", QStringLiteral("A resposta do servidor passou do limite de 16 MB"), 1},
         {"nest", "600", "300", QStringLiteral("aninhado em mais de 256 n\u00edveis"), 1},
+        // clang-format on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.scenario);
@@ -412,9 +423,10 @@ TEST_F(DirectRoute, UnreachableHostGivesTheErrorAndItsCause)
     // A Portuguese sentence first, the library's text as the detail on a line of its own.
     const QStringList linhas = response.Retorno.split(QStringLiteral("\r\n"));
     ASSERT_GE(linhas.size(), 2) << response.Retorno.toStdString();
-    EXPECT_EQ(linhas[0], QStringLiteral("N\u00e3o foi poss\u00edvel obter a descri\u00e7\u00e3o do servi\u00e7o "
-                                        "(https://127.0.0.1:1/srvDiopsCadastral?WSDL). "
-                                        "A conex\u00e3o com o servidor foi recusada ou n\u00e3o p\u00f4de ser feita."));
+    EXPECT_EQ(linhas[0],
+              QStringLiteral("N\u00e3o foi poss\u00edvel obter a descri\u00e7\u00e3o do servi\u00e7o "
+                             "(https://127.0.0.1:1/srvDiopsCadastral?WSDL). "
+                             "A conex\u00e3o com o servidor foi recusada ou n\u00e3o p\u00f4de ser feita."));
     EXPECT_TRUE(linhas[1].startsWith(QLatin1String("Detalhe: "))) << linhas[1].toStdString();
     EXPECT_GT(linhas[1].size(), 9) << "the library's text";
     EXPECT_FALSE(response.Retorno.contains(QLatin1String("Unable to load WSDL file")));
@@ -431,6 +443,7 @@ TEST_F(DirectRoute, FilingsThatCannotBeSentFailBeforeAnythingLeaves)
         QString xml;
         QString start;
     } cases[] = {
+        // clang-format off
         {XMLCadastral, QStringLiteral("   "),
          QStringLiteral("O node n\u00e3o foi encontrado no arquivo xml\r\n\r\nNode: ")},
         {XMLCadastral, legacyFinancialFiling(), QStringLiteral("O arquivo XML n\u00e3o \u00e9 do tipo esperado")},
@@ -444,6 +457,7 @@ TEST_F(DirectRoute, FilingsThatCannotBeSentFailBeforeAnythingLeaves)
              "<!DOCTYPE d [<!ENTITY e \"x\">]><diopsCadastral xmlns=\"http://ans.exemplo/padroes/diops/schemas\"/>"),
          QStringLiteral("O arquivo XML n\u00e3o pode conter declara\u00e7\u00e3o")},
         {XMLMensal, QStringLiteral("<diops>\u4e2d</diops>"), QStringLiteral("O arquivo XML cont\u00e9m caracteres")},
+        // clang-format on
     };
     for (const auto &c : cases) {
         TZQEnviaDIOPSRequest request = Request(c.kind, c.xml);

@@ -74,7 +74,9 @@ protected:
     }
 
     // A request of that kind and quarter whose XML file exists in folder (under the temporary one).
-    TZQEnviaDIOPSRequest request(TTipoXML tipo, const QString &trimestre, const QString &usuario,
+    TZQEnviaDIOPSRequest request(TTipoXML tipo,
+                                 const QString &trimestre,
+                                 const QString &usuario,
                                  const QString &folder = QStringLiteral("envio"))
     {
         TZQEnviaDIOPSRequest r;
@@ -106,8 +108,8 @@ TEST_F(JavaRoute, BothClientKindsSendInOneProcessWithoutRunningAConstructor)
     EXPECT_TRUE(QFileInfo::exists(r1.ArquivoRecibo)) << r1.ArquivoRecibo.toStdString();
     EXPECT_FALSE(QFileInfo::exists(atual.ArquivoXML));
 
-    TZQEnviaDIOPSRequest cadastral = request(XMLCadastral, QStringLiteral("201702"), QStringLiteral("11222333"),
-                                             QStringLiteral("cadastral"));
+    TZQEnviaDIOPSRequest cadastral = request(
+        XMLCadastral, QStringLiteral("201702"), QStringLiteral("11222333"), QStringLiteral("cadastral"));
     const TZQEnviaDIOPSResponse r2 = java.EnviarDIOPS(cadastral);
     EXPECT_TRUE(r2.Enviado) << r2.Retorno.toStdString();
     EXPECT_TRUE(r2.Retorno.startsWith(QLatin1String("O DIOPS Cadastral foi recebido com sucesso em ")))
@@ -117,8 +119,8 @@ TEST_F(JavaRoute, BothClientKindsSendInOneProcessWithoutRunningAConstructor)
     EXPECT_EQ(r2.TextoRecibo, QStringLiteral("<html><body>Recibo 777 de operação</body></html>"));
 
     // A financial quarter before 2016 goes by the older client as "Financeiro".
-    TZQEnviaDIOPSRequest antigo = request(XMLFinanceiroAte2015, QStringLiteral("201504"), QStringLiteral("11222333"),
-                                          QStringLiteral("antigo"));
+    TZQEnviaDIOPSRequest antigo = request(
+        XMLFinanceiroAte2015, QStringLiteral("201504"), QStringLiteral("11222333"), QStringLiteral("antigo"));
     java.ManterArquivoXML = true;
     const TZQEnviaDIOPSResponse r3 = java.EnviarDIOPS(antigo);
     EXPECT_TRUE(r3.Retorno.startsWith(QLatin1String("O DIOPS Financeiro foi recebido"))) << r3.Retorno.toStdString();
@@ -126,14 +128,21 @@ TEST_F(JavaRoute, BothClientKindsSendInOneProcessWithoutRunningAConstructor)
 
     const QList<QStringList> calls = process().calls();
     ASSERT_EQ(calls.size(), 5);
-    EXPECT_EQ(calls[0], (QStringList{QStringLiteral("enviar"), atual.ArquivoXML, QStringLiteral("11222333"),
-                                     QStringLiteral("Senha1"), QStringLiteral("construido=false"),
-                                     QStringLiteral("existe=true")}));
+    EXPECT_EQ(calls[0],
+              (QStringList{QStringLiteral("enviar"),
+                           atual.ArquivoXML,
+                           QStringLiteral("11222333"),
+                           QStringLiteral("Senha1"),
+                           QStringLiteral("construido=false"),
+                           QStringLiteral("existe=true")}));
     const QString reciboCad = QDir(cadastral.PastaRecibo).filePath(QStringLiteral("Recibo")) + QLatin1Char('/');
     EXPECT_EQ(calls[1], (QStringList{QStringLiteral("SendXML"), reciboCad, QStringLiteral("Senha1")}));
     EXPECT_EQ(calls[2],
-              (QStringList{QStringLiteral("sendObject"), reciboCad, QStringLiteral("Cadastral:") + cadastral.ArquivoXML,
-                           QStringLiteral("Cadastral"), QStringLiteral("Senha1")}));
+              (QStringList{QStringLiteral("sendObject"),
+                           reciboCad,
+                           QStringLiteral("Cadastral:") + cadastral.ArquivoXML,
+                           QStringLiteral("Cadastral"),
+                           QStringLiteral("Senha1")}));
     // The same JNIMain instance kind is new for every send: a new SendXML each time.
     EXPECT_EQ(calls[3][0], QStringLiteral("SendXML"));
     EXPECT_EQ(calls[4][3], QStringLiteral("Financeiro"));
@@ -154,14 +163,22 @@ TEST_F(JavaRoute, TheProxyReachesEachClientKind)
     const QList<QStringList> calls = process().calls();
     ASSERT_GE(calls.size(), 3);
     EXPECT_EQ(calls[0],
-              (QStringList{QStringLiteral("ativarProxy"), QStringLiteral("proxy.local"), QStringLiteral("3128"),
-                           QStringLiteral("João"), QStringLiteral("pr0xy"), QStringLiteral("construido=false")}));
+              (QStringList{QStringLiteral("ativarProxy"),
+                           QStringLiteral("proxy.local"),
+                           QStringLiteral("3128"),
+                           QStringLiteral("João"),
+                           QStringLiteral("pr0xy"),
+                           QStringLiteral("construido=false")}));
     EXPECT_EQ(calls[1][0], QStringLiteral("enviar"));
     // The older client gets a SendXML made for the proxy, with "Empresa" as its password.
     EXPECT_EQ(calls[2], (QStringList{QStringLiteral("SendXML"), QStringLiteral("null"), QStringLiteral("Empresa")}));
     EXPECT_EQ(calls[3],
-              (QStringList{QStringLiteral("ConfigProxy"), QStringLiteral("proxy.local"), QStringLiteral("3128"),
-                           QStringLiteral("João"), QStringLiteral("pr0xy"), QStringLiteral("Empresa")}));
+              (QStringList{QStringLiteral("ConfigProxy"),
+                           QStringLiteral("proxy.local"),
+                           QStringLiteral("3128"),
+                           QStringLiteral("João"),
+                           QStringLiteral("pr0xy"),
+                           QStringLiteral("Empresa")}));
 }
 
 TEST_F(JavaRoute, FailuresOfTheClientComeBackInTheResponse)
@@ -173,11 +190,13 @@ TEST_F(JavaRoute, FailuresOfTheClientComeBackInTheResponse)
         QString retornoInicio;
     };
     const Case cases[] = {
+        // clang-format off
         {"excecao", XMLFinanceiro2016, "Senha1",
          QStringLiteral("Ocorreu um erro na comunicação com o WebService da ANS.")},
         {"semprotocolo", XMLFinanceiro2016, "Senha1", QStringLiteral("Arquivo rejeitado: layout inválido")},
         {"nulo", XMLFinanceiro2016, "Senha1", QString()},
         {"11222333", XMLCadastral, "recusar", QStringLiteral("Senha inválida")},
+        // clang-format on
     };
     TZQEnviaDIOPSJava java;
     for (const Case &c : cases) {
@@ -201,8 +220,8 @@ TEST_F(JavaRoute, AccentedPasswordAndFolderReachJavaUnchanged)
     TZQEnviaDIOPSJava java;
     const QString senha = QStringLiteral("Çãé€ 𝄞 ñ");
     const QString pasta = QStringLiteral("Recibos Conceição ação");
-    TZQEnviaDIOPSRequest atual = request(XMLFinanceiro2019, QStringLiteral("201904"), QStringLiteral("11222333"),
-                                         pasta);
+    TZQEnviaDIOPSRequest atual = request(
+        XMLFinanceiro2019, QStringLiteral("201904"), QStringLiteral("11222333"), pasta);
     atual.SenhaANS = senha;
     EXPECT_TRUE(java.EnviarDIOPS(atual).Enviado);
     TZQEnviaDIOPSRequest cad = request(XMLCadastral, QStringLiteral("201904"), QStringLiteral("11222333"), pasta);
@@ -279,8 +298,8 @@ TEST_F(JavaRoute, JNIMainChangedOnDiskIsRewrittenForUserOnly)
     EXPECT_TRUE(java.EnviarDIOPS(r).Enviado);
     const QString file = QDir(TZQEnviaDIOPSJava::PastaClasses()).filePath(QStringLiteral("JNIMain.class"));
     writeFile(file, "class alterada");
-    TZQEnviaDIOPSRequest r2 = request(XMLCadastral, QStringLiteral("201601"), QStringLiteral("11222333"),
-                                      QStringLiteral("segundo"));
+    TZQEnviaDIOPSRequest r2 = request(
+        XMLCadastral, QStringLiteral("201601"), QStringLiteral("11222333"), QStringLiteral("segundo"));
     EXPECT_TRUE(java.EnviarDIOPS(r2).Enviado);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -331,8 +350,12 @@ TEST(JavaRuntime, VersionsCompareAsNumbers)
     const struct {
         const char *a, *b;
         int sign;
-    } cases[] = {{"17.0.2", "1.8", 1}, {"1.8.0_392", "1.8", 1}, {"1.7.0_80", "1.8", -1},
-                 {"1.10", "1.9", 1},   {"1.8", "1.8.0", 0},     {"", "1.8", -1}};
+    } cases[] = {{"17.0.2", "1.8", 1},
+                 {"1.8.0_392", "1.8", 1},
+                 {"1.7.0_80", "1.8", -1},
+                 {"1.10", "1.9", 1},
+                 {"1.8", "1.8.0", 0},
+                 {"", "1.8", -1}};
     for (const auto &c : cases) {
         const int r = TZQJVMRegistry::CompararVersao(QString::fromLatin1(c.a), QString::fromLatin1(c.b));
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;

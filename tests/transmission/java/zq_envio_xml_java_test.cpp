@@ -51,8 +51,14 @@ TEST(EnvioXMLJava, TheClientGetsTheWrittenFileWhichGoesAfterTheSendUnlessKept)
         pedido.ManterArquivoXML = manter;
         const TZQResultadoEnvio r = envio.Enviar(pedido, etapas);
         EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado) << r.Falha.toStdString() << r.Resposta.Retorno.toStdString();
-        EXPECT_EQ(etapas.Passos, (QStringList{u"antes"_s, u"senha"_s, u"gerar"_s, u"conferir"_s, u"remetente"_s,
-                                              u"ocupado:java"_s, u"fim-ocupado"_s}));
+        EXPECT_EQ(etapas.Passos,
+                  (QStringList{u"antes"_s,
+                               u"senha"_s,
+                               u"gerar"_s,
+                               u"conferir"_s,
+                               u"remetente"_s,
+                               u"ocupado:java"_s,
+                               u"fim-ocupado"_s}));
         EXPECT_EQ(etapas.Esperas, 0);
         const QList<QStringList> chamadas = JavaClientProcess().calls();
         ASSERT_EQ(chamadas.size(), 1);

@@ -38,6 +38,7 @@ TEST(ZQEnviaDiopsLib, ObterCausaErroANS)
         const char *error;
         const char *causeStart; // empty: the text comes back unchanged
     } cases[] = {
+        // clang-format off
         {"HTTP 401 UnAuthorized", "Possíveis causas:\r\n 1 - Servidor ANS sobrecarregado"},
         {"Connection timed out after 30000 milliseconds", "Possível causa: O tempo máximo de tentativa"},
         {"Socket error: connect reset by peer", "Possível causa: O tempo máximo de tentativa"},
@@ -54,6 +55,7 @@ TEST(ZQEnviaDiopsLib, ObterCausaErroANS)
         {"Sem DocumentElement (tipo:html found)", "Possível causa:\r\n1 - A Senha informada pode estar incorreta"},
         {"DocumentElement ausente", ""},
         {"Hash do arquivo inválido", ""},
+        // clang-format on
     };
     for (const auto &c : cases) {
         const QString error = QString::fromUtf8(c.error);

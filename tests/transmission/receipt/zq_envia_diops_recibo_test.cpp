@@ -199,9 +199,11 @@ TEST(ZQEnviaDIOPSRecibo, CharactersOutsideWindows1252AreWrittenAsCharacterRefere
     QTextDocument pagina;
     pagina.setHtml(lido.TextoRecibo);
     const QString texto = pagina.toPlainText();
-    for (const QString &esperado :
-         {QStringLiteral("Saldo ≠ zero: 5 Ω"), QStringLiteral("fim 😀 & <b>"), QStringLiteral("Conta 1234 ≠ 5678"),
-          QStringLiteral("Empresa: Operadora Ω Saúde"), QStringLiteral("Número do Recibo: 4321")})
+    for (const QString &esperado : {QStringLiteral("Saldo ≠ zero: 5 Ω"),
+                                    QStringLiteral("fim 😀 & <b>"),
+                                    QStringLiteral("Conta 1234 ≠ 5678"),
+                                    QStringLiteral("Empresa: Operadora Ω Saúde"),
+                                    QStringLiteral("Número do Recibo: 4321")})
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
 }
 
@@ -219,9 +221,11 @@ TEST(ZQEnviaDIOPSRecibo, StrictParsersReadTheReceiptWholeAndWellFormed)
     const QString saida = QString::fromUtf8(python.out);
     const QStringList partes = saida.split(QLatin1Char('\n'));
     EXPECT_EQ(partes.first(), QStringLiteral("windows-1252"));
-    for (const QString &esperado :
-         {QStringLiteral("Saldo ≠ zero: 5 Ω"), QStringLiteral("fim 😀 & <b>"), QStringLiteral("Conta 1234 ≠ 5678"),
-          QStringLiteral("Empresa: Operadora Ω Saúde"), QStringLiteral("Número do Recibo:  4321")})
+    for (const QString &esperado : {QStringLiteral("Saldo ≠ zero: 5 Ω"),
+                                    QStringLiteral("fim 😀 & <b>"),
+                                    QStringLiteral("Conta 1234 ≠ 5678"),
+                                    QStringLiteral("Empresa: Operadora Ω Saúde"),
+                                    QStringLiteral("Número do Recibo:  4321")})
         EXPECT_TRUE(saida.contains(esperado)) << esperado.toStdString() << "\n" << saida.toStdString();
     EXPECT_TRUE(partes.last().isEmpty()) << partes.last().toStdString();
 
@@ -230,7 +234,8 @@ TEST(ZQEnviaDIOPSRecibo, StrictParsersReadTheReceiptWholeAndWellFormed)
                                      {QStringLiteral("--html"), QStringLiteral("--noout"), response.ArquivoRecibo});
     EXPECT_EQ(html.exitCode, 0);
     EXPECT_TRUE(html.err.isEmpty()) << html.err.toStdString();
-    const TToolResult xml = RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("-")},
+    const TToolResult xml = RunTool(QStringLiteral("xmllint"),
+                                    {QStringLiteral("--noout"), QStringLiteral("-")},
                                     KVAnsi::Decode(readAll(response.ArquivoRecibo)).toUtf8());
     EXPECT_EQ(xml.exitCode, 0);
     EXPECT_TRUE(xml.err.isEmpty()) << xml.err.toStdString();
@@ -268,8 +273,10 @@ TEST(ZQEnviaDIOPSRecibo, NewestJavaReceipt)
     TZQEnviaDIOPSRecibo recibo;
     EXPECT_TRUE(recibo.ObterUltimoArquivoGerado(tmp.path(), XMLCadastral).isEmpty());
     recibo.CriarSubpastas(tmp.path());
-    for (const char *name : {"recibo_ans_financeiro_002.html", "RECIBO_ANS_FINANCEIRO_010.HTML",
-                             "RECIBO_ANS_CADASTRAL_5.HTML", "RECIBO_ANS_FINANCEIRO_9.txt"})
+    for (const char *name : {"recibo_ans_financeiro_002.html",
+                             "RECIBO_ANS_FINANCEIRO_010.HTML",
+                             "RECIBO_ANS_CADASTRAL_5.HTML",
+                             "RECIBO_ANS_FINANCEIRO_9.txt"})
         WriteFile(tmp.file(QStringLiteral("Recibo/") + QLatin1String(name)), "x");
     QDir().mkpath(tmp.file(QStringLiteral("Recibo/ZZ_FINANCEIRO_.HTML")));
     EXPECT_EQ(recibo.ObterUltimoArquivoGerado(tmp.path(), XMLFinanceiro2018),

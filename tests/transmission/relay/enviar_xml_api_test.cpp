@@ -31,9 +31,13 @@ protected:
         ASSERT_TRUE(m_tmp.isValid());
         m_cert = m_tmp.filePath(QStringLiteral("cert.pem"));
         m_server = std::make_unique<TPythonServer>(QStringLiteral("net_http_server.py"),
-                                                   QStringList{QStringLiteral("--tls"), QStringLiteral("--cert-out"),
-                                                               m_cert, QStringLiteral("--user"), User,
-                                                               QStringLiteral("--password"), Password});
+                                                   QStringList{QStringLiteral("--tls"),
+                                                               QStringLiteral("--cert-out"),
+                                                               m_cert,
+                                                               QStringLiteral("--user"),
+                                                               User,
+                                                               QStringLiteral("--password"),
+                                                               Password});
         ASSERT_TRUE(m_server->ok()) << m_server->errors().toStdString();
         m_client.Protocol = enHTTPS;
         m_client.Server = QStringLiteral("127.0.0.1");
@@ -57,8 +61,11 @@ TEST_F(Relay, SendsTheParametersInOrderAsBytesAndStoresTheReceipt)
     relay.TipoXML = XMLFinanceiro2017;
     relay.PastaRecibo = pasta();
     const QString xml = QStringLiteral("<?xml version=\"1.0\"?><diops>Saúde São João – ação</diops>");
-    const QString result = relay.EnviarFromContent(xml, QStringLiteral("11222333"), QStringLiteral("Sênha"),
-                                                   QStringLiteral("Operadora Ação"), QStringLiteral("123456"));
+    const QString result = relay.EnviarFromContent(xml,
+                                                   QStringLiteral("11222333"),
+                                                   QStringLiteral("Sênha"),
+                                                   QStringLiteral("Operadora Ação"),
+                                                   QStringLiteral("123456"));
     EXPECT_FALSE(relay.HTTPResponse().HasError());
     EXPECT_TRUE(m_client.Request().Content.isEmpty());
     EXPECT_TRUE(result.contains(QLatin1String("class=\\\"recibo\\\""))) << result.toStdString();
@@ -80,7 +87,10 @@ TEST_F(Relay, AReceiptWithoutTheLabelHasNoProtocolAndKeepsEarlierReceipts)
     TEnviarXMLAPI relay(m_client);
     relay.TipoXML = XMLCadastral;
     relay.PastaRecibo = pasta();
-    relay.EnviarFromContent(QStringLiteral("<a/>"), QStringLiteral("u"), QStringLiteral("s"), QStringLiteral("R"),
+    relay.EnviarFromContent(QStringLiteral("<a/>"),
+                            QStringLiteral("u"),
+                            QStringLiteral("s"),
+                            QStringLiteral("R"),
                             QStringLiteral("000000"));
     EXPECT_TRUE(relay.protocolo().isEmpty());
     const QString name = QFileInfo(relay.NomeArquivo()).fileName();
@@ -95,7 +105,10 @@ TEST_F(Relay, LaterKindsSendAnEmptyMethod)
     TEnviarXMLAPI relay(m_client);
     relay.TipoXML = XMLMensal;
     relay.PastaRecibo = pasta();
-    relay.EnviarFromContent(QStringLiteral("<a/>"), QStringLiteral("u"), QStringLiteral("s"), QStringLiteral("R"),
+    relay.EnviarFromContent(QStringLiteral("<a/>"),
+                            QStringLiteral("u"),
+                            QStringLiteral("s"),
+                            QStringLiteral("R"),
                             QStringLiteral("123456"));
     EXPECT_TRUE(relay.TextoRecibo().contains(QLatin1String("method=;"))) << relay.TextoRecibo().toStdString();
 }
@@ -106,15 +119,19 @@ TEST_F(Relay, FailuresRaiseWithTheirProbableCauses)
     relay.PastaRecibo = pasta();
     const auto failure = [&relay] {
         try {
-            relay.EnviarFromContent(QStringLiteral("<a/>"), QStringLiteral("u"), QStringLiteral("s"),
-                                    QStringLiteral("R"), QStringLiteral("123456"));
+            relay.EnviarFromContent(QStringLiteral("<a/>"),
+                                    QStringLiteral("u"),
+                                    QStringLiteral("s"),
+                                    QStringLiteral("R"),
+                                    QStringLiteral("123456"));
         } catch (const EKVError &e) {
             return e.message();
         }
         return QString();
     };
-    EXPECT_EQ(failure(), QStringLiteral("O tipo do xml não foi definido. \r\n\r\nTipos Permitidos: XMLFinanceiro, "
-                                        "XMLFinanceiro2016, XMLCadastral"));
+    EXPECT_EQ(failure(),
+              QStringLiteral("O tipo do xml não foi definido. \r\n\r\nTipos Permitidos: XMLFinanceiro, "
+                             "XMLFinanceiro2016, XMLCadastral"));
     relay.TipoXML = XMLFinanceiro2016;
     m_client.BasicAuthentication().Password = QStringLiteral("errada");
     const QString credentials = failure();

@@ -24,10 +24,18 @@ TEST(ZQEnviaDIOPSTypes, KindByQuarter)
         const char *quarter;
         TTipoXML kind;
     } cases[] = {
-        {"200804", XMLFinanceiroAte2015}, {"201504", XMLFinanceiroAte2015}, {"201601", XMLFinanceiro2016},
-        {"201703", XMLFinanceiro2017},    {"201802", XMLFinanceiro2018},    {"201904", XMLFinanceiro2019},
-        {"202001", XMLFinanceiro2019},    {"202101", XMLFinanceiro2021},    {"202204", XMLFinanceiro2022},
-        {"202301", XMLFinanceiro2023},    {"202401", XMLFinanceiro2023},    {"203001", XMLFinanceiro2023},
+        {"200804", XMLFinanceiroAte2015},
+        {"201504", XMLFinanceiroAte2015},
+        {"201601", XMLFinanceiro2016},
+        {"201703", XMLFinanceiro2017},
+        {"201802", XMLFinanceiro2018},
+        {"201904", XMLFinanceiro2019},
+        {"202001", XMLFinanceiro2019},
+        {"202101", XMLFinanceiro2021},
+        {"202204", XMLFinanceiro2022},
+        {"202301", XMLFinanceiro2023},
+        {"202401", XMLFinanceiro2023},
+        {"203001", XMLFinanceiro2023},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ZQEnviaDIOPSTypes::TipoXMLFinanceiro(QString::fromLatin1(c.quarter)), c.kind) << c.quarter;

@@ -86,8 +86,15 @@ TEST_F(EnvioXML, TheStepsComeInTheirOrderAndTheDirectRouteSendsTheTextForTheOper
     ASSERT_TRUE(server.ok());
     const TZQResultadoEnvio r = enviar();
     EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado) << r.Falha.toStdString() << r.Resposta.Retorno.toStdString();
-    EXPECT_EQ(m_etapas.Passos, (QStringList{u"antes"_s, u"validar"_s, u"senha"_s, u"gerar"_s, u"conferir"_s,
-                                            u"remetente"_s, u"ocupado:direta"_s, u"fim-ocupado"_s}));
+    EXPECT_EQ(m_etapas.Passos,
+              (QStringList{u"antes"_s,
+                           u"validar"_s,
+                           u"senha"_s,
+                           u"gerar"_s,
+                           u"conferir"_s,
+                           u"remetente"_s,
+                           u"ocupado:direta"_s,
+                           u"fim-ocupado"_s}));
     // The password as typed, trimmed, goes into the filing and to the server.
     EXPECT_EQ(m_etapas.SenhaRecebida, TSoapServer::Password());
     EXPECT_EQ(r.Resposta.Protocolo.trimmed(), u"987654"_s);

@@ -37,6 +37,7 @@ TEST(ZQWSDIOPS, RepliesThatCarryNoResultRaiseWithTheirText)
         QByteArray reply;
         const char *message; // prefix of the error
     } cases[] = {
+        // clang-format off
         {head + "<e:Fault><faultcode>e:Server</faultcode><faultstring>Falha geral</faultstring></e:Fault>" + tail,
          "O servidor recusou a mensagem.\r\nDetalhe: Falha geral"},
         {head +
@@ -57,6 +58,7 @@ TEST(ZQWSDIOPS, RepliesThatCarryNoResultRaiseWithTheirText)
                       "do."},
         {head + "<r:enviarResponse xmlns:r=\"http://ans.exemplo/ws/diops/financeiro\"/>" + tail,
          "A resposta do servidor n\xC3\xA3o cont\xC3\xA9m o resultado do envio."},
+        // clang-format on
     };
     for (const auto &c : cases) {
         try {
@@ -83,11 +85,13 @@ TEST(ZQWSDIOPS, UnreadableRepliesSayWhatFailedThenTheParsersText)
         std::function<void()> ler;
         QString frase;
     } casos[] = {
+        // clang-format off
         {"service description",
          [] { ZQWSDIOPS::EnderecoDaPorta("<wsdl:definitions", QStringLiteral("S"), QStringLiteral("P")); },
          QStringLiteral("A descri\u00e7\u00e3o do servi\u00e7o n\u00e3o p\u00f4de ser lida (linha 1, coluna ")},
         {"reply", [] { ZQWSDIOPSFinanceiro2024::LerResposta("<e:Envelope"); },
          QStringLiteral("A resposta do servidor n\u00e3o \u00e9 uma mensagem SOAP (linha 1, coluna ")},
+        // clang-format on
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);

@@ -12,14 +12,24 @@ using namespace diops::test::validacao;
 
 class CoverageChecks : public ValidacaoTest {
 protected:
-    void Linha(const char *conta, const char *tipo, const char *tt, const char *ou = "0", const char *cc = "0",
+    void Linha(const char *conta,
+               const char *tipo,
+               const char *tt,
+               const char *ou = "0",
+               const char *cc = "0",
                const char *rc = "0")
     {
         db.exec({QStringLiteral(
                      "insert into Cobert_Assist (id_operadora, id_trimestre, id_conta, tipo, descricao, TotalTT, "
                      "TotalOU, TotalCC, TotalRC) values ('%1', '%2', '%3', '%4', 'EVENTOS %3', %5, %6, %7, %8)")
-                     .arg(kOp, tri_, QString::fromLatin1(conta), QString::fromLatin1(tipo), QString::fromLatin1(tt),
-                          QString::fromLatin1(ou), QString::fromLatin1(cc), QString::fromLatin1(rc))});
+                     .arg(kOp,
+                          tri_,
+                          QString::fromLatin1(conta),
+                          QString::fromLatin1(tipo),
+                          QString::fromLatin1(tt),
+                          QString::fromLatin1(ou),
+                          QString::fromLatin1(cc),
+                          QString::fromLatin1(rc))});
     }
     void Segmentacao(const char *s)
     {
@@ -39,11 +49,13 @@ TEST_F(CoverageChecks, EventAccountsOf2016To2018WithTheirSeventhDigitVariants)
     Conta(QStringLiteral("41121121"), "0", "1");
     EXPECT_TRUE(Cobertura().empty());
     db.exec({QStringLiteral("update Cobert_Assist set TotalTT = 500.01")});
-    EXPECT_EQ(Cobertura(), (std::vector<Achado>{
-                               {QStringLiteral("erro"), QStringLiteral("Cobertura Assistencial"),
-                                Linhas({QStringLiteral("O saldo da conta \"41111101 - EVENTOS 41111101\" "
-                                                       "diverge do Balancete"),
-                                        QStringLiteral("Quadro = 500,01"), QStringLiteral("Balancete  = 500,00")})}}));
+    EXPECT_EQ(Cobertura(),
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    QStringLiteral("Cobertura Assistencial"),
+                                    Linhas({QStringLiteral("O saldo da conta \"41111101 - EVENTOS 41111101\" "
+                                                           "diverge do Balancete"),
+                                            QStringLiteral("Quadro = 500,01"),
+                                            QStringLiteral("Balancete  = 500,00")})}}));
 }
 
 TEST_F(CoverageChecks, From2019EveryRowAgainstItsEightyCodes)
@@ -73,7 +85,8 @@ TEST_F(CoverageChecks, OtherFormsOfPaymentIn2016)
     EXPECT_EQ(achados[0].erro,
               Linhas({QStringLiteral("O Total de outras formas de pagamentos  diverge da conta 41111109 do "
                                      "Balancete"),
-                      QStringLiteral("Total outras formas de pagamento = 8,00"), QStringLiteral("Balancete  = 7,00")}));
+                      QStringLiteral("Total outras formas de pagamento = 8,00"),
+                      QStringLiteral("Balancete  = 7,00")}));
 }
 
 TEST_F(CoverageChecks, TheThirtyPercentWarningOfDentalOperators)
@@ -86,9 +99,12 @@ TEST_F(CoverageChecks, TheThirtyPercentWarningOfDentalOperators)
         const char *percentual; // null: no warning
     };
     const Caso casos[] = {
-        {"201603", "SOT", "100", "40", nullptr},  {"201604", "SOT", "100", "40", "40,00"},
-        {"201602", " st ", "100", "30", "30,00"}, {"201701", "SOT", "100", "29.99", nullptr},
-        {"201702", "SOT", "0", "0", nullptr},     {"201703", "SOT", "0", "1", "INF"},
+        {"201603", "SOT", "100", "40", nullptr},
+        {"201604", "SOT", "100", "40", "40,00"},
+        {"201602", " st ", "100", "30", "30,00"},
+        {"201701", "SOT", "100", "29.99", nullptr},
+        {"201702", "SOT", "0", "0", nullptr},
+        {"201703", "SOT", "0", "1", "INF"},
         {"201704", "MH", "100", "40", nullptr},
     };
     for (const Caso &c : casos) {
@@ -116,10 +132,12 @@ TEST_F(CoverageChecks, TheCededCoResponsibilityOfEachRowFrom2019)
     EXPECT_TRUE(Cobertura().empty());
     db.exec({QStringLiteral("update Cobert_Assist set TotalCC = 4")});
     EXPECT_EQ(Cobertura(),
-              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Cobertura Assistencial"),
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    QStringLiteral("Cobertura Assistencial"),
                                     Linhas({QStringLiteral("O saldo da conta \"41111101 - EVENTOS 41111101\", "
                                                            "PARA CORRESPONSABILIDADE CEDIDA, diverge do Balancete"),
-                                            QStringLiteral("Quadro = 4,00"), QStringLiteral("Balancete  = 3,00")})}}));
+                                            QStringLiteral("Quadro = 4,00"),
+                                            QStringLiteral("Balancete  = 3,00")})}}));
 }
 
 TEST_F(CoverageChecks, AFindingAboutOneRowNamesItsTypeAndAccount)

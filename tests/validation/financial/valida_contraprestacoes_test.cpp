@@ -17,18 +17,26 @@ protected:
         db.exec(
             {QStringLiteral("insert into CPRepassar (CPREPASSARID, OperadoraID, AnoMes, Identificador, Valor) values "
                             "(%1, '%2', '%3', '%4', %5)")
-                 .arg(QString::number(++id_), operadora, mes, QString::fromLatin1(identificador),
+                 .arg(QString::number(++id_),
+                      operadora,
+                      mes,
+                      QString::fromLatin1(identificador),
                       QString::fromLatin1(valor))});
     }
     void Idade(int dias, const char *individual, const char *coletivo)
     {
         db.exec({QStringLiteral("insert into Idade_Saldo_Ativo_IN24 (id_operadora, id_trimestre, dias, individual_pre, "
                                 "coletivo_pre) values ('%1', '%2', %3, %4, %5)")
-                     .arg(kOp, tri_, QString::number(dias), QString::fromLatin1(individual),
+                     .arg(kOp,
+                          tri_,
+                          QString::number(dias),
+                          QString::fromLatin1(individual),
                           QString::fromLatin1(coletivo))});
     }
     // PF then PJ: issued, received, overdue, to fall due.
-    void Linha(const char *identificador, const char *descricao, std::array<const char *, 4> pf,
+    void Linha(const char *identificador,
+               const char *descricao,
+               std::array<const char *, 4> pf,
                std::array<const char *, 4> pj = {"0", "0", "0", "0"})
     {
         db.exec(
@@ -36,11 +44,19 @@ protected:
                             "identificador, descricao, MVALOREMITIDO, MVALORRECEBIDO, MVALORVENCIDO, MVALORVENCER, "
                             "FVALOREMITIDO, FVALORRECEBIDO, FVALORVENCIDO, FVALORVENCER) values (%1, '%2', '%3', '%4', "
                             "'%5', %6, %7, %8, %9, %10, %11, %12, %13)")
-                 .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(identificador),
+                 .arg(QString::number(++id_),
+                      kOp,
+                      tri_,
+                      QString::fromLatin1(identificador),
                       QString::fromUtf8(descricao))
-                 .arg(QString::fromLatin1(pf[0]), QString::fromLatin1(pf[1]), QString::fromLatin1(pf[2]),
-                      QString::fromLatin1(pf[3]), QString::fromLatin1(pj[0]), QString::fromLatin1(pj[1]),
-                      QString::fromLatin1(pj[2]), QString::fromLatin1(pj[3]))});
+                 .arg(QString::fromLatin1(pf[0]),
+                      QString::fromLatin1(pf[1]),
+                      QString::fromLatin1(pf[2]),
+                      QString::fromLatin1(pf[3]),
+                      QString::fromLatin1(pj[0]),
+                      QString::fromLatin1(pj[1]),
+                      QString::fromLatin1(pj[2]),
+                      QString::fromLatin1(pj[3]))});
     }
     int id_ = 0;
 };
@@ -52,13 +68,15 @@ TEST_F(PremiumChecks, PremiumsToPassOnAgainstAccount2136ComparedExactly)
     Repassar(kOp, QStringLiteral("201603"), "1", "600");
     Repassar(kOp, QStringLiteral("201603"), "2", "400");
     Conta(QStringLiteral("2136"), "0", "1000.01");
-    EXPECT_EQ(DoQuadro(Validar(), QStringLiteral("Contraprestação Repassar")),
-              (std::vector<Achado>{
-                  {QStringLiteral("erro"), QStringLiteral("Contraprestação Repassar"),
-                   Linhas({QStringLiteral("O Valor informado no quadro Contraprestação Repassar para a "
-                                          "competência: 2016/Mar diverge do saldo final da conta 2136 do "
-                                          "balancete"),
-                           QStringLiteral("Quadro: 1.000,00"), QStringLiteral("Balancete(2136): 1.000,01")})}}));
+    EXPECT_EQ(
+        DoQuadro(Validar(), QStringLiteral("Contraprestação Repassar")),
+        (std::vector<Achado>{{QStringLiteral("erro"),
+                              QStringLiteral("Contraprestação Repassar"),
+                              Linhas({QStringLiteral("O Valor informado no quadro Contraprestação Repassar para a "
+                                                     "competência: 2016/Mar diverge do saldo final da conta 2136 do "
+                                                     "balancete"),
+                                      QStringLiteral("Quadro: 1.000,00"),
+                                      QStringLiteral("Balancete(2136): 1.000,01")})}}));
 }
 
 TEST_F(PremiumChecks, AnotherOperatorsRowsNoLongerHideTheEmptySectionWarning)
@@ -117,9 +135,10 @@ TEST_F(PremiumChecks, CoveragePeriodTotalsAgainstTheAgeing)
         db.exec(
             {QStringLiteral("update CPPeriodoCobertura set MValorVencido = %1, MValorVencer = %2, MValorEmitido = %3 "
                             "where id_trimestre = '%4'")
-                 .arg(QString::fromLatin1(c.linhaVencido), QString::fromLatin1(c.linhaVencer),
-                      QString::number(QByteArray(c.linhaVencido).toDouble() + QByteArray(c.linhaVencer).toDouble(), 'f',
-                                      2),
+                 .arg(QString::fromLatin1(c.linhaVencido),
+                      QString::fromLatin1(c.linhaVencer),
+                      QString::number(
+                          QByteArray(c.linhaVencido).toDouble() + QByteArray(c.linhaVencer).toDouble(), 'f', 2),
                       tri_)});
         QStringList inicios;
         for (const Achado &a : DoQuadro(Validar(), QStringLiteral("Contraprestações Pecuniárias")))
@@ -173,7 +192,8 @@ TEST_F(PremiumChecks, EachLineSumsToWhatWasIssued)
     Linha("116", "Iniciado em meses anteriores (**)", {"0", "0", "0", "0"}, {"1", "0", "0", "0"});
     const auto achados = ComInicio(Validar(), QStringLiteral("A soma dos valores informados"));
     EXPECT_EQ(achados,
-              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Contraprestações Pecuniárias"),
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    QStringLiteral("Contraprestações Pecuniárias"),
                                     Linhas({QStringLiteral("A soma dos valores informados (Valor Recebido + Valor "
                                                            "Vencido + Valor à vencer) para Pessoa Jurídica, na linha "
                                                            "(Mensalidades)  deve ser igual o Valor Emitido Líquido."),

@@ -18,16 +18,26 @@ protected:
                                 "id_operadora_ans, total) values (%1, '%2', '%3', '111111', %4)")
                      .arg(QString::number(++id_), kOp, tri, QString::fromLatin1(total))});
     }
-    void Agrupamento(const char *adesaoCP, const char *adesaoCC, const char *adesaoEv, const char *empCP,
-                     const char *empCC, const char *empEv)
+    void Agrupamento(const char *adesaoCP,
+                     const char *adesaoCC,
+                     const char *adesaoEv,
+                     const char *empCP,
+                     const char *empCC,
+                     const char *empEv)
     {
         db.exec({QStringLiteral(
                      "insert into QUADROANALITICO (QUADROANALITICOID, id_operadora, id_trimestre, codigo, "
                      "VLAdesaoContraprestacao, VLADESAOCCEDIDA, VLAdesaoEvento, VLEmpresarialContraprestacao, "
                      "VLEMPRESARIALCCEDIDA, VLEmpresarialEvento) values (%1, '%2', '%3', -1, %4, %5, %6, %7, %8, %9)")
-                     .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(adesaoCP),
-                          QString::fromLatin1(adesaoCC), QString::fromLatin1(adesaoEv), QString::fromLatin1(empCP),
-                          QString::fromLatin1(empCC), QString::fromLatin1(empEv))});
+                     .arg(QString::number(++id_),
+                          kOp,
+                          tri_,
+                          QString::fromLatin1(adesaoCP),
+                          QString::fromLatin1(adesaoCC),
+                          QString::fromLatin1(adesaoEv),
+                          QString::fromLatin1(empCP),
+                          QString::fromLatin1(empCC),
+                          QString::fromLatin1(empEv))});
     }
     std::vector<Achado> Contratos()
     {
@@ -48,6 +58,7 @@ TEST_F(ContractChecks, StipulatedAccountsOfOperatorsThatAreNotBenefitAdministrat
         std::vector<Achado> achados;
     };
     const Caso casos[] = {
+        // clang-format off
         {"201104", "123219121", {}},
         {"201202",
          "123219121",
@@ -69,6 +80,7 @@ TEST_F(ContractChecks, StipulatedAccountsOfOperatorsThatAreNotBenefitAdministrat
                    QStringLiteral("Quadro Contrato Estipulado = 0,00"), QStringLiteral("Balancete = 10,00")})}}},
         {"201301", "123219121", {}},
         {"201401", "123219021", {}},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         Trimestre(QString::fromLatin1(c.trimestre));
@@ -101,7 +113,8 @@ TEST_F(ContractChecks, ABenefitAdministratorIsWarnedOnlyWhenNoQuarterHasTheSecti
     const auto achados = Contratos();
     ASSERT_EQ(achados.size(), 1u);
     EXPECT_EQ(achados[0],
-              (Achado{QStringLiteral("aviso"), QStringLiteral("Contrato Estipulado"),
+              (Achado{QStringLiteral("aviso"),
+                      QStringLiteral("Contrato Estipulado"),
                       Linhas({QStringLiteral("Não identificamos preenchimento no quadro \"Contrato Estipulado\", caso "
                                              "a operadora tenha contrato estipulado com outra operadora (IN 33)"),
                               QStringLiteral(" deverá preencher com o faturamento trimestral em correlação com o "
@@ -119,6 +132,7 @@ TEST_F(ContractChecks, TheContractGroupingComparesFourColumnsBefore2019AndSixFro
         QStringList quadrosEPadroes;
     };
     const Caso casos[] = {
+        // clang-format off
         {"201604", {}},
         {"201801",
          {QStringLiteral("Agrupamento de Contratos|311111X4"), QStringLiteral("Agrupamento de Contratos|411111X4"),
@@ -127,6 +141,7 @@ TEST_F(ContractChecks, TheContractGroupingComparesFourColumnsBefore2019AndSixFro
          {QStringLiteral("Agrupamento de Contratos|311111X4"), QStringLiteral("Agrupamento de Contratos|311711X4"),
           QStringLiteral("Agrupamento de Contratos|411X11X4"), QStringLiteral("Agrupamento de Contratos|311111X6"),
           QStringLiteral("Agrupamento de Contrato|311711X6"), QStringLiteral("Agrupamento de Contratos|411X11X6")}},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         Trimestre(QString::fromLatin1(c.trimestre));
@@ -164,10 +179,12 @@ TEST_F(ContractChecks, PatternsSumTheTenDigitsInTheSeventhPlace)
     Conta(QStringLiteral("41181104"), "0", "1000");
     EXPECT_EQ(Contratos(),
               (std::vector<Achado>{
-                  {QStringLiteral("erro"), QStringLiteral("Agrupamento de Contratos"),
+                  {QStringLiteral("erro"),
+                   QStringLiteral("Agrupamento de Contratos"),
                    Linhas({QStringLiteral("O total de 'Eventos/Sinistros Conhecidos' de Planos Coletivo por Adesão "
                                           "difere do total da conta do balancete (411X11X4)"),
-                           QString(), QStringLiteral("Total Quadro: 71,00"),
+                           QString(),
+                           QStringLiteral("Total Quadro: 71,00"),
                            QStringLiteral("Total Balancete: 1.071,00")})}}));
 }
 

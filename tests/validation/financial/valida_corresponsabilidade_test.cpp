@@ -17,7 +17,8 @@ protected:
     {
         db.exec({QStringLiteral("update operadora set DTRegistroCorrespCedida = %1 where id_operadora = '%2' and "
                                 "id_trimestre = '%3'")
-                     .arg(data ? QStringLiteral("'%1'").arg(QString::fromLatin1(data)) : QStringLiteral("null"), kOp,
+                     .arg(data ? QStringLiteral("'%1'").arg(QString::fromLatin1(data)) : QStringLiteral("null"),
+                          kOp,
                           tri_)});
     }
     void Cedida(const QString &mes, const char *identificador, const char *valor, const QString &operadora = kOp)
@@ -25,7 +26,10 @@ protected:
         db.exec(
             {QStringLiteral("insert into CorrespCedida (CORRESPCEDIDAID, ID_OPERADORA, ANOMES, VALOR, IDENTIFICADOR) "
                             "values (%1, '%2', '%3', %4, '%5')")
-                 .arg(QString::number(++id_), operadora, mes, QString::fromLatin1(valor),
+                 .arg(QString::number(++id_),
+                      operadora,
+                      mes,
+                      QString::fromLatin1(valor),
                       QString::fromLatin1(identificador))});
     }
     std::vector<Achado> Quadro(const QString &quadro) { return DoQuadro(Validar(), quadro); }
@@ -40,12 +44,14 @@ TEST_F(CoResponsibilityChecks, TheRegistrationDateOfTheCededSection)
         QStringList erros;
     };
     const Caso casos[] = {
+        // clang-format off
         {"201804", nullptr, {}},
         {"201901", nullptr, {QStringLiteral("É necessário informar o quadro partir de 2019/01")}},
         {"201902",
          "2017-12-01",
          {QStringLiteral("A data de preenchimento do quadro deve ser maior ou igual a 01/01/2018 por padrão da ANS")}},
         {"201903", "2018-01-01", {}},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         Trimestre(QString::fromLatin1(c.trimestre));
@@ -92,11 +98,13 @@ TEST_F(CoResponsibilityChecks, EachCededComparisonWarnsWithItsTotals)
     Conta(QStringLiteral("311711014"), "0", "1");
     EXPECT_EQ(
         Quadro(QStringLiteral("Corresponsabilidade Cedida 3117")),
-        (std::vector<Achado>{
-            {QStringLiteral("aviso"), QStringLiteral("Corresponsabilidade Cedida 3117"),
-             Linhas({QStringLiteral("O total de 'Recuperações' do Quadro de Movimentação de "
-                                    "Corresponsabilidade Cedida 3117, difere do total do Balancete."),
-                     QString(), QStringLiteral("Total Quadro: 0,00"), QStringLiteral("Total Balancete: 1,00")})}}));
+        (std::vector<Achado>{{QStringLiteral("aviso"),
+                              QStringLiteral("Corresponsabilidade Cedida 3117"),
+                              Linhas({QStringLiteral("O total de 'Recuperações' do Quadro de Movimentação de "
+                                                     "Corresponsabilidade Cedida 3117, difere do total do Balancete."),
+                                      QString(),
+                                      QStringLiteral("Total Quadro: 0,00"),
+                                      QStringLiteral("Total Balancete: 1,00")})}}));
 }
 
 class ContrapEventos2018 : public CoResponsibilityChecks {
@@ -106,8 +114,14 @@ protected:
         db.exec({QStringLiteral(
                      "insert into %1 (%1ID, ID_OPERADORA, ID_TRIMESTRE, CONTA, %2, %3) values (%4, '%5', '%6', '8', "
                      "%7, %8)")
-                     .arg(QString::fromLatin1(tabela), QString::fromLatin1(colunaPre), QString::fromLatin1(colunaPos),
-                          QString::number(++id_), kOp, tri_, QString::fromLatin1(pre), QString::fromLatin1(pos))});
+                     .arg(QString::fromLatin1(tabela),
+                          QString::fromLatin1(colunaPre),
+                          QString::fromLatin1(colunaPos),
+                          QString::number(++id_),
+                          kOp,
+                          tri_,
+                          QString::fromLatin1(pre),
+                          QString::fromLatin1(pos))});
     }
     const QString kQuadro = QStringLiteral("Contraprestações e Eventos 2018");
 };
@@ -119,7 +133,8 @@ TEST_F(ContrapEventos2018, OnlyTheFourthQuarterOf2019AndOnlyWith201804)
     Trimestre(QStringLiteral("201904"));
     db.exec({QStringLiteral("delete from operadora where id_trimestre = '201804'")});
     EXPECT_EQ(Quadro(kQuadro),
-              (std::vector<Achado>{{QStringLiteral("aviso"), kQuadro,
+              (std::vector<Achado>{{QStringLiteral("aviso"),
+                                    kQuadro,
                                     QStringLiteral("O quadro de Contraprestações e Eventos de "
                                                    "Corresponsabilidade - 2018, não será validado, pois não "
                                                    "existe Balancete para o trimestre 2018/04.")}}));
@@ -165,7 +180,11 @@ TEST_F(CoResponsibilityChecks, TheSegregationOf2018AgainstTheEventAndOtherAccoun
     const auto segregacao = [this](int codigo, const char *evento, const char *peona) {
         db.exec({QStringLiteral("insert into SegregacaoCorresp (SEGREGACAOCORRESPID, id_operadora, id_trimestre, "
                                 "DespesaESAvisado, PEONA, codigo) values (%1, '%2', '%3', %4, %5, %6)")
-                     .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(evento), QString::fromLatin1(peona),
+                     .arg(QString::number(++id_),
+                          kOp,
+                          tri_,
+                          QString::fromLatin1(evento),
+                          QString::fromLatin1(peona),
                           QString::number(codigo))});
     };
     const QString eventos = QStringLiteral("O total informado no campo \"Despesas com Evento/Sinistros Avisado\"");
@@ -173,8 +192,10 @@ TEST_F(CoResponsibilityChecks, TheSegregationOf2018AgainstTheEventAndOtherAccoun
         "O total informado no campo \"Glosas, Recuperações, Variação da PEONA e outros\"");
     Trimestre(QStringLiteral("201804"));
     const QStringList contasEvento = TBalanceteBLL().GetArrayContas(
-        {TTipoConta::ttcEvento}, {TTipoContaModalidade::tcmPRE, TTipoContaModalidade::tcmPOS},
-        {TTipoContaCobertura::tccMH, TTipoContaCobertura::tccOD}, false);
+        {TTipoConta::ttcEvento},
+        {TTipoContaModalidade::tcmPRE, TTipoContaModalidade::tcmPOS},
+        {TTipoContaCobertura::tccMH, TTipoContaCobertura::tccOD},
+        false);
     ASSERT_FALSE(contasEvento.isEmpty());
     Conta(contasEvento.constFirst(), "0", "10");
     Conta(contasEvento.constLast(), "0", "5");
@@ -189,13 +210,15 @@ TEST_F(CoResponsibilityChecks, TheSegregationOf2018AgainstTheEventAndOtherAccoun
     Conta(QStringLiteral("414"), "0", "4", QStringLiteral("201803"));
     Trimestre(QStringLiteral("201803"));
     segregacao(82, "0", "3");
-    EXPECT_EQ(
-        Quadro(QStringLiteral("Segregação Corresponsabilidade")),
-        (std::vector<Achado>{
-            {QStringLiteral("erro"), QStringLiteral("Segregação Corresponsabilidade"),
-             Linhas({outras + QStringLiteral(" no quadro de \"Segregação Corresponsabilidade\", difere "
-                                             "da soma do balancete "),
-                     QString(), QStringLiteral("Total Quadro: 3,00"), QStringLiteral("Total Balancete: 4,00")})}}));
+    EXPECT_EQ(Quadro(QStringLiteral("Segregação Corresponsabilidade")),
+              (std::vector<Achado>{
+                  {QStringLiteral("erro"),
+                   QStringLiteral("Segregação Corresponsabilidade"),
+                   Linhas({outras + QStringLiteral(" no quadro de \"Segregação Corresponsabilidade\", difere "
+                                                   "da soma do balancete "),
+                           QString(),
+                           QStringLiteral("Total Quadro: 3,00"),
+                           QStringLiteral("Total Balancete: 4,00")})}}));
     Trimestre(QStringLiteral("201901"));
     segregacao(82, "1", "1");
     EXPECT_TRUE(Quadro(QStringLiteral("Segregação Corresponsabilidade")).empty());

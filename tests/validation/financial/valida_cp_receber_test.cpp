@@ -16,7 +16,9 @@ protected:
         db.exec(
             {QStringLiteral("insert into CPReceber (CPReceberID, OperadoraID, TrimestreID, ReceitaProRata) values "
                             "(%1, '%2', '%3', %4)")
-                 .arg(QString::number(++cabecalho_), kOp, tri_,
+                 .arg(QString::number(++cabecalho_),
+                      kOp,
+                      tri_,
                       proRata ? QStringLiteral("'%1'").arg(QString::fromLatin1(proRata)) : QStringLiteral("null"))});
     }
     void Lancamento(const QString &mes, const char *identificador, const char *individual, const char *coletivo = "0")
@@ -25,8 +27,12 @@ protected:
                      "insert into CPReceberLancamento (CPReceberLancamentoID, CPReceberID, AnoMes, Identificador, "
                      "ContraprestacaoIndividual, ContraprestacaoColetivo, ProvisionadoIndividual, "
                      "ProvisionadoColetivo) values (%1, %2, '%3', '%4', %5, %6, 0, 0)")
-                     .arg(QString::number(++id_), QString::number(cabecalho_), mes, QString::fromLatin1(identificador),
-                          QString::fromLatin1(individual), QString::fromLatin1(coletivo))});
+                     .arg(QString::number(++id_),
+                          QString::number(cabecalho_),
+                          mes,
+                          QString::fromLatin1(identificador),
+                          QString::fromLatin1(individual),
+                          QString::fromLatin1(coletivo))});
     }
     std::vector<Achado> Receber() { return DoQuadro(Validar(), QStringLiteral("Contraprestação Receber")); }
     int cabecalho_ = 0;
@@ -47,12 +53,15 @@ TEST_F(ReceivablesCheck, OnlyTheQuartersOf2016OfOperatorsThatAreNotBenefitAdmini
 TEST_F(ReceivablesCheck, WithoutAHeaderTheProRataErrorAndTheEmptySectionWarning)
 {
     Trimestre(QStringLiteral("201603"));
-    EXPECT_EQ(Receber(), (std::vector<Achado>{
+    EXPECT_EQ(Receber(),
+              (std::vector<Achado>{
+                  // clang-format off
                              {QStringLiteral("aviso"), QStringLiteral("Contraprestação Receber"),
                               QStringLiteral("O quadro Contraprestação Receber não foi preenchido com nenhum valor")},
                              {QStringLiteral("erro"), QStringLiteral("Contraprestação Receber"),
                               QStringLiteral("Não foi informado um valor para o campo Receita Pro Rata")},
-                         }));
+                  // clang-format on
+              }));
 }
 
 TEST_F(ReceivablesCheck, TheRollForwardOfEachMonthAndPlan)

@@ -21,8 +21,14 @@ protected:
             {QStringLiteral(
                  "insert into FUNDOS_INVESTIMENTOS_CRC (FUNDOS_INVESTIMENTOS_CRC_ID, ID_OPERADORA, ID_TRIMESTRE, "
                  "VL_CAMPO1, VL_CAMPO2, VL_CAMPO3, VL_CAMPO4, VL_CAMPO5) values (%1, '%2', '%3', %4, %5, %6, %7, %8)")
-                 .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(c1), QString::fromLatin1(c2),
-                      QString::fromLatin1(c3), QString::fromLatin1(c4), QString::fromLatin1(c5))});
+                 .arg(QString::number(++id_),
+                      kOp,
+                      tri_,
+                      QString::fromLatin1(c1),
+                      QString::fromLatin1(c2),
+                      QString::fromLatin1(c3),
+                      QString::fromLatin1(c4),
+                      QString::fromLatin1(c5))});
     }
     void Creditos(const char *ans, const char *c2, const char *c3, const char *c8, const char *c9, const char *c10)
     {
@@ -30,8 +36,14 @@ protected:
             {QStringLiteral("insert into CREDITOS_DEBITOS_CRC (CREDITOS_DEBITOS_CRC_ID, ID_OPERADORA, ID_TRIMESTRE, "
                             "REGISTRO_ANS, VL_CAMPO2, VL_CAMPO3, VL_CAMPO8, VL_CAMPO9, VL_CAMPO10) values "
                             "(%1, '%2', '%3', '%4', %5, %6, %7, %8, %9)")
-                 .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(ans), QString::fromLatin1(c2),
-                      QString::fromLatin1(c3), QString::fromLatin1(c8), QString::fromLatin1(c9),
+                 .arg(QString::number(++id_),
+                      kOp,
+                      tri_,
+                      QString::fromLatin1(ans),
+                      QString::fromLatin1(c2),
+                      QString::fromLatin1(c3),
+                      QString::fromLatin1(c8),
+                      QString::fromLatin1(c9),
                       QString::fromLatin1(c10))});
     }
     std::vector<Achado> Crc()
@@ -56,12 +68,15 @@ TEST_F(CrcChecks, EmptySectionsAreWarnedWithTheNote)
 {
     Trimestre(QStringLiteral("202101"));
     Fundos("0", "0", "0", "0", "0");
-    EXPECT_EQ(Crc(), (std::vector<Achado>{
+    EXPECT_EQ(Crc(),
+              (std::vector<Achado>{
+                  // clang-format off
                          {QStringLiteral("aviso"), QStringLiteral("Créditos e Débitos CRCC"),
                           QStringLiteral("O quadro Créditos e Débitos CRC não foi preenchido. ") + kNota},
                          {QStringLiteral("aviso"), QStringLiteral("Fundos Investimentos CRC"),
                           QStringLiteral("O quadro Fundos Investimentos CRC não foi preenchido.") + kNota},
-                     }));
+                  // clang-format on
+              }));
 }
 
 TEST_F(CrcChecks, ThePercentagesMustLieBetween0And100)
@@ -72,6 +87,7 @@ TEST_F(CrcChecks, ThePercentagesMustLieBetween0And100)
         QStringList erros;
     };
     const Caso casos[] = {
+        // clang-format off
         {"100", "0", {}},
         {"100.01",
          "0",
@@ -85,6 +101,7 @@ TEST_F(CrcChecks, ThePercentagesMustLieBetween0And100)
          "101",
          {QStringLiteral("O valor do CAMPO4 deve estar entre 0 e 100, pois trata-se de um percentual.\r\n"
                          "Valor no Quadro: 101,00")}},
+        // clang-format on
     };
     int n = 0;
     for (const Caso &c : casos) {
@@ -109,6 +126,7 @@ TEST_F(CrcChecks, Field5IsTheSumOfFields1And3AndOfTheTwelveAccounts)
     EXPECT_EQ(
         achados,
         (std::vector<Achado>{
+            // clang-format off
             {QStringLiteral("erro"), QStringLiteral("Fundos Investimentos CRC"),
              Linhas({QStringLiteral("O valor do CAMPO5 deve coincidir com a soma dos valores do CAMPO1 e CAMPO3."),
                      QStringLiteral("Valor CAMPO5: 16,00"), QStringLiteral("Valor CAMPO1 + CAMPO3: 15,00")})},
@@ -118,6 +136,7 @@ TEST_F(CrcChecks, Field5IsTheSumOfFields1And3AndOfTheTwelveAccounts)
                                  "12213901, 12221902, 12222902, 12223901, 13111902, 13112902, 13113901, 13121902, "
                                  "13122902, 13123901"),
                   QStringLiteral("Valor no quadro: 16,00"), QStringLiteral("Valor no Balancete: 15,00")})},
+            // clang-format on
         }));
 }
 
@@ -138,10 +157,12 @@ TEST_F(CrcChecks, CreditsAndDebitsSumEveryRowOfTheQuarterAgainstTheirAccounts)
     EXPECT_EQ(
         Crc(),
         (std::vector<Achado>{
-            {QStringLiteral("erro"), QStringLiteral("Créditos e Débitos CRC"),
+            {QStringLiteral("erro"),
+             QStringLiteral("Créditos e Débitos CRC"),
              Linhas({QStringLiteral("O Total dos valores dos Débitos do CAMPO8 deve ser o mesmo Total agregado das "
                                     "contas Contábeis 2135"),
-                     QStringLiteral("Valor no quadro: 5,00"), QStringLiteral("Valor no Balancete: 5,01")})},
+                     QStringLiteral("Valor no quadro: 5,00"),
+                     QStringLiteral("Valor no Balancete: 5,01")})},
         }));
     // Another operator's rows of the quarter count for nothing.
     db.exec({QStringLiteral("update CREDITOS_DEBITOS_CRC set VL_CAMPO3 = 0 where REGISTRO_ANS = '222222'")});
@@ -155,7 +176,8 @@ TEST_F(CrcChecks, CreditsAndDebitsSumEveryRowOfTheQuarterAgainstTheirAccounts)
               Linhas({QStringLiteral("O Total dos valores dos créditos do CAMPO3 deve ser o mesmo Total agregado "
                                      "das contas Contábeis 12410902, 12411902, 12412902, 12413902, 12414902, "
                                      "12415902, 12416902, 12417902, 12418902, 12419902"),
-                      QStringLiteral("Valor no quadro: 60,00"), QStringLiteral("Valor no Balancete: 100,00")}));
+                      QStringLiteral("Valor no quadro: 60,00"),
+                      QStringLiteral("Valor no Balancete: 100,00")}));
 }
 
 } // namespace valida_crc_test

@@ -19,14 +19,22 @@ protected:
         db.exec({QStringLiteral(
             "insert into tb_tipo_bem_investimento (id_tipo_bem_investimento, descricao) values (1, 'TESTE')")});
     }
-    void Investimento(int id, const QString &codigo, const char *preco = "10", const char *valor = "10",
+    void Investimento(int id,
+                      const QString &codigo,
+                      const char *preco = "10",
+                      const char *valor = "10",
                       const QString &custodia = QStringLiteral("SELIC"))
     {
         db.exec({QStringLiteral(
                      "insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, "
                      "id_tipo_custodia, tipo, id_tipo_bem_investimento, quantidade, preco_unitario, valor_contabil, "
                      "tipo_ativo) values (%1, '%2', '%3', '%4', '%5', '', 1, 1, %6, %7, 'Próprio')")
-                     .arg(QString::number(id), kOp, tri_, codigo, custodia, QString::fromLatin1(preco),
+                     .arg(QString::number(id),
+                          kOp,
+                          tri_,
+                          codigo,
+                          custodia,
+                          QString::fromLatin1(preco),
                           QString::fromLatin1(valor))});
     }
     void Imovel(const QString &rgi, const QString &redePropria, const char *valor = "10")
@@ -49,8 +57,10 @@ TEST_F(GuaranteeAssets, TheRealEstateSectionIsSkippedIn2010And2011)
         const auto achados = DoQuadro(Validar(), QStringLiteral("Ativo Imobiliários"));
         ASSERT_EQ(achados.size(), c.avisos) << c.tri;
         if (c.avisos) {
-            EXPECT_EQ(achados[0], (Achado{QStringLiteral("aviso"), QStringLiteral("Ativo Imobiliários"),
-                                          QStringLiteral("O Quadro Ativo Imobiliários não foi preenchido.")}));
+            EXPECT_EQ(achados[0],
+                      (Achado{QStringLiteral("aviso"),
+                              QStringLiteral("Ativo Imobiliários"),
+                              QStringLiteral("O Quadro Ativo Imobiliários não foi preenchido.")}));
         }
     }
 }
@@ -63,7 +73,8 @@ TEST_F(GuaranteeAssets, EveryBrokenRuleOfARealEstateRowIsAnError)
     EXPECT_EQ(
         DoQuadro(Validar(), QStringLiteral("Ativo Imobiliários")),
         (std::vector<Achado>{
-            {QStringLiteral("erro"), QStringLiteral("Ativo Imobiliários"),
+            {QStringLiteral("erro"),
+             QStringLiteral("Ativo Imobiliários"),
              Linhas({QStringLiteral("O RGI deve ser um código numérico."), QStringLiteral("Valor Informado: ABC")})},
             {QStringLiteral("erro"), QStringLiteral("Ativo Imobiliários"), QStringLiteral("Rede Própria inválida.")}}));
 }
@@ -73,7 +84,8 @@ TEST_F(GuaranteeAssets, AnEmptyInvestmentSectionIsTheWarningOnly)
     Trimestre(QStringLiteral("201504"));
     const auto achados = Validar();
     EXPECT_EQ(DoQuadro(achados, QStringLiteral("Ativo Invetimentos")),
-              (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Ativo Invetimentos"),
+              (std::vector<Achado>{{QStringLiteral("aviso"),
+                                    QStringLiteral("Ativo Invetimentos"),
                                     QStringLiteral("Não foi informado o quadro Ativo Investimentos.")}}));
     EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Ativo Investimentos")).empty());
 }
@@ -82,12 +94,14 @@ TEST_F(GuaranteeAssets, TwoBrokenRulesOfAnInvestmentAreOneFinding)
 {
     Trimestre(QStringLiteral("201504"));
     Investimento(1, QStringLiteral("LTN2020"), "0", "0");
-    EXPECT_EQ(
-        DoQuadro(Validar(), QStringLiteral("Ativo Investimentos")),
-        (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Ativo Investimentos"),
-                              Linhas({QStringLiteral("O Preço Unitário não foi informado."),
-                                      QStringLiteral("O Valor Contábil não foi informado."), QString(),
-                                      QStringLiteral("Custódia: SELIC"), QStringLiteral("Código Ativo: LTN2020")})}}));
+    EXPECT_EQ(DoQuadro(Validar(), QStringLiteral("Ativo Investimentos")),
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    QStringLiteral("Ativo Investimentos"),
+                                    Linhas({QStringLiteral("O Preço Unitário não foi informado."),
+                                            QStringLiteral("O Valor Contábil não foi informado."),
+                                            QString(),
+                                            QStringLiteral("Custódia: SELIC"),
+                                            QStringLiteral("Código Ativo: LTN2020")})}}));
 }
 
 TEST_F(GuaranteeAssets, ADuplicateInvestmentIsReportedOncePerRow)
@@ -122,13 +136,15 @@ TEST_F(GuaranteeAssets, ABalanceIn1221WithoutAnyAssetSection)
     const auto achados = Validar();
     EXPECT_EQ(DoQuadro(achados, QStringLiteral("Ativos Vinculados")),
               (std::vector<Achado>{
-                  {QStringLiteral("erro"), QStringLiteral("Ativos Vinculados"),
+                  {QStringLiteral("erro"),
+                   QStringLiteral("Ativos Vinculados"),
                    Linhas({QStringLiteral("Existe Saldo de Garantia Financeira na Conta 1221, porém quadros de "
                                           "Ativo Vinculado não foram informados."),
                            QStringLiteral("Saldo 1221: 1.234,50")})}}));
     EXPECT_EQ(DoQuadro(achados, QStringLiteral("Ativos Vinculados - Investimento")),
               (std::vector<Achado>{
-                  {QStringLiteral("aviso"), QStringLiteral("Ativos Vinculados - Investimento"),
+                  {QStringLiteral("aviso"),
+                   QStringLiteral("Ativos Vinculados - Investimento"),
                    Linhas({QStringLiteral("O saldo final da conta 1221 + 1311 diverge do saldo de valor contábil "
                                           "informado no quadro Ativos Vinculados investimentos"),
                            QStringLiteral("Saldo final 1311 (0,00) + 1221 (1.234,50) = 1.234,50"),
@@ -148,7 +164,8 @@ TEST_F(GuaranteeAssets, TheSectionsAreNamedGuaranteeAssetsFrom201601)
     EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Ativos Vinculados")).empty());
     EXPECT_EQ(
         DoQuadro(achados, QStringLiteral("Ativos Garantidores - Imobilizado")),
-        (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Ativos Garantidores - Imobilizado"),
+        (std::vector<Achado>{{QStringLiteral("erro"),
+                              QStringLiteral("Ativos Garantidores - Imobilizado"),
                               QStringLiteral("Existe saldo no quadro Ativo Imobilizado e não existe Saldo Contábil de "
                                              "Imóveis no grupo 133")}}));
 }
@@ -177,7 +194,8 @@ TEST_F(GuaranteeAssets, EachFindingAboutOneAssetNamesItsRow)
     const QString imovel = AtivoGarantidorDados::ChaveImobiliario(QStringLiteral("ABC"));
     EXPECT_EQ(Chaves(DoQuadro(achados, QStringLiteral("Ativo Imobiliários"))), (QStringList{imovel, imovel}));
     EXPECT_EQ(Chaves(DoQuadro(achados, QStringLiteral("Ativo Investimentos"))),
-              (QStringList{AtivoGarantidorDados::ChaveInvestimento(1), AtivoGarantidorDados::ChaveInvestimento(2),
+              (QStringList{AtivoGarantidorDados::ChaveInvestimento(1),
+                           AtivoGarantidorDados::ChaveInvestimento(2),
                            AtivoGarantidorDados::ChaveInvestimento(3)}));
     // The views read their rows back from the key.
     EXPECT_TRUE(AtivoGarantidorDados::LerChave(imovel).Imobiliario);

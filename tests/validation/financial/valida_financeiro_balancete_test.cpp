@@ -41,10 +41,12 @@ TEST_F(TrialBalanceChecks, AnAccountWithoutAnyAmountIsAWarning)
     Conta(QStringLiteral("213"), nullptr, nullptr, QString(), nullptr, nullptr, QStringLiteral("VAZIA"));
     EXPECT_EQ(
         ComInicio(Validar(), QStringLiteral("A conta está com Saldo 0")),
-        (std::vector<Achado>{{QStringLiteral("aviso"), kBal,
+        (std::vector<Achado>{{QStringLiteral("aviso"),
+                              kBal,
                               Linhas({QStringLiteral("A conta está com Saldo 0, verifique se o Saldo está correto."),
                                       QStringLiteral("Conta: 211  PROVISOES")})},
-                             {QStringLiteral("aviso"), kBal,
+                             {QStringLiteral("aviso"),
+                              kBal,
                               Linhas({QStringLiteral("A conta está com Saldo 0, verifique se o Saldo está correto."),
                                       QStringLiteral("Conta: 213  VAZIA")})}}));
 }
@@ -56,12 +58,13 @@ TEST_F(TrialBalanceChecks, TheFourthQuarterRequiresAssetsEqualToLiabilities)
     Conta(QStringLiteral("2"), "0", "90");
     Conta(QStringLiteral("3"), "0", "10");
     const auto achados = Validar();
-    EXPECT_EQ(
-        ComInicio(achados, QStringLiteral("O saldo Final do Ativo")),
-        (std::vector<Achado>{
-            {QStringLiteral("erro"), kBal,
-             Linhas({QStringLiteral("O saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no 4T."),
-                     QStringLiteral("Saldo Final Ativo : 100,00"), QStringLiteral("Saldo Final Passivo:90,00")})}}));
+    EXPECT_EQ(ComInicio(achados, QStringLiteral("O saldo Final do Ativo")),
+              (std::vector<Achado>{
+                  {QStringLiteral("erro"),
+                   kBal,
+                   Linhas({QStringLiteral("O saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no 4T."),
+                           QStringLiteral("Saldo Final Ativo : 100,00"),
+                           QStringLiteral("Saldo Final Passivo:90,00")})}}));
     EXPECT_TRUE(ComInicio(achados, QStringLiteral("A validação do Balancete")).empty());
 }
 
@@ -143,12 +146,13 @@ TEST_F(TrialBalanceChecks, FindingsAboutOneAccountCarryItsCodeAndTotalsNone)
     const QString semAnterior = QStringLiteral("Não foi possível comparar Saldo Anterior");
     auto achados = InicioEChave(validador->ZQTBValidaErro(), {semMovimento, positivas, equacao, semAnterior});
     std::sort(achados.begin(), achados.end());
-    EXPECT_EQ(achados, (std::vector<std::pair<QString, QString>>{{semMovimento, QStringLiteral("211")},
-                                                                 {semMovimento, QStringLiteral("3")},
-                                                                 {equacao, QString()},
-                                                                 {positivas, QStringLiteral("3")},
-                                                                 {positivas, QStringLiteral("4")},
-                                                                 {semAnterior, QString()}}));
+    EXPECT_EQ(achados,
+              (std::vector<std::pair<QString, QString>>{{semMovimento, QStringLiteral("211")},
+                                                        {semMovimento, QStringLiteral("3")},
+                                                        {equacao, QString()},
+                                                        {positivas, QStringLiteral("3")},
+                                                        {positivas, QStringLiteral("4")},
+                                                        {semAnterior, QString()}}));
 }
 
 TEST_F(TrialBalanceChecks, AResultOfZeroIsAWarningInEveryQuarter)
@@ -159,7 +163,8 @@ TEST_F(TrialBalanceChecks, AResultOfZeroIsAWarningInEveryQuarter)
         const auto achados = Validar();
         EXPECT_EQ(DoQuadro(achados, QStringLiteral("Resultado do Período")),
                   (std::vector<Achado>{
-                      {QStringLiteral("aviso"), QStringLiteral("Resultado do Período"),
+                      {QStringLiteral("aviso"),
+                       QStringLiteral("Resultado do Período"),
                        Linhas({QStringLiteral("O Resultado do período (3 - 4 - 61) tem que ser diferente de 0."),
                                QStringLiteral("Calculado: 0,00")})}}))
             << tri;
@@ -186,7 +191,8 @@ TEST_F(TrialBalanceChecks, TheInformedResultIsComparedUpTo201504)
             EXPECT_EQ(
                 achados[0].erro,
                 Linhas({QStringLiteral("O Resultado do período Informado diverge do Calculado."),
-                        QStringLiteral("Informado: 25,00"), QStringLiteral("Calculado: 24,00"),
+                        QStringLiteral("Informado: 25,00"),
+                        QStringLiteral("Calculado: 24,00"),
                         QStringLiteral("A fórmula é: 3 - 4 - 61 (Saldo Final - Saldo Inicial, para cada grupo)")}));
         }
     }
@@ -199,10 +205,12 @@ TEST_F(TrialBalanceChecks, MemorandumAccountsAreComparedExactly)
     EXPECT_EQ(
         ComInicio(Validar(), QStringLiteral("O Saldo Inicial da Conta Compensação")),
         (std::vector<Achado>{
-            {QStringLiteral("erro"), kBal,
+            {QStringLiteral("erro"),
+             kBal,
              Linhas({QStringLiteral(
                          "O Saldo Inicial da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."),
-                     QStringLiteral("Saldo Inicial (19): 10,00"), QStringLiteral("Saldo Inicial (29): 10,01")})}}));
+                     QStringLiteral("Saldo Inicial (19): 10,00"),
+                     QStringLiteral("Saldo Inicial (29): 10,01")})}}));
 }
 
 TEST_F(TrialBalanceChecks, OnlyOneMemorandumAccountComparesNothing)
@@ -232,8 +240,12 @@ TEST_F(TrialBalanceChecks, TheNinthDigitOfGroup46151In201001Only)
 TEST_F(TrialBalanceChecks, SignsAgainstTheChart)
 {
     Trimestre(QStringLiteral("202302"));
-    Plano({QStringLiteral("12;+"), QStringLiteral("251;-"), QStringLiteral("31111111;-"), QStringLiteral("311111110;-"),
-           QStringLiteral("411111110;+"), QStringLiteral("461511110;+")});
+    Plano({QStringLiteral("12;+"),
+           QStringLiteral("251;-"),
+           QStringLiteral("31111111;-"),
+           QStringLiteral("311111110;-"),
+           QStringLiteral("411111110;+"),
+           QStringLiteral("461511110;+")});
     Conta(QStringLiteral("12"), "-1", "5", QString(), "0", "0", QStringLiteral("ATIVO"));
     Conta(QStringLiteral("251"), "2", "3", QString(), "0", "0", QStringLiteral("PATRIMONIO"));
     // Nine-digit result accounts against the account of their first eight digits and 0.
@@ -246,11 +258,13 @@ TEST_F(TrialBalanceChecks, SignsAgainstTheChart)
     EXPECT_EQ(
         ComInicio(achados, QStringLiteral("O Saldo Inicial da Conta ")),
         (std::vector<Achado>{
-            {QStringLiteral("aviso"), kBal,
+            {QStringLiteral("aviso"),
+             kBal,
              Linhas({QStringLiteral("O Saldo Inicial da Conta 12 (ATIVO) "),
                      QStringLiteral("deveria ser \"+\",  está divergente. A ANS poderá validar isto futuramente."),
                      QStringLiteral("Valor Balancete = -1,00")})},
-            {QStringLiteral("aviso"), kBal,
+            {QStringLiteral("aviso"),
+             kBal,
              Linhas(
                  {QStringLiteral("O Saldo Inicial da Conta 251 (PATRIMONIO) "),
                   QStringLiteral("deveria ser \"-\",  está divergente. A ANS poderá validar isto futuramente."),
@@ -260,18 +274,21 @@ TEST_F(TrialBalanceChecks, SignsAgainstTheChart)
     EXPECT_EQ(
         ComInicio(achados, QStringLiteral("O Saldo Final da Conta ")),
         (std::vector<Achado>{
-            {QStringLiteral("erro"), kBal,
+            {QStringLiteral("erro"),
+             kBal,
              Linhas(
                  {QStringLiteral("O Saldo Final da Conta 251 (PATRIMONIO) "),
                   QStringLiteral("que deveria ser obrigatoriamente \"-\",  está divergente."),
                   QStringLiteral(
                       "Observar se a empresa não encontra-se com Patrimônio Liquído negativo ou Prejuízos Acumulados"),
                   QStringLiteral("Valor Balancete = 3,00")})},
-            {QStringLiteral("erro"), kBal,
+            {QStringLiteral("erro"),
+             kBal,
              Linhas({QStringLiteral("O Saldo Final da Conta 311111111 (PLANO 311111110) "),
                      QStringLiteral("que deveria ser obrigatoriamente \"-\",  está divergente."),
                      QStringLiteral("Valor Balancete = 7,00")})},
-            {QStringLiteral("erro"), kBal,
+            {QStringLiteral("erro"),
+             kBal,
              Linhas({QStringLiteral("O Saldo Final da Conta 411111112 (PLANO 411111110) "),
                      QStringLiteral("que deveria ser obrigatoriamente \"+\",  está divergente."),
                      QStringLiteral("Valor Balancete = -3,00")})}}));
@@ -298,10 +315,12 @@ TEST_F(TrialBalanceChecks, SubLevelsOfResultAccounts)
     Conta(QStringLiteral("314111111"), "0", "1");
     const auto achados = ComInicio(Validar(), QStringLiteral("A Conta não possui"));
     EXPECT_EQ(achados,
-              (std::vector<Achado>{{QStringLiteral("erro"), kBal,
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    kBal,
                                     Linhas({QStringLiteral("A Conta não possui nível superior de 11 e 13 digítos"),
                                             QStringLiteral("Conta: 411111111")})},
-                                   {QStringLiteral("erro"), kBal,
+                                   {QStringLiteral("erro"),
+                                    kBal,
                                     Linhas({QStringLiteral("A Conta não possui nível superior de 10, 11 e 13 digítos"),
                                             QStringLiteral("Conta: 412111111")})}}));
 }
@@ -325,14 +344,16 @@ TEST_F(TrialBalanceChecks, TheChartChangeQuartersWarnAndCompareOnlyTheGroupTotal
     const auto achados = Validar();
     EXPECT_EQ(ComInicio(achados, QStringLiteral("O Saldo Anterior não será comparado")),
               (std::vector<Achado>{
-                  {QStringLiteral("aviso"), kBal,
+                  {QStringLiteral("aviso"),
+                   kBal,
                    QStringLiteral("O Saldo Anterior não será comparado automaticamente devido as mudanças da "
                                   "RN-290. Somente totais do Grupo 1 e 2.")}}));
-    EXPECT_EQ(
-        ComInicio(achados, QStringLiteral("O saldo Inicial da conta ")),
-        (std::vector<Achado>{{QStringLiteral("erro"), kBal,
-                              Linhas({QStringLiteral("O saldo Inicial da conta \"1\" diverge do Saldo Anterior"),
-                                      QStringLiteral("Inicial = 11,00"), QStringLiteral("Anterior  = 10,00")})}}));
+    EXPECT_EQ(ComInicio(achados, QStringLiteral("O saldo Inicial da conta ")),
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    kBal,
+                                    Linhas({QStringLiteral("O saldo Inicial da conta \"1\" diverge do Saldo Anterior"),
+                                            QStringLiteral("Inicial = 11,00"),
+                                            QStringLiteral("Anterior  = 10,00")})}}));
     EXPECT_TRUE(ComInicio(achados, QStringLiteral("Conta com Saldo Inicial")).empty());
 }
 
@@ -346,7 +367,8 @@ TEST_F(TrialBalanceChecks, TheFirstQuarterRuleReplacesThePreviousQuarterComparis
     const auto achados = Validar();
     EXPECT_EQ(ComInicio(achados, QStringLiteral("O saldo Inicial da conta ")),
               (std::vector<Achado>{
-                  {QStringLiteral("erro"), kBal,
+                  {QStringLiteral("erro"),
+                   kBal,
                    Linhas({QStringLiteral("O saldo Inicial da conta \"41\" é maior que 0."),
                            QStringLiteral("Para o 1o Trimestre, as contas do grupo 3, 4, 6 e 7 devem ser 0."),
                            QStringLiteral("Saldo Inicial = 10,00")})}}));
@@ -359,9 +381,11 @@ TEST_F(TrialBalanceChecks, AccountsMissingFromThePreviousQuarter)
     Conta(QStringLiteral("22"), "5", "1", QString(), "0", "0", QStringLiteral("NOVA"));
     EXPECT_EQ(ComInicio(Validar(), QStringLiteral("Conta com Saldo Inicial")),
               (std::vector<Achado>{
-                  {QStringLiteral("erro"), kBal,
+                  {QStringLiteral("erro"),
+                   kBal,
                    Linhas({QStringLiteral("Conta com Saldo Inicial \"5,00\" porém não existe no Trimestre Anterior."),
-                           QStringLiteral("Conta = 22"), QStringLiteral("Descrição = NOVA")})}}));
+                           QStringLiteral("Conta = 22"),
+                           QStringLiteral("Descrição = NOVA")})}}));
 }
 
 TEST_F(TrialBalanceChecks, WithoutAPreviousTrialBalanceOnlyTheWarning)
@@ -376,9 +400,11 @@ TEST_F(TrialBalanceChecks, GroupSevenMustStayZero)
 {
     Conta(QStringLiteral("7"), "0", "0.01");
     EXPECT_EQ(ComInicio(Validar(), QStringLiteral("Os saldos Anterior e Final do Grupo 7")),
-              (std::vector<Achado>{{QStringLiteral("erro"), kBal,
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    kBal,
                                     Linhas({QStringLiteral("Os saldos Anterior e Final do Grupo 7 devem ser sempre 0."),
-                                            QStringLiteral("Anterior = 0,00"), QStringLiteral("Final = 0,01")})}}));
+                                            QStringLiteral("Anterior = 0,00"),
+                                            QStringLiteral("Final = 0,01")})}}));
 }
 
 class In09xIn24 : public ValidacaoTest {
@@ -411,10 +437,12 @@ TEST_F(In09xIn24, EqualBalancesPassAndMissingOnesAreWarned)
          QStringLiteral("Estamos aguardando uma definição por parte da ANS.")});
     const QString avisoSaldo = Linhas(
         {QStringLiteral("O Saldo Inicial da Conta na IN-24 não confere com o Saldo Final da Conta na IN-09."),
-         QString(), QStringLiteral("IN-09 2008/04. Conta: 15") + kEspacos + QStringLiteral("Saldo: 40,00"),
+         QString(),
+         QStringLiteral("IN-09 2008/04. Conta: 15") + kEspacos + QStringLiteral("Saldo: 40,00"),
          QStringLiteral("IN-24 2009/01. Conta: ") + kEspacos + QStringLiteral("Saldo: 0,00")});
-    EXPECT_EQ(achados, (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("IN-09 x IN-24"), avisoSaldo},
-                                            {QStringLiteral("aviso"), QStringLiteral("IN-09 x IN-24"), avisoFalta}}));
+    EXPECT_EQ(achados,
+              (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("IN-09 x IN-24"), avisoSaldo},
+                                   {QStringLiteral("aviso"), QStringLiteral("IN-09 x IN-24"), avisoFalta}}));
 }
 
 TEST_F(In09xIn24, ACentOffIsWarned)

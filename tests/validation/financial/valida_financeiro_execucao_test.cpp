@@ -166,6 +166,7 @@ TEST_F(ExecucaoValidaFinanceiro, ARecheckStoppedAtItsErrorWindowIsNoRun)
         bool escolhaDeContinuar; // what the error window offers
     };
     const Caso casos[] = {
+        // clang-format off
         // Pass 2: a group of free use; the user does not go on.
         {"grupo de livre utilização",
          QStringList(importacao::BalanceteCorreto()) << QStringLiteral("8;LIVRE;0,00;0,00;0,00;0,00"), true},
@@ -174,6 +175,7 @@ TEST_F(ExecucaoValidaFinanceiro, ARecheckStoppedAtItsErrorWindowIsNoRun)
          importacao::trocar(importacao::BalanceteCorreto(), QStringLiteral("12"),
                             QStringLiteral("12;CONTA 12;999,00;50,00;30,00;1019,00")),
          false},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

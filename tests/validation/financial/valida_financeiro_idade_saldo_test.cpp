@@ -28,13 +28,20 @@ TEST_F(AgeingComparators, ACentApartIsAFindingAndEqualCentsAreNot)
     Conta(QStringLiteral("123111011"), "0", "60");
     Conta(QStringLiteral("123121011"), "0", "40");
     const QStringList contas{QStringLiteral("123111011"), QStringLiteral("123121011")};
-    v.CompararIdadeSaldo(contas, QStringLiteral("INDIVIDUAL_PRE"), QStringLiteral("Ativo"),
-                         QStringLiteral("Vencidos: "), QStringLiteral("800"));
+    v.CompararIdadeSaldo(contas,
+                         QStringLiteral("INDIVIDUAL_PRE"),
+                         QStringLiteral("Ativo"),
+                         QStringLiteral("Vencidos: "),
+                         QStringLiteral("800"));
     EXPECT_TRUE(achados().empty());
-    v.CompararIdadeSaldo(contas, QStringLiteral("individual_pre"), QStringLiteral("Ativo"), QStringLiteral("Total: "),
+    v.CompararIdadeSaldo(contas,
+                         QStringLiteral("individual_pre"),
+                         QStringLiteral("Ativo"),
+                         QStringLiteral("Total: "),
                          QStringLiteral("9999"));
     EXPECT_EQ(achados(),
-              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Idade de Saldos"),
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    QStringLiteral("Idade de Saldos"),
                                     Linhas({QStringLiteral("Total: 123111011 + 123121011"),
                                             QStringLiteral("Quadro Idade de Saldo = 100,01  Balancete = 100,00")})}}));
 }
@@ -42,10 +49,16 @@ TEST_F(AgeingComparators, ACentApartIsAFindingAndEqualCentsAreNot)
 TEST_F(AgeingComparators, AMissingRowOrAccountReadsZero)
 {
     Trimestre(QStringLiteral("202302"));
-    v.CompararIdadeSaldo({QStringLiteral("123111011")}, QStringLiteral("evento_liquidar"), QStringLiteral("Passivo"),
-                         QStringLiteral("M "), QStringLiteral("9999"));
-    v.CompararIdadeSaldoIN24({QStringLiteral("123111011")}, QStringLiteral("coletivo_pos"), QStringLiteral("Ativo"),
-                             QStringLiteral("M "), QStringLiteral("9999"));
+    v.CompararIdadeSaldo({QStringLiteral("123111011")},
+                         QStringLiteral("evento_liquidar"),
+                         QStringLiteral("Passivo"),
+                         QStringLiteral("M "),
+                         QStringLiteral("9999"));
+    v.CompararIdadeSaldoIN24({QStringLiteral("123111011")},
+                             QStringLiteral("coletivo_pos"),
+                             QStringLiteral("Ativo"),
+                             QStringLiteral("M "),
+                             QStringLiteral("9999"));
     EXPECT_TRUE(achados().empty());
 }
 
@@ -55,11 +68,15 @@ TEST_F(AgeingComparators, AFourDigitTrialBalanceCutsTheCodesAndWarns)
     TKVApplication::GetInstance()->SetVar(QStringLiteral("digito_balancete"), QStringLiteral("4"));
     Celula(QStringLiteral("idade_saldo_ativo_in24"), 9999, QStringLiteral("individual_pre"), "50");
     Conta(QStringLiteral("1231"), "0", "70");
-    v.CompararIdadeSaldo({QStringLiteral("123111011"), QStringLiteral("123121011")}, QStringLiteral("individual_pre"),
-                         QStringLiteral("Ativo"), QStringLiteral("Total: "), QStringLiteral("9999"));
+    v.CompararIdadeSaldo({QStringLiteral("123111011"), QStringLiteral("123121011")},
+                         QStringLiteral("individual_pre"),
+                         QStringLiteral("Ativo"),
+                         QStringLiteral("Total: "),
+                         QStringLiteral("9999"));
     // The repeated code counts once: 70, not 140.
     EXPECT_EQ(achados(),
-              (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Idade de Saldos"),
+              (std::vector<Achado>{{QStringLiteral("aviso"),
+                                    QStringLiteral("Idade de Saldos"),
                                     Linhas({QStringLiteral("Total: 1231"),
                                             QStringLiteral("Quadro Idade de Saldo = 50,00  Balancete = 70,00")})}}));
 }
@@ -72,10 +89,13 @@ TEST_F(AgeingComparators, AMinuendIsTheFirstCodeWithADash)
     Conta(QStringLiteral("123411900"), "0", "30");
     Conta(QStringLiteral("123412900"), "0", "20");
     v.CompararIdadeSaldo({QStringLiteral("1234-"), QStringLiteral("123411900"), QStringLiteral("123412900")},
-                         QStringLiteral("taxa_adm"), QStringLiteral("Ativo"), QStringLiteral("PCLD: "),
+                         QStringLiteral("taxa_adm"),
+                         QStringLiteral("Ativo"),
+                         QStringLiteral("PCLD: "),
                          QStringLiteral("815"));
     EXPECT_EQ(achados(),
-              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Idade de Saldos"),
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    QStringLiteral("Idade de Saldos"),
                                     Linhas({QStringLiteral("PCLD: 1234 - 123411900 + 123412900"),
                                             QStringLiteral("Quadro Idade de Saldo = 1,00  Balancete = 50,00")})}}));
 }
@@ -86,11 +106,14 @@ TEST_F(AgeingComparators, TheSignedFormSubtractsTheDashedCodes)
     Celula(QStringLiteral("idade_saldo_ativo_in24"), 9999, QStringLiteral("coletivo_pre"), "0.5");
     Conta(QStringLiteral("123411"), "0", "10");
     Conta(QStringLiteral("123411091"), "0", "4");
-    v.CompararIdadeSaldoIN24({QStringLiteral("123411"), QStringLiteral("-123411091")}, QStringLiteral("coletivo_pre"),
-                             QStringLiteral("Ativo"), QStringLiteral("Coletivo Pré (123411 - 123411091)"),
+    v.CompararIdadeSaldoIN24({QStringLiteral("123411"), QStringLiteral("-123411091")},
+                             QStringLiteral("coletivo_pre"),
+                             QStringLiteral("Ativo"),
+                             QStringLiteral("Coletivo Pré (123411 - 123411091)"),
                              QStringLiteral("9999"));
     EXPECT_EQ(achados(),
-              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Idade Saldo"),
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    QStringLiteral("Idade Saldo"),
                                     Linhas({QStringLiteral("Coletivo Pré (123411 - 123411091)"),
                                             QStringLiteral("Quadro Idade Saldo = 0,50  Balancete = 6,00")})}}));
 }
@@ -108,8 +131,11 @@ TEST_F(AgeingComparators, TheTableFollowsTheQuarter)
         Celula(QString::fromLatin1(c.tabela), 9999, QString::fromLatin1(c.coluna), "25");
         Conta(QStringLiteral("1231"), "0", "25");
         TValidaFinanceiro local;
-        local.CompararIdadeSaldo({QStringLiteral("1231")}, QString::fromLatin1(c.coluna), QStringLiteral("Ativo"),
-                                 QStringLiteral("M "), QStringLiteral("9999"));
+        local.CompararIdadeSaldo({QStringLiteral("1231")},
+                                 QString::fromLatin1(c.coluna),
+                                 QStringLiteral("Ativo"),
+                                 QStringLiteral("M "),
+                                 QStringLiteral("9999"));
         EXPECT_FALSE(local.ZQTBValidaErro().HasError()) << c.tri;
     }
 }
@@ -119,19 +145,26 @@ TEST_F(AgeingComparators, OnlyColumnsAndRowsOfTheAgeingTablesReachTheStatement)
     Trimestre(QStringLiteral("202302"));
     EXPECT_EQ(
         ErrorMessage([&] {
-            v.CompararIdadeSaldo({QStringLiteral("1")}, QStringLiteral("individual_pre from balancete --"),
-                                 QStringLiteral("Ativo"), QStringLiteral("M "), QStringLiteral("9999"));
+            v.CompararIdadeSaldo({QStringLiteral("1")},
+                                 QStringLiteral("individual_pre from balancete --"),
+                                 QStringLiteral("Ativo"),
+                                 QStringLiteral("M "),
+                                 QStringLiteral("9999"));
         }),
         QStringLiteral(
             "O campo \"individual_pre from balancete --\" não é um campo de valor da tabela idade_saldo_ativo_IN24."));
     EXPECT_FALSE(ErrorMessage([&] {
-                     v.CompararIdadeSaldoIN24({QStringLiteral("1")}, QStringLiteral("individual_pre"),
-                                              QStringLiteral("Ativo"), QStringLiteral("M "),
+                     v.CompararIdadeSaldoIN24({QStringLiteral("1")},
+                                              QStringLiteral("individual_pre"),
+                                              QStringLiteral("Ativo"),
+                                              QStringLiteral("M "),
                                               QStringLiteral("9999 or 1 = 1"));
                  }).isEmpty());
     EXPECT_FALSE(ErrorMessage([&] {
-                     v.CompararIdadeSaldoIN24({QStringLiteral("1")}, QStringLiteral("individual_pre"),
-                                              QStringLiteral("Ativo_IN24 where 1=1 --"), QStringLiteral("M "),
+                     v.CompararIdadeSaldoIN24({QStringLiteral("1")},
+                                              QStringLiteral("individual_pre"),
+                                              QStringLiteral("Ativo_IN24 where 1=1 --"),
+                                              QStringLiteral("M "),
                                               QStringLiteral("9999"));
                  }).isEmpty());
     EXPECT_TRUE(achados().empty());

@@ -29,7 +29,11 @@ protected:
         db.exec({QStringLiteral(
                      "insert into Tributo_Saldo (id_operadora, id_trimestre, id_conta, sequencia, valorSaldoTrim, "
                      "valorSaldoFinalTrim) values ('%1', '%2', '%3', %4, %5, %6)")
-                     .arg(kOp, tri_, conta, QString::number(sequencia), QString::fromLatin1(inicial),
+                     .arg(kOp,
+                          tri_,
+                          conta,
+                          QString::number(sequencia),
+                          QString::fromLatin1(inicial),
                           QString::fromLatin1(final_))});
     }
 };
@@ -44,13 +48,14 @@ TEST_F(SectionChecks, CoResponsibilityOf2011AgainstItsAccounts)
     Corresp("T", QStringLiteral("111111"), "7.99");
     const auto achados = Validar();
     EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Corresp Assumida")).empty());
-    EXPECT_EQ(
-        DoQuadro(achados, QStringLiteral("Corresp Transferida")),
-        (std::vector<Achado>{
-            {QStringLiteral("erro"), QStringLiteral("Corresp Transferida"),
-             Linhas({QStringLiteral("Total das contas 213519100 + 213529100 está divergente do Quadro de "
-                                    "Corresponsabilidade "),
-                     QStringLiteral("Quadro Corresponsabilidade = 7,99"), QStringLiteral(" Balancete = 8,00")})}}));
+    EXPECT_EQ(DoQuadro(achados, QStringLiteral("Corresp Transferida")),
+              (std::vector<Achado>{
+                  {QStringLiteral("erro"),
+                   QStringLiteral("Corresp Transferida"),
+                   Linhas({QStringLiteral("Total das contas 213519100 + 213529100 está divergente do Quadro de "
+                                          "Corresponsabilidade "),
+                           QStringLiteral("Quadro Corresponsabilidade = 7,99"),
+                           QStringLiteral(" Balancete = 8,00")})}}));
 }
 
 TEST_F(SectionChecks, CoResponsibilityOf2012UsesTheAccountsEndingIn100)
@@ -85,9 +90,11 @@ TEST_F(SectionChecks, Account1319IsExclusiveToCooperatives)
         if (c.erros) {
             EXPECT_EQ(
                 achados[0],
-                (Achado{QStringLiteral("erro"), QStringLiteral("IN 20"),
+                (Achado{QStringLiteral("erro"),
+                        QStringLiteral("IN 20"),
                         Linhas({QStringLiteral("Você tem movimento na conta 1319 que é exclusiva para Cooperativas."),
-                                QStringLiteral("Saldo Inicial = 0,00"), QStringLiteral("Saldo Final  = 0,01")})}));
+                                QStringLiteral("Saldo Inicial = 0,00"),
+                                QStringLiteral("Saldo Final  = 0,01")})}));
         }
     }
 }
@@ -125,7 +132,8 @@ TEST_F(SectionChecks, TheIN20SectionsAgainstAccount1319)
     EXPECT_EQ(achados[1].erro,
               Linhas({QStringLiteral("O saldo Inicial da conta 1319 está divergente do Saldo Inicial Total no "
                                      "quadro IN 20 - Cooperados."),
-                      QStringLiteral("Quadro = 90,00"), QStringLiteral("Balancete  = 100,00")}));
+                      QStringLiteral("Quadro = 90,00"),
+                      QStringLiteral("Balancete  = 100,00")}));
 }
 
 TEST_F(SectionChecks, TheFirstQuarterSkipsTheOpeningComparisonOf1319)
@@ -165,12 +173,16 @@ TEST_F(SectionChecks, PFCDAEntriesWithoutAmounts)
     const QString q = QStringLiteral("Composição PFCDA");
     EXPECT_EQ(
         DoQuadro(Validar(), q),
-        (std::vector<Achado>{{QStringLiteral("erro"), q,
-                              Linhas({QStringLiteral("O lançamento não possui valor lançado"), QString(),
+        (std::vector<Achado>{{QStringLiteral("erro"),
+                              q,
+                              Linhas({QStringLiteral("O lançamento não possui valor lançado"),
+                                      QString(),
                                       QStringLiteral("Registro ANS da Operadora Participante: 12345-6"),
                                       QStringLiteral("Denominação do Programa/Fundo: FUNDO A")})},
-                             {QStringLiteral("erro"), q,
-                              Linhas({QStringLiteral("O lançamento não possui valor lançado"), QString(),
+                             {QStringLiteral("erro"),
+                              q,
+                              Linhas({QStringLiteral("O lançamento não possui valor lançado"),
+                                      QString(),
                                       QStringLiteral("CNPJ ou nº Registro ANS da administradora: 11.222.333/0001-81"),
                                       QStringLiteral("Denominação do Programa/Fundo: FUNDO B")})}}));
 }

@@ -180,8 +180,10 @@ protected:
     void MontarTrimestreQueDisparaTudo(const QString &tri)
     {
         Trimestre(tri);
-        db.exec({QStringLiteral("delete from balancete"), QStringLiteral("delete from ComposicaoPFCDA"),
-                 QStringLiteral("delete from Intercambio"), QStringLiteral("delete from Intercambio_Eventual")});
+        db.exec({QStringLiteral("delete from balancete"),
+                 QStringLiteral("delete from ComposicaoPFCDA"),
+                 QStringLiteral("delete from Intercambio"),
+                 QStringLiteral("delete from Intercambio_Eventual")});
         Plano({QStringLiteral("1;+"), QStringLiteral("2;-"), QStringLiteral("12;+")});
         Conta(QStringLiteral("1"), "90", "90", TCompetenciaTrimestral::GetAnterior(tri));
         Conta(QStringLiteral("1"), "100", "100");

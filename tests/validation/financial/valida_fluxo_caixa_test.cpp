@@ -11,8 +11,13 @@ using namespace diops::test::validacao;
 
 class CashFlowChecks : public ValidacaoTest {
 protected:
-    void Linha(const char *identificador, const char *sequencia, const QString &descricao, const char *valor,
-               const char *m1 = "0", const char *m2 = "0", const char *m3 = "0")
+    void Linha(const char *identificador,
+               const char *sequencia,
+               const QString &descricao,
+               const char *valor,
+               const char *m1 = "0",
+               const char *m2 = "0",
+               const char *m3 = "0")
     {
         auto q = KVData::CreateQuery(QStringLiteral(
             "insert into fluxo_caixa (id_operadora, id_trimestre, id_identificador, id_sequencia, descricao, valor, "
@@ -50,7 +55,8 @@ TEST_F(CashFlowChecks, UpToTwentyOneTheCashIs1211And1213Without1212)
     db.exec({QStringLiteral("update fluxo_caixa set valor = 1, valor_mes1 = 1 where id_sequencia = 'C00'")});
     EXPECT_EQ(Fluxo(),
               (std::vector<Achado>{
-                  {QStringLiteral("erro"), QStringLiteral("Fluxo Caixa"),
+                  {QStringLiteral("erro"),
+                   QStringLiteral("Fluxo Caixa"),
                    Linhas({QStringLiteral("Caixa Liquido Informado no Quadro Fluxo Caixa diverge do Balancete:"),
                            QStringLiteral("Quadro Fluxo Caixa = 151,00 Balancete = 150,00. A fórmula é:"),
                            QStringLiteral("(Saldo Final 1211 - Saldo Inicial 1211) + (Saldo Final 1213 - Saldo "
@@ -66,8 +72,10 @@ TEST_F(CashFlowChecks, OneOfTheTwoCashAccountsIsEnoughAndNoneIsAnError)
 
     db.exec({QStringLiteral("delete from balancete where id_conta = '1211'")});
     Conta(QStringLiteral("1212"), "0", "40");
-    EXPECT_EQ(Fluxo(), (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Fluxo Caixa"),
-                                             QStringLiteral("As contas 1211 e 1213 não constam no Balancete.")}}));
+    EXPECT_EQ(Fluxo(),
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    QStringLiteral("Fluxo Caixa"),
+                                    QStringLiteral("As contas 1211 e 1213 não constam no Balancete.")}}));
 }
 
 TEST_F(CashFlowChecks, FromTwentyTwoTheCashIsGroup121)
@@ -75,16 +83,20 @@ TEST_F(CashFlowChecks, FromTwentyTwoTheCashIsGroup121)
     Trimestre(QStringLiteral("202201"));
     Conta(QStringLiteral("1211"), "0", "10");
     Linha("A", "A00", QStringLiteral("OPERACIONAIS"), "10", "10");
-    EXPECT_EQ(Fluxo(), (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Fluxo Caixa"),
-                                             QStringLiteral("A conta 121 não consta no Balancete.")}}));
+    EXPECT_EQ(Fluxo(),
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    QStringLiteral("Fluxo Caixa"),
+                                    QStringLiteral("A conta 121 não consta no Balancete.")}}));
 
     Conta(QStringLiteral("121"), "100", "112.5");
     EXPECT_EQ(Fluxo(),
               (std::vector<Achado>{
-                  {QStringLiteral("erro"), QStringLiteral("Fluxo Caixa"),
+                  {QStringLiteral("erro"),
+                   QStringLiteral("Fluxo Caixa"),
                    Linhas({QStringLiteral("Caixa Liquido Informado no Quadro Fluxo Caixa diverge do valor informado "
                                           "no Balancete:"),
-                           QStringLiteral("Quadro Fluxo Caixa = 10,00"), QStringLiteral("Balancete = 12,50"),
+                           QStringLiteral("Quadro Fluxo Caixa = 10,00"),
+                           QStringLiteral("Balancete = 12,50"),
                            QStringLiteral("A fórmula  é:(Saldo Final 121 - Saldo Inicial 121)"),
                            QStringLiteral("Observação: A partir de 2022 a RN 528 passou a contemplar TODAS as contas "
                                           "do disponível para conferencia da variação liquida de caixa.")})}}));
@@ -97,7 +109,8 @@ TEST_F(CashFlowChecks, EachLineMustBeTheSumOfItsMonths)
     Linha("A", "A00", QStringLiteral("CAIXA D'ÁGUA"), "10", "3.33", "3.33", "3.33");
     Linha("B", "B00", QStringLiteral("INVESTIMENTO"), "0", "5", "-5", "0");
     EXPECT_EQ(Fluxo(),
-              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Fluxo Caixa"),
+              (std::vector<Achado>{{QStringLiteral("erro"),
+                                    QStringLiteral("Fluxo Caixa"),
                                     Linhas({QStringLiteral("Divergência Fluxo Caixa Mensal x Trimestral: 'CAIXA "
                                                            "D''ÁGUA'"),
                                             QStringLiteral("Fluxo Caixa Mensais = 9,99"),

@@ -26,7 +26,11 @@ protected:
         db.exec({QStringLiteral(
                      "update or insert into %1 (id_operadora, id_trimestre, dias, %2) values ('%3', '%4', %5, %6) "
                      "matching (id_operadora, id_trimestre, dias)")
-                     .arg(QString::fromLatin1(tabela), QString::fromLatin1(coluna), kOp, tri_, QString::number(dias),
+                     .arg(QString::fromLatin1(tabela),
+                          QString::fromLatin1(coluna),
+                          kOp,
+                          tri_,
+                          QString::number(dias),
                           QString::fromLatin1(valor))});
     }
     void QuatroDigitos()
@@ -38,9 +42,11 @@ protected:
     }
     void Limpar()
     {
-        db.exec({QStringLiteral("delete from idade_saldo_ativo"), QStringLiteral("delete from idade_saldo_passivo"),
+        db.exec({QStringLiteral("delete from idade_saldo_ativo"),
+                 QStringLiteral("delete from idade_saldo_passivo"),
                  QStringLiteral("delete from idade_saldo_ativo_in24"),
-                 QStringLiteral("delete from idade_saldo_passivo_in24"), QStringLiteral("delete from balancete")});
+                 QStringLiteral("delete from idade_saldo_passivo_in24"),
+                 QStringLiteral("delete from balancete")});
     }
     // The findings of the three ageing sections, in order.
     std::vector<Achado> IdadeSaldo()
@@ -73,6 +79,7 @@ struct CasoBloco {
 TEST_F(AgeingCrossCheck, OneMismatchingCellGivesOneFindingInEveryBlock)
 {
     const CasoBloco casos[] = {
+        // clang-format off
         {"200804",
          "idade_saldo_passivo",
          9999,
@@ -201,6 +208,7 @@ TEST_F(AgeingCrossCheck, OneMismatchingCellGivesOneFindingInEveryBlock)
          "21112102 + "
          "21112202",
          "Quadro Idade de Saldo = 0,00  Balancete = 9,00"},
+        // clang-format on
     };
     for (const CasoBloco &c : casos) {
         Limpar();
@@ -211,7 +219,8 @@ TEST_F(AgeingCrossCheck, OneMismatchingCellGivesOneFindingInEveryBlock)
         for (const Saldo &s : c.contas)
             Conta(QString::fromLatin1(s.conta), "0", s.valor);
         const std::vector<Achado> esperado =
-            c.mensagem ? std::vector<Achado>{{QStringLiteral("erro"), kQuadroSaldo,
+            c.mensagem ? std::vector<Achado>{{QStringLiteral("erro"),
+                                              kQuadroSaldo,
                                               Linhas({QString::fromUtf8(c.mensagem), QString::fromLatin1(c.valores)})}}
                        : std::vector<Achado>{};
         EXPECT_EQ(IdadeSaldo(), esperado) << c.trimestre << " " << c.coluna;
@@ -227,11 +236,13 @@ TEST_F(AgeingCrossCheck, FromEighteenTheOperatorsCreditsAreTwoSignedRowsWithoutA
     Celula("idade_saldo_ativo_in24", 800, "credito_operadoras_pre", "6");
     // The PPSC rows of 830 see 123411091 alone.
     Celula("idade_saldo_ativo_in24", 830, "credito_operadoras_pre", "4");
-    EXPECT_EQ(IdadeSaldo(), (std::vector<Achado>{
-                                {QStringLiteral("erro"), QStringLiteral("Idade Saldo"),
-                                 Linhas({QStringLiteral("Créditos de Operadoras pós-estabelecido deve ser o saldo das "
-                                                        "subcontas: (123412-123412091)+(123422-123422091)"),
-                                         QStringLiteral("Quadro Idade Saldo = 0,00  Balancete = 3,00")})}}));
+    EXPECT_EQ(
+        IdadeSaldo(),
+        (std::vector<Achado>{{QStringLiteral("erro"),
+                              QStringLiteral("Idade Saldo"),
+                              Linhas({QStringLiteral("Créditos de Operadoras pós-estabelecido deve ser o saldo das "
+                                                     "subcontas: (123412-123412091)+(123422-123422091)"),
+                                      QStringLiteral("Quadro Idade Saldo = 0,00  Balancete = 3,00")})}}));
 }
 
 TEST_F(AgeingCrossCheck, BeforeTwelveAFourDigitTrialBalanceOnlyGetsTheWarning)
@@ -241,7 +252,8 @@ TEST_F(AgeingCrossCheck, BeforeTwelveAFourDigitTrialBalanceOnlyGetsTheWarning)
     Celula("idade_saldo_passivo_in24", 9999, "prestador_servico", "3");
     Conta(QStringLiteral("2135"), "0", "8");
     EXPECT_EQ(IdadeSaldo(),
-              (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Idade de Saldo"),
+              (std::vector<Achado>{{QStringLiteral("aviso"),
+                                    QStringLiteral("Idade de Saldo"),
                                     QStringLiteral("O Quadro Idade de Saldos não será validado para Balancetes "
                                                    "de 4 dígitos, preencha o mesmo com atenção.")}}));
 }
@@ -255,10 +267,12 @@ TEST_F(AgeingCrossCheck, FromTwelveAFourDigitTrialBalanceIsComparedOnCutCodesAsW
     Celula("idade_saldo_passivo_in24", 9999, "prestador_servico", "3");
     EXPECT_EQ(IdadeSaldo(),
               (std::vector<Achado>{
-                  {QStringLiteral("aviso"), QStringLiteral("Idade de Saldo"),
+                  {QStringLiteral("aviso"),
+                   QStringLiteral("Idade de Saldo"),
                    QStringLiteral("O Quadro Idade de Saldos não será validado para Balancetes de 4 dígitos, "
                                   "preencha o mesmo com atenção.")},
-                  {QStringLiteral("aviso"), kQuadroSaldo,
+                  {QStringLiteral("aviso"),
+                   kQuadroSaldo,
                    Linhas({QStringLiteral("Prestador Serviços de Assistência a Saúde deve ser o somatório dos "
                                           "saldos das subcontas: 214"),
                            QStringLiteral("Quadro Idade de Saldo = 3,00  Balancete = 0,00")})}}));
@@ -270,7 +284,8 @@ TEST_F(AgeingCrossCheck, FromTwelveAFourDigitTrialBalanceIsComparedOnCutCodesAsW
         achados, QStringLiteral("Planos Individuais Pré deve ser o saldo das subcontas: "));
     ASSERT_EQ(individual.size(), 1u);
     EXPECT_EQ(individual[0],
-              (Achado{QStringLiteral("aviso"), kQuadroSaldo,
+              (Achado{QStringLiteral("aviso"),
+                      kQuadroSaldo,
                       Linhas({QStringLiteral("Planos Individuais Pré deve ser o saldo das subcontas: 1231"),
                               QStringLiteral("Quadro Idade de Saldo = 0,00  Balancete = 20,00")})}));
     for (const Achado &a : achados)
@@ -284,8 +299,10 @@ TEST_F(AgeingCrossCheck, AnAllZeroQuadroAndTrialBalanceGiveNoFinding)
         Trimestre(QString::fromLatin1(tri));
         const bool in24 = QString::fromLatin1(tri) >= QLatin1String("200901");
         for (int dias : {800, 801, 802, 815, 830, 9999}) {
-            Celula(in24 ? "idade_saldo_ativo_in24" : "idade_saldo_ativo", dias,
-                   in24 ? "individual_pre" : "plano_individual", "0");
+            Celula(in24 ? "idade_saldo_ativo_in24" : "idade_saldo_ativo",
+                   dias,
+                   in24 ? "individual_pre" : "plano_individual",
+                   "0");
             Celula(in24 ? "idade_saldo_passivo_in24" : "idade_saldo_passivo", dias, "evento_liquidar", "0");
         }
         for (const TLinhaIdadeSaldo *l : LinhasIdadeSaldoDoTrimestre(QString::fromLatin1(tri), false))
@@ -333,11 +350,19 @@ TEST(AgeingRows, EachQuarterTakesOneBlockAndOneRowOfEachPair)
         bool quatro;
         int bloco;
     };
-    for (const Caso &c :
-         {Caso{"200804", false, 1}, Caso{"200804", true, 0}, Caso{"200901", false, 2}, Caso{"200904", false, 2},
-          Caso{"201001", false, 3}, Caso{"201003", true, 0}, Caso{"201104", false, 4}, Caso{"201201", true, 5},
-          Caso{"201204", false, 5}, Caso{"201301", true, 6}, Caso{"201804", false, 6}, Caso{"201901", true, 7},
-          Caso{"202402", false, 7}})
+    for (const Caso &c : {Caso{"200804", false, 1},
+                          Caso{"200804", true, 0},
+                          Caso{"200901", false, 2},
+                          Caso{"200904", false, 2},
+                          Caso{"201001", false, 3},
+                          Caso{"201003", true, 0},
+                          Caso{"201104", false, 4},
+                          Caso{"201201", true, 5},
+                          Caso{"201204", false, 5},
+                          Caso{"201301", true, 6},
+                          Caso{"201804", false, 6},
+                          Caso{"201901", true, 7},
+                          Caso{"202402", false, 7}})
         EXPECT_EQ(BlocoIdadeSaldo(QString::fromLatin1(c.tri), c.quatro), c.bloco) << c.tri;
     const auto colunas = [](const char *tri, int dias) {
         QStringList out;

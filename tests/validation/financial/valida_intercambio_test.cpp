@@ -19,15 +19,19 @@ protected:
                             "(%1, '%2', '%3', '%4', %5)")
                  .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(tipo), QString::fromLatin1(saldo))});
     }
-    void Eventual(const char *tipo, const char *cobertura, const char *registro, const char *vencimento,
-                  const char *saldo)
+    void
+    Eventual(const char *tipo, const char *cobertura, const char *registro, const char *vencimento, const char *saldo)
     {
-        db.exec(
-            {QStringLiteral(
-                 "insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora, "
-                 "datavencimento, saldointercambio, tipocobertura) values ('%1', '%2', '%3', '%4', '%5', %6, '%7')")
-                 .arg(kOp, tri_, QString::fromLatin1(tipo), QString::fromLatin1(registro),
-                      QString::fromLatin1(vencimento), QString::fromLatin1(saldo), QString::fromLatin1(cobertura))});
+        db.exec({QStringLiteral(
+                     "insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora, "
+                     "datavencimento, saldointercambio, tipocobertura) values ('%1', '%2', '%3', '%4', '%5', %6, '%7')")
+                     .arg(kOp,
+                          tri_,
+                          QString::fromLatin1(tipo),
+                          QString::fromLatin1(registro),
+                          QString::fromLatin1(vencimento),
+                          QString::fromLatin1(saldo),
+                          QString::fromLatin1(cobertura))});
     }
     std::vector<Achado> Intercambios()
     {
@@ -39,16 +43,18 @@ protected:
     }
     static Achado Divergente(const char *lado, const QString &contas, const char *quadro, const char *balancete)
     {
-        return {QStringLiteral("erro"), QStringLiteral("Intercâmbio ") + QString::fromLatin1(lado),
+        return {QStringLiteral("erro"),
+                QStringLiteral("Intercâmbio ") + QString::fromLatin1(lado),
                 Linhas({QStringLiteral("Total das contas ") + contas +
                             QStringLiteral(" está divergente do Quadro de Intercâmbio "),
                         QStringLiteral("Quadro Intercâmbio = ") + QString::fromLatin1(quadro),
                         QStringLiteral(" Balancete = ") + QString::fromLatin1(balancete)})};
     }
-    static Achado EventualDivergente(const QString &contas, const char *cobertura, const char *quadro,
-                                     const char *balancete)
+    static Achado
+    EventualDivergente(const QString &contas, const char *cobertura, const char *quadro, const char *balancete)
     {
-        return {QStringLiteral("erro"), QStringLiteral("Intercâmbio Eventual"),
+        return {QStringLiteral("erro"),
+                QStringLiteral("Intercâmbio Eventual"),
                 Linhas({QStringLiteral("Total das contas ") + contas + QString::fromUtf8(cobertura) +
                             QStringLiteral(" está divergente do Quadro de Intercâmbio Eventual"),
                         QStringLiteral("Quadro Intercâmbio Eventual = ") + QString::fromLatin1(quadro),
@@ -101,8 +107,9 @@ TEST_F(IntercambioChecks, DentalReceivablesTakeTheSecondAccountFrom2017)
         Trimestre(QString::fromLatin1(c.tri));
         Conta(QStringLiteral("124129022"), "0", "5");
         Conta(QStringLiteral("124129021"), "0", "7");
-        EXPECT_EQ(Intercambios(), (std::vector<Achado>{EventualDivergente(QString::fromLatin1(c.contas),
-                                                                          " (Odontológico)", "0,00", c.balancete)}))
+        EXPECT_EQ(Intercambios(),
+                  (std::vector<Achado>{
+                      EventualDivergente(QString::fromLatin1(c.contas), " (Odontológico)", "0,00", c.balancete)}))
             << c.tri;
     }
 }
@@ -118,7 +125,8 @@ TEST_F(IntercambioChecks, TheSameDueDateOnBothSidesIsAWarning)
     Eventual("R", "H", "654321", "2016-05-12", "0");
     EXPECT_EQ(Intercambios(),
               (std::vector<Achado>{
-                  {QStringLiteral("aviso"), QStringLiteral("Intercâmbio Eventual"),
+                  {QStringLiteral("aviso"),
+                   QStringLiteral("Intercâmbio Eventual"),
                    QStringLiteral("A operadora 123456 tem a mesma data de vencimento (10/05/2016) para os "
                                   "valores a receber e a pagar. Apesar de estar correto, a ANS está recusando "
                                   "este tipo de apontamento, altere a data do a pagar ou receber.")}}));
@@ -128,8 +136,9 @@ TEST_F(IntercambioChecks, PayablesByCoverage)
 {
     Trimestre(QStringLiteral("201704"));
     Conta(QStringLiteral("211129033"), "0", "3");
-    EXPECT_EQ(Intercambios(), (std::vector<Achado>{
-                                  EventualDivergente(QStringLiteral("211129033"), " (Odontológico)", "0,00", "3,00")}));
+    EXPECT_EQ(
+        Intercambios(),
+        (std::vector<Achado>{EventualDivergente(QStringLiteral("211129033"), " (Odontológico)", "0,00", "3,00")}));
 }
 
 TEST_F(IntercambioChecks, From2018NoneRuns)

@@ -66,7 +66,8 @@ TEST_F(ProfitAndSolvencyChecks, TheProfitTotalMeetsGroup256FromTwelveOn)
         Lucro("TOTAL", "1000");
         Conta(QStringLiteral("256"), "100", "1000");
         const std::vector<Achado> esperado =
-            c.achado ? std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Lucro ou Prejuízo "),
+            c.achado ? std::vector<Achado>{{QStringLiteral("aviso"),
+                                            QStringLiteral("Lucro ou Prejuízo "),
                                             QStringLiteral(
                                                 "O Total de variação do quadro Lucros ou Prejuizos (1.000,00) está "
                                                 "divergente da variação do grupo 256 (Saldo Final - Saldo Inicial) "
@@ -82,7 +83,8 @@ TEST_F(ProfitAndSolvencyChecks, AProfitQuadroOfZerosIsNotFilled)
     Lucro("TOTAL", "0");
     Conta(QStringLiteral("256"), "100", "1000");
     EXPECT_EQ(LucroAchados(),
-              (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Lucros ou Prejuízos"),
+              (std::vector<Achado>{{QStringLiteral("aviso"),
+                                    QStringLiteral("Lucros ou Prejuízos"),
                                     QStringLiteral("O Quadro Lucro ou Prejuízo não foi preenchido.")}}));
 }
 
@@ -98,12 +100,15 @@ TEST_F(ProfitAndSolvencyChecks, AnInsurerChecksItsOwnTypeOnlyBefore2010)
         // The other type's rows count for nothing.
         Patrimonio(QString::fromLatin1(c.tipo) == QLatin1String("Seguradora") ? "Operadora" : "Seguradora", "10");
         const QString tipo = QString::fromLatin1(c.tipo);
-        EXPECT_EQ(SolvenciaAchados(), (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Solvência"),
-                                                            QStringLiteral("O Quadro Solvência (Patrimônio) da ") +
-                                                                tipo + QStringLiteral(" não foi informado.")},
-                                                           {QStringLiteral("aviso"), QStringLiteral("Solvência"),
-                                                            QStringLiteral("O Quadro Solvência (Participações) da ") +
-                                                                tipo + QStringLiteral(" não foi informado.")}}))
+        EXPECT_EQ(SolvenciaAchados(),
+                  (std::vector<Achado>{{QStringLiteral("aviso"),
+                                        QStringLiteral("Solvência"),
+                                        QStringLiteral("O Quadro Solvência (Patrimônio) da ") + tipo +
+                                            QStringLiteral(" não foi informado.")},
+                                       {QStringLiteral("aviso"),
+                                        QStringLiteral("Solvência"),
+                                        QStringLiteral("O Quadro Solvência (Participações) da ") + tipo +
+                                            QStringLiteral(" não foi informado.")}}))
             << c.tri;
     }
 }
@@ -120,16 +125,19 @@ TEST_F(ProfitAndSolvencyChecks, AParticipationMustBeACongenereControlledCompany)
     Participacao("33444555000100", "Operadora");
     const auto naoCongenere = [](const QString &cnpj) {
         return Achado{
-            QStringLiteral("erro"), QStringLiteral("Solvência Participação"),
+            QStringLiteral("erro"),
+            QStringLiteral("Solvência Participação"),
             Linhas({QStringLiteral("Foi preenchido \"Participação Direta/Indireta\" em outras operadoras no quadro "
                                    "\"Solvência\" e esta operadora não esta relacionada no quadro \"Controladas\" "
                                    "como \"Congênere\". Obs. Caso esteja informado como \"Outras e/ou Hospital\" "
                                    "a operadora deverá proceder o"),
-                    QStringLiteral(" reenvio do DIOPS Cadastral informando a opção \"Congênere\"."), QString(),
+                    QStringLiteral(" reenvio do DIOPS Cadastral informando a opção \"Congênere\"."),
+                    QString(),
                     QStringLiteral("CNPJ: ") + cnpj})};
     };
-    EXPECT_EQ(SolvenciaAchados(), (std::vector<Achado>{naoCongenere(QStringLiteral("22.333.444/0001-90")),
-                                                       naoCongenere(QStringLiteral("33.444.555/0001-00"))}));
+    EXPECT_EQ(SolvenciaAchados(),
+              (std::vector<Achado>{naoCongenere(QStringLiteral("22.333.444/0001-90")),
+                                   naoCongenere(QStringLiteral("33.444.555/0001-00"))}));
 }
 
 TEST_F(ProfitAndSolvencyChecks, FromSixteenThereIsNoSolvencyFinding)
@@ -150,8 +158,9 @@ TEST_F(ProfitAndSolvencyChecks, AParticipationFindingNamesItsCompanyTypeAndCnpj)
     for (const Achado &a : ValidarComChaves())
         if (a.quadro == QStringLiteral("Solvência Participação"))
             achados.push_back(a);
-    EXPECT_EQ(Chaves(achados), QStringList{TSolvenciaQuadro::ChaveParticipacao(QStringLiteral("Operadora"),
-                                                                               QStringLiteral("22333444000190"))});
+    EXPECT_EQ(Chaves(achados),
+              QStringList{
+                  TSolvenciaQuadro::ChaveParticipacao(QStringLiteral("Operadora"), QStringLiteral("22333444000190"))});
 }
 
 } // namespace valida_lucro_solvencia_test

@@ -65,11 +65,13 @@ TEST_F(MovimentacaoPeslCheck, IncompleteSettingsGiveOneErrorAndNothingElse)
         // Another operator's complete row does not stand for this one's.
         pesl::parametrizar(QStringLiteral("999999"), "PRE", "AM", "S", "N", "N");
         pesl::parametrizar(kOp, "PRE", "AM", "N", nullptr, "S");
-        EXPECT_EQ(DoMovimento(), (std::vector<Achado>{
-                                     {QStringLiteral("erro"), c.quadro,
-                                      QStringLiteral("Para validar o quadro da ") + c.quadro +
-                                          QStringLiteral(" é necessário preencher todos os campos da Parametrização de "
-                                                         "Validação que se encontra \"opções/Validação Mov. PESL\"")}}))
+        EXPECT_EQ(
+            DoMovimento(),
+            (std::vector<Achado>{{QStringLiteral("erro"),
+                                  c.quadro,
+                                  QStringLiteral("Para validar o quadro da ") + c.quadro +
+                                      QStringLiteral(" é necessário preencher todos os campos da Parametrização de "
+                                                     "Validação que se encontra \"opções/Validação Mov. PESL\"")}}))
             << c.trimestre;
     }
 }
@@ -82,7 +84,8 @@ TEST_F(MovimentacaoPeslCheck, WithoutStartDateTheLaterChecksStillRunAndNothingIs
     const QMap<QString, QStringList> antes = DumpTables(db.path());
     EXPECT_EQ(DoMovimento(),
               (std::vector<Achado>{
-                  {QStringLiteral("aviso"), kPesl,
+                  {QStringLiteral("aviso"),
+                   kPesl,
                    QStringLiteral("A data de inicio de preenchimento do quadro não foi informada")},
                   {QStringLiteral("aviso"), kPesl, Mensagem(&TMovimentacaoPESL::ValidarRessarcimentoSUS, true)}}));
     EXPECT_EQ(DumpTables(db.path()), antes);
@@ -109,13 +112,17 @@ TEST_F(MovimentacaoPeslCheck, AnEmptyMovementIsToldOnlyBefore2017AndOnlyFromTheO
     };
     for (const Caso &c : casos) {
         Trimestre(QString::fromLatin1(c.trimestre));
-        db.exec({QStringLiteral("delete from MovPESLLancamento"), QStringLiteral("delete from MovEventoIndenizavel"),
+        db.exec({QStringLiteral("delete from MovPESLLancamento"),
+                 QStringLiteral("delete from MovEventoIndenizavel"),
                  QStringLiteral("delete from MovPESLValidacao")});
         Parametros();
         Inicio(QDate(2016, 1, 1));
         if (c.operadora)
-            pesl::lancar(pesl::kLancamento, QString::fromLatin1(c.operadora), QString::fromLatin1(c.mes),
-                         QStringLiteral("NOVOS_AVISOS_MES"), c.valor);
+            pesl::lancar(pesl::kLancamento,
+                         QString::fromLatin1(c.operadora),
+                         QString::fromLatin1(c.mes),
+                         QStringLiteral("NOVOS_AVISOS_MES"),
+                         c.valor);
         const auto achados = DoMovimento();
         const bool avisou = std::any_of(achados.begin(), achados.end(), [&](const Achado &a) {
             return a.erro.contains(QStringLiteral("não foi preenchido com nenhum valor"));

@@ -16,7 +16,11 @@ protected:
         db.exec(
             {QStringLiteral("insert into segregacao (id_operadora, id_trimestre, valor_ate_30dias, valor_mais_30dias, "
                             "valor_ate_30diasCA, valor_mais_30diasCA) values ('%1', '%2', %3, %4, %5, %6)")
-                 .arg(kOp, tri_, QString::fromLatin1(ate30), QString::fromLatin1(mais30), QString::fromLatin1(ate30CA),
+                 .arg(kOp,
+                      tri_,
+                      QString::fromLatin1(ate30),
+                      QString::fromLatin1(mais30),
+                      QString::fromLatin1(ate30CA),
                       QString::fromLatin1(mais30CA))});
     }
     void Beneficiarios(const QString &exercicio, int qtd)
@@ -31,8 +35,13 @@ protected:
         db.exec({QStringLiteral(
                      "insert into SALDO_PESL (SALDO_PESL_ID, ID_OPERADORA, ID_TRIMESTRE, CONTRATO, AVISO, VALOR_PSUS, "
                      "VALOR_PCPO, VALOR_PCAO) values (%1, '%2', '%3', '%4', 'X', %5, %6, %7)")
-                     .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(contrato), QString::fromLatin1(sus),
-                          QString::fromLatin1(cpo), QString::fromLatin1(cao))});
+                     .arg(QString::number(++id_),
+                          kOp,
+                          tri_,
+                          QString::fromLatin1(contrato),
+                          QString::fromLatin1(sus),
+                          QString::fromLatin1(cpo),
+                          QString::fromLatin1(cao))});
     }
     QStringList Textos(const QString &quadro)
     {
@@ -54,6 +63,7 @@ TEST_F(PeslSegregation, TheAccountsAndColumnsOfEachPeriod)
         const char *quadro; // the section's total with 10, 20, 30 and 40 in its four columns
     };
     const Caso casos[] = {
+        // clang-format off
         {"201104", {QStringLiteral("21117"), QStringLiteral("21127")}, "100,00"},
         {"201203",
          {QStringLiteral("21116"), QStringLiteral("21126"), QStringLiteral("23116"), QStringLiteral("23126")},
@@ -68,6 +78,7 @@ TEST_F(PeslSegregation, TheAccountsAndColumnsOfEachPeriod)
           QStringLiteral("21112903"), QStringLiteral("23111902"), QStringLiteral("23112902"),
           QStringLiteral("23111903"), QStringLiteral("23112903")},
          "30,00"},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         Trimestre(QString::fromLatin1(c.trimestre));
@@ -82,7 +93,8 @@ TEST_F(PeslSegregation, TheAccountsAndColumnsOfEachPeriod)
         // Every listed account counts.
         const int total = QString::fromLatin1(c.quadro).section(QLatin1Char(','), 0, 0).toInt();
         for (qsizetype i = 0; i < c.contas.size(); ++i)
-            Conta(c.contas[i], "0",
+            Conta(c.contas[i],
+                  "0",
                   QByteArray::number(i == 0 ? total - static_cast<int>(c.contas.size()) + 1 : 1).constData());
         EXPECT_TRUE(Textos(QStringLiteral("Segregação PESL")).empty()) << c.trimestre;
     }
@@ -96,8 +108,9 @@ TEST_F(PeslSegregation, AnAmountWithoutBeneficiariesOfThePreviousYear)
     const QStringList textos = Textos(QStringLiteral("Segregação PESL"));
     ASSERT_EQ(textos.size(), 2);
     EXPECT_TRUE(textos[0].endsWith(QStringLiteral("Quadro Segregação PESL = 500,00\r\nBalancete = 0,00")));
-    EXPECT_EQ(textos[1], QStringLiteral("Foi informado valor para o quadro Segregação da PESL, porém a quantidade de "
-                                        "Beneficiários está zerada."));
+    EXPECT_EQ(textos[1],
+              QStringLiteral("Foi informado valor para o quadro Segregação da PESL, porém a quantidade de "
+                             "Beneficiários está zerada."));
     Beneficiarios(QStringLiteral("2020"), 1);
     EXPECT_EQ(Textos(QStringLiteral("Segregação PESL")).size(), 1);
 }

@@ -29,7 +29,9 @@ protected:
     {
         db.exec({QStringLiteral("insert into tributo_saldo (id_operadora, id_trimestre, id_conta, sequencia) values "
                                 "('%1', '%2', '%3', %4)")
-                     .arg(kOp, tri_, QString::fromLatin1(conta).replace(QLatin1Char('\''), QStringLiteral("''")),
+                     .arg(kOp,
+                          tri_,
+                          QString::fromLatin1(conta).replace(QLatin1Char('\''), QStringLiteral("''")),
                           QString::number(sequencia))});
     }
     QStringList Restantes()

@@ -24,6 +24,7 @@ QStringList nomes(std::initializer_list<QLatin1StringView> v)
 TEST(SecaoDoAchado, EachSectionTextTheChecksWriteNamesItsWindow)
 {
     const Caso casos[] = {
+        // clang-format off
         {"Balancete", nomes({V::TFrmBalanceteTrimestralView})},
         {"IN-09 x IN-24", nomes({V::TFrmBalanceteTrimestralView})},
         {"Grupo 46151900", nomes({V::TFrmBalanceteTrimestralView})},
@@ -70,6 +71,7 @@ TEST(SecaoDoAchado, EachSectionTextTheChecksWriteNamesItsWindow)
         // No section, or one without a window of its own.
         {"", {}},
         {"Contraprestação", {}},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.quadro);

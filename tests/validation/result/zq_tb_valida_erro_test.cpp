@@ -19,10 +19,11 @@ std::vector<Linha> linhas(TZQTBValidaErro &t)
     std::vector<Linha> out;
     TKVMemTable &d = t.Dataset();
     for (d.First(); !d.Eof(); d.Next())
-        out.push_back(
-            {d.FieldByName(QStringLiteral("tipo")).toString(), d.FieldByName(QStringLiteral("IMAGEM")).toInt(),
-             d.FieldByName(QStringLiteral("Quadro")).toString(), d.FieldByName(QStringLiteral("erro")).toString(),
-             d.FieldByName(QStringLiteral("Img")).toByteArray()});
+        out.push_back({d.FieldByName(QStringLiteral("tipo")).toString(),
+                       d.FieldByName(QStringLiteral("IMAGEM")).toInt(),
+                       d.FieldByName(QStringLiteral("Quadro")).toString(),
+                       d.FieldByName(QStringLiteral("erro")).toString(),
+                       d.FieldByName(QStringLiteral("Img")).toByteArray()});
     return out;
 }
 
@@ -34,16 +35,20 @@ TEST(ZQTBValidaErro, AnEmptyTableHasNoErrorAndTheColumnsInOrder)
     EXPECT_EQ(t.GetQtdAvisos(), 0);
     EXPECT_FALSE(t.RemoveDuplicate());
     EXPECT_EQ(t.Dataset().FieldNames(),
-              (QStringList{QStringLiteral("Tipo"), QStringLiteral("Imagem"), QStringLiteral("Img"),
-                           QStringLiteral("Quadro"), QStringLiteral("Erro"), QStringLiteral("Chave")}));
+              (QStringList{QStringLiteral("Tipo"),
+                           QStringLiteral("Imagem"),
+                           QStringLiteral("Img"),
+                           QStringLiteral("Quadro"),
+                           QStringLiteral("Erro"),
+                           QStringLiteral("Chave")}));
     EXPECT_TRUE(t.Dataset().IsEmpty());
 }
 
 TEST(ZQTBValidaErro, AFindingKeepsTheKeyOfItsRowOrNone)
 {
     TZQTBValidaErro t;
-    t.AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("com conta"),
-                    QStringLiteral("121"));
+    t.AdicionarErro(
+        QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("com conta"), QStringLiteral("121"));
     t.AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("sem conta"));
     QStringList chaves;
     for (t.Dataset().First(); !t.Dataset().Eof(); t.Dataset().Next())
@@ -131,8 +136,12 @@ TEST(ZQTBValidaErro, RowsReadByKindThenSectionAndInPostingOrderWithin)
     QStringList ordem;
     for (const Linha &l : linhas(t))
         ordem << l.erro;
-    EXPECT_EQ(ordem, (QStringList{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("e2"),
-                                  QStringLiteral("e1"), QStringLiteral("e3")}));
+    EXPECT_EQ(ordem,
+              (QStringList{QStringLiteral("a1"),
+                           QStringLiteral("a2"),
+                           QStringLiteral("e2"),
+                           QStringLiteral("e1"),
+                           QStringLiteral("e3")}));
 }
 
 TEST(ZQTBValidaErro, AReaderMaySetAnotherIndex)

@@ -91,10 +91,18 @@ TEST(TGeraXMLFinanceiroTabelas, AssetAgeingDaysAndRowsLeftOut)
         bool ignorado;
         const char16_t *escrito;
     } cases[] = {
-        {801, u"201204", false, u"200"}, {801, u"201301", true, u""},     {802, u"201104", false, u"300"},
-        {802, u"201201", true, u""},     {815, u"201104", false, u"350"}, {815, u"201201", true, u""},
-        {830, u"201301", false, u"400"}, {366, u"201301", false, u"999"}, {5, u"201301", false, u"05"},
-        {800, u"200804", true, u""},     {9999, u"200804", true, u""},    {120, u"201001", false, u"120"},
+        {801, u"201204", false, u"200"},
+        {801, u"201301", true, u""},
+        {802, u"201104", false, u"300"},
+        {802, u"201201", true, u""},
+        {815, u"201104", false, u"350"},
+        {815, u"201201", true, u""},
+        {830, u"201301", false, u"400"},
+        {366, u"201301", false, u"999"},
+        {5, u"201301", false, u"05"},
+        {800, u"200804", true, u""},
+        {9999, u"200804", true, u""},
+        {120, u"201001", false, u"120"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dias);
@@ -132,6 +140,7 @@ TEST_F(LegacyFinancialXml, SectionOrderAndTheFileWithAccents)
 {
     trimestre(u"201301"_s, u"COOPM"_s, u"MEDHO"_s);
     m_db.exec({u"update operadora set nome = 'COOPERATIVA AÇÃO SAÚDE' where id_operadora = '123456'"_s});
+    // clang-format off
     linha(u"balancete"_s, {{u"id_conta"_s, u"1319"_s}, {u"descricao"_s, u"TRIBUTOS"_s}, {u"saldo_final"_s, 5}});
     linha(u"balancete"_s, {{u"id_conta"_s, u"21111902"_s}, {u"saldo_final"_s, 7}});
     linha(u"intercambio"_s,
@@ -148,14 +157,25 @@ TEST_F(LegacyFinancialXml, SectionOrderAndTheFileWithAccents)
                                {u"tipoimposto"_s, u"PIS"_s},
                                {u"datacompetencia"_s, QDate(2013, 1, 31)},
                                {u"qtdeparcelas"_s, 0}});
+    // clang-format on
 
     const QStringList leaves = gerar();
     EXPECT_EQ(secoes(leaves),
-              (QStringList{u"ans:identificador"_s, u"ans:balancete"_s, u"ans:ativoVinculado"_s, u"ans:fluxoCaixa"_s,
-                           u"ans:idadeSaldo"_s, u"ans:lucrosPrejuizos"_s, u"ans:informacoesSolvencia"_s,
-                           u"ans:intercambio"_s, u"ans:segProvEventosSinistrosLiq"_s, u"ans:contratosEstipulados"_s,
-                           u"ans:coberturaAssistencial"_s, u"ans:intercambioEventual"_s,
-                           u"ans:contaCorrenteCooperado"_s, u"ans:contaTributoPassivo"_s, u"ans:epilogo"_s}))
+              (QStringList{u"ans:identificador"_s,
+                           u"ans:balancete"_s,
+                           u"ans:ativoVinculado"_s,
+                           u"ans:fluxoCaixa"_s,
+                           u"ans:idadeSaldo"_s,
+                           u"ans:lucrosPrejuizos"_s,
+                           u"ans:informacoesSolvencia"_s,
+                           u"ans:intercambio"_s,
+                           u"ans:segProvEventosSinistrosLiq"_s,
+                           u"ans:contratosEstipulados"_s,
+                           u"ans:coberturaAssistencial"_s,
+                           u"ans:intercambioEventual"_s,
+                           u"ans:contaCorrenteCooperado"_s,
+                           u"ans:contaTributoPassivo"_s,
+                           u"ans:epilogo"_s}))
         << lista(leaves);
     EXPECT_TRUE(leaves.contains(u"ans:identificador/ans:razaoSocial=COOPERATIVA AÇÃO SAÚDE"_s));
     EXPECT_TRUE(leaves.contains(u"ans:identificador/ans:periodo=2013-01-01"_s));
@@ -190,6 +210,7 @@ TEST_F(LegacyFinancialXml, TrialBalanceLinesAndMoneyValues)
 {
     trimestre(u"201004"_s);
     const QString longa(90, u'D');
+    // clang-format off
     linha(u"balancete"_s, {{u"id_conta"_s, u"123456789"_s},
                            {u"descricao"_s, u"NOVE"_s},
                            {u"saldo_anterior"_s, 0},
@@ -197,14 +218,22 @@ TEST_F(LegacyFinancialXml, TrialBalanceLinesAndMoneyValues)
                            {u"saldo_final"_s, 100}});
     linha(u"balancete"_s, {{u"id_conta"_s, u"1234567890"_s}, {u"descricao"_s, longa}, {u"debito"_s, u"1234.56"_s}});
     linha(u"balancete"_s, {{u"id_conta"_s, u"21"_s}, {u"saldo_final"_s, u"-3.10"_s}});
+    // clang-format on
     const QStringList leaves = gerar();
     const QStringList ativo = WithPrefix(leaves, u"ans:balancete/ans:ativo/"_s);
-    EXPECT_EQ(ativo, (QStringList{u"ans:lancamento/ans:conta=123456789"_s, u"ans:lancamento/ans:saldoAnterior=0.0"_s,
-                                  u"ans:lancamento/ans:debitos=0.0"_s, u"ans:lancamento/ans:creditos=12.5"_s,
-                                  u"ans:lancamento/ans:saldoFinal=100.0"_s, u"ans:lancamento/ans:conta=1234567890"_s,
-                                  u"ans:lancamento/ans:saldoAnterior=0.0"_s, u"ans:lancamento/ans:debitos=1234.56"_s,
-                                  u"ans:lancamento/ans:creditos=0.0"_s, u"ans:lancamento/ans:saldoFinal=0.0"_s,
-                                  u"ans:lancamento/ans:descricao="_s + longa.left(80), u"ans:numLancamentos=2"_s}))
+    EXPECT_EQ(ativo,
+              (QStringList{u"ans:lancamento/ans:conta=123456789"_s,
+                           u"ans:lancamento/ans:saldoAnterior=0.0"_s,
+                           u"ans:lancamento/ans:debitos=0.0"_s,
+                           u"ans:lancamento/ans:creditos=12.5"_s,
+                           u"ans:lancamento/ans:saldoFinal=100.0"_s,
+                           u"ans:lancamento/ans:conta=1234567890"_s,
+                           u"ans:lancamento/ans:saldoAnterior=0.0"_s,
+                           u"ans:lancamento/ans:debitos=1234.56"_s,
+                           u"ans:lancamento/ans:creditos=0.0"_s,
+                           u"ans:lancamento/ans:saldoFinal=0.0"_s,
+                           u"ans:lancamento/ans:descricao="_s + longa.left(80),
+                           u"ans:numLancamentos=2"_s}))
         << lista(ativo);
     EXPECT_TRUE(leaves.contains(u"ans:balancete/ans:passivo/ans:lancamento/ans:saldoFinal=-3.1"_s)) << lista(leaves);
     EXPECT_TRUE(leaves.contains(u"ans:balancete/ans:receita/ans:numLancamentos=0"_s));
@@ -236,28 +265,29 @@ TEST_F(LegacyFinancialXml, AgeingTablesByQuarter)
         const QStringList leaves = gerar();
         const QStringList idade = WithPrefix(leaves, u"ans:idadeSaldo/"_s);
         const QString pos = c.in24 ? u"6.0"_s : u"0.0"_s;
-        EXPECT_EQ(idade, (QStringList{
-                             u"ans:idadePassivo/ans:dias=30"_s,
-                             u"ans:idadePassivo/ans:passivo/ans:eventos=4.0"_s,
-                             u"ans:idadePassivo/ans:passivo/ans:comercial=0.0"_s,
-                             u"ans:idadePassivo/ans:passivo/ans:debOper=0.0"_s,
-                             u"ans:idadePassivo/ans:passivo/ans:outrosDebOper=0.0"_s,
-                             u"ans:idadePassivo/ans:passivo/ans:depBenConSegRec=0.0"_s,
-                             u"ans:idadePassivo/ans:passivo/ans:prestServAS=0.0"_s,
-                             u"ans:idadePassivo/ans:passivo/ans:depAquisCarre=0.0"_s,
-                             u"ans:idadePassivo/ans:passivo/ans:outrosDebPagar=0.0"_s,
-                             u"ans:idadeAtivo/ans:dias=999"_s,
-                             u"ans:idadeAtivo/ans:ativo/ans:individualPre=0.0"_s,
-                             u"ans:idadeAtivo/ans:ativo/ans:individualPos="_s + pos,
-                             u"ans:idadeAtivo/ans:ativo/ans:coletivoPre=0.0"_s,
-                             u"ans:idadeAtivo/ans:ativo/ans:coletivoPos=0.0"_s,
-                             u"ans:idadeAtivo/ans:ativo/ans:convReceber=0.0"_s,
-                             u"ans:idadeAtivo/ans:ativo/ans:taxaAdm=2.0"_s,
-                             u"ans:idadeAtivo/ans:ativo/ans:partBenefES=0.0"_s,
-                             u"ans:idadeAtivo/ans:ativo/ans:credOper=0.0"_s,
-                             u"ans:idadeAtivo/ans:ativo/ans:outrosCredComPlano=0.0"_s,
-                             u"ans:idadeAtivo/ans:ativo/ans:outrosCredSemPlano=0.0"_s,
-                         }))
+        EXPECT_EQ(idade,
+                  (QStringList{
+                      u"ans:idadePassivo/ans:dias=30"_s,
+                      u"ans:idadePassivo/ans:passivo/ans:eventos=4.0"_s,
+                      u"ans:idadePassivo/ans:passivo/ans:comercial=0.0"_s,
+                      u"ans:idadePassivo/ans:passivo/ans:debOper=0.0"_s,
+                      u"ans:idadePassivo/ans:passivo/ans:outrosDebOper=0.0"_s,
+                      u"ans:idadePassivo/ans:passivo/ans:depBenConSegRec=0.0"_s,
+                      u"ans:idadePassivo/ans:passivo/ans:prestServAS=0.0"_s,
+                      u"ans:idadePassivo/ans:passivo/ans:depAquisCarre=0.0"_s,
+                      u"ans:idadePassivo/ans:passivo/ans:outrosDebPagar=0.0"_s,
+                      u"ans:idadeAtivo/ans:dias=999"_s,
+                      u"ans:idadeAtivo/ans:ativo/ans:individualPre=0.0"_s,
+                      u"ans:idadeAtivo/ans:ativo/ans:individualPos="_s + pos,
+                      u"ans:idadeAtivo/ans:ativo/ans:coletivoPre=0.0"_s,
+                      u"ans:idadeAtivo/ans:ativo/ans:coletivoPos=0.0"_s,
+                      u"ans:idadeAtivo/ans:ativo/ans:convReceber=0.0"_s,
+                      u"ans:idadeAtivo/ans:ativo/ans:taxaAdm=2.0"_s,
+                      u"ans:idadeAtivo/ans:ativo/ans:partBenefES=0.0"_s,
+                      u"ans:idadeAtivo/ans:ativo/ans:credOper=0.0"_s,
+                      u"ans:idadeAtivo/ans:ativo/ans:outrosCredComPlano=0.0"_s,
+                      u"ans:idadeAtivo/ans:ativo/ans:outrosCredSemPlano=0.0"_s,
+                  }))
             << lista(idade);
     }
 }
@@ -287,15 +317,17 @@ TEST_F(LegacyFinancialXml, SolvencyFormByModalityAndQuarter)
     for (const auto &c : cases) {
         const QString t = QString::fromUtf16(c.trimestre);
         SCOPED_TRACE(QString(t + QString::fromUtf16(c.modalidade)).toStdString());
-        m_db.exec({u"delete from operadora"_s, u"delete from solvencia_patrimonio"_s,
+        m_db.exec({u"delete from operadora"_s,
+                   u"delete from solvencia_patrimonio"_s,
                    u"delete from solvencia_participacao"_s});
         trimestre(t, QString::fromUtf16(c.modalidade));
         linha(u"controlada"_s, {{u"cpf_cnpj"_s, u"11444777000161"_s}});
         for (const QString &tipo : {u"Seguradora"_s, u"Operadora"_s}) {
-            linha(u"solvencia_patrimonio"_s, {{u"tipo_empresa"_s, tipo},
-                                              {u"id_identificador"_s, tipo.left(3)},
-                                              {u"id_sequencia"_s, u"01"_s},
-                                              {u"valor"_s, 1}});
+            linha(u"solvencia_patrimonio"_s,
+                  {{u"tipo_empresa"_s, tipo},
+                   {u"id_identificador"_s, tipo.left(3)},
+                   {u"id_sequencia"_s, u"01"_s},
+                   {u"valor"_s, 1}});
             linha(u"solvencia_participacao"_s,
                   {{u"tipo_empresa"_s, tipo}, {u"cpf_cnpj"_s, u"11444777000161"_s}, {u"valor"_s, 2}});
         }
@@ -324,12 +356,13 @@ TEST_F(LegacyFinancialXml, BoundAssetsOfOwnerAndSponsor)
         m_db.exec({u"delete from operadora"_s});
         trimestre(u"201001"_s, u"AUTOG"_s, QString::fromUtf16(c.segmentacao));
         for (const QString &tipo : {u"Próprio"_s, u"Mantenedor"_s})
-            linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, ++id},
-                                            {u"tipo_ativo"_s, tipo},
-                                            {u"codigo_ativo"_s, tipo.left(4).toUpper().replace(u"Ó"_s, u"O"_s)},
-                                            {u"id_tipo_custodia"_s, u"SELIC"_s},
-                                            {u"quantidade"_s, u"1.50"_s},
-                                            {u"data_emissao"_s, QDate(2009, 3, 1)}});
+            linha(u"ativo_investimento"_s,
+                  {{u"ativo_investimentoid"_s, ++id},
+                   {u"tipo_ativo"_s, tipo},
+                   {u"codigo_ativo"_s, tipo.left(4).toUpper().replace(u"Ó"_s, u"O"_s)},
+                   {u"id_tipo_custodia"_s, u"SELIC"_s},
+                   {u"quantidade"_s, u"1.50"_s},
+                   {u"data_emissao"_s, QDate(2009, 3, 1)}});
         const QStringList ativos = WithPrefix(gerar(), u"ans:ativoVinculado/ans:ativoVinc/"_s);
         EXPECT_EQ(WithPrefix(ativos, u"ans:proprio="_s), c.proprio) << lista(ativos);
         EXPECT_EQ(WithPrefix(ativos, u"ans:AtivoInvest/ans:codigo="_s), c.codigos);
@@ -387,6 +420,7 @@ TEST_F(LegacyFinancialXml, ExchangeCoResponsibilityCoverageAndEventual)
         const QString t = QString::fromUtf16(c.trimestre);
         SCOPED_TRACE(t.toStdString());
         trimestre(t);
+        // clang-format off
         linha(u"intercambio"_s, {{u"intercambioid"_s, t.toInt()},
                                  {u"tipo"_s, u"P"_s},
                                  {u"id_operadora_ans"_s, u"  "_s},
@@ -409,6 +443,7 @@ TEST_F(LegacyFinancialXml, ExchangeCoResponsibilityCoverageAndEventual)
                                           {u"datavencimento"_s, QDate(2013, 4, 30)},
                                           {u"saldointercambio"_s, 2},
                                           {u"tipocobertura"_s, u"1"_s}});
+        // clang-format on
         const QStringList leaves = gerar();
         EXPECT_EQ(WithPrefix(leaves, u"ans:intercambio/"_s),
                   (QStringList{u"ans:intercambioAPagar/ans:lancIntercambioPagar/ans:cnpjNaoOperadora=11444777000161"_s,
@@ -429,7 +464,8 @@ TEST_F(LegacyFinancialXml, ExchangeCoResponsibilityCoverageAndEventual)
         EXPECT_EQ(
             WithPrefix(leaves, u"ans:intercambioEventual/"_s),
             (QStringList{
-                u"ans:intercambioAReceberEventual="_s, u"ans:intercambioAFaturar="_s,
+                u"ans:intercambioAReceberEventual="_s,
+                u"ans:intercambioAFaturar="_s,
                 u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:registroOperadora=654321"_s,
                 u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:saldoIntercambio=2.0"_s,
                 u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:tipoCobertura=1"_s,
@@ -450,7 +486,9 @@ TEST_F(LegacyFinancialXml, CooperativeTaxSectionsNeedAPositiveAccount1319)
                  {"not a cooperative", u"MEGRP", 5, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        m_db.exec({u"delete from operadora"_s, u"delete from balancete"_s, u"delete from tributo_saldo"_s,
+        m_db.exec({u"delete from operadora"_s,
+                   u"delete from balancete"_s,
+                   u"delete from tributo_saldo"_s,
                    u"delete from tributo_conta"_s});
         trimestre(u"201301"_s, QString::fromUtf16(c.modalidade));
         if (c.saldo1319.isValid())

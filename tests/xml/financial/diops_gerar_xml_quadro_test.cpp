@@ -185,12 +185,18 @@ TEST(TDIOPSGerarXMLQuadroRegras, CoverageColumns)
         const char16_t *procedimento;
         const char16_t *origem;
     } cases[] = {
-        {u"VALORCONSULTARP", true, u"0", u"0"},     {u"VALOREXAMERC", true, u"1", u"1"},
-        {u"VALORTERAPIARE", true, u"2", u"2"},      {u"VALORINTERNIE", true, u"3", u"3"},
-        {u"VALORATENDIMENTOAC", true, u"4", u"5"},  {u"VALORDESPESASCC", true, u"5", u"6"},
-        {u"VALORCONSULTAOU", false, u"0", u"4"},    {u"VALORCONSULTAEI", false, u"0", u""},
-        {u"VALORCONSULTATT", false, u"0", u""},     {u"TOTALRP", false, u"", u"0"},
-        {u"VALORODONTOLOGICORP", false, u"", u"0"}, {u"PLANO", false, u"", u""},
+        {u"VALORCONSULTARP", true, u"0", u"0"},
+        {u"VALOREXAMERC", true, u"1", u"1"},
+        {u"VALORTERAPIARE", true, u"2", u"2"},
+        {u"VALORINTERNIE", true, u"3", u"3"},
+        {u"VALORATENDIMENTOAC", true, u"4", u"5"},
+        {u"VALORDESPESASCC", true, u"5", u"6"},
+        {u"VALORCONSULTAOU", false, u"0", u"4"},
+        {u"VALORCONSULTAEI", false, u"0", u""},
+        {u"VALORCONSULTATT", false, u"0", u""},
+        {u"TOTALRP", false, u"", u"0"},
+        {u"VALORODONTOLOGICORP", false, u"", u"0"},
+        {u"PLANO", false, u"", u""},
         {u"ID_OPERADORA", false, u"", u""},
     };
     for (const auto &c : cases) {
@@ -204,9 +210,13 @@ TEST(TDIOPSGerarXMLQuadroRegras, CoverageColumns)
 
 TEST(TDIOPSGerarXMLQuadroRegras, MarketRiskTerm)
 {
-    const std::pair<const char16_t *, const char16_t *> prazos[] = {
-        {u"7", u"007"}, {u"45", u"045"}, {u"360", u"360"}, {u"1200", u"1200"},
-        {u"", u"000"},  {u"-5", u"000"}, {u"7a", u"000"}};
+    const std::pair<const char16_t *, const char16_t *> prazos[] = {{u"7", u"007"},
+                                                                    {u"45", u"045"},
+                                                                    {u"360", u"360"},
+                                                                    {u"1200", u"1200"},
+                                                                    {u"", u"000"},
+                                                                    {u"-5", u"000"},
+                                                                    {u"7a", u"000"}};
     for (const auto &[p, v] : prazos)
         EXPECT_EQ(TDIOPSGerarXMLQuadro::PrazoRiscoMercado(QString::fromUtf16(p)), QString::fromUtf16(v));
     const std::pair<const char16_t *, const char16_t *> indexadores[] = {{u"pr\u00E9-fixado", u"PRE"},
@@ -251,13 +261,20 @@ TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAsciiAsTheWholeTextWould)
         const QString sozinho = u"a"_s + QChar(c) + u"b"_s;
         EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(sozinho), inteiro(sozinho)) << int(c);
     }
-    for (const QString &texto :
-         {u"Conta de teste número 12 \u2013 provisão"_s, u"e\u0301 a\u0323\u0302 a\u0302\u0323 o\u031B\u0323"_s,
-          u"\u1EC7\u1EA0\u01D5x\u0958\u2126\u212B"_s, u"\u00BD \u00AA\u00BA \u00C7\u0327"_s, u"\uD55C\uAE00 \u3131"_s,
-          u"\U0001F600 \U0001D15E\U0001D165"_s, u"\u0301\u0302inicio"_s, u"fim\u0300"_s,
-          u"\u20AC x \u03A9 y \u0308 z \u0141 \u00BD \u2013"_s, u"ÁÉÍÓÚáéíóúÂÊÔâêôÃÕãõÇçÜü àÀ"_s,
-          u"Stra\u00DFe \u00E6 \u0152"_s, u"\u00E7\u00E3o \u00E3\u00E7\u00BA\u00DF \u00E0\u0327 \u00EA\u2013\u00E1"_s,
-          latin1, QString()}) {
+    for (const QString &texto : {u"Conta de teste número 12 \u2013 provisão"_s,
+                                 u"e\u0301 a\u0323\u0302 a\u0302\u0323 o\u031B\u0323"_s,
+                                 u"\u1EC7\u1EA0\u01D5x\u0958\u2126\u212B"_s,
+                                 u"\u00BD \u00AA\u00BA \u00C7\u0327"_s,
+                                 u"\uD55C\uAE00 \u3131"_s,
+                                 u"\U0001F600 \U0001D15E\U0001D165"_s,
+                                 u"\u0301\u0302inicio"_s,
+                                 u"fim\u0300"_s,
+                                 u"\u20AC x \u03A9 y \u0308 z \u0141 \u00BD \u2013"_s,
+                                 u"ÁÉÍÓÚáéíóúÂÊÔâêôÃÕãõÇçÜü àÀ"_s,
+                                 u"Stra\u00DFe \u00E6 \u0152"_s,
+                                 u"\u00E7\u00E3o \u00E3\u00E7\u00BA\u00DF \u00E0\u0327 \u00EA\u2013\u00E1"_s,
+                                 latin1,
+                                 QString()}) {
         SCOPED_TRACE(texto.toStdString());
         EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(texto), inteiro(texto));
     }
@@ -269,34 +286,36 @@ TEST_F(QuadroXml, TrialBalanceGroupsAndDescriptions)
     const QString longa = QString(u"D"_s).repeated(90);
     for (const auto &[conta, descricao] : std::initializer_list<std::pair<QString, QString>>{
              {u"1"_s, u"ATIVO"_s}, {u"2111"_s, u"PASSIVO"_s}, {u"3111"_s, u"RECEITA"_s}, {u"1211100001"_s, longa}})
-        linha(u"balancete"_s, {{u"id_conta"_s, conta},
-                               {u"descricao"_s, descricao},
-                               {u"saldo_anterior"_s, u"10.5"_s},
-                               {u"debito"_s, u"0"_s},
-                               {u"credito"_s, u"-3.333"_s},
-                               {u"saldo_final"_s, u"7.17"_s}});
+        linha(u"balancete"_s,
+              {{u"id_conta"_s, conta},
+               {u"descricao"_s, descricao},
+               {u"saldo_anterior"_s, u"10.5"_s},
+               {u"debito"_s, u"0"_s},
+               {u"credito"_s, u"-3.333"_s},
+               {u"saldo_final"_s, u"7.17"_s}});
     const QStringList folhas = bloco(Q::qdoBalancete);
-    EXPECT_EQ(folhas, (QStringList{u"balancete/ativo/conta=1"_s,
-                                   u"balancete/ativo/saldoInicial=10.5"_s,
-                                   u"balancete/ativo/debitos=0.0"_s,
-                                   u"balancete/ativo/creditos=-3.33"_s,
-                                   u"balancete/ativo/saldoFinal=7.17"_s,
-                                   u"balancete/ativo/conta=1211100001"_s,
-                                   u"balancete/ativo/saldoInicial=10.5"_s,
-                                   u"balancete/ativo/debitos=0.0"_s,
-                                   u"balancete/ativo/creditos=-3.33"_s,
-                                   u"balancete/ativo/saldoFinal=7.17"_s,
-                                   u"balancete/ativo/descricao="_s + longa.left(80),
-                                   u"balancete/passivo/conta=2111"_s,
-                                   u"balancete/passivo/saldoInicial=10.5"_s,
-                                   u"balancete/passivo/debitos=0.0"_s,
-                                   u"balancete/passivo/creditos=-3.33"_s,
-                                   u"balancete/passivo/saldoFinal=7.17"_s,
-                                   u"balancete/receita/conta=3111"_s,
-                                   u"balancete/receita/saldoInicial=10.5"_s,
-                                   u"balancete/receita/debitos=0.0"_s,
-                                   u"balancete/receita/creditos=-3.33"_s,
-                                   u"balancete/receita/saldoFinal=7.17"_s}))
+    EXPECT_EQ(folhas,
+              (QStringList{u"balancete/ativo/conta=1"_s,
+                           u"balancete/ativo/saldoInicial=10.5"_s,
+                           u"balancete/ativo/debitos=0.0"_s,
+                           u"balancete/ativo/creditos=-3.33"_s,
+                           u"balancete/ativo/saldoFinal=7.17"_s,
+                           u"balancete/ativo/conta=1211100001"_s,
+                           u"balancete/ativo/saldoInicial=10.5"_s,
+                           u"balancete/ativo/debitos=0.0"_s,
+                           u"balancete/ativo/creditos=-3.33"_s,
+                           u"balancete/ativo/saldoFinal=7.17"_s,
+                           u"balancete/ativo/descricao="_s + longa.left(80),
+                           u"balancete/passivo/conta=2111"_s,
+                           u"balancete/passivo/saldoInicial=10.5"_s,
+                           u"balancete/passivo/debitos=0.0"_s,
+                           u"balancete/passivo/creditos=-3.33"_s,
+                           u"balancete/passivo/saldoFinal=7.17"_s,
+                           u"balancete/receita/conta=3111"_s,
+                           u"balancete/receita/saldoInicial=10.5"_s,
+                           u"balancete/receita/debitos=0.0"_s,
+                           u"balancete/receita/creditos=-3.33"_s,
+                           u"balancete/receita/saldoFinal=7.17"_s}))
         << lista(folhas);
 }
 
@@ -307,18 +326,36 @@ TEST_F(QuadroXml, TrialBalanceGroupsAndDescriptions)
 TEST_F(QuadroXml, TrialBalanceGroupsKeepExactlyTheirFirstCharacters)
 {
     trimestre(u"201604"_s);
-    for (const QString &conta :
-         {u"0999"_s, u"0\uFFFF"_s, u"0\uFFFD1"_s, u"0\U0001F600"_s, u"1"_s, u"1\t5"_s, u"2"_s, u"3999"_s, u"4"_s,
-          u"5"_s, u"6"_s, u"7999"_s, u"8"_s, u"8\t1"_s, u"9"_s, u"\U0001F600"_s})
+    for (const QString &conta : {u"0999"_s,
+                                 u"0\uFFFF"_s,
+                                 u"0\uFFFD1"_s,
+                                 u"0\U0001F600"_s,
+                                 u"1"_s,
+                                 u"1\t5"_s,
+                                 u"2"_s,
+                                 u"3999"_s,
+                                 u"4"_s,
+                                 u"5"_s,
+                                 u"6"_s,
+                                 u"7999"_s,
+                                 u"8"_s,
+                                 u"8\t1"_s,
+                                 u"9"_s,
+                                 u"\U0001F600"_s})
         linha(u"balancete"_s, {{u"id_conta"_s, conta}, {u"saldo_final"_s, u"1"_s}});
     QStringList contas;
     for (const QString &folha : bloco(Q::qdoBalancete))
         if (folha.contains(u"/conta="_s))
             contas << folha;
-    EXPECT_EQ(contas, (QStringList{u"balancete/ativo/conta=1"_s, u"balancete/ativo/conta=1\t5"_s,
-                                   u"balancete/passivo/conta=2"_s, u"balancete/receita/conta=3999"_s,
-                                   u"balancete/despesa/conta=4"_s, u"balancete/despesa/conta=5"_s,
-                                   u"balancete/despesa/conta=6"_s, u"balancete/despesa/conta=7999"_s}))
+    EXPECT_EQ(contas,
+              (QStringList{u"balancete/ativo/conta=1"_s,
+                           u"balancete/ativo/conta=1\t5"_s,
+                           u"balancete/passivo/conta=2"_s,
+                           u"balancete/receita/conta=3999"_s,
+                           u"balancete/despesa/conta=4"_s,
+                           u"balancete/despesa/conta=5"_s,
+                           u"balancete/despesa/conta=6"_s,
+                           u"balancete/despesa/conta=7999"_s}))
         << lista(contas);
 }
 
@@ -343,8 +380,11 @@ TEST_F(QuadroXml, CashFlowSkipsGroupLinesAndWritesOutflowsPositive)
     fluxo(u"TESTE_ENTRADA"_s, u"A02"_s, u"0.004"_s);
     fluxo(u"TESTE_FINAL"_s, u"C"_s, u"5"_s);
     const QStringList folhas = bloco(Q::qdoFluxoCaixaTrimestral, u"fluxoCaixa"_s);
-    EXPECT_EQ(folhas, (QStringList{u"fluxoCaixa/lancamento/conta=901"_s, u"fluxoCaixa/lancamento/valor=150.0"_s,
-                                   u"fluxoCaixa/lancamento/conta=902"_s, u"fluxoCaixa/lancamento/valor=0.0"_s}))
+    EXPECT_EQ(folhas,
+              (QStringList{u"fluxoCaixa/lancamento/conta=901"_s,
+                           u"fluxoCaixa/lancamento/valor=150.0"_s,
+                           u"fluxoCaixa/lancamento/conta=902"_s,
+                           u"fluxoCaixa/lancamento/valor=0.0"_s}))
         << lista(folhas);
 }
 
@@ -353,11 +393,12 @@ TEST_F(QuadroXml, AgeingDaysAndCreditColumnsByQuarter)
     for (const QString &t : {u"201704"_s, u"201801"_s}) {
         trimestre(t);
         for (int dias : {9999, 830, 815, 802, 801, 800, 366, 30, 0})
-            linha(u"Idade_Saldo_Ativo_IN24"_s, {{u"dias"_s, dias},
-                                                {u"individual_pre"_s, u"1"_s},
-                                                {u"credito_operadoras"_s, u"2"_s},
-                                                {u"credito_operadoras_pre"_s, u"3"_s},
-                                                {u"credito_operadoras_pos"_s, u"4"_s}});
+            linha(u"Idade_Saldo_Ativo_IN24"_s,
+                  {{u"dias"_s, dias},
+                   {u"individual_pre"_s, u"1"_s},
+                   {u"credito_operadoras"_s, u"2"_s},
+                   {u"credito_operadoras_pre"_s, u"3"_s},
+                   {u"credito_operadoras_pos"_s, u"4"_s}});
         linha(u"Idade_Saldo_Passivo_IN24"_s, {{u"dias"_s, 9999}, {u"evento_liquidar"_s, u"9"_s}});
         linha(u"Idade_Saldo_Passivo_IN24"_s, {{u"dias"_s, 60}, {u"evento_liquidar"_s, u"8.5"_s}});
         const QStringList folhas = bloco(Q::qdoidadeSaldo);
@@ -399,20 +440,22 @@ TEST_F(QuadroXml, GuaranteeAssetsByQuarter)
 {
     for (const QString &t : {u"201704"_s, u"201801"_s}) {
         trimestre(t);
-        linha(u"ativo_imobiliario"_s, {{u"id_rgi"_s, u"RGI-1"_s},
-                                       {u"rede_propria"_s, u"s"_s},
-                                       {u"assistencial"_s, u"S"_s},
-                                       {u"valor_contabil"_s, u"1000.56"_s}});
-        linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, t.toInt()},
-                                        {u"codigo_ativo"_s, u"CDB1"_s},
-                                        {u"id_tipo_custodia"_s, u"OUTROS"_s},
-                                        {u"data_emissao"_s, QDate(2017, 1, 2)},
-                                        {u"data_vencimento"_s, QDate(2019, 12, 31)},
-                                        {u"tipo"_s, u"cdb"_s},
-                                        {u"quantidade"_s, u"3"_s},
-                                        {u"preco_unitario"_s, u"1.5"_s},
-                                        {u"valor_contabil"_s, u"4.5"_s},
-                                        {u"cnpjemissor"_s, u"11444777000161"_s}});
+        linha(u"ativo_imobiliario"_s,
+              {{u"id_rgi"_s, u"RGI-1"_s},
+               {u"rede_propria"_s, u"s"_s},
+               {u"assistencial"_s, u"S"_s},
+               {u"valor_contabil"_s, u"1000.56"_s}});
+        linha(u"ativo_investimento"_s,
+              {{u"ativo_investimentoid"_s, t.toInt()},
+               {u"codigo_ativo"_s, u"CDB1"_s},
+               {u"id_tipo_custodia"_s, u"OUTROS"_s},
+               {u"data_emissao"_s, QDate(2017, 1, 2)},
+               {u"data_vencimento"_s, QDate(2019, 12, 31)},
+               {u"tipo"_s, u"cdb"_s},
+               {u"quantidade"_s, u"3"_s},
+               {u"preco_unitario"_s, u"1.5"_s},
+               {u"valor_contabil"_s, u"4.5"_s},
+               {u"cnpjemissor"_s, u"11444777000161"_s}});
         const QStringList folhas = bloco(Q::qdoAtivoVinculado, u"ativoGarantidor"_s);
         QStringList esperado = {u"ativoGarantidor/ativoImobiliario/rgi=RGI-1"_s,
                                 u"ativoGarantidor/ativoImobiliario/redePropria=0"_s,
@@ -436,10 +479,11 @@ TEST_F(QuadroXml, GuaranteeAssetsByQuarter)
 TEST_F(QuadroXml, InvestmentWithoutADateStopsNamingTheAsset)
 {
     trimestre(u"201704"_s);
-    linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 1},
-                                    {u"codigo_ativo"_s, u"LFT2025"_s},
-                                    {u"id_tipo_custodia"_s, u"SELIC"_s},
-                                    {u"data_emissao"_s, QDate(2017, 1, 2)}});
+    linha(u"ativo_investimento"_s,
+          {{u"ativo_investimentoid"_s, 1},
+           {u"codigo_ativo"_s, u"LFT2025"_s},
+           {u"id_tipo_custodia"_s, u"SELIC"_s},
+           {u"data_emissao"_s, QDate(2017, 1, 2)}});
     try {
         bloco(Q::qdoAtivoVinculado, u"ativoGarantidor"_s);
         FAIL() << "no stop";
@@ -458,54 +502,61 @@ TEST_F(QuadroXml, CoverageWritesNonZeroColumnsOrThePlaceholder)
                            u"coberturaAssistencial/lancCoberturaAssistencial/procedimento=0"_s,
                            u"coberturaAssistencial/lancCoberturaAssistencial/origem=0"_s,
                            u"coberturaAssistencial/lancCoberturaAssistencial/valor=0.0"_s}));
-    linha(u"Cobert_Assist"_s, {{u"id_conta"_s, u"4111"_s},
-                               {u"tipo"_s, u"A"_s},
-                               {u"cobertura"_s, u"X"_s},
-                               {u"plano"_s, u"IFAL"_s},
-                               {u"valorconsultarp"_s, u"10.00"_s},
-                               {u"valorexamerc"_s, u"0"_s},
-                               {u"valorconsultaou"_s, u"5"_s},
-                               {u"valorinternei"_s, u"6"_s},
-                               {u"valordespesascc"_s, u"2.5"_s},
-                               {u"totaltt"_s, u"23.5"_s},
-                               {u"totalrp"_s, u"10"_s}});
+    linha(u"Cobert_Assist"_s,
+          {{u"id_conta"_s, u"4111"_s},
+           {u"tipo"_s, u"A"_s},
+           {u"cobertura"_s, u"X"_s},
+           {u"plano"_s, u"IFAL"_s},
+           {u"valorconsultarp"_s, u"10.00"_s},
+           {u"valorexamerc"_s, u"0"_s},
+           {u"valorconsultaou"_s, u"5"_s},
+           {u"valorinternei"_s, u"6"_s},
+           {u"valordespesascc"_s, u"2.5"_s},
+           {u"totaltt"_s, u"23.5"_s},
+           {u"totalrp"_s, u"10"_s}});
     // A row whose total is zero is not selected.
-    linha(u"Cobert_Assist"_s, {{u"id_conta"_s, u"4112"_s},
-                               {u"tipo"_s, u"B"_s},
-                               {u"cobertura"_s, u"X"_s},
-                               {u"plano"_s, u"PCE"_s},
-                               {u"valorconsultarp"_s, u"7"_s},
-                               {u"totaltt"_s, u"0"_s}});
+    linha(u"Cobert_Assist"_s,
+          {{u"id_conta"_s, u"4112"_s},
+           {u"tipo"_s, u"B"_s},
+           {u"cobertura"_s, u"X"_s},
+           {u"plano"_s, u"PCE"_s},
+           {u"valorconsultarp"_s, u"7"_s},
+           {u"totaltt"_s, u"0"_s}});
     const QStringList folhas = bloco(Q::qdoCoberturaAssistencial);
-    EXPECT_EQ(folhas, (QStringList{u"coberturaAssistencial/lancCoberturaAssistencial/plano=IFAL"_s,
-                                   u"coberturaAssistencial/lancCoberturaAssistencial/procedimento=0"_s,
-                                   u"coberturaAssistencial/lancCoberturaAssistencial/origem=0"_s,
-                                   u"coberturaAssistencial/lancCoberturaAssistencial/valor=10.0"_s,
-                                   u"coberturaAssistencial/lancCoberturaAssistencial/plano=IFAL"_s,
-                                   u"coberturaAssistencial/lancCoberturaAssistencial/procedimento=5"_s,
-                                   u"coberturaAssistencial/lancCoberturaAssistencial/origem=6"_s,
-                                   u"coberturaAssistencial/lancCoberturaAssistencial/valor=2.5"_s}))
+    EXPECT_EQ(folhas,
+              (QStringList{u"coberturaAssistencial/lancCoberturaAssistencial/plano=IFAL"_s,
+                           u"coberturaAssistencial/lancCoberturaAssistencial/procedimento=0"_s,
+                           u"coberturaAssistencial/lancCoberturaAssistencial/origem=0"_s,
+                           u"coberturaAssistencial/lancCoberturaAssistencial/valor=10.0"_s,
+                           u"coberturaAssistencial/lancCoberturaAssistencial/plano=IFAL"_s,
+                           u"coberturaAssistencial/lancCoberturaAssistencial/procedimento=5"_s,
+                           u"coberturaAssistencial/lancCoberturaAssistencial/origem=6"_s,
+                           u"coberturaAssistencial/lancCoberturaAssistencial/valor=2.5"_s}))
         << lista(folhas);
 }
 
 TEST_F(QuadroXml, ContractsWithoutRowsWriteTheirPlaceholders)
 {
     trimestre(u"202201"_s, u"ADMIN"_s);
-    EXPECT_EQ(bloco(Q::qdoContratoEstipulado), (QStringList{u"contratosEstipulados/contrato/operadora=326305"_s,
-                                                            u"contratosEstipulados/contrato/valor=0.0"_s}));
-    EXPECT_EQ(bloco(Q::qdoContrato), (QStringList{u"contratosEstipulados/contrato/tipoContrato=CES"_s,
-                                                  u"contratosEstipulados/contrato/operadora="_s + kOperadora,
-                                                  u"contratosEstipulados/contrato/quantidadeVidas=0"_s,
-                                                  u"contratosEstipulados/contrato/valor=0.0"_s}));
-    linha(u"CONTRATO"_s, {{u"contrato_id"_s, 1},
-                          {u"registro_ans"_s, u"111111"_s},
-                          {u"tipo_contrato"_s, u"CPE"_s},
-                          {u"quantidade_vida"_s, 25},
-                          {u"valor"_s, u"99.9"_s}});
-    EXPECT_EQ(bloco(Q::qdoContrato), (QStringList{u"contratosEstipulados/contrato/tipoContrato=CPE"_s,
-                                                  u"contratosEstipulados/contrato/operadora=111111"_s,
-                                                  u"contratosEstipulados/contrato/quantidadeVidas=25"_s,
-                                                  u"contratosEstipulados/contrato/valor=99.9"_s}));
+    EXPECT_EQ(bloco(Q::qdoContratoEstipulado),
+              (QStringList{u"contratosEstipulados/contrato/operadora=326305"_s,
+                           u"contratosEstipulados/contrato/valor=0.0"_s}));
+    EXPECT_EQ(bloco(Q::qdoContrato),
+              (QStringList{u"contratosEstipulados/contrato/tipoContrato=CES"_s,
+                           u"contratosEstipulados/contrato/operadora="_s + kOperadora,
+                           u"contratosEstipulados/contrato/quantidadeVidas=0"_s,
+                           u"contratosEstipulados/contrato/valor=0.0"_s}));
+    linha(u"CONTRATO"_s,
+          {{u"contrato_id"_s, 1},
+           {u"registro_ans"_s, u"111111"_s},
+           {u"tipo_contrato"_s, u"CPE"_s},
+           {u"quantidade_vida"_s, 25},
+           {u"valor"_s, u"99.9"_s}});
+    EXPECT_EQ(bloco(Q::qdoContrato),
+              (QStringList{u"contratosEstipulados/contrato/tipoContrato=CPE"_s,
+                           u"contratosEstipulados/contrato/operadora=111111"_s,
+                           u"contratosEstipulados/contrato/quantidadeVidas=25"_s,
+                           u"contratosEstipulados/contrato/valor=99.9"_s}));
 }
 
 TEST_F(QuadroXml, GroupingFirstRow80LaterRows81)
@@ -518,11 +569,12 @@ TEST_F(QuadroXml, GroupingFirstRow80LaterRows81)
               (QStringList{u"PLA"_s, u"PLA"_s, u"PCE"_s, u"PCE"_s}));
     EXPECT_EQ(comPrefixo(vazio, u"agrupamentoContratos/lancAgrupamentoContratos/contraEmitida="_s).size(), 4);
     for (int i = 1; i <= 3; ++i)
-        linha(u"QuadroAnalitico"_s, {{u"quadroanaliticoid"_s, i},
-                                     {u"codigo"_s, i},
-                                     {u"vladesaocontraprestacao"_s, i},
-                                     {u"vladesaoccedida"_s, u"0.5"_s},
-                                     {u"vlempresarialevento"_s, u"2"_s}});
+        linha(u"QuadroAnalitico"_s,
+              {{u"quadroanaliticoid"_s, i},
+               {u"codigo"_s, i},
+               {u"vladesaocontraprestacao"_s, i},
+               {u"vladesaoccedida"_s, u"0.5"_s},
+               {u"vlempresarialevento"_s, u"2"_s}});
     linha(u"QuadroAnalitico"_s, {{u"quadroanaliticoid"_s, 9}, {u"codigo"_s, -1}, {u"vladesaocontraprestacao"_s, 99}});
     const QStringList folhas = bloco(Q::qdoAgrupamentoContrato);
     EXPECT_EQ(comPrefixo(folhas, u"agrupamentoContratos/lancAgrupamentoContratos/movimentacao="_s),
@@ -538,22 +590,24 @@ TEST_F(QuadroXml, GroupingBothPlansFollowOneOrderOfRows)
 {
     trimestre(u"201904"_s);
     for (int i = 1; i <= 5; ++i)
-        linha(u"QuadroAnalitico"_s, {{u"quadroanaliticoid"_s, 10 - i},
-                                     {u"codigo"_s, i},
-                                     {u"vladesaocontraprestacao"_s, i},
-                                     {u"vladesaoccedida"_s, QString(QString::number(i) + u".5"_s)},
-                                     {u"vladesaoevento"_s, 100 + i},
-                                     {u"vlempresarialcontraprestacao"_s, 10 * i},
-                                     {u"vlempresarialccedida"_s, QString(QString::number(i) + u".25"_s)},
-                                     {u"vlempresarialevento"_s, 200 + i}});
+        linha(u"QuadroAnalitico"_s,
+              {{u"quadroanaliticoid"_s, 10 - i},
+               {u"codigo"_s, i},
+               {u"vladesaocontraprestacao"_s, i},
+               {u"vladesaoccedida"_s, QString(QString::number(i) + u".5"_s)},
+               {u"vladesaoevento"_s, 100 + i},
+               {u"vlempresarialcontraprestacao"_s, 10 * i},
+               {u"vlempresarialccedida"_s, QString(QString::number(i) + u".25"_s)},
+               {u"vlempresarialevento"_s, 200 + i}});
     const QStringList folhas = bloco(Q::qdoAgrupamentoContrato);
     const QString e = u"agrupamentoContratos/lancAgrupamentoContratos/"_s;
     const QStringList planos = comPrefixo(folhas, e + u"plano="_s);
     const QStringList emitidas = comPrefixo(folhas, e + u"contraEmitida="_s);
     const QStringList cedidas = comPrefixo(folhas, e + u"correspCedida="_s);
     const QStringList eventos = comPrefixo(folhas, e + u"eventosConhecidos="_s);
-    ASSERT_EQ(planos, (QStringList{u"PLA"_s, u"PLA"_s, u"PLA"_s, u"PLA"_s, u"PLA"_s, u"PCE"_s, u"PCE"_s, u"PCE"_s,
-                                   u"PCE"_s, u"PCE"_s}));
+    ASSERT_EQ(planos,
+              (QStringList{
+                  u"PLA"_s, u"PLA"_s, u"PLA"_s, u"PLA"_s, u"PLA"_s, u"PCE"_s, u"PCE"_s, u"PCE"_s, u"PCE"_s, u"PCE"_s}));
     ASSERT_EQ(emitidas.size(), 10);
     ASSERT_EQ(cedidas.size(), 10);
     ASSERT_EQ(eventos.size(), 10);
@@ -587,22 +641,25 @@ TEST_F(QuadroXml, EventualIntercambioInThreePasses)
     trimestre(u"201704"_s);
     for (const auto &[tipo, registro, id] : std::initializer_list<std::tuple<QString, QString, int>>{
              {u"F"_s, u"333333"_s, 1}, {u"P"_s, u"222222"_s, 2}, {u"R"_s, u"111111"_s, 3}})
-        linha(u"Intercambio_Eventual"_s, {{u"id"_s, id},
-                                          {u"tipo"_s, tipo},
-                                          {u"registrooperadora"_s, registro},
-                                          {u"datavencimento"_s, QDate(2017, 12, 5)},
-                                          {u"saldointercambio"_s, u"1.25"_s},
-                                          {u"tipocobertura"_s, u"M"_s}});
+        linha(u"Intercambio_Eventual"_s,
+              {{u"id"_s, id},
+               {u"tipo"_s, tipo},
+               {u"registrooperadora"_s, registro},
+               {u"datavencimento"_s, QDate(2017, 12, 5)},
+               {u"saldointercambio"_s, u"1.25"_s},
+               {u"tipocobertura"_s, u"M"_s}});
     const QStringList folhas = bloco(Q::qdoIntercambioEventual, u"intercambioEventual"_s);
-    EXPECT_EQ(
-        folhas,
-        (QStringList{u"intercambioEventual/aReceber/saldo=1.25"_s, u"intercambioEventual/aReceber/assistencia=M"_s,
-                     u"intercambioEventual/aReceber/operadora=111111"_s,
-                     u"intercambioEventual/aReceber/dataVencimento=2017-12-05"_s,
-                     u"intercambioEventual/aPagar/saldo=1.25"_s, u"intercambioEventual/aPagar/assistencia=M"_s,
-                     u"intercambioEventual/aPagar/operadora=222222"_s,
-                     u"intercambioEventual/aPagar/dataVencimento=2017-12-05"_s,
-                     u"intercambioEventual/aFaturar/saldo=1.25"_s, u"intercambioEventual/aFaturar/assistencia=M"_s}))
+    EXPECT_EQ(folhas,
+              (QStringList{u"intercambioEventual/aReceber/saldo=1.25"_s,
+                           u"intercambioEventual/aReceber/assistencia=M"_s,
+                           u"intercambioEventual/aReceber/operadora=111111"_s,
+                           u"intercambioEventual/aReceber/dataVencimento=2017-12-05"_s,
+                           u"intercambioEventual/aPagar/saldo=1.25"_s,
+                           u"intercambioEventual/aPagar/assistencia=M"_s,
+                           u"intercambioEventual/aPagar/operadora=222222"_s,
+                           u"intercambioEventual/aPagar/dataVencimento=2017-12-05"_s,
+                           u"intercambioEventual/aFaturar/saldo=1.25"_s,
+                           u"intercambioEventual/aFaturar/assistencia=M"_s}))
         << lista(folhas);
 }
 
@@ -610,18 +667,21 @@ TEST_F(QuadroXml, ReceivablesFiveProvisionsThenEveryRowAgain)
 {
     trimestre(u"201603"_s);
     const QStringList semCabecalho = bloco(Q::qdoContraprestacaoReceber);
-    EXPECT_EQ(semCabecalho, (QStringList{u"contraprestacaoReceber@receitaProRata=false"_s,
-                                         u"contraprestacaoReceber/movContraprestacaoReceber/mes=2016-07"_s,
-                                         u"contraprestacaoReceber/movContraprestacaoReceber/mes=2016-08"_s,
-                                         u"contraprestacaoReceber/movContraprestacaoReceber/mes=2016-09"_s}))
+    EXPECT_EQ(semCabecalho,
+              (QStringList{u"contraprestacaoReceber@receitaProRata=false"_s,
+                           u"contraprestacaoReceber/movContraprestacaoReceber/mes=2016-07"_s,
+                           u"contraprestacaoReceber/movContraprestacaoReceber/mes=2016-08"_s,
+                           u"contraprestacaoReceber/movContraprestacaoReceber/mes=2016-09"_s}))
         << lista(semCabecalho);
 
-    InsertRow(u"CPReceber"_s, {{u"cpreceberid"_s, 7},
-                               {u"operadoraid"_s, kOperadora},
-                               {u"trimestreid"_s, m_trimestre},
-                               {u"receitaprorata"_s, u"S"_s}});
+    InsertRow(u"CPReceber"_s,
+              {{u"cpreceberid"_s, 7},
+               {u"operadoraid"_s, kOperadora},
+               {u"trimestreid"_s, m_trimestre},
+               {u"receitaprorata"_s, u"S"_s}});
     TKVQueryPtr ids = KVData::CreateQuery(
-        u"select first 6 identificador from MovimentacaoDIOPS where ano = '2016' order by codigo"_s, true,
+        u"select first 6 identificador from MovimentacaoDIOPS where ano = '2016' order by codigo"_s,
+        true,
         u"ler o catálogo"_s);
     QStringList identificadores;
     for (; !ids->Eof(); ids->Next())
@@ -630,17 +690,19 @@ TEST_F(QuadroXml, ReceivablesFiveProvisionsThenEveryRowAgain)
     qint64 chave = 1;
     // July: five movement rows; August: four.
     for (int i = 0; i < 5; ++i)
-        InsertRow(u"CPReceberLancamento"_s, {{u"cpreceberlancamentoid"_s, chave++},
-                                             {u"cpreceberid"_s, 7},
-                                             {u"anomes"_s, u"201607"_s},
-                                             {u"identificador"_s, identificadores[i]},
-                                             {u"provisionadoindividual"_s, u"1"_s},
-                                             {u"contraprestacaoindividual"_s, u"2"_s}});
+        InsertRow(u"CPReceberLancamento"_s,
+                  {{u"cpreceberlancamentoid"_s, chave++},
+                   {u"cpreceberid"_s, 7},
+                   {u"anomes"_s, u"201607"_s},
+                   {u"identificador"_s, identificadores[i]},
+                   {u"provisionadoindividual"_s, u"1"_s},
+                   {u"contraprestacaoindividual"_s, u"2"_s}});
     for (int i = 0; i < 4; ++i)
-        InsertRow(u"CPReceberLancamento"_s, {{u"cpreceberlancamentoid"_s, chave++},
-                                             {u"cpreceberid"_s, 7},
-                                             {u"anomes"_s, u"201608"_s},
-                                             {u"identificador"_s, identificadores[i]}});
+        InsertRow(u"CPReceberLancamento"_s,
+                  {{u"cpreceberlancamentoid"_s, chave++},
+                   {u"cpreceberid"_s, 7},
+                   {u"anomes"_s, u"201608"_s},
+                   {u"identificador"_s, identificadores[i]}});
     const QStringList folhas = bloco(Q::qdoContraprestacaoReceber);
     EXPECT_EQ(folhas.first(), u"contraprestacaoReceber@receitaProRata=true"_s);
     QStringList entradas;
@@ -650,11 +712,23 @@ TEST_F(QuadroXml, ReceivablesFiveProvisionsThenEveryRowAgain)
         else if (f.contains(u"/planosIndividuais="_s))
             entradas << f.section(u'/', 2, 2) + u'=' + f.section(u'=', 1);
     EXPECT_EQ(entradas,
-              (QStringList{u"2016-07"_s, u"provisionado=1.0"_s, u"provisionado=1.0"_s, u"provisionado=1.0"_s,
-                           u"provisionado=1.0"_s, u"provisionado=1.0"_s, u"contraprestacao=2.0"_s,
-                           u"contraprestacao=2.0"_s, u"contraprestacao=2.0"_s, u"contraprestacao=2.0"_s,
-                           u"contraprestacao=2.0"_s, u"2016-08"_s, u"provisionado=0.0"_s, u"provisionado=0.0"_s,
-                           u"provisionado=0.0"_s, u"provisionado=0.0"_s, u"2016-09"_s}))
+              (QStringList{u"2016-07"_s,
+                           u"provisionado=1.0"_s,
+                           u"provisionado=1.0"_s,
+                           u"provisionado=1.0"_s,
+                           u"provisionado=1.0"_s,
+                           u"provisionado=1.0"_s,
+                           u"contraprestacao=2.0"_s,
+                           u"contraprestacao=2.0"_s,
+                           u"contraprestacao=2.0"_s,
+                           u"contraprestacao=2.0"_s,
+                           u"contraprestacao=2.0"_s,
+                           u"2016-08"_s,
+                           u"provisionado=0.0"_s,
+                           u"provisionado=0.0"_s,
+                           u"provisionado=0.0"_s,
+                           u"provisionado=0.0"_s,
+                           u"2016-09"_s}))
         << lista(folhas);
 }
 
@@ -662,9 +736,10 @@ TEST_F(QuadroXml, RepassarMonthsOfTheQuarter)
 {
     trimestre(u"201603"_s, u"ADMIN"_s);
     const QStringList folhas = bloco(Q::qdoContraprestacaoRepassar);
-    EXPECT_EQ(folhas, (QStringList{u"contraprestacaoRepassar/segContraprestacaoRepassar/mes=2016-07"_s,
-                                   u"contraprestacaoRepassar/segContraprestacaoRepassar/mes=2016-08"_s,
-                                   u"contraprestacaoRepassar/segContraprestacaoRepassar/mes=2016-09"_s}))
+    EXPECT_EQ(folhas,
+              (QStringList{u"contraprestacaoRepassar/segContraprestacaoRepassar/mes=2016-07"_s,
+                           u"contraprestacaoRepassar/segContraprestacaoRepassar/mes=2016-08"_s,
+                           u"contraprestacaoRepassar/segContraprestacaoRepassar/mes=2016-09"_s}))
         << lista(folhas);
 }
 
@@ -672,13 +747,14 @@ TEST_F(QuadroXml, CoveragePeriodItem116WritesNoNetOrReceived)
 {
     trimestre(u"201904"_s);
     for (const auto &[id, identificador] : std::initializer_list<std::pair<int, QString>>{{1, u"115"_s}, {2, u"116"_s}})
-        linha(u"CPPERIODOCOBERTURA"_s, {{u"cpperiodocoberturaid"_s, id},
-                                        {u"identificador"_s, identificador},
-                                        {u"mvaloremitido"_s, u"10"_s},
-                                        {u"mvalorrecebido"_s, u"9"_s},
-                                        {u"mvalorvencido"_s, u"1"_s},
-                                        {u"fvaloremitido"_s, u"20"_s},
-                                        {u"fvalorvencer"_s, u"3"_s}});
+        linha(u"CPPERIODOCOBERTURA"_s,
+              {{u"cpperiodocoberturaid"_s, id},
+               {u"identificador"_s, identificador},
+               {u"mvaloremitido"_s, u"10"_s},
+               {u"mvalorrecebido"_s, u"9"_s},
+               {u"mvalorvencido"_s, u"1"_s},
+               {u"fvaloremitido"_s, u"20"_s},
+               {u"fvalorvencer"_s, u"3"_s}});
     const QStringList folhas = bloco(Q::qdoContraPrestacaoPecuniaria);
     const QString e = u"contraprestacoesPecuniarias/lancContraprestacoesPecuniarias/"_s;
     EXPECT_EQ(comPrefixo(folhas, e + u"plano="_s), (QStringList{u"PIF"_s, u"PIF"_s, u"PCJ"_s, u"PCJ"_s}));
@@ -693,16 +769,18 @@ TEST_F(QuadroXml, CommonFundsEmptyLeafOrTypedEntries)
 {
     trimestre(u"201904"_s);
     EXPECT_EQ(bloco(Q::qdoFundosComuns), QStringList{u"fundosComuns="_s});
-    linha(u"COMPOSICAOPFCDA"_s, {{u"composicaopfcdaid"_s, 1},
-                                 {u"partfundo"_s, u"FCA"_s},
-                                 {u"programafundo"_s, u"P1"_s},
-                                 {u"saldocredor"_s, u"1"_s},
-                                 {u"identificador"_s, u"111111"_s}});
-    linha(u"COMPOSICAOPFCDA"_s, {{u"composicaopfcdaid"_s, 2},
-                                 {u"partfundo"_s, u"FCP"_s},
-                                 {u"programafundo"_s, u"P2"_s},
-                                 {u"saldodevedor"_s, u"2"_s},
-                                 {u"identificador"_s, u"11444777000161"_s}});
+    linha(u"COMPOSICAOPFCDA"_s,
+          {{u"composicaopfcdaid"_s, 1},
+           {u"partfundo"_s, u"FCA"_s},
+           {u"programafundo"_s, u"P1"_s},
+           {u"saldocredor"_s, u"1"_s},
+           {u"identificador"_s, u"111111"_s}});
+    linha(u"COMPOSICAOPFCDA"_s,
+          {{u"composicaopfcdaid"_s, 2},
+           {u"partfundo"_s, u"FCP"_s},
+           {u"programafundo"_s, u"P2"_s},
+           {u"saldodevedor"_s, u"2"_s},
+           {u"identificador"_s, u"11444777000161"_s}});
     const QStringList folhas = bloco(Q::qdoFundosComuns);
     EXPECT_EQ(comPrefixo(folhas, u"fundosComuns/lancFundosComuns@xsi:type="_s),
               (QStringList{u"lancFundosComunsAdmOperadora"_s, u"lancFundosComunsPartOperadora"_s}));
@@ -727,8 +805,10 @@ TEST_F(QuadroXml, SegregationStoresAZeroRowWhenTheAccountsHoldABalance)
     const QStringList folhas = bloco(Q::qdoSegregacaoPESL);
     EXPECT_EQ(m_db.rowCount(u"Segregacao"_s), 1);
     EXPECT_EQ(comPrefixo(folhas, u"saldoProvEventosSinistrosLiq/"_s),
-              (QStringList{u"eventosSinistrosAte=0.0"_s, u"eventosSinistrosPos=0.0"_s,
-                           u"eventosSinistrosCorrespAte=0.0"_s, u"eventosSinistrosCorrespPos=0.0"_s}));
+              (QStringList{u"eventosSinistrosAte=0.0"_s,
+                           u"eventosSinistrosPos=0.0"_s,
+                           u"eventosSinistrosCorrespAte=0.0"_s,
+                           u"eventosSinistrosCorrespPos=0.0"_s}));
 }
 
 TEST_F(QuadroXml, SegregationLargeFromOneHundredThousand)
@@ -751,12 +831,13 @@ TEST_F(QuadroXml, SegregationLargeFromOneHundredThousand)
 TEST_F(QuadroXml, PeslBalanceThreeEntriesPerRow)
 {
     trimestre(u"202201"_s);
-    linha(u"SALDO_PESL"_s, {{u"saldo_pesl_id"_s, 1},
-                            {u"contrato"_s, u"PCE"_s},
-                            {u"aviso"_s, u"A30"_s},
-                            {u"valor_psus"_s, u"1"_s},
-                            {u"valor_pcpo"_s, u"2"_s},
-                            {u"valor_pcao"_s, u"3"_s}});
+    linha(u"SALDO_PESL"_s,
+          {{u"saldo_pesl_id"_s, 1},
+           {u"contrato"_s, u"PCE"_s},
+           {u"aviso"_s, u"A30"_s},
+           {u"valor_psus"_s, u"1"_s},
+           {u"valor_pcpo"_s, u"2"_s},
+           {u"valor_pcao"_s, u"3"_s}});
     const QStringList folhas = bloco(Q::qdoSaldoPESL);
     EXPECT_EQ(comPrefixo(folhas, u"saldoProvEventosSinistrosLiq/lancSaldoProvEventosSinistrosLiq/atendimento="_s),
               (QStringList{u"PSUS"_s, u"PCPO"_s, u"PCAO"_s}));
@@ -821,17 +902,25 @@ TEST_F(QuadroXml, CrcCreditsNineFieldsFundsFive)
     trimestre(u"202101"_s, u"ADMIN"_s);
     EXPECT_TRUE(bloco(Q::qdoCreditosDebitosCRC).isEmpty());
     EXPECT_TRUE(bloco(Q::qdoFundosInvestimentosCRC).isEmpty());
-    linha(u"CREDITOS_DEBITOS_CRC"_s, {{u"creditos_debitos_crc_id"_s, 1},
-                                      {u"registro_ans"_s, u"111111"_s},
-                                      {u"vl_campo2"_s, u"2"_s},
-                                      {u"vl_campo10"_s, u"10"_s}});
+    linha(u"CREDITOS_DEBITOS_CRC"_s,
+          {{u"creditos_debitos_crc_id"_s, 1},
+           {u"registro_ans"_s, u"111111"_s},
+           {u"vl_campo2"_s, u"2"_s},
+           {u"vl_campo10"_s, u"10"_s}});
     linha(u"FUNDOS_INVESTIMENTOS_CRC"_s, {{u"fundos_investimentos_crc_id"_s, 1}, {u"vl_campo1"_s, u"1"_s}});
     const QStringList creditos = bloco(Q::qdoCreditosDebitosCRC);
     const QString e = u"creditosDebitosCRC/lancOperadoraCreditosDebitosCRC/"_s;
     EXPECT_EQ(comPrefixo(creditos, e + u"operadora="_s), QStringList{u"111111"_s});
     EXPECT_EQ(comPrefixo(creditos, e + u"lancCreditosDebitosCRC/movimentacao="_s),
-              (QStringList{u"CAMPO2"_s, u"CAMPO3"_s, u"CAMPO4"_s, u"CAMPO5"_s, u"CAMPO6"_s, u"CAMPO7"_s, u"CAMPO8"_s,
-                           u"CAMPO9"_s, u"CAMPO10"_s}));
+              (QStringList{u"CAMPO2"_s,
+                           u"CAMPO3"_s,
+                           u"CAMPO4"_s,
+                           u"CAMPO5"_s,
+                           u"CAMPO6"_s,
+                           u"CAMPO7"_s,
+                           u"CAMPO8"_s,
+                           u"CAMPO9"_s,
+                           u"CAMPO10"_s}));
     EXPECT_EQ(comPrefixo(creditos, e + u"lancCreditosDebitosCRC/valor="_s).first(), u"2.0"_s);
     EXPECT_EQ(comPrefixo(creditos, e + u"lancCreditosDebitosCRC/valor="_s).last(), u"10.0"_s);
     EXPECT_EQ(comPrefixo(bloco(Q::qdoFundosInvestimentosCRC),
@@ -844,12 +933,13 @@ TEST_F(QuadroXml, MarketRiskRow)
     trimestre(u"202302"_s, u"ADMIN"_s);
     EXPECT_TRUE(bloco(Q::qdoRiscoMercado).isEmpty());
     m_db.exec({u"insert into RISCO_MERCADO_CONTA (CONTA, DESCRICAO) values ('121110001', 'CONTA DE TESTE')"_s});
-    linha(u"RISCO_MERCADO"_s, {{u"risco_mercado_id"_s, 1},
-                               {u"conta_contabil"_s, u"121110001"_s},
-                               {u"valor"_s, u"12.345"_s},
-                               {u"sinal"_s, u"-"_s},
-                               {u"prazo_medio"_s, 7},
-                               {u"indexador"_s, u"pr\u00E9-fixado"_s}});
+    linha(u"RISCO_MERCADO"_s,
+          {{u"risco_mercado_id"_s, 1},
+           {u"conta_contabil"_s, u"121110001"_s},
+           {u"valor"_s, u"12.345"_s},
+           {u"sinal"_s, u"-"_s},
+           {u"prazo_medio"_s, 7},
+           {u"indexador"_s, u"pr\u00E9-fixado"_s}});
     EXPECT_EQ(bloco(Q::qdoRiscoMercado),
               (QStringList{u"quadroRiscoMercado/lancQuadroRiscoMercado/nrAnoReferencia=2023"_s,
                            u"quadroRiscoMercado/lancQuadroRiscoMercado/tpTrimestreReferencia=2"_s,
@@ -863,13 +953,14 @@ TEST_F(QuadroXml, MarketRiskRow)
 TEST_F(QuadroXml, LiabilityAdequacyFlags)
 {
     trimestre(u"201904"_s);
-    linha(u"TAP"_s, {{u"tapid"_s, 1},
-                     {u"sequencial"_s, 1},
-                     {u"tipoagregacaocontrato"_s, u"IND"_s},
-                     {u"ajustebiometrico"_s, u"N"_s},
-                     {u"utilizafaixaetaria"_s, u"S"_s},
-                     {u"metodointerpolacao"_s, u"Linear – cúbica"_s},
-                     {u"taxacancelamento"_s, u"1.5"_s}});
+    linha(u"TAP"_s,
+          {{u"tapid"_s, 1},
+           {u"sequencial"_s, 1},
+           {u"tipoagregacaocontrato"_s, u"IND"_s},
+           {u"ajustebiometrico"_s, u"N"_s},
+           {u"utilizafaixaetaria"_s, u"S"_s},
+           {u"metodointerpolacao"_s, u"Linear – cúbica"_s},
+           {u"taxacancelamento"_s, u"1.5"_s}});
     const QStringList folhas = bloco(Q::qdoTAP);
     const QString e = u"testeAdequacaoPassivo/lancTesteAdequacaoPassivo/"_s;
     EXPECT_EQ(comPrefixo(folhas, e + u"ajusteTabuaBiometrica="_s), QStringList{u"0"_s});
@@ -896,21 +987,29 @@ TEST_F(QuadroXml, In20OnlyForCooperativesWithAccount1319)
                            u"tributoPassivo/lancTributoPassivo/valorPago=0.0"_s,
                            u"tributoPassivo/lancTributoPassivo/valorAtualMone=0.0"_s,
                            u"tributoPassivo/lancTributoPassivo/valorSaldoFinal=0.0"_s}));
-    linha(u"Tributo_Saldo"_s, {{u"id_conta"_s, u"131911"_s},
-                               {u"sequencia"_s, 1},
-                               {u"tipoimposto"_s, u"IR"_s},
-                               {u"nomeimposto"_s, u"Imposto"_s},
-                               {u"datacompetencia"_s, QDate(2019, 10, 1)},
-                               // The engine's zero date, which older imports stored for no date.
-                               {u"dataadesaorefis"_s, QDate(1899, 12, 30)},
-                               {u"qtdeparcelas"_s, 0},
-                               {u"qtdeparcelasdevidas"_s, 3}});
+    linha(u"Tributo_Saldo"_s,
+          {{u"id_conta"_s, u"131911"_s},
+           {u"sequencia"_s, 1},
+           {u"tipoimposto"_s, u"IR"_s},
+           {u"nomeimposto"_s, u"Imposto"_s},
+           {u"datacompetencia"_s, QDate(2019, 10, 1)},
+           // The engine's zero date, which older imports stored for no date.
+           {u"dataadesaorefis"_s, QDate(1899, 12, 30)},
+           {u"qtdeparcelas"_s, 0},
+           {u"qtdeparcelasdevidas"_s, 3}});
     const QStringList folhas = bloco(Q::qdoIN20, QString(), true);
     const QStringList conta = comPrefixo(folhas, u"contaCorrenteCooperado/lancContaCorrenteCooperado/"_s);
-    EXPECT_EQ(conta, (QStringList{u"tipoImposto=IR"_s, u"nomeImposto=Imposto"_s, u"dataCompetencia=2019-10-01"_s,
-                                  u"valorTotalFinanciado=0.0"_s, u"valorTotalPago=0.0"_s, u"valorSaldoTrim=0.0"_s,
-                                  u"qtdeParcelasDevidas=3"_s, u"valorPagoTrim=0.0"_s, u"valorAtualMone=0.0"_s,
-                                  u"valorSaldoFinalTrim=0.0"_s}))
+    EXPECT_EQ(conta,
+              (QStringList{u"tipoImposto=IR"_s,
+                           u"nomeImposto=Imposto"_s,
+                           u"dataCompetencia=2019-10-01"_s,
+                           u"valorTotalFinanciado=0.0"_s,
+                           u"valorTotalPago=0.0"_s,
+                           u"valorSaldoTrim=0.0"_s,
+                           u"qtdeParcelasDevidas=3"_s,
+                           u"valorPagoTrim=0.0"_s,
+                           u"valorAtualMone=0.0"_s,
+                           u"valorSaldoFinalTrim=0.0"_s}))
         << lista(folhas);
     EXPECT_EQ(comPrefixo(folhas, u"tributoPassivo/lancTributoPassivo/codigo="_s), QStringList{u"131911"_s});
 }
@@ -1024,8 +1123,8 @@ TEST_F(QuadroXml, CededCoResponsibilityMonthsTakeOnlyTheirOwnRows)
     for (const QString &e : dezembro)
         codigos << e.section(u'=', 0, 0);
     QStringList ordenados = codigos;
-    std::sort(ordenados.begin(), ordenados.end(),
-              [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    std::sort(
+        ordenados.begin(), ordenados.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
     EXPECT_EQ(codigos, ordenados);
     EXPECT_FALSE(codigos.contains(u"79"_s));
     for (const QString &mes : esperados) {

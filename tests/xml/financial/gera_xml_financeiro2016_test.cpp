@@ -125,6 +125,7 @@ TEST_F(FinanceiroXml, HeaderAndBlockSequenceByLayout)
         const char16_t *cooperativa; // the blocks after the common ones
         const char16_t *administradora;
     } cases[] = {
+        // clang-format off
         {u"201604", cabecalho(true, loc(u"2016"_s), u"Diops2016.xsd"_s),
          u"saldoProvEventosSinistrosLiq intercambioEventual movProvEventosSinistrosLiq contraprestacaoReceber "
          u"coberturaAssistencial tributoPassivo",
@@ -182,6 +183,7 @@ TEST_F(FinanceiroXml, HeaderAndBlockSequenceByLayout)
          u"quadroRiscoMercado",
          u"contratosEstipulados contraprestacaoRepassar creditosDebitosCRC fundosInvestimentosCRC inadimplenciaADMBN "
          u"quadroRiscoMercado"},
+        // clang-format on
     };
     for (const auto &c : cases) {
         const QString t = QString::fromUtf16(c.trimestre);
@@ -258,8 +260,19 @@ TEST_F(FinanceiroXml, OperatorKindsAsTheOperatorLookUpsTellThem)
 {
     const QString t = u"202302"_s;
     int n = 0;
-    for (const QString &modalidade : {u"ADMIN"_s, u"admin"_s, u"Admin"_s, u"COOPM"_s, u"coopm"_s, u"COOPO"_s,
-                                      u"coopo"_s, u"ODGRP"_s, u"odgrp"_s, u"MEDHO"_s, u"COOP "_s, u" "_s, u""_s}) {
+    for (const QString &modalidade : {u"ADMIN"_s,
+                                      u"admin"_s,
+                                      u"Admin"_s,
+                                      u"COOPM"_s,
+                                      u"coopm"_s,
+                                      u"COOPO"_s,
+                                      u"coopo"_s,
+                                      u"ODGRP"_s,
+                                      u"odgrp"_s,
+                                      u"MEDHO"_s,
+                                      u"COOP "_s,
+                                      u" "_s,
+                                      u""_s}) {
         SCOPED_TRACE(modalidade.toStdString());
         const QString operadora = u"4%1"_s.arg(++n, 5, 10, QLatin1Char('0'));
         InsertOperadora(operadora, t);
@@ -304,11 +317,12 @@ TEST_F(FinanceiroXml, Considerations2018OnlyIn201904AndNotForDentalOperators)
 TEST_F(FinanceiroXml, PeslBlocksFrom2022)
 {
     trimestre(kCooperativa, u"202201"_s, u"COOPM"_s);
-    InsertRow(u"SALDO_PESL"_s, {{u"saldo_pesl_id"_s, 1},
-                                {u"id_operadora"_s, kCooperativa},
-                                {u"id_trimestre"_s, u"202201"_s},
-                                {u"contrato"_s, u"PCE"_s},
-                                {u"aviso"_s, u"A30"_s}});
+    InsertRow(u"SALDO_PESL"_s,
+              {{u"saldo_pesl_id"_s, 1},
+               {u"id_operadora"_s, kCooperativa},
+               {u"id_trimestre"_s, u"202201"_s},
+               {u"contrato"_s, u"PCE"_s},
+               {u"aviso"_s, u"A30"_s}});
     QDomDocument doc;
     const QDomElement fin = financeiro(gerar(kCooperativa, u"202201"_s), doc);
     const QDomElement saldo = fin.firstChildElement(u"saldoProvEventosSinistrosLiq"_s);
@@ -326,10 +340,11 @@ TEST_F(FinanceiroXml, AccentsBecomePlainLettersOrStopTheBuild)
     trimestre(kCooperativa, u"201904"_s, u"COOPM"_s);
     const auto descricao = [&](const QString &texto) {
         m_db.exec({u"delete from balancete where id_conta = '1211100001'"_s});
-        InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
-                                   {u"id_trimestre"_s, u"201904"_s},
-                                   {u"id_conta"_s, u"1211100001"_s},
-                                   {u"descricao"_s, texto}});
+        InsertRow(u"balancete"_s,
+                  {{u"id_operadora"_s, kCooperativa},
+                   {u"id_trimestre"_s, u"201904"_s},
+                   {u"id_conta"_s, u"1211100001"_s},
+                   {u"descricao"_s, texto}});
     };
     descricao(u"Provisão – crèche ç Ç"_s);
     const QString texto = gerar(kCooperativa, u"201904"_s);
@@ -358,16 +373,18 @@ TEST_F(FinanceiroXml, StopsWithoutTheRegulatorHostOrTheOperatorRow)
 TEST_F(FinanceiroXml, RowsCompletedOnTheWayStayWhenTheBuildStopsLater)
 {
     trimestre(kCooperativa, u"201904"_s, u"COOPM"_s);
-    InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
-                               {u"id_trimestre"_s, u"201904"_s},
-                               {u"id_conta"_s, u"21111102"_s},
-                               {u"saldo_final"_s, u"10"_s}});
+    InsertRow(u"balancete"_s,
+              {{u"id_operadora"_s, kCooperativa},
+               {u"id_trimestre"_s, u"201904"_s},
+               {u"id_conta"_s, u"21111102"_s},
+               {u"saldo_final"_s, u"10"_s}});
     // The liability-adequacy block comes after the segregation and cannot be written.
-    InsertRow(u"TAP"_s, {{u"tapid"_s, 1},
-                         {u"id_operadora"_s, kCooperativa},
-                         {u"id_trimestre"_s, u"201904"_s},
-                         {u"sequencial"_s, 1},
-                         {u"metodointerpolacao"_s, u"\u0141\u00F3d\u017A"_s}});
+    InsertRow(u"TAP"_s,
+              {{u"tapid"_s, 1},
+               {u"id_operadora"_s, kCooperativa},
+               {u"id_trimestre"_s, u"201904"_s},
+               {u"sequencial"_s, 1},
+               {u"metodointerpolacao"_s, u"\u0141\u00F3d\u017A"_s}});
     EXPECT_EQ(recusa(kCooperativa, u"201904"_s).campo, u"metodoInterpolacao"_s);
     EXPECT_EQ(
         m_db.count(u"select count(*) from Segregacao where id_operadora = '222222' and id_trimestre = '201904'"_s), 1);
@@ -395,8 +412,10 @@ TEST_F(FinanceiroXml, ALargeTrialBalanceIsWrittenInOrderAndStopsAtAValueThatCann
     QStringList esperadas;
     for (auto q = KVData::CreateQuery(u"select id_conta from balancete where id_operadora = '222222' and "
                                       u"id_trimestre = '201904' order by id_conta"_s,
-                                      true, u"ler o balancete"_s);
-         !q->Eof(); q->Next())
+                                      true,
+                                      u"ler o balancete"_s);
+         !q->Eof();
+         q->Next())
         if (const QString c = q->FieldValue(0).toString(); !c.isEmpty() && c.front() >= u'1' && c.front() <= u'7')
             esperadas << c;
     ASSERT_GE(esperadas.size(), kContas);
@@ -438,7 +457,8 @@ TEST_F(FinanceiroXml, ALargeTrialBalanceIsWrittenInOrderAndStopsAtAValueThatCann
         int conta;
         QString descricao;
     };
-    for (const Caso &c : {Caso{12, u"\u0141\u00F3d\u017A"_s}, Caso{8000, u"Stra\u00DFe"_s},
+    for (const Caso &c : {Caso{12, u"\u0141\u00F3d\u017A"_s},
+                          Caso{8000, u"Stra\u00DFe"_s},
                           Caso{kContas - 5, u"\u0141\u00F3d\u017A"_s}}) {
         SCOPED_TRACE(c.conta);
         descricao(c.conta, c.descricao);
@@ -452,12 +472,13 @@ TEST_F(FinanceiroXml, ALargeTrialBalanceIsWrittenInOrderAndStopsAtAValueThatCann
 TEST_F(FinanceiroXml, InvestmentWithoutIssueDateStops)
 {
     trimestre(kOutra, u"201704"_s, u"MEGRP"_s);
-    InsertRow(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 1},
-                                        {u"id_operadora"_s, kOutra},
-                                        {u"id_trimestre"_s, u"201704"_s},
-                                        {u"codigo_ativo"_s, u"NTNB35"_s},
-                                        {u"id_tipo_custodia"_s, u"SELIC"_s},
-                                        {u"data_vencimento"_s, QDate(2035, 5, 15)}});
+    InsertRow(u"ativo_investimento"_s,
+              {{u"ativo_investimentoid"_s, 1},
+               {u"id_operadora"_s, kOutra},
+               {u"id_trimestre"_s, u"201704"_s},
+               {u"codigo_ativo"_s, u"NTNB35"_s},
+               {u"id_tipo_custodia"_s, u"SELIC"_s},
+               {u"data_vencimento"_s, QDate(2035, 5, 15)}});
     const Recusa r = recusa(kOutra, u"201704"_s);
     EXPECT_EQ(r.campo, u"dataEmissao"_s);
     EXPECT_TRUE(r.texto.contains(u"\"NTNB35\" está sem a data de emissão"_s)) << r.texto.toStdString();
@@ -466,6 +487,7 @@ TEST_F(FinanceiroXml, InvestmentWithoutIssueDateStops)
 TEST_F(FinanceiroXml, FileNameAndTextAcceptedByXmllintAndTheSchema)
 {
     trimestre(kCooperativa, u"201704"_s, u"COOPM"_s);
+    // clang-format off
     InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
                                {u"id_trimestre"_s, u"201704"_s},
                                {u"id_conta"_s, u"21111902"_s},
@@ -482,6 +504,7 @@ TEST_F(FinanceiroXml, FileNameAndTextAcceptedByXmllintAndTheSchema)
                                         {u"data_emissao"_s, QDate(2017, 1, 1)},
                                         {u"data_vencimento"_s, QDate(2018, 1, 1)},
                                         {u"id_tipo_bem_investimento"_s, 0}});
+    // clang-format on
     auto xml = gerador(kCooperativa, u"201704"_s);
     ASSERT_TRUE(xml->GerarXML());
     const QString nome = QFileInfo(xml->ObterNomeArquivoGerado()).fileName();

@@ -151,10 +151,11 @@ TEST_F(ImportaXmlFinanceiroFalhas, WritesThatFailLeaveEveryTableAsItWas)
         TestDatabase destino(TDatabaseContent::Template);
         InsertOperadora(kOperadora, kTrimestre, u"COOPM"_s, u"MEDHO"_s);
         destino.exec({u"update operadora set cpf_cnpj = '11444777000161', nome = 'OPERADORA'"_s});
-        InsertRow(u"balancete"_s, {{u"id_operadora"_s, kOperadora},
-                                   {u"id_trimestre"_s, kTrimestre},
-                                   {u"id_conta"_s, u"9"_s},
-                                   {u"saldo_final"_s, u"5"_s}});
+        InsertRow(u"balancete"_s,
+                  {{u"id_operadora"_s, kOperadora},
+                   {u"id_trimestre"_s, kTrimestre},
+                   {u"id_conta"_s, u"9"_s},
+                   {u"saldo_final"_s, u"5"_s}});
         CloseDefault();
         ASSERT_TRUE(QFile::copy(destino.path(), modelo));
     }
@@ -167,7 +168,10 @@ TEST_F(ImportaXmlFinanceiroFalhas, WritesThatFailLeaveEveryTableAsItWas)
         QFile::remove(banco);
         ASSERT_TRUE(QFile::copy(modelo, banco));
         // In the middle: the trial balance already written in the file's transaction.
-        if (!RodarCasoDeFalha(u"ImportaXmlFinanceiroFilho.ImportsWhileWritesFail"_s, caso, banco, arquivo,
+        if (!RodarCasoDeFalha(u"ImportaXmlFinanceiroFilho.ImportsWhileWritesFail"_s,
+                              caso,
+                              banco,
+                              arquivo,
                               {u"Não foi possível "_s, u"Ocorreu um erro "_s}))
             continue;
         EXPECT_EQ(DumpTables(banco), antes);

@@ -54,9 +54,16 @@ QString semElemento(const QString &texto, const QString &tag, const QString &con
 bool linhaDoModelo(const QString &linha)
 {
     static const QRegularExpression folha(u"^<(?:ans:)?([\\w]+)>([^<]*)</(?:ans:)?\\1>$"_s);
-    static const QStringList chaves{
-        u"conta"_s, u"dias"_s,     u"movimentacao"_s, u"vencimento"_s,  u"cobertura"_s,
-        u"plano"_s, u"contrato"_s, u"aviso"_s,        u"atendimento"_s, u"tipoAgregacaoContratos"_s};
+    static const QStringList chaves{u"conta"_s,
+                                    u"dias"_s,
+                                    u"movimentacao"_s,
+                                    u"vencimento"_s,
+                                    u"cobertura"_s,
+                                    u"plano"_s,
+                                    u"contrato"_s,
+                                    u"aviso"_s,
+                                    u"atendimento"_s,
+                                    u"tipoAgregacaoContratos"_s};
     const QRegularExpressionMatch m = folha.match(linha);
     if (!m.hasMatch())
         return !linha.contains(u"</"_s) || linha.startsWith(u"</"_s) || linha.endsWith(u"/>"_s);
@@ -128,7 +135,10 @@ protected:
     // The text written after importing texto into a fresh database of the registered operator.
     // Imported into a fresh database (without the market-risk and investment-type lists when
     // semListas), then written again.
-    QString reimportar(const QString &operadora, const QString &t, const QString &modalidade, const QString &texto,
+    QString reimportar(const QString &operadora,
+                       const QString &t,
+                       const QString &modalidade,
+                       const QString &texto,
                        bool semListas = false)
     {
         const QString arquivo = gravar(u"X%1_%2_%3.XML"_s.arg(operadora, t).arg(++m_arquivos), texto);
@@ -156,6 +166,7 @@ protected:
             values.insert(u"id_trimestre"_s, t);
             InsertRow(table, values);
         };
+        // clang-format off
         linha(u"SEGREGACAOCORRESP"_s, {{u"segregacaocorrespid"_s, 900},
                                        {u"codigo"_s, 82},
                                        {u"despesaesavisado"_s, u"7.5"_s},
@@ -173,6 +184,7 @@ protected:
                          {u"utilizafaixaetaria"_s, u"N"_s},
                          {u"metodointerpolacao"_s, u"Linear"_s},
                          {u"inflacaoestimada"_s, u"4.5"_s}});
+        // clang-format on
     }
 
     // A fresh database with the cooperative's quarter: a small one of the layout before
@@ -199,22 +211,25 @@ protected:
         m_db->exec({u"delete from tributo_conta"_s, u"delete from balancete"_s});
         for (const auto &[conta, saldo] : std::initializer_list<std::pair<QString, const char *>>{
                  {u"1"_s, "113.75"}, {u"1319"_s, "5"}, {u"21111902"_s, "7.5"}, {u"3111"_s, "-3.5"}})
-            linha(u"balancete"_s, {{u"id_conta"_s, conta},
-                                   {u"saldo_anterior"_s, u"100.5"_s},
-                                   {u"debito"_s, u"20.25"_s},
-                                   {u"credito"_s, u"-7"_s},
-                                   {u"saldo_final"_s, QString::fromLatin1(saldo)}});
-        linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 800},
-                                        {u"tipo_ativo"_s, u"Próprio"_s},
-                                        {u"codigo_ativo"_s, u"CDB1"_s},
-                                        {u"id_tipo_custodia"_s, u"SELIC"_s},
-                                        {u"id_tipo_bem_investimento"_s, 0},
-                                        {u"quantidade"_s, u"1.5"_s},
-                                        {u"preco_unitario"_s, u"2"_s},
-                                        {u"valor_contabil"_s, u"3"_s},
-                                        {u"data_emissao"_s, QDate(2008, 3, 1)},
-                                        {u"data_vencimento"_s, QDate(2020, 3, 1)}});
+            linha(u"balancete"_s,
+                  {{u"id_conta"_s, conta},
+                   {u"saldo_anterior"_s, u"100.5"_s},
+                   {u"debito"_s, u"20.25"_s},
+                   {u"credito"_s, u"-7"_s},
+                   {u"saldo_final"_s, QString::fromLatin1(saldo)}});
+        linha(u"ativo_investimento"_s,
+              {{u"ativo_investimentoid"_s, 800},
+               {u"tipo_ativo"_s, u"Próprio"_s},
+               {u"codigo_ativo"_s, u"CDB1"_s},
+               {u"id_tipo_custodia"_s, u"SELIC"_s},
+               {u"id_tipo_bem_investimento"_s, 0},
+               {u"quantidade"_s, u"1.5"_s},
+               {u"preco_unitario"_s, u"2"_s},
+               {u"valor_contabil"_s, u"3"_s},
+               {u"data_emissao"_s, QDate(2008, 3, 1)},
+               {u"data_vencimento"_s, QDate(2020, 3, 1)}});
         // "OUTROS" custody without a type code: written as an empty element.
+        // clang-format off
         linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 804},
                                         {u"tipo_ativo"_s, u"Próprio"_s},
                                         {u"codigo_ativo"_s, u"FUNDO1"_s},
@@ -261,6 +276,7 @@ protected:
                                    {u"nomeimposto"_s, u"PIS"_s},
                                    {u"datacompetencia"_s, QDate(2008, 1, 31)},
                                    {u"qtdeparcelas"_s, 3}});
+        // clang-format on
     }
 
     // Where the values the import listed as not stored stand, without the file's name.
@@ -465,6 +481,7 @@ TEST_F(ImportaXmlFinanceiro, TextsWithEscapedCharactersAtTheirLimitsComeBackWhol
     };
     const QString despesas = noLimite(u"DESPESAS \"ASSISTENCIAIS\""_s, 80);
     const Caso casos[] = {
+        // clang-format off
         {u"201204"_s,
          10,
          {{u"3111100000001"_s, contraprestacoes}, {u"4111100000001"_s, provisao}, {u"4121100000001"_s, despesas}},
@@ -482,6 +499,7 @@ TEST_F(ImportaXmlFinanceiro, TextsWithEscapedCharactersAtTheirLimitsComeBackWhol
           {u"tributo_saldo"_s, u"nomeimposto"_s, u"IMPOSTO"_s, 100, u"id_conta = '131911'"_s},
           {u"composicaopfcda"_s, u"programafundo"_s, u"PROGRAMA"_s, 255, u"1 = 1"_s},
           {u"tap"_s, u"metodointerpolacao"_s, u"LINEAR"_s, 150, u"tipoagregacaocontrato = 'CAD'"_s}}},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.trimestre.toStdString());
@@ -494,14 +512,15 @@ TEST_F(ImportaXmlFinanceiro, TextsWithEscapedCharactersAtTheirLimitsComeBackWhol
             linhasDoModelo(kCooperativa, c.trimestre);
         }
         for (const TConta &conta : c.contas)
-            InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
-                                       {u"id_trimestre"_s, c.trimestre},
-                                       {u"id_conta"_s, conta.conta},
-                                       {u"descricao"_s, conta.descricao},
-                                       {u"saldo_anterior"_s, u"1.5"_s},
-                                       {u"debito"_s, u"2"_s},
-                                       {u"credito"_s, u"0.5"_s},
-                                       {u"saldo_final"_s, u"3"_s}});
+            InsertRow(u"balancete"_s,
+                      {{u"id_operadora"_s, kCooperativa},
+                       {u"id_trimestre"_s, c.trimestre},
+                       {u"id_conta"_s, conta.conta},
+                       {u"descricao"_s, conta.descricao},
+                       {u"saldo_anterior"_s, u"1.5"_s},
+                       {u"debito"_s, u"2"_s},
+                       {u"credito"_s, u"0.5"_s},
+                       {u"saldo_final"_s, u"3"_s}});
         for (const TTexto &texto : c.textos) {
             TKVQueryPtr q = KVData::CreateQuery(
                 u"update %1 set %2 = :v where %3"_s.arg(texto.tabela, texto.coluna, texto.onde));
@@ -551,19 +570,22 @@ TEST_F(ImportaXmlFinanceiro, TrialBalanceElementsThatAreNoLinesAreRefusedWithThe
             QStringList elementos;
             QString mensagem;
         } arquivos[] = {
+            // clang-format off
             {{u"<%1/>"_s.arg(entrada)}, u"O elemento \"%1\" da linha %2 do arquivo"_s.arg(entrada).arg(linha)},
             {{u"<%1/>"_s.arg(entrada), u"<%1/>"_s.arg(entrada)},
              u"O elemento \"%1\" da linha %2 do arquivo"_s.arg(entrada).arg(linha)},
             {{repetida, semConta}, u"O elemento \"%1\" da linha %2 do arquivo"_s.arg(entrada).arg(linha + 1)},
             {{repetida, repetida},
              u"A conta 9 está duas vezes no balancete do arquivo, nas linhas %1 e %2."_s.arg(linha).arg(linha + 1)},
+            // clang-format on
         };
         novaBase();
         registrar(kCooperativa, c.trimestre, u"COOPM"_s);
-        InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
-                                   {u"id_trimestre"_s, c.trimestre},
-                                   {u"id_conta"_s, u"1"_s},
-                                   {u"saldo_final"_s, u"5"_s}});
+        InsertRow(u"balancete"_s,
+                  {{u"id_operadora"_s, kCooperativa},
+                   {u"id_trimestre"_s, c.trimestre},
+                   {u"id_conta"_s, u"1"_s},
+                   {u"saldo_final"_s, u"5"_s}});
         const QStringList antes = m_db->texts(u"select id_conta || '|' || saldo_final from balancete"_s);
         for (const auto &a : arquivos) {
             const QString arquivo = gravar(u"nao_linha.xml"_s, comElementos(a.elementos));
@@ -587,11 +609,12 @@ TEST_F(ImportaXmlFinanceiro, ADescriptionLongerThanTheColumnIsCutAndSaidOnce)
         SCOPED_TRACE(c.trimestre.toStdString());
         trimestreDoLeiaute(c.trimestre);
         for (const QString &conta : QStringList{c.conta, c.conta.left(c.conta.size() - 1) + u'3'})
-            InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
-                                       {u"id_trimestre"_s, c.trimestre},
-                                       {u"id_conta"_s, conta},
-                                       {u"descricao"_s, u"CURTA"_s},
-                                       {u"saldo_final"_s, u"3"_s}});
+            InsertRow(u"balancete"_s,
+                      {{u"id_operadora"_s, kCooperativa},
+                       {u"id_trimestre"_s, c.trimestre},
+                       {u"id_conta"_s, conta},
+                       {u"descricao"_s, u"CURTA"_s},
+                       {u"saldo_final"_s, u"3"_s}});
         QString texto = gerar(kCooperativa, c.trimestre);
         const QString longa = QString(u'D').repeated(2 * 1024 * 1024);
         ASSERT_EQ(texto.count(u"CURTA"_s), 2);
@@ -663,10 +686,11 @@ TEST_F(ImportaXmlFinanceiro, TheMarksAreSetOnlyWithTheFileAndAFailingFileLeavesT
     novaBase();
     registrar(kCooperativa, u"201904"_s, u"COOPM"_s);
     m_db->exec({u"update operadora set validoubalancete = 'S', origem_balancete = 'Manual'"_s});
-    InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
-                               {u"id_trimestre"_s, u"201904"_s},
-                               {u"id_conta"_s, u"9"_s},
-                               {u"saldo_final"_s, u"5"_s}});
+    InsertRow(u"balancete"_s,
+              {{u"id_operadora"_s, kCooperativa},
+               {u"id_trimestre"_s, u"201904"_s},
+               {u"id_conta"_s, u"9"_s},
+               {u"saldo_final"_s, u"5"_s}});
     const auto estado = [&] {
         return m_db->texts(u"select validoubalancete || '|' || origem_balancete from operadora"_s) +
                m_db->texts(u"select id_conta || '|' || saldo_final from balancete order by id_conta"_s);
@@ -736,9 +760,10 @@ TEST_F(ImportaXmlFinanceiro, TheFolderListsReadableFilingsOfTheCurrentOperatorFi
     QStringList vistos;
     for (const TArquivoXMLFinanceiro &a : ImportaXMLFinanceiroLista::ListarPasta(pasta.path(), u"123456"_s))
         vistos << QStringList{a.NomeArquivo, a.ArquivoValido, a.RegistroANS, a.CNPJ, a.Trimestre}.join(u'|');
-    EXPECT_EQ(vistos, (QStringList{u"antigo.xml|S|123456|11222333000181|201504"_s,
-                                   u"outra.xml|N|111111|11444777000161|202302"_s,
-                                   u"X222222_2023.XML|N|222222|11444777000161|202301"_s}));
+    EXPECT_EQ(vistos,
+              (QStringList{u"antigo.xml|S|123456|11222333000181|201504"_s,
+                           u"outra.xml|N|111111|11444777000161|202302"_s,
+                           u"X222222_2023.XML|N|222222|11444777000161|202301"_s}));
 }
 
 } // namespace importa_xml_financeiro_test

@@ -101,14 +101,16 @@ TEST(KVXMLDocumento, GivesWhatTheWholeTreeGives)
          "</balancete></diops>"},
         {"longo.xml",
          "<r><nome>" + longo + "</nome>" + QByteArray("<a/>").repeated(100000) + "<X><b>1</b></X><B>2</B></r>"},
-        {"windows1252.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><ans:d><ans:n>Sa\xFA"
-                            "de Cora\xE7\xE3o "
-                            "\x80 \x93x\x94</ans:n></ans:d>"},
-        {"utf16.xml", QByteArray("\xFF\xFE") +
-                          [] {
-                              const QString t = u"<r><n>Saúde €</n></r>"_s;
-                              return QByteArray(reinterpret_cast<const char *>(t.utf16()), t.size() * 2);
-                          }()},
+        {"windows1252.xml",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><ans:d><ans:n>Sa\xFA"
+         "de Cora\xE7\xE3o "
+         "\x80 \x93x\x94</ans:n></ans:d>"},
+        {"utf16.xml",
+         QByteArray("\xFF\xFE") +
+             [] {
+                 const QString t = u"<r><n>Saúde €</n></r>"_s;
+                 return QByteArray(reinterpret_cast<const char *>(t.utf16()), t.size() * 2);
+             }()},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);

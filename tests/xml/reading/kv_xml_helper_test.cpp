@@ -123,6 +123,7 @@ TEST(KVXMLSource, DecodesWindows1252UnderEitherDeclaration)
         const char *file;
         QByteArray bytes;
     } cases[] = {
+        // clang-format off
         {"iso.xml", iso},
         {"utf8_declarado.xml", utf8Declared},
         {"utf8_real.xml",
@@ -130,6 +131,7 @@ TEST(KVXMLSource, DecodesWindows1252UnderEitherDeclaration)
              .replace(QStringLiteral("Sa\u00fade Cora\u00e7\u00e3o \u0080"), QStringLiteral("Saúde Coração €"))
              .toUtf8()},
         {"utf8_bom_sem_declaracao.xml", "\xEF\xBB\xBF<r><razaoSocial>" + nome.toUtf8() + "</razaoSocial></r>"},
+        // clang-format on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
@@ -169,8 +171,9 @@ TEST(KVXMLHelper, GerarNodeForms)
     TKVXMLHelper::GerarNodeDate(&no, QStringLiteral("l"), 0, false);
     TKVXMLHelper::GerarNodeDate(&no, QStringLiteral("m"), KVDate::EncodeDate(2024, 3, 31), false);
     TKVXMLHelper::GerarNode(&no, QStringLiteral("n"), QString(), true);
-    EXPECT_EQ(no.XML(), QStringLiteral("<pai><b>x</b><d>0</d><f>0.00</f><g>1234.50</g><h>1234.56</h><i>1234</i>"
-                                       "<j>-0.12</j><k>1234.56</k><m>2024-03-31</m><n/></pai>"));
+    EXPECT_EQ(no.XML(),
+              QStringLiteral("<pai><b>x</b><d>0</d><f>0.00</f><g>1234.50</g><h>1234.56</h><i>1234</i>"
+                             "<j>-0.12</j><k>1234.56</k><m>2024-03-31</m><n/></pai>"));
 }
 
 namespace {

@@ -57,6 +57,7 @@ TEST(KVXMLMapeamento, VariantsConvertEachTypeAsTheirReaderDoes)
         const char *erro;
         std::function<void(const TLanc &)> check;
     } cases[] = {
+        // clang-format off
         {F, "saldoFinal", QStringLiteral("1234.5"), "", [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.SaldoFinal, 1234.5); }},
         {F16, "SALDOFINAL", QStringLiteral("-0.125"), "",
          [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.SaldoFinal, -0.125); }},
@@ -80,6 +81,7 @@ TEST(KVXMLMapeamento, VariantsConvertEachTypeAsTheirReaderDoes)
          [](const TLanc &l) { EXPECT_EQ(l.Data, KVDate::EncodeDate(2024, 3, 31)); }},
         {F, "data", QStringLiteral("31/03/2024"), "*", nullptr},
         {C, "descricao", QStringLiteral("x"), "", [](const TLanc &l) { EXPECT_TRUE(l.Conta.isNull()); }},
+        // clang-format on
     };
     for (const Case &c : cases) {
         for (const QString &prefixo : {QStringLiteral("ans:"), QString()}) {

@@ -72,6 +72,7 @@ TEST(TKVXMLReaderBase, EachReaderRefusesAFileOfAnotherKindFromItsHead)
         QByteArray fimIdentificacao;
         QString mensagem; // %1: the file
     } casos[] = {
+        // clang-format off
         {"cadastral", cadastral, u"financeiro_ate2015_ans.xml"_s, "</ans:identificador>",
          u"O arquivo %1 não é um arquivo XML Cadastral do DIOPS"_s},
         {"cadastral", cadastral, u"financeiro_2016_sem_prefixo.xml"_s, "</identificacao>",
@@ -84,6 +85,7 @@ TEST(TKVXMLReaderBase, EachReaderRefusesAFileOfAnotherKindFromItsHead)
          u"TAG: identificador"_s},
         {"2016", de2016, u"financeiro_ate2015_ans.xml"_s, "</ans:identificador>", ausente2016},
         {"2016", de2016, u"cadastral_atual.xml"_s, "</ans:identificador>", ausente2016},
+        // clang-format on
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.leitor) + " / " + c.fixture.toStdString());

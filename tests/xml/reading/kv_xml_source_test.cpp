@@ -43,18 +43,23 @@ TEST(KVXMLSourceLimits, AnElementWithTooManyAttributesIsRefusedByFileLineAndElem
         const char *linha;
         const char *elemento;
     } casos[] = {
+        // clang-format off
         // The size that took the scan tens of seconds: refused before the reader parses it.
         {"raiz.xml", "<?xml version=\"1.0\"?>\n<ans:diops" + atributos(200000) + "/>", "linha 2", "\"ans:diops\""},
         {"interno.xml",
          "<diops>\n<identificacao>\n<registro" + atributos(KVXMLSource::MaximoAtributos + 1) +
              ">1</registro></identificacao></diops>",
          "linha 3", "\"registro\""},
+        // clang-format on
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         const QString arquivo = WriteFile(dir.file(QString::fromLatin1(c.nome)), c.texto);
-        esperarRecusa(arquivo, {arquivo, QString::fromLatin1(c.linha), QString::fromLatin1(c.elemento),
-                                QStringLiteral("mais de %1 atributos").arg(KVXMLSource::MaximoAtributos)});
+        esperarRecusa(arquivo,
+                      {arquivo,
+                       QString::fromLatin1(c.linha),
+                       QString::fromLatin1(c.elemento),
+                       QStringLiteral("mais de %1 atributos").arg(KVXMLSource::MaximoAtributos)});
     }
     const QString limite = WriteFile(dir.file(QStringLiteral("limite.xml")),
                                      "<diops" + atributos(KVXMLSource::MaximoAtributos) + "/>");
@@ -93,8 +98,11 @@ TEST(KVXMLSourceLimits, NestingPastTheDepthLimitIsRefused)
 {
     TempFolder dir;
     const QString fundo = WriteFile(dir.file(QStringLiteral("fundo.xml")), aninhado(100000));
-    esperarRecusa(fundo, {fundo, QStringLiteral("linha 1"), QStringLiteral("\"e\""),
-                          QStringLiteral("mais de %1 níveis").arg(KVXMLSource::ProfundidadeMaxima)});
+    esperarRecusa(fundo,
+                  {fundo,
+                   QStringLiteral("linha 1"),
+                   QStringLiteral("\"e\""),
+                   QStringLiteral("mais de %1 níveis").arg(KVXMLSource::ProfundidadeMaxima)});
     // Empty elements and siblings do not add up.
     const QString raso = WriteFile(
         dir.file(QStringLiteral("raso.xml")),

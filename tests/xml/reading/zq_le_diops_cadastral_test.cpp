@@ -45,8 +45,10 @@ TEST(TZQLeDIOPSCadastralSemBanco, TodaysLayoutWithoutOlderSections)
     diops::test::TempFolder dir;
     // Without the whole-state element, nothing reads the database.
     const QString f = variante(
-        dir, "cadastral_atual.xml",
-        "<ans:UF><ans:siglaUF>rr</ans:siglaUF><ans:todosMunicipios> s </ans:todosMunicipios></ans:UF>", "");
+        dir,
+        "cadastral_atual.xml",
+        "<ans:UF><ans:siglaUF>rr</ans:siglaUF><ans:todosMunicipios> s </ans:todosMunicipios></ans:UF>",
+        "");
     TZQLeDIOPSCadastral r;
     r.AbrirArquivo(f);
     EXPECT_EQ(r.GetPrefixo(), u"ans:"_s);
@@ -147,7 +149,8 @@ TEST(TZQLeDIOPSCadastralSemBanco, ResponsiblePersonsAreTakenByPosition)
 {
     diops::test::TempFolder dir;
     const QString f = variante(
-        dir, "cadastral_antigo.xml",
+        dir,
+        "cadastral_antigo.xml",
         "<ans:respContabilidade><ans:identifResp><ans:CPF>11144477735</ans:CPF></ans:identifResp>"
         "<ans:nome>CONTADOR</ans:nome><ans:numRegistro>CRC1</ans:numRegistro></ans:respContabilidade>",
         "<ans:respAtuaria><ans:nome>FORA DO LUGAR</ans:nome></ans:respAtuaria>");
@@ -188,8 +191,8 @@ TEST(TZQLeDIOPSCadastralSemBanco, ErrorsOfOpeningIdentificationAndConversion)
               }),
               u"Ocorreu um erro ao localizar a TAG identificador"_s);
 
-    const QString dataVazia = variante(dir, "cadastral_antigo.xml", "<ans:dataIniMandato>2011-01-01",
-                                       "<ans:dataIniMandato>");
+    const QString dataVazia = variante(
+        dir, "cadastral_antigo.xml", "<ans:dataIniMandato>2011-01-01", "<ans:dataIniMandato>");
     EXPECT_FALSE(ErrorMessage([&] {
                      TZQLeDIOPSCadastral r;
                      r.AbrirArquivo(dataVazia);
@@ -219,8 +222,8 @@ TEST_F(RegistrationReader, WholeStateTakesEveryMunicipalityOfTheTable)
     const auto &estados = r.ListOperadora.Enquadramento->ListMunicipios;
     ASSERT_EQ(estados.size(), 2u);
     QStringList esperado;
-    TKVQueryPtr q = KVData::CreateQuery(u"select id_municipio from tb_municipio where id_uf = 'RR'"_s, true,
-                                        u"listar os municípios da UF"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select id_municipio from tb_municipio where id_uf = 'RR'"_s, true, u"listar os municípios da UF"_s);
     for (; !q->Eof(); q->Next())
         esperado << q->FieldValue(0).toString();
     ASSERT_FALSE(esperado.isEmpty());
@@ -244,6 +247,7 @@ TEST_F(RegistrationReader, WhatTheRegistrationWriterSavesReadsBack)
         valores.insert(chaves);
         InsertRow(tabela, valores);
     };
+    // clang-format off
     linha(u"acionista_total"_s, {{u"pulverizado"_s, u"Não"_s}, {u"quotas_total"_s, 1500}});
     linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"52998224725"_s},
                            {u"tipo_pessoa"_s, u"Física"_s},
@@ -263,6 +267,7 @@ TEST_F(RegistrationReader, WhatTheRegistrationWriterSavesReadsBack)
                              {u"bairro"_s, u"Sé"_s},
                              {u"id_municipio"_s, 355030},
                              {u"cep"_s, u"01001000"_s}});
+    // clang-format on
 
     TDIOPSGerarXMLCadastral xml(m_dir.path(), u"senha"_s);
     xml.SetDataAlteracao(KVDate::EncodeDate(2024, 5, 2));

@@ -159,7 +159,8 @@ TEST(TZQLeDIOPSFinanceiro2016Banco, ProfitAndLossDropsThePeriodResultAndTurnsIde
     TestDatabase db{TDatabaseContent::Template};
     TKVQueryPtr q = KVData::CreateQuery(
         u"select first 1 Codigo, id_identificador from TB_Lucro_Prejuizo where ano = '2016' and id_identificador <> ''"_s,
-        true, u"ler uma linha de lucros e prejuízos de 2016"_s);
+        true,
+        u"ler uma linha de lucros e prejuízos de 2016"_s);
     ASSERT_FALSE(q->Eof()) << "no profit-and-loss line of 2016 in the test database";
     const QString codigo = q->FieldByName(u"Codigo"_s).toString();
     const QString identificador = q->FieldByName(u"id_identificador"_s).toString();

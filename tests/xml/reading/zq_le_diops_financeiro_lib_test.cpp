@@ -90,10 +90,13 @@ TEST(XmlReadingServices, TrialBalanceOfEitherLayoutForTheImport)
     const auto ler =
         [](const TKVServiceKey<void(const QString &, bool, const TConferirIdentificacao &, const TAoLerLinhaXML &)>
                &chave,
-           const QString &arquivo, TIdentificacaoXML &id) {
+           const QString &arquivo,
+           TIdentificacaoXML &id) {
             QList<TLinhaBalanceteXML> linhas;
             KVServiceRegistry::Get(chave)(
-                arquivo, false, [&](const TIdentificacaoXML &i) { id = i; },
+                arquivo,
+                false,
+                [&](const TIdentificacaoXML &i) { id = i; },
                 [&](const TLinhaBalanceteXML &l) { linhas.append(l); });
             return linhas;
         };
@@ -111,8 +114,8 @@ TEST(XmlReadingServices, TrialBalanceOfEitherLayoutForTheImport)
     EXPECT_GT(linhasLegado[0].Linha, 1);
 
     TIdentificacaoXML novo;
-    const QList<TLinhaBalanceteXML> linhasNovo = ler(LerBalancete2016,
-                                                     FiledXml(QStringLiteral("financeiro_2016_quadros.xml")), novo);
+    const QList<TLinhaBalanceteXML> linhasNovo = ler(
+        LerBalancete2016, FiledXml(QStringLiteral("financeiro_2016_quadros.xml")), novo);
     EXPECT_TRUE(novo.Financeiro);
     EXPECT_EQ(novo.Periodo, QStringLiteral("201604"));
     ASSERT_EQ(linhasNovo.size(), 1);

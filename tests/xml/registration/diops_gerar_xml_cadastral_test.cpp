@@ -144,12 +144,18 @@ TEST_F(RegistrationXml, SectionsByModalityAndSegmentation)
         bool estados;
         bool acionistas;
     } cases[] = {
-        {u"MEGRP", u"MEDHO", true, true, true},  {u"ODGRP", u"ODONT", true, true, true},
-        {u"SEGUR", u"SEGUR", false, true, true}, {u"SGSAU", u"SEGUR", false, true, true},
-        {u"FILAN", u"MEDHO", true, true, true},  {u"ADMIN", u"ADMBF", false, true, true},
-        {u"ADMIN", u"ADMPL", true, true, true},  {u"COOPM", u"MEDHO", true, true, false},
-        {u"COOPO", u"ODONT", true, true, false}, {u"AUTOG", u"AUTSM", true, true, false},
-        {u"AUTOG", u"AUTMN", true, true, false}, {u"AUTOG", u"AUTRH", true, false, true},
+        {u"MEGRP", u"MEDHO", true, true, true},
+        {u"ODGRP", u"ODONT", true, true, true},
+        {u"SEGUR", u"SEGUR", false, true, true},
+        {u"SGSAU", u"SEGUR", false, true, true},
+        {u"FILAN", u"MEDHO", true, true, true},
+        {u"ADMIN", u"ADMBF", false, true, true},
+        {u"ADMIN", u"ADMPL", true, true, true},
+        {u"COOPM", u"MEDHO", true, true, false},
+        {u"COOPO", u"ODONT", true, true, false},
+        {u"AUTOG", u"AUTSM", true, true, false},
+        {u"AUTOG", u"AUTMN", true, true, false},
+        {u"AUTOG", u"AUTRH", true, false, true},
     };
     for (const auto &c : cases) {
         const QString mod = QString::fromUtf16(c.modalidade);
@@ -180,12 +186,14 @@ TEST_F(RegistrationXml, WhatStopsTheBuildIsAnAlert)
         bool semNamespace;
         QString alerta;
     } cases[] = {
+        // clang-format off
         {"no modality", u"", u"", false,
          u"Não foi informada a Modalidade. Ou a Modalidade \"\" e a Segmentação \"\"  não são Compatíveis."_s},
         {"incompatible", u"AUTOG", u"MEDHO", false,
          u"Não foi informada a Modalidade. Ou a Modalidade \"AUTOG\" e a Segmentação \"MEDHO\"  não são Compatíveis."_s},
         {"no segmentation", u"MEGRP", u"  ", false, u"Não foi informada a Segmentação"_s},
         {"no namespace setting", u"MEGRP", u"MEDHO", true, QString()},
+        // clang-format on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +228,8 @@ TEST_F(RegistrationXml, WholeStateOrItsMunicipalities)
 
     QStringList esperado = {u"ans:segmentacao=MEDHO"_s, u"ans:UF/ans:siglaUF=AC"_s};
     TKVQueryPtr ac = KVData::CreateQuery(
-        u"select id_municipio from operadora_municipio where id_uf = 'AC' order by id_municipio"_s, true,
+        u"select id_municipio from operadora_municipio where id_uf = 'AC' order by id_municipio"_s,
+        true,
         u"listar os municípios da UF"_s);
     for (; !ac->Eof(); ac->Next())
         esperado << u"ans:UF/ans:listaMunicipios/ans:municipioIBGE="_s + ac->FieldValue(0).toString();
@@ -234,6 +243,7 @@ TEST_F(RegistrationXml, WholeStateOrItsMunicipalities)
 
 TEST_F(RegistrationXml, ShareholdersAndControlledCompanies)
 {
+    // clang-format off
     linha(u"acionista_total"_s, {{u"pulverizado"_s, u"Não"_s}, {u"quotas_total"_s, 1500}});
     linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s},
                            {u"tipo_pessoa"_s, u"Jurídica"_s},
@@ -253,58 +263,67 @@ TEST_F(RegistrationXml, ShareholdersAndControlledCompanies)
                             {u"classificacao"_s, u"Sociedade"_s},
                             {u"quantidade_acoes"_s, 1500},
                             {u"total_acoes"_s, 3000}});
+    // clang-format on
     TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
     const QStringList secao = WithPrefix(gerar(xml), u"ans:medicinaGrupo/"_s);
     const QStringList acionistas = WithPrefix(secao, u"ans:acionQuotistas/"_s);
     QStringList ordenados = acionistas.mid(2);
     ordenados.sort();
     EXPECT_EQ(lista(acionistas.mid(0, 2)), lista({u"ans:totalmentePulverizado=N"_s, u"ans:totalAcoesQuotas=1500.0"_s}));
-    EXPECT_EQ(lista(ordenados), lista({
-                                    u"ans:acionistaQuotista/ans:acionistaPF/ans:CPF=52998224725"_s,
-                                    u"ans:acionistaQuotista/ans:acionistaPF/ans:nome=JOSÉ DA SILVA"_s,
-                                    u"ans:acionistaQuotista/ans:acionistaPF/ans:qtdAcoesQuotas=500.0"_s,
-                                    u"ans:acionistaQuotista/ans:acionistaPJ/ans:CNPJ=11222333000181"_s,
-                                    u"ans:acionistaQuotista/ans:acionistaPJ/ans:qtdAcoesQuotas=1000.0"_s,
-                                    u"ans:acionistaQuotista/ans:acionistaPJ/ans:razaoSocial=EMPRESA ACIONISTA LTDA"_s,
-                                    u"ans:acionistaQuotista="_s,
-                                }));
+    EXPECT_EQ(lista(ordenados),
+              lista({
+                  u"ans:acionistaQuotista/ans:acionistaPF/ans:CPF=52998224725"_s,
+                  u"ans:acionistaQuotista/ans:acionistaPF/ans:nome=JOSÉ DA SILVA"_s,
+                  u"ans:acionistaQuotista/ans:acionistaPF/ans:qtdAcoesQuotas=500.0"_s,
+                  u"ans:acionistaQuotista/ans:acionistaPJ/ans:CNPJ=11222333000181"_s,
+                  u"ans:acionistaQuotista/ans:acionistaPJ/ans:qtdAcoesQuotas=1000.0"_s,
+                  u"ans:acionistaQuotista/ans:acionistaPJ/ans:razaoSocial=EMPRESA ACIONISTA LTDA"_s,
+                  u"ans:acionistaQuotista="_s,
+              }));
     EXPECT_EQ(lista(WithPrefix(secao, u"ans:controlColigadas/ans:empresa/"_s)),
-              lista({u"ans:CNPJ=33444555000172"_s, u"ans:razaoSocial=CONTROLADA S.A."_s, u"ans:tipoVinculo=C"_s,
-                     u"ans:classificacaoEmpresa=S"_s, u"ans:qtdeAcoesQuotas=1500"_s, u"ans:totalAcoesQuotas=3000"_s}));
+              lista({u"ans:CNPJ=33444555000172"_s,
+                     u"ans:razaoSocial=CONTROLADA S.A."_s,
+                     u"ans:tipoVinculo=C"_s,
+                     u"ans:classificacaoEmpresa=S"_s,
+                     u"ans:qtdeAcoesQuotas=1500"_s,
+                     u"ans:totalAcoesQuotas=3000"_s}));
 }
 
 TEST_F(RegistrationXml, BranchesWithTheirAddressesAndPhones)
 {
-    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s},
-                             {u"nome"_s, u"Filial São João"_s},
-                             {u"tipo"_s, u"Filial"_s},
-                             {u"email"_s, u"   "_s},
-                             {u"endereco"_s, u"Rua “Nova”"_s},
-                             {u"numero"_s, 100},
-                             {u"complemento_endereco"_s, u"Sala 2 – fundos"_s},
-                             {u"bairro"_s, u"Centro"_s},
-                             {u"id_municipio"_s, 355030},
-                             {u"cep"_s, u"01001000"_s}});
-    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"33444555000172"_s},
-                             {u"nome"_s, u"Agência Ótima"_s},
-                             {u"tipo"_s, u"Sucursal"_s},
-                             {u"email"_s, u" agencia@exemplo.test "_s},
-                             {u"endereco"_s, u"Av. Brasil"_s},
-                             {u"bairro"_s, u"Sé"_s},
-                             {u"id_municipio"_s, 120001},
-                             {u"cep"_s, u"69945000"_s}});
+    linha(u"dependencia"_s,
+          {{u"cpf_cnpj"_s, u"11222333000181"_s},
+           {u"nome"_s, u"Filial São João"_s},
+           {u"tipo"_s, u"Filial"_s},
+           {u"email"_s, u"   "_s},
+           {u"endereco"_s, u"Rua “Nova”"_s},
+           {u"numero"_s, 100},
+           {u"complemento_endereco"_s, u"Sala 2 – fundos"_s},
+           {u"bairro"_s, u"Centro"_s},
+           {u"id_municipio"_s, 355030},
+           {u"cep"_s, u"01001000"_s}});
+    linha(u"dependencia"_s,
+          {{u"cpf_cnpj"_s, u"33444555000172"_s},
+           {u"nome"_s, u"Agência Ótima"_s},
+           {u"tipo"_s, u"Sucursal"_s},
+           {u"email"_s, u" agencia@exemplo.test "_s},
+           {u"endereco"_s, u"Av. Brasil"_s},
+           {u"bairro"_s, u"Sé"_s},
+           {u"id_municipio"_s, 120001},
+           {u"cep"_s, u"69945000"_s}});
     int id = 0;
     for (const auto &[tipo, numero] : QList<QPair<QString, QString>>{
              {u"F-Fax"_s, u"30000001"_s}, {u"T-Telefone"_s, u"30000002"_s}, {u"T-Telefone"_s, u"30000003"_s}})
-        InsertRow(u"dependencia_telefone"_s, {{u"dependencia_telefoneid"_s, ++id},
-                                              {u"id_operadora"_s, kOperadora},
-                                              {u"id_trimestre"_s, kTrimestre},
-                                              {u"cpf_cnpj"_s, u"11222333000181"_s},
-                                              {u"tipo"_s, tipo},
-                                              {u"ddi"_s, u"55"_s},
-                                              {u"ddd"_s, u"11"_s},
-                                              {u"numero"_s, numero},
-                                              {u"ramal"_s, QString()}});
+        InsertRow(u"dependencia_telefone"_s,
+                  {{u"dependencia_telefoneid"_s, ++id},
+                   {u"id_operadora"_s, kOperadora},
+                   {u"id_trimestre"_s, kTrimestre},
+                   {u"cpf_cnpj"_s, u"11222333000181"_s},
+                   {u"tipo"_s, tipo},
+                   {u"ddi"_s, u"55"_s},
+                   {u"ddd"_s, u"11"_s},
+                   {u"numero"_s, numero},
+                   {u"ramal"_s, QString()}});
 
     TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
     const QStringList ramo = WithPrefix(gerar(xml), u"ans:medicinaGrupo/ans:dependencias/ans:empresaDependente/"_s);
@@ -348,10 +367,11 @@ TEST_F(RegistrationXml, BranchesWithTheirAddressesAndPhones)
 
 TEST_F(RegistrationXml, CharacterTheFileCannotCarryStopsWithAnAlertNamingTheElement)
 {
-    linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s},
-                             {u"nome"_s, u"Filial Ŝul"_s},
-                             {u"tipo"_s, u"Filial"_s},
-                             {u"id_municipio"_s, 355030}});
+    linha(u"dependencia"_s,
+          {{u"cpf_cnpj"_s, u"11222333000181"_s},
+           {u"nome"_s, u"Filial Ŝul"_s},
+           {u"tipo"_s, u"Filial"_s},
+           {u"id_municipio"_s, 355030}});
     TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
     EXPECT_FALSE(xml.GerarXML());
     ASSERT_EQ(xml.GetAlertList().Count(), 1);
@@ -362,6 +382,7 @@ TEST_F(RegistrationXml, CharacterTheFileCannotCarryStopsWithAnAlertNamingTheElem
 
 TEST_F(RegistrationXml, TextIsFramedInThreeLinesAndTheEpilogueHashHoldsForAnIndependentReader)
 {
+    // clang-format off
     linha(u"operadora_municipio"_s, {{u"id_uf"_s, u"SP"_s}, {u"id_municipio"_s, 355030}});
     linha(u"acionista_total"_s, {{u"pulverizado"_s, u"Sim"_s}, {u"quotas_total"_s, 1500}});
     linha(u"controlada"_s, {{u"cpf_cnpj"_s, u"33444555000172"_s},
@@ -376,6 +397,7 @@ TEST_F(RegistrationXml, TextIsFramedInThreeLinesAndTheEpilogueHashHoldsForAnInde
                              {u"complemento_endereco"_s, u"‘B’ & <C>"_s},
                              {u"id_municipio"_s, 355030},
                              {u"cep"_s, u"01001000"_s}});
+    // clang-format on
     TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
     const QStringList leaves = gerar(xml);
     const QString texto = xml.GetConteudoStr();
@@ -392,10 +414,14 @@ TEST_F(RegistrationXml, TextIsFramedInThreeLinesAndTheEpilogueHashHoldsForAnInde
     EXPECT_EQ(texto.count(u"ans:diopsCadastral"_s), 2);
 
     const QStringList ident = WithPrefix(leaves, u"ans:identificador/"_s);
-    EXPECT_EQ(lista(ident), lista({u"ans:registroANS=123456"_s, u"ans:razaoSocial=OPERADORA DE TESTE S.A."_s,
-                                   u"ans:CNPJ=11444777000161"_s, u"ans:periodo=2024-05-02"_s,
-                                   u"ans:transacao=ENVIO_DIOPS_CADASTRAL"_s, u"ans:hashPwd="_s + Md5Cp1252(kSenha),
-                                   u"ans:apTrans="_s + TFOLTRAXMLLib::GetVersaoAplicativo()}));
+    EXPECT_EQ(lista(ident),
+              lista({u"ans:registroANS=123456"_s,
+                     u"ans:razaoSocial=OPERADORA DE TESTE S.A."_s,
+                     u"ans:CNPJ=11444777000161"_s,
+                     u"ans:periodo=2024-05-02"_s,
+                     u"ans:transacao=ENVIO_DIOPS_CADASTRAL"_s,
+                     u"ans:hashPwd="_s + Md5Cp1252(kSenha),
+                     u"ans:apTrans="_s + TFOLTRAXMLLib::GetVersaoAplicativo()}));
 
     const QString file = m_pasta.file(u"cadastral.XML"_s);
     TXMLGenerator::GravarArquivo(file, texto);

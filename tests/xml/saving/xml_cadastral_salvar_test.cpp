@@ -184,6 +184,7 @@ TEST_F(SalvarCadastral, AdministratorsWithoutCpfAndTheirTechnicalManagers)
 {
     InsertOperadora(kOp, kTri);
     C::TAdministradores a;
+    // clang-format off
     novo(a.Administrador, [](C::TAdministrador &x) {
         x.CPF = u"11111111111"_s;
         x.Nome = u"PRIMEIRO"_s;
@@ -212,6 +213,7 @@ TEST_F(SalvarCadastral, AdministratorsWithoutCpfAndTheirTechnicalManagers)
         r.CPF = u"99999999999"_s;
         r.TipoConsRegional = u"D"_s;
     });
+    // clang-format on
     saver.salvarAdministradores(a);
     EXPECT_EQ(
         linhas(
@@ -219,8 +221,10 @@ TEST_F(SalvarCadastral, AdministratorsWithoutCpfAndTheirTechnicalManagers)
             "'|' || coalesce(tipo, '') || '|' || coalesce(registro, '') || '|' || coalesce(data_inicio_mandato, "
             "'null') "
             "from administrador order by administradorid"_s),
-        (QStringList{u"PRIMEIRO|11111111111|N|Sim|D-Dentista|CRO1|null"_s, u"SEM CPF|null|S|Não|||null"_s,
-                     u"ZEROS|null|N|Não|||null"_s, u"QUARTO|22222222222|N|Sim|M-Médico|CRM2|2024-01-02"_s}));
+        (QStringList{u"PRIMEIRO|11111111111|N|Sim|D-Dentista|CRO1|null"_s,
+                     u"SEM CPF|null|S|Não|||null"_s,
+                     u"ZEROS|null|N|Não|||null"_s,
+                     u"QUARTO|22222222222|N|Sim|M-Médico|CRM2|2024-01-02"_s}));
     saver.salvarAdministradores({});
     EXPECT_EQ(m_db->rowCount(u"administrador"_s), 0) << "a file without administrators empties them";
 }
@@ -229,6 +233,7 @@ TEST_F(SalvarCadastral, ResponsiblePersonsWithoutADocumentAreSkipped)
 {
     InsertOperadora(kOp, kTri);
     C::TLista<C::TResponsavel> lista;
+    // clang-format off
     novo(lista, [](C::TResponsavel &r) {
         r.IdentifResp->CPF = u"11111111111"_s;
         r.Nome = u"CONTADOR"_s;
@@ -242,6 +247,7 @@ TEST_F(SalvarCadastral, ResponsiblePersonsWithoutADocumentAreSkipped)
         r.IdentifResp->CNPJ = u"   "_s;
         r.Nome = u"NINGUEM"_s;
     });
+    // clang-format on
     saver.SalvarResponsavel(lista);
     EXPECT_EQ(linhas(u"select nome || '|' || tipo || '|' || tipo_pessoa from responsavel order by nome"_s),
               (QStringList{u"AUDITORA|U-Auditoria|Jurídica"_s, u"CONTADOR|C-Contabilidade|Física"_s}));
@@ -295,8 +301,8 @@ TEST_F(SalvarCadastral, CompanyLinkAndClassification)
     saver.SalvarControlada(lista);
     EXPECT_EQ(
         linhas(u"select tipo_vinculo || '|' || classificacao || '|' || percentual from controlada order by cpf_cnpj"_s),
-        (QStringList{u"L-Coligada|O-Outras|25.00"_s, u"N-Controlada|H-Hospital|25.00"_s,
-                     u"N-Controlada|C-Congênere|25.00"_s}));
+        (QStringList{
+            u"L-Coligada|O-Outras|25.00"_s, u"N-Controlada|H-Hospital|25.00"_s, u"N-Controlada|C-Congênere|25.00"_s}));
 }
 
 TEST_F(SalvarCadastral, OnlyTheRegulatorContactReplacesBothKindsOfRepresentative)

@@ -96,13 +96,15 @@ TEST_F(Salvar2016, AccountsTakeTheChartDescriptionOrTheirCooperativeActVariant)
     lista[0]->Descricao = u"DESCRICAO DO ARQUIVO"_s;
     lista[6]->Descricao = u" SUBCONTA DA OPERADORA "_s;
     saver.SalvarBalancete(lista);
-    EXPECT_EQ(
-        linhas(u"select id_conta || '|' || coalesce(descricao, '') from balancete where id_operadora = '%1' "
-               "and id_trimestre = '%2' order by id_conta"_s),
-        (QStringList{
-            u"1211100001|SUBCONTA DA OPERADORA"_s, u"12311119|CONTA DE TESTE 12311109 - Ato Cooperativo Principal"_s,
-            u"12311129|CONTA DE TESTE 12311109 - Ato Cooperativo Auxiliar"_s, u"12311139|CONTA DE TESTE 12311109"_s,
-            u"12311179|CONTA DE TESTE 12311109 - Ato Não Cooperado"_s, u"411|CONTA DE TESTE 411"_s, u"999|"_s}));
+    EXPECT_EQ(linhas(u"select id_conta || '|' || coalesce(descricao, '') from balancete where id_operadora = '%1' "
+                     "and id_trimestre = '%2' order by id_conta"_s),
+              (QStringList{u"1211100001|SUBCONTA DA OPERADORA"_s,
+                           u"12311119|CONTA DE TESTE 12311109 - Ato Cooperativo Principal"_s,
+                           u"12311129|CONTA DE TESTE 12311109 - Ato Cooperativo Auxiliar"_s,
+                           u"12311139|CONTA DE TESTE 12311109"_s,
+                           u"12311179|CONTA DE TESTE 12311109 - Ato Não Cooperado"_s,
+                           u"411|CONTA DE TESTE 411"_s,
+                           u"999|"_s}));
 }
 
 TEST_F(Salvar2016, TwoHundredFiftyAccountsAreStoredWithExactAmounts)
@@ -146,12 +148,17 @@ TEST_F(Salvar2016, AccountsManyToAStatementAreStoredAsOneAtATime)
         // The same accounts through one insert a row, under a quarter of their own.
         InsertOperadora(kArq, u"201901"_s);
         XMLFinanceiroSalvarLib::TInsereLinhas uma(
-            u"Balancete"_s, QString(),
-            {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s}, kArq,
+            u"Balancete"_s,
+            QString(),
+            {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s},
+            kArq,
             u"201901"_s);
         for (const auto &b : lista(n))
-            uma.Gravar({b->Conta, b->Descricao, XMLFinanceiroSalvarLib::Valor(b->SaldoInicial),
-                        XMLFinanceiroSalvarLib::Valor(b->Debitos), XMLFinanceiroSalvarLib::Valor(b->Creditos),
+            uma.Gravar({b->Conta,
+                        b->Descricao,
+                        XMLFinanceiroSalvarLib::Valor(b->SaldoInicial),
+                        XMLFinanceiroSalvarLib::Valor(b->Debitos),
+                        XMLFinanceiroSalvarLib::Valor(b->Creditos),
                         XMLFinanceiroSalvarLib::Valor(b->SaldoFinal)},
                        u"gravar a conta"_s);
         EXPECT_EQ(db.texts(sql.arg(kArq, u"201901"_s)), emLotes) << n << " accounts";
@@ -174,8 +181,9 @@ TEST_F(Salvar2016, ARepeatedAccountIsNamedInTheError)
             saver.SalvarBalancete(contas(ids));
             ADD_FAILURE() << "no error raised";
         } catch (const EKVError &e) {
-            EXPECT_EQ(e.message(), u"A conta %1 está duas vezes no balancete do arquivo. Uma conta só pode constar "
-                                   "uma vez; corrija o arquivo e importe-o novamente."_s.arg(ids[repetida]));
+            EXPECT_EQ(e.message(),
+                      u"A conta %1 está duas vezes no balancete do arquivo. Uma conta só pode constar "
+                      "uma vez; corrija o arquivo e importe-o novamente."_s.arg(ids[repetida]));
         }
     }
 }
@@ -237,9 +245,16 @@ TEST_F(Salvar2016, InvestmentEmitterAndCustodyDecideTheColumns)
 
 TEST(ConverterDias, FileCodesMapToTheStoredBands)
 {
-    const std::pair<const char *, int> casos[] = {{"0", 0},       {"30", 30},   {"365", 365}, {"200", 801},
-                                                  {"300", 802},   {"350", 815}, {"400", 830}, {"999", 366},
-                                                  {"9999", 9999}, {"123", -1}};
+    const std::pair<const char *, int> casos[] = {{"0", 0},
+                                                  {"30", 30},
+                                                  {"365", 365},
+                                                  {"200", 801},
+                                                  {"300", 802},
+                                                  {"350", 815},
+                                                  {"400", 830},
+                                                  {"999", 366},
+                                                  {"9999", 9999},
+                                                  {"123", -1}};
     for (const auto &[codigo, dias] : casos)
         EXPECT_EQ(TXMLFinanceiroSalvar2016::ConverterDias(QString::fromLatin1(codigo)), dias) << codigo;
     EXPECT_THROW(TXMLFinanceiroSalvar2016::ConverterDias(u"x"_s), EKVError);
@@ -423,8 +438,8 @@ protected:
     void Mes(const QString &tabela, const QString &mes, const QString &identificador) const
     {
         db.exec({u"insert into %1 (%1ID, id_operadora, anomes, valor, identificador) values "
-                 "((select coalesce(max(%1ID), 0) + 1 from %1), '654321', '%2', 1, '%3')"_s.arg(tabela, mes,
-                                                                                                identificador)});
+                 "((select coalesce(max(%1ID), 0) + 1 from %1), '654321', '%2', 1, '%3')"_s.arg(
+                     tabela, mes, identificador)});
     }
     TXMLFinanceiroSalvar2016 saver17{kArq, u"201702"_s};
 };
@@ -434,6 +449,7 @@ TEST_F(Salvar2017, PeslMovementReplacesOnlyTheMonthsTheFileCarries)
     Mes(u"MovEventoIndenizavel"_s, u"201701"_s, u"ID_TESTE_1"_s);
     Mes(u"MovEventoIndenizavel"_s, u"201704"_s, u"ID_TESTE_1"_s);
     Z::TLista<Z::TMovPESL> lista;
+    // clang-format off
     add(lista, [](Z::TMovPESL &m) {
         m.AnoMes = u"201704"_s;
         m.Movimentacao = 9901;
@@ -449,11 +465,14 @@ TEST_F(Salvar2017, PeslMovementReplacesOnlyTheMonthsTheFileCarries)
         m.Movimentacao = 1234567;
         m.Valor = 7;
     });
+    // clang-format on
     saver17.SalvarMovPESL(lista);
     EXPECT_EQ(
         db.texts(u"select anomes || '|' || coalesce(identificador, '-') || '|' || valor from MovEventoIndenizavel "
                  "order by anomes, identificador"_s),
-        (QStringList{u"201701|ID_TESTE_1|1.00"_s, u"201704|ID_TESTE_1|5.50"_s, u"201704|ID_TESTE_2|6.00"_s,
+        (QStringList{u"201701|ID_TESTE_1|1.00"_s,
+                     u"201704|ID_TESTE_1|5.50"_s,
+                     u"201704|ID_TESTE_2|6.00"_s,
                      u"201705|-|7.00"_s}));
     EXPECT_EQ(db.rowCount(u"MovPESLLancamento"_s), 0);
 }
@@ -480,6 +499,7 @@ TEST_F(Salvar2016, CrcCreditsMakeOneRowPerRunNamedFromTheRegister)
     db.exec(
         {u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'CONTRAPARTE UM', 'S')"_s});
     Z::TLista<Z::TCreditosDebitosCRC> lista;
+    // clang-format off
     add(lista, [](Z::TCreditosDebitosCRC &c) {
         c.Operadora = u"111111"_s;
         c.Movimentacao = u"CAMPO2"_s;
@@ -500,6 +520,7 @@ TEST_F(Salvar2016, CrcCreditsMakeOneRowPerRunNamedFromTheRegister)
         c.Movimentacao = u"CAMPO3"_s;
         c.Valor = 3;
     });
+    // clang-format on
     saver.SalvarCreditosDebitosCRC(lista);
     saver.SalvarCreditosDebitosCRC(lista);
     EXPECT_EQ(
@@ -511,6 +532,7 @@ TEST_F(Salvar2016, CrcCreditsMakeOneRowPerRunNamedFromTheRegister)
 TEST_F(Salvar2016, AnalyticTableAndCoResponsibilitySegregationCarryTheirTotals)
 {
     Z::TLista<Z::TQuadroAnalitico> analitico;
+    // clang-format off
     add(analitico, [](Z::TQuadroAnalitico &q) {
         q.Plano = u"PLA"_s;
         q.Movimentacao = 80;
@@ -535,6 +557,7 @@ TEST_F(Salvar2016, AnalyticTableAndCoResponsibilitySegregationCarryTheirTotals)
         q.Movimentacao = 77;
         q.ContraEmitida = 1000;
     });
+    // clang-format on
     saver.SalvarQuadroAnalitico(analitico);
     saver.SalvarQuadroAnalitico(analitico);
     EXPECT_EQ(
@@ -632,6 +655,7 @@ TEST_F(Salvar2016, CoverageSetsTheProcedureAndOriginColumnAndItsTotals)
             .value(0);
     ASSERT_FALSE(plano.isEmpty());
     Z::TLista<Z::TCoberturaAssistencialHospitalar> lista;
+    // clang-format off
     add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
         c.Plano = plano;
         c.Procedimento = 1;
@@ -656,6 +680,7 @@ TEST_F(Salvar2016, CoverageSetsTheProcedureAndOriginColumnAndItsTotals)
         c.Origem = 0;
         c.Valor = 50;
     });
+    // clang-format on
     saver.SalvarCoberturaAssistecial(lista);
     EXPECT_EQ(
         linhas(u"select valorexameou || '|' || totalou || '|' || valorconsultatt || '|' || totaltt || '|' || totalrp "
@@ -760,6 +785,7 @@ TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterparti
         {u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'JÁ REGISTRADA', 'S')"_s});
     const TDateTime venc = KVDate::EncodeDate(2019, 7, 1);
     Z::TLista<Z::TIntercambioEventual> lista;
+    // clang-format off
     add(lista, [&](Z::TIntercambioEventual &i) {
         i.Operadora = u"222222"_s;
         i.Saldo = 10;
@@ -777,6 +803,7 @@ TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterparti
         i.DataVencimento = venc;
         i.TipoIntercambio = Z::TTipoIntercambio::IntercambioAPagar;
     });
+    // clang-format on
     EXPECT_TRUE(saver.SalvarIntercambioEventual(lista));
     EXPECT_TRUE(saver.SalvarIntercambioEventual(lista));
     EXPECT_EQ(
@@ -821,7 +848,8 @@ TEST_F(Salvar2016, In20EntriesGoUnderTheFirstAccountInOrder)
     EXPECT_EQ(linhas(u"select id_conta || '|' || sequencia || '|' || nomeimposto || '|' || qtdeparcelas || '|' || "
                      u"datacompetencia "
                      "from tributo_saldo where id_operadora = '%1' and id_trimestre = '%2' order by sequencia"_s),
-              (QStringList{u"21881|1|IMPOSTO 1|1|2019-01-01"_s, u"21881|2|IMPOSTO 2|2|2019-02-01"_s,
+              (QStringList{u"21881|1|IMPOSTO 1|1|2019-01-01"_s,
+                           u"21881|2|IMPOSTO 2|2|2019-02-01"_s,
                            u"21881|3|IMPOSTO 3|3|2019-03-01"_s}));
     // An entry without a date of its own keeps none, not the engine's zero date.
     EXPECT_EQ(linhas(u"select coalesce(dataadesaorefis, 'null') from tributo_saldo where id_operadora = '%1' and "
@@ -904,9 +932,12 @@ TEST_F(Salvar2016, MarketRiskLinesReplaceTheQuartersAndTheOnesThatCannotBeStored
     const struct {
         const char16_t *conta, *valor, *sinal, *prazo, *indexador;
     } linhasArquivo[] = {
-        {u"121110001", u"1500.5", u"P", u"005", u"PRE"}, {u"121110001", u"-2.25", u"N", u"000", u"POS"},
-        {u"121110001", u"3", u"P", u"120", u"CAMBIAL"},  {u"999999999", u"1", u"P", u"001", u"IPCA"},
-        {u"121110001", u"1", u"X", u"001", u"IPCA"},     {u"121110001", u"1", u"P", u"A1", u"IPCA"},
+        {u"121110001", u"1500.5", u"P", u"005", u"PRE"},
+        {u"121110001", u"-2.25", u"N", u"000", u"POS"},
+        {u"121110001", u"3", u"P", u"120", u"CAMBIAL"},
+        {u"999999999", u"1", u"P", u"001", u"IPCA"},
+        {u"121110001", u"1", u"X", u"001", u"IPCA"},
+        {u"121110001", u"1", u"P", u"A1", u"IPCA"},
         {u"121110001", u"1", u"P", u"001", u"SELIC"},
     };
     Z::TLista<Z::TRiscoMercado> lista;
@@ -922,15 +953,17 @@ TEST_F(Salvar2016, MarketRiskLinesReplaceTheQuartersAndTheOnesThatCannotBeStored
     EXPECT_EQ(
         linhas(u"select conta_contabil || '|' || valor || '|' || sinal || '|' || prazo_medio || '|' || indexador "
                "from risco_mercado where id_operadora = '%1' and id_trimestre = '%2' order by risco_mercado_id"_s),
-        (QStringList{u"121110001|1500.50|+|5|Pré-fixado"_s, u"121110001|-2.25|-|0|Pós-fixado"_s,
+        (QStringList{u"121110001|1500.50|+|5|Pré-fixado"_s,
+                     u"121110001|-2.25|-|0|Pós-fixado"_s,
                      u"121110001|3.00|+|120|Cambial"_s}));
     QStringList motivos;
     for (const TValorNaoGravado &v : saver.NaoGravados())
         motivos << v.elemento + u" - "_s + v.motivo.section(u' ', 0, 2);
-    EXPECT_EQ(motivos, (QStringList{u"quadroRiscoMercado, conta 999999999 - A conta \"999999999\""_s,
-                                    u"quadroRiscoMercado, conta 121110001 - O sinal \"X\""_s,
-                                    u"quadroRiscoMercado, conta 121110001 - O prazo médio"_s,
-                                    u"quadroRiscoMercado, conta 121110001 - O indexador \"SELIC\""_s}));
+    EXPECT_EQ(motivos,
+              (QStringList{u"quadroRiscoMercado, conta 999999999 - A conta \"999999999\""_s,
+                           u"quadroRiscoMercado, conta 121110001 - O sinal \"X\""_s,
+                           u"quadroRiscoMercado, conta 121110001 - O prazo médio"_s,
+                           u"quadroRiscoMercado, conta 121110001 - O indexador \"SELIC\""_s}));
 
     // A file without the quadro leaves the quarter without lines.
     TXMLFinanceiroSalvar2016 outro{kArq, kTriArq};

@@ -57,8 +57,8 @@ protected:
 
 TEST(SalvarAnteriorTabelas, PayablesTakeTheShortTableOfDays)
 {
-    const std::pair<const char *, int> casos[] = {{"0", 0},     {"30", 30},     {"120", 120}, {"365", 365},
-                                                  {"999", 366}, {"9999", 9999}, {"200", -1},  {"400", -1}};
+    const std::pair<const char *, int> casos[] = {
+        {"0", 0}, {"30", 30}, {"120", 120}, {"365", 365}, {"999", 366}, {"9999", 9999}, {"200", -1}, {"400", -1}};
     for (const auto &[codigo, dias] : casos)
         EXPECT_EQ(TXMLFinanceiroSalvar::ConverterDiasPassivo(QString::fromLatin1(codigo)), dias) << codigo;
 }
@@ -212,7 +212,8 @@ TEST_F(SalvarAnterior, EventualIntercambioKeepsThePositionsAndMergesEntriesOfThe
 {
     auto &s = saver(u"201202"_s);
     L::TLista<L::TIntercambioEventual> lista;
-    for (const auto tipo : {L::TTipoIntercambio::IntercambioAReceber, L::TTipoIntercambio::IntercambioAPagar,
+    for (const auto tipo : {L::TTipoIntercambio::IntercambioAReceber,
+                            L::TTipoIntercambio::IntercambioAPagar,
                             L::TTipoIntercambio::IntercambioAPagar})
         novo(lista, [&](L::TIntercambioEventual &i) {
             i.TipoIntercambio = tipo;
@@ -285,6 +286,7 @@ TEST_F(SalvarAnterior, EmptyCodesOfGuaranteeAssetsComeBackAsNull)
 {
     auto &s = saver(u"201204"_s);
     L::TAtivoVinculado ativos;
+    // clang-format off
     novo(ativos.ListAtivoInvestimento, [](L::TAtivoInvestimento &a) {
         a.Codigo = u"FUNDO"_s;
         a.Custodia = u"OUTROS"_s;
@@ -302,6 +304,7 @@ TEST_F(SalvarAnterior, EmptyCodesOfGuaranteeAssetsComeBackAsNull)
         a.NumLogradouro = u" "_s;
         a.MunicipioIBGE = QString();
     });
+    // clang-format on
     EXPECT_TRUE(s.SalvarAtivoVinculado(ativos));
     EXPECT_EQ(
         linhas(u"select codigo_ativo || '|' || coalesce(id_tipo_bem_investimento, 'null') from ativo_investimento "

@@ -55,8 +55,8 @@ TEST(TKVXMLValid, ValidTextHasNoErrors)
 {
     TKVXMLValid valid;
     for (bool all : {false, true}) {
-        EXPECT_TRUE(valid.ValidFromContentXML(cadastro({{u"Filial Sé"_s, u"1"_s}, {u"Outra"_s, u"-2"_s}}), esquema(),
-                                              kNamespace, all));
+        EXPECT_TRUE(valid.ValidFromContentXML(
+            cadastro({{u"Filial Sé"_s, u"1"_s}, {u"Outra"_s, u"-2"_s}}), esquema(), kNamespace, all));
         EXPECT_EQ(valid.ObterErro(), QString());
         EXPECT_EQ(valid.ErrosCount(), 0);
     }
@@ -103,7 +103,9 @@ TEST(TKVXMLValid, MalformedTextGivesTheParsersReasonLineAndPosition)
         EXPECT_FALSE(valid.ValidFromContentXML(u"<cadastro xmlns=\"urn:diops:teste:cadastro\">\n"
                                                u"<filial><nome>A</nome>\n"
                                                u"  <numero>1</numero></cadastro>"_s,
-                                               esquema(), kNamespace, all));
+                                               esquema(),
+                                               kNamespace,
+                                               all));
         ASSERT_EQ(valid.Erros().size(), 1) << valid.ObterErro().toStdString();
         const QString erro = valid.Erros().first();
         EXPECT_TRUE(erro.startsWith(u"Opening and ending tag mismatch: filial line 2 and cadastro\r\n"_s))
@@ -182,7 +184,9 @@ TEST(TKVXMLValid, ExternalEntityAndDoctypeReadNoFile)
     TKVXMLValid valid;
     valid.ValidFromContentXML(comEntidade + u"<cadastro xmlns=\"urn:diops:teste:cadastro\"><filial><nome>&nome;</nome>"
                                             u"<numero>1</numero></filial></cadastro>"_s,
-                              esquema(), kNamespace, false);
+                              esquema(),
+                              kNamespace,
+                              false);
     EXPECT_TRUE(valid.ObterErro().startsWith(u"A entidade externa \"nome\" não é lida"_s))
         << valid.ObterErro().toStdString();
 }
@@ -198,6 +202,7 @@ TEST(TKVXMLValid, SchemaThatCannotBeUsedIsAnErrorNeverValid)
         QString ns;
         const char16_t *cause;
     } cases[] = {
+        // clang-format off
         {"http location", u"http://127.0.0.1:9/esquema_cadastro_teste.xsd"_s, kNamespace, u"deve ser um arquivo local"},
         {"file URL", QUrl::fromLocalFile(esquema()).toString(), kNamespace, u"deve ser um arquivo local"},
         {"missing file", folder.file(u"Diops2024.xsd"_s), kNamespace, u"não foi encontrado"},
@@ -208,6 +213,7 @@ TEST(TKVXMLValid, SchemaThatCannotBeUsedIsAnErrorNeverValid)
          u"não pôde ser compilado"},
         {"other namespace", esquema(), u"urn:outro"_s,
          u"é do namespace \"urn:diops:teste:cadastro\", e não de \"urn:outro\""},
+        // clang-format on
     };
     for (const auto &c : cases) {
         for (bool all : {false, true}) {

@@ -43,12 +43,24 @@ TEST(TXMLGenerator, NumberLeaves)
         const char16_t *value;
         const char16_t *written;
     } cases[] = {
-        {u"", u"0.0"},         {u"12", u"12.0"},     {u"-3", u"-3.0"},
-        {u"12.50", u"12.5"},   {u"12.05", u"12.05"}, {u"12.345", u"12.34"},
-        {u"12.00", u"12.0"},   {u"12.0", u"12.0"},   {u"12.", u"12.0"},
-        {u"-0.75", u"-0.75"},  {u"12.5", u"12.5"},   {u"12.999", u"12.99"},
-        {u"  12.5 ", u"12.5"}, {u"\t7\r\n", u"7.0"}, {u"1234567890123.456", u"1234567890123.45"},
-        {u"+5", u"+5.0"},      {u".5", u".5"},       {u"-.25", u"-.25"},
+        {u"", u"0.0"},
+        {u"12", u"12.0"},
+        {u"-3", u"-3.0"},
+        {u"12.50", u"12.5"},
+        {u"12.05", u"12.05"},
+        {u"12.345", u"12.34"},
+        {u"12.00", u"12.0"},
+        {u"12.0", u"12.0"},
+        {u"12.", u"12.0"},
+        {u"-0.75", u"-0.75"},
+        {u"12.5", u"12.5"},
+        {u"12.999", u"12.99"},
+        {u"  12.5 ", u"12.5"},
+        {u"\t7\r\n", u"7.0"},
+        {u"1234567890123.456", u"1234567890123.45"},
+        {u"+5", u"+5.0"},
+        {u".5", u".5"},
+        {u"-.25", u"-.25"},
     };
     for (const auto &c : cases) {
         TXMLGenerator xml(u"r"_s, QString(), QString());
@@ -61,8 +73,19 @@ TEST(TXMLGenerator, NumberLeaves)
 
 TEST(TXMLGenerator, NotANumberRaisesAndAddsNothing)
 {
-    for (const QString &value : {u"1.2.3"_s, u"12,5"_s, u"abc"_s, u"1e5"_s, u"-"_s, u"."_s, u"1 000"_s, u"R$ 10"_s,
-                                 u"+"_s, u"+."_s, u"5-"_s, u"--5"_s, u"\u0665"_s}) {
+    for (const QString &value : {u"1.2.3"_s,
+                                 u"12,5"_s,
+                                 u"abc"_s,
+                                 u"1e5"_s,
+                                 u"-"_s,
+                                 u"."_s,
+                                 u"1 000"_s,
+                                 u"R$ 10"_s,
+                                 u"+"_s,
+                                 u"+."_s,
+                                 u"5-"_s,
+                                 u"--5"_s,
+                                 u"\u0665"_s}) {
         TXMLGenerator xml(u"r"_s, QString(), QString());
         try {
             xml.AddNumber(u"n"_s, u" "_s + value + u" "_s);
@@ -87,8 +110,12 @@ TEST(TXMLGenerator, TextLeavesAreTrimmedAndOnlyTheirValuesAreHashed)
 
 TEST(TXMLGenerator, HashVectorsOfAccentedTextMatchIconvAndMd5sum)
 {
-    for (const QString &value : {QString(), u"São Paulo"_s, u"CONCEIÇÃO DO ARAGUAIA"_s,
-                                 u"àâêôûãõáéíóúçü ÀÂÊÔÛÃÕÁÉÍÓÚÇÜ ºª"_s, u"senha€ç‰"_s, u"ÿ¡¿«»"_s})
+    for (const QString &value : {QString(),
+                                 u"São Paulo"_s,
+                                 u"CONCEIÇÃO DO ARAGUAIA"_s,
+                                 u"àâêôûãõáéíóúçü ÀÂÊÔÛÃÕÁÉÍÓÚÇÜ ºª"_s,
+                                 u"senha€ç‰"_s,
+                                 u"ÿ¡¿«»"_s})
         EXPECT_EQ(TXMLGenerator::CriaHashXML(value), Md5Cp1252(value)) << value.toStdString();
 }
 
@@ -128,8 +155,9 @@ TEST(TXMLGenerator, SerialisesOnOneLineWithEscapesAndEmptyElementTags)
     xml.AddNode(u"ans:semFilhos"_s);
     xml.LevelUpNode(u"ans:r"_s);
     xml.AddText(u"ans:z"_s, u"1"_s);
-    EXPECT_EQ(xml.XML(), u"<ans:r><ans:g tipo=\"x&amp;y\" z=\"1\"><ans:t>a&lt;b &amp; c&gt;d \"q\" ]]&gt; 'e'</ans:t>"
-                         u"<ans:vazio/><ans:semFilhos/></ans:g><ans:z>1</ans:z></ans:r>"_s);
+    EXPECT_EQ(xml.XML(),
+              u"<ans:r><ans:g tipo=\"x&amp;y\" z=\"1\"><ans:t>a&lt;b &amp; c&gt;d \"q\" ]]&gt; 'e'</ans:t>"
+              u"<ans:vazio/><ans:semFilhos/></ans:g><ans:z>1</ans:z></ans:r>"_s);
     EXPECT_EQ(xml.RootName(), u"ans:r"_s);
     EXPECT_EQ(xml.XMLSemTagRaiz(), xml.XML().mid(7));
 }
@@ -232,12 +260,14 @@ TEST(TXMLGenerator, SaveToFileWritesWindows1252LinesDeclaredIso88591)
         const char16_t *schema;
         QByteArray bytes;
     } cases[] = {
+        // clang-format off
         {"with header", u"<ans:r xmlns:ans=\"urn:diops:teste\">",
          QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n\r\n<ans:r xmlns:ans=\"urn:diops:teste\">\r\n"
                     "<ans:nome>A\xE7\xE3o \xE7 \"x\"</ans:nome><ans:n>1.5</ans:n></ans:r>\r\n")},
         {"without header", u"  ",
          QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n\r\n"
                     "<ans:r><ans:nome>A\xE7\xE3o \xE7 \"x\"</ans:nome><ans:n>1.5</ans:n></ans:r>\r\n")},
+        // clang-format on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,8 +323,9 @@ TEST(TXMLGenerator, PiecesBetweenAHeadingAndAnEndAreOneFile)
     const QString file = folder.file(u"pedacos.XML"_s);
     const QList<QByteArray> pedacos{QByteArray("<a>\xE7"), QByteArray(), QByteArray("</a>")};
     TXMLGenerator::GravarArquivo(file, u"início\r\n"_s, pedacos, u"\r\n"_s);
-    EXPECT_EQ(ReadExistingFile(file), QByteArray("in\xED"
-                                                 "cio\r\n<a>\xE7</a>\r\n"));
+    EXPECT_EQ(ReadExistingFile(file),
+              QByteArray("in\xED"
+                         "cio\r\n<a>\xE7</a>\r\n"));
     EXPECT_EQ(fileMode(file), mode_t(0600));
 
     TXMLGenerator::GravarArquivo(file, u"só"_s, pedacos, QString());

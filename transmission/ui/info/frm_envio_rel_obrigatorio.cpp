@@ -52,8 +52,11 @@ TFrmEnvioRelObrigatorio::TFrmEnvioRelObrigatorio(QWidget *parent, const QString 
 
     m_mtRelatorios = new QStandardItemModel(0, 6, this);
     m_mtRelatorios->setObjectName(QStringLiteral("mtRelatorios"));
-    m_mtRelatorios->setHorizontalHeaderLabels({QStringLiteral(" Relatório"), QStringLiteral("1T"), QStringLiteral("2T"),
-                                               QStringLiteral("3T"), QStringLiteral("4T"),
+    m_mtRelatorios->setHorizontalHeaderLabels({QStringLiteral(" Relatório"),
+                                               QStringLiteral("1T"),
+                                               QStringLiteral("2T"),
+                                               QStringLiteral("3T"),
+                                               QStringLiteral("4T"),
                                                QStringLiteral("Observação")});
     const QString coluna = EnvioRelObrigatorio::ColunaTrimestre(periodo);
     for (int c = 1; c <= 4; ++c)

@@ -44,8 +44,9 @@ TFrmSenhaANS::TFrmSenhaANS(QWidget *parent) : TKVfrmDialogWH(parent)
     layout->addStretch(1);
     resize(470, 300);
 
-    connect(m_chkMostrarSenha, &QCheckBox::toggled, this,
-            [this](bool mostrar) { m_edtSenha->setEchoMode(mostrar ? QLineEdit::Normal : QLineEdit::Password); });
+    connect(m_chkMostrarSenha, &QCheckBox::toggled, this, [this](bool mostrar) {
+        m_edtSenha->setEchoMode(mostrar ? QLineEdit::Normal : QLineEdit::Password);
+    });
     connect(m_lblEsqueciSenha, &QLabel::linkActivated, this, [] {
         try {
             TKVWeb::OpenURL(TFOLTRALib::GetURL(130));
@@ -80,8 +81,8 @@ bool TFrmSenhaANS::FormKeyDown(QKeyEvent *event)
 void TFrmSenhaANS::btnOKClick()
 {
     if (KVString::Trim(m_edtSenha->text()).isEmpty()) {
-        KVUserInterface::Current().MessageBox(QStringLiteral("Informe a senha."), QStringLiteral("Atenção"),
-                                              KVMsg::OK | KVMsg::IconWarning);
+        KVUserInterface::Current().MessageBox(
+            QStringLiteral("Informe a senha."), QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
         m_edtSenha->setFocus();
         return;
     }

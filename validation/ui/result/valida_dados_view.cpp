@@ -194,10 +194,13 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
     connect(m_btnValidar, &QPushButton::clicked, this, &TValidaDadosView::btnValidarClick);
     connect(m_btnFechar, &QPushButton::clicked, this, &TValidaDadosView::reject);
     connect(m_btnPrint, &QPushButton::clicked, this, &TValidaDadosView::btnPrintClick);
-    connect(m_cxGridValida->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_cxGridValida->selectionModel(),
+            &QItemSelectionModel::currentRowChanged,
+            this,
             [this](const QModelIndex &, const QModelIndex &) { mostrarMensagemAtual(); });
-    connect(m_cxGridValida, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &indice) { AbrirQuadroDaLinha(indice.row()); });
+    connect(m_cxGridValida, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &indice) {
+        AbrirQuadroDaLinha(indice.row());
+    });
 
     ShowReport = [](const TKVReportDocument &documento) { TFOLTRALib::ReportPreview(documento, QString()); };
 
@@ -525,10 +528,13 @@ TKVReportDocument TValidaDadosView::Relatorio() const
 {
     const QList<TLinhaMostrada> linhas = LinhasMostradas();
     TRptReport frxReport(
-        u"frxReport"_s, QPageLayout::Portrait, TRptHeaderLayout::Base,
+        u"frxReport"_s,
+        QPageLayout::Portrait,
+        TRptHeaderLayout::Base,
         [linhas](const TRptReport &, TKVReportDocument &documento) {
             TKVReportTable tabela;
-            tabela.Columns = {TKVReportColumn::Text(u"Tipo"_s, 0.7), TKVReportColumn::Text(u"Quadro"_s, 1.8, true),
+            tabela.Columns = {TKVReportColumn::Text(u"Tipo"_s, 0.7),
+                              TKVReportColumn::Text(u"Quadro"_s, 1.8, true),
                               TKVReportColumn::Text(u"Erro"_s, 6, true)};
             for (const TLinhaMostrada &l : linhas)
                 tabela.AddRow(

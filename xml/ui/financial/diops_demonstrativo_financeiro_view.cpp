@@ -87,8 +87,9 @@ TDemonstrativoFinanceiroView::TDemonstrativoFinanceiroView(QWidget *parent) : TK
     area->addWidget(m_lblAction);
 
     m_btnOK->setText(u"Salvar em PDF"_s);
-    connect(m_treeListFinanceiro, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem *item, int column) { ColumnCheckFinaneiroPropertiesChange(item, column); });
+    connect(m_treeListFinanceiro, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
+        ColumnCheckFinaneiroPropertiesChange(item, column);
+    });
 }
 
 TDemonstrativoFinanceiroView::~TDemonstrativoFinanceiroView()
@@ -266,18 +267,23 @@ void TDemonstrativoFinanceiroView::GerarPDF()
             try {
                 TReport::CriarModulo(p.Modulo);
             } catch (const EKVError &e) {
-                ui.MessageBox(e.message() + u"\r\n\r\nDesmarque o quadro para gerar o demonstrativo."_s, u"Atenção"_s,
+                ui.MessageBox(e.message() + u"\r\n\r\nDesmarque o quadro para gerar o demonstrativo."_s,
+                              u"Atenção"_s,
                               KVMsg::IconWarning);
             }
             return;
         }
 
-    const QString arquivo = ui.SaveDialog(u"PDF|*.pdf"_s, u"*.pdf"_s, QString(),
-                                          u"Salvar PDF - Relatório Demonstrativo do Período"_s, NomeArquivoProposto());
+    const QString arquivo = ui.SaveDialog(u"PDF|*.pdf"_s,
+                                          u"*.pdf"_s,
+                                          QString(),
+                                          u"Salvar PDF - Relatório Demonstrativo do Período"_s,
+                                          NomeArquivoProposto());
     if (arquivo.isEmpty())
         return;
     if (QFileInfo::exists(arquivo) &&
-        ui.MessageBox(u"O Arquivo \"%1\" já existe. \r\n\r\nDeseja sustituir ?"_s.arg(arquivo), u"Atenção"_s,
+        ui.MessageBox(u"O Arquivo \"%1\" já existe. \r\n\r\nDeseja sustituir ?"_s.arg(arquivo),
+                      u"Atenção"_s,
                       KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
 
@@ -295,7 +301,8 @@ void TDemonstrativoFinanceiroView::GerarPDF()
     }
     if (documento.PageCount() == 0) {
         ui.MessageBox(u"Os quadros selecionados não têm dados para impressão; nenhum arquivo foi gerado."_s,
-                      u"Atenção"_s, KVMsg::IconWarning);
+                      u"Atenção"_s,
+                      KVMsg::IconWarning);
         return;
     }
     // Written beside the chosen file and moved over it only when complete.
@@ -303,6 +310,7 @@ void TDemonstrativoFinanceiroView::GerarPDF()
     m_lblAction->setVisible(false);
     if (ui.MessageBox(u"O arquivo PDF foi gerado com sucesso:\r\n"_s + arquivo +
                           u"\r\n\r\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s,
-                      u"Arquivo gerado com sucesso"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
+                      u"Arquivo gerado com sucesso"_s,
+                      KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
         KVWindows::OpenSavedFile(arquivo);
 }

@@ -87,7 +87,8 @@ void TGeraEnviaXMLFinanceiroView::Enviar()
         KVWindows::MessageBox(u"O financeiro está bloqueado para o trimestre "_s +
                                   KVString::FormatMask(m_trimestre, TFormatMask::fmTrimestre) +
                                   u". Acesse a opção 'Operadora e Competência/Editar' para liberar o envio."_s,
-                              u"Envio Finaceiro Bloqueado"_s, KVMsg::IconWarning);
+                              u"Envio Finaceiro Bloqueado"_s,
+                              KVMsg::IconWarning);
         return;
     }
     m_manterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
@@ -122,8 +123,8 @@ bool TGeraEnviaXMLFinanceiroView::Gerar(const QString &senha, TZQArquivoEnvio &a
         return writer->GerarXML();
     });
     if (!gerado) {
-        KVWindows::MessageBox(writer->GetAlertList().ToStringMessage(), u"Erro ao gerar arquivo XML"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(
+            writer->GetAlertList().ToStringMessage(), u"Erro ao gerar arquivo XML"_s, KVMsg::IconWarning);
         return false;
     }
     arquivo.ArquivoXML = writer->ObterNomeArquivoGerado();
@@ -153,7 +154,8 @@ bool TGeraEnviaXMLFinanceiroView::ConferirGerado()
             KVReferenceFolder::MissingSchemaMessage(validacao->Esquema()) +
                 u"\r\n\r\nA validação de estrutura do XML não está disponível: o arquivo será enviado "
                 u"sem ela e eventuais erros serão reportados diretamente pela ANS."_s,
-            u"Validação de estrutura indisponível"_s, KVMsg::IconWarning);
+            u"Validação de estrutura indisponível"_s,
+            KVMsg::IconWarning);
         return true;
     case TValidacaoEstruturaXML::TResultado::Invalido:
         break;
@@ -161,7 +163,9 @@ bool TGeraEnviaXMLFinanceiroView::ConferirGerado()
     TKVAlertList erros;
     erros.AddError(validacao->Validador().ObterErro());
     const QString titulo = u"Erro de estrutura do XML"_s;
-    KVWindows::AlertBox(erros, titulo, titulo,
+    KVWindows::AlertBox(erros,
+                        titulo,
+                        titulo,
                         u"Os Erros abaixo foram gerados a partir da validação de estrutura do XML de acordo com os "
                         u"schemas da ANS"_s);
     return false;

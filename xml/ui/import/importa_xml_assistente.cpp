@@ -118,7 +118,9 @@ TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *par
     setPage(dxWizardSelecionar, selecionar);
 
     auto *paginaArquivos = new ImportaXmlPaginaArquivos;
-    importaXmlPagina(paginaArquivos, u"Selecionar Arquivos XML"_s, u"Selecione os arquivos XML que deseja importar"_s,
+    importaXmlPagina(paginaArquivos,
+                     u"Selecionar Arquivos XML"_s,
+                     u"Selecione os arquivos XML que deseja importar"_s,
                      u"KV_CHECKOPTIONS32"_s);
     auto *cl = new QVBoxLayout(paginaArquivos);
     m_cxGridView = new QTableWidget(0, 6, paginaArquivos);
@@ -151,8 +153,8 @@ TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *par
         m_stbStatus->showMessage(u"%1 de %2"_s.arg(linhaAtual + 1).arg(m_cxGridView->rowCount()));
     });
 
-    auto *concluirPagina = importaXmlPagina(new QWizardPage, u"Concluir"_s,
-                                            u"Clique no botão Concluir para importar os dados"_s, u"KV_FINISH32"_s);
+    auto *concluirPagina = importaXmlPagina(
+        new QWizardPage, u"Concluir"_s, u"Clique no botão Concluir para importar os dados"_s, u"KV_FINISH32"_s);
     auto *fl = new QVBoxLayout(concluirPagina);
     m_pnlProgress = new QWidget(concluirPagina);
     m_pnlProgress->setObjectName(u"pnlProgress"_s);

@@ -7,10 +7,11 @@
 using namespace Qt::StringLiterals;
 
 TImportaXMLFinanceiroView::TImportaXMLFinanceiroView(QWidget *parent)
-    : TImportaXMLAssistente(
-          {u"Importar Arquivo XML Financeiro"_s, u"Este assistente importa arquivo(s) XML Financeiro"_s,
-           u"Informe a pasta onde encontra(m)-se o(s) arquivo(s) XML Financeiro"_s, u"Importando XML Financeiro"_s},
-          parent)
+    : TImportaXMLAssistente({u"Importar Arquivo XML Financeiro"_s,
+                             u"Este assistente importa arquivo(s) XML Financeiro"_s,
+                             u"Informe a pasta onde encontra(m)-se o(s) arquivo(s) XML Financeiro"_s,
+                             u"Importando XML Financeiro"_s},
+                            parent)
 {
     MostrarNaoGravados = [this](TZQImportaErro &erros) {
         TZQFrmImportaErro janela(this);

@@ -37,8 +37,8 @@ namespace GeraEnviaXMLJanelas {
 
 std::unique_ptr<QDialog> JanelaDoEnvio(const QString &nome, const QString &titulo, bool passoDoEnvio)
 {
-    return TKVViewRouter::CreateDialogOrWarn(nome, titulo,
-                                             passoDoEnvio ? u"O arquivo XML não foi enviado."_s : QString());
+    return TKVViewRouter::CreateDialogOrWarn(
+        nome, titulo, passoDoEnvio ? u"O arquivo XML não foi enviado."_s : QString());
 }
 
 void MostrarJanelaInformativa(const QString &nome, const QString &titulo)
@@ -232,8 +232,8 @@ void TGeraEnviaXMLBaseView::lblConfigFirewallClick()
 
 void TGeraEnviaXMLBaseView::edtNomePastaPropertiesButtonClick()
 {
-    const QString pasta = QFileDialog::getExistingDirectory(this, u"Pasta dos arquivos XML e Recibos"_s,
-                                                            m_dbePastaRecibo->text());
+    const QString pasta = QFileDialog::getExistingDirectory(
+        this, u"Pasta dos arquivos XML e Recibos"_s, m_dbePastaRecibo->text());
     if (!pasta.isEmpty())
         m_dbePastaRecibo->setText(QDir::toNativeSeparators(pasta));
 }
@@ -287,14 +287,14 @@ bool TGeraEnviaXMLBaseView::ValidarPasta()
     if (m_pastaRecibo.size() > 1 && (m_pastaRecibo.endsWith(u'/') || m_pastaRecibo.endsWith(u'\\')))
         m_pastaRecibo.chop(1);
     if (m_pastaRecibo.isEmpty()) {
-        KVWindows::MessageBox(u"A Pasta para salvar o recibo não foi informada."_s, u"Pasta Recibo"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(
+            u"A Pasta para salvar o recibo não foi informada."_s, u"Pasta Recibo"_s, KVMsg::IconWarning);
         m_dbePastaRecibo->setFocus();
         return false;
     }
     if (!QFileInfo(m_pastaRecibo).isDir()) {
-        KVWindows::MessageBox(u"A Pasta informada \"%1\" não existe !"_s.arg(m_pastaRecibo), u"Pasta não existe"_s,
-                              KVMsg::IconWarning);
+        KVWindows::MessageBox(
+            u"A Pasta informada \"%1\" não existe !"_s.arg(m_pastaRecibo), u"Pasta não existe"_s, KVMsg::IconWarning);
         m_dbePastaRecibo->setFocus();
         return false;
     }

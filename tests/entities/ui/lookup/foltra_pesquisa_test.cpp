@@ -49,8 +49,8 @@ protected:
         TKVApplication::GetInstance()->ResetVariablesForTests();
     }
 
-    static void Operadora(const QString &id, const QString &trimestre,
-                          const QString &nome = QStringLiteral("OPERADORA"))
+    static void
+    Operadora(const QString &id, const QString &trimestre, const QString &nome = QStringLiteral("OPERADORA"))
     {
         TOperadora o;
         o.Model().SetValue(QStringLiteral("id_operadora"), id);
@@ -74,9 +74,10 @@ protected:
 
 TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
 {
-    Exec(m_conn, {QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (1, 'Conselheiro')"),
-                  QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (2, 'Diretor D''Ávila')"),
-                  QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (3, 'Presidente')")});
+    Exec(m_conn,
+         {QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (1, 'Conselheiro')"),
+          QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (2, 'Diretor D''Ávila')"),
+          QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (3, 'Presidente')")});
     QString shownTitle;
     Modal([&](QWidget *w) {
         auto *window = qobject_cast<TfrmPesquisa *>(w);

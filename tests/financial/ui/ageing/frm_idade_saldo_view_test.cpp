@@ -123,11 +123,13 @@ TEST_P(Navegacao, NodeOpensTheWindowOfTheQuarterWithItsColumnsAndBands)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    IdadeSaldo, Navegacao,
+    IdadeSaldo,
+    Navegacao,
     ::testing::Values(
         NavegacaoCase{"200804",
                       "TFrmIdadeSaldoIN09View",
-                      {"dias_descricao@Vencimento", "comercializacao_s_operacoes@Comercialização sobre/Operações",
+                      {"dias_descricao@Vencimento",
+                       "comercializacao_s_operacoes@Comercialização sobre/Operações",
                        "outros_debitos@Outros Débitos Operacionais"},
                       {"total_plano"},
                       {"plano_coletivo_pre@Planos Coletivos a Preço/Pré-estabelecido",
@@ -194,17 +196,19 @@ TEST_F(IdadeSaldoView, TypedAmountsAreStoredToTheCentAndTheGridShowsTheStoredVal
                  {"10,001", "10,00", "10.00"},
                  {"1000", "1.000,00", "1000.00"}};
     for (const auto &c : casos) {
-        ASSERT_TRUE(Digitar(receber, QStringLiteral("a Vencer"), QStringLiteral("individual_pre"),
-                            QString::fromLatin1(c.digitado)));
+        ASSERT_TRUE(Digitar(
+            receber, QStringLiteral("a Vencer"), QStringLiteral("individual_pre"), QString::fromLatin1(c.digitado)));
         EXPECT_EQ(Mostrado(receber, QStringLiteral("a Vencer"), QStringLiteral("individual_pre")),
                   QString::fromUtf8(c.mostrado));
-        EXPECT_EQ(celula(QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201204"), 0,
+        EXPECT_EQ(celula(QStringLiteral("idade_saldo_ativo_in24"),
+                         QStringLiteral("201204"),
+                         0,
                          QStringLiteral("individual_pre")),
                   QString::fromLatin1(c.gravado));
     }
     // A deduction typed positive is stored negative: the balance falls, the subtotal stays.
-    ASSERT_TRUE(Digitar(receber, QStringLiteral("(-)Faturamento Antecipado"), QStringLiteral("individual_pre"),
-                        QStringLiteral("150")));
+    ASSERT_TRUE(Digitar(
+        receber, QStringLiteral("(-)Faturamento Antecipado"), QStringLiteral("individual_pre"), QStringLiteral("150")));
     EXPECT_EQ(Mostrado(receber, QStringLiteral("(-)Faturamento Antecipado"), QStringLiteral("individual_pre")),
               QStringLiteral("-150,00"));
     EXPECT_EQ(Mostrado(receber, QStringLiteral("Subtotal"), QStringLiteral("individual_pre")),
@@ -233,14 +237,19 @@ TEST_F(IdadeSaldoView, PresentValueAdjustmentKeepsOnlyItsColumnsNegative)
     auto w = abrir(QStringLiteral("201101"));
     ASSERT_NE(w, nullptr);
     TKVGridView *receber = w->Grade(TIdadeSaldoLado::Receber);
-    ASSERT_TRUE(Digitar(receber, QStringLiteral("Ajuste a Valor Presente"), QStringLiteral("individual_pre"),
+    ASSERT_TRUE(Digitar(
+        receber, QStringLiteral("Ajuste a Valor Presente"), QStringLiteral("individual_pre"), QStringLiteral("80")));
+    ASSERT_TRUE(Digitar(receber,
+                        QStringLiteral("Ajuste a Valor Presente"),
+                        QStringLiteral("participacao_beneficiario"),
                         QStringLiteral("80")));
-    ASSERT_TRUE(Digitar(receber, QStringLiteral("Ajuste a Valor Presente"), QStringLiteral("participacao_beneficiario"),
-                        QStringLiteral("80")));
-    EXPECT_EQ(celula(QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201101"), 815,
-                     QStringLiteral("individual_pre")),
-              QStringLiteral("0.00"));
-    EXPECT_EQ(celula(QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201101"), 815,
+    EXPECT_EQ(
+        celula(
+            QStringLiteral("idade_saldo_ativo_in24"), QStringLiteral("201101"), 815, QStringLiteral("individual_pre")),
+        QStringLiteral("0.00"));
+    EXPECT_EQ(celula(QStringLiteral("idade_saldo_ativo_in24"),
+                     QStringLiteral("201101"),
+                     815,
                      QStringLiteral("participacao_beneficiario")),
               QStringLiteral("-80.00"));
     EXPECT_EQ(Mostrado(receber, QStringLiteral("Ajuste a Valor Presente"), QStringLiteral("participacao_beneficiario")),

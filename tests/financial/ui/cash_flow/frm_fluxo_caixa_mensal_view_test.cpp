@@ -62,11 +62,13 @@ TEST_F(FluxoCaixaMensalView, MonthColumnsAreNamedByTheQuarter)
         const char *trimestre;
         QStringList cabecalhos;
     } casos[] = {
+        // clang-format off
         {"202302",
          {QStringLiteral("Descrição"), QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho")}},
         {"202304",
          {QStringLiteral("Descrição"), QStringLiteral("Outubro"), QStringLiteral("Novembro"),
           QStringLiteral("Dezembro")}},
+        // clang-format on
     };
     for (const auto &c : casos) {
         auto w = abrir(QString::fromLatin1(c.trimestre));
@@ -98,8 +100,8 @@ TEST_F(FluxoCaixaMensalView, OutflowLineStoresNegativeAndTotalsFollow)
     const QString saida = QStringLiteral("(-) Pagamento a fornecedores");
     ASSERT_TRUE(Digitar(g, saida, QStringLiteral("Valor_Mes2"), QStringLiteral("250,10")));
     EXPECT_EQ(Mostrado(g, saida, QStringLiteral("Valor_Mes2")), QStringLiteral("-250,10"));
-    ASSERT_TRUE(Digitar(g, QStringLiteral("Recebimento de planos de saúde"), QStringLiteral("Valor_Mes2"),
-                        QStringLiteral("-1000")));
+    ASSERT_TRUE(Digitar(
+        g, QStringLiteral("Recebimento de planos de saúde"), QStringLiteral("Valor_Mes2"), QStringLiteral("-1000")));
     EXPECT_EQ(Mostrado(g, QStringLiteral("Recebimento de planos de saúde"), QStringLiteral("Valor_Mes2")),
               QStringLiteral("1.000,00"));
     EXPECT_EQ(Mostrado(g, QStringLiteral("ATIVIDADES OPERACIONAIS"), QStringLiteral("Valor_Mes2")),
@@ -113,8 +115,10 @@ TEST_F(FluxoCaixaMensalView, TotalLinesAreReadOnlyAndBold)
     auto w = abrir(QStringLiteral("202304"));
     ASSERT_NE(w, nullptr);
     TKVGridView *g = Child<TKVGridView>(*w, u"cxGridFluxoCaixaMensal"_s);
-    for (const char *linha : {"ATIVIDADES OPERACIONAIS", "ATIVIDADES DE FINANCIAMENTO",
-                              "Caixa das atividades de financiamento", "VARIAÇÃO DE CAIXA"}) {
+    for (const char *linha : {"ATIVIDADES OPERACIONAIS",
+                              "ATIVIDADES DE FINANCIAMENTO",
+                              "Caixa das atividades de financiamento",
+                              "VARIAÇÃO DE CAIXA"}) {
         const QString l = QString::fromUtf8(linha);
         EXPECT_FALSE(Digitar(g, l, QStringLiteral("Valor_Mes1"), QStringLiteral("10"))) << linha;
         EXPECT_TRUE(Celula(g, l, QStringLiteral("descricao")).data(Qt::FontRole).value<QFont>().bold()) << linha;

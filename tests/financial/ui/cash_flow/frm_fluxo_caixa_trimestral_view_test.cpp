@@ -32,7 +32,8 @@ protected:
                      "insert into fluxo_caixa (id_operadora, id_trimestre, id_sequencia, codigo, id_identificador, "
                      "descricao, valor, valor_mes1, valor_mes2, valor_mes3) select '%1', '%2', id_sequencia, "
                      "codigo, id_identificador, 'GRAVADA', 0, 0, 0, 0 from tb_fluxocaixa where ano = '%3'")
-                     .arg(kOp, trimestre,
+                     .arg(kOp,
+                          trimestre,
                           trimestre <= QStringLiteral("201504") ? QStringLiteral("2008") : QStringLiteral("2016"))});
         return Mostrar<TFrmFluxoCaixaTrimestralView>(KVViewRegistry::Create(DiopsViews::TFrmFluxoCaixaTrimestralView));
     }
@@ -55,7 +56,9 @@ protected:
         db.exec(
             {QStringLiteral(
                  "update fluxo_caixa set valor_mes1 = %1, valor_mes2 = %2, valor_mes3 = %3 where id_sequencia = '%4'")
-                 .arg(QString::fromLatin1(m1), QString::fromLatin1(m2), QString::fromLatin1(m3),
+                 .arg(QString::fromLatin1(m1),
+                      QString::fromLatin1(m2),
+                      QString::fromLatin1(m3),
                       QString::fromLatin1(sequencia))});
     }
 };

@@ -189,8 +189,9 @@ TEST_F(EstipuladoView, ImportListsTheLinesInErrorOrReplacesTheQuarter)
     });
     Child<QAction>(*w, u"alImportar"_s)->trigger();
     EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridContratoEstipulado"_s)->rowCount(), 2);
-    EXPECT_EQ(banco(), u"Contrato_Estipulado:5|123456|201903|222222|30\nContrato_Estipulado:6|123456|201904|004567|1\n"
-                       "Contrato_Estipulado:7|123456|201904|222222|2.5"_s);
+    EXPECT_EQ(banco(),
+              u"Contrato_Estipulado:5|123456|201903|222222|30\nContrato_Estipulado:6|123456|201904|004567|1\n"
+              "Contrato_Estipulado:7|123456|201904|222222|2.5"_s);
 }
 
 } // namespace frm_contrato_estipulado_view_test

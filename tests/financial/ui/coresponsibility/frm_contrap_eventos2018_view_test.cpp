@@ -70,7 +70,9 @@ TEST_F(ContrapEventos2018View, AmountsTakeTheirLinesSignAndTheTotalsFollow)
         Digitar(c, QStringLiteral("(-)Contraprestação Cedida"), QStringLiteral("VLPRECCPRE"), QStringLiteral("100")));
     EXPECT_EQ(Mostrado(c, QStringLiteral("(-)Contraprestação Cedida"), QStringLiteral("VLPRECCPRE")),
               QStringLiteral("-100,00"));
-    ASSERT_TRUE(Digitar(c, QStringLiteral("(+) Recuperação por Coparticipação"), QStringLiteral("VLPRECCPOS"),
+    ASSERT_TRUE(Digitar(c,
+                        QStringLiteral("(+) Recuperação por Coparticipação"),
+                        QStringLiteral("VLPRECCPOS"),
                         QStringLiteral("2,346")));
     EXPECT_EQ(Mostrado(c, QStringLiteral("Total Líquido"), QStringLiteral("VLPRECCPRE")), QStringLiteral("-100,00"));
     EXPECT_EQ(Mostrado(c, QStringLiteral("Valor Contabilizado (31/12/2018)"), QStringLiteral("VLPRECCPOS")),
@@ -82,7 +84,9 @@ TEST_F(ContrapEventos2018View, AmountsTakeTheirLinesSignAndTheTotalsFollow)
         QVariant(QBrush(Qt::red)));
 
     // Headers, totals and the glosa lines' pre-established cells take no input.
-    EXPECT_FALSE(Digitar(c, QStringLiteral("Planos Individuais/Familiares antes da Lei"), QStringLiteral("VLPRECCPOS"),
+    EXPECT_FALSE(Digitar(c,
+                         QStringLiteral("Planos Individuais/Familiares antes da Lei"),
+                         QStringLiteral("VLPRECCPOS"),
                          QStringLiteral("1")));
     EXPECT_FALSE(Digitar(c, QStringLiteral("Total Líquido"), QStringLiteral("VLPRECCPOS"), QStringLiteral("1")));
     EXPECT_FALSE(Digitar(c, QStringLiteral("(+) Glosas"), QStringLiteral("VLPRECCPRE"), QStringLiteral("1")));

@@ -60,9 +60,11 @@ TEST_F(CorrespView, TheTabsShowTheAccountsOfTheQuarterAndTheirRows)
     const struct {
         const char16_t *trimestre, *assumida, *transferida;
     } casos[] = {
+        // clang-format off
         {u"201104", u"Contas: 123411110 + 123412110 + 123421110 + 123422110", u"Contas: 213519100 + 213529100"},
         {u"201204", u"Contas: 123411100 + 123412100 + 123421100 + 123422100",
          u"Contas: 213519100 + 213519200 + 213529100 + 213529200"},
+        // clang-format on
     };
     for (const auto &c : casos) {
         const QString t = QString::fromUtf16(c.trimestre);

@@ -126,6 +126,7 @@ TEST_F(CoberturaView, TheDialogOfEachEraWithItsRowsAndTotals)
     };
     const QStringList rede{u"Rede Própria"_s, u"Rede Contratada"_s, u"Reembolso"_s, u"Intercâmbio Eventual"_s};
     const Caso casos[] = {
+        // clang-format off
         {"201504",
          "41111101",
          "TFrmCoberturaAssistencial",
@@ -175,6 +176,7 @@ TEST_F(CoberturaView, TheDialogOfEachEraWithItsRowsAndTotals)
          {u"Rede Própria"_s, u"Rede Contratada"_s, u"Intercâmbio Eventual"_s, u"Total de Eventos "_s},
          {{"valorTerapiaIE", "2,00"}},
          {{"TotalTT", "2,00"}}},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.trimestre) + " " + c.conta);

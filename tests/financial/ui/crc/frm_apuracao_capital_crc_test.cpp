@@ -102,8 +102,10 @@ TEST_F(CrcView, TwoTabsTheEmptyListAndTheFundsRowCreatedWithFiveZeros)
     TFrmOperadoraCreditosDebitosCRCList &lista = *listaCRC(*w);
     EXPECT_TRUE(Child<QAction>(lista, u"alNovo"_s)->isEnabled());
     EXPECT_TRUE(Child<QAction>(lista, u"alImportar"_s)->isEnabled());
-    for (QAction *a : {Child<QAction>(lista, u"alEditar"_s), Child<QAction>(lista, u"alExcluir"_s),
-                       Child<QAction>(lista, u"alLocalizar"_s), Child<QAction>(lista, u"alImprimir"_s)})
+    for (QAction *a : {Child<QAction>(lista, u"alEditar"_s),
+                       Child<QAction>(lista, u"alExcluir"_s),
+                       Child<QAction>(lista, u"alLocalizar"_s),
+                       Child<QAction>(lista, u"alImprimir"_s)})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     // The funds are read when their tab is first shown.
     Child<QTabWidget>(*w, u"pgcParcelas"_s)->setCurrentWidget(Child<QWidget>(*w, u"tbsFundos"_s));

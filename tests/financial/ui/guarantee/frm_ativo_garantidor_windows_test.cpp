@@ -101,7 +101,9 @@ protected:
                                                                                                               rgi)});
     }
     // A 2016 investment the rule takes, of that custody, code and type of asset.
-    static void investimentoValido(TFrmAtivoInvestimento2016 &d, const QString &custodia, const QString &codigo,
+    static void investimentoValido(TFrmAtivoInvestimento2016 &d,
+                                   const QString &custodia,
+                                   const QString &codigo,
                                    const QString &tipo)
     {
         diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(custodia);
@@ -256,8 +258,9 @@ TEST_F(AtivoJanelas, TheWizardRefusesInvestmentsFrom2018AndShowsTheLayoutItReads
     m_ui->ClearHistory();
     w.ExibirLayout(TTipoArquivo::tpArqCSV);
     w.ExibirLayout(TTipoArquivo::tpArqExcel);
-    EXPECT_EQ(mostrados, (QStringList{u"Layout do Ativo Imobiliário (CSV) / 123456;S;N;1500,50"_s,
-                                      u"Layout do Ativo Imobiliário (Excel) / 123456;S;N;1500,50"_s}));
+    EXPECT_EQ(mostrados,
+              (QStringList{u"Layout do Ativo Imobiliário (CSV) / 123456;S;N;1500,50"_s,
+                           u"Layout do Ativo Imobiliário (Excel) / 123456;S;N;1500,50"_s}));
     EXPECT_TRUE(m_ui->History().empty());
 }
 
@@ -420,9 +423,11 @@ TEST_F(AtivoJanelas, From2016BothGridsBefore2018AndTheNoticeFrom2018)
         EXPECT_EQ(Child<QLabel>(*w, u"lblTotalInvestimento"_s)->text(),
                   u"Quantidade: 12,50     Valor Contábil: 1.025,00"_s);
         EXPECT_EQ(w->findChild<TZQFrmPaginaAviso *>(u"frmAviso"_s), nullptr);
-        for (QAction *a :
-             {Child<QAction>(*w, u"alIncluir"_s), Child<QAction>(*w, u"alEditar"_s), Child<QAction>(*w, u"alExcluir"_s),
-              Child<QAction>(*w, u"alImprimir"_s), Child<QAction>(*w, u"alImportar"_s)})
+        for (QAction *a : {Child<QAction>(*w, u"alIncluir"_s),
+                           Child<QAction>(*w, u"alEditar"_s),
+                           Child<QAction>(*w, u"alExcluir"_s),
+                           Child<QAction>(*w, u"alImprimir"_s),
+                           Child<QAction>(*w, u"alImportar"_s)})
             EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
         // "Vinculados" hides a row whose mark is null; "Todos" shows it again.
         Child<QTabWidget>(*w, u"pgcAtivos"_s)->setCurrentWidget(Child<QWidget>(*w, u"tabInvestimento"_s));
@@ -465,9 +470,11 @@ TEST_F(AtivoJanelas, From2016BothGridsBefore2018AndTheNoticeFrom2018)
         EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->rowCount(), 0);
         EXPECT_TRUE(Child<QAction>(*w, u"alIncluir"_s)->isEnabled());
         Child<QTabWidget>(*w, u"pgcAtivos"_s)->setCurrentWidget(Child<QWidget>(*w, u"tabInvestimento"_s));
-        for (QAction *a :
-             {Child<QAction>(*w, u"alIncluir"_s), Child<QAction>(*w, u"alEditar"_s), Child<QAction>(*w, u"alExcluir"_s),
-              Child<QAction>(*w, u"alImprimir"_s), Child<QAction>(*w, u"alImportar"_s)})
+        for (QAction *a : {Child<QAction>(*w, u"alIncluir"_s),
+                           Child<QAction>(*w, u"alEditar"_s),
+                           Child<QAction>(*w, u"alExcluir"_s),
+                           Child<QAction>(*w, u"alImprimir"_s),
+                           Child<QAction>(*w, u"alImportar"_s)})
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         w->alIncluirExecute();
         EXPECT_FALSE(QApplication::activeModalWidget());

@@ -201,10 +201,12 @@ TEST_F(In20Janelas, TheDiscriminationDialog)
     d.CalcularSaldoFinal();
     EXPECT_EQ(Child<QDoubleSpinBox>(d, u"edtValorSaldoFinalTrim"_s)->value(), 715.5);
     Child<QLineEdit>(d, u"edtDataAdesaoRefis"_s)->clear();
-    for (QAbstractSpinBox *c : std::initializer_list<QAbstractSpinBox *>{
-             Child<QSpinBox>(d, u"edtQtdeParcelas"_s), Child<QDoubleSpinBox>(d, u"edtValorTotalFinanciado"_s),
-             Child<QDoubleSpinBox>(d, u"edtValorTotalPago"_s), Child<QSpinBox>(d, u"edtQtdeParcelasDevidas"_s),
-             Child<QSpinBox>(d, u"edtQtdeParcelasPagas"_s)}) {
+    for (QAbstractSpinBox *c :
+         std::initializer_list<QAbstractSpinBox *>{Child<QSpinBox>(d, u"edtQtdeParcelas"_s),
+                                                   Child<QDoubleSpinBox>(d, u"edtValorTotalFinanciado"_s),
+                                                   Child<QDoubleSpinBox>(d, u"edtValorTotalPago"_s),
+                                                   Child<QSpinBox>(d, u"edtQtdeParcelasDevidas"_s),
+                                                   Child<QSpinBox>(d, u"edtQtdeParcelasPagas"_s)}) {
         EXPECT_TRUE(c->isReadOnly()) << c->objectName().toStdString();
         EXPECT_EQ(c->focusPolicy(), Qt::NoFocus);
     }

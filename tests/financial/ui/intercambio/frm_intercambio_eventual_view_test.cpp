@@ -101,8 +101,10 @@ TEST_F(JanelaEventual, ReceivableRowsThroughTheDialog)
     EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdEventual"_s)->RowCount(), 3);
     EXPECT_EQ(Child<QLabel>(*Child<TIntercambioGrade>(*view, u"grdEventual"_s), u"lblTotal"_s)->text(),
               u"Total: 16,00"_s);
-    EXPECT_EQ(gravadas(), (QStringList{u"R|"_s + regA + u"|H|10.00"_s, u"R|"_s + regA + u"|H|5.00"_s,
-                                       u"R|"_s + semCadastro + u"|H|1.00"_s}));
+    EXPECT_EQ(gravadas(),
+              (QStringList{u"R|"_s + regA + u"|H|10.00"_s,
+                           u"R|"_s + regA + u"|H|5.00"_s,
+                           u"R|"_s + semCadastro + u"|H|1.00"_s}));
 }
 
 TEST_F(JanelaEventual, RowsToBeBilledOnePerCoverAndTheDeleteQuestion)

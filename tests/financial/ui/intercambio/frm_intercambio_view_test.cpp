@@ -33,9 +33,9 @@ protected:
         Registrar(regA, cnpjA, u"ALFA SAUDE S.A."_s);
         Registrar(regB, cnpjB, u"BETA ODONTO LTDA"_s);
         Registrar(QString(), cnpjN, u"GAMA CLINICA LTDA"_s);
-        for (const auto &[id, codigo, cnpj, ops, saldo] :
-             {std::tuple{1, regA, cnpjA, u"S"_s, u"10"_s}, std::tuple{2, regB, cnpjB, u"S"_s, u"20"_s},
-              std::tuple{3, QString(), cnpjN, u"N"_s, u"30.5"_s}})
+        for (const auto &[id, codigo, cnpj, ops, saldo] : {std::tuple{1, regA, cnpjA, u"S"_s, u"10"_s},
+                                                           std::tuple{2, regB, cnpjB, u"S"_s, u"20"_s},
+                                                           std::tuple{3, QString(), cnpjN, u"N"_s, u"30.5"_s}})
             db.exec({u"insert into intercambio (intercambioid, id_operadora, id_trimestre, tipo, operadora_ans, cnpj,"
                      u" id_operadora_ans, saldo) values (%1, '123456', '201203', 'R', '%2', '%3', '%4', %5)"_s.arg(id)
                          .arg(ops, cnpj, codigo, saldo)});

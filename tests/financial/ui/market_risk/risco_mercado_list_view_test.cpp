@@ -55,8 +55,8 @@ protected:
         return Mostrar<TRiscoMercadoListView>(
             KVViewRegistry::Create(ClasseDoNo(u"202304"_s, u"Risco de Mercado - ALM"_s)));
     }
-    static void preencher(TRiscoMercadoEditView &d, const char *conta, const char *valor, int sinal, const char *prazo,
-                          int indexador)
+    static void preencher(
+        TRiscoMercadoEditView &d, const char *conta, const char *valor, int sinal, const char *prazo, int indexador)
     {
         Child<QLineEdit>(d, u"edtConta"_s)->setText(QString::fromLatin1(conta));
         d.ProcurarDescricao();
@@ -139,8 +139,9 @@ TEST_F(RiscoMercadoView, TheDialogReportsEveryFailingCheckInOneBox)
     Child<QLineEdit>(d, u"edtPrazoMedio"_s)->setText(u"0"_s);
     Child<QPushButton>(d, u"btnOK"_s)->click();
     ASSERT_EQ(m_ui->History().size(), 1u);
-    EXPECT_EQ(m_ui->LastText(), u"Informe uma conta válida para o Risco de Mercado\nInforme um valor diferente de 0\n"
-                                "Informe o sinal\nO Prazo médio deve ser maior que 0\nInforme o indexador"_s);
+    EXPECT_EQ(m_ui->LastText(),
+              u"Informe uma conta válida para o Risco de Mercado\nInforme um valor diferente de 0\n"
+              "Informe o sinal\nO Prazo médio deve ser maior que 0\nInforme o indexador"_s);
     EXPECT_EQ(m_ui->History().back().caption, u"Atenção"_s);
     EXPECT_NE(d.result(), QDialog::Accepted);
 

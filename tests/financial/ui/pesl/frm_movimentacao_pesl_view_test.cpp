@@ -88,11 +88,13 @@ TEST_F(MovimentacaoPeslView, BeforeAndFrom2017)
         QString descricao;
     };
     const Caso casos[] = {
+        // clang-format off
         {"201604", QDate(2016, 7, 1), true, "MovPESLLancamento",
          QStringLiteral(
              "Obs. Para as OPS que apropriam os impostos retidos pelo crédito haverá diferença entre Saldo Inicial e "
              "Final do quadro x balancete.")},
         {"201701", QDate(2016, 12, 1), false, "MovEventoIndenizavel", QStringLiteral("Descrição")},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         auto w = abrir(QString::fromLatin1(c.trimestre), c.inicio);
@@ -197,8 +199,8 @@ TEST_F(MovimentacaoPeslView, ZeroingAsksAndClearsEveryMonth)
 {
     auto w = abrir(QStringLiteral("201604"), QDate(2016, 10, 1));
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Digitar(Child<TKVGridView>(*w, u"cxGrid"_s), QStringLiteral("33"), QStringLiteral("Valor2"),
-                        QStringLiteral("12")));
+    ASSERT_TRUE(Digitar(
+        Child<TKVGridView>(*w, u"cxGrid"_s), QStringLiteral("33"), QStringLiteral("Valor2"), QStringLiteral("12")));
     m_ui->QueueAnswer(KVMsg::IdNo);
     Child<QAction>(*w, u"alZerar"_s)->trigger();
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("Deseja zerar todo o movimento?"));
@@ -218,11 +220,13 @@ TEST_F(MovimentacaoPeslView, TheStartDateMayBeAnyDayOfTheQuartersLastMonthButNot
         QString recusa;
     };
     const Caso casos[] = {
+        // clang-format off
         {"", QStringLiteral("Deve ser informado uma data")},
         {"01/01/2017",
          QStringLiteral("A data de início de preenchimento não pode ser maior que o último dia da competência atual")},
         {"31/12/2016", QString()},
         {"01/12/2016", QString()},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         m_ui->ClearHistory();
@@ -360,8 +364,8 @@ TEST_F(MovimentacaoPeslView, AFailingCopyLeavesTheMovementAsItWas)
 {
     auto w = abrir(QStringLiteral("201701"), QDate(2016, 12, 1));
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Digitar(Child<TKVGridView>(*w, u"cxGrid"_s), QStringLiteral("33"), QStringLiteral("Valor2"),
-                        QStringLiteral("9")));
+    ASSERT_TRUE(Digitar(
+        Child<TKVGridView>(*w, u"cxGrid"_s), QStringLiteral("33"), QStringLiteral("Valor2"), QStringLiteral("9")));
     pesl::lancar(pesl::kLancamento, kOp, QStringLiteral("201612"), QStringLiteral("NOVOS_AVISOS_MES"), "123");
     // The engine refuses one of the copied rows.
     db.exec({QStringLiteral(

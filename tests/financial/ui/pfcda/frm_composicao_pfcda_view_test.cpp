@@ -54,9 +54,12 @@ struct TParteVista {
 
 TParteVista parte(const QObject &w, const QString &t)
 {
-    return {Child<QTableWidget>(w, u"cxGrid"_s + t), Child<QAction>(w, u"alNovo"_s + t),
-            Child<QAction>(w, u"alEditar"_s + t),    Child<QAction>(w, u"alExcluir"_s + t),
-            Child<QAction>(w, u"alImprimir"_s + t),  Child<QAction>(w, u"alCopiar"_s + t)};
+    return {Child<QTableWidget>(w, u"cxGrid"_s + t),
+            Child<QAction>(w, u"alNovo"_s + t),
+            Child<QAction>(w, u"alEditar"_s + t),
+            Child<QAction>(w, u"alExcluir"_s + t),
+            Child<QAction>(w, u"alImprimir"_s + t),
+            Child<QAction>(w, u"alCopiar"_s + t)};
 }
 
 } // namespace
@@ -67,6 +70,7 @@ TEST_F(PFCDAView, TheCaptionsOfEachPartByQuarter)
         const char *trimestre;
         QStringList fcp, fca;
     } casos[] = {
+        // clang-format off
         {"201804",
          {u"CNPJ ou nº Registro ANS\nda Administradora"_s, u"Denominação do Programa/Fundo"_s,
           u"Saldo Credor\n(1239XX088)"_s, u"Saldo Devedor\n(2138X9081)"_s},
@@ -77,6 +81,7 @@ TEST_F(PFCDAView, TheCaptionsOfEachPartByQuarter)
           u"Saldo Credor\n(1239XX82)"_s, u"Saldo Devedor\n(2138X9082)"_s},
          {u"Registro ANS das OPS\nParticipanteS"_s, u"Denominação do Programa/Fundo"_s, u"Saldo Credor\n(1241X9082)"_s,
           u"Saldo Devedor\n(214889082)"_s}},
+        // clang-format on
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.trimestre);
@@ -138,8 +143,9 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
         return d.result();
     });
     Q_EMIT fcp.Grade->cellDoubleClicked(0, 1);
-    EXPECT_EQ(banco(), u"ComposicaoPFCDA:1|123456|201904|1500|0|001234|FCA|FUNDO ADMINISTRADO\n"
-                       "ComposicaoPFCDA:2|123456|201904|0|3.25|11222333000181|FCP|FUNDO COMUM"_s);
+    EXPECT_EQ(banco(),
+              u"ComposicaoPFCDA:1|123456|201904|1500|0|001234|FCA|FUNDO ADMINISTRADO\n"
+              "ComposicaoPFCDA:2|123456|201904|0|3.25|11222333000181|FCP|FUNDO COMUM"_s);
 
     std::vector<TKVReportDocument> docs;
     KVServiceRegistry::Register(EntitiesServices::ReportPreview,
@@ -174,9 +180,9 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
 TEST_F(PFCDAView, AFindingsKeySelectsItsFundInItsPart)
 {
     TornarAtual(u"201904"_s);
-    for (const char *linha :
-         {"(1, '%1', '%2', '123456', 'FCA', 'FUNDO A', 1, 0)", "(2, '%1', '%2', '123457', 'FCA', 'FUNDO B', 0, 0)",
-          "(3, '%1', '%2', '11222333000181', 'FCP', 'FUNDO C', 0, 0)"})
+    for (const char *linha : {"(1, '%1', '%2', '123456', 'FCA', 'FUNDO A', 1, 0)",
+                              "(2, '%1', '%2', '123457', 'FCA', 'FUNDO B', 0, 0)",
+                              "(3, '%1', '%2', '11222333000181', 'FCP', 'FUNDO C', 0, 0)"})
         db.exec(
             {u"insert into ComposicaoPFCDA (ComposicaoPFCDAID, id_operadora, id_trimestre, Identificador, PartFundo, "
              "ProgramaFundo, SaldoCredor, SaldoDevedor) values "_s +

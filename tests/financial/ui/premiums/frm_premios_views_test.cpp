@@ -78,8 +78,14 @@ TEST_F(PremiosView, CoveragePeriodsAreMadeOnFirstOpeningAndTakeNoNegativeAmount)
     const struct {
         const char *campo;
         bool aceita;
-    } casos[] = {{"MValorEmitido", false}, {"MValorRecebido", false}, {"MValorVencido", true}, {"MValorVencer", true},
-                 {"FValorEmitido", false}, {"FValorRecebido", false}, {"FValorVencido", true}, {"FValorVencer", true}};
+    } casos[] = {{"MValorEmitido", false},
+                 {"MValorRecebido", false},
+                 {"MValorVencido", true},
+                 {"MValorVencer", true},
+                 {"FValorEmitido", false},
+                 {"FValorRecebido", false},
+                 {"FValorVencido", true},
+                 {"FValorVencer", true}};
     for (const auto &c : casos) {
         const QString campo = QString::fromLatin1(c.campo);
         EXPECT_EQ(Digitar(g, anteriores, campo, u"1,00"_s), c.aceita) << c.campo;
@@ -150,14 +156,17 @@ TEST_F(PremiosView, ReceivablesTakeTheSignOfTheirLineAndTheSubtotalsFollow)
     ASSERT_TRUE(Digitar(g, u"Vencidos até 30 dias"_s, u"ContraprestacaoIndividualMes1"_s, u"0,05"_s));
     EXPECT_EQ(Mostrado(g, u"Saldo inicial do mês (Preestabelecido)"_s, u"ContraprestacaoIndividualMes1"_s),
               u"100,05"_s);
-    EXPECT_EQ(Mostrado(g, u"Total das novas constituições referentes a Provisão para Perda (Preestabelecido)"_s,
+    EXPECT_EQ(Mostrado(g,
+                       u"Total das novas constituições referentes a Provisão para Perda (Preestabelecido)"_s,
                        u"ContraprestacaoColetivoMes3"_s),
               u"-100,00"_s);
-    EXPECT_EQ(Valor(db, u"select l.ContraprestacaoIndividual from CPReceberLancamento l where l.AnoMes = '201612' "
-                        "and l.Identificador = 'SI_MES'"_s),
+    EXPECT_EQ(Valor(db,
+                    u"select l.ContraprestacaoIndividual from CPReceberLancamento l where l.AnoMes = '201612' "
+                    "and l.Identificador = 'SI_MES'"_s),
               u"100.05"_s);
-    EXPECT_EQ(Valor(db, u"select l.ContraprestacaoColetivo from CPReceberLancamento l where l.AnoMes = '201610' "
-                        "and l.Identificador = 'NOVAS_CP_RECEBER_MES_1'"_s),
+    EXPECT_EQ(Valor(db,
+                    u"select l.ContraprestacaoColetivo from CPReceberLancamento l where l.AnoMes = '201610' "
+                    "and l.Identificador = 'NOVAS_CP_RECEBER_MES_1'"_s),
               u"-100"_s);
 
     // Provisions only on lines 1 to 4; subtotals and the separator take no input.
@@ -223,11 +232,13 @@ TEST_F(PremiosView, PassOnValuesUpdateTheTotalAndAreStoredForTheirMonth)
     EXPECT_EQ(Celula(g, u"TOTAL"_s, u"valorMes1"_s).data(Qt::BackgroundRole), QVariant(QBrush(TKVColors::Total())));
     EXPECT_EQ(Celula(g, u"A Vencer"_s, u"valorMes1"_s).data(Qt::ForegroundRole), QVariant(QBrush(Qt::red)));
     EXPECT_FALSE(Digitar(g, u"TOTAL"_s, u"valorMes2"_s, u"3"_s));
-    EXPECT_EQ(Valor(db, u"select Valor from CPRepassar where OperadoraID = '123456' and AnoMes = '202312' "
-                        "and Identificador = 'VENCIDOS_30'"_s),
+    EXPECT_EQ(Valor(db,
+                    u"select Valor from CPRepassar where OperadoraID = '123456' and AnoMes = '202312' "
+                    "and Identificador = 'VENCIDOS_30'"_s),
               u"10.25"_s);
-    EXPECT_EQ(Valor(db, u"select Valor from CPRepassar where OperadoraID = '123456' and AnoMes = '202310' "
-                        "and Identificador = 'A_VENCER'"_s),
+    EXPECT_EQ(Valor(db,
+                    u"select Valor from CPRepassar where OperadoraID = '123456' and AnoMes = '202310' "
+                    "and Identificador = 'A_VENCER'"_s),
               u"1000"_s);
     EXPECT_EQ(db.count(u"select count(*) from CPRepassar where OperadoraID = '654321' and Valor is not null"_s), 0);
 

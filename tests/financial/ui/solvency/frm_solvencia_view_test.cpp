@@ -89,7 +89,8 @@ TEST_F(SolvenciaView, PagesByQuarterAndModality)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.trimestre) + " " + c.modalidade);
-        db.exec({QStringLiteral("delete from solvencia_patrimonio"), QStringLiteral("delete from controlada"),
+        db.exec({QStringLiteral("delete from solvencia_patrimonio"),
+                 QStringLiteral("delete from controlada"),
                  QStringLiteral("delete from operadora")});
         auto w = abrir(QString::fromLatin1(c.trimestre), QString::fromLatin1(c.modalidade));
         ASSERT_NE(w, nullptr);
@@ -174,9 +175,11 @@ TEST_F(SolvenciaView, DialogShowsEveryAlertTogetherAndSavesOnlyWithoutAlerts)
         const char *valor;
         const char *alertas;
     } recusados[] = {
+        // clang-format off
         {kControlada, "10", "Já existe uma Participação com este CNPJ(11.222.333/0001-81).\r\n"},
         {kForaDasControladas, "0",
          "O CNPJ não consta no cadastro de Controladas / Coligadas.\r\nNão foi informado o Valor.\r\n"},
+        // clang-format on
     };
     for (const auto &c : recusados) {
         TfrmSolvencia dialogo(quadro, QString());

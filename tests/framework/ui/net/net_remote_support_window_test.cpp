@@ -67,8 +67,9 @@ TEST(RemoteSupportWindow, MissingToolDeclinedStaysOpenAndWritesNothing)
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->result(), 0);
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Atenção"));
-    EXPECT_EQ(scope.ui().LastText(), QStringLiteral("O Aplicativo de Acesso Remoto ") + path +
-                                         QStringLiteral(" não foi encontrado.\n\nDeseja fazer o Download ?"));
+    EXPECT_EQ(scope.ui().LastText(),
+              QStringLiteral("O Aplicativo de Acesso Remoto ") + path +
+                  QStringLiteral(" não foi encontrado.\n\nDeseja fazer o Download ?"));
     EXPECT_FALSE(QFile::exists(path));
     delete dialog;
 }

@@ -91,8 +91,17 @@ TEST_F(ReportWindows, PreviewNavigatesZoomsAndFinds)
     ASSERT_EQ(window.PageCount(), 3);
     EXPECT_EQ(window.StatusText(), QStringLiteral("Pronto"));
     EXPECT_EQ(window.PageBoxText(), QStringLiteral("1"));
-    for (const char *name : {"alFind", "alToFile", "alPrint", "alEmail", "alFirstPage", "alPriorPage", "alNextPage",
-                             "alLastPage", "alGoToPage", "alZoomIn", "alSair"})
+    for (const char *name : {"alFind",
+                             "alToFile",
+                             "alPrint",
+                             "alEmail",
+                             "alFirstPage",
+                             "alPriorPage",
+                             "alNextPage",
+                             "alLastPage",
+                             "alGoToPage",
+                             "alZoomIn",
+                             "alSair"})
         EXPECT_TRUE(window.Action(QLatin1String(name))->isEnabled()) << name;
     EXPECT_EQ(window.Action(QStringLiteral("alPrint"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_EQ(window.Action(QStringLiteral("alLastPage"))->toolTip(), QStringLiteral("Ultima página"));
@@ -157,8 +166,9 @@ TEST_F(ReportWindows, SaveAddsTheExtensionOnlyWhenMissingAndOffersToOpen)
     EXPECT_TRUE(docx.read(2) == "PK");
     EXPECT_EQ(opened, QStringList{word});
     ASSERT_EQ(ui->History().size(), 1u);
-    EXPECT_EQ(ui->History()[0].text, QStringLiteral("Arquivo ") + QDir::toNativeSeparators(word) +
-                                         QStringLiteral(" gerado com sucesso.\n\nDeseja abrir o arquivo agora ?"));
+    EXPECT_EQ(ui->History()[0].text,
+              QStringLiteral("Arquivo ") + QDir::toNativeSeparators(word) +
+                  QStringLiteral(" gerado com sucesso.\n\nDeseja abrir o arquivo agora ?"));
     EXPECT_EQ(ui->History()[0].caption, QStringLiteral("Arquivo Salvo"));
 
     ui->QueueAnswer(KVMsg::IdNo);
@@ -402,8 +412,8 @@ TEST_F(ReportWindows, PreviewAskedFromAModalWindowStaysAboveIt)
         } else if (modal == &alerts && !asked) {
             // Queued: the preview's own modal run must not start inside this timer's call.
             asked = true;
-            QMetaObject::invokeMethod(Child<QPushButton>(alerts, QStringLiteral("btnImprimir")), &QPushButton::click,
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                Child<QPushButton>(alerts, QStringLiteral("btnImprimir")), &QPushButton::click, Qt::QueuedConnection);
         } else if (modal == &alerts && seen) {
             alerts.reject();
         }

@@ -46,12 +46,14 @@ TEST_F(ExportaBalanceteMensalJanela, EachTypeAsksItsFileAndTheDialogStaysOpen)
         QString titulo, filtro, nome;
     };
     const Caso casos[] = {
+        // clang-format off
         {Child<QRadioButton>(dialogo, u"rbExcel"_s), u"Exportar Balancete - Excel"_s, u"Excel|*.xlsx"_s,
          u"Balancete-Mensal-123456202402.xlsx"_s},
         {Child<QRadioButton>(dialogo, u"rbCSV"_s), u"Exportar Balancete - CSV"_s,
          u"CSV (separado por ponto-vírgula)|*.csv"_s, u"Balancete-Mensal-123456202402.csv"_s},
         {Child<QRadioButton>(dialogo, u"rbHTML"_s), u"Exportar Balancete - HTML"_s, u"Página Web|*.html"_s,
          u"Balancete-Mensal-123456202402.html"_s},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome.toStdString());

@@ -115,6 +115,7 @@ TEST_F(ImportaBalanceteMensal, ExtensionsAreComparedWithoutCase)
         QString recusa; // the box of a refused file
     };
     const Caso casos[] = {
+        // clang-format off
         {Child<QRadioButton>(*wizard, u"rbCSV"_s), maiusculo, TZQFrmImportaBalancete::pgPreVisualizacao, {}},
         {Child<QRadioButton>(*wizard, u"rbCSV"_s), planilha, TZQFrmImportaBalancete::pgBemVindo,
          u"Arquivo inválido: O arquivo \""_s + planilha + u"\" não possui uma extensão válida."_s + nl +
@@ -134,6 +135,7 @@ TEST_F(ImportaBalanceteMensal, ExtensionsAreComparedWithoutCase)
         {Child<QRadioButton>(*wizard, u"rbXML"_s), maiusculo, TZQFrmImportaBalancete::pgBemVindo,
          u"Arquivo inválido: O arquivo \""_s + maiusculo + u"\" não possui uma extensão válida."_s + nl +
              u"Extensão permitida para essa opção: .xml"_s},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.arquivo.toStdString());

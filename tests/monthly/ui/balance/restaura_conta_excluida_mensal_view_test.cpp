@@ -51,9 +51,10 @@ TEST_F(RestauraContaExcluidaMensalView, YesRestoresKeepingBalancesAndCloses)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(Linhas(kId).size(), ContasPlano().size() + 1);
     EXPECT_EQ(Conta(kId, QStringLiteral("1399")).saldoAnterior, V("7"));
-    EXPECT_EQ(caixas(), (QStringList{QStringLiteral("message|Restaurar Contas excluídas|Restaurar Contas excluídas e "
-                                                    "substituir Balancete.\r\n\r\nConfirma ?"),
-                                     QStringLiteral("message|Concluído|Contas restauradas com sucesso.")}));
+    EXPECT_EQ(caixas(),
+              (QStringList{QStringLiteral("message|Restaurar Contas excluídas|Restaurar Contas excluídas e "
+                                          "substituir Balancete.\r\n\r\nConfirma ?"),
+                           QStringLiteral("message|Concluído|Contas restauradas com sucesso.")}));
 }
 
 TEST_F(RestauraContaExcluidaMensalView, ZeroingRestoresOnlyTheChart)

@@ -65,11 +65,14 @@ TEST_F(FluxoCaixaMensalJanela, ATypedValueTakesTheSignOfItsLineAndTwoDecimals)
     struct Caso {
         const char *codigo, *digitado, *gravado;
     };
-    for (const Caso &c : {Caso{"105", "250", "-250"}, Caso{"101", "-1.000,50", "1000.5"}, Caso{"102", "0", "0"},
-                          Caso{"103", "12,346", "12.35"}, Caso{"106", "-3,004", "-3"}}) {
+    for (const Caso &c : {Caso{"105", "250", "-250"},
+                          Caso{"101", "-1.000,50", "1000.5"},
+                          Caso{"102", "0", "0"},
+                          Caso{"103", "12,346", "12.35"},
+                          Caso{"106", "-3,004", "-3"}}) {
         SCOPED_TRACE(c.codigo);
-        EXPECT_TRUE(janela->Modelo()->setData(celula(QString::fromLatin1(c.codigo)), QString::fromUtf8(c.digitado),
-                                              Qt::EditRole));
+        EXPECT_TRUE(janela->Modelo()->setData(
+            celula(QString::fromLatin1(c.codigo)), QString::fromUtf8(c.digitado), Qt::EditRole));
         EXPECT_EQ(Fluxo(kId).value(QString::fromLatin1(c.codigo)), V(c.gravado));
     }
     // The totals are stored and shown at once.

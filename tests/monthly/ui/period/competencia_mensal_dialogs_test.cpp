@@ -29,8 +29,8 @@ protected:
         MensalTest::SetUp();
         SetCompetenciaAtual(QString());
     }
-    static void preencher(TCompetenciaMensalEditView &d, const QString &competencia,
-                          const QString &registro = u"123455"_s)
+    static void
+    preencher(TCompetenciaMensalEditView &d, const QString &competencia, const QString &registro = u"123455"_s)
     {
         Child<QLineEdit>(d, u"edtRegistro_Ans"_s)->setText(registro);
         Child<QLineEdit>(d, u"edtCnpj"_s)->setText(u"11222333000181"_s);

@@ -45,8 +45,8 @@ protected:
             out.removeLast();
         return out;
     }
-    static int paginasCom(const QStringList &paginas, const QString &titulo, int *primeira = nullptr,
-                          int *ultima = nullptr)
+    static int
+    paginasCom(const QStringList &paginas, const QString &titulo, int *primeira = nullptr, int *ultima = nullptr)
     {
         int n = 0;
         for (int i = 0; i < paginas.size(); ++i)
@@ -78,8 +78,9 @@ TEST_F(DemonstrativoMensalJanela, BothReportsTheTrialBalanceFirst)
     ASSERT_EQ(door.SaveDialogs().size(), 1);
     EXPECT_EQ(door.SaveDialogs()[0].title, u"Salvar Relatório Demonstrativo Mensal"_s);
     EXPECT_EQ(door.SaveDialogs()[0].fileName, u"Demonstrativo_Mensal__123456_202402.pdf"_s);
-    EXPECT_EQ(door.ui().LastText(), u"O arquivo PDF foi gerado com sucesso:\r\n"_s + arquivo +
-                                        u"\r\n\r\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s);
+    EXPECT_EQ(door.ui().LastText(),
+              u"O arquivo PDF foi gerado com sucesso:\r\n"_s + arquivo +
+                  u"\r\n\r\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s);
     EXPECT_EQ(abertos, QStringList{arquivo});
     EXPECT_EQ(dialogo.result(), KVModalResult::mrOk);
     const QStringList texto = paginas(arquivo);

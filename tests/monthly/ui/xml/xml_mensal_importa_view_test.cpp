@@ -31,10 +31,12 @@ TEST_F(ImportaMensal, OkShowsItsMessageClosesWithoutOkAndTouchesNothing)
         QString arquivo;
         QString texto;
     } casos[] = {
+        // clang-format off
         {u"  "_s, u"Informe o nome do arquivo para importar."_s},
         {existente,
          u"Esta versão do programa não importa arquivos XML Mensais. O balancete de um arquivo XML Mensal é lido pela importação do balancete, com a origem \"XML Mensal\"."_s},
         {pasta.file(u"ausente.xml"_s), u"O arquivo informado não existe."_s},
+        // clang-format on
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.texto.toStdString());

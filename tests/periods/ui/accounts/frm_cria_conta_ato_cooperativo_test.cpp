@@ -41,9 +41,22 @@ protected:
     QList<Linha> atuais() const { return linhas(kOp, QuadroValor::TrimestreAtual()); }
 };
 
-const QStringList kPlano2016 = {u"3"_s,        u"31"_s,        u"311"_s,      u"3111"_s,     u"31111"_s, u"311110"_s,
-                                u"31111001"_s, u"311110011"_s, u"4"_s,        u"41"_s,       u"411"_s,   u"4111"_s,
-                                u"41111"_s,    u"411110"_s,    u"41111001"_s, u"411110011"_s};
+const QStringList kPlano2016 = {u"3"_s,
+                                u"31"_s,
+                                u"311"_s,
+                                u"3111"_s,
+                                u"31111"_s,
+                                u"311110"_s,
+                                u"31111001"_s,
+                                u"311110011"_s,
+                                u"4"_s,
+                                u"41"_s,
+                                u"411"_s,
+                                u"4111"_s,
+                                u"41111"_s,
+                                u"411110"_s,
+                                u"41111001"_s,
+                                u"411110011"_s};
 
 } // namespace
 

@@ -88,6 +88,7 @@ TEST_F(ImportaBalanceteJanelas, FirstPageChecksTheFile)
         QString caixa;
     };
     const Caso casos[] = {
+        // clang-format off
         {Child<QRadioButton>(wizard, u"rbCSV"_s), QString(),
          u"Nome do Arquivo: Informe o arquivo que contém o Balancete a ser importado"_s},
         {Child<QRadioButton>(wizard, u"rbCSV"_s), pasta.file(u"nada.csv"_s),
@@ -101,6 +102,7 @@ TEST_F(ImportaBalanceteJanelas, FirstPageChecksTheFile)
         {Child<QRadioButton>(wizard, u"rbXML"_s), existente,
          u"Arquivo inválido: O arquivo \""_s + existente +
              u"\" não possui uma extensão válida.\r\nExtensão permitida para essa opção: .xml"_s},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         c.fonte->click();
@@ -154,8 +156,9 @@ TEST_F(ImportaBalanceteJanelas, ContinuingSaysWhichLinesWereLeftOut)
     EXPECT_EQ(janelas, QList<bool>{true});
     const QStringList vistas = caixas();
     ASSERT_GE(vistas.size(), 2);
-    EXPECT_EQ(vistas.at(0), u"Atenção: "_s + TZQImportaBalancete::TextoAlertaLivreUtilizacao() + u"\r\n"_s +
-                                TZQImportaBalancete::TextoAlertaLinhasDoArquivo() + u"\r\n"_s);
+    EXPECT_EQ(vistas.at(0),
+              u"Atenção: "_s + TZQImportaBalancete::TextoAlertaLivreUtilizacao() + u"\r\n"_s +
+                  TZQImportaBalancete::TextoAlertaLinhasDoArquivo() + u"\r\n"_s);
     EXPECT_EQ(vistas.at(1),
               u"Linhas não importadas: Estas 2 linhas ficaram de fora da importação:\r\n\r\nLinha %1, conta "
               u"1211110111\r\nLinha %2"_s.arg(certo.size() + 1)
@@ -172,7 +175,8 @@ TEST_F(ImportaBalanceteJanelas, ContinuingSaysWhichLinesWereLeftOut)
 TEST_F(ImportaBalanceteJanelas, EmptyRowsAreNamedOnceAndEveryAccountIsStored)
 {
     QStringList texto = BalanceteCorreto();
-    const qsizetype antesDaCompensacao = std::find_if(texto.cbegin(), texto.cend(),
+    const qsizetype antesDaCompensacao = std::find_if(texto.cbegin(),
+                                                      texto.cend(),
                                                       [](const QString &l) { return l.startsWith(u"19;"_s); }) -
                                          texto.cbegin();
     ASSERT_GT(antesDaCompensacao, 0);
@@ -186,6 +190,7 @@ TEST_F(ImportaBalanceteJanelas, EmptyRowsAreNamedOnceAndEveryAccountIsStored)
         QString aviso;
     };
     const Caso casos[] = {
+        // clang-format off
         {"xlsx do LibreOffice", Child<QRadioButton>(wizard, u"rbExcel"_s),
          DataPath(u"balancete_libreoffice_linhas_vazias.xlsx"_s),
          u"A linha 10 do arquivo está vazia e ficou de fora da importação."_s},
@@ -195,6 +200,7 @@ TEST_F(ImportaBalanceteJanelas, EmptyRowsAreNamedOnceAndEveryAccountIsStored)
         {"csv com linhas em branco", Child<QRadioButton>(wizard, u"rbCSV"_s), QString(),
          u"As linhas %1 e %2 do arquivo estão vazias e ficaram de fora da importação."_s.arg(antesDaCompensacao + 1)
              .arg(antesDaCompensacao + 5)},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -291,10 +297,11 @@ TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
     const QString colunas = u"Código|121111011, %1Descrição|CAIXA, %2Saldo Anterior|185.000,50, %3Débito|2.380.000,00, "
                             u"%4Crédito|1.680.500,50, %5Saldo Final|884.500,00"_s;
     const QString exemplo = u" / 121111011;CAIXA;185.000,50;2.380.000,00;1.680.500,50;884.500,00"_s;
-    EXPECT_EQ(vistos, (QStringList{u"Layout do Balancete (CSV): 1|"_s +
-                                       colunas.arg(u"2|"_s, u"3|"_s, u"4|"_s, u"5|"_s, u"6|"_s) + exemplo,
-                                   u"Layout do Balancete (Excel): A|"_s +
-                                       colunas.arg(u"B|"_s, u"C|"_s, u"D|"_s, u"E|"_s, u"F|"_s) + exemplo}));
+    EXPECT_EQ(vistos,
+              (QStringList{u"Layout do Balancete (CSV): 1|"_s +
+                               colunas.arg(u"2|"_s, u"3|"_s, u"4|"_s, u"5|"_s, u"6|"_s) + exemplo,
+                           u"Layout do Balancete (Excel): A|"_s +
+                               colunas.arg(u"B|"_s, u"C|"_s, u"D|"_s, u"E|"_s, u"F|"_s) + exemplo}));
     EXPECT_TRUE(caixas().isEmpty());
     // The XML layout has no built-in description: the missing setting is named.
     wizard.ExibirLayout(TTipoArquivo::tpArqXML);

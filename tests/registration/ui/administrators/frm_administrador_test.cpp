@@ -90,6 +90,7 @@ TEST_F(AdministratorWindows, WarningsLetTheSaveGoOnErrorsDoNot)
         bool salvo;
         QString alerta;
     } cases[] = {
+        // clang-format off
         {"no end of mandate and no mother's name: warnings", semFimNemMae, true,
          u"Data Final do Mandato não foi informada."_s},
         {"a foreigner without CPF", estrangeiroSemCPF, true, {}},
@@ -102,6 +103,7 @@ TEST_F(AdministratorWindows, WarningsLetTheSaveGoOnErrorsDoNot)
         {"the same person in another position", outroCargo, true, {}},
         {"a position the table does not hold", cargoDesconhecido, false, u"O código do Cargo é inválido."_s},
         {"a CRM/CRO with a blank and accents", registroAcentuado, false, u"CRM/CRO inválido."_s},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,16 +167,21 @@ TEST_F(AdministratorWindows, TechnicalOfficerStateAndPosition)
 // fields as they are laid out, then the buttons, and comes back to the name.
 TEST_F(AdministratorWindows, FocusStartsOnTheNameAndTabFollowsTheLayout)
 {
-    const QVariantMap editada = {{u"administradorid"_s, 7},   {u"cpf_cnpj"_s, u"52998224725"_s},
-                                 {u"nome"_s, u"Ana Souza"_s}, {u"nome_mae"_s, u"Maria Souza"_s},
-                                 {u"id_cargo"_s, 2},          {u"responsavel_tecnico"_s, u"Sim"_s},
-                                 {u"tipo"_s, u"M-Médico"_s},  {u"registro"_s, u"CRM123"_s},
+    const QVariantMap editada = {{u"administradorid"_s, 7},
+                                 {u"cpf_cnpj"_s, u"52998224725"_s},
+                                 {u"nome"_s, u"Ana Souza"_s},
+                                 {u"nome_mae"_s, u"Maria Souza"_s},
+                                 {u"id_cargo"_s, 2},
+                                 {u"responsavel_tecnico"_s, u"Sim"_s},
+                                 {u"tipo"_s, u"M-Médico"_s},
+                                 {u"registro"_s, u"CRM123"_s},
                                  {u"estrangeiro"_s, u"N"_s}};
     const struct Caso {
         const char *nome;
         QVariantMap linha;
         QStringList ordem;
     } casos[] = {
+        // clang-format off
         {"new row: the CPF is typed, no technical officer",
          QVariantMap(),
          {u"edtNome"_s, u"edtNomeMae"_s, u"edtCPF"_s, u"chkEstrangeiro"_s, u"edtCargo"_s, u"btnCargo"_s,
@@ -183,6 +190,7 @@ TEST_F(AdministratorWindows, FocusStartsOnTheNameAndTabFollowsTheLayout)
          editada,
          {u"edtNome"_s, u"edtNomeMae"_s, u"chkEstrangeiro"_s, u"edtCargo"_s, u"btnCargo"_s, u"edtInicioMandato"_s,
           u"edtFinalMandato"_s, u"cbRespTecnico"_s, u"cbTipo"_s, u"edtRegistro"_s, u"btnOK"_s, u"btnCancel"_s}},
+        // clang-format on
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

@@ -108,11 +108,13 @@ TEST_F(BranchWindows, RefusalsKeepTheDialogOpen)
         QString kind;
         QString text;
     } cases[] = {
+        // clang-format off
         {"duplicate CNPJ on insert", true, u"11222333000181"_s, u"alert"_s,
          u"Já existe uma Dependência com este CNPJ. Nome: Filial Centro Ltda"_s},
         {"the operator's own CNPJ", true, u"11444777000161"_s, u"alert"_s,
          u"O CNPJ da Dependência deve ser diferente do CNPJ da Operadora"_s},
         {"a CNPJ of another branch on edit", false, u"11222333000181"_s, u"message"_s, u"Erro ao salvar os dados.\n"_s},
+        // clang-format on
     };
     db.exec({u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo, id_municipio, cep) values"
              u" ('123456', '202301', '11222333000262', 'Sucursal Sul Ltda', 'Sucursal', 355030, '01310200')"_s});

@@ -46,6 +46,7 @@ TEST_F(ControlledCompanyWindows, DeletingACompanyOfTheParticipationsAsksTheLonge
         QString pergunta;
         int controladas, participacoes;
     } cases[] = {
+        // clang-format off
         {"a company without participations", u"11222333000262"_s, KVMsg::IdNo,
          u"Deseja excluir a Controlada \"Clinica Norte Ltda\" ?"_s, 2, 1},
         {"with participations, No", u"11222333000181"_s, KVMsg::IdNo,
@@ -53,6 +54,7 @@ TEST_F(ControlledCompanyWindows, DeletingACompanyOfTheParticipationsAsksTheLonge
          u"A exclusão irá remover também deste cadastro.\n\nConfirma exclusão ?"_s,
          2, 1},
         {"with participations, Yes", u"11222333000181"_s, KVMsg::IdYes, {}, 1, 0},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +99,7 @@ TEST_F(ControlledCompanyWindows, DialogRules)
         QString alerta; // empty: saved
         QString gravado;
     } cases[] = {
+        // clang-format off
         {"fractional counts: percentage before rounding",
          u"11444777000242"_s,
          local.toString(10.6),
@@ -132,6 +135,7 @@ TEST_F(ControlledCompanyWindows, DialogRules)
          local.toString(10.0, 'f', 2),
          u"Já existe uma Controlada com este CNPJ: Clinica Norte Ltda"_s,
          {}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -104,7 +104,8 @@ TEST_F(RegistrationImportWizard, ListsChecksTheOperatorsFilesAndImportsEachIntoI
     w.next();
     ASSERT_EQ(w.currentId(), TImportaXMLAssistente::dxWizardConfirmar);
     EXPECT_EQ(linhas(),
-              (QStringList{u"|2024/02|12345-6|a_2024.xml marcável"_s, u"|2016/01|12345-6|b_2016.xml.bak marcável"_s,
+              (QStringList{u"|2024/02|12345-6|a_2024.xml marcável"_s,
+                           u"|2016/01|12345-6|b_2016.xml.bak marcável"_s,
                            u"|2024/02|65432-1|c_outra.xml vermelha"_s}));
     EXPECT_FALSE(Child<QLabel>(w, u"lblLegenda"_s)->isHidden());
     EXPECT_TRUE(Child<QTableWidget>(w, u"cxGridView"_s)->isColumnHidden(TImportaXMLAssistente::ColumnArquivoValido));
@@ -123,10 +124,11 @@ TEST_F(RegistrationImportWizard, ListsChecksTheOperatorsFilesAndImportsEachIntoI
               u"Todos os dados referente ao trimestre do xml serão substituídos."_s);
     w.button(QWizard::FinishButton)->click();
     EXPECT_EQ(w.result(), int(KVModalResult::mrOk));
-    EXPECT_EQ(caixas(), (QStringList{u"Pasta não informada: A pasta que contém os arquivos XML Não foi informado."_s,
-                                     u"Pasta não encontrada: A Pasta informada não foi encontrada no sistema."_s,
-                                     u"Nenhuma opção marcada: Deve ser marcado pelo menos um xml para ser importado"_s,
-                                     u"Atenção!: Importação concluída com sucesso!"_s}));
+    EXPECT_EQ(caixas(),
+              (QStringList{u"Pasta não informada: A pasta que contém os arquivos XML Não foi informado."_s,
+                           u"Pasta não encontrada: A Pasta informada não foi encontrada no sistema."_s,
+                           u"Nenhuma opção marcada: Deve ser marcado pelo menos um xml para ser importado"_s,
+                           u"Atenção!: Importação concluída com sucesso!"_s}));
     EXPECT_EQ(controladas(), (QStringList{u"201601 DE 2016 S.A."_s, u"202402 DE 2024 S.A."_s}));
     EXPECT_EQ(m_db.scalar(u"select pastaimportaxml from opcao"_s), m_pasta.path());
 }

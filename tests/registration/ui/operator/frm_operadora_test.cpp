@@ -354,15 +354,19 @@ TEST_F(OperatorWindows, FourInformationPicturesWithTheirHints)
         const char *coluna;
         QString dica;
     } casos[] = {
-        {"id_natureza_juridica", u"<b>Naruteza Jurídica</b><br>Prencher com a natureza de operação conforme<br>Lista "
-                                 u"fornecida pela ANS.<br>Para Seguradoras deve ser sempre SOCIA"_s},
-        {"id_modalidade", u"<b>Modalidade</b><br>Prencher com a modalidade conforme Lista fornecida<br>pela ANS. Para "
-                          u"Seguradoras deve ser sempre SGSAU"_s},
-        {"id_segmentacao", u"<b>Segmentação</b><br>Prencher com a Segmentação conforme<br>Lista fornecida pela "
-                           u"ANS.<br>Para Seguradoras deve ser sempre SEM"_s},
-        {"usar_de_para", u"Esta opção aplica-se as operadoras vinculadas<br>à SPC/MPS. Ela permite a utilização da "
-                         u"Tabela<br>de Correlação entre o Plano de Contas SPC e o <br>o Plano de Contas ANS, bem como "
-                         u"Balancetes até o<br>4º Dígito."_s},
+        {"id_natureza_juridica",
+         u"<b>Naruteza Jurídica</b><br>Prencher com a natureza de operação conforme<br>Lista "
+         u"fornecida pela ANS.<br>Para Seguradoras deve ser sempre SOCIA"_s},
+        {"id_modalidade",
+         u"<b>Modalidade</b><br>Prencher com a modalidade conforme Lista fornecida<br>pela ANS. Para "
+         u"Seguradoras deve ser sempre SGSAU"_s},
+        {"id_segmentacao",
+         u"<b>Segmentação</b><br>Prencher com a Segmentação conforme<br>Lista fornecida pela "
+         u"ANS.<br>Para Seguradoras deve ser sempre SEM"_s},
+        {"usar_de_para",
+         u"Esta opção aplica-se as operadoras vinculadas<br>à SPC/MPS. Ela permite a utilização da "
+         u"Tabela<br>de Correlação entre o Plano de Contas SPC e o <br>o Plano de Contas ANS, bem como "
+         u"Balancetes até o<br>4º Dígito."_s},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.coluna);

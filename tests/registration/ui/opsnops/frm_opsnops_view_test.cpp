@@ -91,8 +91,9 @@ TEST_F(JanelaOPSNOPS, NewNonOperatorsAreKeptApart)
     };
     EXPECT_EQ(novo(cnpjM, u"DELTA LAB"_s), KVModalResult::mrOk);
     EXPECT_EQ(novo(Cnpj(u"555555550001"_s), u"EPSILON"_s), KVModalResult::mrOk);
-    EXPECT_EQ(registro().mid(2), (QStringList{u"|"_s + cnpjM + u"|DELTA LAB|DELTA|N"_s,
-                                              u"|"_s + Cnpj(u"555555550001"_s) + u"|EPSILON||N"_s}));
+    EXPECT_EQ(
+        registro().mid(2),
+        (QStringList{u"|"_s + cnpjM + u"|DELTA LAB|DELTA|N"_s, u"|"_s + Cnpj(u"555555550001"_s) + u"|EPSILON||N"_s}));
     // The CNPJ of an entry is refused on insert.
     m_ui->ClearHistory();
     EXPECT_NE(novo(cnpjA, u"OUTRA"_s), KVModalResult::mrOk);
@@ -125,8 +126,9 @@ TEST_F(JanelaOPSNOPS, RegistrationAidsAndItsDuplicate)
                           Child<QLineEdit>(f, u"edtRegistroANS"_s)->setText(novoRegistro);
                       }),
               KVModalResult::mrOk);
-    EXPECT_EQ(registro(), (QStringList{regA + u"|"_s + cnpjA + u"|ALFA SAUDE S.A.|ALFA|S"_s,
-                                       novoRegistro + u"|"_s + cnpjN + u"|GAMA CLINICA LTDA|GAMA|S"_s}));
+    EXPECT_EQ(registro(),
+              (QStringList{regA + u"|"_s + cnpjA + u"|ALFA SAUDE S.A.|ALFA|S"_s,
+                           novoRegistro + u"|"_s + cnpjN + u"|GAMA CLINICA LTDA|GAMA|S"_s}));
 }
 
 TEST_F(JanelaOPSNOPS, FinderAndDeleteQuestion)
@@ -146,8 +148,9 @@ TEST_F(JanelaOPSNOPS, FinderAndDeleteQuestion)
     EXPECT_EQ(view->LinhaAtual().value(u"nome"_s).toString(), u"GAMA CLINICA LTDA"_s);
     m_ui->QueueAnswer(KVMsg::IdYes);
     Child<QAction>(*view, u"alExcluir"_s)->trigger();
-    EXPECT_EQ(m_ui->History().front().text, u"Deseja excluir a OPS / não OPS ?\n\nNome: GAMA CLINICA LTDA\nCNPJ:"_s +
-                                                KVString::FormatMask(cnpjN, TFormatMask::fmCNPJ));
+    EXPECT_EQ(m_ui->History().front().text,
+              u"Deseja excluir a OPS / não OPS ?\n\nNome: GAMA CLINICA LTDA\nCNPJ:"_s +
+                  KVString::FormatMask(cnpjN, TFormatMask::fmCNPJ));
     EXPECT_EQ(registro(), QStringList{regA + u"|"_s + cnpjA + u"|ALFA SAUDE S.A.|ALFA|S"_s});
 }
 

@@ -114,9 +114,12 @@ TEST_F(RepresentativeWindows, RoleRuleAndDefaultCountry)
     EXPECT_EQ(Child<QLineEdit>(*d, u"edtRG"_s)->text(), u"99887766"_s);
     EXPECT_EQ(Child<QLabel>(*d, u"lblCargo"_s)->text(), u"Procurador"_s);
     Child<QComboBox>(*d, u"cbTipoRepresentante"_s)->setCurrentText(u"ANS"_s);
-    for (QLineEdit *e : {Child<QLineEdit>(*d, u"edtRG"_s), Child<QLineEdit>(*d, u"edtDataExpedicao"_s),
-                         Child<QLineEdit>(*d, u"edtDataValidade"_s), Child<QLineEdit>(*d, u"edtOrgaoExpedidor"_s),
-                         Child<QLineEdit>(*d, u"edtPais"_s), Child<QLineEdit>(*d, u"edtCargo"_s)}) {
+    for (QLineEdit *e : {Child<QLineEdit>(*d, u"edtRG"_s),
+                         Child<QLineEdit>(*d, u"edtDataExpedicao"_s),
+                         Child<QLineEdit>(*d, u"edtDataValidade"_s),
+                         Child<QLineEdit>(*d, u"edtOrgaoExpedidor"_s),
+                         Child<QLineEdit>(*d, u"edtPais"_s),
+                         Child<QLineEdit>(*d, u"edtCargo"_s)}) {
         EXPECT_TRUE(KVString::RetornaNumerico(e->text()).isEmpty() && e->isReadOnly()) << e->objectName().toStdString();
     }
     EXPECT_EQ(Child<QLabel>(*d, u"lblCargo"_s)->text(), u"?"_s);
@@ -151,11 +154,13 @@ TEST_F(RepresentativeWindows, RefusalsOfTheDialog)
         bool rn117;
         QString alerta;
     } cases[] = {
+        // clang-format off
         {"a second ANS representative", u"ANS"_s, u"11144477735"_s, false,
          u"Já existe um Representante com este Tipo: ANS Nome: Ana Souza"_s},
         {"RN117 without identity card", u"RN117"_s, u"11144477735"_s, false, u"O Número do RG não foi informado."_s},
         {"RN117 with a position the table does not hold", u"RN117"_s, u"11144477735"_s, true,
          u"O código do Cargo é inválido."_s},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,6 +30,7 @@ TEST_F(ResponsibleWindows, OnePerKindAndOneDocumentPerQuarter)
         QString tipo, pessoa, documento, nome, registro;
         QString alerta; // empty: saved
     } cases[] = {
+        // clang-format off
         {"a second accountant", u"C-Contabilidade"_s, u"Física"_s, u"11144477735"_s, u"Bruno Lima"_s, u"CRC1"_s,
          u"Já existe um Responsável com este Tipo: C-Contabilidade Nome: Ana Souza"_s},
         {"the accountant's CPF as auditor", u"U-Auditoria"_s, u"Física"_s, u"52998224725"_s, u"Ana Souza"_s, u"CRC1"_s,
@@ -52,6 +53,7 @@ TEST_F(ResponsibleWindows, OnePerKindAndOneDocumentPerQuarter)
          u"Auditores Reunidos Ltda"_s,
          u"CRC-SP/2-O/5"_s,
          {}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

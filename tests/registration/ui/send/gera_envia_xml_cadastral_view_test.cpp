@@ -193,6 +193,7 @@ TEST_F(RegistrationSend, RouteDateAndFolderRefusalsComeBeforeTheValidation)
         const char *caption;
         QString texto;
     } casos[] = {
+        // clang-format off
         {"no route", true, u"01/04/2023"_s, m_recibos.path(), "Forma de envio",
          u"Marque uma das formas de envio JAVA API"_s},
         {"no date", false, QString(), u"   "_s, "Data Inválida", u"Data de Alteração Cadastral Inválida. //"_s},
@@ -204,6 +205,7 @@ TEST_F(RegistrationSend, RouteDateAndFolderRefusalsComeBeforeTheValidation)
          u"A Pasta para salvar o recibo não foi informada."_s},
         {"missing folder", false, u"01/04/2023"_s, ausente + u"/ "_s, "Pasta não existe",
          u"A Pasta informada \"%1\" não existe !"_s.arg(ausente)},
+        // clang-format on
     };
     for (const auto &c : casos) {
         m_ui.ui().ClearHistory();
@@ -211,7 +213,8 @@ TEST_F(RegistrationSend, RouteDateAndFolderRefusalsComeBeforeTheValidation)
             Child<QLineEdit>(v, u"dbeData_Alteracao"_s)->setText(c.data);
             Child<QLineEdit>(v, u"dbePastaRecibo"_s)->setText(c.pasta);
             if (c.semRota)
-                for (QRadioButton *r : {Child<QRadioButton>(v, u"rbJAVA"_s), Child<QRadioButton>(v, u"rbAPILocal"_s),
+                for (QRadioButton *r : {Child<QRadioButton>(v, u"rbJAVA"_s),
+                                        Child<QRadioButton>(v, u"rbAPILocal"_s),
                                         Child<QRadioButton>(v, u"rbAPIRemota"_s)}) {
                     r->setAutoExclusive(false);
                     r->setChecked(false);

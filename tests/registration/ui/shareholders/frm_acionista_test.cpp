@@ -78,12 +78,14 @@ TEST_F(ShareholderWindows, NewQuarterAsksForTheQuotasFirst)
         const char *update;
         QString warning;
     } cases[] = {
+        // clang-format off
         {"no total", nullptr,
          u"Não foi informada a quantidade de Quotas !\r\n\r\nInforme o Total de Ações/Quotas em \"Editar Totais...\","
          u" acima da lista, e depois cadastre os acionistas."_s},
         {"dispersed", "update acionista_total set quotas_total = 1000",
          u"Para a opção pulverizado não pode cadastrar acionistas !\r\n\r\nPara cadastrá-los, escolha \"Não\" em"
          u" Totalmente Pulverizado em \"Editar Totais...\", acima da lista."_s},
+        // clang-format on
     };
     int dialogos = 0;
     view->ExecutarDialogo = [&](QDialog &d) {
@@ -138,6 +140,7 @@ TEST_F(ShareholderWindows, ShareholderDialogRules)
         QString alerta; // empty: saved
         QString totaisDepois;
     } cases[] = {
+        // clang-format off
         {"own quotas plus the remaining ones",
          kCpfA,
          u"Física"_s,
@@ -172,6 +175,7 @@ TEST_F(ShareholderWindows, ShareholderDialogRules)
          u"100"_s,
          {},
          u"Não|1000|740|260|74.00"_s},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,6 +225,7 @@ TEST_F(ShareholderWindows, TotalsDialogRules)
         QString totaisDepois;
         QStringList percentuaisDepois;
     } cases[] = {
+        // clang-format off
         {"dispersed with a holder above 5 %",
          600,
          40,
@@ -266,6 +271,7 @@ TEST_F(ShareholderWindows, TotalsDialogRules)
          {},
          u"Sim|1000|80|920|8.00"_s,
          {u"Ana Souza=5.00"_s, u"Bruno Lima=3.00"_s}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

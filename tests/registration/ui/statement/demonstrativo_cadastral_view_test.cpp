@@ -74,9 +74,15 @@ TEST_F(RegistrationStatement, TreeOfTheQuarterAndCheckPropagation)
     QStringList nos;
     for (int i = 0; i < grupo->childCount(); ++i)
         nos << grupo->child(i)->text(0) + (grupo->child(i)->checkState(0) == Qt::Checked ? u"+"_s : u"-"_s);
-    EXPECT_EQ(nos, (QStringList{u"Operadora e Competência+"_s, u"Administradores+"_s, u"Responsáveis+"_s,
-                                u"Representantes+"_s, u"Acionistas+"_s, u"Controladas+"_s, u"Dependências+"_s,
-                                u"Municípios de Atuação-"_s}));
+    EXPECT_EQ(nos,
+              (QStringList{u"Operadora e Competência+"_s,
+                           u"Administradores+"_s,
+                           u"Responsáveis+"_s,
+                           u"Representantes+"_s,
+                           u"Acionistas+"_s,
+                           u"Controladas+"_s,
+                           u"Dependências+"_s,
+                           u"Municípios de Atuação-"_s}));
 
     marcar(v->No(u"Administradores"_s), false);
     EXPECT_EQ(grupo->checkState(0), Qt::Unchecked);
@@ -98,6 +104,7 @@ TEST_F(RegistrationStatement, CheckedSectionsWithRowsGoIntoOnePdf)
         bool municipios;
         QStringList presentes, ausentes;
     } cases[] = {
+        // clang-format off
         {"every section",
          false,
          {u"OPERADORA"_s, u"ADMINISTRADORES"_s, u"ACIONISTAS / QUOTISTAS"_s},
@@ -106,6 +113,7 @@ TEST_F(RegistrationStatement, CheckedSectionsWithRowsGoIntoOnePdf)
          true,
          {u"OPERADORA"_s, u"MUNICÍPIOS DE ATUAÇÃO"_s, u"ADMINISTRADORES"_s, u"ACIONISTAS / QUOTISTAS"_s},
          {u"DEPENDÊNCIAS"_s}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -77,7 +77,8 @@ TEST_F(BackupWindows, WindowsAreRegisteredUnderTheirClassNamesAndBackupWindowsAs
         EXPECT_TRUE(KVViewRegistry::IsRegistered(QString::fromLatin1(name))) << name;
     for (const char *name : {"TZQFrmBackupFazer", "TZQFrmBackupRestaurar", "TZQFrmBackupConfirma"})
         EXPECT_FALSE(KVViewRegistry::IsRegistered(QString::fromLatin1(name))) << name;
-    for (const auto &key : {ShellDatabaseServices::MostrarGerarBackup, ShellDatabaseServices::MostrarRestaurarBackup,
+    for (const auto &key : {ShellDatabaseServices::MostrarGerarBackup,
+                            ShellDatabaseServices::MostrarRestaurarBackup,
                             ShellDatabaseServices::MostrarBackupConfirma})
         EXPECT_TRUE(KVServiceRegistry::IsRegistered(key)) << key.name;
 }
@@ -85,8 +86,9 @@ TEST_F(BackupWindows, WindowsAreRegisteredUnderTheirClassNamesAndBackupWindowsAs
 TEST_F(BackupWindows, BackupWizardChecksTheNameThenBacksUpAndRecordsTheFolder)
 {
     // A reminder overdue for a week: the backup made here moves it an interval on.
-    Exec(m_conn, {QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, BACKUPAUTOMATICO, DIASBACKUP, DATASTART, "
-                                 "DATAPREVISTA) VALUES ('123456', 'S', 7, CURRENT_DATE - 14, CURRENT_DATE - 7)")});
+    Exec(m_conn,
+         {QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, BACKUPAUTOMATICO, DIASBACKUP, DATASTART, "
+                         "DATAPREVISTA) VALUES ('123456', 'S', 7, CURRENT_DATE - 14, CURRENT_DATE - 7)")});
     ASSERT_TRUE(TZQBackupLib().VerificarDTBackupAutomatico());
     auto *w = new TZQFrmBackupFazer;
     EXPECT_TRUE(Child<QLineEdit>(*w, u"edtArquivo"_s)->text().endsWith(QStringLiteral(".foltrak")));
@@ -191,8 +193,9 @@ TEST_F(BackupWindows, ACompactionThatWorksIsToldAsInformationInPortuguese)
 TEST_F(BackupWindows, ARestoredDatabaseKnowsTheBackupItCameFrom)
 {
     // The first backup: made before any was recorded in the file it copies.
-    Exec(m_conn, {QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, BACKUPAUTOMATICO, DIASBACKUP) VALUES "
-                                 "('123456', 'S', 7)")});
+    Exec(m_conn,
+         {QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, BACKUPAUTOMATICO, DIASBACKUP) VALUES "
+                         "('123456', 'S', 7)")});
     const QString backup = m_folder.file(QStringLiteral("copia.foltrak"));
     TKVBackup(m_db, backup).Backup();
     m_conn->Open();
@@ -424,8 +427,8 @@ protected:
         KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
         BackupWindows::TearDown();
     }
-    void setRow(const QString &automatico, int dias, const QDate &start, const QDate &prevista,
-                const QDate &ultimo = QDate())
+    void setRow(
+        const QString &automatico, int dias, const QDate &start, const QDate &prevista, const QDate &ultimo = QDate())
     {
         Exec(m_conn, {QStringLiteral("DELETE FROM BACKUPCONFIG")});
         auto qry = KVData::CreateQuery(m_conn);
@@ -444,8 +447,9 @@ protected:
     }
     QString column(const QString &name)
     {
-        return Scalar(m_conn, QStringLiteral("SELECT ") + name +
-                                  QStringLiteral(" FROM BACKUPCONFIG WHERE OPERADORAID = '123456'"));
+        return Scalar(m_conn,
+                      QStringLiteral("SELECT ") + name +
+                          QStringLiteral(" FROM BACKUPCONFIG WHERE OPERADORAID = '123456'"));
     }
     static constexpr const char *kMailboxVar = "DIOPS_SUPPORT_MAILBOX";
     QByteArray m_previousMailbox;
@@ -464,9 +468,9 @@ TEST_F(BackupDialogs, ResultWindowShowsSizesAndAllowsMailingUpToTenMegabytes)
         w->SetArquivos(m_db, backup);
         EXPECT_EQ(Child<QPushButton>(*w, u"btnEnviarSuporte"_s)->isEnabled(), c.sendEnabled) << c.bytes;
         EXPECT_EQ(Child<QLabel>(*w, u"lblAviso"_s)->isHidden(), c.sendEnabled) << c.bytes;
-        EXPECT_EQ(Child<QLineEdit>(*w, u"edtDestino"_s)->text(), backup + QStringLiteral(" (") +
-                                                                     TZQFrmBackupMensagem::FormatarTamanho(c.bytes) +
-                                                                     QStringLiteral("MB)"));
+        EXPECT_EQ(Child<QLineEdit>(*w, u"edtDestino"_s)->text(),
+                  backup + QStringLiteral(" (") + TZQFrmBackupMensagem::FormatarTamanho(c.bytes) +
+                      QStringLiteral("MB)"));
         EXPECT_TRUE(Child<QLineEdit>(*w, u"edtOrigem"_s)->text().startsWith(m_db + QStringLiteral(" (")));
         EXPECT_TRUE(Child<QPushButton>(w, u"btnOK"_s)->isHidden());
         EXPECT_EQ(Child<QPushButton>(w, u"btnCancel"_s)->text(), QStringLiteral("OK"));
@@ -509,8 +513,9 @@ TEST_F(BackupDialogs, ResultWindowMailsTheBackupToTheSupportMailbox)
     const TKVReportMailMessage &m = client.sent.front();
     ASSERT_EQ(m.To.size(), 1u);
     EXPECT_EQ(m.To.front().Address, QStringLiteral("suporte@exemplo.com.br"));
-    EXPECT_EQ(m.Subject, QStringLiteral("Backup ") + TKVApplication::GetInstance()->ProductName() +
-                             QStringLiteral("  ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(m.Subject,
+              QStringLiteral("Backup ") + TKVApplication::GetInstance()->ProductName() + QStringLiteral("  ") +
+                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(m.Attachments, QStringList{backup});
     EXPECT_TRUE(m.IsHTML);
     EXPECT_TRUE(m.Body.startsWith(

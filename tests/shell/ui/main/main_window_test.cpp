@@ -193,7 +193,8 @@ TEST_F(MainWindow, FirstStartInAnEmptyFolderCreatesIniAndDatabaseAndOpensTheSele
     EXPECT_TRUE(w.m_primeiroAcesso);
     EXPECT_TRUE(defaultConnected());
     EXPECT_TRUE(
-        hasShown(*m_ui, QStringLiteral("Atenção"),
+        hasShown(*m_ui,
+                 QStringLiteral("Atenção"),
                  QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.")));
     EXPECT_EQ(g_selecao.calls, 1);
     EXPECT_EQ(g_selecao.frmNovo, QStringLiteral("TFrmNovaCompetencia"));
@@ -310,7 +311,8 @@ TEST_F(MainWindow, StartAfterARestoreKilledDuringTheSwapOpensTheSameDatabase)
     // Nothing left of the restore; the open database's own lock file is there while it is open.
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QFileInfo(KVDatabaseLock::LockFileName(dbPath())).fileName(),
-                           QStringLiteral("foltra.foltrad"), QStringLiteral("foltra.ini")}));
+                           QStringLiteral("foltra.foltrad"),
+                           QStringLiteral("foltra.ini")}));
     m_window.reset();
     CloseDefault();
     EXPECT_EQ(DumpTables(dbPath()), rows);
@@ -428,6 +430,7 @@ TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
         QString title;
         QString notice; // text of the notice page docked
     } cases[] = {
+        // clang-format off
         // A group: the start page (missing here, so the notice says so).
         {QStringLiteral("XML Cadastral"), QStringLiteral(" XML Cadastral"), QStringLiteral("TZQFrmPaginaInicial")},
         // Refused for a benefit administrator.
@@ -436,6 +439,7 @@ TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
              "Intercâmbio Eventual - Este quadro não deve ser preenchido por Administradoras de Benefícios")},
         // Available, but its window belongs to a library not linked in.
         {QStringLiteral("Contraprestações a Repassar"), QString(), QStringLiteral("Não foi possível mostrar a View")},
+        // clang-format on
     };
     for (const Case &c : cases) {
         QTreeWidgetItem *item = findItem(Child<QTreeWidget>(w, u"TreeView"_s), c.node);
@@ -499,12 +503,14 @@ TEST_F(MainWindow, ASectionThatFailsToOpenLeavesThePanelEmptyAndSaysWhatFailed)
         KVViewRegistry::Factory factory;
         QString technical;
     } cases[] = {
+        // clang-format off
         {"the program's error",
          []() -> QWidget * { throw EKVError(QStringLiteral("Tabela ou campo desconhecido: a.b")); },
          QStringLiteral("Tabela ou campo desconhecido: a.b")},
         {"a library's error", []() -> QWidget * { throw std::runtime_error("falha ao ler o arquivo"); },
          QStringLiteral("falha ao ler o arquivo")},
         {"anything else", []() -> QWidget * { throw 42; }, QStringLiteral("Erro desconhecido.")},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -688,7 +694,8 @@ TEST_F(MainWindow, CommandLineFileIsCheckedByItsExtension)
 TEST_F(MainWindow, CommandLineFileOfAnotherExtensionIsRefusedAtTheStart)
 {
     start({m_folder.file(QStringLiteral("outro.fdb"))});
-    EXPECT_TRUE(hasShown(*m_ui, QStringLiteral("Banco de Dados inválido"),
+    EXPECT_TRUE(hasShown(*m_ui,
+                         QStringLiteral("Banco de Dados inválido"),
                          QStringLiteral("O arquivo de banco de dados informado não é válido")));
     EXPECT_FALSE(defaultConnected());
     EXPECT_EQ(g_selecao.calls, 0);
@@ -972,8 +979,8 @@ TEST_F(MainWindow, ByNameActionsOpenTheirViewOrSayItIsMissing)
     start();
     m_ui->ClearHistory();
     m_window->Acao(QStringLiteral("actValidaFinanceiro"))->trigger();
-    EXPECT_TRUE(hasShown(*m_ui, QStringLiteral("Erro"),
-                         TKVViewRouter::NotFoundMessage(QStringLiteral("TValidaFinanceiroView"))));
+    EXPECT_TRUE(hasShown(
+        *m_ui, QStringLiteral("Erro"), TKVViewRouter::NotFoundMessage(QStringLiteral("TValidaFinanceiroView"))));
 
     // Registered under another case: found all the same.
     static int opened = 0;
@@ -1058,10 +1065,11 @@ TEST_F(MainWindow, SairWithCancelInTheBackupReminderKeepsTheProgramOpen)
     g_selecao.trimestre = QStringLiteral("202301");
     start();
     TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
-    Exec(conn, {QStringLiteral("delete from backupconfig"),
-                QStringLiteral(
-                    "insert into backupconfig (operadoraid, backupautomatico, diasbackup, datastart, dataprevista) "
-                    "values ('123456', 'S', 7, current_date - 8, current_date - 1)")});
+    Exec(
+        conn,
+        {QStringLiteral("delete from backupconfig"),
+         QStringLiteral("insert into backupconfig (operadoraid, backupautomatico, diasbackup, datastart, dataprevista) "
+                        "values ('123456', 'S', 7, current_date - 8, current_date - 1)")});
     int reminders = 0;
     int answer = KVModalResult::mrCancel;
     KVServiceRegistry::Register(ShellDatabaseServices::MostrarBackupConfirma, [&] {
@@ -1117,14 +1125,20 @@ TEST_F(MainWindow, FieldValueByKeyReadsOnlyKnownColumns)
     Exec(TKVDBConnection::GetInstance()->GetConnection(),
          {QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome) values ('654321', '202301', 'X')")});
     Tdmdb2 *dm = Tdmdb2::Instance();
-    EXPECT_EQ(dm->GetFieldValue(QStringLiteral("id_operadora"), QStringLiteral("654321"), QStringLiteral("nome"),
+    EXPECT_EQ(dm->GetFieldValue(QStringLiteral("id_operadora"),
+                                QStringLiteral("654321"),
+                                QStringLiteral("nome"),
                                 QStringLiteral("operadora")),
               QStringLiteral("X"));
-    EXPECT_EQ(dm->GetFieldValue(QStringLiteral("id_operadora"), QStringLiteral("000000"), QStringLiteral("nome"),
+    EXPECT_EQ(dm->GetFieldValue(QStringLiteral("id_operadora"),
+                                QStringLiteral("000000"),
+                                QStringLiteral("nome"),
                                 QStringLiteral("operadora")),
               QStringLiteral("?"));
-    EXPECT_THROW(dm->GetFieldValue(QStringLiteral("id_operadora"), QStringLiteral("1"),
-                                   QStringLiteral("nome from rdb$database --"), QStringLiteral("operadora")),
+    EXPECT_THROW(dm->GetFieldValue(QStringLiteral("id_operadora"),
+                                   QStringLiteral("1"),
+                                   QStringLiteral("nome from rdb$database --"),
+                                   QStringLiteral("operadora")),
                  EKVError);
 
     struct Case {

@@ -53,22 +53,33 @@ TEST_P(MenuQuarter, ListsTheSectionsOfTheQuarter)
         const QString m = QString::fromUtf8(s);
         const bool found = m.contains(QLatin1Char('='))
                                ? secoes.contains(m)
-                               : std::any_of(secoes.begin(), secoes.end(),
-                                             [&](const QString &x) { return x.section(QLatin1Char('='), 0, 0) == m; });
+                               : std::any_of(secoes.begin(), secoes.end(), [&](const QString &x) {
+                                     return x.section(QLatin1Char('='), 0, 0) == m;
+                                 });
         EXPECT_FALSE(found) << c.trimestre << " lists " << s;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Quarters, MenuQuarter,
+    Quarters,
+    MenuQuarter,
     ::testing::Values(
         QuarterCase{"201504",
-                    {"Ativos Vinculados=17", "Solvência=12", "Segregação PESL=9", "Contrato Estipulados=8",
-                     "Intercâmbio Eventual=20", "Cobertura Assistencial=7"},
-                    {"Ativos Garantidores", "Contraprestações a Receber", "Contraprestações a Repassar", "Intercâmbio",
+                    {"Ativos Vinculados=17",
+                     "Solvência=12",
+                     "Segregação PESL=9",
+                     "Contrato Estipulados=8",
+                     "Intercâmbio Eventual=20",
+                     "Cobertura Assistencial=7"},
+                    {"Ativos Garantidores",
+                     "Contraprestações a Receber",
+                     "Contraprestações a Repassar",
+                     "Intercâmbio",
                      "Movimentação da PESL"}},
         QuarterCase{"201601",
-                    {"Ativos Garantidores=16", "Movimentação da PESL=22", "Contraprestações a Receber=23",
+                    {"Ativos Garantidores=16",
+                     "Movimentação da PESL=22",
+                     "Contraprestações a Receber=23",
                      "Contraprestações a Repassar=24"},
                     {"Solvência", "Ativos Vinculados", "Mov Eventos Indenizáveis (411)"}},
         QuarterCase{
@@ -84,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuarterCase{"202201",
                     {"Segregação PESL=42", "Contratos Administrados=41", "Percentual Inadimplência - ADMBN=40"},
                     {"Segregação PESL=9", "Contrato Estipulados"}},
-        QuarterCase{"202301", {"Risco de Mercado - ALM=38"}, {}}, QuarterCase{"202204", {}, {"Risco de Mercado - ALM"}},
+        QuarterCase{"202301", {"Risco de Mercado - ALM=38"}, {}},
+        QuarterCase{"202204", {}, {"Risco de Mercado - ALM"}},
         QuarterCase{"200904", {"Idade de Saldos=14", "SPC 4 Dígitos até 2009=27"}, {"Intercâmbio"}},
         QuarterCase{"201204", {"Intercâmbio=11", "Corresponsabilidade=10"}, {"SPC 4 Dígitos até 2009"}},
         QuarterCase{
@@ -218,11 +230,13 @@ TEST(MenuTree, FilterPeslWithRemovalLeavesOnlyThePeslSections)
         const char *filtro;
         QStringList expected;
     } cases[] = {
+        // clang-format off
         {"201601",
          "pesl",
          {QStringLiteral("XML Financeiro"), QStringLiteral("  Segregação PESL"),
           QStringLiteral("  Movimentação da PESL")}},
         {"202201", "PeSl", {QStringLiteral("XML Financeiro"), QStringLiteral("  Segregação PESL")}},
+        // clang-format on
     };
     for (const auto &c : cases) {
         QTreeWidget tree;

@@ -61,8 +61,8 @@ protected:
         TKVApplication::GetInstance()->ResetVariablesForTests();
     }
 
-    static void Operadora(const QString &id, const QString &trimestre,
-                          const QString &nome = QStringLiteral("OPERADORA"))
+    static void
+    Operadora(const QString &id, const QString &trimestre, const QString &nome = QStringLiteral("OPERADORA"))
     {
         TOperadora o;
         o.Model().SetValue(QStringLiteral("id_operadora"), id);
@@ -513,8 +513,9 @@ TEST_F(NovaCompetencia, FailingCreationLeavesNoRowAndTheOldVariables)
                        Var("id_trimestre"),
                        copiar,
                        Count(QStringLiteral("select count(*) from operadora where id_operadora = '654329'"))};
-            Exec(m_conn, {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
-                                         "('654329', '202401', '11222333000181', 'parcial')")});
+            Exec(m_conn,
+                 {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
+                                 "('654329', '202401', '11222333000181', 'parcial')")});
             throw EKVError(QStringLiteral("Falha ao criar o quadro."));
         });
     TFrmNovaCompetencia dialog;
@@ -580,10 +581,10 @@ TEST_F(NovaCompetencia, CreatesTheQuarterAndWarnsOfTheMissingPreviousOne)
     EXPECT_EQ(m_scope.ui().History().back().caption, QStringLiteral("Trimestre anterior não cadastrado"));
     EXPECT_TRUE(
         m_scope.ui().LastText().startsWith(QStringLiteral("O trimestre anterior 2023/04 não está cadastrado.")));
-    EXPECT_EQ(
-        Scalar(m_conn, QStringLiteral("select nome || '|' || usar_de_para || '|' || coalesce(email, '<null>') "
-                                      "from operadora where id_operadora = '001236' and id_trimestre = '202401'")),
-        QStringLiteral("NOVA OPERADORA|Não|<null>"));
+    EXPECT_EQ(Scalar(m_conn,
+                     QStringLiteral("select nome || '|' || usar_de_para || '|' || coalesce(email, '<null>') "
+                                    "from operadora where id_operadora = '001236' and id_trimestre = '202401'")),
+              QStringLiteral("NOVA OPERADORA|Não|<null>"));
     EXPECT_EQ(Var("id_operadora"), QStringLiteral("001236"));
     EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202401"));
 }
@@ -658,8 +659,9 @@ TEST_F(NovaCompetencia, ARegistrationWithAWrongCheckDigitIsRefused)
 
 TEST_F(NovaCompetencia, OnlineLookupFillsTheFormFromTheLoopbackServer)
 {
-    TPythonServer server(QStringLiteral("net_http_server.py"), {QStringLiteral("--user"), QStringLiteral("u"),
-                                                                QStringLiteral("--password"), QStringLiteral("p")});
+    TPythonServer server(
+        QStringLiteral("net_http_server.py"),
+        {QStringLiteral("--user"), QStringLiteral("u"), QStringLiteral("--password"), QStringLiteral("p")});
     ASSERT_TRUE(server.ok()) << server.errors().toStdString();
     TEnvSetting address(KVNetSettings::APIServerAddress, QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
     TEnvSetting user(KVNetSettings::APIServerUser, QStringLiteral("u"));

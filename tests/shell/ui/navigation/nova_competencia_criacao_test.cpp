@@ -68,9 +68,12 @@ protected:
     void TearDown() override
     {
         namespace F = FinancialServices;
-        for (const auto *key : {&F::CreateTrimestreCPPeriodoCobertura, &F::TTAPCreateTrimestre,
-                                &F::TSaldoPeslDAOCriarTemplate, &F::TModeloPadraoCapitalCriarTrimestre,
-                                &F::SegregacaoCorrespCreateTemplate, &ShellDatabaseServices::RecalcularLucroPrejuizo})
+        for (const auto *key : {&F::CreateTrimestreCPPeriodoCobertura,
+                                &F::TTAPCreateTrimestre,
+                                &F::TSaldoPeslDAOCriarTemplate,
+                                &F::TModeloPadraoCapitalCriarTrimestre,
+                                &F::SegregacaoCorrespCreateTemplate,
+                                &ShellDatabaseServices::RecalcularLucroPrejuizo})
             KVServiceRegistry::Unregister(*key);
         KVServiceRegistry::Unregister(F::CorresponsabilidadeCedidaVerificarSeExisteAnoMes);
         KVServiceRegistry::Unregister(F::RecalcularTodosTrimestresCPReceber);

@@ -187,8 +187,13 @@ TEST_F(OptionsWindows, CancelLeavesATableWithoutRowEmpty)
 {
     auto view = open();
     EXPECT_TRUE(view->NovoRegistro());
-    for (const char *col : {"HABILITARSMTP", "RN322_7oDig", "UtilizarProxy", "GeraTAGPESL", "GeraTAGCobertura",
-                            "enviar_xml_sem_validar", "importar_sem_validar_sinal"})
+    for (const char *col : {"HABILITARSMTP",
+                            "RN322_7oDig",
+                            "UtilizarProxy",
+                            "GeraTAGPESL",
+                            "GeraTAGCobertura",
+                            "enviar_xml_sem_validar",
+                            "importar_sem_validar_sinal"})
         EXPECT_EQ(view->qryOpcao.AsString(QString::fromLatin1(col)), QStringLiteral("N")) << col;
     Child<QPushButton>(view, u"btnCancel"_s)->click();
     EXPECT_EQ(view->result(), KVModalResult::mrCancel);
@@ -260,9 +265,10 @@ TEST_F(OptionsWindows, ImportPageTextOfTheQuarterYear)
         const char *contas;
         bool frase;
     };
-    for (const Case &c :
-         {Case{"201602", "RN-390", "311, 411, 414", true}, Case{"201504", "RN-322", "311, 313, 314, 411, 415", false},
-          Case{"202002", "RN-435", "311, 411, 414", true}, Case{"202201", "RN-528", "311, 411, 414", true}}) {
+    for (const Case &c : {Case{"201602", "RN-390", "311, 411, 414", true},
+                          Case{"201504", "RN-322", "311, 313, 314, 411, 415", false},
+                          Case{"202002", "RN-435", "311, 411, 414", true},
+                          Case{"202201", "RN-528", "311, 411, 414", true}}) {
         setQuarter(QString::fromLatin1(c.quarter));
         auto view = open();
         auto *p = qobject_cast<TFrmOpcaoImporta *>(view->PaginaAtual());
@@ -462,8 +468,8 @@ TEST_F(OptionsWindows, VersionWindowWritesAfterF12OnlyWhatIsAccepted)
 
 TEST(StartPage, AddressAndOfflineFallback)
 {
-    EXPECT_EQ(TZQPaginaInicial::EnderecoRemoto(QStringLiteral("inicio.exemplo.invalid"), QStringLiteral("FOLTRA"),
-                                               QStringLiteral("4.7.6.1")),
+    EXPECT_EQ(TZQPaginaInicial::EnderecoRemoto(
+                  QStringLiteral("inicio.exemplo.invalid"), QStringLiteral("FOLTRA"), QStringLiteral("4.7.6.1")),
               QStringLiteral("https://inicio.exemplo.invalid/index.php?app_key=foltra&app_version=4.7.6.1"));
     EXPECT_EQ(TZQPaginaInicial::EnderecoRemoto(QString(), QStringLiteral("foltra"), QStringLiteral("4.7.6.1")),
               QString());
@@ -562,8 +568,8 @@ TEST(AppUpdateWizard, InstallsOnlyFilesMatchingTheirDigest)
 
     describe("outro conteúdo");
     {
-        TKVFrmAppUpdateWizard wizard(QStringLiteral("4.7.6.1"), QStringLiteral("4.8.0.0"), url,
-                                     QStringLiteral("diops"));
+        TKVFrmAppUpdateWizard wizard(
+            QStringLiteral("4.7.6.1"), QStringLiteral("4.8.0.0"), url, QStringLiteral("diops"));
         wizard.ProgramFolder = program.path();
         Child<QPushButton>(wizard, u"btnProximo"_s)->click();
         EXPECT_EQ(Child<QLabel>(wizard, u"lblTitulo"_s)->text(), QString::fromUtf8(KVAppUpdate::TextoFalhaDownload));

@@ -65,8 +65,10 @@ TEST_F(ProxyDialog, ProxyOnWithoutServerAndPortGivesBothMessagesAndStaysOpen)
     TZQFrmOpcaoProxy *page = dialog.Pagina();
     EXPECT_FALSE(Child<QLineEdit>(page, u"edtServidor"_s)->isEnabled());
     Child<QCheckBox>(page, u"chkAtivarProxy"_s)->click();
-    for (QLineEdit *e : {Child<QLineEdit>(page, u"edtServidor"_s), Child<QLineEdit>(page, u"edtPorta"_s),
-                         Child<QLineEdit>(page, u"edtUsuario"_s), Child<QLineEdit>(page, u"edtSenha"_s)})
+    for (QLineEdit *e : {Child<QLineEdit>(page, u"edtServidor"_s),
+                         Child<QLineEdit>(page, u"edtPorta"_s),
+                         Child<QLineEdit>(page, u"edtUsuario"_s),
+                         Child<QLineEdit>(page, u"edtSenha"_s)})
         EXPECT_TRUE(e->isEnabled());
     Child<QPushButton>(dialog, u"btnOK"_s)->click();
     ASSERT_EQ(m_ui->History().size(), 1u);
@@ -113,8 +115,9 @@ TEST_F(ProxyDialog, ConfirmingCreatesRowOneWithTheProxyAndItsPasswordProtected)
 
 TEST_F(ProxyDialog, CancelLeavesTheRowAsItWas)
 {
-    Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, utilizarproxy, proxyservidor, proxyporta) "
-                                 "values (1, 'S', 'antigo.invalid', 8080)")});
+    Exec(m_conn,
+         {QStringLiteral("insert into opcao (opcaoid, utilizarproxy, proxyservidor, proxyporta) "
+                         "values (1, 'S', 'antigo.invalid', 8080)")});
     TFrmProxy dialog;
     dialog.show();
     EXPECT_TRUE(Child<QLineEdit>(dialog.Pagina(), u"edtServidor"_s)->isEnabled());

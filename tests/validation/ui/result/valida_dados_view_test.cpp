@@ -42,10 +42,10 @@ using namespace diops::test::validacao;
 // What one scripted run finds; nullopt: the run did not complete.
 using TRodada = std::optional<std::vector<Achado>>;
 
-const Achado kErro{QStringLiteral("Erro"), QStringLiteral("Balancete"),
-                   QStringLiteral("O saldo final diverge.\r\nConta 1")};
-const Achado kAviso{QStringLiteral("Aviso"), QStringLiteral("Fluxo Caixa"),
-                    QStringLiteral("O fluxo não foi preenchido.")};
+const Achado kErro{
+    QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("O saldo final diverge.\r\nConta 1")};
+const Achado kAviso{
+    QStringLiteral("Aviso"), QStringLiteral("Fluxo Caixa"), QStringLiteral("O fluxo não foi preenchido.")};
 const Achado kAviso2{QStringLiteral("Aviso"), QStringLiteral("Balancete"), QStringLiteral("Conta sem movimento.")};
 
 std::deque<TRodada> g_rodadas;
@@ -120,10 +120,16 @@ void clicarDuasVezes(TKVGridView &grade, int linha, int coluna)
     QWidget *area = grade.viewport();
     const QPointF ponto = grade.visualRect(grade.model()->index(linha, coluna)).center();
     const QPointF global = area->mapToGlobal(ponto);
-    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress,
+                              QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick,
                               QEvent::MouseButtonRelease}) {
-        QMouseEvent e(tipo, ponto, global, Qt::LeftButton,
-                      tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent e(tipo,
+                      ponto,
+                      global,
+                      Qt::LeftButton,
+                      tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
         QApplication::sendEvent(area, &e);
     }
 }
@@ -146,8 +152,8 @@ TEST_F(ValidaDadosJanela, OpensUnvalidatedWithOnlyTudoAndCountersAtZero)
 
 TEST_F(ValidaDadosJanela, EveryRunStartsFromNothingAndCountsOnlyWhatItFound)
 {
-    g_rodadas = {std::vector<Achado>{kErro, kAviso, kAviso2}, std::vector<Achado>{}, std::nullopt,
-                 std::vector<Achado>{kAviso}};
+    g_rodadas = {
+        std::vector<Achado>{kErro, kAviso, kAviso2}, std::vector<Achado>{}, std::nullopt, std::vector<Achado>{kAviso}};
     struct Depois {
         int erros, avisos, linhas;
         bool concluida;
@@ -301,8 +307,9 @@ TEST_F(ValidaDadosJanela, AsAListItShowsTheCallersTableWithoutValidating)
     QStringList mensagens;
     for (const auto &l : w->LinhasMostradas())
         mensagens << l.Erro;
-    EXPECT_EQ(mensagens, (QStringList{QStringLiteral("a: primeira"), QStringLiteral("b: segunda"),
-                                      QStringLiteral("c: terceira")}));
+    EXPECT_EQ(
+        mensagens,
+        (QStringList{QStringLiteral("a: primeira"), QStringLiteral("b: segunda"), QStringLiteral("c: terceira")}));
     // The rows are the window's now.
     EXPECT_EQ(tabela.Dataset().RecordCount(), 0);
     // Its caller is the section window: a double click opens nothing over it.

@@ -134,11 +134,12 @@ TEST_F(StatementView, OnePdfOfTheTickedQuadrosWithDataReplacingTheChosenFileOnly
 {
     abrir(u"201504"_s);
     for (const char *conta : {"1", "121111111"})
-        InsertRow(u"balancete"_s, {{u"id_operadora"_s, kOperadora},
-                                   {u"id_trimestre"_s, u"201504"_s},
-                                   {u"id_conta"_s, QString::fromLatin1(conta)},
-                                   {u"descricao"_s, u"CONTA DE TESTE"_s},
-                                   {u"saldo_final"_s, u"10"_s}});
+        InsertRow(u"balancete"_s,
+                  {{u"id_operadora"_s, kOperadora},
+                   {u"id_trimestre"_s, u"201504"_s},
+                   {u"id_conta"_s, QString::fromLatin1(conta)},
+                   {u"descricao"_s, u"CONTA DE TESTE"_s},
+                   {u"saldo_final"_s, u"10"_s}});
     // The cash flow has no rows and adds nothing.
     marcarSomente({u"Balancete Trimestral"_s, u"Idade de Saldos"_s, u"Fluxo de Caixa Trimestral"_s});
     const QString arquivo = WriteFile(m_pasta.file(u"DIOPS_Demonstrativo_Financeiro_201504.pdf"_s), "antigo");

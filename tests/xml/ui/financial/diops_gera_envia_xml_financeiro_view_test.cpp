@@ -239,7 +239,8 @@ TEST_F(SendView, RouteAndFolderRefusalsComeBeforeTheValidation)
         enviar([&](TGeraEnviaXMLFinanceiroView &v) {
             Child<QLineEdit>(v, u"dbePastaRecibo"_s)->setText(c.pasta);
             if (c.semRota)
-                for (QRadioButton *r : {Child<QRadioButton>(v, u"rbJAVA"_s), Child<QRadioButton>(v, u"rbAPILocal"_s),
+                for (QRadioButton *r : {Child<QRadioButton>(v, u"rbJAVA"_s),
+                                        Child<QRadioButton>(v, u"rbAPILocal"_s),
                                         Child<QRadioButton>(v, u"rbAPIRemota"_s)}) {
                     r->setAutoExclusive(false);
                     r->setChecked(false);
@@ -308,13 +309,14 @@ TEST_F(SendView, A2017QuarterLosesItsAccountsWithoutMovementEvenWhenThePasswordI
 {
     trimestre(u"201704"_s);
     const auto conta = [&](const char *id, const char *saldo) {
-        InsertRow(u"balancete"_s, {{u"id_operadora"_s, kOperadora},
-                                   {u"id_trimestre"_s, u"201704"_s},
-                                   {u"id_conta"_s, QString::fromLatin1(id)},
-                                   {u"saldo_anterior"_s, QString::fromLatin1(saldo)},
-                                   {u"debito"_s, u"0"_s},
-                                   {u"credito"_s, u"0"_s},
-                                   {u"saldo_final"_s, QString::fromLatin1(saldo)}});
+        InsertRow(u"balancete"_s,
+                  {{u"id_operadora"_s, kOperadora},
+                   {u"id_trimestre"_s, u"201704"_s},
+                   {u"id_conta"_s, QString::fromLatin1(id)},
+                   {u"saldo_anterior"_s, QString::fromLatin1(saldo)},
+                   {u"debito"_s, u"0"_s},
+                   {u"credito"_s, u"0"_s},
+                   {u"saldo_final"_s, QString::fromLatin1(saldo)}});
     };
     conta("1", "5");
     conta("121111111", "5");

@@ -128,8 +128,12 @@ protected:
         if (quebrado)
             texto.replace(u"<saldoFinal>1.0</saldoFinal>"_s, u"<saldoFinal>um</saldoFinal>"_s);
         WriteFile(pasta.file(nome), texto.toUtf8());
-        for (const QString &tabela : {u"balancete"_s, u"tributo_conta"_s, u"creditos_debitos_crc"_s,
-                                      u"fundos_investimentos_crc"_s, u"risco_mercado"_s, u"operadora"_s})
+        for (const QString &tabela : {u"balancete"_s,
+                                      u"tributo_conta"_s,
+                                      u"creditos_debitos_crc"_s,
+                                      u"fundos_investimentos_crc"_s,
+                                      u"risco_mercado"_s,
+                                      u"operadora"_s})
             Exec(conexao(),
                  {u"delete from %1 where id_operadora = '%2' and id_trimestre = '%3'"_s.arg(tabela, operadora, t)});
     }
@@ -236,10 +240,11 @@ TEST_F(ImportaXmlFinanceiroJanela, ListsTheFolderMarksTheCurrentOperatorsFilesAn
     janela->Acao(u"actImportaXMLFinanceiro"_s)->trigger();
 
     EXPECT_EQ(resultado, int(KVModalResult::mrOk));
-    EXPECT_EQ(caixas(), (QStringList{u"Pasta não informada: A pasta que contém os arquivos XML Não foi informado."_s,
-                                     u"Pasta não encontrada: A Pasta informada não foi encontrada no sistema."_s,
-                                     u"Nenhuma opção marcada: Deve ser marcado pelo menos um xml para ser importado"_s,
-                                     u"Atenção!: Importação concluída com sucesso!"_s}));
+    EXPECT_EQ(caixas(),
+              (QStringList{u"Pasta não informada: A pasta que contém os arquivos XML Não foi informado."_s,
+                           u"Pasta não encontrada: A Pasta informada não foi encontrada no sistema."_s,
+                           u"Nenhuma opção marcada: Deve ser marcado pelo menos um xml para ser importado"_s,
+                           u"Atenção!: Importação concluída com sucesso!"_s}));
     EXPECT_EQ(
         Scalar(conexao(),
                u"select validoubalancete || '|' || origem_balancete from operadora where id_trimestre = '202301'"_s),
@@ -284,8 +289,9 @@ TEST_F(ImportaXmlFinanceiroJanela, WhatTheImportCouldNotStoreIsListedAfterTheRun
 {
     arquivo(u"risco.xml"_s, kOperadora, u"202302"_s);
     // The installed list lacks the file's account.
-    Exec(conexao(), {u"delete from RISCO_MERCADO_CONTA"_s,
-                     u"insert into RISCO_MERCADO_CONTA (CONTA, DESCRICAO) values ('999999999', 'OUTRA CONTA')"_s});
+    Exec(conexao(),
+         {u"delete from RISCO_MERCADO_CONTA"_s,
+          u"insert into RISCO_MERCADO_CONTA (CONTA, DESCRICAO) values ('999999999', 'OUTRA CONTA')"_s});
     Exec(conexao(), {u"update opcao set pastaimportaxml = '%1'"_s.arg(pasta.path())});
     QStringList listados;
     abrir([&](TImportaXMLFinanceiroView &w) {
@@ -305,8 +311,9 @@ TEST_F(ImportaXmlFinanceiroJanela, WhatTheImportCouldNotStoreIsListedAfterTheRun
         };
         importarTodos(w);
     });
-    EXPECT_EQ(listados, QStringList{u"risco.xml: quadroRiscoMercado, conta 121110001 | A conta \"121110001\" não está "
-                                    u"na lista de contas do risco de mercado; a linha não foi importada."_s});
+    EXPECT_EQ(listados,
+              QStringList{u"risco.xml: quadroRiscoMercado, conta 121110001 | A conta \"121110001\" não está "
+                          u"na lista de contas do risco de mercado; a linha não foi importada."_s});
     EXPECT_EQ(caixas(), QStringList{u"Atenção!: Importação concluída com sucesso!"_s});
     EXPECT_EQ(textos(u"select id_trimestre from operadora where origem_balancete = 'Importado'"_s),
               QStringList{u"202302"_s});
