@@ -7,6 +7,7 @@
 #include "monthly/report/report_service.h"
 #include "reports/reports_services.h"
 #include "tests/support/test_mensal.h"
+#include "tests/support/test_report_fit.h"
 
 namespace monthly_reports_test {
 
@@ -90,6 +91,38 @@ TEST_F(RelatoriosMensais, OnlyTheSectionLinesOfTheCashFlowAreBanded)
     for (const char *c : {"100", "200", "300", "400"})
         EXPECT_TRUE(TFluxoCaixaMensalReport::LinhaDeSecao(QString::fromLatin1(c)));
     EXPECT_FALSE(TFluxoCaixaMensalReport::LinhaDeSecao(u"101"_s));
+}
+
+// The widest amounts the period's columns hold print whole, in both orientations.
+TEST_F(RelatoriosMensais, TheWidestAmountsPrintInsideTheirCellsInBothOrientations)
+{
+    Gravar(u"123456202401"_s,
+           u"123456789012345"_s,
+           "-999999999999.99",
+           "999999999999.99",
+           "-999999999999.99",
+           "999999999999.99");
+    Gravar(u"123456202401"_s, u"2"_s, "999999999999.99", "-999999999999.99", "999999999999.99", "-999999999999.99");
+    TCompetenciaService().CriarFluxoCaixa(u"123456202401"_s);
+    auto q = KVData::CreateQuery(
+        u"update fluxo_caixa_mensal set valor = -999999999999.99 where competencia_mensal_id = :i"_s);
+    q->SetParam(u"i"_s, u"123456202401"_s);
+    q->ExecSQL(u"gravar os valores do fluxo de caixa"_s);
+
+    const TKVReportDocument documentos[] = {TBalanceteMensalReport().Documento(),
+                                            TFluxoCaixaMensalReport().Documento()};
+    for (TKVReportDocument d : documentos)
+        for (const auto orientacao : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            d.Page.Orientation = orientacao;
+            const TKVReportPages pages = KVReportPrepare(d);
+            EXPECT_EQ(report::Overflows(pages), QStringList())
+                << (orientacao == QPageLayout::Portrait ? "retrato" : "paisagem");
+            bool impresso = false;
+            for (const TKVReportPageContent &page : pages.Pages)
+                for (const TKVReportBox &box : page.Boxes)
+                    impresso = impresso || box.Text == u"-999.999.999.999,99"_s;
+            EXPECT_TRUE(impresso);
+        }
 }
 
 TEST_F(RelatoriosMensais, TheReportControllerPrintsThroughTheRegisteredServices)
