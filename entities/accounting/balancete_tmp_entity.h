@@ -13,9 +13,7 @@ public:
     void DeleteErrosEAlertas(const QString &trimestre, const QString &operadoraID);
 };
 
-class TBalanceteTMPBLL : public TBalanceteTMPBaseBLL {
-public:
-    void GetDefaultValues(TBalanceteTMPModel &model) override { TBalanceteTMPBaseBLL::GetDefaultValues(model); }
-};
+// The generated checks and defaults are the whole rule.
+using TBalanceteTMPBLL = TBalanceteTMPBaseBLL;
 
 using TBalanceteTMP = TKVEntityFacade<TBalanceteTMPModel, TBalanceteTMPDAL, TBalanceteTMPBLL>;

@@ -12,10 +12,6 @@ public:
 
 class TAtivo_ImobiliarioBLL : public TAtivo_ImobiliarioBaseBLL {
 public:
-    void GetDefaultValues(TAtivo_ImobiliarioModel &model) override
-    {
-        TAtivo_ImobiliarioBaseBLL::GetDefaultValues(model);
-    }
     // The asset's rules by the current quarter; replaces the generated checks. The list
     // is not cleared: a caller that reuses the object clears it before each call.
     bool IsValid(TAtivo_ImobiliarioModel &model, bool isInserting) override;

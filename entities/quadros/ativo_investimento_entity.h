@@ -16,10 +16,6 @@ public:
 
 class TAtivo_InvestimentoBLL : public TAtivo_InvestimentoBaseBLL {
 public:
-    void GetDefaultValues(TAtivo_InvestimentoModel &model) override
-    {
-        TAtivo_InvestimentoBaseBLL::GetDefaultValues(model);
-    }
     // The asset's rules by the current quarter; replaces the generated checks and
     // clears the list first.
     bool IsValid(TAtivo_InvestimentoModel &Model, bool isInserting) override;

@@ -30,7 +30,6 @@ public:
 
 class TCobert_AssistBLL : public TCobert_AssistBaseBLL {
 public:
-    void GetDefaultValues(TCobert_AssistModel &model) override { TCobert_AssistBaseBLL::GetDefaultValues(model); }
     // Replaces the generated checks and keeps the list as it is: true when it holds no alert.
     bool IsValid(TCobert_AssistModel &model, bool isInserting) override;
 };

@@ -7,34 +7,21 @@ TContratoEntity::TContratoEntity() : TKVTableModel(Description()) {}
 const TKVTableDescription &TContratoEntity::Description()
 {
     using K = TKVPropertyKind;
-    using P = TKVPropertyDescription;
+    using enum TKVColumnFlag;
     using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Contrato"_s;
-        t.ModelClass = u"TContratoEntity"_s;
-        t.KeyNames = {u"ContratoId"_s};
-        t.Generator = TIDGenerator::IdentityOrSequence;
-        t.NewerFieldForm = false;
-        t.Properties = {
-            P::Of(u"ContratoId"_s, K::Integer).InColumn(u"contrato_id"_s),
-            P::Of(u"IdOperadora"_s, K::String).InColumn(u"id_operadora"_s),
-            P::Of(u"IdTrimestre"_s, K::String).InColumn(u"id_trimestre"_s),
-            P::Of(u"REgistroAns"_s, K::String).InColumn(u"registro_ans"_s),
-            P::Of(u"TipoContrato"_s, K::String).InColumn(u"tipo_contrato"_s),
-            P::Of(u"QuantidadeVida"_s, K::Integer).InColumn(u"quantidade_vida"_s),
-            P::Of(u"Valor"_s, K::Currency).InColumn(u"valor"_s),
-        };
-        t.Fields = {
-            {u"ContratoId"_s, F::ftBigInt, 0, 0, u"ContratoId"_s, 10, u"ContratoId"_s},
-            {u"IdOperadora"_s, F::ftString, 6, 0, u"IdOperadora"_s, 12, u"IdOperadora"_s},
-            {u"IdTrimestre"_s, F::ftString, 6, 0, u"IdTrimestre"_s, 12, u"IdTrimestre"_s},
-            {u"REgistroAns"_s, F::ftString, 6, 0, u"REgistroAns"_s, 12, u"REgistroAns"_s},
-            {u"TipoContrato"_s, F::ftString, 3, 0, u"TipoContrato"_s, 12, u"TipoContrato"_s},
-            {u"QuantidadeVida"_s, F::ftInteger, 0, 0, u"QuantidadeVida"_s, 14, u"QuantidadeVida"_s},
-            {u"Valor"_s, F::ftDecimal, 15, 2, u"Valor"_s, 15, u"Valor"_s},
-        };
-        return t;
-    }();
+    static const TKVTableDescription d = KVTable::Describe(
+        {.TableName = u"Contrato"_s, .ModelClass = u"TContratoEntity"_s, .Generator = TIDGenerator::IdentityOrSequence},
+        {
+            // clang-format off
+            //        name                 kind         flags  size  width
+            TKVColumn{u"ContratoId"_s,     K::Integer,  Key,      0, 10}.InColumn(u"contrato_id"_s).ListedAs(F::ftBigInt),
+            TKVColumn{u"IdOperadora"_s,    K::String,   {},       6, 12}.InColumn(u"id_operadora"_s),
+            TKVColumn{u"IdTrimestre"_s,    K::String,   {},       6, 12}.InColumn(u"id_trimestre"_s),
+            TKVColumn{u"REgistroAns"_s,    K::String,   {},       6, 12}.InColumn(u"registro_ans"_s),
+            TKVColumn{u"TipoContrato"_s,   K::String,   {},       3, 12}.InColumn(u"tipo_contrato"_s),
+            TKVColumn{u"QuantidadeVida"_s, K::Integer,  {},       0, 14}.InColumn(u"quantidade_vida"_s),
+            TKVColumn{u"Valor"_s,          K::Currency, {},      15, 15}.InColumn(u"valor"_s),
+            // clang-format on
+        });
     return d;
 }

@@ -11,10 +11,6 @@ public:
 
 class TContrato_EstipuladoBLL : public TContrato_EstipuladoBaseBLL {
 public:
-    void GetDefaultValues(TContrato_EstipuladoModel &model) override
-    {
-        TContrato_EstipuladoBaseBLL::GetDefaultValues(model);
-    }
     // The contract's rules; replaces the generated checks and adds to the list as it is.
     bool IsValid(TContrato_EstipuladoModel &model, bool isInserting) override;
 };

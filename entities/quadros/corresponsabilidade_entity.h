@@ -12,10 +12,6 @@ public:
 
 class TCorresponsabilidadeBLL : public TCorresponsabilidadeBaseBLL {
 public:
-    void GetDefaultValues(TCorresponsabilidadeModel &model) override
-    {
-        TCorresponsabilidadeBaseBLL::GetDefaultValues(model);
-    }
     // The balance's rules; replaces the generated checks and adds to the list as it is.
     bool IsValid(TCorresponsabilidadeModel &model, bool isInserting) override;
 };

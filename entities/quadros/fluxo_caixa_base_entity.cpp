@@ -1,5 +1,4 @@
 #include "entities/quadros/fluxo_caixa_base_entity.h"
-#include "entities/model/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,37 +7,22 @@ TFluxo_CaixaModel::TFluxo_CaixaModel() : TKVTableModel(Description()) {}
 const TKVTableDescription &TFluxo_CaixaModel::Description()
 {
     using K = TKVPropertyKind;
-    using P = TKVPropertyDescription;
-    using F = TKVFieldKind;
-    static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Fluxo_Caixa"_s,
-        u"TFluxo_CaixaModel"_s,
-        {u"id_identificador"_s},
-        false,
-        {
-            P::Of(u"id_sequencia"_s, K::String),
-            P::Of(u"descricao"_s, K::String),
-            P::Of(u"valor"_s, K::Currency).ZeroDefault(),
-            P::Of(u"Valor_Mes1"_s, K::Currency).ZeroDefault(),
-            P::Of(u"Valor_Mes2"_s, K::Currency).ZeroDefault(),
-            P::Of(u"Valor_Mes3"_s, K::Currency).ZeroDefault(),
-        },
+    using enum TKVColumnFlag;
+    static const TKVTableDescription d = KVTable::Describe(
+        {.TableName = u"Fluxo_Caixa"_s, .ModelClass = u"TFluxo_CaixaModel"_s},
         {
             // clang-format off
-            {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s},
-            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s},
-            {u"id_identificador"_s, F::ftString, 40, 0, u"id_identificador"_s, 40, u"id_identificador"_s},
-            {u"codigo"_s, F::ftString, 3, 0, u"Código"_s, 7, u"Conta"_s},
-            {u"id_sequencia"_s, F::ftString, 3, 0, u"id_sequencia"_s, 12, u"id_sequencia"_s},
-            {u"descricao"_s, F::ftString, 80, 0, u"Descrição"_s, 80, u"Descrição"_s},
-            {u"valor"_s, F::ftDecimal, 15, 2, u"Valor Trimestre"_s, 17, u"Valor Trimestre"_s,
-             u"###,###,###,##0.00;0; "_s, false},
-            {u"Valor_Mes1"_s, F::ftDecimal, 15, 2, u"Valor_Mes1"_s, 17, u"Valor_Mes1"_s, u"###,###,###,##0.00;0; "_s,
-             false},
-            {u"Valor_Mes2"_s, F::ftDecimal, 15, 2, u"Valor_Mes2"_s, 17, u"Valor_Mes2"_s, u"###,###,###,##0.00;0; "_s,
-             false},
-            {u"Valor_Mes3"_s, F::ftDecimal, 15, 2, u"Valor_Mes3"_s, 17, u"Valor_Mes3"_s, u"###,###,###,##0.00;0; "_s,
-             false},
+            // name                 kind         flags           size  width  caption               row label             mask
+            {u"id_operadora"_s,     K::String,   Key | MustFill,    6,    12},
+            {u"id_trimestre"_s,     K::String,   Key | MustFill,    6,    12},
+            {u"id_identificador"_s, K::String,   Key | MustFill,   40,    40},
+            {u"codigo"_s,           K::String,   ListOnly,          3,     7, u"Código"_s,          u"Conta"_s},
+            {u"id_sequencia"_s,     K::String,   {},                3,    12},
+            {u"descricao"_s,        K::String,   {},               80,    80, u"Descrição"_s},
+            {u"valor"_s,            K::Currency, ZeroDefault,      15,    17, u"Valor Trimestre"_s, u"Valor Trimestre"_s, u"###,###,###,##0.00;0; "_s},
+            {u"Valor_Mes1"_s,       K::Currency, ZeroDefault,      15,    17, u"Valor_Mes1"_s,      u"Valor_Mes1"_s,      u"###,###,###,##0.00;0; "_s},
+            {u"Valor_Mes2"_s,       K::Currency, ZeroDefault,      15,    17, u"Valor_Mes2"_s,      u"Valor_Mes2"_s,      u"###,###,###,##0.00;0; "_s},
+            {u"Valor_Mes3"_s,       K::Currency, ZeroDefault,      15,    17, u"Valor_Mes3"_s,      u"Valor_Mes3"_s,      u"###,###,###,##0.00;0; "_s},
             // clang-format on
         });
     return d;

@@ -1,23 +1,13 @@
 #pragma once
-// The description shared by the four ageing tables: the key (operator, quarter,
-// dias), the row's due-date description and one DECIMAL(15,2) property per money
-// column, all of them 0 by default.
+// The columns the four ageing tables share: the key (operator, quarter, dias) and the
+// row's due-date description, ahead of each table's own money columns.
 #include "entities/model/kv_entity_attributes.h"
 
-#include <QString>
 #include <vector>
 
 namespace IdadeSaldoDescricao {
 
-struct TColunaValor {
-    const char16_t *nome;
-    const char16_t *rotulo; // '|' between header lines
-    int largura;
-};
-
-TKVTableDescription Tabela(const QString &tableName,
-                           const QString &modelClass,
-                           int larguraVencimento,
-                           const std::vector<TColunaValor> &valores);
+// The shared columns (the due-date one larguraVencimento wide), then valores.
+std::vector<TKVColumn> Colunas(int larguraVencimento, const std::vector<TKVColumn> &valores);
 
 } // namespace IdadeSaldoDescricao

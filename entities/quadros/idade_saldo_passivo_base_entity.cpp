@@ -8,13 +8,20 @@ TIdade_Saldo_PassivoModel::TIdade_Saldo_PassivoModel() : TKVTableModel(Descripti
 
 const TKVTableDescription &TIdade_Saldo_PassivoModel::Description()
 {
-    static const TKVTableDescription d = IdadeSaldoDescricao::Tabela(
-        u"Idade_Saldo_Passivo"_s,
-        u"TIdade_Saldo_PassivoModel"_s,
-        20,
-        {{u"evento_liquidar", u"Eventos a Liquidar", 18},
-         {u"debito_com_operadora", u"Débitos com Operadoras", 26},
-         {u"comercializacao_S_operacoes", u"Comercialização sobre|Operações", 33},
-         {u"outros_debitos", u"Outros Débitos Operacionais", 27}});
+    using K = TKVPropertyKind;
+    using enum TKVColumnFlag;
+    static const TKVTableDescription d = KVTable::Describe(
+        {.TableName = u"Idade_Saldo_Passivo"_s, .ModelClass = u"TIdade_Saldo_PassivoModel"_s},
+        IdadeSaldoDescricao::Colunas(
+            20,
+            {
+                // clang-format off
+                // name                            kind         flags        size  width  caption
+                {u"evento_liquidar"_s,             K::Currency, ZeroDefault,   15,    18, u"Eventos a Liquidar"_s},
+                {u"debito_com_operadora"_s,        K::Currency, ZeroDefault,   15,    26, u"Débitos com Operadoras"_s},
+                {u"comercializacao_S_operacoes"_s, K::Currency, ZeroDefault,   15,    33, u"Comercialização sobre|Operações"_s},
+                {u"outros_debitos"_s,              K::Currency, ZeroDefault,   15,    27, u"Outros Débitos Operacionais"_s},
+                // clang-format on
+            }));
     return d;
 }

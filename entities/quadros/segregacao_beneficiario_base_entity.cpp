@@ -7,26 +7,15 @@ TSegregacao_BeneficiarioModel::TSegregacao_BeneficiarioModel() : TKVTableModel(D
 const TKVTableDescription &TSegregacao_BeneficiarioModel::Description()
 {
     using K = TKVPropertyKind;
-    using P = TKVPropertyDescription;
-    using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Segregacao_Beneficiario"_s;
-        t.ModelClass = u"TSegregacao_BeneficiarioModel"_s;
-        t.KeyNames = {};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = false;
-        t.Properties = {
-            P::Of(u"Id_Operadora"_s, K::String),
-            P::Of(u"Id_Exercicio"_s, K::String),
-            P::Of(u"Qtd_Beneficiario"_s, K::Integer),
-        };
-        t.Fields = {
-            {u"Id_Operadora"_s, F::ftString, 6, 0, u""_s, 6, u""_s},
-            {u"Id_Exercicio"_s, F::ftString, 6, 0, u""_s, 6, u""_s},
-            {u"Qtd_Beneficiario"_s, F::ftInteger, 0, 0, u""_s, 10, u""_s},
-        };
-        return t;
-    }();
+    static const TKVTableDescription d = KVTable::Describe(
+        {.TableName = u"Segregacao_Beneficiario"_s, .ModelClass = u"TSegregacao_BeneficiarioModel"_s},
+        {
+            // clang-format off
+            // name                 kind        flags  size  width  caption
+            {u"Id_Operadora"_s,     K::String,  {},       6,     6, u""_s},
+            {u"Id_Exercicio"_s,     K::String,  {},       6,     6, u""_s},
+            {u"Qtd_Beneficiario"_s, K::Integer, {},       0,    10, u""_s},
+            // clang-format on
+        });
     return d;
 }

@@ -7,24 +7,15 @@ TTB_CargoModel::TTB_CargoModel() : TKVTableModel(Description()) {}
 const TKVTableDescription &TTB_CargoModel::Description()
 {
     using K = TKVPropertyKind;
-    using P = TKVPropertyDescription;
-    using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"TB_Cargo"_s;
-        t.ModelClass = u"TTB_CargoModel"_s;
-        t.KeyNames = {u"id_cargo"_s};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = false;
-        t.Properties = {
-            P::Of(u"id_cargo"_s, K::Integer),
-            P::Of(u"descricao"_s, K::String).MustFill(),
-        };
-        t.Fields = {
-            {u"id_cargo"_s, F::ftInteger, 0, 0, u"id_cargo"_s, 10, u"id_cargo"_s},
-            {u"descricao"_s, F::ftString, 50, 0, u""_s, 50, u""_s},
-        };
-        return t;
-    }();
+    using enum TKVColumnFlag;
+    static const TKVTableDescription d = KVTable::Describe(
+        {.TableName = u"TB_Cargo"_s, .ModelClass = u"TTB_CargoModel"_s},
+        {
+            // clang-format off
+            // name          kind        flags     size  width  caption
+            {u"id_cargo"_s,  K::Integer, Key,         0,    10},
+            {u"descricao"_s, K::String,  MustFill,   50,    50, u""_s},
+            // clang-format on
+        });
     return d;
 }

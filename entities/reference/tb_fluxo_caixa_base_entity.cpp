@@ -7,30 +7,21 @@ TTB_FluxoCaixaModel::TTB_FluxoCaixaModel() : TKVTableModel(Description()) {}
 const TKVTableDescription &TTB_FluxoCaixaModel::Description()
 {
     using K = TKVPropertyKind;
-    using P = TKVPropertyDescription;
-    using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"TB_FluxoCaixa"_s;
-        t.ModelClass = u"TTB_FluxoCaixaModel"_s;
-        t.KeyNames = {u"TB_FluxoCaixaID"_s};
-        t.Generator = TIDGenerator::IdentityOrSequence;
-        t.NewerFieldForm = true;
-        t.Properties = {
-            P::Of(u"TB_FluxoCaixaID"_s, K::Integer),
-            P::Of(u"Ano"_s, K::String),
-            P::Of(u"ID_Identificador"_s, K::String),
-            P::Of(u"ID_Sequencia"_s, K::String),
-            P::Of(u"Descricao"_s, K::String),
-        };
-        t.Fields = {
-            {u"TB_FluxoCaixaID"_s, F::ftInteger, 0, 0, u"TB_FluxoCaixa"_s, 13, u"TB_FluxoCaixaID"_s, QString(), true},
-            {u"Ano"_s, F::ftString, 4, 0, u"Ano"_s, 4, u"Ano"_s},
-            {u"ID_Identificador"_s, F::ftString, 40, 0, u"ID_Identificador"_s, 40, u"ID_Identificador"_s},
-            {u"ID_Sequencia"_s, F::ftString, 3, 0, u"ID_Sequencia"_s, 12, u"ID_Sequencia"_s},
-            {u"Descricao"_s, F::ftString, 80, 0, u"Descricao"_s, 80, u"Descricao"_s},
-        };
-        return t;
-    }();
+    using enum TKVColumnFlag;
+    static const TKVTableDescription d = KVTable::Describe(
+        {.TableName = u"TB_FluxoCaixa"_s,
+         .ModelClass = u"TTB_FluxoCaixaModel"_s,
+         .Generator = TIDGenerator::IdentityOrSequence,
+         .NewerFieldForm = true},
+        {
+            // clang-format off
+            // name                 kind        flags                 size  width  caption             row label
+            {u"TB_FluxoCaixaID"_s,  K::Integer, Key | MarkedRequired,    0,    13, u"TB_FluxoCaixa"_s, u"TB_FluxoCaixaID"_s},
+            {u"Ano"_s,              K::String,  {},                      4,     4},
+            {u"ID_Identificador"_s, K::String,  {},                     40,    40},
+            {u"ID_Sequencia"_s,     K::String,  {},                      3,    12},
+            {u"Descricao"_s,        K::String,  {},                     80,    80},
+            // clang-format on
+        });
     return d;
 }

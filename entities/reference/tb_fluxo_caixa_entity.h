@@ -21,7 +21,6 @@ private:
 
 class TTB_FluxoCaixaBLL : public TTB_FluxoCaixaBaseBLL {
 public:
-    void GetDefaultValues(TTB_FluxoCaixaModel &model) override { TTB_FluxoCaixaBaseBLL::GetDefaultValues(model); }
     // The generated checks; true when the alert list is empty.
     bool IsValid(TTB_FluxoCaixaModel &model, bool isInserting) override;
     // Appends the 74 built-in lines ("codigo;sequencia;identificador;descricao;ano").

@@ -7,27 +7,15 @@ TTB_Tipo_Bem_InvestimentoModel::TTB_Tipo_Bem_InvestimentoModel() : TKVTableModel
 const TKVTableDescription &TTB_Tipo_Bem_InvestimentoModel::Description()
 {
     using K = TKVPropertyKind;
-    using P = TKVPropertyDescription;
-    using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"TB_Tipo_Bem_Investimento"_s;
-        t.ModelClass = u"TTB_Tipo_Bem_InvestimentoModel"_s;
-        t.KeyNames = {u"id_tipo_bem_investimento"_s};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = false;
-        t.Properties = {
-            P::Of(u"id_tipo_bem_investimento"_s, K::Integer),
-            P::Of(u"descricao"_s, K::String),
-        };
-        t.Fields = {
+    using enum TKVColumnFlag;
+    static const TKVTableDescription d = KVTable::Describe(
+        {.TableName = u"TB_Tipo_Bem_Investimento"_s, .ModelClass = u"TTB_Tipo_Bem_InvestimentoModel"_s},
+        {
             // clang-format off
-            {u"id_tipo_bem_investimento"_s, F::ftInteger, 0, 0, u"id_tipo_bem_investimento"_s, 24,
-             u"id_tipo_bem_investimento"_s},
-            {u"descricao"_s, F::ftString, 50, 0, u"descricao"_s, 50, u"descricao"_s},
+            // name                         kind        flags  size  width
+            {u"id_tipo_bem_investimento"_s, K::Integer, Key,      0, 24},
+            {u"descricao"_s,                K::String,  {},      50, 50},
             // clang-format on
-        };
-        return t;
-    }();
+        });
     return d;
 }

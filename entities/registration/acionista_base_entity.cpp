@@ -1,5 +1,4 @@
 #include "entities/registration/acionista_base_entity.h"
-#include "entities/model/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,29 +7,19 @@ TAcionistaModel::TAcionistaModel() : TKVTableModel(Description()) {}
 const TKVTableDescription &TAcionistaModel::Description()
 {
     using K = TKVPropertyKind;
-    using P = TKVPropertyDescription;
-    using F = TKVFieldKind;
-    static const TKVTableDescription d = KVQuarterTable::Describe(
-        u"Acionista"_s,
-        u"TAcionistaModel"_s,
-        {u"cpf_cnpj"_s},
-        true,
-        {
-            P::Of(u"tipo_pessoa"_s, K::String),
-            P::Of(u"nome"_s, K::String),
-            P::Of(u"quantidade"_s, K::Double),
-            P::Of(u"percentual"_s, K::Currency),
-        },
+    using enum TKVColumnFlag;
+    static const TKVTableDescription d = KVTable::Describe(
+        {.TableName = u"Acionista"_s, .ModelClass = u"TAcionistaModel"_s, .NewerFieldForm = true},
         {
             // clang-format off
-            {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
-            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
-            {u"cpf_cnpj"_s, F::ftString, 14, 0, u"CPF/CNPJ"_s, 18, u"cpf_cnpj"_s, QString(), true},
-            {u"tipo_pessoa"_s, F::ftString, 10, 0, u"Pessoa"_s, 15, u"Pessoa"_s},
-            {u"nome"_s, F::ftString, 60, 0, u"Nome"_s, 50, u"Nome"_s},
-            {u"quantidade"_s, F::ftBigInt, 0, 0, u"Quantidade"_s, 16, u"quantidade"_s, u"###,###,###,###,##0;0; "_s,
-             true},
-            {u"percentual"_s, F::ftDecimal, 15, 2, u"%"_s, 10, u"percentual"_s},
+            // name             kind         flags           size  width  caption          row label        mask
+            {u"id_operadora"_s, K::String,   Key | MustFill,    6,    12},
+            {u"id_trimestre"_s, K::String,   Key | MustFill,    6,    12},
+            {u"cpf_cnpj"_s,     K::String,   Key | MustFill,   14,    18, u"CPF/CNPJ"_s,   u"cpf_cnpj"_s},
+            {u"tipo_pessoa"_s,  K::String,   {},               10,    15, u"Pessoa"_s},
+            {u"nome"_s,         K::String,   {},               60,    50, u"Nome"_s},
+            {u"quantidade"_s,   K::Double,   MarkedRequired,    0,    16, u"Quantidade"_s, u"quantidade"_s, u"###,###,###,###,##0;0; "_s},
+            {u"percentual"_s,   K::Currency, {},               15,    10, u"%"_s,          u"percentual"_s},
             // clang-format on
         });
     return d;

@@ -41,8 +41,6 @@ QString TAdministradorDAL::GetNomePorCPFCPNJ_Tipo(const TAdministradorModel &mod
         u"procurar administrador do mesmo tipo"_s);
 }
 
-void TAdministradorBLL::GetDefaultValues(TAdministradorModel &model) { TAdministradorBaseBLL::GetDefaultValues(model); }
-
 bool TAdministradorBLL::ValidarCRMCRO(const QString &registro) const
 {
     static const QString valid = u"abcdefghijklmnopqrstuvxwyzABCDEFGHIJKLMNOPQRSTUVXWYZ0123456789/-_"_s;

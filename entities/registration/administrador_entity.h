@@ -18,8 +18,6 @@ public:
 
 class TAdministradorBLL : public TAdministradorBaseBLL {
 public:
-    // The inherited defaults: id_cargo and AdministradorID 0.
-    void GetDefaultValues(TAdministradorModel &model) override;
     // The administrator rules; replaces the generated checks. Adds to the list without
     // clearing it. True only when the list holds no alert at all (warnings included):
     // callers that must not stop on warnings count the errors instead.

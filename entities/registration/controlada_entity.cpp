@@ -17,8 +17,6 @@ QString TControladaDAL::GetNomeControlada(const QString &CNPJ)
     return KVNomePorDocumento::Nome(u"Controlada"_s, CNPJ, u"ler o nome da controlada"_s);
 }
 
-void TControladaBLL::GetDefaultValues(TControladaModel &model) { TControladaBaseBLL::GetDefaultValues(model); }
-
 bool TControladaBLL::ValidarNome(const QString &nome) const
 {
     static const QString valid =

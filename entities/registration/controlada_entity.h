@@ -15,7 +15,6 @@ public:
 
 class TControladaBLL : public TControladaBaseBLL {
 public:
-    void GetDefaultValues(TControladaModel &model) override;
     // The company rules; replaces the generated checks. Adds to the list without
     // clearing it: use a fresh object or clear the list before each call.
     bool IsValid(TControladaModel &model, bool isInserting) override;

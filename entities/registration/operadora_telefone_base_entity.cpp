@@ -7,21 +7,19 @@ TOperadora_TelefoneModel::TOperadora_TelefoneModel() : TKVTableModel(Description
 
 const TKVTableDescription &TOperadora_TelefoneModel::Description()
 {
-    using F = TKVFieldKind;
-    static const TKVTableDescription d = KVTelefoneTable::Describe(
-        u"Operadora_Telefone"_s,
-        u"TOperadora_TelefoneModel"_s,
-        u"Operadora_TelefoneID"_s,
-        QStringList{u"Operadora_TelefoneID"_s},
-        {
-            {u"id_operadora"_s, F::ftString, 6, 0, u""_s, 6, u""_s},
-            {u"id_trimestre"_s, F::ftString, 6, 0, u""_s, 6, u""_s},
-            {u"cpf_cnpj"_s, F::ftString, 14, 0, u""_s, 14, u""_s},
-            {u"Tipo"_s, F::ftString, 10, 0, u""_s, 10, u""_s},
-            {u"ddi"_s, F::ftString, 2, 0, u"DDI"_s, 5, u"DDI"_s, u"##;0; "_s, false},
-            {u"ddd"_s, F::ftString, 2, 0, u"DDD"_s, 5, u"DDD"_s, u"##;0; "_s, false},
-            {u"numero"_s, F::ftString, 8, 0, u"Número"_s, 13, u"Número"_s, u"########;0; "_s, false},
-            {u"ramal"_s, F::ftString, 4, 0, u"Ramal"_s, 6, u"Ramal"_s, u"###;0; "_s, false},
-        });
+    using K = TKVPropertyKind;
+    using enum TKVColumnFlag;
+    // clang-format off
+    static const TKVTableDescription d = KVTable::Describe(
+        {.TableName = u"Operadora_Telefone"_s, .ModelClass = u"TOperadora_TelefoneModel"_s},
+        KVTelefoneTable::Colunas({u"Operadora_TelefoneID"_s, K::Integer, Key | Unlisted}, {
+            // name      width  caption      mask
+            {u"Tipo"_s,     10, u""_s},
+            {u"ddi"_s,       5, u"DDI"_s,    u"##;0; "_s},
+            {u"ddd"_s,       5, u"DDD"_s,    u"##;0; "_s},
+            {u"numero"_s,   13, u"Número"_s, u"########;0; "_s},
+            {u"ramal"_s,     6, u"Ramal"_s,  u"###;0; "_s},
+        }));
+    // clang-format on
     return d;
 }

@@ -25,8 +25,6 @@ QString TResponsavelDAL::GetNomeResponsavelTipo(const TResponsavelModel &model)
                                     u"procurar responsável do mesmo tipo"_s);
 }
 
-void TResponsavelBLL::GetDefaultValues(TResponsavelModel &model) { TResponsavelBaseBLL::GetDefaultValues(model); }
-
 bool TResponsavelBLL::IsValid(TResponsavelModel &model, bool isInserting)
 {
     Q_UNUSED(isInserting);

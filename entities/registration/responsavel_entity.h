@@ -15,7 +15,6 @@ public:
 
 class TResponsavelBLL : public TResponsavelBaseBLL {
 public:
-    void GetDefaultValues(TResponsavelModel &model) override;
     // The responsible-person rules; replaces the generated checks. Adds to the list
     // without clearing it: use a fresh object or clear the list before each call.
     bool IsValid(TResponsavelModel &model, bool isInserting) override;
