@@ -13,6 +13,7 @@
 #include "financial/coresponsibility/corresponsabilidade_cedida.h"
 #include "framework/system/kv_system_strings.h"
 #include "periods/pesl/mov_pesl_lancamento_entity.h"
+#include "xml/financial/formato_xml.h"
 #include "xml/writer/etapa_paralela.h"
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
@@ -95,11 +96,6 @@ TKVQueryPtr AbrirAtual(const QString &sql, const QString &purpose)
     return Abrir(sql, VarAplicacao(KVAppVars::IdOperadora), VarAplicacao(KVAppVars::IdTrimestre), purpose);
 }
 
-bool SomenteDigitos(const QString &text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 } // namespace GerarXmlQuadro
 
 TDIOPSGerarXMLQuadro::TDIOPSGerarXMLQuadro()
@@ -108,216 +104,11 @@ TDIOPSGerarXMLQuadro::TDIOPSGerarXMLQuadro()
 {
 }
 
-// ---- value rules ----
-
-namespace GerarXmlQuadro {
-
-// A decimal text already in the form the rounding to two places gives: an optional
-// "-", a whole part without leading zeros and at most two decimals, the last not "0"
-// ("12", "-0.5", "1234.25"; not "-0", "012", "1.50" or "1."). What the query gives of a
-// column of two decimals is nearly always so.
-bool DuasCasasExatas(const QString &text)
-{
-    const char16_t *c = reinterpret_cast<const char16_t *>(text.utf16());
-    const char16_t *end = c + text.size();
-    const bool negativo = c != end && *c == u'-';
-    if (negativo)
-        ++c;
-    const char16_t *inteiro = c;
-    while (c != end && *c >= u'0' && *c <= u'9')
-        ++c;
-    const qsizetype digitos = c - inteiro;
-    if (digitos == 0 || (digitos > 1 && *inteiro == u'0'))
-        return false;
-    if (c == end)
-        return !(negativo && digitos == 1 && *inteiro == u'0');
-    if (*c++ != u'.')
-        return false;
-    const char16_t *casas = c;
-    while (c != end && *c >= u'0' && *c <= u'9')
-        ++c;
-    return c == end && c - casas >= 1 && c - casas <= 2 && c[-1] != u'0';
-}
-
-} // namespace GerarXmlQuadro
-
-QString TDIOPSGerarXMLQuadro::FormatarValor(const QString &valor)
-{
-    // The rounding would give the text itself.
-    if (GerarXmlQuadro::DuasCasasExatas(valor)) {
-        const qsizetype inteiros = valor.indexOf(u'.') < 0 ? valor.size() : valor.indexOf(u'.');
-        const int digitos = static_cast<int>(inteiros) - (valor.startsWith(u'-') ? 1 : 0);
-        if (digitos <= 13)
-            return valor == u"0"_s ? QString() : valor;
-    }
-    QString text = KVString::Trim(valor);
-    if (text.isEmpty())
-        return QString();
-    text.replace(u',', u'.');
-    QString arredondado;
-    if (!KVData::RoundDecimalText(text, 2, arredondado))
-        throw EGenerica(u"O valor \"%1\" não é um número válido, verifique na planilha."_s.arg(valor));
-    // At most 15 significant digits: a long whole part leaves fewer decimals.
-    const qsizetype inteiros = arredondado.indexOf(u'.') < 0 ? arredondado.size() : arredondado.indexOf(u'.');
-    const int digitos = static_cast<int>(inteiros) - (arredondado.startsWith(u'-') ? 1 : 0);
-    if (digitos > 13)
-        KVData::RoundDecimalText(text, std::max(0, 15 - digitos), arredondado);
-    if (arredondado == u"0"_s)
-        return QString();
-    return arredondado;
-}
-
-QString TDIOPSGerarXMLQuadro::FormatarInteiro(const QVariant &valor)
-{
-    QString text = KVString::Trim(valor.toString());
-    if (valor.isNull() || text.isEmpty())
-        return u"0"_s;
-    text.replace(u',', u'.');
-    QString inteiro;
-    if (!KVData::RoundDecimalText(text, 0, inteiro))
-        throw EGenerica(u"O valor \"%1\" não é um número válido, verifique na planilha."_s.arg(valor.toString()));
-    return inteiro;
-}
-
-QString TDIOPSGerarXMLQuadro::FormatarMes(const QString &anoMes) { return anoMes.left(4) + u'-' + anoMes.mid(4, 2); }
-
-QString TDIOPSGerarXMLQuadro::Vencimento(int dias)
-{
-    if (dias == 366)
-        return u"999"_s;
-    return QString::number(dias).rightJustified(2, u'0');
-}
-
-QString TDIOPSGerarXMLQuadro::ProcedimentoCobertura(const QString &coluna)
-{
-    static const QList<QPair<QString, QString>> procedimentos = {
-        {u"CONSULTA"_s, u"0"_s},
-        {u"EXAME"_s, u"1"_s},
-        {u"TERAPIA"_s, u"2"_s},
-        {u"INTERN"_s, u"3"_s},
-        {u"ATENDIMENTO"_s, u"4"_s},
-        {u"DESPESAS"_s, u"5"_s},
-    };
-    for (const auto &[parte, codigo] : procedimentos)
-        if (coluna.contains(parte))
-            return codigo;
-    return QString();
-}
-
-QString TDIOPSGerarXMLQuadro::OrigemCobertura(const QString &coluna)
-{
-    static const QMap<QString, QString> origens = {{u"RP"_s, u"0"_s},
-                                                   {u"RC"_s, u"1"_s},
-                                                   {u"RE"_s, u"2"_s},
-                                                   {u"IE"_s, u"3"_s},
-                                                   {u"OU"_s, u"4"_s},
-                                                   {u"AC"_s, u"5"_s},
-                                                   {u"CC"_s, u"6"_s}};
-    return origens.value(coluna.right(2));
-}
-
-bool TDIOPSGerarXMLQuadro::ColunaDeCobertura(const QString &coluna)
-{
-    static const QStringList fora =
-        u"ID_OPERADORA ID_TRIMESTRE ID_CONTA TIPO COBERTURA PLANO DESCRICAO TOTALRP TOTALRC TOTALRE TOTALIE TOTALTT "
-        u"TOTALOU TOTALAC TOTALCC VALORODONTOLOGICORP VALORODONTOLOGICORC VALORODONTOLOGICORE VALORODONTOLOGICOIE "
-        u"VALORODONTOLOGICOTT VALORCONSULTATT VALOREXAMETT VALORTERAPIATT VALORINTERNTT VALORATENDIMENTOTT "
-        u"VALORDESPESASTT"_s.split(u' ');
-    const QString nome = coluna.toUpper();
-    return !fora.contains(nome) && !nome.endsWith(u"OU"_s) && !nome.endsWith(u"EI"_s);
-}
-
-QString TDIOPSGerarXMLQuadro::PrazoRiscoMercado(const QString &prazo)
-{
-    const QString text = KVString::Trim(prazo);
-    if (!GerarXmlQuadro::SomenteDigitos(text))
-        return u"000"_s;
-    return text.rightJustified(3, u'0');
-}
-
-QString TDIOPSGerarXMLQuadro::IndexadorRiscoMercado(const QString &indexador)
-{
-    const QString text = indexador.toUpper();
-    if (text == QString::fromUtf16(u"PR\u00C9-FIXADO"))
-        return u"PRE"_s;
-    if (text == QString::fromUtf16(u"P\u00D3S-FIXADO"))
-        return u"POS"_s;
-    return text;
-}
-
-namespace {
-
-// The plain letter KVString::RemoveAccents gives for a Latin-1 character (below 0x100),
-// 0 for one it leaves alone.
-char16_t acentoConhecido(QChar c)
-{
-    static const std::array<char16_t, 256> letras = [] {
-        std::array<char16_t, 256> t{};
-        for (char16_t x = 0x80; x < 0x100; ++x) {
-            const QString plano = KVString::RemoveAccents(QString(QChar(x)));
-            if (plano.size() == 1 && plano.front().unicode() <= 0x7F)
-                t[x] = plano.front().unicode();
-        }
-        return t;
-    }();
-    return letras[c.unicode()];
-}
-
-} // namespace
-
-QString TDIOPSGerarXMLQuadro::TextoASCII(const QString &value)
-{
-    const auto ascii = [](QChar c) { return c.unicode() <= 0x7F; };
-    // Nearly every value is plain already.
-    if (std::all_of(value.begin(), value.end(), ascii))
-        return value;
-    // The accents the program knows become their letters; what is still not ASCII is
-    // decomposed and loses its marks. The decomposition never reorders or joins a
-    // character across an ASCII one, so each run of other characters is done on its own,
-    // as the whole text would be, and the ASCII ones are copied.
-    QString result;
-    result.reserve(value.size());
-    for (const QChar *c = value.constBegin(), *end = value.constEnd(); c != end;) {
-        if (ascii(*c)) {
-            result += *c++;
-            continue;
-        }
-        const QChar *inicio = c;
-        while (c != end && !ascii(*c))
-            ++c;
-        // A run of accents the program knows, which nearly every one is, becomes its letters
-        // without a text of its own: each is replaced on its own, whatever stands beside it.
-        if (std::all_of(inicio, c, [](QChar x) { return x.unicode() < 0x100 && acentoConhecido(x) != 0; })) {
-            for (const QChar *x = inicio; x != c; ++x)
-                result += QChar(acentoConhecido(*x));
-            continue;
-        }
-        const QString trecho = KVString::RemoveAccents(QString(inicio, c - inicio));
-        if (std::all_of(trecho.begin(), trecho.end(), ascii)) {
-            result += trecho;
-            continue;
-        }
-        // One character that the decomposition leaves as it is (a dash, a symbol): only
-        // a mark goes.
-        const char16_t u = trecho.front().unicode();
-        if (trecho.size() == 1 && !QChar::isSurrogate(u) && !(u >= 0xAC00 && u <= 0xD7A3) &&
-            QChar::decompositionTag(u) == QChar::NoDecomposition) {
-            if (QChar::category(u) != QChar::Mark_NonSpacing)
-                result += trecho;
-            continue;
-        }
-        for (QChar d : trecho.normalized(QString::NormalizationForm_D))
-            if (d.category() != QChar::Mark_NonSpacing)
-                result += d;
-    }
-    return result;
-}
-
 // ---- leaves ----
 
 void TDIOPSGerarXMLQuadro::texto(const QString &elemento, const QString &valor)
 {
-    m_xml->AddText(tag(elemento), TextoASCII(valor));
+    m_xml->AddText(tag(elemento), FormatoXml::TextoASCII(valor));
 }
 
 void TDIOPSGerarXMLQuadro::numero(const QString &elemento, const QString &valorFormatado)
@@ -327,7 +118,7 @@ void TDIOPSGerarXMLQuadro::numero(const QString &elemento, const QString &valorF
 
 void TDIOPSGerarXMLQuadro::valor(const QString &elemento, const TKVQuery &q, const QString &coluna)
 {
-    numero(elemento, FormatarValor(GerarXmlQuadro::Texto(q, coluna)));
+    numero(elemento, FormatoXml::FormatarValor(GerarXmlQuadro::Texto(q, coluna)));
 }
 
 void TDIOPSGerarXMLQuadro::voltar(const QString &elemento) { m_xml->LevelUpNode(tag(elemento)); }
@@ -697,17 +488,17 @@ void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q,
             texto(elemento, TextoEm(q, coluna));
             break;
         case V::Valor:
-            numero(elemento, FormatarValor(TextoEm(q, coluna)));
+            numero(elemento, FormatoXml::FormatarValor(TextoEm(q, coluna)));
             break;
         case V::Decimal:
             numero(elemento, TextoEm(q, coluna).replace(u',', u'.'));
             break;
         case V::Inteiro:
-            texto(elemento, FormatarInteiro(q.FieldValue(coluna)));
+            texto(elemento, FormatoXml::FormatarInteiro(q.FieldValue(coluna)));
             break;
         case V::InteiroSePositivo:
             if (const QVariant v = q.FieldValue(coluna); v.toLongLong() > 0)
-                texto(elemento, FormatarInteiro(v));
+                texto(elemento, FormatoXml::FormatarInteiro(v));
             break;
         case V::Data:
             texto(elemento, GerarXmlQuadro::DataEm(q, coluna));
@@ -726,10 +517,10 @@ void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q,
             texto(elemento, TextoEm(q, coluna) == u"+"_s ? u"P"_s : u"N"_s);
             break;
         case V::Prazo:
-            texto(elemento, PrazoRiscoMercado(TextoEm(q, coluna)));
+            texto(elemento, FormatoXml::PrazoRiscoMercado(TextoEm(q, coluna)));
             break;
         case V::Indexador:
-            texto(elemento, IndexadorRiscoMercado(TextoEm(q, coluna)));
+            texto(elemento, FormatoXml::IndexadorRiscoMercado(TextoEm(q, coluna)));
             break;
         case V::AnoDoTrimestre:
             texto(elemento, m_id_trimestre.left(4));
@@ -953,13 +744,13 @@ void TDIOPSGerarXMLQuadro::balancete()
         if (grupo >= entradas.size())
             return;
         m_xml->AddNode(entradas[grupo]);
-        m_xml->AddText(tagConta, TextoASCII(c.conta));
-        m_xml->AddNumber(tagSaldoInicial, FormatarValor(c.saldoAnterior));
-        m_xml->AddNumber(tagDebitos, FormatarValor(c.debito));
-        m_xml->AddNumber(tagCreditos, FormatarValor(c.credito));
-        m_xml->AddNumber(tagSaldoFinal, FormatarValor(c.saldoFinal));
+        m_xml->AddText(tagConta, FormatoXml::TextoASCII(c.conta));
+        m_xml->AddNumber(tagSaldoInicial, FormatoXml::FormatarValor(c.saldoAnterior));
+        m_xml->AddNumber(tagDebitos, FormatoXml::FormatarValor(c.debito));
+        m_xml->AddNumber(tagCreditos, FormatoXml::FormatarValor(c.credito));
+        m_xml->AddNumber(tagSaldoFinal, FormatoXml::FormatarValor(c.saldoFinal));
         if (c.conta.size() > 9)
-            m_xml->AddText(tagDescricao, TextoASCII(c.descricao.left(80)));
+            m_xml->AddText(tagDescricao, FormatoXml::TextoASCII(c.descricao.left(80)));
         m_xml->LevelUpNode(tagBalancete);
     };
     // The accounts are read here and written on a thread of their own, in the order
@@ -1027,7 +818,7 @@ void TDIOPSGerarXMLQuadro::fluxoCaixa()
         m_xml->AddNode(tag(u"lancamento"_s));
         texto(u"conta"_s, GerarXmlQuadro::Texto(*q, u"Codigo"_s));
         // Outflows are stored negative and filed positive.
-        QString v = FormatarValor(GerarXmlQuadro::Texto(*q, u"Valor"_s));
+        QString v = FormatoXml::FormatarValor(GerarXmlQuadro::Texto(*q, u"Valor"_s));
         if (v.startsWith(u'-'))
             v.remove(0, 1);
         numero(u"valor"_s, v);
@@ -1074,7 +865,7 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
             if (dias == 9999)
                 continue;
             m_xml->AddNode(tag(u"passivo"_s));
-            texto(u"vencimento"_s, Vencimento(dias));
+            texto(u"vencimento"_s, FormatoXml::Vencimento(dias));
             folhas(*q, kIdadePassivo, indices);
             voltar(u"idadeSaldo"_s);
             NotifyObservers();
@@ -1095,7 +886,7 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
         if (dias == 830)
             dias = 400;
         m_xml->AddNode(tag(u"ativo"_s));
-        texto(u"vencimento"_s, Vencimento(dias));
+        texto(u"vencimento"_s, FormatoXml::Vencimento(dias));
         folhas(*q, colunas, indices);
         voltar(u"idadeSaldo"_s);
         NotifyObservers();
@@ -1180,15 +971,15 @@ void TDIOPSGerarXMLQuadro::coberturaAssistencial()
     std::vector<TColuna> colunas;
     for (int i = 0; i < q->FieldCount(); ++i) {
         const QString nome = q->FieldName(i).toUpper();
-        if (ColunaDeCobertura(nome))
-            colunas.push_back({i, ProcedimentoCobertura(nome), OrigemCobertura(nome)});
+        if (FormatoXml::ColunaDeCobertura(nome))
+            colunas.push_back({i, FormatoXml::ProcedimentoCobertura(nome), FormatoXml::OrigemCobertura(nome)});
     }
     const int indicePlano = q->FieldIndexOrRaise(u"plano"_s);
     for (; !q->Eof(); q->Next()) {
         const QString plano = GerarXmlQuadro::TextoEm(*q, indicePlano);
         for (const TColuna &c : colunas) {
             const QVariant valor = q->FieldValue(c.indice);
-            const QString v = FormatarValor(valor.isNull() ? QString() : valor.toString());
+            const QString v = FormatoXml::FormatarValor(valor.isNull() ? QString() : valor.toString());
             if (v.isEmpty())
                 continue;
             m_xml->AddNode(tag(u"lancCoberturaAssistencial"_s));
@@ -1251,10 +1042,10 @@ void TDIOPSGerarXMLQuadro::agrupamentoContrato()
             m_xml->AddNode(tag(u"lancAgrupamentoContratos"_s));
             texto(u"plano"_s, QString::fromUtf16(passes[passe][0]));
             texto(u"movimentacao"_s, primeira ? u"80"_s : u"81"_s);
-            numero(u"contraEmitida"_s, FormatarValor(valores[0]));
+            numero(u"contraEmitida"_s, FormatoXml::FormatarValor(valores[0]));
             if (comCorresp)
-                numero(u"correspCedida"_s, FormatarValor(valores[1]));
-            numero(u"eventosConhecidos"_s, FormatarValor(valores[2]));
+                numero(u"correspCedida"_s, FormatoXml::FormatarValor(valores[1]));
+            numero(u"eventosConhecidos"_s, FormatoXml::FormatarValor(valores[2]));
             voltar(bloco);
             primeira = false;
         }
@@ -1303,7 +1094,7 @@ void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
         q->SetParam(u"pAnoMes"_s, mes);
         q->Open(u"ler os lançamentos das contraprestações a receber"_s);
         m_xml->AddNode(tag(mesBloco));
-        texto(u"mes"_s, FormatarMes(mes));
+        texto(u"mes"_s, FormatoXml::FormatarMes(mes));
         // The first five rows are the provisions; from the fifth on, every row again as considerations.
         int lidas = 0;
         bool contraprestacoes = false;
@@ -1344,7 +1135,7 @@ void TDIOPSGerarXMLQuadro::contraprestacaoRepassar()
         q->SetParam(u"pAnoMes"_s, mes);
         q->Open(u"ler as contraprestações a repassar"_s);
         m_xml->AddNode(tag(mesBloco));
-        texto(u"mes"_s, FormatarMes(mes));
+        texto(u"mes"_s, FormatoXml::FormatarMes(mes));
         for (; !q->Eof(); q->Next()) {
             m_xml->AddNode(tag(u"lancamento"_s));
             texto(u"movimentacao"_s, GerarXmlQuadro::Texto(*q, u"Codigo"_s));
@@ -1389,7 +1180,7 @@ void TDIOPSGerarXMLQuadro::contraprestacaoPecuniaria()
             colunas[c] = q->FieldIndexOrRaise(QString::fromUtf16(colunasDosValores[c]));
         for (; !q->Eof(); q->Next()) {
             TLinha &linha = linhas.emplace_back();
-            linha.cobertura = FormatarInteiro(q->FieldValue(identificador));
+            linha.cobertura = FormatoXml::FormatarInteiro(q->FieldValue(identificador));
             for (std::size_t c = 0; c < colunas.size(); ++c)
                 linha.valores[c] = GerarXmlQuadro::TextoEm(*q, colunas[c]);
         }
@@ -1405,11 +1196,11 @@ void TDIOPSGerarXMLQuadro::contraprestacaoPecuniaria()
                 numero(u"valorLiquido"_s, QString());
                 numero(u"valorRecebido"_s, QString());
             } else {
-                numero(u"valorLiquido"_s, FormatarValor(valores[0]));
-                numero(u"valorRecebido"_s, FormatarValor(valores[1]));
+                numero(u"valorLiquido"_s, FormatoXml::FormatarValor(valores[0]));
+                numero(u"valorRecebido"_s, FormatoXml::FormatarValor(valores[1]));
             }
-            numero(u"valorVencido"_s, FormatarValor(valores[2]));
-            numero(u"valorVencer"_s, FormatarValor(valores[3]));
+            numero(u"valorVencido"_s, FormatoXml::FormatarValor(valores[2]));
+            numero(u"valorVencer"_s, FormatoXml::FormatarValor(valores[3]));
             voltar(bloco);
         }
     }
@@ -1555,7 +1346,7 @@ void TDIOPSGerarXMLQuadro::mesSemMovimento(const QString &elementoMes,
                                            const QString &bloco)
 {
     m_xml->AddNode(tag(elementoMes));
-    texto(u"mes"_s, FormatarMes(anoMes));
+    texto(u"mes"_s, FormatoXml::FormatarMes(anoMes));
     for (const QString &codigo : codigos) {
         m_xml->AddNode(tag(u"prePagamento"_s));
         texto(u"movimentacao"_s, codigo);
@@ -1607,13 +1398,13 @@ void TDIOPSGerarXMLQuadro::movimentoMensal(const QStringList &meses,
             continue;
         }
         m_xml->AddNode(tag(elementoMes));
-        texto(u"mes"_s, FormatarMes(mes));
+        texto(u"mes"_s, FormatoXml::FormatarMes(mes));
         for (const TLancamento &l : *linhas) {
             if (!codigoFora.isEmpty() && l.codigo == codigoFora)
                 continue;
             m_xml->AddNode(tag(u"prePagamento"_s));
             texto(u"movimentacao"_s, l.codigo);
-            numero(u"valor"_s, FormatarValor(l.valor));
+            numero(u"valor"_s, FormatoXml::FormatarValor(l.valor));
             voltar(elementoMes);
         }
         voltar(bloco);
@@ -1768,7 +1559,8 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
             u"ler o total da corresponsabilidade de 2018"_s);
         if (q->Eof())
             return std::pair<QString, QString>();
-        return std::pair(FormatarValor(GerarXmlQuadro::Texto(*q, c1)), FormatarValor(GerarXmlQuadro::Texto(*q, c2)));
+        return std::pair(FormatoXml::FormatarValor(GerarXmlQuadro::Texto(*q, c1)),
+                         FormatoXml::FormatarValor(GerarXmlQuadro::Texto(*q, c2)));
     };
     const auto [receitaPre, receitaPos] = total(u"CONTRAPCORRESP2018"_s, u"VLPRECCPOS"_s, u"VLPOSCCPOS"_s);
     const auto [despesaPre, despesaPos] = total(u"CONTRAPEVENTO2018"_s, u"VLPRECRASS"_s, u"VLPOSCRASS"_s);
@@ -1832,7 +1624,8 @@ void TDIOPSGerarXMLQuadro::inadimplenciaAdmbn()
         u"id_trimestre=:pid_trimestre"_s,
         u"ler a inadimplência da administradora de benefícios"_s);
     const QString possui = q->Eof() ? u"0"_s : GerarXmlQuadro::Texto(*q, u"possui_metodologia"_s);
-    const QString percentual = q->Eof() ? QString() : FormatarValor(GerarXmlQuadro::Texto(*q, u"percentual_apurado"_s));
+    const QString percentual = q->Eof() ? QString()
+                                        : FormatoXml::FormatarValor(GerarXmlQuadro::Texto(*q, u"percentual_apurado"_s));
     const QString bloco = u"inadimplenciaADMBN"_s;
     m_xml->AddNode(tag(bloco));
     m_xml->AddNode(tag(u"lancInadimplenciaADMBN"_s));

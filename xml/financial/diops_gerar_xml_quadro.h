@@ -1,8 +1,8 @@
 #pragma once
 // The blocks of the financial filing from 2016: given a section, its rows of the
 // operator and quarter are read and their elements appended at the generator's
-// cursor. Every element name is the regulator's; amounts follow FormatarValor, whole
-// numbers FormatarInteiro, months FormatarMes.
+// cursor. Every element name is the regulator's; amounts, whole numbers and months are
+// written by the rules of FormatoXml (formato_xml.h).
 #include "framework/data/kv_data_query.h"
 #include "framework/files/kv_patterns.h"
 #include "framework/system/kv_exception.h"
@@ -45,33 +45,11 @@ public:
     // Writes the block of the section into xml; a section without a block writes nothing.
     void Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml);
 
-    // The amount as the filing writes it before the number leaf: blank or worth zero
-    // gives "", else rounded to two decimals (a half to the even hundredth), without
-    // trailing zeros, with a decimal point. A decimal comma is read as the point.
-    // Raises EGenerica "O valor "V" não é um número válido, verifique na planilha."
-    static QString FormatarValor(const QString &valor);
-    // The whole number in decimal digits ("0" for zero or blank; decimals rounded).
-    static QString FormatarInteiro(const QVariant &valor);
-    // YYYYMM as YYYY-MM.
-    static QString FormatarMes(const QString &anoMes);
-    // "vencimento" of the ageing: 366 is "999", else the days zero-filled to two digits.
-    static QString Vencimento(int dias);
-    // The "procedimento" and "origem" of a coverage column (upper-case name); empty when none.
-    static QString ProcedimentoCobertura(const QString &coluna);
-    static QString OrigemCobertura(const QString &coluna);
-    // Whether a coverage column takes part in the block (its value aside).
-    static bool ColunaDeCobertura(const QString &coluna);
-    // The filing's text is ASCII: accents replaced by plain letters (KVString::RemoveAccents),
-    // then other diacritics removed; what stays outside ASCII is left for the caller to refuse.
-    static QString TextoASCII(const QString &value);
     // The quarter's row of the claims provision segregation, stored with zeros first when
     // the quarter has none (the filing always carries it); leitura and inclusao name the
     // reading and the storing in their error messages.
     static TKVQueryPtr
     SegregacaoPESL(const QString &operadora, const QString &trimestre, const QString &leitura, const QString &inclusao);
-    // "vlPrazoPonderadoFluxo" and "tpIndexador" of the market risk.
-    static QString PrazoRiscoMercado(const QString &prazo);
-    static QString IndexadorRiscoMercado(const QString &indexador);
 
 private:
     QString tag(const QString &name) const { return m_tag + name; }

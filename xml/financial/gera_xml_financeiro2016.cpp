@@ -10,6 +10,7 @@
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
+#include "xml/financial/formato_xml.h"
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
@@ -206,7 +207,7 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     // remembered and reported only when the build itself ends well.
     m_xml = TXMLGenerator::Fluxo(
         kFinRaiz,
-        TDIOPSGerarXMLQuadro::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + m_schemas + crlf),
+        FormatoXml::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + m_schemas + crlf),
         [this](const QString &elemento, const QString &valor) { return ascii(elemento, valor); });
     m_xml->AoPedaco(m_aoEscrever);
     // The head goes out at once: a check that follows the pieces finds the schema the root
@@ -376,7 +377,7 @@ void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
 
 QString TGeraXMLFinanceiro2016::ascii(const QString &elemento, const QString &valor)
 {
-    const QString texto = TDIOPSGerarXMLQuadro::TextoASCII(valor);
+    const QString texto = FormatoXml::TextoASCII(valor);
     if (m_recusa)
         return texto;
     const auto fora = std::find_if(texto.begin(), texto.end(), [](QChar c) { return c.unicode() > 0x7F; });

@@ -6,6 +6,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_support.h"
+#include "xml/financial/formato_xml.h"
 #include "xml/writer/u_util_xml.h"
 
 #include <QDomDocument>
@@ -119,7 +120,7 @@ protected:
 
 } // namespace
 
-TEST(TDIOPSGerarXMLQuadroRegras, AmountRule)
+TEST(FormatoXml, AmountRule)
 {
     const struct {
         const char16_t *guardado;
@@ -154,30 +155,30 @@ TEST(TDIOPSGerarXMLQuadroRegras, AmountRule)
         {u"7.", u"7", u"7.0"},
     };
     for (const auto &c : cases) {
-        const QString formatado = TDIOPSGerarXMLQuadro::FormatarValor(QString::fromUtf16(c.guardado));
+        const QString formatado = FormatoXml::FormatarValor(QString::fromUtf16(c.guardado));
         EXPECT_EQ(formatado, QString::fromUtf16(c.formatado)) << QString::fromUtf16(c.guardado).toStdString();
         TXMLGenerator xml(u"r"_s, QString(), QString());
         xml.AddNumber(u"valor"_s, formatado);
         EXPECT_EQ(xml.XML(), u"<r><valor>"_s + QString::fromUtf16(c.escrito) + u"</valor></r>"_s);
     }
-    EXPECT_EQ(ErrorMessage([] { TDIOPSGerarXMLQuadro::FormatarValor(u"12a"_s); }),
+    EXPECT_EQ(ErrorMessage([] { FormatoXml::FormatarValor(u"12a"_s); }),
               u"O valor \"12a\" não é um número válido, verifique na planilha."_s);
 }
 
-TEST(TDIOPSGerarXMLQuadroRegras, IntegerMonthAndDays)
+TEST(FormatoXml, IntegerMonthAndDays)
 {
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::FormatarInteiro(QVariant()), u"0"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::FormatarInteiro(0), u"0"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::FormatarInteiro(u"116"_s), u"116"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::FormatarInteiro(u"12.50"_s), u"12"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::FormatarMes(u"201607"_s), u"2016-07"_s);
+    EXPECT_EQ(FormatoXml::FormatarInteiro(QVariant()), u"0"_s);
+    EXPECT_EQ(FormatoXml::FormatarInteiro(0), u"0"_s);
+    EXPECT_EQ(FormatoXml::FormatarInteiro(u"116"_s), u"116"_s);
+    EXPECT_EQ(FormatoXml::FormatarInteiro(u"12.50"_s), u"12"_s);
+    EXPECT_EQ(FormatoXml::FormatarMes(u"201607"_s), u"2016-07"_s);
     const std::pair<int, const char16_t *> dias[] = {
         {0, u"00"}, {30, u"30"}, {120, u"120"}, {365, u"365"}, {366, u"999"}};
     for (const auto &[d, v] : dias)
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::Vencimento(d), QString::fromUtf16(v)) << d;
+        EXPECT_EQ(FormatoXml::Vencimento(d), QString::fromUtf16(v)) << d;
 }
 
-TEST(TDIOPSGerarXMLQuadroRegras, CoverageColumns)
+TEST(FormatoXml, CoverageColumns)
 {
     const struct {
         const char16_t *coluna;
@@ -201,14 +202,14 @@ TEST(TDIOPSGerarXMLQuadroRegras, CoverageColumns)
     };
     for (const auto &c : cases) {
         const QString coluna = QString::fromUtf16(c.coluna);
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::ColunaDeCobertura(coluna), c.entra) << coluna.toStdString();
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::ProcedimentoCobertura(coluna), QString::fromUtf16(c.procedimento))
+        EXPECT_EQ(FormatoXml::ColunaDeCobertura(coluna), c.entra) << coluna.toStdString();
+        EXPECT_EQ(FormatoXml::ProcedimentoCobertura(coluna), QString::fromUtf16(c.procedimento))
             << coluna.toStdString();
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::OrigemCobertura(coluna), QString::fromUtf16(c.origem)) << coluna.toStdString();
+        EXPECT_EQ(FormatoXml::OrigemCobertura(coluna), QString::fromUtf16(c.origem)) << coluna.toStdString();
     }
 }
 
-TEST(TDIOPSGerarXMLQuadroRegras, MarketRiskTerm)
+TEST(FormatoXml, MarketRiskTerm)
 {
     const std::pair<const char16_t *, const char16_t *> prazos[] = {{u"7", u"007"},
                                                                     {u"45", u"045"},
@@ -218,22 +219,22 @@ TEST(TDIOPSGerarXMLQuadroRegras, MarketRiskTerm)
                                                                     {u"-5", u"000"},
                                                                     {u"7a", u"000"}};
     for (const auto &[p, v] : prazos)
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::PrazoRiscoMercado(QString::fromUtf16(p)), QString::fromUtf16(v));
+        EXPECT_EQ(FormatoXml::PrazoRiscoMercado(QString::fromUtf16(p)), QString::fromUtf16(v));
     const std::pair<const char16_t *, const char16_t *> indexadores[] = {{u"pr\u00E9-fixado", u"PRE"},
                                                                          {u"PR\u00C9-FIXADO", u"PRE"},
                                                                          {u"P\u00F3s-Fixado", u"POS"},
                                                                          {u"ipca", u"IPCA"},
                                                                          {u"PRE-FIXADO", u"PRE-FIXADO"}};
     for (const auto &[i, v] : indexadores)
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::IndexadorRiscoMercado(QString::fromUtf16(i)), QString::fromUtf16(v));
+        EXPECT_EQ(FormatoXml::IndexadorRiscoMercado(QString::fromUtf16(i)), QString::fromUtf16(v));
 }
 
-TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAscii)
+TEST(FormatoXml, TextBecomesAscii)
 {
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(u"Provisão técnica ç"_s), u"Provisao tecnica c"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(u"Crèche, Niño, Zoë"_s), u"Creche, Nino, Zoe"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(u"n\u00BA 5"_s), u"n. 5"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(u"Stra\u00DFe"_s), u"Stra\u00DFe"_s); // left for the caller to refuse
+    EXPECT_EQ(FormatoXml::TextoASCII(u"Provisão técnica ç"_s), u"Provisao tecnica c"_s);
+    EXPECT_EQ(FormatoXml::TextoASCII(u"Crèche, Niño, Zoë"_s), u"Creche, Nino, Zoe"_s);
+    EXPECT_EQ(FormatoXml::TextoASCII(u"n\u00BA 5"_s), u"n. 5"_s);
+    EXPECT_EQ(FormatoXml::TextoASCII(u"Stra\u00DFe"_s), u"Stra\u00DFe"_s); // left for the caller to refuse
 }
 
 // The text made plain a run of non-ASCII characters at a time is what the whole text
@@ -241,7 +242,7 @@ TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAscii)
 // an ASCII letter, marks of different classes in a row (which the decomposition
 // reorders), characters that decompose into several, ones that do not, Hangul, and
 // characters beyond the 16-bit range.
-TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAsciiAsTheWholeTextWould)
+TEST(FormatoXml, TextBecomesAsciiAsTheWholeTextWould)
 {
     const auto inteiro = [](const QString &value) {
         const QString semAcentos = KVString::RemoveAccents(value);
@@ -259,7 +260,7 @@ TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAsciiAsTheWholeTextWould)
         latin1 += QChar(c);
     for (char16_t c = 0x80; c < 0x100; ++c) {
         const QString sozinho = u"a"_s + QChar(c) + u"b"_s;
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(sozinho), inteiro(sozinho)) << int(c);
+        EXPECT_EQ(FormatoXml::TextoASCII(sozinho), inteiro(sozinho)) << int(c);
     }
     for (const QString &texto : {u"Conta de teste número 12 \u2013 provisão"_s,
                                  u"e\u0301 a\u0323\u0302 a\u0302\u0323 o\u031B\u0323"_s,
@@ -276,7 +277,7 @@ TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAsciiAsTheWholeTextWould)
                                  latin1,
                                  QString()}) {
         SCOPED_TRACE(texto.toStdString());
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(texto), inteiro(texto));
+        EXPECT_EQ(FormatoXml::TextoASCII(texto), inteiro(texto));
     }
 }
 
@@ -1064,7 +1065,7 @@ TEST_F(QuadroXml, CededCoResponsibilityMonthsAndCodes)
         const QStringList folhas = bloco(Q::qdoCorresponsabilidadeCedida);
         const QStringList meses = comPrefixo(folhas, u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/mes="_s);
         ASSERT_FALSE(meses.isEmpty());
-        EXPECT_EQ(meses.first(), TDIOPSGerarXMLQuadro::FormatarMes(ultimo));
+        EXPECT_EQ(meses.first(), FormatoXml::FormatarMes(ultimo));
         QStringList codigos = comPrefixo(
             folhas, u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/prePagamento/movimentacao="_s);
         EXPECT_FALSE(codigos.contains(u"79"_s));
@@ -1110,7 +1111,7 @@ TEST_F(QuadroXml, CededCoResponsibilityMonthsTakeOnlyTheirOwnRows)
                                                      u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida"_s);
     QStringList esperados;
     for (QString mes = u"201912"_s; mes >= u"201901"_s; mes = TCompetenciaMensal::GetAnterior(mes))
-        esperados << TDIOPSGerarXMLQuadro::FormatarMes(mes);
+        esperados << FormatoXml::FormatarMes(mes);
     EXPECT_EQ(meses, esperados) << lista(folhas);
     EXPECT_TRUE(entradas.value(u"2019-11"_s).isEmpty()) << lista(entradas.value(u"2019-11"_s));
     const QStringList dezembro = entradas.value(u"2019-12"_s);
