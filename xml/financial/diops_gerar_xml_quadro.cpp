@@ -3,9 +3,7 @@
 #include "entities/quadros/cp_receber_lancamento_entity.h"
 #include "entities/quadros/segregacao_beneficiario_entity.h"
 #include "entities/registration/operadora_entity.h"
-#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_windows_application.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_system_date.h"
 #include "financial/capital/modelo_padrao_capital.h"
@@ -87,22 +85,14 @@ TKVQueryPtr Abrir(const QString &sql,
     return q;
 }
 
-QString VarAplicacao(QLatin1StringView nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
-
-// The same on the current operator and quarter of the application variables, which
-// some blocks read instead of the writer's.
-TKVQueryPtr AbrirAtual(const QString &sql, const QString &purpose)
+// The same on the current operator and quarter the caller gives, which some blocks read
+// instead of the filing's.
+TKVQueryPtr AbrirAtual(const TLeituraQuadro &leitura, const QString &sql, const QString &purpose)
 {
-    return Abrir(sql, VarAplicacao(KVAppVars::IdOperadora), VarAplicacao(KVAppVars::IdTrimestre), purpose);
+    return Abrir(sql, leitura.OperadoraAtual, leitura.TrimestreAtual, purpose);
 }
 
 } // namespace GerarXmlQuadro
-
-TDIOPSGerarXMLQuadro::TDIOPSGerarXMLQuadro()
-    : m_id_Operadora(GerarXmlQuadro::VarAplicacao(KVAppVars::IdOperadora)),
-      m_id_trimestre(GerarXmlQuadro::VarAplicacao(KVAppVars::IdTrimestre))
-{
-}
 
 // ---- leaves ----
 
@@ -171,13 +161,10 @@ enum class TSemLinhas {
     Padrao, // the block with one entry of the defaults
 };
 
-// Whose operator and quarter the statement reads.
+// Whose operator and quarter the statement reads (TLeituraQuadro).
 enum class TLeitura {
-    DoEscritor, // the writer's (SetID_Operadora, SetID_trimestre)
-    // The current ones of the application variables, as these sections have always read
-    // them. The generate-and-send window files the current quarter, so there both are the
-    // same; a caller that sets another quarter gets these sections of the current one.
-    DaAplicacao,
+    DoEscritor, // the filing's
+    Atual,      // the program's current ones, as these sections have always read them
 };
 
 struct TParametro {
@@ -250,7 +237,7 @@ const TSecao kContratos{
     .tabela = u"CONTRATO",
     .ordem = u"Tipo_Contrato",
     .proposito = u"ler os contratos",
-    .leitura = TLeitura::DaAplicacao,
+    .leitura = TLeitura::Atual,
     .folhas = {{u"tipoContrato", u"tipo_contrato", V::Texto},
                {u"operadora", u"registro_ans", V::Texto},
                {u"quantidadeVidas", u"quantidade_vida", V::Inteiro},
@@ -313,7 +300,7 @@ const TSecao kRiscoMercado{
     .linha = u"lancQuadroRiscoMercado",
     .tabela = u"RISCO_MERCADO",
     .proposito = u"ler o risco de mercado",
-    .leitura = TLeitura::DaAplicacao,
+    .leitura = TLeitura::Atual,
     .folhas = {{u"nrAnoReferencia", {}, V::AnoDoTrimestre},
                {u"tpTrimestreReferencia", {}, V::NumeroDoTrimestre},
                {u"cdContaContabil", u"conta_contabil", V::Texto},
@@ -523,10 +510,10 @@ void TDIOPSGerarXMLQuadro::folhas(const TKVQuery &q,
             texto(elemento, FormatoXml::IndexadorRiscoMercado(TextoEm(q, coluna)));
             break;
         case V::AnoDoTrimestre:
-            texto(elemento, m_id_trimestre.left(4));
+            texto(elemento, m_leitura.Trimestre.left(4));
             break;
         case V::NumeroDoTrimestre:
-            texto(elemento, m_id_trimestre.mid(5, 1));
+            texto(elemento, m_leitura.Trimestre.mid(5, 1));
             break;
         }
     }
@@ -556,9 +543,9 @@ void TDIOPSGerarXMLQuadro::padrao(const GerarXmlQuadro::TSecao &secao, const QSt
 void TDIOPSGerarXMLQuadro::escrever(const GerarXmlQuadro::TSecao &secao)
 {
     using namespace GerarXmlQuadro;
-    const bool daAplicacao = secao.leitura == TLeitura::DaAplicacao;
-    const QString operadora = daAplicacao ? VarAplicacao(KVAppVars::IdOperadora) : m_id_Operadora;
-    const QString trimestre = daAplicacao ? VarAplicacao(KVAppVars::IdTrimestre) : m_id_trimestre;
+    const bool atual = secao.leitura == TLeitura::Atual;
+    const QString &operadora = atual ? m_leitura.OperadoraAtual : m_leitura.Operadora;
+    const QString &trimestre = atual ? m_leitura.TrimestreAtual : m_leitura.Trimestre;
     QList<QPair<QString, QVariant>> parametros;
     for (const TParametro &p : secao.parametros)
         parametros.append({p.nome.toString(), p.valor.toString()});
@@ -715,8 +702,8 @@ void TDIOPSGerarXMLQuadro::balancete()
         u"select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete where "
         u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
             TFOLTRAXMLLib::GrupoContasFaixaCondicao() + u" order by id_conta"_s,
-        m_id_Operadora,
-        m_id_trimestre,
+        m_leitura.Operadora,
+        m_leitura.Trimestre,
         u"ler o balancete do trimestre"_s,
         TFOLTRAXMLLib::GrupoContasFaixaParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim));
     const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
@@ -807,8 +794,8 @@ void TDIOPSGerarXMLQuadro::fluxoCaixa()
         u"select T1.ID_sequencia, T1.Valor, T2.Codigo from Fluxo_Caixa T1 inner join TB_FLUXOCAIXA T2 on "
         u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
         u":pID_Trimestre and ano = :pAno order by T2.Codigo"_s,
-        m_id_Operadora,
-        m_id_trimestre,
+        m_leitura.Operadora,
+        m_leitura.Trimestre,
         u"ler o fluxo de caixa do trimestre"_s,
         {{u"pAno"_s, u"2016"_s}});
     for (; !q->Eof(); q->Next()) {
@@ -833,8 +820,8 @@ void TDIOPSGerarXMLQuadro::lucroPrejuizo()
         u"select T1.Valor, T2.codigo, T2.ID_Sequencia from LUCRO_PREJUIZO T1 inner join TB_LUCRO_PREJUIZO T2 on "
         u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
         u":pID_Trimestre and ano = :pAno order by T1.id_sequencia"_s,
-        m_id_Operadora,
-        m_id_trimestre,
+        m_leitura.Operadora,
+        m_leitura.Trimestre,
         u"ler a demonstração de lucros e prejuízos"_s,
         {{u"pAno"_s, u"2016"_s}});
     for (; !q->Eof(); q->Next()) {
@@ -856,8 +843,8 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
         TKVQueryPtr q = Abrir(u"select "_s + Colunas(kIdadePassivo, {u"dias"_s}) +
                                   u" from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
                                   u"id_trimestre = :pid_trimestre order by dias"_s,
-                              m_id_Operadora,
-                              m_id_trimestre,
+                              m_leitura.Operadora,
+                              m_leitura.Trimestre,
                               u"ler a idade de saldos do passivo"_s);
         std::vector<int> indices;
         for (; !q->Eof(); q->Next()) {
@@ -871,12 +858,12 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
             NotifyObservers();
         }
     }
-    const std::initializer_list<TFolha> &colunas = m_id_trimestre < u"201801"_s ? kIdadeAtivoAte2017 : kIdadeAtivo;
+    const std::initializer_list<TFolha> &colunas = m_leitura.Trimestre < u"201801"_s ? kIdadeAtivoAte2017 : kIdadeAtivo;
     TKVQueryPtr q = Abrir(u"select "_s + Colunas(colunas, {u"dias"_s}) +
                               u" from Idade_Saldo_Ativo_IN24 where id_operadora = :pid_operadora and "
                               u"id_trimestre = :pid_trimestre order by dias"_s,
-                          m_id_Operadora,
-                          m_id_trimestre,
+                          m_leitura.Operadora,
+                          m_leitura.Trimestre,
                           u"ler a idade de saldos do ativo"_s);
     std::vector<int> indices;
     for (; !q->Eof(); q->Next()) {
@@ -900,13 +887,13 @@ void TDIOPSGerarXMLQuadro::ativoVinculado()
     const QString bloco = u"ativoGarantidor"_s;
     voltar(bloco);
     escrever(GerarXmlQuadro::kAtivoImobiliario);
-    if (m_id_trimestre >= u"201801"_s)
+    if (m_leitura.Trimestre >= u"201801"_s)
         return;
     voltar(bloco);
     TKVQueryPtr q = GerarXmlQuadro::Abrir(u"select * from ativo_investimento where id_operadora = :pid_operadora and "
                                           u"id_trimestre = :pid_trimestre order by id_tipo_custodia"_s,
-                                          m_id_Operadora,
-                                          m_id_trimestre,
+                                          m_leitura.Operadora,
+                                          m_leitura.Trimestre,
                                           u"ler os ativos de investimento"_s);
     for (; !q->Eof(); q->Next()) {
         const QString codigo = GerarXmlQuadro::Texto(*q, u"codigo_ativo"_s);
@@ -948,8 +935,8 @@ void TDIOPSGerarXMLQuadro::coberturaAssistencial()
     TKVQueryPtr q = GerarXmlQuadro::Abrir(
         u"select * from Cobert_Assist where id_operadora = :pid_operadora and id_trimestre = "
         u":pid_trimestre and TotalTT <> 0 order by tipo, cobertura, plano"_s,
-        m_id_Operadora,
-        m_id_trimestre,
+        m_leitura.Operadora,
+        m_leitura.Trimestre,
         u"ler a cobertura assistencial"_s);
     m_xml->AddNode(tag(bloco));
     if (q->Eof()) {
@@ -999,8 +986,8 @@ void TDIOPSGerarXMLQuadro::agrupamentoContrato()
     TKVQueryPtr q = GerarXmlQuadro::Abrir(
         u"select * from QuadroAnalitico where id_operadora = :pid_operadora and id_trimestre = "
         u":pid_trimestre and codigo <> :pcodigo"_s,
-        m_id_Operadora,
-        m_id_trimestre,
+        m_leitura.Operadora,
+        m_leitura.Trimestre,
         u"ler o agrupamento de contratos"_s,
         {{u"pcodigo"_s, -1}});
     m_xml->AddNode(tag(bloco));
@@ -1017,7 +1004,7 @@ void TDIOPSGerarXMLQuadro::agrupamentoContrato()
         }
         return;
     }
-    const bool comCorresp = m_id_trimestre >= u"201901"_s;
+    const bool comCorresp = m_leitura.Trimestre >= u"201901"_s;
     static const char16_t *const passes[][4] = {
         {u"PLA", u"VLADESAOCONTRAPRESTACAO", u"VLADESAOCCEDIDA", u"VLADESAOEVENTO"},
         {u"PCE", u"VLEMPRESARIALCONTRAPRESTACAO", u"VLEMPRESARIALCCEDIDA", u"VLEMPRESARIALEVENTO"}};
@@ -1068,10 +1055,10 @@ void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
     TKVQueryPtr cab = GerarXmlQuadro::Abrir(
         u"Select ReceitaProRata, CPReceberID from CPReceber where OperadoraID = :pOperadoraID "
         u"and TrimestreID = :pTrimestreID"_s,
-        m_id_Operadora,
-        m_id_trimestre,
+        m_leitura.Operadora,
+        m_leitura.Trimestre,
         u"ler as contraprestações a receber"_s,
-        {{u"pOperadoraID"_s, m_id_Operadora}, {u"pTrimestreID"_s, m_id_trimestre}});
+        {{u"pOperadoraID"_s, m_leitura.Operadora}, {u"pTrimestreID"_s, m_leitura.Trimestre}});
     const QVariant id = cab->Eof() ? QVariant(-1) : cab->FieldByName(u"CPReceberID"_s);
     const QString proRata = cab->Eof() ? QString() : GerarXmlQuadro::Texto(*cab, u"ReceitaProRata"_s);
 
@@ -1087,8 +1074,8 @@ void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
     TKVQueryPtr q = GerarXmlQuadro::Preparar(
         u"Select T1.*, T2.Codigo from CPReceberLancamento T1 inner join MovimentacaoDIOPS T2 on "
         u"T1.Identificador = T2.Identificador where AnoMes = :pAnoMes and CPReceberID = :pCPReceberID order by T2.Codigo"_s,
-        m_id_Operadora,
-        m_id_trimestre);
+        m_leitura.Operadora,
+        m_leitura.Trimestre);
     q->SetParam(u"pCPReceberID"_s, id);
     for (const QString &mes : meses) {
         q->SetParam(u"pAnoMes"_s, mes);
@@ -1122,15 +1109,15 @@ void TDIOPSGerarXMLQuadro::contraprestacaoRepassar()
     const QString bloco = u"contraprestacaoRepassar"_s;
     const QString mesBloco = u"segContraprestacaoRepassar"_s;
     m_xml->AddNode(tag(bloco));
-    QString mes = TCompetenciaMensal::GetNAnterior(TCompetenciaTrimestral::ConverterParaMensal(m_id_trimestre), 2);
+    QString mes = TCompetenciaMensal::GetNAnterior(TCompetenciaTrimestral::ConverterParaMensal(m_leitura.Trimestre), 2);
     // One statement for the three months, run with each in turn.
     TKVQueryPtr q = GerarXmlQuadro::Preparar(
         u"select T1.Valor, T2.Codigo from CPRepassar T1 inner join MovimentacaoDIOPS T2 on "
         u"t1.Identificador = T2.identificador where OperadoraId = :pOperadoraID and AnoMes = "
         u":pAnoMes order by T2.Codigo"_s,
-        m_id_Operadora,
-        m_id_trimestre);
-    q->SetParam(u"pOperadoraID"_s, m_id_Operadora);
+        m_leitura.Operadora,
+        m_leitura.Trimestre);
+    q->SetParam(u"pOperadoraID"_s, m_leitura.Operadora);
     for (int i = 0; i < 3; ++i) {
         q->SetParam(u"pAnoMes"_s, mes);
         q->Open(u"ler as contraprestações a repassar"_s);
@@ -1154,8 +1141,8 @@ void TDIOPSGerarXMLQuadro::contraprestacaoPecuniaria()
     TKVQueryPtr q = GerarXmlQuadro::Abrir(
         u"select * from CPPERIODOCOBERTURA where id_operadora = :pid_operadora and id_trimestre = "
         u":pid_trimestre order by identificador"_s,
-        m_id_Operadora,
-        m_id_trimestre,
+        m_leitura.Operadora,
+        m_leitura.Trimestre,
         u"ler as contraprestações por período de cobertura"_s);
     m_xml->AddNode(tag(bloco));
     // Both plans write the same rows: they are read once and kept. The columns are those
@@ -1212,8 +1199,8 @@ void TDIOPSGerarXMLQuadro::fundosComuns()
     TKVQueryPtr q = GerarXmlQuadro::Abrir(
         u"select * from COMPOSICAOPFCDA where id_operadora = :pid_operadora and id_trimestre = "
         u":pid_trimestre"_s,
-        m_id_Operadora,
-        m_id_trimestre,
+        m_leitura.Operadora,
+        m_leitura.Trimestre,
         u"ler a composição do PFCDA"_s);
     if (q->Eof()) {
         m_xml->AddNode(tag(bloco), true);
@@ -1258,7 +1245,7 @@ TKVQueryPtr TDIOPSGerarXMLQuadro::SegregacaoPESL(const QString &operadora,
 void TDIOPSGerarXMLQuadro::segregacaoPESL()
 {
     QString contas;
-    if (m_id_trimestre < u"201901"_s) {
+    if (m_leitura.Trimestre < u"201901"_s) {
         contas = u"and (id_conta = '21111902' or id_conta = '21112902' or id_conta = '21111903' or id_conta = "
                  u"'21112903') and saldo_final > 0"_s;
     } else {
@@ -1287,10 +1274,10 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
         u"select * from Balancete where id_operadora = :pid_operadora and id_trimestre = "
         u":pid_trimestre "_s +
             contas,
-        m_id_Operadora,
-        m_id_trimestre,
+        m_leitura.Operadora,
+        m_leitura.Trimestre,
         u"ler as contas da segregação da PESL"_s);
-    const bool comCorresp = m_id_trimestre >= u"201801"_s;
+    const bool comCorresp = m_leitura.Trimestre >= u"201801"_s;
     const QString bloco = u"saldoProvEventosSinistrosLiq"_s;
     if (saldo->Eof()) {
         TXMLElement *e = m_xml->AddNode(tag(bloco));
@@ -1304,8 +1291,10 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
         voltar(bloco);
         return;
     }
-    TKVQueryPtr q = SegregacaoPESL(
-        m_id_Operadora, m_id_trimestre, u"ler a segregação da PESL"_s, u"incluir a segregação da PESL do trimestre"_s);
+    TKVQueryPtr q = SegregacaoPESL(m_leitura.Operadora,
+                                   m_leitura.Trimestre,
+                                   u"ler a segregação da PESL"_s,
+                                   u"incluir a segregação da PESL do trimestre"_s);
     const bool grandePorte = TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario() >= 100000;
     TXMLElement *e = m_xml->AddNode(tag(bloco));
     m_xml->AddAttributes(e, u"grandePorte"_s, grandePorte ? u"true"_s : u"false"_s);
@@ -1321,7 +1310,8 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
 void TDIOPSGerarXMLQuadro::saldoPESL()
 {
     const QString bloco = u"saldoProvEventosSinistrosLiq"_s;
-    TKVQueryPtr q = GerarXmlQuadro::AbrirAtual(u"SELECT * FROM SALDO_PESL WHERE id_operadora = :pID_operadora and "
+    TKVQueryPtr q = GerarXmlQuadro::AbrirAtual(m_leitura,
+                                               u"SELECT * FROM SALDO_PESL WHERE id_operadora = :pID_operadora and "
                                                u"id_trimestre=:pid_trimestre order by contrato"_s,
                                                u"ler o saldo da PESL"_s);
     m_xml->AddNode(tag(bloco));
@@ -1375,7 +1365,7 @@ void TDIOPSGerarXMLQuadro::movimentoMensal(const QStringList &meses,
     QHash<QString, std::vector<TLancamento>> porMes;
     if (!meses.isEmpty()) {
         const auto [primeiro, ultimo] = std::minmax_element(meses.cbegin(), meses.cend());
-        TKVQueryPtr q = GerarXmlQuadro::Preparar(sql, m_id_Operadora, m_id_trimestre);
+        TKVQueryPtr q = GerarXmlQuadro::Preparar(sql, m_leitura.Operadora, m_leitura.Trimestre);
         q->SetParam(u"pAnoMovimentacaoDIOPS"_s, ano());
         q->SetParam(u"pPrimeiroMes"_s, *primeiro);
         q->SetParam(u"pUltimoMes"_s, *ultimo);
@@ -1436,7 +1426,7 @@ void TDIOPSGerarXMLQuadro::movimentacaoPESL()
     m_xml->LevelUpNode(FRootNode);
     m_xml->AddNode(tag(bloco));
     if (!dataRegistro.isValid() || meses.isEmpty()) {
-        QString mes = TCompetenciaTrimestral::ConverterParaMensal(m_id_trimestre);
+        QString mes = TCompetenciaTrimestral::ConverterParaMensal(m_leitura.Trimestre);
         for (int i = 0; i < 3; ++i) {
             mesSemMovimento(elementoMes, mes, codigos, bloco);
             mes = TCompetenciaMensal::GetAnterior(mes);
@@ -1459,7 +1449,7 @@ void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
 {
     // The check reads the months of the quadro (from its start date) and completes them:
     // they are the months written.
-    TCorresponsabilidadeCedida cedida(m_id_trimestre);
+    TCorresponsabilidadeCedida cedida(m_leitura.Trimestre);
     cedida.VerificarSeExisteAnoMes();
     const QStringList meses = cedida.Meses();
     TMovPESLLancamentoDAL dal;
@@ -1471,7 +1461,7 @@ void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
             u"A data de início do quadro de Corresponsabilidade Cedida (%1) é posterior ao trimestre %2, e o quadro "
             u"fica "
             u"sem meses. Corrija a data de início no quadro e gere o XML novamente."_s.arg(
-                inicio.toString(u"dd/MM/yyyy"_s), TCompetenciaTrimestral::MostrarFormatado(m_id_trimestre)));
+                inicio.toString(u"dd/MM/yyyy"_s), TCompetenciaTrimestral::MostrarFormatado(m_leitura.Trimestre)));
     }
     QStringList codigos;
     dal.GetSLCodigos(codigos);
@@ -1493,8 +1483,8 @@ void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
 
 void TDIOPSGerarXMLQuadro::contrapEventos2018()
 {
-    const QString operadora = GerarXmlQuadro::VarAplicacao(KVAppVars::IdOperadora);
-    const QString trimestre = GerarXmlQuadro::VarAplicacao(KVAppVars::IdTrimestre);
+    const QString &operadora = m_leitura.OperadoraAtual;
+    const QString &trimestre = m_leitura.TrimestreAtual;
     TContrapCorresp2018DAL dal;
     if (dal.TabelaEstaVazia())
         dal.CriarTrimestre(operadora, trimestre);
@@ -1587,6 +1577,7 @@ void TDIOPSGerarXMLQuadro::campos(const QString &entrada, const TKVQuery &q, int
 void TDIOPSGerarXMLQuadro::creditosDebitosCRC()
 {
     TKVQueryPtr q = GerarXmlQuadro::AbrirAtual(
+        m_leitura,
         u"SELECT * FROM CREDITOS_DEBITOS_CRC WHERE id_operadora = :pID_operadora and "
         u"id_trimestre = :pID_Trimestre"_s,
         u"ler os créditos e débitos da CRC"_s);
@@ -1606,6 +1597,7 @@ void TDIOPSGerarXMLQuadro::creditosDebitosCRC()
 void TDIOPSGerarXMLQuadro::fundosInvestimentosCRC()
 {
     TKVQueryPtr q = GerarXmlQuadro::AbrirAtual(
+        m_leitura,
         u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE id_operadora = :pID_operadora and "
         u"id_trimestre = :pID_Trimestre"_s,
         u"ler os fundos de investimentos da CRC"_s);
@@ -1620,6 +1612,7 @@ void TDIOPSGerarXMLQuadro::fundosInvestimentosCRC()
 void TDIOPSGerarXMLQuadro::inadimplenciaAdmbn()
 {
     TKVQueryPtr q = GerarXmlQuadro::AbrirAtual(
+        m_leitura,
         u"SELECT * FROM INADIMPLENCIA_ADMBN WHERE id_operadora = :pID_operadora and "
         u"id_trimestre=:pid_trimestre"_s,
         u"ler a inadimplência da administradora de benefícios"_s);
@@ -1636,13 +1629,13 @@ void TDIOPSGerarXMLQuadro::inadimplenciaAdmbn()
 
 void TDIOPSGerarXMLQuadro::in20()
 {
-    if (!m_eCooperativa)
+    if (!m_leitura.Cooperativa)
         return;
     TKVQueryPtr conta = GerarXmlQuadro::Abrir(
         u"select saldo_final from Balancete where id_operadora = :pid_operadora and "
         u"id_trimestre = :pid_trimestre and id_conta = :pConta"_s,
-        m_id_Operadora,
-        m_id_trimestre,
+        m_leitura.Operadora,
+        m_leitura.Trimestre,
         u"ler a conta 1319 do balancete"_s,
         {{u"pConta"_s, u"1319"_s}});
     if (conta->Eof())

@@ -1,8 +1,8 @@
 #pragma once
 // The blocks of the financial filing from 2016: given a section, its rows of the
-// operator and quarter are read and their elements appended at the generator's
-// cursor. Every element name is the regulator's; amounts, whole numbers and months are
-// written by the rules of FormatoXml (formato_xml.h).
+// operator and quarter the caller names are read and their elements appended at the
+// generator's cursor. Every element name is the regulator's; amounts, whole numbers and
+// months are written by the rules of FormatoXml (formato_xml.h).
 #include "framework/data/kv_data_query.h"
 #include "framework/files/kv_patterns.h"
 #include "framework/system/kv_exception.h"
@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class TXMLGenerator;
@@ -30,15 +31,25 @@ public:
     QString Campo;
 };
 
+// Whose rows the sections read, as the caller tells them: the filing's operator and
+// quarter, and the program's current ones, which some sections have always read (the
+// generate-and-send window files the current quarter, so there both are the same; a
+// caller that files another quarter gets those sections of the current one).
+struct TLeituraQuadro {
+    QString Operadora;
+    QString Trimestre;
+    QString OperadoraAtual;
+    QString TrimestreAtual;
+    // IN 20 is filed for cooperatives only.
+    bool Cooperativa = false;
+};
+
 class TDIOPSGerarXMLQuadro : public TSubject {
 public:
-    // Reads the current operator and quarter from the application variables.
-    TDIOPSGerarXMLQuadro();
+    // The sections read the rows of the operators and quarters of leitura.
+    explicit TDIOPSGerarXMLQuadro(TLeituraQuadro leitura) : m_leitura(std::move(leitura)) {}
 
-    void SetID_Operadora(const QString &value) { m_id_Operadora = value; }
-    void SetID_trimestre(const QString &value) { m_id_trimestre = value; }
     void SetTAG(const QString &value) { m_tag = value; }
-    void SetECooperativa(bool value) { m_eCooperativa = value; }
     const QString &RootNode() const { return FRootNode; }
     void SetRootNode(const QString &value) { FRootNode = value; }
 
@@ -65,7 +76,7 @@ private:
     void escrever(const GerarXmlQuadro::TSecao &secao);
     // The one entry of the defaults that a section without rows writes, operadora the one it reads.
     void padrao(const GerarXmlQuadro::TSecao &secao, const QString &operadora);
-    QString ano() const { return m_id_trimestre.left(4); }
+    QString ano() const { return m_leitura.Trimestre.left(4); }
 
     void balancete();
     void fluxoCaixa();
@@ -107,9 +118,7 @@ private:
     void in20();
 
     TXMLGenerator *m_xml = nullptr;
+    TLeituraQuadro m_leitura;
     QString m_tag;
-    QString m_id_Operadora;
-    QString m_id_trimestre;
-    bool m_eCooperativa = false;
     QString FRootNode = QStringLiteral("financeiro");
 };

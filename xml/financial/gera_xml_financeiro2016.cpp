@@ -10,6 +10,7 @@
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
+#include "xml/financial/diops_gerar_xml_quadro.h"
 #include "xml/financial/formato_xml.h"
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
@@ -58,9 +59,8 @@ TGeraXMLFinanceiro2016::TGeraXMLFinanceiro2016(const QString &Competencia,
                                                const QString &PastaOndeGerarArquivo)
     : m_id_trimestre(Competencia),
       m_id_Operadora(TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString()),
-      m_pastaXML(PastaOndeGerarArquivo), m_diopsGerarXMLQuadro(std::make_unique<TDIOPSGerarXMLQuadro>())
+      m_pastaXML(PastaOndeGerarArquivo)
 {
-    m_diopsGerarXMLQuadro->SetRootNode(kFinanceiro);
 }
 
 TGeraXMLFinanceiro2016::~TGeraXMLFinanceiro2016() = default;
@@ -261,8 +261,11 @@ bool TGeraXMLFinanceiro2016::GerarXML()
         m_xml.reset();
         return false;
     };
+    // The blocks read the rows of the filing's operator and quarter, some of them those
+    // of the current ones, as they always have.
+    const TLeituraQuadro leituraQuadros{m_id_Operadora, m_id_trimestre, operadoraAtual, trimestreAtual, m_eCooperativa};
     try {
-        gerarDocumento(leiaute, *linhaOperadora);
+        gerarDocumento(leiaute, *linhaOperadora, leituraQuadros);
     } catch (const EGeracaoXMLInterrompida &e) {
         return alerta(e.Campo, e.message());
     } catch (const ECaractereNaoPermitido &e) {
@@ -287,13 +290,12 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     return true;
 }
 
-void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute, const TKVQuery &operadora)
+void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute, const TKVQuery &operadora, const TLeituraQuadro &leitura)
 {
     gerarIdentificacao(operadora);
-    m_diopsGerarXMLQuadro->SetID_Operadora(m_id_Operadora);
-    m_diopsGerarXMLQuadro->SetID_trimestre(m_id_trimestre);
-    m_diopsGerarXMLQuadro->SetTAG(QString());
-    m_diopsGerarXMLQuadro->SetECooperativa(m_eCooperativa);
+    TDIOPSGerarXMLQuadro quadros(leitura);
+    quadros.SetTAG(QString());
+    quadros.SetRootNode(kFinanceiro);
 
     m_xml->LevelUpNode(kFinRaiz);
     TXMLElement *financeiro = m_xml->AddNode(kFinanceiro);
@@ -301,7 +303,7 @@ void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute, const TKVQuery &operado
                          u"xsi:type"_s,
                          m_eAdministradora ? u"administradora"_s : (m_eCooperativa ? u"cooperativa"_s : u"padrao"_s));
     for (const TBloco &bloco : Blocos(leiaute))
-        escreverBloco(bloco);
+        escreverBloco(bloco, quadros);
 }
 
 TGeraXMLFinanceiro2016::TTipoOperadora
@@ -335,7 +337,7 @@ void TGeraXMLFinanceiro2016::gerarIdentificacao(const TKVQuery &operadora)
     m_xml->AddText(u"trimestre"_s, m_id_trimestre.mid(5, 1));
 }
 
-void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
+void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco, TDIOPSGerarXMLQuadro &quadros)
 {
     if (bloco.Aplicacao != Q::qdoAtivoGarantidor)
         KVUserInterface::Current().ProcessMessages();
@@ -361,7 +363,7 @@ void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
     default:
         break;
     }
-    m_diopsGerarXMLQuadro->Execute(bloco.Escrita, *m_xml);
+    quadros.Execute(bloco.Escrita, *m_xml);
     switch (bloco.Aplicacao) {
     case Q::qdoSegregacaoPESL:
     case Q::qdoContratoEstipulado:

@@ -86,15 +86,31 @@ protected:
         InsertRow(table, values);
     }
 
+    // One contract of the quarter, with the operator 111111.
+    void contrato()
+    {
+        linha(u"CONTRATO"_s,
+              {{u"contrato_id"_s, 1},
+               {u"registro_ans"_s, u"111111"_s},
+               {u"tipo_contrato"_s, u"CPE"_s},
+               {u"quantidade_vida"_s, 25},
+               {u"valor"_s, u"99.9"_s}});
+    }
+
     // The block written into a fresh "financeiro" (or into the section under it), as leaves.
     QStringList bloco(Q quadro, const QString &secao = QString(), bool cooperativa = false)
+    {
+        return blocoLido(quadro, leitura(cooperativa), secao);
+    }
+
+    // The same, the rows read as lido names them.
+    QStringList blocoLido(Q quadro, const TLeituraQuadro &lido, const QString &secao = QString())
     {
         TXMLGenerator xml(u"diops"_s, QString(), QString());
         xml.AddNode(u"financeiro"_s);
         if (!secao.isEmpty())
             xml.AddNode(secao);
-        TDIOPSGerarXMLQuadro writer;
-        writer.SetECooperativa(cooperativa);
+        TDIOPSGerarXMLQuadro writer(lido);
         writer.Execute(quadro, xml);
         QDomDocument doc;
         EXPECT_TRUE(doc.setContent(xml.XML())) << xml.XML().toStdString();
@@ -103,6 +119,12 @@ protected:
         for (QDomElement child = financeiro.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
             achatar(child, child.tagName(), out);
         return out;
+    }
+
+    // The quarter's operator, which is the current one too.
+    TLeituraQuadro leitura(bool cooperativa = false) const
+    {
+        return {kOperadora, m_trimestre, kOperadora, m_trimestre, cooperativa};
     }
 
     static QStringList comPrefixo(const QStringList &linhas, const QString &prefixo)
@@ -547,17 +569,43 @@ TEST_F(QuadroXml, ContractsWithoutRowsWriteTheirPlaceholders)
                            u"contratosEstipulados/contrato/operadora="_s + kOperadora,
                            u"contratosEstipulados/contrato/quantidadeVidas=0"_s,
                            u"contratosEstipulados/contrato/valor=0.0"_s}));
-    linha(u"CONTRATO"_s,
-          {{u"contrato_id"_s, 1},
-           {u"registro_ans"_s, u"111111"_s},
-           {u"tipo_contrato"_s, u"CPE"_s},
-           {u"quantidade_vida"_s, 25},
-           {u"valor"_s, u"99.9"_s}});
+    contrato();
     EXPECT_EQ(bloco(Q::qdoContrato),
               (QStringList{u"contratosEstipulados/contrato/tipoContrato=CPE"_s,
                            u"contratosEstipulados/contrato/operadora=111111"_s,
                            u"contratosEstipulados/contrato/quantidadeVidas=25"_s,
                            u"contratosEstipulados/contrato/valor=99.9"_s}));
+}
+
+// The sections read what the caller names, never the program's current operator and
+// quarter: the filing's ones, and for the sections that have always read the current
+// ones (the contracts) those the caller gives; a section without rows names in its
+// placeholder the operator it read.
+TEST_F(QuadroXml, SectionsReadTheOperatorAndQuarterTheCallerNames)
+{
+    trimestre(u"202302"_s, u"ADMIN"_s);
+    contrato();
+    linha(u"CONTRATO_ESTIPULADO"_s,
+          {{u"contrato_estipuladoid"_s, 1}, {u"id_operadora_ans"_s, u"222222"_s}, {u"total"_s, u"5"_s}});
+    SetCurrent(u"999999"_s, u"201001"_s);
+    const QString outra = u"888888"_s;
+    const struct {
+        TLeituraQuadro lido;
+        const char16_t *contrato;
+        const char16_t *estipulado;
+    } casos[] = {
+        {{kOperadora, m_trimestre, kOperadora, m_trimestre}, u"111111", u"222222"},
+        {{kOperadora, m_trimestre, outra, m_trimestre}, u"888888", u"222222"},
+        {{outra, m_trimestre, kOperadora, m_trimestre}, u"111111", u"326305"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QString(c.lido.Operadora + u' ' + c.lido.OperadoraAtual).toStdString());
+        EXPECT_EQ(comPrefixo(blocoLido(Q::qdoContrato, c.lido), u"contratosEstipulados/contrato/operadora="_s),
+                  QStringList{QString::fromUtf16(c.contrato)});
+        EXPECT_EQ(
+            comPrefixo(blocoLido(Q::qdoContratoEstipulado, c.lido), u"contratosEstipulados/contrato/operadora="_s),
+            QStringList{QString::fromUtf16(c.estipulado)});
+    }
 }
 
 TEST_F(QuadroXml, GroupingFirstRow80LaterRows81)
@@ -1167,7 +1215,7 @@ TEST_F(QuadroXml, Considerations2018TemplateEntriesAndTotals)
     xml.AddNode(u"financeiro"_s);
     m_db.exec({u"update CONTRAPCORRESP2018 set VLPOSCCPOS = 10 where conta = '8'"_s,
                u"update CONTRAPEVENTO2018 set VLPRECRASS = 2.5 where conta = '8'"_s});
-    TDIOPSGerarXMLQuadro().Execute(Q::qdoContrapEventos2018, xml);
+    TDIOPSGerarXMLQuadro(leitura()).Execute(Q::qdoContrapEventos2018, xml);
     ASSERT_TRUE(doc.setContent(xml.XML()));
     QMap<QString, QStringList> origensPorMovimentacao;
     int contraprestacoes = 0;
