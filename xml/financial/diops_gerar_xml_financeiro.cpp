@@ -9,9 +9,10 @@
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
-#include "xml/financial/diops_gerar_xml_quadro.h"
 #include "xml/financial/formato_xml.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
+#include "xml/financial/quadro_escrita.h"
+#include "xml/financial/quadro_secoes.h"
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
@@ -624,10 +625,10 @@ void TGeraXMLFinanceiro::gerarSegregacao()
         }
         return;
     }
-    TKVQueryPtr segregacao = TDIOPSGerarXMLQuadro::SegregacaoPESL(m_id_Operadora,
-                                                                  m_id_Trimestre,
-                                                                  u"ler a segregação da provisão de eventos"_s,
-                                                                  u"gravar a segregação da provisão de eventos"_s);
+    TKVQueryPtr segregacao = GerarXmlQuadro::LerSegregacaoPESL(m_id_Operadora,
+                                                               m_id_Trimestre,
+                                                               u"ler a segregação da provisão de eventos"_s,
+                                                               u"gravar a segregação da provisão de eventos"_s);
     const int beneficiarios = TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario();
     const QString filho = beneficiarios >= 100000 ? u"ans:ProvEventosSinistrosLiq30"_s
                                                   : u"ans:ProvEventosSinistrosLiq60"_s;
