@@ -43,6 +43,23 @@ QList<TGeraXMLFinanceiro2016::TBloco> finBlocos(std::initializer_list<int> ordin
     return blocos;
 }
 
+// The block opened here for the sections that write only its entries; empty for the others.
+QString finBlocoAberto(Q quadro)
+{
+    // clang-format off
+    static const std::pair<Q, const char16_t *> abertos[] = {
+        {Q::qdoAtivoGarantidor, u"ativoGarantidor"},
+        {Q::qdoFluxoCaixaTrimestral, u"fluxoCaixa"},
+        {Q::qdoLucroPrejuizo, u"lucrosPrejuizos"},
+        {Q::qdoIntercambioEventual, u"intercambioEventual"},
+    };
+    // clang-format on
+    for (const auto &[q, elemento] : abertos)
+        if (q == quadro)
+            return QString::fromUtf16(elemento);
+    return QString();
+}
+
 QString finSemHost()
 {
     return u"O endereço do site da ANS não está configurado nesta instalação: informe-o na configuração \"%1\" do "
@@ -347,22 +364,8 @@ void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco, TDIOPSGerarXMLQu
         return;
     if (bloco.Aplicacao != Q::qdoMovimentacaoPESL)
         m_xml->LevelUpNode(kFinanceiro);
-    switch (bloco.Aplicacao) {
-    case Q::qdoAtivoGarantidor:
-        m_xml->AddNode(u"ativoGarantidor"_s);
-        break;
-    case Q::qdoFluxoCaixaTrimestral:
-        m_xml->AddNode(u"fluxoCaixa"_s);
-        break;
-    case Q::qdoLucroPrejuizo:
-        m_xml->AddNode(u"lucrosPrejuizos"_s);
-        break;
-    case Q::qdoIntercambioEventual:
-        m_xml->AddNode(u"intercambioEventual"_s);
-        break;
-    default:
-        break;
-    }
+    if (const QString aberto = finBlocoAberto(bloco.Aplicacao); !aberto.isEmpty())
+        m_xml->AddNode(aberto);
     quadros.Execute(bloco.Escrita, *m_xml);
     switch (bloco.Aplicacao) {
     case Q::qdoSegregacaoPESL:
