@@ -7,7 +7,7 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "monthly/period/competencia_mensal_dao.h"
-#include "xml/financial/diops_gerar_xml_quadro.h"
+#include "xml/financial/formato_xml.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
@@ -41,7 +41,7 @@ QString mensalSemSite()
 // outside ASCII once its accents are made plain. Empty when it can.
 QString mensalForaDoASCII(const QString &elemento, const QString &valor)
 {
-    const QString ascii = TDIOPSGerarXMLQuadro::TextoASCII(valor);
+    const QString ascii = FormatoXml::TextoASCII(valor);
     const auto fora = std::find_if(ascii.begin(), ascii.end(), [](QChar c) { return c.unicode() > 0x7F; });
     if (fora == ascii.end())
         return QString();
@@ -173,7 +173,7 @@ void TXmlMensalGeraService::gerarFinanceiro()
 
 void TXmlMensalGeraService::numero(const QString &elemento, const QString &valor)
 {
-    m_xml->AddNumber(elemento, TDIOPSGerarXMLQuadro::FormatarValor(valor));
+    m_xml->AddNumber(elemento, FormatoXml::FormatarValor(valor));
 }
 
 void TXmlMensalGeraService::gerarBalancete()
@@ -269,5 +269,5 @@ QString TXmlMensalGeraService::GetConteudoStr() const
     for (const QByteArray &pedaco : conteudo)
         texto += QLatin1StringView(pedaco);
     texto += crlf;
-    return TDIOPSGerarXMLQuadro::TextoASCII(texto);
+    return FormatoXml::TextoASCII(texto);
 }

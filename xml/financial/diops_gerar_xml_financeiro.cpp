@@ -9,8 +9,10 @@
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
-#include "xml/financial/diops_gerar_xml_quadro.h"
+#include "xml/financial/formato_xml.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
+#include "xml/financial/quadro_escrita.h"
+#include "xml/financial/quadro_secoes.h"
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
@@ -78,7 +80,7 @@ QString TGeraXMLFinanceiro::DiasAtivo(int dias)
     default:
         break;
     }
-    return TDIOPSGerarXMLQuadro::Vencimento(dias);
+    return FormatoXml::Vencimento(dias);
 }
 
 bool TGeraXMLFinanceiro::IgnorarIdadeAtivo(int dias, const QString &trimestre)
@@ -267,7 +269,7 @@ void TGeraXMLFinanceiro::texto(const QString &elemento, const QString &valor, in
 
 void TGeraXMLFinanceiro::valor(const QString &elemento, const TKVQuery &q, const QString &coluna)
 {
-    m_xml->AddNumber(elemento, TDIOPSGerarXMLQuadro::FormatarValor(legTexto(q, coluna)));
+    m_xml->AddNumber(elemento, FormatoXml::FormatarValor(legTexto(q, coluna)));
 }
 
 void TGeraXMLFinanceiro::numero(const QString &elemento, const TKVQuery &q, const QString &coluna)
@@ -422,7 +424,7 @@ void TGeraXMLFinanceiro::gerarFluxoCaixa()
         u"ans:lancFluxoCaixa"_s,
         [&](const TKVQuery &l) {
             texto(u"ans:conta"_s, legTexto(l, u"id_identificador"_s));
-            QString v = TDIOPSGerarXMLQuadro::FormatarValor(legTexto(l, u"valor"_s));
+            QString v = FormatoXml::FormatarValor(legTexto(l, u"valor"_s));
             if (v.startsWith(u'-'))
                 v.remove(0, 1);
             xml.AddNumber(u"ans:valor"_s, v);
@@ -449,7 +451,7 @@ void TGeraXMLFinanceiro::gerarIdadeSaldo()
         if (dias == 9999)
             continue;
         xml.AddNode(u"ans:idadePassivo"_s);
-        xml.AddText(u"ans:dias"_s, TDIOPSGerarXMLQuadro::Vencimento(dias));
+        xml.AddText(u"ans:dias"_s, FormatoXml::Vencimento(dias));
         xml.AddNode(u"ans:passivo"_s);
         valor(u"ans:eventos"_s, *passivo, u"evento_liquidar"_s);
         valor(u"ans:comercial"_s, *passivo, u"comercializacao_s_operacoes"_s);
@@ -623,10 +625,10 @@ void TGeraXMLFinanceiro::gerarSegregacao()
         }
         return;
     }
-    TKVQueryPtr segregacao = TDIOPSGerarXMLQuadro::SegregacaoPESL(m_id_Operadora,
-                                                                  m_id_Trimestre,
-                                                                  u"ler a segregação da provisão de eventos"_s,
-                                                                  u"gravar a segregação da provisão de eventos"_s);
+    TKVQueryPtr segregacao = GerarXmlQuadro::LerSegregacaoPESL(m_id_Operadora,
+                                                               m_id_Trimestre,
+                                                               u"ler a segregação da provisão de eventos"_s,
+                                                               u"gravar a segregação da provisão de eventos"_s);
     const int beneficiarios = TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario();
     const QString filho = beneficiarios >= 100000 ? u"ans:ProvEventosSinistrosLiq30"_s
                                                   : u"ans:ProvEventosSinistrosLiq60"_s;
@@ -678,7 +680,7 @@ void TGeraXMLFinanceiro::gerarCoberturaAssistencial()
         for (const char16_t *grupo : grupos)
             for (const char16_t *origem : origens) {
                 const QString coluna = u"valor"_s + QString::fromUtf16(grupo) + QString::fromUtf16(origem);
-                const QString v = TDIOPSGerarXMLQuadro::FormatarValor(legTexto(l, coluna));
+                const QString v = FormatoXml::FormatarValor(legTexto(l, coluna));
                 if (!v.isEmpty())
                     xml.AddNumber(u"ans:"_s + coluna, v);
             }

@@ -10,6 +10,8 @@
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
+#include "xml/financial/diops_gerar_xml_quadro.h"
+#include "xml/financial/formato_xml.h"
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
@@ -41,6 +43,23 @@ QList<TGeraXMLFinanceiro2016::TBloco> finBlocos(std::initializer_list<int> ordin
     return blocos;
 }
 
+// The block opened here for the sections that write only its entries; empty for the others.
+QString finBlocoAberto(Q quadro)
+{
+    // clang-format off
+    static const std::pair<Q, const char16_t *> abertos[] = {
+        {Q::qdoAtivoGarantidor, u"ativoGarantidor"},
+        {Q::qdoFluxoCaixaTrimestral, u"fluxoCaixa"},
+        {Q::qdoLucroPrejuizo, u"lucrosPrejuizos"},
+        {Q::qdoIntercambioEventual, u"intercambioEventual"},
+    };
+    // clang-format on
+    for (const auto &[q, elemento] : abertos)
+        if (q == quadro)
+            return QString::fromUtf16(elemento);
+    return QString();
+}
+
 QString finSemHost()
 {
     return u"O endereço do site da ANS não está configurado nesta instalação: informe-o na configuração \"%1\" do "
@@ -57,9 +76,8 @@ TGeraXMLFinanceiro2016::TGeraXMLFinanceiro2016(const QString &Competencia,
                                                const QString &PastaOndeGerarArquivo)
     : m_id_trimestre(Competencia),
       m_id_Operadora(TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString()),
-      m_pastaXML(PastaOndeGerarArquivo), m_diopsGerarXMLQuadro(std::make_unique<TDIOPSGerarXMLQuadro>())
+      m_pastaXML(PastaOndeGerarArquivo)
 {
-    m_diopsGerarXMLQuadro->SetRootNode(kFinanceiro);
 }
 
 TGeraXMLFinanceiro2016::~TGeraXMLFinanceiro2016() = default;
@@ -206,7 +224,7 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     // remembered and reported only when the build itself ends well.
     m_xml = TXMLGenerator::Fluxo(
         kFinRaiz,
-        TDIOPSGerarXMLQuadro::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + m_schemas + crlf),
+        FormatoXml::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + m_schemas + crlf),
         [this](const QString &elemento, const QString &valor) { return ascii(elemento, valor); });
     m_xml->AoPedaco(m_aoEscrever);
     // The head goes out at once: a check that follows the pieces finds the schema the root
@@ -260,8 +278,11 @@ bool TGeraXMLFinanceiro2016::GerarXML()
         m_xml.reset();
         return false;
     };
+    // The blocks read the rows of the filing's operator and quarter, some of them those
+    // of the current ones, as they always have.
+    const TLeituraQuadro leituraQuadros{m_id_Operadora, m_id_trimestre, operadoraAtual, trimestreAtual, m_eCooperativa};
     try {
-        gerarDocumento(leiaute, *linhaOperadora);
+        gerarDocumento(leiaute, *linhaOperadora, leituraQuadros);
     } catch (const EGeracaoXMLInterrompida &e) {
         return alerta(e.Campo, e.message());
     } catch (const ECaractereNaoPermitido &e) {
@@ -286,13 +307,12 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     return true;
 }
 
-void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute, const TKVQuery &operadora)
+void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute, const TKVQuery &operadora, const TLeituraQuadro &leitura)
 {
     gerarIdentificacao(operadora);
-    m_diopsGerarXMLQuadro->SetID_Operadora(m_id_Operadora);
-    m_diopsGerarXMLQuadro->SetID_trimestre(m_id_trimestre);
-    m_diopsGerarXMLQuadro->SetTAG(QString());
-    m_diopsGerarXMLQuadro->SetECooperativa(m_eCooperativa);
+    TDIOPSGerarXMLQuadro quadros(leitura);
+    quadros.SetTAG(QString());
+    quadros.SetRootNode(kFinanceiro);
 
     m_xml->LevelUpNode(kFinRaiz);
     TXMLElement *financeiro = m_xml->AddNode(kFinanceiro);
@@ -300,7 +320,7 @@ void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute, const TKVQuery &operado
                          u"xsi:type"_s,
                          m_eAdministradora ? u"administradora"_s : (m_eCooperativa ? u"cooperativa"_s : u"padrao"_s));
     for (const TBloco &bloco : Blocos(leiaute))
-        escreverBloco(bloco);
+        escreverBloco(bloco, quadros);
 }
 
 TGeraXMLFinanceiro2016::TTipoOperadora
@@ -334,7 +354,7 @@ void TGeraXMLFinanceiro2016::gerarIdentificacao(const TKVQuery &operadora)
     m_xml->AddText(u"trimestre"_s, m_id_trimestre.mid(5, 1));
 }
 
-void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
+void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco, TDIOPSGerarXMLQuadro &quadros)
 {
     if (bloco.Aplicacao != Q::qdoAtivoGarantidor)
         KVUserInterface::Current().ProcessMessages();
@@ -344,23 +364,9 @@ void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
         return;
     if (bloco.Aplicacao != Q::qdoMovimentacaoPESL)
         m_xml->LevelUpNode(kFinanceiro);
-    switch (bloco.Aplicacao) {
-    case Q::qdoAtivoGarantidor:
-        m_xml->AddNode(u"ativoGarantidor"_s);
-        break;
-    case Q::qdoFluxoCaixaTrimestral:
-        m_xml->AddNode(u"fluxoCaixa"_s);
-        break;
-    case Q::qdoLucroPrejuizo:
-        m_xml->AddNode(u"lucrosPrejuizos"_s);
-        break;
-    case Q::qdoIntercambioEventual:
-        m_xml->AddNode(u"intercambioEventual"_s);
-        break;
-    default:
-        break;
-    }
-    m_diopsGerarXMLQuadro->Execute(bloco.Escrita, *m_xml);
+    if (const QString aberto = finBlocoAberto(bloco.Aplicacao); !aberto.isEmpty())
+        m_xml->AddNode(aberto);
+    quadros.Execute(bloco.Escrita, *m_xml);
     switch (bloco.Aplicacao) {
     case Q::qdoSegregacaoPESL:
     case Q::qdoContratoEstipulado:
@@ -376,7 +382,7 @@ void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
 
 QString TGeraXMLFinanceiro2016::ascii(const QString &elemento, const QString &valor)
 {
-    const QString texto = TDIOPSGerarXMLQuadro::TextoASCII(valor);
+    const QString texto = FormatoXml::TextoASCII(valor);
     if (m_recusa)
         return texto;
     const auto fora = std::find_if(texto.begin(), texto.end(), [](QChar c) { return c.unicode() > 0x7F; });

@@ -4,7 +4,6 @@
 // the blocks of the layout year that apply to the operator and the quarter, written by
 // TDIOPSGerarXMLQuadro. The text is plain ASCII declared UTF-8.
 #include "framework/data/kv_windows_alert_list.h"
-#include "xml/financial/diops_gerar_xml_quadro.h"
 #include "xml/financial/gera_xml_financeiro_intf.h"
 #include "xml/financial/quadro_diops.h"
 
@@ -15,9 +14,11 @@
 #include <memory>
 #include <optional>
 
+class TDIOPSGerarXMLQuadro;
 class TKVQuery;
 class TXMLGenerator;
 class TXMLElement;
+struct TLeituraQuadro;
 
 class TGeraXMLFinanceiro2016 : public IGeraXmlFinanceiro {
 public:
@@ -77,10 +78,11 @@ public:
 private:
     // The conditions of each block beyond the operator's set.
     bool condicao(TQuadroDIOPS quadro) const;
-    // operadora: the operator's row of the quarter, open (at its end when there is none).
-    void gerarDocumento(int leiaute, const TKVQuery &operadora);
+    // operadora: the operator's row of the quarter, open (at its end when there is none);
+    // leitura: whose rows the blocks read.
+    void gerarDocumento(int leiaute, const TKVQuery &operadora, const TLeituraQuadro &leitura);
     void gerarIdentificacao(const TKVQuery &operadora);
-    void escreverBloco(const TBloco &bloco);
+    void escreverBloco(const TBloco &bloco, TDIOPSGerarXMLQuadro &quadros);
     // The value made ASCII; the first value that cannot be is kept in m_recusa.
     QString ascii(const QString &elemento, const QString &valor);
 
@@ -93,7 +95,6 @@ private:
     bool m_eExclusivamenteOdontologica = false;
     QString m_schemas;
     std::unique_ptr<TXMLGenerator> m_xml;
-    std::unique_ptr<TDIOPSGerarXMLQuadro> m_diopsGerarXMLQuadro;
     TKVAlertList m_alertList;
     std::unique_ptr<TKVAlert> m_recusa;
     // The document, in the pieces the writer produced.

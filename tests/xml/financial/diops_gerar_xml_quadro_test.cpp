@@ -6,6 +6,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_support.h"
+#include "xml/financial/formato_xml.h"
 #include "xml/writer/u_util_xml.h"
 
 #include <QDomDocument>
@@ -85,15 +86,31 @@ protected:
         InsertRow(table, values);
     }
 
+    // One contract of the quarter, with the operator 111111.
+    void contrato()
+    {
+        linha(u"CONTRATO"_s,
+              {{u"contrato_id"_s, 1},
+               {u"registro_ans"_s, u"111111"_s},
+               {u"tipo_contrato"_s, u"CPE"_s},
+               {u"quantidade_vida"_s, 25},
+               {u"valor"_s, u"99.9"_s}});
+    }
+
     // The block written into a fresh "financeiro" (or into the section under it), as leaves.
     QStringList bloco(Q quadro, const QString &secao = QString(), bool cooperativa = false)
+    {
+        return blocoLido(quadro, leitura(cooperativa), secao);
+    }
+
+    // The same, the rows read as lido names them.
+    QStringList blocoLido(Q quadro, const TLeituraQuadro &lido, const QString &secao = QString())
     {
         TXMLGenerator xml(u"diops"_s, QString(), QString());
         xml.AddNode(u"financeiro"_s);
         if (!secao.isEmpty())
             xml.AddNode(secao);
-        TDIOPSGerarXMLQuadro writer;
-        writer.SetECooperativa(cooperativa);
+        TDIOPSGerarXMLQuadro writer(lido);
         writer.Execute(quadro, xml);
         QDomDocument doc;
         EXPECT_TRUE(doc.setContent(xml.XML())) << xml.XML().toStdString();
@@ -102,6 +119,12 @@ protected:
         for (QDomElement child = financeiro.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
             achatar(child, child.tagName(), out);
         return out;
+    }
+
+    // The quarter's operator, which is the current one too.
+    TLeituraQuadro leitura(bool cooperativa = false) const
+    {
+        return {kOperadora, m_trimestre, kOperadora, m_trimestre, cooperativa};
     }
 
     static QStringList comPrefixo(const QStringList &linhas, const QString &prefixo)
@@ -119,7 +142,7 @@ protected:
 
 } // namespace
 
-TEST(TDIOPSGerarXMLQuadroRegras, AmountRule)
+TEST(FormatoXml, AmountRule)
 {
     const struct {
         const char16_t *guardado;
@@ -154,30 +177,30 @@ TEST(TDIOPSGerarXMLQuadroRegras, AmountRule)
         {u"7.", u"7", u"7.0"},
     };
     for (const auto &c : cases) {
-        const QString formatado = TDIOPSGerarXMLQuadro::FormatarValor(QString::fromUtf16(c.guardado));
+        const QString formatado = FormatoXml::FormatarValor(QString::fromUtf16(c.guardado));
         EXPECT_EQ(formatado, QString::fromUtf16(c.formatado)) << QString::fromUtf16(c.guardado).toStdString();
         TXMLGenerator xml(u"r"_s, QString(), QString());
         xml.AddNumber(u"valor"_s, formatado);
         EXPECT_EQ(xml.XML(), u"<r><valor>"_s + QString::fromUtf16(c.escrito) + u"</valor></r>"_s);
     }
-    EXPECT_EQ(ErrorMessage([] { TDIOPSGerarXMLQuadro::FormatarValor(u"12a"_s); }),
+    EXPECT_EQ(ErrorMessage([] { FormatoXml::FormatarValor(u"12a"_s); }),
               u"O valor \"12a\" não é um número válido, verifique na planilha."_s);
 }
 
-TEST(TDIOPSGerarXMLQuadroRegras, IntegerMonthAndDays)
+TEST(FormatoXml, IntegerMonthAndDays)
 {
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::FormatarInteiro(QVariant()), u"0"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::FormatarInteiro(0), u"0"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::FormatarInteiro(u"116"_s), u"116"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::FormatarInteiro(u"12.50"_s), u"12"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::FormatarMes(u"201607"_s), u"2016-07"_s);
+    EXPECT_EQ(FormatoXml::FormatarInteiro(QVariant()), u"0"_s);
+    EXPECT_EQ(FormatoXml::FormatarInteiro(0), u"0"_s);
+    EXPECT_EQ(FormatoXml::FormatarInteiro(u"116"_s), u"116"_s);
+    EXPECT_EQ(FormatoXml::FormatarInteiro(u"12.50"_s), u"12"_s);
+    EXPECT_EQ(FormatoXml::FormatarMes(u"201607"_s), u"2016-07"_s);
     const std::pair<int, const char16_t *> dias[] = {
         {0, u"00"}, {30, u"30"}, {120, u"120"}, {365, u"365"}, {366, u"999"}};
     for (const auto &[d, v] : dias)
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::Vencimento(d), QString::fromUtf16(v)) << d;
+        EXPECT_EQ(FormatoXml::Vencimento(d), QString::fromUtf16(v)) << d;
 }
 
-TEST(TDIOPSGerarXMLQuadroRegras, CoverageColumns)
+TEST(FormatoXml, CoverageColumns)
 {
     const struct {
         const char16_t *coluna;
@@ -201,14 +224,14 @@ TEST(TDIOPSGerarXMLQuadroRegras, CoverageColumns)
     };
     for (const auto &c : cases) {
         const QString coluna = QString::fromUtf16(c.coluna);
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::ColunaDeCobertura(coluna), c.entra) << coluna.toStdString();
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::ProcedimentoCobertura(coluna), QString::fromUtf16(c.procedimento))
+        EXPECT_EQ(FormatoXml::ColunaDeCobertura(coluna), c.entra) << coluna.toStdString();
+        EXPECT_EQ(FormatoXml::ProcedimentoCobertura(coluna), QString::fromUtf16(c.procedimento))
             << coluna.toStdString();
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::OrigemCobertura(coluna), QString::fromUtf16(c.origem)) << coluna.toStdString();
+        EXPECT_EQ(FormatoXml::OrigemCobertura(coluna), QString::fromUtf16(c.origem)) << coluna.toStdString();
     }
 }
 
-TEST(TDIOPSGerarXMLQuadroRegras, MarketRiskTerm)
+TEST(FormatoXml, MarketRiskTerm)
 {
     const std::pair<const char16_t *, const char16_t *> prazos[] = {{u"7", u"007"},
                                                                     {u"45", u"045"},
@@ -218,22 +241,22 @@ TEST(TDIOPSGerarXMLQuadroRegras, MarketRiskTerm)
                                                                     {u"-5", u"000"},
                                                                     {u"7a", u"000"}};
     for (const auto &[p, v] : prazos)
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::PrazoRiscoMercado(QString::fromUtf16(p)), QString::fromUtf16(v));
+        EXPECT_EQ(FormatoXml::PrazoRiscoMercado(QString::fromUtf16(p)), QString::fromUtf16(v));
     const std::pair<const char16_t *, const char16_t *> indexadores[] = {{u"pr\u00E9-fixado", u"PRE"},
                                                                          {u"PR\u00C9-FIXADO", u"PRE"},
                                                                          {u"P\u00F3s-Fixado", u"POS"},
                                                                          {u"ipca", u"IPCA"},
                                                                          {u"PRE-FIXADO", u"PRE-FIXADO"}};
     for (const auto &[i, v] : indexadores)
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::IndexadorRiscoMercado(QString::fromUtf16(i)), QString::fromUtf16(v));
+        EXPECT_EQ(FormatoXml::IndexadorRiscoMercado(QString::fromUtf16(i)), QString::fromUtf16(v));
 }
 
-TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAscii)
+TEST(FormatoXml, TextBecomesAscii)
 {
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(u"Provisão técnica ç"_s), u"Provisao tecnica c"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(u"Crèche, Niño, Zoë"_s), u"Creche, Nino, Zoe"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(u"n\u00BA 5"_s), u"n. 5"_s);
-    EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(u"Stra\u00DFe"_s), u"Stra\u00DFe"_s); // left for the caller to refuse
+    EXPECT_EQ(FormatoXml::TextoASCII(u"Provisão técnica ç"_s), u"Provisao tecnica c"_s);
+    EXPECT_EQ(FormatoXml::TextoASCII(u"Crèche, Niño, Zoë"_s), u"Creche, Nino, Zoe"_s);
+    EXPECT_EQ(FormatoXml::TextoASCII(u"n\u00BA 5"_s), u"n. 5"_s);
+    EXPECT_EQ(FormatoXml::TextoASCII(u"Stra\u00DFe"_s), u"Stra\u00DFe"_s); // left for the caller to refuse
 }
 
 // The text made plain a run of non-ASCII characters at a time is what the whole text
@@ -241,7 +264,7 @@ TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAscii)
 // an ASCII letter, marks of different classes in a row (which the decomposition
 // reorders), characters that decompose into several, ones that do not, Hangul, and
 // characters beyond the 16-bit range.
-TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAsciiAsTheWholeTextWould)
+TEST(FormatoXml, TextBecomesAsciiAsTheWholeTextWould)
 {
     const auto inteiro = [](const QString &value) {
         const QString semAcentos = KVString::RemoveAccents(value);
@@ -259,7 +282,7 @@ TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAsciiAsTheWholeTextWould)
         latin1 += QChar(c);
     for (char16_t c = 0x80; c < 0x100; ++c) {
         const QString sozinho = u"a"_s + QChar(c) + u"b"_s;
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(sozinho), inteiro(sozinho)) << int(c);
+        EXPECT_EQ(FormatoXml::TextoASCII(sozinho), inteiro(sozinho)) << int(c);
     }
     for (const QString &texto : {u"Conta de teste número 12 \u2013 provisão"_s,
                                  u"e\u0301 a\u0323\u0302 a\u0302\u0323 o\u031B\u0323"_s,
@@ -276,7 +299,7 @@ TEST(TDIOPSGerarXMLQuadroRegras, TextBecomesAsciiAsTheWholeTextWould)
                                  latin1,
                                  QString()}) {
         SCOPED_TRACE(texto.toStdString());
-        EXPECT_EQ(TDIOPSGerarXMLQuadro::TextoASCII(texto), inteiro(texto));
+        EXPECT_EQ(FormatoXml::TextoASCII(texto), inteiro(texto));
     }
 }
 
@@ -546,17 +569,43 @@ TEST_F(QuadroXml, ContractsWithoutRowsWriteTheirPlaceholders)
                            u"contratosEstipulados/contrato/operadora="_s + kOperadora,
                            u"contratosEstipulados/contrato/quantidadeVidas=0"_s,
                            u"contratosEstipulados/contrato/valor=0.0"_s}));
-    linha(u"CONTRATO"_s,
-          {{u"contrato_id"_s, 1},
-           {u"registro_ans"_s, u"111111"_s},
-           {u"tipo_contrato"_s, u"CPE"_s},
-           {u"quantidade_vida"_s, 25},
-           {u"valor"_s, u"99.9"_s}});
+    contrato();
     EXPECT_EQ(bloco(Q::qdoContrato),
               (QStringList{u"contratosEstipulados/contrato/tipoContrato=CPE"_s,
                            u"contratosEstipulados/contrato/operadora=111111"_s,
                            u"contratosEstipulados/contrato/quantidadeVidas=25"_s,
                            u"contratosEstipulados/contrato/valor=99.9"_s}));
+}
+
+// The sections read what the caller names, never the program's current operator and
+// quarter: the filing's ones, and for the sections that have always read the current
+// ones (the contracts) those the caller gives; a section without rows names in its
+// placeholder the operator it read.
+TEST_F(QuadroXml, SectionsReadTheOperatorAndQuarterTheCallerNames)
+{
+    trimestre(u"202302"_s, u"ADMIN"_s);
+    contrato();
+    linha(u"CONTRATO_ESTIPULADO"_s,
+          {{u"contrato_estipuladoid"_s, 1}, {u"id_operadora_ans"_s, u"222222"_s}, {u"total"_s, u"5"_s}});
+    SetCurrent(u"999999"_s, u"201001"_s);
+    const QString outra = u"888888"_s;
+    const struct {
+        TLeituraQuadro lido;
+        const char16_t *contrato;
+        const char16_t *estipulado;
+    } casos[] = {
+        {{kOperadora, m_trimestre, kOperadora, m_trimestre}, u"111111", u"222222"},
+        {{kOperadora, m_trimestre, outra, m_trimestre}, u"888888", u"222222"},
+        {{outra, m_trimestre, kOperadora, m_trimestre}, u"111111", u"326305"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QString(c.lido.Operadora + u' ' + c.lido.OperadoraAtual).toStdString());
+        EXPECT_EQ(comPrefixo(blocoLido(Q::qdoContrato, c.lido), u"contratosEstipulados/contrato/operadora="_s),
+                  QStringList{QString::fromUtf16(c.contrato)});
+        EXPECT_EQ(
+            comPrefixo(blocoLido(Q::qdoContratoEstipulado, c.lido), u"contratosEstipulados/contrato/operadora="_s),
+            QStringList{QString::fromUtf16(c.estipulado)});
+    }
 }
 
 TEST_F(QuadroXml, GroupingFirstRow80LaterRows81)
@@ -1064,7 +1113,7 @@ TEST_F(QuadroXml, CededCoResponsibilityMonthsAndCodes)
         const QStringList folhas = bloco(Q::qdoCorresponsabilidadeCedida);
         const QStringList meses = comPrefixo(folhas, u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/mes="_s);
         ASSERT_FALSE(meses.isEmpty());
-        EXPECT_EQ(meses.first(), TDIOPSGerarXMLQuadro::FormatarMes(ultimo));
+        EXPECT_EQ(meses.first(), FormatoXml::FormatarMes(ultimo));
         QStringList codigos = comPrefixo(
             folhas, u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/prePagamento/movimentacao="_s);
         EXPECT_FALSE(codigos.contains(u"79"_s));
@@ -1110,7 +1159,7 @@ TEST_F(QuadroXml, CededCoResponsibilityMonthsTakeOnlyTheirOwnRows)
                                                      u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida"_s);
     QStringList esperados;
     for (QString mes = u"201912"_s; mes >= u"201901"_s; mes = TCompetenciaMensal::GetAnterior(mes))
-        esperados << TDIOPSGerarXMLQuadro::FormatarMes(mes);
+        esperados << FormatoXml::FormatarMes(mes);
     EXPECT_EQ(meses, esperados) << lista(folhas);
     EXPECT_TRUE(entradas.value(u"2019-11"_s).isEmpty()) << lista(entradas.value(u"2019-11"_s));
     const QStringList dezembro = entradas.value(u"2019-12"_s);
@@ -1166,7 +1215,7 @@ TEST_F(QuadroXml, Considerations2018TemplateEntriesAndTotals)
     xml.AddNode(u"financeiro"_s);
     m_db.exec({u"update CONTRAPCORRESP2018 set VLPOSCCPOS = 10 where conta = '8'"_s,
                u"update CONTRAPEVENTO2018 set VLPRECRASS = 2.5 where conta = '8'"_s});
-    TDIOPSGerarXMLQuadro().Execute(Q::qdoContrapEventos2018, xml);
+    TDIOPSGerarXMLQuadro(leitura()).Execute(Q::qdoContrapEventos2018, xml);
     ASSERT_TRUE(doc.setContent(xml.XML()));
     QMap<QString, QStringList> origensPorMovimentacao;
     int contraprestacoes = 0;
