@@ -1,6 +1,7 @@
 // The send of a filing without a window, against the loopback SOAP server: the order
 // of its steps, where each refusal stops it and what it tells, the fate of the file,
-// and the outcome it returns. The window's steps answer from a script.
+// and the outcome it returns. The filing's steps and the window's part answer from a
+// script.
 #include "transmission/send/zq_envio_xml.h"
 
 #include "framework/net/kv_net_settings.h"
@@ -52,10 +53,9 @@ protected:
         roteiro();
         m_pedido.TipoXML = XMLFinanceiro2024;
         m_pedido.PastaRecibo = m_recibos.path();
-        m_pedido.NomeValidacao = u"financeiro"_s;
     }
 
-    // The window's answers of a send that goes through.
+    // The answers of a send that goes through.
     void roteiro()
     {
         m_etapas = TEtapasEnvioRoteiro();
@@ -65,7 +65,7 @@ protected:
         m_etapas.Pasta = m_recibos.path();
     }
 
-    TZQResultadoEnvio enviar() { return m_envio.Enviar(m_pedido, m_etapas); }
+    TZQResultadoEnvio enviar() { return m_envio.Enviar(m_pedido, m_etapas, m_etapas); }
 
     TestDatabase m_db{TDatabaseContent::Template};
     ScriptedScope m_ui;
@@ -89,12 +89,16 @@ TEST_F(EnvioXML, TheStepsComeInTheirOrderAndTheDirectRouteSendsTheTextForTheOper
     EXPECT_EQ(m_etapas.Passos,
               (QStringList{u"antes"_s,
                            u"validar"_s,
+                           u"achados"_s,
                            u"senha"_s,
                            u"gerar"_s,
                            u"conferir"_s,
                            u"remetente"_s,
                            u"ocupado:direta"_s,
                            u"fim-ocupado"_s}));
+    // The findings of the run were shown, and the generation had its busy sign.
+    EXPECT_TRUE(m_etapas.AchadosRecebidos);
+    EXPECT_EQ(m_etapas.SinaisDeGeracao, 1);
     // The password as typed, trimmed, goes into the filing and to the server.
     EXPECT_EQ(m_etapas.SenhaRecebida, TSoapServer::Password());
     EXPECT_EQ(r.Resposta.Protocolo.trimmed(), u"987654"_s);
@@ -127,7 +131,7 @@ TEST_F(EnvioXML, MissingSettingsOfTheRouteAreNamedBeforeAnythingIsAsked)
     m_pedido.Rota = TZQRotaEnvio::Java;
     m_etapas.GeraOK = false;
     EXPECT_EQ(enviar().Situacao, TZQSituacaoEnvio::Interrompido);
-    EXPECT_EQ(m_etapas.Passos, (QStringList{u"antes"_s, u"validar"_s, u"senha"_s, u"gerar"_s}));
+    EXPECT_EQ(m_etapas.Passos, (QStringList{u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s}));
     EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
 }
 
@@ -143,20 +147,20 @@ TEST_F(EnvioXML, EachRefusalStopsTheSendAtItsStepAndSaysWhatItMust)
         QString texto;
     } casos[] = {
         {"errors found",
-         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::Reprovada; },
-         {u"antes"_s, u"validar"_s},
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Erros = 1; },
+         {u"antes"_s, u"validar"_s, u"achados"_s},
          nullptr,
          QString()},
-        {"no validation window",
-         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::Indisponivel; },
-         {u"antes"_s, u"validar"_s},
+        {"no window to show the findings",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.MostraAchados = false; },
+         {u"antes"_s, u"validar"_s, u"achados"_s},
          nullptr,
          QString()},
-        {"the validation told nothing",
-         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::SemResultado; },
-         {u"antes"_s, u"validar"_s},
-         "Atenção",
-         u"A validação do financeiro não informou o seu resultado.\r\n\r\nO arquivo XML não foi enviado."_s},
+        {"a run that did not complete",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Concluida = false; },
+         {u"antes"_s, u"validar"_s, u"achados"_s},
+         nullptr,
+         QString()},
         {"validation off, password cancelled",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &db) {
              db.exec({u"update opcao set enviar_xml_sem_validar = 's'"_s});
@@ -167,17 +171,17 @@ TEST_F(EnvioXML, EachRefusalStopsTheSendAtItsStepAndSaysWhatItMust)
          QString()},
         {"a blank password",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Senha = u"   "_s; },
-         {u"antes"_s, u"validar"_s, u"senha"_s},
+         {u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s},
          nullptr,
          QString()},
         {"the generation refused",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.GeraOK = false; },
-         {u"antes"_s, u"validar"_s, u"senha"_s, u"gerar"_s},
+         {u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s},
          nullptr,
          QString()},
         {"the check of the text refused",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.ConfereOK = false; },
-         {u"antes"_s, u"validar"_s, u"senha"_s, u"gerar"_s, u"conferir"_s},
+         {u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s, u"conferir"_s},
          nullptr,
          QString()},
     };
@@ -209,8 +213,8 @@ TEST_F(EnvioXML, AFilingWithoutAValidationStepIsNeverValidatedNorWarnedAbout)
     TSoapServer server(u"ok"_s);
     ASSERT_TRUE(server.ok());
     m_db.exec({u"update opcao set enviar_xml_sem_validar = 'S'"_s});
-    m_pedido.NomeValidacao.clear();
-    m_etapas.Validacao = TZQValidacaoEnvio::Reprovada;
+    m_etapas.Valida = false;
+    m_etapas.Erros = 1;
     EXPECT_EQ(enviar().Situacao, TZQSituacaoEnvio::Enviado);
     EXPECT_FALSE(m_etapas.Passos.contains(u"validar"_s));
     EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
@@ -236,7 +240,7 @@ TEST_F(EnvioXML, TheFileIsWrittenOnlyToBeKeptAndGoesAfterEveryFailureUnlessKept)
     QFile::remove(r.ArquivoXML);
     // A generator that saves its own file: never written here.
     m_etapas.ConfereOK = true;
-    m_pedido.GeradorGravaArquivo = true;
+    m_etapas.Grava = true;
     r = enviar();
     EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado);
     EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));

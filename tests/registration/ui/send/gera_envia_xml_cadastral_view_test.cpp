@@ -1,8 +1,9 @@
 // The generate-and-send window of the registration filing, offscreen, against the
 // loopback SOAP server and the stand-in Java client: the refusals before anything is
-// generated, the validation window's answer, the password, the writer and the fate of
-// the XML file. The validation, password and receipt windows are stand-ins registered
-// under their names that answer as those windows do.
+// generated, the validation's outcome and its findings shown, the password, the writer
+// and the fate of the XML file. The validation run is answered by a script; the
+// validation, password and receipt windows are stand-ins registered under their names
+// that answer as those windows do.
 #include "registration/ui/send/gera_envia_xml_cadastral_view.h"
 
 #include "framework/net/kv_net_settings.h"
@@ -10,6 +11,7 @@
 #include "shell/core/diops_validacao_view.h"
 #include "framework/system/diops_view_names.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_envio_xml.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_java_client.h"
 #include "tests/support/test_operadora.h"
@@ -57,16 +59,29 @@ struct TRoteiro {
 };
 TRoteiro g_roteiro;
 
-class TValidaCadastralStandIn : public QDialog {
+// The validation window showing the findings of the send's run.
+class TValidaCadastralStandIn : public QDialog, public IAchadosValidacao {
 public:
+    void MostrarAchados(std::optional<TAchadosValidacao>) override {}
     int exec() override
     {
         ++g_roteiro.validacoes;
         g_roteiro.automatico = property(DiopsValidacaoView::FAutomatico).toBool();
-        setProperty(DiopsValidacaoView::Erro, g_roteiro.erro);
-        setProperty(DiopsValidacaoView::Aviso, g_roteiro.aviso);
-        setProperty(DiopsValidacaoView::Concluida, g_roteiro.concluido);
         return 1;
+    }
+};
+
+// The window, its validation run answered by the script.
+class TRegistrationSendRoteiro : public TGeraEnviaXMLCadastralView {
+protected:
+    std::unique_ptr<TZQEtapasXML> EtapasXML() override
+    {
+        return std::make_unique<TEtapasValidadasPorRoteiro>(TGeraEnviaXMLCadastralView::EtapasXML(),
+                                                            []() -> std::optional<TAchadosValidacao> {
+                                                                if (!g_roteiro.concluido)
+                                                                    return std::nullopt;
+                                                                return AchadosDeTeste(g_roteiro.erro, g_roteiro.aviso);
+                                                            });
     }
 };
 
@@ -134,7 +149,7 @@ protected:
 
     void abrir()
     {
-        m_view = std::make_unique<TGeraEnviaXMLCadastralView>();
+        m_view = std::make_unique<TRegistrationSendRoteiro>();
         m_view->show();
     }
 

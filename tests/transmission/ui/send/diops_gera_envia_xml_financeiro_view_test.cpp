@@ -1,10 +1,11 @@
 // The generate-and-send window of the financial filing against the loopback SOAP
-// server: the refusals before anything is generated, the validation window's answer,
-// the password, the writer of the layout, the schema of the year and the fate of the
-// XML file. The validation and password windows belong to later libraries; stand-ins
-// registered under their names answer as those windows do.
+// server: the refusals before anything is generated, the validation's outcome and its
+// findings shown, the password, the writer of the layout, the schema of the year and
+// the fate of the XML file. The validation run is answered by a script; the
+// validation and password windows are stand-ins registered under their names that
+// answer as those windows do.
 #include "tests/support/ui/test_child.h"
-#include "xml/ui/financial/diops_gera_envia_xml_financeiro_view.h"
+#include "transmission/ui/send/diops_gera_envia_xml_financeiro_view.h"
 
 #include "framework/data/kv_data_connection.h"
 #include "framework/files/kv_reference_folder.h"
@@ -13,6 +14,7 @@
 #include "shell/core/diops_validacao_view.h"
 #include "framework/system/diops_view_names.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_envio_xml.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_java_client.h"
 #include "tests/support/test_operadora.h"
@@ -57,15 +59,29 @@ struct TRoteiro {
 };
 TRoteiro g_roteiro;
 
-class TValidaStandIn : public QDialog {
+// The validation window showing the findings of the send's run.
+class TValidaStandIn : public QDialog, public IAchadosValidacao {
 public:
+    void MostrarAchados(std::optional<TAchadosValidacao>) override {}
     int exec() override
     {
         ++g_roteiro.validacoes;
         g_roteiro.automatico = property(DiopsValidacaoView::FAutomatico).toBool();
-        setProperty(DiopsValidacaoView::Erro, g_roteiro.erro);
-        setProperty(DiopsValidacaoView::Concluida, g_roteiro.concluido);
         return 1;
+    }
+};
+
+// The window, its validation run answered by the script.
+class TSendViewRoteiro : public TGeraEnviaXMLFinanceiroView {
+protected:
+    std::unique_ptr<TZQEtapasXML> EtapasXML() override
+    {
+        return std::make_unique<TEtapasValidadasPorRoteiro>(TGeraEnviaXMLFinanceiroView::EtapasXML(),
+                                                            []() -> std::optional<TAchadosValidacao> {
+                                                                if (!g_roteiro.concluido)
+                                                                    return std::nullopt;
+                                                                return AchadosDeTeste(g_roteiro.erro);
+                                                            });
     }
 };
 
@@ -150,7 +166,7 @@ protected:
     // Opens the window as the main window does, presses OK once and closes it.
     void enviar(const std::function<void(TGeraEnviaXMLFinanceiroView &)> &antes = {})
     {
-        m_view = std::make_unique<TGeraEnviaXMLFinanceiroView>();
+        m_view = std::make_unique<TSendViewRoteiro>();
         m_view->show();
         // The direct route unless a test chooses the Java one.
         Child<QRadioButton>(*m_view, u"rbAPILocal"_s)->setChecked(true);
