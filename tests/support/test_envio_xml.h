@@ -5,9 +5,10 @@
 // "ocupado:java", "fim-ocupado"; the busy signs of the generation and the waits
 // counted). The filing generated is a small current-layout text named in the receipt
 // folder. And a real filing's steps with the validation run answered by a script, for
-// the send windows.
+// the send windows. And what the scripted door was shown during a send.
 // Inline: only test programs that link the transmission library include it.
 #include "framework/system/kv_exception.h"
+#include "tests/support/test_user_interface.h"
 #include "transmission/send/zq_envio_xml.h"
 #include "xml/writer/u_util_xml.h"
 
@@ -18,8 +19,27 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace diops::test {
+
+// Whether the door showed a message under that caption whose text holds parte.
+inline bool Mostrou(TKVScriptedUserInterface &ui, const QString &caption, const QString &parte = QString())
+{
+    for (const auto &s : ui.History())
+        if (s.caption == caption && s.text.contains(parte))
+            return true;
+    return false;
+}
+
+// What the door showed, one line a message, for a failing assertion.
+inline std::string Historico(TKVScriptedUserInterface &ui)
+{
+    QStringList linhas;
+    for (const auto &s : ui.History())
+        linhas << s.kind + QStringLiteral(" [") + s.caption + QStringLiteral("] ") + s.text.left(200);
+    return linhas.join(u'\n').toStdString();
+}
 
 // The findings of a completed run with those counts (and no rows).
 inline TAchadosValidacao AchadosDeTeste(int erros, int avisos = 0)

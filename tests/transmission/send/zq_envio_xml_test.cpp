@@ -34,14 +34,6 @@ const QString kTrimestre = u"202304"_s;
 const QFileDevice::Permissions kOutros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
-std::string historico(TKVScriptedUserInterface &ui)
-{
-    QStringList linhas;
-    for (const auto &s : ui.History())
-        linhas << s.kind + u" ["_s + s.caption + u"] "_s + s.text.left(160);
-    return linhas.join(u'\n').toStdString();
-}
-
 class EnvioXML : public ::testing::Test {
 protected:
     void SetUp() override
@@ -110,7 +102,7 @@ TEST_F(EnvioXML, TheStepsComeInTheirOrderAndTheDirectRouteSendsTheTextForTheOper
     EXPECT_EQ(enviado.value(u"usuario"_s).toString(), TSoapServer::User());
     EXPECT_TRUE(enviado.value(u"hash_ok"_s).toBool());
     // Nothing was told along the way, and the direct route leaves no file.
-    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+    EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
     EXPECT_EQ(r.ArquivoXML, m_etapas.Arquivo());
     EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));
 }
@@ -121,7 +113,7 @@ TEST_F(EnvioXML, MissingSettingsOfTheRouteAreNamedBeforeAnythingIsAsked)
     const TZQResultadoEnvio r = enviar();
     EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
     EXPECT_TRUE(m_etapas.Passos.isEmpty()) << m_etapas.Passos.join(u' ').toStdString();
-    ASSERT_EQ(m_ui.ui().History().size(), 1u) << historico(m_ui.ui());
+    ASSERT_EQ(m_ui.ui().History().size(), 1u) << Historico(m_ui.ui());
     EXPECT_EQ(m_ui.ui().History().front().caption, u"Configuração do envio"_s);
     EXPECT_EQ(m_ui.ui().History().front().text,
               u"O endereço da ANS dos namespaces dos serviços não está configurado (Links/RegulatorSite).\r\n\r\n"
@@ -132,7 +124,7 @@ TEST_F(EnvioXML, MissingSettingsOfTheRouteAreNamedBeforeAnythingIsAsked)
     m_etapas.GeraOK = false;
     EXPECT_EQ(enviar().Situacao, TZQSituacaoEnvio::Interrompido);
     EXPECT_EQ(m_etapas.Passos, (QStringList{u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s}));
-    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+    EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
 }
 
 TEST_F(EnvioXML, EachRefusalStopsTheSendAtItsStepAndSaysWhatItMust)
@@ -195,13 +187,13 @@ TEST_F(EnvioXML, EachRefusalStopsTheSendAtItsStepAndSaysWhatItMust)
         EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
         EXPECT_EQ(m_etapas.Passos, c.passos);
         if (c.caption) {
-            ASSERT_EQ(m_ui.ui().History().size(), 1u) << historico(m_ui.ui());
+            ASSERT_EQ(m_ui.ui().History().size(), 1u) << Historico(m_ui.ui());
             EXPECT_EQ(m_ui.ui().History().front().caption, QString::fromUtf8(c.caption));
             if (!c.texto.isEmpty()) {
                 EXPECT_EQ(m_ui.ui().History().front().text, c.texto);
             }
         } else {
-            EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+            EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
         }
         EXPECT_FALSE(QFileInfo::exists(m_etapas.Arquivo()));
     }
@@ -217,7 +209,7 @@ TEST_F(EnvioXML, AFilingWithoutAValidationStepIsNeverValidatedNorWarnedAbout)
     m_etapas.Erros = 1;
     EXPECT_EQ(enviar().Situacao, TZQSituacaoEnvio::Enviado);
     EXPECT_FALSE(m_etapas.Passos.contains(u"validar"_s));
-    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+    EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
 }
 
 TEST_F(EnvioXML, TheFileIsWrittenOnlyToBeKeptAndGoesAfterEveryFailureUnlessKept)
@@ -253,7 +245,7 @@ TEST_F(EnvioXML, TheFileIsWrittenOnlyToBeKeptAndGoesAfterEveryFailureUnlessKept)
     EXPECT_EQ(r.ArquivoXML, m_etapas.Arquivo());
     EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));
     EXPECT_EQ(server.Received(u"POST"_s).size(), 2);
-    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+    EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
 }
 
 // A filing given as its file's pieces: the file kept has their bytes, and the route
