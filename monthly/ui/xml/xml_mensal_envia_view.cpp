@@ -174,17 +174,7 @@ void TXmlMensalEnviaView::Enviar()
     TEtapasXMLMensal xml(TCompetenciaMensalDAO::CompetenciaAtual());
     const TZQResultadoEnvio resultado = m_envio.Enviar(pedido, xml, *this);
     m_arquivoXML = resultado.ArquivoXML;
-    switch (resultado.Situacao) {
-    case TZQSituacaoEnvio::Interrompido:
-        break;
-    case TZQSituacaoEnvio::Falhou:
-        KVUserInterface::Current().ShowGlobalError(resultado.Falha);
-        break;
-    case TZQSituacaoEnvio::Enviado:
-    case TZQSituacaoEnvio::Recusado:
-        MostrarResposta(resultado.Resposta);
-        break;
-    }
+    GeraEnviaXMLJanelas::MostrarResultado(resultado, [this](const TZQEnviaDIOPSResponse &r) { MostrarResposta(r); });
 }
 
 QString TXmlMensalEnviaView::PedirSenha()

@@ -254,17 +254,7 @@ void TGeraEnviaXMLBaseView::Transmitir()
     pedido.ManterArquivoXML = m_manterArquivoXML;
     const TZQResultadoEnvio resultado = m_envio.Enviar(pedido, *xml, *this);
     m_arquivoXML = resultado.ArquivoXML;
-    switch (resultado.Situacao) {
-    case TZQSituacaoEnvio::Interrompido:
-        break;
-    case TZQSituacaoEnvio::Falhou:
-        KVUserInterface::Current().ShowGlobalError(resultado.Falha);
-        break;
-    case TZQSituacaoEnvio::Enviado:
-    case TZQSituacaoEnvio::Recusado:
-        MostrarResposta(resultado.Resposta);
-        break;
-    }
+    GeraEnviaXMLJanelas::MostrarResultado(resultado, [this](const TZQEnviaDIOPSResponse &r) { MostrarResposta(r); });
 }
 
 bool TGeraEnviaXMLBaseView::MostrarAchadosNaJanela(QLatin1StringView janela,

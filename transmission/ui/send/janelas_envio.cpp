@@ -55,6 +55,22 @@ std::unique_ptr<QWidget> OcupadoDoEnvio()
     return ocupado;
 }
 
+void MostrarResultado(const TZQResultadoEnvio &resultado,
+                      const std::function<void(const TZQEnviaDIOPSResponse &)> &mostrarResposta)
+{
+    switch (resultado.Situacao) {
+    case TZQSituacaoEnvio::Interrompido:
+        break;
+    case TZQSituacaoEnvio::Falhou:
+        KVUserInterface::Current().ShowGlobalError(resultado.Falha);
+        break;
+    case TZQSituacaoEnvio::Enviado:
+    case TZQSituacaoEnvio::Recusado:
+        mostrarResposta(resultado.Resposta);
+        break;
+    }
+}
+
 } // namespace GeraEnviaXMLJanelas
 
 TBotoesOcupadosEnvio::TBotoesOcupadosEnvio(std::initializer_list<QWidget *> botoes) : m_botoes(botoes)

@@ -1,8 +1,11 @@
 #pragma once
 // The pieces every send window draws the same way: the windows of the later libraries
-// it opens by name, the busy signs of the generation and of the send, and the buttons
-// held while a click works.
+// it opens by name, the busy signs of the generation and of the send, the outcome of a
+// send, and the buttons held while a click works.
+#include "transmission/send/zq_envio_xml.h"
+
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -23,6 +26,10 @@ void MostrarJanelaInformativa(const QString &nome, const QString &titulo);
 std::unique_ptr<TKVFrmProgress> ProgressoDaGeracao(QWidget *pai, const QString &texto);
 // The busy window of the send ("Enviando XML..."), shown; null when this version has none.
 std::unique_ptr<QWidget> OcupadoDoEnvio();
+// The outcome of a send: its error in the error window, the route's reply given to
+// mostrarResposta; nothing for a send stopped before it went (the user has been told).
+void MostrarResultado(const TZQResultadoEnvio &resultado,
+                      const std::function<void(const TZQEnviaDIOPSResponse &)> &mostrarResposta);
 
 } // namespace GeraEnviaXMLJanelas
 
