@@ -75,8 +75,10 @@ public:
     // What the steps saw.
     QStringList Passos;
     QString SenhaRecebida;
-    // The findings the window was given: shown at all, and from a completed run.
+    // The findings the window was given: shown at all, and from a completed run with
+    // that many errors.
     bool AchadosRecebidos = false;
+    int ErrosRecebidos = -1;
     int SinaisDeGeracao = 0;
     int Esperas = 0;
 
@@ -137,6 +139,7 @@ public:
     {
         Passos << QStringLiteral("achados");
         AchadosRecebidos = achados.has_value();
+        ErrosRecebidos = achados ? achados->Erros : -1;
         return MostraAchados;
     }
     QString PedirSenha() override

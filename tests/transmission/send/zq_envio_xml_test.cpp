@@ -1,9 +1,11 @@
 // The send of a filing without a window, against the loopback SOAP server: the order
 // of its steps, where each refusal stops it and what it tells, the fate of the file,
 // and the outcome it returns. The filing's steps and the window's part answer from a
-// script.
+// script; and the quarter's financial filing sends with its own steps and no window.
 #include "transmission/send/zq_envio_xml.h"
 
+#include "framework/data/kv_windows_application.h"
+#include "framework/files/kv_reference_folder.h"
 #include "framework/net/kv_net_settings.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_envio_xml.h"
@@ -13,9 +15,11 @@
 #include "tests/support/test_soap_server.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_user_interface.h"
+#include "transmission/send/etapas_xml_financeiro.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "xml/writer/foltra_xml_lib.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
 
@@ -302,6 +306,63 @@ TEST_F(EnvioXML, WhileTheWorkerSendsTheWindowIsAskedToWaitUnderItsBusySign)
     EXPECT_GE(m_etapas.Esperas, 2);
     ASSERT_GE(m_etapas.Passos.size(), 2);
     EXPECT_EQ(m_etapas.Passos.mid(m_etapas.Passos.size() - 2), (QStringList{u"ocupado:direta"_s, u"fim-ocupado"_s}));
+}
+
+// The quarter's financial filing with its own steps and the scripted window's part: the
+// real validation's findings stop the send before the password.
+TEST_F(EnvioXML, TheFinancialValidationsFindingsGoToTheWindowAndStopTheSendBeforeThePassword)
+{
+    TSoapServer server(u"ok"_s);
+    ASSERT_TRUE(server.ok());
+    // The trial balance kept in full digits, as the main window sets it for the quarter,
+    // of an operator whose registration lets its trial balance be checked.
+    TKVApplication::GetInstance()->SetVar(u"digito_balancete"_s, QString());
+    m_db.exec({u"update operadora set id_modalidade = 'MEGRP', id_segmentacao = 'MEDHO'"_s});
+    // The trial balance of the quarter was never validated: the run checks it again first.
+    m_ui.ui().QueueAnswer(KVMsg::IdYes);
+    m_pedido.TipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(kTrimestre);
+    TEtapasXMLFinanceiro financeiro(kTrimestre, kOperadora);
+    const TZQResultadoEnvio r = m_envio.Enviar(m_pedido, financeiro, m_etapas);
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
+    EXPECT_EQ(m_etapas.Passos, QStringList{u"achados"_s}) << Historico(m_ui.ui());
+    ASSERT_TRUE(m_etapas.AchadosRecebidos) << Historico(m_ui.ui());
+    // An empty quarter lacks the accounts every trial balance holds.
+    EXPECT_GT(m_etapas.ErrosRecebidos, 0);
+    EXPECT_TRUE(server.Received(u"POST"_s).isEmpty());
+    EXPECT_TRUE(QDir(m_recibos.path()).isEmpty());
+}
+
+// Without the validation, the layout's writer, the structure check against the schema
+// and the direct route run in the one call.
+TEST_F(EnvioXML, TheFinancialFilingIsWrittenCheckedAgainstItsSchemaAndSentWithoutTheValidation)
+{
+    TSoapServer server(u"ok"_s);
+    ASSERT_TRUE(server.ok());
+    m_db.exec({u"update opcao set enviar_xml_sem_validar = 'S'"_s});
+    TempFolder referencia;
+    const TEnvSetting pasta(KVReferenceFolder::FolderSetting, referencia.path());
+    // The tests' schema of the filing from 2016, in the namespace the filing declares.
+    QByteArray esquema = ReadExistingFile(DataPath(u"esquema_financeiro_teste.xsd"_s));
+    esquema.replace("http://diops.exemplo.test/ws/diops/financeiro/schema",
+                    "http://ans.exemplo/ws/diops/financeiro/schema");
+    QDir().mkpath(referencia.file(u"xsd"_s));
+    WriteFile(QDir(referencia.file(u"xsd"_s)).filePath(u"Diops2024.xsd"_s), esquema);
+    m_pedido.TipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(kTrimestre);
+    TEtapasXMLFinanceiro financeiro(kTrimestre, kOperadora);
+    const TZQResultadoEnvio r = m_envio.Enviar(m_pedido, financeiro, m_etapas);
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado) << r.Falha.toStdString() << Historico(m_ui.ui());
+    EXPECT_EQ(r.Resposta.Protocolo.trimmed(), u"987654"_s);
+    EXPECT_EQ(m_etapas.Passos, (QStringList{u"senha"_s, u"ocupado:direta"_s, u"fim-ocupado"_s}));
+    EXPECT_EQ(m_etapas.SinaisDeGeracao, 1);
+    // Only the warning that the validation is off: the structure check had its schema and passed.
+    ASSERT_EQ(m_ui.ui().History().size(), 1u) << Historico(m_ui.ui());
+    EXPECT_EQ(m_ui.ui().History().front().caption, u"Validação do XML está desabilitada"_s);
+    const QList<QJsonObject> enviados = server.Received(u"POST"_s);
+    ASSERT_EQ(enviados.size(), 1);
+    EXPECT_TRUE(enviados.front().value(u"hash_ok"_s).toBool());
+    // The file of the send is gone: it is not kept.
+    EXPECT_FALSE(r.ArquivoXML.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));
 }
 
 } // namespace
