@@ -1,16 +1,15 @@
-// The peak memory of the financial filing from 2016 as the generate-and-send window
-// makes it for the direct route (its writer, the schema check fed with the writer's
-// pieces, then what the window keeps of the filing for the send), above the memory
-// before it, beside the size of the file written (goal: at most 2x at 200,000
-// accounts). A second line goes on to the text the request of the send carries (two
-// bytes a character, made from the pieces kept), which the route then sends. The
+// The peak memory of the financial filing from 2016 as the send makes it for the
+// direct route (the financial filing's steps: its writer from the factory, the schema
+// check fed with the writer's pieces, then what the send keeps of the filing), above
+// the memory before it, beside the size of the file written (goal: at most 2x at
+// 200,000 accounts). A second line goes on to the text the request of the send carries
+// (two bytes a character, made from the pieces kept), which the route then sends. The
 // quarter of a cooperative as in the filing's benchmark, at 1,000 to 200,000 accounts
 // (DIOPS_BENCH_CONTAS), its schema the tests' one.
 #include "bench/xml_trimestre_fixture.h"
 #include "framework/files/kv_reference_folder.h"
-#include "xml/ui/financial/diops_gera_envia_xml_financeiro_view.h"
+#include "transmission/send/etapas_xml_financeiro.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 namespace {
@@ -18,22 +17,25 @@ namespace {
 using namespace diops::bench;
 using namespace Qt::StringLiterals;
 
-// The window's own steps of one send, reached as the send reaches them.
-class TJanelaDoBench : public TGeraEnviaXMLFinanceiroView {
+// The financial filing's steps of one send, called as the send calls them.
+class TEnvioDoBench {
 public:
-    TJanelaDoBench(const QString &pasta)
+    explicit TEnvioDoBench(const QString &pasta) : m_xml(kTrimestre, kOperadora)
     {
-        m_trimestre = kTrimestre;
-        m_id_Operadora = kOperadora;
-        m_tipoXML = XMLFinanceiro2023;
-        m_pastaRecibo = pasta;
+        m_pedido.TipoXML = XMLFinanceiro2023;
+        m_pedido.Rota = TZQRotaEnvio::Direta;
+        m_pedido.PastaRecibo = pasta;
     }
-    // Generated and checked; the filing as the window keeps it for the send.
+    // Generated and checked; the filing as the send keeps it.
     void GerarEConferir(TZQArquivoEnvio &arquivo)
     {
-        if (!Gerar(u"senha do benchmark"_s, arquivo) || !ConferirGerado())
+        if (!m_xml.Gerar(m_pedido, u"senha do benchmark"_s, {}, arquivo) || !m_xml.ConferirGerado())
             qFatal("a geração não terminou");
     }
+
+private:
+    TEtapasXMLFinanceiro m_xml;
+    TZQPedidoEnvio m_pedido;
 };
 
 void BM_GeraEnviaMemoria(benchmark::State &state)
@@ -53,20 +55,20 @@ void BM_GeraEnviaMemoria(benchmark::State &state)
     f.Gerar();
     const double tamanho = double(QFileInfo(f.arquivo).size());
     qint64 pico = 0, picoTexto = 0;
-    TJanelaDoBench janela(f.dir.path());
+    TEnvioDoBench envio(f.dir.path());
     for (auto _ : state) {
         {
-            // Once before, so that the window's and the check's first use are not counted.
+            // Once before, so that the steps' and the check's first use are not counted.
             TZQArquivoEnvio arquivo;
-            janela.GerarEConferir(arquivo);
+            envio.GerarEConferir(arquivo);
         }
         pico = PicoAcima([&] {
             TZQArquivoEnvio arquivo;
-            janela.GerarEConferir(arquivo);
+            envio.GerarEConferir(arquivo);
         });
         picoTexto = PicoAcima([&] {
             TZQArquivoEnvio arquivo;
-            janela.GerarEConferir(arquivo);
+            envio.GerarEConferir(arquivo);
             TZQEnvioXML::TextoParaEnvio(arquivo);
         });
     }
@@ -74,7 +76,7 @@ void BM_GeraEnviaMemoria(benchmark::State &state)
     state.counters["memoria_razao"] = double(pico) / tamanho;
     std::printf("\ncontas: %d   arquivo: %.1f MB\n", n, tamanho / mb);
     std::printf("  %-52s %7.1fMB %7.1fMB %7.2f %7s  %s\n",
-                "pico da geração como a janela a faz x arquivo",
+                "pico da geração como o envio a faz x arquivo",
                 double(pico) / mb,
                 tamanho / mb,
                 double(pico) / tamanho,
@@ -92,14 +94,4 @@ BENCHMARK(BM_GeraEnviaMemoria)->Apply(Tamanhos);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return diops::bench::Executar(argc, argv); }

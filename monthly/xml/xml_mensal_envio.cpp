@@ -3,6 +3,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "monthly/period/competencia_mensal_dao.h"
+#include "monthly/xml/xml_mensal_gera_service.h"
 #include "transmission/java/zq_envia_diops_java.h"
 
 #include <QFileInfo>
@@ -63,3 +64,20 @@ QString DescricaoJava(const TZQEnviaDIOPSJava &java, bool &utilizavel)
 }
 
 } // namespace XmlMensalEnvio
+
+bool TEtapasXMLMensal::Gerar(const TZQPedidoEnvio &pedido,
+                             const QString &senha,
+                             const TZQSinalOcupado &ocupado,
+                             TZQArquivoEnvio &arquivo)
+{
+    Q_UNUSED(senha);
+    const std::unique_ptr<IObserver> sinal = ocupado ? ocupado() : nullptr;
+    TXmlMensalGeraService service(m_competenciaMensalID, pedido.PastaRecibo);
+    service.GerarXml();
+    service.SalvarArquivo();
+    arquivo.ArquivoXML = service.GetNomeArquivoXml();
+    arquivo.ConteudoXML = service.GetConteudoStr();
+    return true;
+}
+
+TZQRemetenteEnvio TEtapasXMLMensal::Remetente() { return XmlMensalEnvio::Remetente(m_competenciaMensalID); }

@@ -1,6 +1,7 @@
 #pragma once
 // What the monthly sending window decides without drawing: whether the folder can
-// take the files, the send request of a period, and what the Java route's label says.
+// take the files, the filing of a period in a send (TEtapasXMLMensal), its request,
+// and what the Java route's label says.
 #include "transmission/request/zq_envia_diops_types.h"
 #include "transmission/send/zq_envio_xml.h"
 
@@ -29,3 +30,22 @@ TZQEnviaDIOPSRequest PreencherRequest(const QString &CompetenciaMensalID,
 QString DescricaoJava(const TZQEnviaDIOPSJava &java, bool &utilizavel);
 
 } // namespace XmlMensalEnvio
+
+// The monthly filing of a period in a send (TZQEnvioXML): sent without a validation
+// step (the monthly validation is an action of its own), generated into the request's
+// folder and saved there by its writer on both routes; its file carries no password
+// digest. The period's sender as XmlMensalEnvio::Remetente gives it.
+class TEtapasXMLMensal : public TZQEtapasXML {
+public:
+    explicit TEtapasXMLMensal(const QString &CompetenciaMensalID) : m_competenciaMensalID(CompetenciaMensalID) {}
+
+    bool Gerar(const TZQPedidoEnvio &pedido,
+               const QString &senha,
+               const TZQSinalOcupado &ocupado,
+               TZQArquivoEnvio &arquivo) override;
+    bool GravaArquivo() const override { return true; }
+    TZQRemetenteEnvio Remetente() override;
+
+private:
+    QString m_competenciaMensalID;
+};

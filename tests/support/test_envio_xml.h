@@ -1,10 +1,14 @@
 #pragma once
-// A send window without a window: the steps of TZQEnvioXML answered as a script says,
-// each call written down in order ("antes", "validar", "senha", "gerar", "conferir",
-// "remetente", "ocupado:direta" or "ocupado:java", "fim-ocupado"; the waits counted).
-// The filing generated is a small current-layout text named in the receipt folder.
+// A send without a window: the filing's steps and the window's part of TZQEnvioXML
+// answered as a script says, each call written down in order ("antes", "validar",
+// "achados", "senha", "gerar", "conferir", "remetente", "ocupado:direta" or
+// "ocupado:java", "fim-ocupado"; the busy signs of the generation and the waits
+// counted). The filing generated is a small current-layout text named in the receipt
+// folder. And a real filing's steps with the validation run answered by a script, for
+// the send windows. And what the scripted door was shown during a send.
 // Inline: only test programs that link the transmission library include it.
 #include "framework/system/kv_exception.h"
+#include "tests/support/test_user_interface.h"
 #include "transmission/send/zq_envio_xml.h"
 #include "xml/writer/u_util_xml.h"
 
@@ -12,20 +16,58 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace diops::test {
 
-class TEtapasEnvioRoteiro : public TZQEtapasEnvio {
+// Whether the door showed a message under that caption whose text holds parte.
+inline bool Mostrou(TKVScriptedUserInterface &ui, const QString &caption, const QString &parte = QString())
+{
+    for (const auto &s : ui.History())
+        if (s.caption == caption && s.text.contains(parte))
+            return true;
+    return false;
+}
+
+// What the door showed, one line a message, for a failing assertion.
+inline std::string Historico(TKVScriptedUserInterface &ui)
+{
+    QStringList linhas;
+    for (const auto &s : ui.History())
+        linhas << s.kind + QStringLiteral(" [") + s.caption + QStringLiteral("] ") + s.text.left(200);
+    return linhas.join(u'\n').toStdString();
+}
+
+// The findings of a completed run with those counts (and no rows).
+inline TAchadosValidacao AchadosDeTeste(int erros, int avisos = 0)
+{
+    TAchadosValidacao achados;
+    achados.Erros = erros;
+    achados.Avisos = avisos;
+    return achados;
+}
+
+class TEtapasEnvioRoteiro : public TZQEtapasXML, public TZQJanelaEnvio {
 public:
     // The answers.
-    TZQValidacaoEnvio Validacao = TZQValidacaoEnvio::Aprovada;
+    // The filing is validated before the send.
+    bool Valida = true;
+    // The run goes to the end of its checks, with that many errors.
+    bool Concluida = true;
+    int Erros = 0;
+    // The window can show the findings.
+    bool MostraAchados = true;
     QString Senha;
     bool GeraOK = true;
     // The generation writes its file itself and then raises this text (when not empty).
     QString FalhaAoGerar;
     // The filing is given as the pieces of its file's bytes instead of its text.
     bool EmPedacos = false;
+    // The generator says it saves the file itself (and writes none).
+    bool Grava = false;
     bool ConfereOK = true;
     QString Trimestre, RegistroANS;
     QString Pasta;
@@ -33,6 +75,11 @@ public:
     // What the steps saw.
     QStringList Passos;
     QString SenhaRecebida;
+    // The findings the window was given: shown at all, and from a completed run with
+    // that many errors.
+    bool AchadosRecebidos = false;
+    int ErrosRecebidos = -1;
+    int SinaisDeGeracao = 0;
     int Esperas = 0;
 
     static QString Texto()
@@ -42,21 +89,24 @@ public:
     }
     QString Arquivo() const { return QDir(Pasta).filePath(QStringLiteral("DIOPS_TESTE.XML")); }
 
+    // The filing's steps.
+    bool ValidaAntesDoEnvio() const override { return Valida; }
     void AntesDaValidacao() override { Passos << QStringLiteral("antes"); }
-    TZQValidacaoEnvio ValidarDados() override
+    std::optional<TAchadosValidacao> Validar(const TZQJanelasValidacao &) override
     {
         Passos << QStringLiteral("validar");
-        return Validacao;
+        if (!Concluida)
+            return std::nullopt;
+        return AchadosDeTeste(Erros);
     }
-    QString PedirSenha() override
-    {
-        Passos << QStringLiteral("senha");
-        return Senha;
-    }
-    bool Gerar(const QString &senha, TZQArquivoEnvio &arquivo) override
+    bool Gerar(const TZQPedidoEnvio &,
+               const QString &senha,
+               const TZQSinalOcupado &ocupado,
+               TZQArquivoEnvio &arquivo) override
     {
         Passos << QStringLiteral("gerar");
         SenhaRecebida = senha;
+        const std::unique_ptr<IObserver> sinal = ocupado ? ocupado() : nullptr;
         if (!GeraOK)
             return false;
         arquivo.ArquivoXML = Arquivo();
@@ -72,6 +122,7 @@ public:
         }
         return true;
     }
+    bool GravaArquivo() const override { return Grava; }
     bool ConferirGerado() override
     {
         Passos << QStringLiteral("conferir");
@@ -82,7 +133,26 @@ public:
         Passos << QStringLiteral("remetente");
         return TZQEnvioXML::RemetenteDoTrimestre(Trimestre, RegistroANS);
     }
-    std::unique_ptr<QObject> Ocupado(TZQRotaEnvio rota) override
+
+    // The window's part.
+    bool MostrarAchados(std::optional<TAchadosValidacao> achados) override
+    {
+        Passos << QStringLiteral("achados");
+        AchadosRecebidos = achados.has_value();
+        ErrosRecebidos = achados ? achados->Erros : -1;
+        return MostraAchados;
+    }
+    QString PedirSenha() override
+    {
+        Passos << QStringLiteral("senha");
+        return Senha;
+    }
+    std::unique_ptr<IObserver> Gerando() override
+    {
+        ++SinaisDeGeracao;
+        return nullptr;
+    }
+    std::unique_ptr<QObject> Enviando(TZQRotaEnvio rota) override
     {
         Passos << (rota == TZQRotaEnvio::Java ? QStringLiteral("ocupado:java") : QStringLiteral("ocupado:direta"));
         auto sinal = std::make_unique<QObject>();
@@ -90,6 +160,35 @@ public:
         return sinal;
     }
     void Aguardar() override { ++Esperas; }
+};
+
+// A real filing's steps, its validation run answered by validar instead (the send
+// windows' tests: the outcome of a run without the data it needs).
+class TEtapasValidadasPorRoteiro : public TZQEtapasXML {
+public:
+    using TValidar = std::function<std::optional<TAchadosValidacao>()>;
+    TEtapasValidadasPorRoteiro(std::unique_ptr<TZQEtapasXML> real, TValidar validar)
+        : m_real(std::move(real)), m_validar(std::move(validar))
+    {
+    }
+
+    bool ValidaAntesDoEnvio() const override { return m_real->ValidaAntesDoEnvio(); }
+    void AntesDaValidacao() override { m_real->AntesDaValidacao(); }
+    std::optional<TAchadosValidacao> Validar(const TZQJanelasValidacao &) override { return m_validar(); }
+    bool Gerar(const TZQPedidoEnvio &pedido,
+               const QString &senha,
+               const TZQSinalOcupado &ocupado,
+               TZQArquivoEnvio &arquivo) override
+    {
+        return m_real->Gerar(pedido, senha, ocupado, arquivo);
+    }
+    bool GravaArquivo() const override { return m_real->GravaArquivo(); }
+    bool ConferirGerado() override { return m_real->ConferirGerado(); }
+    TZQRemetenteEnvio Remetente() override { return m_real->Remetente(); }
+
+private:
+    std::unique_ptr<TZQEtapasXML> m_real;
+    TValidar m_validar;
 };
 
 } // namespace diops::test

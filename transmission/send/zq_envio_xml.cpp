@@ -34,10 +34,10 @@ private:
     QString &m_senha;
 };
 
-// The validation before the send; true to go on.
-bool DadosValidados(const TZQPedidoEnvio &pedido, TZQEtapasEnvio &etapas)
+// The validation before the send, its findings shown; true to go on.
+bool DadosValidados(TZQEtapasXML &xml, TZQJanelaEnvio &janela)
 {
-    if (pedido.NomeValidacao.isEmpty())
+    if (!xml.ValidaAntesDoEnvio())
         return true;
     if (TOpcaoDAL().EnviarXMLSemValidar()) {
         KVWindows::MessageBox(u"A opção para não validar o XML antes do envio está habilitada.\r\n"
@@ -49,21 +49,10 @@ bool DadosValidados(const TZQPedidoEnvio &pedido, TZQEtapasEnvio &etapas)
                               KVMsg::IconWarning);
         return true;
     }
-    switch (etapas.ValidarDados()) {
-    case TZQValidacaoEnvio::Aprovada:
-        return true;
-    case TZQValidacaoEnvio::SemResultado:
-        KVWindows::MessageBox(u"A validação do %1 não informou o seu resultado.\r\n\r\nO arquivo XML não foi "
-                              u"enviado."_s.arg(pedido.NomeValidacao),
-                              u"Atenção"_s,
-                              KVMsg::IconWarning);
-        return false;
-    case TZQValidacaoEnvio::Reprovada:
-    case TZQValidacaoEnvio::Indisponivel:
-        break;
-    }
-    // What the user must know has been shown.
-    return false;
+    std::optional<TAchadosValidacao> achados = xml.Validar(janela.JanelasDaValidacao());
+    const bool aprovada = TZQEnvioXML::ValidacaoAprovada(achados);
+    // The findings are shown whatever they are: why the send stops, or what it goes on with.
+    return janela.MostrarAchados(std::move(achados)) && aprovada;
 }
 
 } // namespace
@@ -78,6 +67,11 @@ bool TZQEnvioXML::ConfiguracaoValida(TTipoXML tipo, TZQRotaEnvio rota)
         return false;
     }
     return true;
+}
+
+bool TZQEnvioXML::ValidacaoAprovada(const std::optional<TAchadosValidacao> &achados)
+{
+    return achados.has_value() && achados->Erros == 0;
 }
 
 TZQEnviaDIOPSRequest TZQEnvioXML::Request(const TZQPedidoEnvio &pedido,
@@ -131,7 +125,7 @@ TZQRemetenteEnvio TZQEnvioXML::RemetenteDoTrimestre(const QString &trimestre, co
     return remetente;
 }
 
-TZQResultadoEnvio TZQEnvioXML::Enviar(const TZQPedidoEnvio &pedido, TZQEtapasEnvio &etapas)
+TZQResultadoEnvio TZQEnvioXML::Enviar(const TZQPedidoEnvio &pedido, TZQEtapasXML &xml, TZQJanelaEnvio &janela)
 {
     TZQResultadoEnvio resultado;
     TZQArquivoEnvio arquivo;
@@ -139,10 +133,10 @@ TZQResultadoEnvio TZQEnvioXML::Enviar(const TZQPedidoEnvio &pedido, TZQEtapasEnv
     try {
         if (!ConfiguracaoValida(pedido.TipoXML, pedido.Rota))
             return resultado;
-        etapas.AntesDaValidacao();
-        if (!DadosValidados(pedido, etapas))
+        xml.AntesDaValidacao();
+        if (!DadosValidados(xml, janela))
             return resultado;
-        QString digitada = etapas.PedirSenha();
+        QString digitada = janela.PedirSenha();
         senha = KVString::Trim(digitada);
         digitada.fill(u' ');
         const TEsqueceSenha esquece(senha);
@@ -151,32 +145,33 @@ TZQResultadoEnvio TZQEnvioXML::Enviar(const TZQPedidoEnvio &pedido, TZQEtapasEnv
 
         // Whatever happens from here on, the file does not outlive the send unless kept.
         const TZQApagaArquivoXMLEnvio apaga(arquivo.ArquivoXML, pedido.ManterArquivoXML);
-        const bool gerado = etapas.Gerar(senha, arquivo);
+        const bool gerado = xml.Gerar(
+            pedido, senha, [&janela] { return janela.Gerando(); }, arquivo);
         resultado.ArquivoXML = arquivo.ArquivoXML;
         if (!gerado)
             return resultado;
         // The Java client reads the file; the direct route sends the text.
-        if (!pedido.GeradorGravaArquivo && (pedido.ManterArquivoXML || pedido.Rota == TZQRotaEnvio::Java)) {
+        if (!xml.GravaArquivo() && (pedido.ManterArquivoXML || pedido.Rota == TZQRotaEnvio::Java)) {
             if (arquivo.Pedacos.isEmpty())
                 TXMLGenerator::GravarArquivo(arquivo.ArquivoXML, arquivo.ConteudoXML);
             else
                 TXMLGenerator::GravarArquivo(arquivo.ArquivoXML, arquivo.Pedacos);
         }
-        if (!etapas.ConferirGerado())
+        if (!xml.ConferirGerado())
             return resultado;
         TextoParaEnvio(arquivo);
 
-        TZQEnviaDIOPSRequest request = Request(pedido, etapas.Remetente(), arquivo, senha);
+        TZQEnviaDIOPSRequest request = Request(pedido, xml.Remetente(), arquivo, senha);
         const TEsqueceSenha esqueceRequest(request.SenhaANS);
         const TEsqueceSenha esqueceProxy(request.Proxy.Senha);
         {
             // The window's busy sign only animates; the send does not depend on it.
-            const std::unique_ptr<QObject> ocupado = etapas.Ocupado(pedido.Rota);
+            const std::unique_ptr<QObject> ocupado = janela.Enviando(pedido.Rota);
             if (pedido.Rota == TZQRotaEnvio::Java) {
                 m_java.ManterArquivoXML = pedido.ManterArquivoXML;
                 resultado.Resposta = m_java.EnviarDIOPS(request);
             } else {
-                resultado.Resposta = ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, [&etapas] { etapas.Aguardar(); });
+                resultado.Resposta = ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, [&janela] { janela.Aguardar(); });
             }
         }
         resultado.Situacao = resultado.Resposta.Enviado ? TZQSituacaoEnvio::Enviado : TZQSituacaoEnvio::Recusado;

@@ -1,23 +1,30 @@
 #pragma once
-// One filing sent to the regulator, in the order every send window follows: the
-// settings of the route, the validation of the data (unless the options say to send
-// without it), the password, the filing generated, its file written when it is kept
-// or for the Java route, the send by the route chosen while the window waits, then
-// the password overwritten and the file removed unless kept, however the send ends.
-// The window gathers route, folder and password, answers the steps that are its own
-// (TZQEtapasEnvio) and shows the outcome; the refusals along the way are told through
-// the message door.
+// One filing sent to the regulator, in the order every send follows: the settings of
+// the route, the filing's own rule before its validation, the validation of the data
+// (unless the options say to send without it) with its findings shown, the password,
+// the filing generated under its busy sign, its file written when it is kept or for
+// the Java route, the checks of the file generated, the send by the route chosen
+// under its busy sign, then the password overwritten and the file removed unless
+// kept, however the send ends. What depends on the kind of filing is the caller's
+// TZQEtapasXML (core code: the validator, the writer, the schema check); what the
+// window supplies is its TZQJanelaEnvio (the password, the busy signs, the showing of
+// the findings). The refusals along the way are told through the message door.
 //
 // The file of a send holds the digest of the regulator password: written only to be
 // kept or for the Java route (readable by the user only), and removed after the send
 // and after every failure unless kept.
+#include "framework/files/kv_patterns.h"
 #include "transmission/java/zq_envia_diops_java.h"
 #include "transmission/request/zq_envia_diops_types.h"
+#include "validation/financial/valida_financeiro_execucao.h"
+#include "validation/result/lista_validacao.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QObject;
 
@@ -27,15 +34,9 @@ enum class TZQRotaEnvio { Direta, Java };
 struct TZQPedidoEnvio {
     TTipoXML TipoXML = XMLIndefinido;
     TZQRotaEnvio Rota = TZQRotaEnvio::Direta;
-    // Where the receipt (and the file of the send) goes.
+    // Where the filing is generated and the receipt goes.
     QString PastaRecibo;
     bool ManterArquivoXML = false;
-    // The filing's name in the validation messages ("financeiro", "cadastral"); empty
-    // for a filing sent without a validation step.
-    QString NomeValidacao;
-    // The generator saves the file itself, on every route; otherwise the file is written
-    // here from the text only when it is kept or for the Java route.
-    bool GeradorGravaArquivo = false;
 };
 
 // The filing generated: its file and its text, or in place of the text the bytes of
@@ -57,39 +58,66 @@ struct TZQRemetenteEnvio {
     QString RazaoSocial;
 };
 
-// What the validation window of the filing said.
-enum class TZQValidacaoEnvio {
-    // A run that went to the end of the checks without errors (warnings do not stop).
-    Aprovada,
-    // Errors found, or a run that did not end: the window has shown why.
-    Reprovada,
-    // The window closed without telling its outcome.
-    SemResultado,
-    // No such window in this version: the user has been told.
-    Indisponivel,
-};
+// The windows a validation run shows: the progress of the trial balance's re-check,
+// the busy sign of the validator and the import's error window (the registration run
+// shows its busy sign only).
+using TZQJanelasValidacao = TValidaFinanceiroExecucao::TJanelas;
+// The busy sign of the generation, shown while it lives; it may watch the writer.
+using TZQSinalOcupado = std::function<std::unique_ptr<IObserver>()>;
 
-// The steps of a send that belong to its window, called in this order.
-class TZQEtapasEnvio {
+// What one kind of filing does in a send, below the windows, called in this order.
+class TZQEtapasXML {
 public:
-    virtual ~TZQEtapasEnvio() = default;
+    virtual ~TZQEtapasXML() = default;
 
-    // After the settings are checked, before the validation.
+    // Whether the data are validated before the send.
+    virtual bool ValidaAntesDoEnvio() const { return false; }
+    // After the settings are checked, before the validation (also when it is switched off).
     virtual void AntesDaValidacao() {}
-    // The filing's validation window in automatic mode; asked only when the request
-    // names a validation and the options do not skip it.
-    virtual TZQValidacaoEnvio ValidarDados() { return TZQValidacaoEnvio::Aprovada; }
-    // The password as typed; empty when the user cancelled or typed none.
-    virtual QString PedirSenha() = 0;
-    // Generates the filing (the password goes into its digest); false after telling the
-    // user why it could not. The file name is set as soon as the file may exist.
-    virtual bool Gerar(const QString &senha, TZQArquivoEnvio &arquivo) = 0;
+    // One validation run under the windows given; asked only when the filing is
+    // validated and the options do not skip it. The findings of a run that went to the
+    // end of the checks; nothing for a run that did not (the user has been told why).
+    virtual std::optional<TAchadosValidacao> Validar(const TZQJanelasValidacao &janelas)
+    {
+        Q_UNUSED(janelas);
+        return std::nullopt;
+    }
+    // Generates the filing into the request's folder (the password goes into its
+    // digest), under the busy sign ocupado gives when it is set; false after telling
+    // the user why it could not. The file name is set as soon as the file may exist.
+    virtual bool Gerar(const TZQPedidoEnvio &pedido,
+                       const QString &senha,
+                       const TZQSinalOcupado &ocupado,
+                       TZQArquivoEnvio &arquivo) = 0;
+    // The writer saves the file itself, on every route; otherwise the send writes it
+    // from the text only when it is kept or for the Java route.
+    virtual bool GravaArquivo() const { return false; }
     // Checks of the filing generated and written, before it goes; false after telling the user.
     virtual bool ConferirGerado() { return true; }
-    // Read after the generation.
+    // Read after the checks.
     virtual TZQRemetenteEnvio Remetente() = 0;
+};
+
+// What the window supplies to a send, called in the order of the send.
+class TZQJanelaEnvio {
+public:
+    virtual ~TZQJanelaEnvio() = default;
+
+    // The windows of the validation run.
+    virtual TZQJanelasValidacao JanelasDaValidacao() { return {}; }
+    // Shows the findings of the validation run (nothing: the run did not complete);
+    // false when they could not be shown (the user has been told), which stops the send.
+    virtual bool MostrarAchados(std::optional<TAchadosValidacao> achados)
+    {
+        Q_UNUSED(achados);
+        return true;
+    }
+    // The password as typed; empty when the user cancelled or typed none.
+    virtual QString PedirSenha() = 0;
+    // The busy sign of the generation; null for none.
+    virtual std::unique_ptr<IObserver> Gerando() { return nullptr; }
     // What the window shows while the route sends; destroyed when the route returns.
-    virtual std::unique_ptr<QObject> Ocupado(TZQRotaEnvio rota)
+    virtual std::unique_ptr<QObject> Enviando(TZQRotaEnvio rota)
     {
         Q_UNUSED(rota);
         return nullptr;
@@ -129,11 +157,14 @@ public:
     const TZQEnviaDIOPSJava &Java() const { return m_java; }
 
     // The whole send. Never raises: an error is the outcome Falhou.
-    TZQResultadoEnvio Enviar(const TZQPedidoEnvio &pedido, TZQEtapasEnvio &etapas);
+    TZQResultadoEnvio Enviar(const TZQPedidoEnvio &pedido, TZQEtapasXML &xml, TZQJanelaEnvio &janela);
 
     // The settings the route needs for that kind; false after naming the one that is
     // missing or malformed.
     static bool ConfiguracaoValida(TTipoXML tipo, TZQRotaEnvio rota);
+    // A filing goes on only after a run that went to the end of the checks without
+    // errors; warnings do not stop it.
+    static bool ValidacaoAprovada(const std::optional<TAchadosValidacao> &achados);
     // The request of one send, with the proxy of the options (its password decoded); the
     // text is the file's pieces read as ASCII when the generator gave pieces.
     static TZQEnviaDIOPSRequest Request(const TZQPedidoEnvio &pedido,

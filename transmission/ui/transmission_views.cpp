@@ -8,6 +8,7 @@
 #include "transmission/ui/progress/frm_circular_progress.h"
 #include "transmission/ui/proxy/frm_proxy.h"
 #include "transmission/ui/receipt/frm_visualiza_recibo.h"
+#include "transmission/ui/send/diops_gera_envia_xml_financeiro_view.h"
 
 namespace TransmissionViews {
 
@@ -19,6 +20,7 @@ void Register()
     KVViewRegistry::RegisterClass<TFrmVisualizaRecibo>(DiopsViews::TFrmVisualizaRecibo);
     KVViewRegistry::RegisterClass<TFrmInformacaoEnvioXML>(DiopsViews::TFrmInformacaoEnvioXML);
     KVViewRegistry::RegisterClass<TFrmEnvioRelObrigatorio>(DiopsViews::TFrmEnvioRelObrigatorio);
+    KVViewRegistry::RegisterClass<TGeraEnviaXMLFinanceiroView>(DiopsViews::TGeraEnviaXMLFinanceiroView);
 }
 
 } // namespace TransmissionViews

@@ -3,13 +3,11 @@
 #include "framework/ui/kv_view_router.h"
 #include "framework/system/diops_view_names.h"
 #include "xml/ui/financial/diops_demonstrativo_financeiro_view.h"
-#include "xml/ui/financial/diops_gera_envia_xml_financeiro_view.h"
 
 namespace XmlViews {
 
 void Register()
 {
-    KVViewRegistry::RegisterClass<TGeraEnviaXMLFinanceiroView>(DiopsViews::TGeraEnviaXMLFinanceiroView);
     KVViewRegistry::RegisterClass<TDemonstrativoFinanceiroView>(DiopsViews::TDemonstrativoFinanceiroView);
 }
 

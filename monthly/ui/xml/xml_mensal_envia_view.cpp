@@ -12,12 +12,12 @@
 #include "monthly/period/opcao_mensal_dao.h"
 #include "monthly/ui/xml/xml_mensal_envia_controller.h"
 #include "monthly/xml/xml_mensal_envio.h"
-#include "monthly/xml/xml_mensal_gera_service.h"
 #include "framework/system/diops_view_names.h"
 #include "transmission/java/zq_envia_diops_java.h"
 #include "transmission/receipt/zq_envia_diops_resposta.h"
 #include "transmission/settings/zq_transmissao_settings.h"
-#include "xml/ui/xml_primeira_exibicao.h"
+#include "transmission/ui/send/janelas_envio.h"
+#include "framework/ui/kv_primeira_exibicao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,30 +33,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The buttons stay disabled (and the window open) while a click runs.
-class TCliqueXmlMensal {
-public:
-    explicit TCliqueXmlMensal(std::initializer_list<QWidget *> botoes) : m_botoes(botoes)
-    {
-        for (QWidget *b : m_botoes)
-            b->setEnabled(false);
-    }
-    ~TCliqueXmlMensal()
-    {
-        for (QWidget *b : m_botoes)
-            b->setEnabled(true);
-    }
-    TCliqueXmlMensal(const TCliqueXmlMensal &) = delete;
-    TCliqueXmlMensal &operator=(const TCliqueXmlMensal &) = delete;
-
-private:
-    std::vector<QWidget *> m_botoes;
-};
-
-} // namespace
 
 TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
     : TKVfrmDialog(parent), m_controller(std::make_unique<TXmlMensalEnviaController>())
@@ -118,7 +94,7 @@ TXmlMensalEnviaView::~TXmlMensalEnviaView() = default;
 void TXmlMensalEnviaView::showEvent(QShowEvent *event)
 {
     TKVfrmDialog::showEvent(event);
-    XmlPrimeiraExibicao::Executar(*this, m_mostrado, [this] { FormShow(); });
+    KVPrimeiraExibicao::Executar(*this, m_mostrado, [this] { FormShow(); });
 }
 
 void TXmlMensalEnviaView::FormShow()
@@ -166,7 +142,7 @@ void TXmlMensalEnviaView::done(int result)
 
 void TXmlMensalEnviaView::btnOKClick()
 {
-    const TCliqueXmlMensal clique({m_btnOK, m_btnCancel, m_btnProxy});
+    const TBotoesOcupadosEnvio clique{m_btnOK, m_btnCancel, m_btnProxy};
     try {
         Enviar();
     } catch (const EKVError &e) {
@@ -189,28 +165,16 @@ void TXmlMensalEnviaView::Enviar()
     opcao.InsertDefault();
     opcao.SetUltimaPasta(pasta);
 
-    m_pasta = pasta;
     m_arquivoXML.clear();
     TZQPedidoEnvio pedido;
     pedido.TipoXML = XMLMensal;
     pedido.Rota = m_rbJava->isChecked() && m_rbJava->isEnabled() ? TZQRotaEnvio::Java : TZQRotaEnvio::Direta;
     pedido.PastaRecibo = pasta;
     pedido.ManterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
-    // The monthly file is saved by its generator on both routes.
-    pedido.GeradorGravaArquivo = true;
-    const TZQResultadoEnvio resultado = m_envio.Enviar(pedido, *this);
+    TEtapasXMLMensal xml(TCompetenciaMensalDAO::CompetenciaAtual());
+    const TZQResultadoEnvio resultado = m_envio.Enviar(pedido, xml, *this);
     m_arquivoXML = resultado.ArquivoXML;
-    switch (resultado.Situacao) {
-    case TZQSituacaoEnvio::Interrompido:
-        break;
-    case TZQSituacaoEnvio::Falhou:
-        KVUserInterface::Current().ShowGlobalError(resultado.Falha);
-        break;
-    case TZQSituacaoEnvio::Enviado:
-    case TZQSituacaoEnvio::Recusado:
-        MostrarResposta(resultado.Resposta);
-        break;
-    }
+    GeraEnviaXMLJanelas::MostrarResultado(resultado, [this](const TZQEnviaDIOPSResponse &r) { MostrarResposta(r); });
 }
 
 QString TXmlMensalEnviaView::PedirSenha()
@@ -221,40 +185,16 @@ QString TXmlMensalEnviaView::PedirSenha()
     return senha->property("Senha").toString();
 }
 
-bool TXmlMensalEnviaView::Gerar(const QString &, TZQArquivoEnvio &arquivo)
+std::unique_ptr<IObserver> TXmlMensalEnviaView::Gerando()
 {
-    TKVFrmProgress progresso(this);
-    progresso.SetCaption(u"Gerando arquivo XML Mensal"_s);
-    progresso.CanCancel = false;
-    progresso.ShowProgress = false;
-    progresso.ShowAnimateImage = true;
-    progresso.SetText(u"Gerando arquivo XML Mensal"_s);
-    progresso.setWindowModality(Qt::ApplicationModal);
-    progresso.show();
-    QCoreApplication::processEvents();
-    TXmlMensalGeraService service(TCompetenciaMensalDAO::CompetenciaAtual(), m_pasta);
-    service.GerarXml();
-    service.SalvarArquivo();
-    arquivo.ArquivoXML = service.GetNomeArquivoXml();
-    arquivo.ConteudoXML = service.GetConteudoStr();
-    return true;
+    return GeraEnviaXMLJanelas::ProgressoDaGeracao(this, u"Gerando arquivo XML Mensal"_s);
 }
 
-TZQRemetenteEnvio TXmlMensalEnviaView::Remetente()
+std::unique_ptr<QObject> TXmlMensalEnviaView::Enviando(TZQRotaEnvio)
 {
-    return XmlMensalEnvio::Remetente(TCompetenciaMensalDAO::CompetenciaAtual());
-}
-
-std::unique_ptr<QObject> TXmlMensalEnviaView::Ocupado(TZQRotaEnvio)
-{
-    // The busy window only animates; the send does not depend on it.
-    std::unique_ptr<QWidget> ocupado;
-    if (KVViewRegistry::IsRegistered(DiopsViews::TFrmCircularProgress)) {
-        ocupado.reset(TKVViewRouter::CreateView(DiopsViews::TFrmCircularProgress));
-        ocupado->setWindowTitle(u"Enviando XML..."_s);
-        ocupado->show();
+    std::unique_ptr<QWidget> ocupado = GeraEnviaXMLJanelas::OcupadoDoEnvio();
+    if (ocupado)
         QCoreApplication::processEvents();
-    }
     return ocupado;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Files the current monthly period with the regulator: the folder, then the send
-// (TZQEnvioXML) with this window's steps: the password, the monthly XML generated into
-// the folder, the busy window while the direct route's worker or the Java client
-// sends; then the reply and the receipt. The XML file is removed after the send, and
-// after any failure, unless the installation keeps the XML files.
+// (TZQEnvioXML) of the period's monthly filing (TEtapasXMLMensal), to which this window
+// supplies the password, the busy sign of the generation and the busy window while
+// the direct route's worker or the Java client sends; then the reply and the receipt.
+// The XML file is removed after the send, and after any failure, unless the
+// installation keeps the XML files.
 #include "framework/ui/kv_frm_dialog.h"
 #include "transmission/request/zq_envia_diops_types.h"
 #include "transmission/send/zq_envio_xml.h"
@@ -17,7 +18,7 @@ class QRadioButton;
 class QToolButton;
 class IXmlMensalEnviaController;
 
-class TXmlMensalEnviaView : public TKVfrmDialog, private TZQEtapasEnvio {
+class TXmlMensalEnviaView : public TKVfrmDialog, private TZQJanelaEnvio {
     Q_OBJECT
 public:
     explicit TXmlMensalEnviaView(QWidget *parent = nullptr);
@@ -44,15 +45,12 @@ private:
     void btnPastaSalvarClick();
     void btnProxyClick();
 
-    // The steps of the send. The monthly file carries no password digest; the busy
-    // window shows on both routes.
+    // What the window supplies to the send; the busy window shows on both routes.
     QString PedirSenha() override;
-    bool Gerar(const QString &senha, TZQArquivoEnvio &arquivo) override;
-    TZQRemetenteEnvio Remetente() override;
-    std::unique_ptr<QObject> Ocupado(TZQRotaEnvio rota) override;
+    std::unique_ptr<IObserver> Gerando() override;
+    std::unique_ptr<QObject> Enviando(TZQRotaEnvio rota) override;
     void Aguardar() override;
 
-    QString m_pasta;
     QString m_arquivoXML;
     bool m_javaUtilizavel = false;
     bool m_mostrado = false;

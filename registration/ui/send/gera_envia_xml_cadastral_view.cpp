@@ -2,14 +2,13 @@
 
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
-#include "framework/files/kv_patterns.h"
 #include "framework/period/zq_competencia_trimestral_base.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_frm_progress.h"
 #include "framework/ui/kv_res.h"
 #include "framework/system/diops_view_names.h"
-#include "xml/registration/diops_gerar_xml_cadastral.h"
+#include "registration/send/etapas_xml_cadastral.h"
+#include "registration/ui/validation/valida_cadastral_view.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -101,27 +100,23 @@ void TGeraEnviaXMLCadastralView::Enviar()
     m_manterArquivoXML = m_chkManterArquivoXML->isChecked();
     if (!ValidarRota() || !ValidarData() || !ValidarPasta())
         return;
-    Transmitir(u"cadastral"_s);
+    Transmitir();
 }
 
-TZQValidacaoEnvio TGeraEnviaXMLCadastralView::ValidarDados()
+std::unique_ptr<TZQEtapasXML> TGeraEnviaXMLCadastralView::EtapasXML()
 {
-    return ValidarNaJanela(DiopsViews::TValidaCadastralView, u"Validar o Cadastral"_s);
+    return std::make_unique<TEtapasXMLCadastral>(
+        m_trimestre, m_id_Operadora, KVString::ToDate(m_dbeData_Alteracao->text()));
 }
 
-bool TGeraEnviaXMLCadastralView::Gerar(const QString &senha, TZQArquivoEnvio &arquivo)
+TZQJanelasValidacao TGeraEnviaXMLCadastralView::JanelasDaValidacao()
 {
-    TDIOPSGerarXMLCadastral writer(m_pastaRecibo, senha);
-    writer.SetDataAlteracao(KVString::ToDate(m_dbeData_Alteracao->text()));
-    const bool gerado = GerarComProgresso(u"Gerando arquivo XML Cadastral"_s, [&writer](TKVFrmProgress &progresso) {
-        const TScopedObserver observando(writer, progresso);
-        return writer.GerarXML();
-    });
-    if (!gerado) {
-        KVWindows::AlertBox(writer.GetAlertList(), u"Erro ao gerar arquivo XML Cadastral"_s);
-        return false;
-    }
-    arquivo.ConteudoXML = writer.GetConteudoStr();
-    arquivo.ArquivoXML = writer.ObterNomeArquivoXML();
-    return true;
+    TZQJanelasValidacao janelas;
+    janelas.ProgressoValidacao = &TValidaCadastralView::Progresso;
+    return janelas;
+}
+
+bool TGeraEnviaXMLCadastralView::MostrarAchados(std::optional<TAchadosValidacao> achados)
+{
+    return MostrarAchadosNaJanela(DiopsViews::TValidaCadastralView, u"Validar o Cadastral"_s, std::move(achados));
 }

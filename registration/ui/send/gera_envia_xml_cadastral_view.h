@@ -1,9 +1,10 @@
 #pragma once
 // "Gerar e Enviar Arquivo XML Cadastral": the operator's registration filing of the
-// current quarter, with its date of change, sent (TZQEnvioXML) after the registration
-// validation window by the chosen route; the window stays open after a send.
+// current quarter, with its date of change, sent (TZQEnvioXML, TEtapasXMLCadastral)
+// by the chosen route after the registration validation, whose findings the
+// registration validation window shows; the window stays open after a send.
 // The XML file is kept only when the user ticks the box (unticked at every opening).
-#include "xml/ui/send/gera_envia_xml_base_view.h"
+#include "transmission/ui/send/gera_envia_xml_base_view.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,12 +22,12 @@ public:
 protected:
     void Enviar() override;
     void FormShowProprio() override;
+    std::unique_ptr<TZQEtapasXML> EtapasXML() override;
+    TZQJanelasValidacao JanelasDaValidacao() override;
+    bool MostrarAchados(std::optional<TAchadosValidacao> achados) override;
 
 private:
     bool ValidarData();
-    // The steps of the send that are this filing's.
-    TZQValidacaoEnvio ValidarDados() override;
-    bool Gerar(const QString &senha, TZQArquivoEnvio &arquivo) override;
 
     QLabel *m_lblDTAlteracao = nullptr;
     QLineEdit *m_dbeData_Alteracao = nullptr;

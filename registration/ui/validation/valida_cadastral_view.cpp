@@ -10,9 +10,12 @@ TValidaCadastralView::TValidaCadastralView(QWidget *parent) : TValidaDadosView(u
     setObjectName(u"TValidaCadastralView"_s);
 }
 
+std::unique_ptr<IObserver> TValidaCadastralView::Progresso()
+{
+    return std::make_unique<TJanelaProgressoCadastral>(u"Validando Cadastral"_s, u"Validando"_s, false);
+}
+
 std::optional<TAchadosValidacao> TValidaCadastralView::Validar()
 {
-    return TValidaCadastralExecucao::Executar([]() -> std::unique_ptr<IObserver> {
-        return std::make_unique<TJanelaProgressoCadastral>(u"Validando Cadastral"_s, u"Validando"_s, false);
-    });
+    return TValidaCadastralExecucao::Executar(&TValidaCadastralView::Progresso);
 }

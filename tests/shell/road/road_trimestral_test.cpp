@@ -20,7 +20,6 @@
 #include "framework/system/kv_service_registry.h"
 #include "periods/import/importa_balancete_execucao.h"
 #include "periods/periods_services.h"
-#include "shell/core/diops_validacao_view.h"
 #include "tests/support/test_balancete_estrada.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
@@ -33,12 +32,13 @@
 #include "tests/support/test_xml_tools.h"
 #include "transmission/direct/zq_envia_diops_api.h"
 #include "transmission/receipt/zq_envia_diops_recibo.h"
+#include "transmission/send/zq_envio_xml.h"
 #include "transmission/settings/zq_transmissao_settings.h"
+#include "transmission/ui/send/diops_gera_envia_xml_financeiro_view.h"
 #include "validation/financial/valida_financeiro_execucao.h"
 #include "xml/financial/gera_xml_financeiro_factory.h"
 #include "xml/registration/diops_gerar_xml_cadastral.h"
 #include "xml/schema/kv_xml_valid.h"
-#include "xml/ui/financial/diops_gera_envia_xml_financeiro_view.h"
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
@@ -383,20 +383,16 @@ TEST_F(RoadTrimestral, OneFaultAtEachStage)
         ASSERT_EQ(Importar(linhas), TResultadoImportacao::Concluida) << historico(m_door.ui());
         std::optional<TAchadosValidacao> achados = Validar();
         ASSERT_TRUE(achados.has_value());
-        QObject janela;
-        janela.setProperty(DiopsValidacaoView::Concluida, true);
-        janela.setProperty(DiopsValidacaoView::Erro, achados->Erros);
         if (c.falha == Falha::BalanceteDesequilibrado) {
             EXPECT_GT(achados->Erros, 0);
             EXPECT_TRUE(Achados(*achados, QString()).join(u'\n').contains(c.mensagem))
                 << Achados(*achados, QString()).join(u'\n').toStdString();
-            // The send window's gate: nothing is generated or sent.
-            EXPECT_FALSE(DiopsValidacaoView::PodeContinuar(janela));
+            // The send's gate: nothing is generated or sent.
+            EXPECT_FALSE(TZQEnvioXML::ValidacaoAprovada(achados));
             EXPECT_TRUE(servidor.Received(u"POST"_s).isEmpty());
             continue;
         }
-        ASSERT_TRUE(DiopsValidacaoView::PodeContinuar(janela))
-            << Achados(*achados, QString()).join(u'\n').toStdString();
+        ASSERT_TRUE(TZQEnvioXML::ValidacaoAprovada(achados)) << Achados(*achados, QString()).join(u'\n').toStdString();
 
         std::vector<std::pair<TTipoXML, QString>> envios{
             {ZQEnviaDIOPSTypes::TipoXMLFinanceiro(m_trimestre), GerarFinanceiro()}};

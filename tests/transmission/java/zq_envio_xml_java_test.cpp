@@ -44,12 +44,13 @@ TEST(EnvioXMLJava, TheClientGetsTheWrittenFileWhichGoesAfterTheSendUnlessKept)
         etapas.Trimestre = u"202304"_s;
         etapas.RegistroANS = u"123456"_s;
         etapas.Pasta = recibos.path();
+        etapas.Valida = false;
         TZQPedidoEnvio pedido;
         pedido.TipoXML = XMLFinanceiro2023;
         pedido.Rota = TZQRotaEnvio::Java;
         pedido.PastaRecibo = recibos.path();
         pedido.ManterArquivoXML = manter;
-        const TZQResultadoEnvio r = envio.Enviar(pedido, etapas);
+        const TZQResultadoEnvio r = envio.Enviar(pedido, etapas, etapas);
         EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado) << r.Falha.toStdString() << r.Resposta.Retorno.toStdString();
         EXPECT_EQ(etapas.Passos,
                   (QStringList{u"antes"_s,

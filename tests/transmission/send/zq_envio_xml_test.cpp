@@ -1,8 +1,11 @@
 // The send of a filing without a window, against the loopback SOAP server: the order
 // of its steps, where each refusal stops it and what it tells, the fate of the file,
-// and the outcome it returns. The window's steps answer from a script.
+// and the outcome it returns. The filing's steps and the window's part answer from a
+// script; and the quarter's financial filing sends with its own steps and no window.
 #include "transmission/send/zq_envio_xml.h"
 
+#include "framework/data/kv_windows_application.h"
+#include "framework/files/kv_reference_folder.h"
 #include "framework/net/kv_net_settings.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_envio_xml.h"
@@ -12,9 +15,11 @@
 #include "tests/support/test_soap_server.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_user_interface.h"
+#include "transmission/send/etapas_xml_financeiro.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "xml/writer/foltra_xml_lib.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
 
@@ -33,14 +38,6 @@ const QString kTrimestre = u"202304"_s;
 const QFileDevice::Permissions kOutros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
-std::string historico(TKVScriptedUserInterface &ui)
-{
-    QStringList linhas;
-    for (const auto &s : ui.History())
-        linhas << s.kind + u" ["_s + s.caption + u"] "_s + s.text.left(160);
-    return linhas.join(u'\n').toStdString();
-}
-
 class EnvioXML : public ::testing::Test {
 protected:
     void SetUp() override
@@ -52,10 +49,9 @@ protected:
         roteiro();
         m_pedido.TipoXML = XMLFinanceiro2024;
         m_pedido.PastaRecibo = m_recibos.path();
-        m_pedido.NomeValidacao = u"financeiro"_s;
     }
 
-    // The window's answers of a send that goes through.
+    // The answers of a send that goes through.
     void roteiro()
     {
         m_etapas = TEtapasEnvioRoteiro();
@@ -65,7 +61,7 @@ protected:
         m_etapas.Pasta = m_recibos.path();
     }
 
-    TZQResultadoEnvio enviar() { return m_envio.Enviar(m_pedido, m_etapas); }
+    TZQResultadoEnvio enviar() { return m_envio.Enviar(m_pedido, m_etapas, m_etapas); }
 
     TestDatabase m_db{TDatabaseContent::Template};
     ScriptedScope m_ui;
@@ -89,12 +85,16 @@ TEST_F(EnvioXML, TheStepsComeInTheirOrderAndTheDirectRouteSendsTheTextForTheOper
     EXPECT_EQ(m_etapas.Passos,
               (QStringList{u"antes"_s,
                            u"validar"_s,
+                           u"achados"_s,
                            u"senha"_s,
                            u"gerar"_s,
                            u"conferir"_s,
                            u"remetente"_s,
                            u"ocupado:direta"_s,
                            u"fim-ocupado"_s}));
+    // The findings of the run were shown, and the generation had its busy sign.
+    EXPECT_TRUE(m_etapas.AchadosRecebidos);
+    EXPECT_EQ(m_etapas.SinaisDeGeracao, 1);
     // The password as typed, trimmed, goes into the filing and to the server.
     EXPECT_EQ(m_etapas.SenhaRecebida, TSoapServer::Password());
     EXPECT_EQ(r.Resposta.Protocolo.trimmed(), u"987654"_s);
@@ -106,7 +106,7 @@ TEST_F(EnvioXML, TheStepsComeInTheirOrderAndTheDirectRouteSendsTheTextForTheOper
     EXPECT_EQ(enviado.value(u"usuario"_s).toString(), TSoapServer::User());
     EXPECT_TRUE(enviado.value(u"hash_ok"_s).toBool());
     // Nothing was told along the way, and the direct route leaves no file.
-    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+    EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
     EXPECT_EQ(r.ArquivoXML, m_etapas.Arquivo());
     EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));
 }
@@ -117,7 +117,7 @@ TEST_F(EnvioXML, MissingSettingsOfTheRouteAreNamedBeforeAnythingIsAsked)
     const TZQResultadoEnvio r = enviar();
     EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
     EXPECT_TRUE(m_etapas.Passos.isEmpty()) << m_etapas.Passos.join(u' ').toStdString();
-    ASSERT_EQ(m_ui.ui().History().size(), 1u) << historico(m_ui.ui());
+    ASSERT_EQ(m_ui.ui().History().size(), 1u) << Historico(m_ui.ui());
     EXPECT_EQ(m_ui.ui().History().front().caption, u"Configuração do envio"_s);
     EXPECT_EQ(m_ui.ui().History().front().text,
               u"O endereço da ANS dos namespaces dos serviços não está configurado (Links/RegulatorSite).\r\n\r\n"
@@ -127,8 +127,8 @@ TEST_F(EnvioXML, MissingSettingsOfTheRouteAreNamedBeforeAnythingIsAsked)
     m_pedido.Rota = TZQRotaEnvio::Java;
     m_etapas.GeraOK = false;
     EXPECT_EQ(enviar().Situacao, TZQSituacaoEnvio::Interrompido);
-    EXPECT_EQ(m_etapas.Passos, (QStringList{u"antes"_s, u"validar"_s, u"senha"_s, u"gerar"_s}));
-    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+    EXPECT_EQ(m_etapas.Passos, (QStringList{u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s}));
+    EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
 }
 
 TEST_F(EnvioXML, EachRefusalStopsTheSendAtItsStepAndSaysWhatItMust)
@@ -143,20 +143,20 @@ TEST_F(EnvioXML, EachRefusalStopsTheSendAtItsStepAndSaysWhatItMust)
         QString texto;
     } casos[] = {
         {"errors found",
-         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::Reprovada; },
-         {u"antes"_s, u"validar"_s},
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Erros = 1; },
+         {u"antes"_s, u"validar"_s, u"achados"_s},
          nullptr,
          QString()},
-        {"no validation window",
-         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::Indisponivel; },
-         {u"antes"_s, u"validar"_s},
+        {"no window to show the findings",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.MostraAchados = false; },
+         {u"antes"_s, u"validar"_s, u"achados"_s},
          nullptr,
          QString()},
-        {"the validation told nothing",
-         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Validacao = TZQValidacaoEnvio::SemResultado; },
-         {u"antes"_s, u"validar"_s},
-         "Atenção",
-         u"A validação do financeiro não informou o seu resultado.\r\n\r\nO arquivo XML não foi enviado."_s},
+        {"a run that did not complete",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Concluida = false; },
+         {u"antes"_s, u"validar"_s, u"achados"_s},
+         nullptr,
+         QString()},
         {"validation off, password cancelled",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &db) {
              db.exec({u"update opcao set enviar_xml_sem_validar = 's'"_s});
@@ -167,17 +167,17 @@ TEST_F(EnvioXML, EachRefusalStopsTheSendAtItsStepAndSaysWhatItMust)
          QString()},
         {"a blank password",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Senha = u"   "_s; },
-         {u"antes"_s, u"validar"_s, u"senha"_s},
+         {u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s},
          nullptr,
          QString()},
         {"the generation refused",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.GeraOK = false; },
-         {u"antes"_s, u"validar"_s, u"senha"_s, u"gerar"_s},
+         {u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s},
          nullptr,
          QString()},
         {"the check of the text refused",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.ConfereOK = false; },
-         {u"antes"_s, u"validar"_s, u"senha"_s, u"gerar"_s, u"conferir"_s},
+         {u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s, u"conferir"_s},
          nullptr,
          QString()},
     };
@@ -191,13 +191,13 @@ TEST_F(EnvioXML, EachRefusalStopsTheSendAtItsStepAndSaysWhatItMust)
         EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
         EXPECT_EQ(m_etapas.Passos, c.passos);
         if (c.caption) {
-            ASSERT_EQ(m_ui.ui().History().size(), 1u) << historico(m_ui.ui());
+            ASSERT_EQ(m_ui.ui().History().size(), 1u) << Historico(m_ui.ui());
             EXPECT_EQ(m_ui.ui().History().front().caption, QString::fromUtf8(c.caption));
             if (!c.texto.isEmpty()) {
                 EXPECT_EQ(m_ui.ui().History().front().text, c.texto);
             }
         } else {
-            EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+            EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
         }
         EXPECT_FALSE(QFileInfo::exists(m_etapas.Arquivo()));
     }
@@ -209,11 +209,11 @@ TEST_F(EnvioXML, AFilingWithoutAValidationStepIsNeverValidatedNorWarnedAbout)
     TSoapServer server(u"ok"_s);
     ASSERT_TRUE(server.ok());
     m_db.exec({u"update opcao set enviar_xml_sem_validar = 'S'"_s});
-    m_pedido.NomeValidacao.clear();
-    m_etapas.Validacao = TZQValidacaoEnvio::Reprovada;
+    m_etapas.Valida = false;
+    m_etapas.Erros = 1;
     EXPECT_EQ(enviar().Situacao, TZQSituacaoEnvio::Enviado);
     EXPECT_FALSE(m_etapas.Passos.contains(u"validar"_s));
-    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+    EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
 }
 
 TEST_F(EnvioXML, TheFileIsWrittenOnlyToBeKeptAndGoesAfterEveryFailureUnlessKept)
@@ -236,7 +236,7 @@ TEST_F(EnvioXML, TheFileIsWrittenOnlyToBeKeptAndGoesAfterEveryFailureUnlessKept)
     QFile::remove(r.ArquivoXML);
     // A generator that saves its own file: never written here.
     m_etapas.ConfereOK = true;
-    m_pedido.GeradorGravaArquivo = true;
+    m_etapas.Grava = true;
     r = enviar();
     EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado);
     EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));
@@ -249,7 +249,7 @@ TEST_F(EnvioXML, TheFileIsWrittenOnlyToBeKeptAndGoesAfterEveryFailureUnlessKept)
     EXPECT_EQ(r.ArquivoXML, m_etapas.Arquivo());
     EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));
     EXPECT_EQ(server.Received(u"POST"_s).size(), 2);
-    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+    EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
 }
 
 // A filing given as its file's pieces: the file kept has their bytes, and the route
@@ -306,6 +306,63 @@ TEST_F(EnvioXML, WhileTheWorkerSendsTheWindowIsAskedToWaitUnderItsBusySign)
     EXPECT_GE(m_etapas.Esperas, 2);
     ASSERT_GE(m_etapas.Passos.size(), 2);
     EXPECT_EQ(m_etapas.Passos.mid(m_etapas.Passos.size() - 2), (QStringList{u"ocupado:direta"_s, u"fim-ocupado"_s}));
+}
+
+// The quarter's financial filing with its own steps and the scripted window's part: the
+// real validation's findings stop the send before the password.
+TEST_F(EnvioXML, TheFinancialValidationsFindingsGoToTheWindowAndStopTheSendBeforeThePassword)
+{
+    TSoapServer server(u"ok"_s);
+    ASSERT_TRUE(server.ok());
+    // The trial balance kept in full digits, as the main window sets it for the quarter,
+    // of an operator whose registration lets its trial balance be checked.
+    TKVApplication::GetInstance()->SetVar(u"digito_balancete"_s, QString());
+    m_db.exec({u"update operadora set id_modalidade = 'MEGRP', id_segmentacao = 'MEDHO'"_s});
+    // The trial balance of the quarter was never validated: the run checks it again first.
+    m_ui.ui().QueueAnswer(KVMsg::IdYes);
+    m_pedido.TipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(kTrimestre);
+    TEtapasXMLFinanceiro financeiro(kTrimestre, kOperadora);
+    const TZQResultadoEnvio r = m_envio.Enviar(m_pedido, financeiro, m_etapas);
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
+    EXPECT_EQ(m_etapas.Passos, QStringList{u"achados"_s}) << Historico(m_ui.ui());
+    ASSERT_TRUE(m_etapas.AchadosRecebidos) << Historico(m_ui.ui());
+    // An empty quarter lacks the accounts every trial balance holds.
+    EXPECT_GT(m_etapas.ErrosRecebidos, 0);
+    EXPECT_TRUE(server.Received(u"POST"_s).isEmpty());
+    EXPECT_TRUE(QDir(m_recibos.path()).isEmpty());
+}
+
+// Without the validation, the layout's writer, the structure check against the schema
+// and the direct route run in the one call.
+TEST_F(EnvioXML, TheFinancialFilingIsWrittenCheckedAgainstItsSchemaAndSentWithoutTheValidation)
+{
+    TSoapServer server(u"ok"_s);
+    ASSERT_TRUE(server.ok());
+    m_db.exec({u"update opcao set enviar_xml_sem_validar = 'S'"_s});
+    TempFolder referencia;
+    const TEnvSetting pasta(KVReferenceFolder::FolderSetting, referencia.path());
+    // The tests' schema of the filing from 2016, in the namespace the filing declares.
+    QByteArray esquema = ReadExistingFile(DataPath(u"esquema_financeiro_teste.xsd"_s));
+    esquema.replace("http://diops.exemplo.test/ws/diops/financeiro/schema",
+                    "http://ans.exemplo/ws/diops/financeiro/schema");
+    QDir().mkpath(referencia.file(u"xsd"_s));
+    WriteFile(QDir(referencia.file(u"xsd"_s)).filePath(u"Diops2024.xsd"_s), esquema);
+    m_pedido.TipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(kTrimestre);
+    TEtapasXMLFinanceiro financeiro(kTrimestre, kOperadora);
+    const TZQResultadoEnvio r = m_envio.Enviar(m_pedido, financeiro, m_etapas);
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado) << r.Falha.toStdString() << Historico(m_ui.ui());
+    EXPECT_EQ(r.Resposta.Protocolo.trimmed(), u"987654"_s);
+    EXPECT_EQ(m_etapas.Passos, (QStringList{u"senha"_s, u"ocupado:direta"_s, u"fim-ocupado"_s}));
+    EXPECT_EQ(m_etapas.SinaisDeGeracao, 1);
+    // Only the warning that the validation is off: the structure check had its schema and passed.
+    ASSERT_EQ(m_ui.ui().History().size(), 1u) << Historico(m_ui.ui());
+    EXPECT_EQ(m_ui.ui().History().front().caption, u"Validação do XML está desabilitada"_s);
+    const QList<QJsonObject> enviados = server.Received(u"POST"_s);
+    ASSERT_EQ(enviados.size(), 1);
+    EXPECT_TRUE(enviados.front().value(u"hash_ok"_s).toBool());
+    // The file of the send is gone: it is not kept.
+    EXPECT_FALSE(r.ArquivoXML.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// Both windows of the filing XML open from the main window's actions, under the
-// names the actions build, for a quarter of each layout.
+// The financial statement and the financial generate-and-send window (registered by
+// the transmission windows) open from the main window's actions, under the names the
+// actions build, for a quarter of each layout.
 #include "tests/support/ui/test_child.h"
 #include "xml/ui/xml_views.h"
 
@@ -11,10 +12,12 @@
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_widgets.h"
+#include "transmission/ui/send/diops_gera_envia_xml_financeiro_view.h"
+#include "transmission/ui/transmission_views.h"
 #include "xml/ui/financial/diops_demonstrativo_financeiro_view.h"
-#include "xml/ui/financial/diops_gera_envia_xml_financeiro_view.h"
 
 #include <QAction>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -29,6 +32,7 @@ namespace {
 TEST(XmlViews, TheMainWindowsActionsOpenBothWindowsForEachLayout)
 {
     XmlViews::Register();
+    TransmissionViews::Register();
     ZQShellNavigationViews::Register();
     EXPECT_EQ(TMainView::NomeViewDaAcao(u"actGeraEnviaXMLFinanceiro"_s), DiopsViews::TGeraEnviaXMLFinanceiroView);
     EXPECT_EQ(TMainView::NomeViewDaAcao(u"actDemonstrativoFinanceiro"_s), DiopsViews::TDemonstrativoFinanceiroView);

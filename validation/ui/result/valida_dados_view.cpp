@@ -256,6 +256,8 @@ void TValidaDadosView::showEvent(QShowEvent *event)
     m_mostrada = true;
     idOperadora = variavelApp(KVAppVars::IdOperadora);
     idTrimestre = variavelApp(KVAppVars::IdTrimestre);
+    if (m_achadosDoChamador)
+        return;
     m_automatico = FAutomatico;
     if (FAutomatico && !m_lista) {
         m_btnValidar->setEnabled(false);
@@ -299,6 +301,22 @@ void TValidaDadosView::mostrarLinhas(TAchadosValidacao achados)
 
 void TValidaDadosView::ExecutarValidacao()
 {
+    comecarExecucao();
+    terminarExecucao(Validar());
+}
+
+void TValidaDadosView::MostrarAchados(std::optional<TAchadosValidacao> achados)
+{
+    m_achadosDoChamador = true;
+    m_automatico = FAutomatico;
+    if (FAutomatico)
+        m_btnValidar->setEnabled(false);
+    comecarExecucao();
+    terminarExecucao(std::move(achados));
+}
+
+void TValidaDadosView::comecarExecucao()
+{
     // A new run's findings take the place of the ones kept from an earlier run.
     if (TValidaDadosView *anterior = Mantida(); anterior && anterior != this)
         anterior->close();
@@ -308,7 +326,10 @@ void TValidaDadosView::ExecutarValidacao()
     m_concluida = false;
     m_pnQtdErros->setText(textoContador(0));
     m_pnQtdAvisos->setText(textoContador(0));
-    std::optional<TAchadosValidacao> achados = Validar();
+}
+
+void TValidaDadosView::terminarExecucao(std::optional<TAchadosValidacao> achados)
+{
     if (achados) {
         Erro = achados->Erros;
         Aviso = achados->Avisos;

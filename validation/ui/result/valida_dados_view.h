@@ -10,7 +10,9 @@
 // they are set again only by a run that completes. In automatic mode (FAutomatico, set
 // by the creator before showing) the window validates as soon as it is shown, and the
 // caller reads Erro, Aviso and Concluida after it closed (shell/core/diops_validacao_view.h).
-// A caller with a result table of its own lists it through IListaValidacao.
+// A caller with a result table of its own lists it through IListaValidacao; a caller
+// that ran the validation itself (the send of a filing) shows its findings through
+// IAchadosValidacao.
 #include "framework/report/kv_report_model.h"
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_resource_manager.h"
@@ -29,7 +31,7 @@ class QStatusBar;
 class TKVDataSetModel;
 class TKVGridView;
 
-class TValidaDadosView : public TKVfrmForm, public IListaValidacao {
+class TValidaDadosView : public TKVfrmForm, public IListaValidacao, public IAchadosValidacao {
     Q_OBJECT
     Q_PROPERTY(bool FAutomatico MEMBER FAutomatico)
     Q_PROPERTY(int Erro MEMBER Erro)
@@ -52,6 +54,8 @@ public:
     void MostrarContadores();
     // IListaValidacao
     void MostrarLista(TZQTBValidaErro &Resultado) override;
+    // IAchadosValidacao
+    void MostrarAchados(std::optional<TAchadosValidacao> achados) override;
 
     // The run behind the Validar button and the automatic mode.
     void ExecutarValidacao();
@@ -103,6 +107,10 @@ private:
     void AplicarFiltro();
     void liberarLinhas();
     void mostrarLinhas(TAchadosValidacao achados);
+    // A run from nothing: the kept list of an earlier run closed, no rows, counters 0.
+    void comecarExecucao();
+    // The end of a run: its findings (nothing: it did not complete), counters and row.
+    void terminarExecucao(std::optional<TAchadosValidacao> achados);
     void mostrarMensagemAtual();
     // Hands the rows, counters, filter and current row to a new kept list, shown
     // beside the main window; this window then closes.
@@ -119,6 +127,8 @@ private:
     bool m_mostrada = false;
     // Shown in automatic mode (FAutomatico itself ends with the run).
     bool m_automatico = false;
+    // The findings came from the caller's run: showing the window starts none.
+    bool m_achadosDoChamador = false;
     bool m_mantida = false;
     // Of a kept list: the class of the window that made it, and the database, operator
     // and quarter of its findings.

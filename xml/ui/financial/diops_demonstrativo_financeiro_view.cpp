@@ -14,7 +14,7 @@
 #include "reports/base/rpt_module.h"
 #include "reports/controller/foltra_report_controller.h"
 #include "shell/core/shell_services.h"
-#include "xml/ui/xml_primeira_exibicao.h"
+#include "framework/ui/kv_primeira_exibicao.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -106,7 +106,7 @@ QString TDemonstrativoFinanceiroView::NomeArquivoProposto() const
 void TDemonstrativoFinanceiroView::showEvent(QShowEvent *event)
 {
     TKVfrmDialogWH::showEvent(event);
-    XmlPrimeiraExibicao::Executar(*this, m_mostrado, [this] { FormShow(); });
+    KVPrimeiraExibicao::Executar(*this, m_mostrado, [this] { FormShow(); });
 }
 
 void TDemonstrativoFinanceiroView::FormShow()

@@ -16,6 +16,7 @@
 #include "tests/support/test_servers.h"
 #include "tests/support/test_soap_server.h"
 #include "tests/support/ui/test_child.h"
+#include "tests/support/ui/test_janelas_envio.h"
 #include "tests/support/ui/test_widgets.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 
@@ -40,53 +41,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TRoteiroMensal {
-    int senhas = 0;
-    bool senhaOK = true;
-    QStringList recibos;
-    int ocupados = 0;
-};
-TRoteiroMensal g_mensal;
-
-class TSenhaMensalStandIn : public QDialog {
-public:
-    int exec() override
-    {
-        ++g_mensal.senhas;
-        setProperty("Senha", QString(u"  "_s + TSoapServer::Password() + u" "_s));
-        return g_mensal.senhaOK ? 1 : 2;
-    }
-};
-
-class TReciboMensalStandIn : public QDialog {
-public:
-    int exec() override
-    {
-        g_mensal.recibos << property("FileName").toString();
-        return 2;
-    }
-};
-
-class TOcupadoMensalStandIn : public QWidget {
-public:
-    TOcupadoMensalStandIn() { ++g_mensal.ocupados; }
-};
-
-bool mostrou(TKVScriptedUserInterface &ui, const QString &caption, const QString &parte = QString())
-{
-    for (const auto &s : ui.History())
-        if (s.caption == caption && s.text.contains(parte))
-            return true;
-    return false;
-}
-
-std::string historico(TKVScriptedUserInterface &ui)
-{
-    QStringList linhas;
-    for (const auto &s : ui.History())
-        linhas << s.kind + u" ["_s + s.caption + u"] "_s + s.text.left(200);
-    return linhas.join(u'\n').toStdString();
-}
+// What the stand-ins answer and saw.
+using TRoteiroMensal = TRoteiroJanelasEnvio;
+TRoteiroMensal &g_mensal = RoteiroJanelasEnvio();
+using TOcupadoMensalStandIn = TOcupadoEnvioStandIn;
 
 // A Java home of that version with an empty runtime library.
 QString javaFalso(const TempFolder &pasta, const QString &versao)
@@ -104,8 +62,8 @@ protected:
     {
         MensalTest::SetUp();
         g_mensal = TRoteiroMensal();
-        KVViewRegistry::RegisterClass<TSenhaMensalStandIn>(DiopsViews::TFrmSenhaANS);
-        KVViewRegistry::RegisterClass<TReciboMensalStandIn>(DiopsViews::TFrmVisualizaRecibo);
+        KVViewRegistry::RegisterClass<TSenhaEnvioStandIn>(DiopsViews::TFrmSenhaANS);
+        KVViewRegistry::RegisterClass<TReciboEnvioStandIn>(DiopsViews::TFrmVisualizaRecibo);
         mensal::InserirPeriodo(kReg, kId.right(6));
         db.exec({u"update competencia_mensal set cnpj = '11222333000181'"_s});
         mensal::Gravar(kId, u"121111111"_s, "10", "2", "1", "11");
@@ -150,7 +108,7 @@ TEST_F(EnviaMensal, OpensOnTheDirectRouteWithTheMonthAndTheLastFolder)
     EXPECT_TRUE(Child<QRadioButton>(*view, u"rbApiLocal"_s)->isChecked());
     EXPECT_EQ(Child<QRadioButton>(*view, u"rbJava"_s)->isEnabled(), view->JavaUtilizavel());
     EXPECT_NE(Child<QLabel>(*view, u"lblJavaVersao"_s)->text(), u"?"_s);
-    EXPECT_TRUE(door.ui().History().empty()) << historico(door.ui());
+    EXPECT_TRUE(door.ui().History().empty()) << Historico(door.ui());
 }
 
 TEST_F(EnviaMensal, AFolderThatCannotBeUsedStopsBeforeThePassword)
@@ -166,7 +124,7 @@ TEST_F(EnviaMensal, AFolderThatCannotBeUsedStopsBeforeThePassword)
     for (const auto &c : casos) {
         door.ui().ClearHistory();
         enviar([&](TXmlMensalEnviaView &v) { Child<QLineEdit>(v, u"edtPastaSalvar"_s)->setText(c.pasta); });
-        ASSERT_EQ(door.ui().History().size(), 1u) << historico(door.ui());
+        ASSERT_EQ(door.ui().History().size(), 1u) << Historico(door.ui());
         EXPECT_EQ(door.ui().History().front().text, c.texto);
         EXPECT_EQ(ultimaPasta(), pasta.path());
     }
@@ -182,7 +140,7 @@ TEST_F(EnviaMensal, ACancelledPasswordGeneratesNothingButKeepsTheFolder)
     EXPECT_EQ(g_mensal.senhas, 1);
     EXPECT_EQ(ultimaPasta(), outra.path());
     EXPECT_TRUE(QDir(outra.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(door.ui().History().empty()) << historico(door.ui());
+    EXPECT_TRUE(door.ui().History().empty()) << Historico(door.ui());
 }
 
 TEST_F(EnviaMensal, TheDirectRouteSendsTheMonthForTheOperatorsUserAndOffersTheReceipt)
@@ -192,8 +150,8 @@ TEST_F(EnviaMensal, TheDirectRouteSendsTheMonthForTheOperatorsUserAndOffersTheRe
     door.ui().QueueAnswer(KVMsg::IdYes);
     enviar();
     EXPECT_TRUE(
-        mostrou(door.ui(), u"Arquivo enviado"_s, u"Protocolo 987654\r\n\r\nDeseja visualizar o recibo de entrega ?"_s))
-        << historico(door.ui());
+        Mostrou(door.ui(), u"Arquivo enviado"_s, u"Protocolo 987654\r\n\r\nDeseja visualizar o recibo de entrega ?"_s))
+        << Historico(door.ui());
     ASSERT_EQ(server.Received(u"POST"_s).size(), 1);
     const QJsonObject enviado = server.Received(u"POST"_s).first();
     EXPECT_EQ(enviado.value(u"path"_s).toString(), u"/diops/financeiro/v2024/service"_s);
@@ -223,7 +181,7 @@ TEST_F(EnviaMensal, KeepXmlLeavesTheFileThatWasSent)
     TEnvSetting manterXml(ZQTransmissaoSettings::ManterArquivoXML, u"S"_s);
     door.ui().QueueAnswer(KVMsg::IdNo);
     enviar();
-    EXPECT_TRUE(mostrou(door.ui(), u"Arquivo enviado"_s)) << historico(door.ui());
+    EXPECT_TRUE(Mostrou(door.ui(), u"Arquivo enviado"_s)) << Historico(door.ui());
     ASSERT_EQ(arquivosXML().size(), 1);
     EXPECT_EQ(QDir(pasta.path()).filePath(arquivosXML().first()), view->ArquivoXML());
     EXPECT_TRUE(arquivosXML().first().startsWith(u"XM123456_202402_"_s));
@@ -236,7 +194,7 @@ TEST_F(EnviaMensal, AGenerationErrorReachesTheUserAndNothingIsSentOrLeft)
     ASSERT_TRUE(server.ok());
     db.exec({u"delete from competencia_mensal"_s});
     enviar();
-    ASSERT_EQ(door.ui().History().size(), 1u) << historico(door.ui());
+    ASSERT_EQ(door.ui().History().size(), 1u) << Historico(door.ui());
     EXPECT_EQ(door.ui().History().front().kind, u"error"_s);
     EXPECT_EQ(door.ui().History().front().text, u"A Competência solicitada, não existe: 123456202402"_s);
     EXPECT_TRUE(server.Received(u"POST"_s).isEmpty());
@@ -248,7 +206,7 @@ TEST_F(EnviaMensal, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
 {
     view = ShowKept<TXmlMensalEnviaView>();
     view->MostrarResposta(TZQEnviaDIOPSResponse());
-    EXPECT_TRUE(door.ui().History().empty()) << historico(door.ui());
+    EXPECT_TRUE(door.ui().History().empty()) << Historico(door.ui());
     TZQEnviaDIOPSResponse erro;
     erro.Retorno = u"Periodo ja entregue"_s;
     view->MostrarResposta(erro);
@@ -263,7 +221,7 @@ TEST_F(EnviaMensal, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
     semRecibo.Retorno = u"Arquivo recebido"_s;
     door.ui().QueueAnswer(KVMsg::IdYes);
     view->MostrarResposta(semRecibo);
-    ASSERT_EQ(door.ui().History().size(), 2u) << historico(door.ui());
+    ASSERT_EQ(door.ui().History().size(), 2u) << Historico(door.ui());
     EXPECT_EQ(door.ui().History().back().caption, u"Erro ao localizar arquivo"_s);
     EXPECT_EQ(door.ui().History().back().text,
               u"Não foi possível encontrar o arquivo de Recibo na pasta\r\n"_s + pasta.path());
@@ -275,7 +233,7 @@ TEST_F(EnviaMensal, TheServersRefusalIsShownAndTheFileRemoved)
     TSoapServer server(u"diopsexception"_s);
     ASSERT_TRUE(server.ok());
     enviar();
-    EXPECT_TRUE(mostrou(door.ui(), u"Erro no envio"_s, u"Periodo ja entregue"_s)) << historico(door.ui());
+    EXPECT_TRUE(Mostrou(door.ui(), u"Erro no envio"_s, u"Periodo ja entregue"_s)) << Historico(door.ui());
     EXPECT_TRUE(arquivosXML().isEmpty());
 }
 
@@ -307,7 +265,7 @@ TEST_F(EnviaMensal, WhileTheWorkerSendsTheBusyWindowIsShownAndTheWindowWaits)
     EXPECT_TRUE(esperando);
     EXPECT_TRUE(ocupadoVisivel);
     EXPECT_EQ(g_mensal.ocupados, 1);
-    EXPECT_TRUE(mostrou(door.ui(), u"Arquivo enviado"_s)) << historico(door.ui());
+    EXPECT_TRUE(Mostrou(door.ui(), u"Arquivo enviado"_s)) << Historico(door.ui());
     // Gone with the send.
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(dynamic_cast<TOcupadoMensalStandIn *>(w) && w->isVisible());
@@ -327,11 +285,11 @@ TEST_F(EnviaMensal, TheJavaRouteSendsTheWrittenFileThroughTheClientAndRemovesIt)
     EXPECT_TRUE(Child<QLabel>(*view, u"lblJavaVersao"_s)->text().startsWith(u" (JVM: "_s))
         << Child<QLabel>(*view, u"lblJavaVersao"_s)->text().toStdString();
     const QList<QStringList> chamadas = JavaClientProcess().calls();
-    ASSERT_EQ(chamadas.size(), 1) << historico(door.ui());
+    ASSERT_EQ(chamadas.size(), 1) << Historico(door.ui());
     EXPECT_EQ(chamadas[0].mid(0, 4),
               (QStringList{u"enviar"_s, view->ArquivoXML(), TSoapServer::User(), TSoapServer::Password()}));
     EXPECT_TRUE(chamadas[0].contains(u"existe=true"_s));
-    EXPECT_TRUE(mostrou(door.ui(), u"Arquivo enviado"_s)) << historico(door.ui());
+    EXPECT_TRUE(Mostrou(door.ui(), u"Arquivo enviado"_s)) << Historico(door.ui());
     EXPECT_TRUE(arquivosXML().isEmpty());
 }
 

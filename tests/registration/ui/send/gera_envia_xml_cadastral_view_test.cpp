@@ -1,8 +1,9 @@
 // The generate-and-send window of the registration filing, offscreen, against the
 // loopback SOAP server and the stand-in Java client: the refusals before anything is
-// generated, the validation window's answer, the password, the writer and the fate of
-// the XML file. The validation, password and receipt windows are stand-ins registered
-// under their names that answer as those windows do.
+// generated, the validation's outcome and its findings shown, the password, the writer
+// and the fate of the XML file. The validation run is answered by a script; the
+// validation, password and receipt windows are stand-ins registered under their names
+// that answer as those windows do.
 #include "registration/ui/send/gera_envia_xml_cadastral_view.h"
 
 #include "framework/net/kv_net_settings.h"
@@ -18,6 +19,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_child.h"
+#include "tests/support/ui/test_janelas_envio.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "xml/writer/foltra_xml_lib.h"
 
@@ -44,66 +46,9 @@ const QString kOperadora = u"123456"_s;
 const QString kTrimestre = u"202302"_s;
 
 // What the stand-ins answer and saw.
-struct TRoteiro {
-    int validacoes = 0;
-    bool automatico = false;
-    int erro = 0;
-    int aviso = 0;
-    bool concluido = true;
-    int senhas = 0;
-    bool senhaOK = true;
-    QString senha = TSoapServer::Password();
-    QStringList recibos;
-};
-TRoteiro g_roteiro;
-
-class TValidaCadastralStandIn : public QDialog {
-public:
-    int exec() override
-    {
-        ++g_roteiro.validacoes;
-        g_roteiro.automatico = property(DiopsValidacaoView::FAutomatico).toBool();
-        setProperty(DiopsValidacaoView::Erro, g_roteiro.erro);
-        setProperty(DiopsValidacaoView::Aviso, g_roteiro.aviso);
-        setProperty(DiopsValidacaoView::Concluida, g_roteiro.concluido);
-        return 1;
-    }
-};
-
-class TSenhaCadastralStandIn : public QDialog {
-public:
-    int exec() override
-    {
-        ++g_roteiro.senhas;
-        setProperty("Senha", QString(u" "_s + g_roteiro.senha + u"  "_s));
-        return g_roteiro.senhaOK ? 1 : 2;
-    }
-};
-
-class TReciboCadastralStandIn : public QDialog {
-public:
-    int exec() override
-    {
-        g_roteiro.recibos << property("FileName").toString();
-        return 2;
-    }
-};
-
-std::string historico(TKVScriptedUserInterface &ui)
-{
-    QStringList linhas;
-    for (const auto &s : ui.History())
-        linhas << s.kind + u" ["_s + s.caption + u"] "_s + s.text.left(160);
-    return linhas.join(u'\n').toStdString();
-}
-
-bool mostrou(TKVScriptedUserInterface &ui, const QString &caption, const QString &parte = QString())
-{
-    for (const auto &s : ui.History())
-        if (s.caption == caption && s.text.contains(parte))
-            return true;
-    return false;
-}
+using TRoteiro = TRoteiroJanelasEnvio;
+TRoteiro &g_roteiro = RoteiroJanelasEnvio();
+using TRegistrationSendRoteiro = TJanelaEnvioRoteiro<TGeraEnviaXMLCadastralView>;
 
 const QFileDevice::Permissions kOutros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -113,9 +58,9 @@ protected:
     void SetUp() override
     {
         g_roteiro = TRoteiro();
-        KVViewRegistry::RegisterClass<TValidaCadastralStandIn>(DiopsViews::TValidaCadastralView);
-        KVViewRegistry::RegisterClass<TSenhaCadastralStandIn>(DiopsViews::TFrmSenhaANS);
-        KVViewRegistry::RegisterClass<TReciboCadastralStandIn>(DiopsViews::TFrmVisualizaRecibo);
+        KVViewRegistry::RegisterClass<TValidaEnvioStandIn>(DiopsViews::TValidaCadastralView);
+        KVViewRegistry::RegisterClass<TSenhaEnvioStandIn>(DiopsViews::TFrmSenhaANS);
+        KVViewRegistry::RegisterClass<TReciboEnvioStandIn>(DiopsViews::TFrmVisualizaRecibo);
         InsertOperadora(kOperadora, kTrimestre, u"MEGRP"_s, u"MEDHO"_s);
         m_db.exec({u"update operadora set cpf_cnpj = '11222333000181', nome = 'OPERADORA DE TESTE S.A.'"_s});
         SetCurrent(kOperadora, kTrimestre);
@@ -134,7 +79,7 @@ protected:
 
     void abrir()
     {
-        m_view = std::make_unique<TGeraEnviaXMLCadastralView>();
+        m_view = std::make_unique<TRegistrationSendRoteiro>();
         m_view->show();
     }
 
@@ -220,7 +165,7 @@ TEST_F(RegistrationSend, RouteDateAndFolderRefusalsComeBeforeTheValidation)
                     r->setChecked(false);
                 }
         });
-        ASSERT_EQ(m_ui.ui().History().size(), 1u) << c.caso << "\n" << historico(m_ui.ui());
+        ASSERT_EQ(m_ui.ui().History().size(), 1u) << c.caso << "\n" << Historico(m_ui.ui());
         EXPECT_EQ(m_ui.ui().History().front().caption, QString::fromUtf8(c.caption)) << c.caso;
         EXPECT_EQ(m_ui.ui().History().front().text, c.texto) << c.caso;
         EXPECT_TRUE(m_view->isVisible()) << c.caso;
@@ -266,10 +211,10 @@ TEST_F(RegistrationSend, OnlyACompletedValidationWithoutErrorsOrTheOptionToSkipI
             EXPECT_TRUE(g_roteiro.automatico) << c.caso;
         }
         if (c.caption) {
-            ASSERT_EQ(m_ui.ui().History().size(), 1u) << c.caso << "\n" << historico(m_ui.ui());
+            ASSERT_EQ(m_ui.ui().History().size(), 1u) << c.caso << "\n" << Historico(m_ui.ui());
             EXPECT_EQ(m_ui.ui().History().front().caption, QString::fromUtf8(c.caption)) << c.caso;
         } else {
-            EXPECT_TRUE(m_ui.ui().History().empty()) << c.caso << "\n" << historico(m_ui.ui());
+            EXPECT_TRUE(m_ui.ui().History().empty()) << c.caso << "\n" << Historico(m_ui.ui());
         }
         EXPECT_TRUE(arquivosXML().isEmpty()) << c.caso;
     }
@@ -286,7 +231,7 @@ TEST_F(RegistrationSend, TheDirectRouteSendsTheTextAndLeavesNoFileUnlessKept)
             Child<QLineEdit>(v, u"dbeData_Alteracao"_s)->setText(u"15/05/2023"_s);
             Child<QCheckBox>(v, u"chkManterArquivoXML"_s)->setChecked(manter);
         });
-        EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << manter << "\n" << historico(m_ui.ui());
+        EXPECT_TRUE(Mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << manter << "\n" << Historico(m_ui.ui());
         EXPECT_EQ(m_view->TipoXML(), XMLCadastral);
         ASSERT_FALSE(m_view->ArquivoXML().isEmpty());
         EXPECT_EQ(QFileInfo::exists(m_view->ArquivoXML()), manter);
@@ -314,8 +259,8 @@ TEST_F(RegistrationSend, AFailedDirectSendShowsTheServersTextAndLeavesNoFile)
     TSoapServer server(u"hash"_s);
     ASSERT_TRUE(server.ok());
     enviar();
-    EXPECT_TRUE(mostrou(m_ui.ui(), u"Erro no envio"_s, u"Hash do arquivo inv\u00e1lido"_s)) << historico(m_ui.ui());
-    EXPECT_FALSE(mostrou(m_ui.ui(), u"Arquivo enviado"_s));
+    EXPECT_TRUE(Mostrou(m_ui.ui(), u"Erro no envio"_s, u"Hash do arquivo inv\u00e1lido"_s)) << Historico(m_ui.ui());
+    EXPECT_FALSE(Mostrou(m_ui.ui(), u"Arquivo enviado"_s));
     EXPECT_TRUE(arquivosXML().isEmpty());
 }
 
@@ -330,7 +275,7 @@ TEST_F(RegistrationSend, AWriterThatRefusesTheDataShowsItsAlertsAndSendsNothing)
             Child<QRadioButton>(v, u"rbJAVA"_s)->setChecked(true);
     });
     ASSERT_FALSE(m_ui.ui().History().empty());
-    EXPECT_EQ(m_ui.ui().History().back().kind, u"alert"_s) << historico(m_ui.ui());
+    EXPECT_EQ(m_ui.ui().History().back().kind, u"alert"_s) << Historico(m_ui.ui());
     EXPECT_TRUE(server.Received(u"POST"_s).isEmpty());
     EXPECT_TRUE(JavaClientProcess().calls().isEmpty());
     EXPECT_TRUE(arquivosXML().isEmpty());
@@ -356,7 +301,7 @@ TEST_F(RegistrationSend, TheJavaRouteSendsAFileReadableByTheUserOnlyAndRemovesIt
             Child<QRadioButton>(v, u"rbJAVA"_s)->setChecked(true);
         });
         ASSERT_TRUE(javaOferecido) << Child<QLabel>(*m_view, u"lblJavaInstalado"_s)->text().toStdString();
-        EXPECT_TRUE(mostrou(m_ui.ui(), QString::fromUtf8(c.caption))) << c.caso << "\n" << historico(m_ui.ui());
+        EXPECT_TRUE(Mostrou(m_ui.ui(), QString::fromUtf8(c.caption))) << c.caso << "\n" << Historico(m_ui.ui());
         const QList<QStringList> chamadas = JavaClientProcess().calls();
         QStringList envio;
         for (const QStringList &ch : chamadas)
@@ -379,7 +324,7 @@ TEST_F(RegistrationSend, TheJavaRouteKeepsTheFileWhenTicked)
         Child<QCheckBox>(v, u"chkManterArquivoXML"_s)->setChecked(true);
     });
     ASSERT_TRUE(m_view->JavaOK()) << Child<QLabel>(*m_view, u"lblJavaInstalado"_s)->text().toStdString();
-    EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << historico(m_ui.ui());
+    EXPECT_TRUE(Mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << Historico(m_ui.ui());
     ASSERT_TRUE(QFileInfo::exists(m_view->ArquivoXML()));
     EXPECT_EQ(QFileInfo(m_view->ArquivoXML()).permissions() & kOutros, QFileDevice::Permissions());
     // A new opening starts unticked again.

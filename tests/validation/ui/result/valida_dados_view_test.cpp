@@ -347,6 +347,67 @@ TEST_F(ValidaDadosJanela, InAutomaticModeADoubleClickOpensTheSectionButTheWindow
     EXPECT_EQ(resultado, KVModalResult::mrCancel);
 }
 
+// The send of a filing runs the validation itself and hands the window the findings:
+// shown as at the end of a run of the window's own, with the same buttons, and no run
+// is started by the showing.
+TEST_F(ValidaDadosJanela, TheFindingsOfTheCallersRunAreShownInAutomaticModeWithoutARunOfItsOwn)
+{
+    int pedidos = 0;
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro,
+                                [&pedidos](const QStringList &, const QString &) { return ++pedidos > 0; });
+    const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
+    struct Caso {
+        const char *nome;
+        TRodada rodada;
+        QString fechar;
+        int erro, aviso;
+        bool concluida;
+    };
+    const Caso casos[] = {
+        {"com erros", std::vector<Achado>{kErro, kAviso}, QStringLiteral("&Cancelar"), 1, 1, true},
+        {"só avisos", std::vector<Achado>{kAviso, kAviso2}, QStringLiteral("Continuar >>"), 0, 2, true},
+        {"sem achados", std::vector<Achado>{}, QStringLiteral("Continuar >>"), 0, 0, true},
+        {"não concluída", std::nullopt, QStringLiteral("&Cancelar"), 0, 0, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        g_execucoes = 0;
+        pedidos = 0;
+        std::unique_ptr<QDialog> janela = TKVViewRouter::CreateDialog(kNome);
+        janela->setProperty(DiopsValidacaoView::FAutomatico, true);
+        auto *achados = dynamic_cast<IAchadosValidacao *>(janela.get());
+        ASSERT_NE(achados, nullptr);
+        std::optional<TAchadosValidacao> rodada;
+        if (c.rodada) {
+            TZQTBValidaErro tabela;
+            for (const Achado &a : *c.rodada)
+                tabela.AdicionarErro(a.tipo, a.quadro, a.erro, a.chave);
+            rodada = TAchadosValidacao::Tomar(tabela);
+        }
+        achados->MostrarAchados(std::move(rodada));
+        auto *w = qobject_cast<TValidaDadosView *>(janela.get());
+        w->show();
+        QApplication::processEvents();
+        EXPECT_EQ(g_execucoes, 0);
+        EXPECT_EQ(Child<QPushButton>(*w, u"btnFechar"_s)->text(), c.fechar);
+        EXPECT_TRUE(Child<QPushButton>(*w, u"btnFechar"_s)->isEnabled());
+        EXPECT_FALSE(Child<QPushButton>(*w, u"btnValidar"_s)->isEnabled());
+        EXPECT_EQ(Child<QLabel>(*w, u"pnQtdErros"_s)->text(), QString::number(c.erro));
+        EXPECT_EQ(Child<QLabel>(*w, u"pnQtdAvisos"_s)->text(), QString::number(c.aviso));
+        EXPECT_EQ(w->LinhasMostradas().size(), c.rodada ? qsizetype(c.rodada->size()) : 0);
+        EXPECT_EQ(janela->property(DiopsValidacaoView::Concluida).toBool(), c.concluida);
+        EXPECT_FALSE(janela->property(DiopsValidacaoView::FAutomatico).toBool());
+        // As in automatic mode: a double click opens the section, and the window waits for its buttons.
+        if (!w->LinhasMostradas().isEmpty()) {
+            clicarDuasVezes(*Child<TKVGridView>(*w, u"cxGridValida"_s), 0, 2);
+            EXPECT_EQ(pedidos, 1);
+            EXPECT_TRUE(w->isVisible());
+        }
+        EXPECT_EQ(g_execucoes, 0);
+        w->close();
+    }
+}
+
 TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAndTheFindingsStay)
 {
     QList<QStringList> pedidos;

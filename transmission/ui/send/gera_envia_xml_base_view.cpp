@@ -1,4 +1,4 @@
-#include "xml/ui/send/gera_envia_xml_base_view.h"
+#include "transmission/ui/send/gera_envia_xml_base_view.h"
 
 #include "entities/registration/opcao_entity.h"
 #include "framework/data/kv_application_vars.h"
@@ -15,7 +15,7 @@
 #include "framework/system/diops_view_names.h"
 #include "transmission/java/zq_envia_diops_java.h"
 #include "transmission/receipt/zq_envia_diops_resposta.h"
-#include "xml/ui/xml_primeira_exibicao.h"
+#include "framework/ui/kv_primeira_exibicao.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -33,49 +33,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace GeraEnviaXMLJanelas {
-
-std::unique_ptr<QDialog> JanelaDoEnvio(const QString &nome, const QString &titulo, bool passoDoEnvio)
-{
-    return TKVViewRouter::CreateDialogOrWarn(
-        nome, titulo, passoDoEnvio ? u"O arquivo XML não foi enviado."_s : QString());
-}
-
-void MostrarJanelaInformativa(const QString &nome, const QString &titulo)
-{
-    try {
-        if (auto w = JanelaDoEnvio(nome, titulo, false))
-            w->exec();
-    } catch (const std::exception &e) {
-        KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
-    }
-}
-
-} // namespace GeraEnviaXMLJanelas
-
 namespace {
 
 using GeraEnviaXMLJanelas::JanelaDoEnvio;
-
-// OK and Cancelar stay disabled while a click works (the busy loop processes events).
-class TBotoesOcupadosEnvio {
-public:
-    explicit TBotoesOcupadosEnvio(std::initializer_list<QWidget *> widgets) : m_widgets(widgets)
-    {
-        for (QWidget *w : m_widgets)
-            w->setEnabled(false);
-    }
-    ~TBotoesOcupadosEnvio()
-    {
-        for (QWidget *w : m_widgets)
-            w->setEnabled(true);
-    }
-    TBotoesOcupadosEnvio(const TBotoesOcupadosEnvio &) = delete;
-    TBotoesOcupadosEnvio &operator=(const TBotoesOcupadosEnvio &) = delete;
-
-private:
-    std::vector<QWidget *> m_widgets;
-};
 
 QString VarAppEnvio(QLatin1StringView nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
 
@@ -133,6 +93,7 @@ TGeraEnviaXMLBaseView::TGeraEnviaXMLBaseView(const QString &textoJavaAusente, QW
 
 QVBoxLayout *TGeraEnviaXMLBaseView::MontarJanela(const QString &tipo, QSize tamanho)
 {
+    m_tipo = tipo;
     setWindowTitle(u"Gerar e Enviar Arquivo XML "_s + tipo);
     SetTextHeader(u"Esta rotina irá Gerar e enviar o arquivo XML "_s + tipo +
                   u" do DIOPS. <br><br>Você deverá ter a senha junto a ANS para o envio.<br><br>"_s);
@@ -152,30 +113,12 @@ QWidget *TGeraEnviaXMLBaseView::PainelRotas() const { return m_pnlEnviarUtilizan
 
 QWidget *TGeraEnviaXMLBaseView::PainelPastaRecibo() const { return m_pnlPastaRecibo; }
 
-bool TGeraEnviaXMLBaseView::RotaJavaEscolhida() const { return m_rbJAVA->isChecked(); }
-
-bool TGeraEnviaXMLBaseView::GerarComProgresso(const QString &texto, const std::function<bool(TKVFrmProgress &)> &gerar)
-{
-    TKVFrmProgress progresso(this);
-    progresso.SetCaption(texto);
-    progresso.CanCancel = false;
-    progresso.ShowProgress = false;
-    progresso.ShowAnimateImage = true;
-    progresso.SetText(texto);
-    progresso.setWindowModality(Qt::ApplicationModal);
-    progresso.show();
-    QCoreApplication::processEvents();
-    const bool gerado = gerar(progresso);
-    progresso.hide();
-    return gerado;
-}
-
 TGeraEnviaXMLBaseView::~TGeraEnviaXMLBaseView() = default;
 
 void TGeraEnviaXMLBaseView::showEvent(QShowEvent *event)
 {
     TKVfrmDialogWH::showEvent(event);
-    XmlPrimeiraExibicao::Executar(*this, m_mostrado, [this] { FormShow(); });
+    KVPrimeiraExibicao::Executar(*this, m_mostrado, [this] { FormShow(); });
 }
 
 void TGeraEnviaXMLBaseView::FormShow()
@@ -301,40 +244,31 @@ bool TGeraEnviaXMLBaseView::ValidarPasta()
     return true;
 }
 
-void TGeraEnviaXMLBaseView::Transmitir(const QString &nomeValidacao)
+void TGeraEnviaXMLBaseView::Transmitir()
 {
+    const std::unique_ptr<TZQEtapasXML> xml = EtapasXML();
     TZQPedidoEnvio pedido;
     pedido.TipoXML = m_tipoXML;
     pedido.Rota = m_rbJAVA->isChecked() ? TZQRotaEnvio::Java : TZQRotaEnvio::Direta;
     pedido.PastaRecibo = m_pastaRecibo;
     pedido.ManterArquivoXML = m_manterArquivoXML;
-    pedido.NomeValidacao = nomeValidacao;
-    const TZQResultadoEnvio resultado = m_envio.Enviar(pedido, *this);
+    const TZQResultadoEnvio resultado = m_envio.Enviar(pedido, *xml, *this);
     m_arquivoXML = resultado.ArquivoXML;
-    switch (resultado.Situacao) {
-    case TZQSituacaoEnvio::Interrompido:
-        break;
-    case TZQSituacaoEnvio::Falhou:
-        KVUserInterface::Current().ShowGlobalError(resultado.Falha);
-        break;
-    case TZQSituacaoEnvio::Enviado:
-    case TZQSituacaoEnvio::Recusado:
-        MostrarResposta(resultado.Resposta);
-        break;
-    }
+    GeraEnviaXMLJanelas::MostrarResultado(resultado, [this](const TZQEnviaDIOPSResponse &r) { MostrarResposta(r); });
 }
 
-TZQValidacaoEnvio TGeraEnviaXMLBaseView::ValidarNaJanela(QLatin1StringView janela, const QString &tituloJanela)
+bool TGeraEnviaXMLBaseView::MostrarAchadosNaJanela(QLatin1StringView janela,
+                                                   const QString &tituloJanela,
+                                                   std::optional<TAchadosValidacao> achados)
 {
     std::unique_ptr<QDialog> valida = JanelaDoEnvio(janela, tituloJanela);
     if (!valida)
-        return TZQValidacaoEnvio::Indisponivel;
+        return false;
     valida->setProperty(DiopsValidacaoView::FAutomatico, true);
+    if (auto *lista = dynamic_cast<IAchadosValidacao *>(valida.get()))
+        lista->MostrarAchados(std::move(achados));
     valida->exec();
-    if (!valida->property(DiopsValidacaoView::Concluida).isValid() ||
-        !valida->property(DiopsValidacaoView::Erro).isValid())
-        return TZQValidacaoEnvio::SemResultado;
-    return DiopsValidacaoView::PodeContinuar(*valida) ? TZQValidacaoEnvio::Aprovada : TZQValidacaoEnvio::Reprovada;
+    return true;
 }
 
 QString TGeraEnviaXMLBaseView::PedirSenha()
@@ -345,23 +279,16 @@ QString TGeraEnviaXMLBaseView::PedirSenha()
     return senha->property("Senha").toString();
 }
 
-TZQRemetenteEnvio TGeraEnviaXMLBaseView::Remetente()
+std::unique_ptr<IObserver> TGeraEnviaXMLBaseView::Gerando()
 {
-    return TZQEnvioXML::RemetenteDoTrimestre(m_trimestre, m_id_Operadora);
+    return GeraEnviaXMLJanelas::ProgressoDaGeracao(this, u"Gerando arquivo XML "_s + m_tipo);
 }
 
-std::unique_ptr<QObject> TGeraEnviaXMLBaseView::Ocupado(TZQRotaEnvio rota)
+std::unique_ptr<QObject> TGeraEnviaXMLBaseView::Enviando(TZQRotaEnvio rota)
 {
     if (rota == TZQRotaEnvio::Java)
         return nullptr;
-    // The busy window only animates; the send does not depend on it.
-    std::unique_ptr<QWidget> ocupado;
-    if (KVViewRegistry::IsRegistered(DiopsViews::TFrmCircularProgress)) {
-        ocupado.reset(TKVViewRouter::CreateView(DiopsViews::TFrmCircularProgress));
-        ocupado->setWindowTitle(u"Enviando XML..."_s);
-        ocupado->show();
-    }
-    return ocupado;
+    return GeraEnviaXMLJanelas::OcupadoDoEnvio();
 }
 
 void TGeraEnviaXMLBaseView::Aguardar() { QCoreApplication::processEvents(); }

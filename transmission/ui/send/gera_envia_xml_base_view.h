@@ -3,18 +3,21 @@
 // proxy button with its "Ativo" mark, the routes (the regulator's Java client, the
 // direct SOAP route on a worker thread, the relay shown and never offered) with the
 // Java status, the receipt folder remembered in the options, the folder checks, and
-// the steps of the send that need a window (TZQEnvioXML does the sequence): the
-// validation window run in automatic mode, the password, the busy window and the reply
-// with its receipt. The windows of the libraries above this one (validation,
-// transmission) are opened by name through the view router.
+// what the window supplies to the send (TZQJanelaEnvio): the password, the busy signs
+// of the generation and of the send, the findings shown in the filing's validation
+// window in automatic mode, then the reply with its receipt. The send itself, with the
+// filing's own steps (TZQEtapasXML), runs below the window (TZQEnvioXML). The windows
+// of the later libraries are opened by name through the view router.
 #include "framework/ui/kv_frm_dialog_wh.h"
 #include "transmission/request/zq_envia_diops_types.h"
 #include "transmission/send/zq_envio_xml.h"
+#include "transmission/ui/send/janelas_envio.h"
 
+#include <QLatin1StringView>
 #include <QSize>
 #include <QString>
-#include <functional>
 #include <memory>
+#include <optional>
 
 class QBoxLayout;
 class QGroupBox;
@@ -24,9 +27,8 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QVBoxLayout;
-class TKVFrmProgress;
 
-class TGeraEnviaXMLBaseView : public TKVfrmDialogWH, protected TZQEtapasEnvio {
+class TGeraEnviaXMLBaseView : public TKVfrmDialogWH, protected TZQJanelaEnvio {
     Q_OBJECT
 public:
     ~TGeraEnviaXMLBaseView() override;
@@ -52,10 +54,6 @@ protected:
     // The panel of the routes and the panel of the receipt folder.
     QWidget *PainelRotas() const;
     QWidget *PainelPastaRecibo() const;
-    bool RotaJavaEscolhida() const;
-    // Runs gerar under the modal animated progress window with that caption and text;
-    // gerar's result.
-    bool GerarComProgresso(const QString &texto, const std::function<bool(TKVFrmProgress &)> &gerar);
 
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
@@ -68,22 +66,27 @@ protected:
     virtual bool JavaPorPadrao() const { return false; }
     // The window's own part of the first show, after the shared one.
     virtual void FormShowProprio() {}
+    // The steps of this window's filing for one send, made from what the click read.
+    virtual std::unique_ptr<TZQEtapasXML> EtapasXML() = 0;
 
     // Route chosen and folder given and existing (m_pastaRecibo trimmed, one trailing
     // separator removed); false after telling the user.
     bool ValidarRotaEPasta() { return ValidarRota() && ValidarPasta(); }
     bool ValidarRota();
     bool ValidarPasta();
-    // The send of m_tipoXML by the route checked into m_pastaRecibo, the data validated
-    // as nomeValidacao says; its outcome shown. m_arquivoXML is the file of the send.
-    void Transmitir(const QString &nomeValidacao);
-    // The validation window of the filing (by its registered name) in automatic mode.
-    TZQValidacaoEnvio ValidarNaJanela(QLatin1StringView janela, const QString &tituloJanela);
+    // The send of m_tipoXML with the filing's steps by the route checked into
+    // m_pastaRecibo; its outcome shown. m_arquivoXML is the file of the send.
+    void Transmitir();
+    // The findings in the filing's validation window (by its registered name) in
+    // automatic mode; false when this version has no such window (the user was told).
+    bool MostrarAchadosNaJanela(QLatin1StringView janela,
+                                const QString &tituloJanela,
+                                std::optional<TAchadosValidacao> achados);
 
-    // The steps shared by both filings.
+    // What both filings' windows supply to the send.
     QString PedirSenha() override;
-    TZQRemetenteEnvio Remetente() override;
-    std::unique_ptr<QObject> Ocupado(TZQRotaEnvio rota) override;
+    std::unique_ptr<IObserver> Gerando() override;
+    std::unique_ptr<QObject> Enviando(TZQRotaEnvio rota) override;
     void Aguardar() override;
 
     QString m_trimestre;
@@ -106,6 +109,8 @@ private:
     void edtNomePastaPropertiesButtonClick();
 
     QString m_textoJavaAusente;
+    // The filing's word in the texts ("Financeiro", "Cadastral").
+    QString m_tipo;
     bool m_mostrado = false;
     TZQEnvioXML m_envio;
 
@@ -121,11 +126,3 @@ private:
     QLineEdit *m_dbePastaRecibo = nullptr;
     QToolButton *m_btnPastaRecibo = nullptr;
 };
-
-namespace GeraEnviaXMLJanelas {
-// A window of a later library by its registered name, or null after telling the user
-// that it is missing from this version (and, for a step of the send, that nothing was sent).
-std::unique_ptr<QDialog> JanelaDoEnvio(const QString &nome, const QString &titulo, bool passoDoEnvio = true);
-// An information window of the send, shown modally; what fails in it is shown.
-void MostrarJanelaInformativa(const QString &nome, const QString &titulo);
-} // namespace GeraEnviaXMLJanelas

@@ -1,10 +1,11 @@
 // The generate-and-send window of the financial filing against the loopback SOAP
-// server: the refusals before anything is generated, the validation window's answer,
-// the password, the writer of the layout, the schema of the year and the fate of the
-// XML file. The validation and password windows belong to later libraries; stand-ins
-// registered under their names answer as those windows do.
+// server: the refusals before anything is generated, the validation's outcome and its
+// findings shown, the password, the writer of the layout, the schema of the year and
+// the fate of the XML file. The validation run is answered by a script; the
+// validation and password windows are stand-ins registered under their names that
+// answer as those windows do.
 #include "tests/support/ui/test_child.h"
-#include "xml/ui/financial/diops_gera_envia_xml_financeiro_view.h"
+#include "transmission/ui/send/diops_gera_envia_xml_financeiro_view.h"
 
 #include "framework/data/kv_data_connection.h"
 #include "framework/files/kv_reference_folder.h"
@@ -20,6 +21,7 @@
 #include "tests/support/test_soap_server.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_janelas_envio.h"
 #include "tests/support/ui/test_widgets.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "xml/writer/foltra_xml_lib.h"
@@ -46,72 +48,18 @@ namespace {
 const QString kOperadora = u"123456"_s;
 
 // What the stand-ins of the later libraries answer and saw.
-struct TRoteiro {
-    int validacoes = 0;
-    bool automatico = false;
-    int erro = 0;
-    bool concluido = true;
-    int senhas = 0;
-    bool senhaOK = true;
-    QStringList recibos;
-};
-TRoteiro g_roteiro;
-
-class TValidaStandIn : public QDialog {
-public:
-    int exec() override
-    {
-        ++g_roteiro.validacoes;
-        g_roteiro.automatico = property(DiopsValidacaoView::FAutomatico).toBool();
-        setProperty(DiopsValidacaoView::Erro, g_roteiro.erro);
-        setProperty(DiopsValidacaoView::Concluida, g_roteiro.concluido);
-        return 1;
-    }
-};
-
-class TSenhaStandIn : public QDialog {
-public:
-    int exec() override
-    {
-        ++g_roteiro.senhas;
-        setProperty("Senha", QString(u"  "_s + TSoapServer::Password() + u" "_s));
-        return g_roteiro.senhaOK ? 1 : 2;
-    }
-};
-
-class TReciboStandIn : public QDialog {
-public:
-    int exec() override
-    {
-        g_roteiro.recibos << property("FileName").toString();
-        return 2;
-    }
-};
-
-bool mostrou(TKVScriptedUserInterface &ui, const QString &caption, const QString &parte = QString())
-{
-    for (const auto &s : ui.History())
-        if (s.caption == caption && s.text.contains(parte))
-            return true;
-    return false;
-}
-
-std::string historico(TKVScriptedUserInterface &ui)
-{
-    QStringList linhas;
-    for (const auto &s : ui.History())
-        linhas << s.kind + u" ["_s + s.caption + u"] "_s + s.text.left(160);
-    return linhas.join(u'\n').toStdString();
-}
+using TRoteiro = TRoteiroJanelasEnvio;
+TRoteiro &g_roteiro = RoteiroJanelasEnvio();
+using TSendViewRoteiro = TJanelaEnvioRoteiro<TGeraEnviaXMLFinanceiroView>;
 
 class SendView : public ::testing::Test {
 protected:
     void SetUp() override
     {
         g_roteiro = TRoteiro();
-        KVViewRegistry::RegisterClass<TValidaStandIn>(DiopsViews::TValidaFinanceiroView);
-        KVViewRegistry::RegisterClass<TSenhaStandIn>(DiopsViews::TFrmSenhaANS);
-        KVViewRegistry::RegisterClass<TReciboStandIn>(DiopsViews::TFrmVisualizaRecibo);
+        KVViewRegistry::RegisterClass<TValidaEnvioStandIn>(DiopsViews::TValidaFinanceiroView);
+        KVViewRegistry::RegisterClass<TSenhaEnvioStandIn>(DiopsViews::TFrmSenhaANS);
+        KVViewRegistry::RegisterClass<TReciboEnvioStandIn>(DiopsViews::TFrmVisualizaRecibo);
         QDir().mkpath(m_referencia.file(u"xsd"_s));
         m_db.exec({u"update opcao set pasta_xml_recibo = '%1'"_s.arg(m_recibos.path())});
         if (m_db.count(u"select count(*) from opcao"_s) == 0)
@@ -150,7 +98,7 @@ protected:
     // Opens the window as the main window does, presses OK once and closes it.
     void enviar(const std::function<void(TGeraEnviaXMLFinanceiroView &)> &antes = {})
     {
-        m_view = std::make_unique<TGeraEnviaXMLFinanceiroView>();
+        m_view = std::make_unique<TSendViewRoteiro>();
         m_view->show();
         // The direct route unless a test chooses the Java one.
         Child<QRadioButton>(*m_view, u"rbAPILocal"_s)->setChecked(true);
@@ -202,7 +150,7 @@ TEST_F(SendView, ClosingWhileTheProgramClosesItsDatabaseShowsNoError)
     m_view->show();
     m_db.connection()->Close();
     m_view->close();
-    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+    EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
     EXPECT_TRUE(m_view->isHidden());
 }
 
@@ -211,7 +159,7 @@ TEST_F(SendView, BlockedQuarterStopsBeforeAnyOtherCheck)
     trimestre(u"202304"_s);
     m_db.exec({u"update operadora set bloquear_envio_financeiro = 'S'"_s});
     enviar([](TGeraEnviaXMLFinanceiroView &v) { Child<QLineEdit>(v, u"dbePastaRecibo"_s)->clear(); });
-    ASSERT_EQ(m_ui.ui().History().size(), 1u) << historico(m_ui.ui());
+    ASSERT_EQ(m_ui.ui().History().size(), 1u) << Historico(m_ui.ui());
     EXPECT_EQ(m_ui.ui().History().front().caption, u"Envio Finaceiro Bloqueado"_s);
     EXPECT_EQ(m_ui.ui().History().front().text,
               u"O financeiro está bloqueado para o trimestre 2023/04. Acesse a opção 'Operadora e "
@@ -246,7 +194,7 @@ TEST_F(SendView, RouteAndFolderRefusalsComeBeforeTheValidation)
                     r->setChecked(false);
                 }
         });
-        ASSERT_EQ(m_ui.ui().History().size(), 1u) << c.caption << "\n" << historico(m_ui.ui());
+        ASSERT_EQ(m_ui.ui().History().size(), 1u) << c.caption << "\n" << Historico(m_ui.ui());
         EXPECT_EQ(m_ui.ui().History().front().caption, QString::fromUtf8(c.caption));
         EXPECT_EQ(m_ui.ui().History().front().text, c.texto);
     }
@@ -289,17 +237,17 @@ TEST_F(SendView, ValidationDecidesWhetherThePasswordIsAsked)
         m_ui.ui().ClearHistory();
         enviar();
         if (!c.registrada)
-            KVViewRegistry::RegisterClass<TValidaStandIn>(DiopsViews::TValidaFinanceiroView);
+            KVViewRegistry::RegisterClass<TValidaEnvioStandIn>(DiopsViews::TValidaFinanceiroView);
         EXPECT_EQ(g_roteiro.validacoes, c.validacoes) << c.caso;
         EXPECT_EQ(g_roteiro.senhas, c.senhas) << c.caso;
         if (c.validacoes > 0) {
             EXPECT_TRUE(g_roteiro.automatico) << c.caso;
         }
         if (c.caption) {
-            ASSERT_EQ(m_ui.ui().History().size(), 1u) << c.caso << "\n" << historico(m_ui.ui());
+            ASSERT_EQ(m_ui.ui().History().size(), 1u) << c.caso << "\n" << Historico(m_ui.ui());
             EXPECT_EQ(m_ui.ui().History().front().caption, QString::fromUtf8(c.caption)) << c.caso;
         } else {
-            EXPECT_TRUE(m_ui.ui().History().empty()) << c.caso << "\n" << historico(m_ui.ui());
+            EXPECT_TRUE(m_ui.ui().History().empty()) << c.caso << "\n" << Historico(m_ui.ui());
         }
         EXPECT_TRUE(arquivosXML().isEmpty()) << c.caso;
     }
@@ -352,9 +300,9 @@ TEST_F(SendView, KindAndSchemaFollowTheYearAndTheFileIsGoneAfterTheSend)
         enviar();
         EXPECT_EQ(m_view->TipoXML(), c.tipo) << c.trimestre;
         // Validated against the schema the file declares: no warning, no structure error.
-        EXPECT_FALSE(mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s)) << historico(m_ui.ui());
-        EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s, u"Protocolo 987654"_s)) << c.trimestre << "\n"
-                                                                                     << historico(m_ui.ui());
+        EXPECT_FALSE(Mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s)) << Historico(m_ui.ui());
+        EXPECT_TRUE(Mostrou(m_ui.ui(), u"Arquivo enviado"_s, u"Protocolo 987654"_s)) << c.trimestre << "\n"
+                                                                                     << Historico(m_ui.ui());
         EXPECT_EQ(server.Received(u"POST"_s).size(), antes + 1) << c.trimestre;
         EXPECT_EQ(g_roteiro.recibos.size(), 1) << c.trimestre;
         EXPECT_TRUE(arquivosXML().isEmpty()) << c.trimestre << ": " << arquivosXML().join(u' ').toStdString();
@@ -373,17 +321,17 @@ TEST_F(SendView, AMissingSchemaWarnsAndTheSendGoesOnWhileAFailingOneStopsIt)
     // The 2023 name is no longer the one the file declares.
     esquema(u"Diops2023.xsd"_s);
     enviar();
-    EXPECT_TRUE(mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s, u"Diops2024.xsd"_s))
-        << historico(m_ui.ui());
-    EXPECT_FALSE(mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s, u"válid"_s));
-    EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << historico(m_ui.ui());
+    EXPECT_TRUE(Mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s, u"Diops2024.xsd"_s))
+        << Historico(m_ui.ui());
+    EXPECT_FALSE(Mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s, u"válid"_s));
+    EXPECT_TRUE(Mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << Historico(m_ui.ui());
     EXPECT_EQ(server.Received(u"POST"_s).size(), 1);
 
     esquema(u"Diops2024.xsd"_s, true);
     m_ui.ui().ClearHistory();
     enviar();
-    EXPECT_TRUE(mostrou(m_ui.ui(), u"Erro de estrutura do XML"_s, u"naoExiste"_s)) << historico(m_ui.ui());
-    EXPECT_FALSE(mostrou(m_ui.ui(), u"Arquivo enviado"_s));
+    EXPECT_TRUE(Mostrou(m_ui.ui(), u"Erro de estrutura do XML"_s, u"naoExiste"_s)) << Historico(m_ui.ui());
+    EXPECT_FALSE(Mostrou(m_ui.ui(), u"Arquivo enviado"_s));
     EXPECT_EQ(server.Received(u"POST"_s).size(), 1);
     EXPECT_TRUE(arquivosXML().isEmpty());
 }
@@ -396,7 +344,7 @@ TEST_F(SendView, KeepXmlLeavesTheFileReadableByTheUserOnly)
     trimestre(u"202304"_s);
     TEnvSetting manter(ZQTransmissaoSettings::ManterArquivoXML, u"S"_s);
     enviar();
-    EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << historico(m_ui.ui());
+    EXPECT_TRUE(Mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << Historico(m_ui.ui());
     ASSERT_EQ(arquivosXML().size(), 1);
     const QString arquivo = QDir(m_recibos.path()).filePath(arquivosXML().first());
     EXPECT_EQ(m_view->ArquivoXML(), arquivo);
@@ -418,8 +366,8 @@ TEST_F(SendView, TheLegacyLayoutGoesWithoutSchemaCheckAndItsFileIsRemoved)
     trimestre(u"201504"_s);
     enviar();
     EXPECT_EQ(m_view->TipoXML(), XMLFinanceiroAte2015);
-    EXPECT_FALSE(mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s));
-    EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << historico(m_ui.ui());
+    EXPECT_FALSE(Mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s));
+    EXPECT_TRUE(Mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << Historico(m_ui.ui());
     ASSERT_EQ(server.Received(u"POST"_s).size(), 1);
     EXPECT_EQ(server.Received(u"POST"_s).first().value(u"path"_s).toString(), u"/srvDiopsFinanceiro"_s);
     // The older writer writes its file itself; it does not outlive the send.
@@ -452,7 +400,7 @@ TEST_F(SendView, WhileTheWorkerSendsTheWindowProcessesEventsAndDoesNotClose)
     EXPECT_TRUE(visivelDuranteOEnvio);
     EXPECT_TRUE(m_view->isVisible());
     EXPECT_TRUE(Child<QPushButton>(m_view, u"btnOK"_s)->isEnabled());
-    EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << historico(m_ui.ui());
+    EXPECT_TRUE(Mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << Historico(m_ui.ui());
 }
 
 TEST_F(SendView, TheJavaRouteSendsTheWrittenFileWithoutTheSchemaCheckAndThenRemovesIt)
@@ -466,13 +414,13 @@ TEST_F(SendView, TheJavaRouteSendsTheWrittenFileWithoutTheSchemaCheckAndThenRemo
     });
     ASSERT_TRUE(javaOferecido) << Child<QLabel>(*m_view, u"lblJavaInstalado"_s)->text().toStdString();
     const QList<QStringList> chamadas = JavaClientProcess().calls();
-    ASSERT_EQ(chamadas.size(), 1) << historico(m_ui.ui());
+    ASSERT_EQ(chamadas.size(), 1) << Historico(m_ui.ui());
     EXPECT_EQ(chamadas[0].mid(0, 4),
               (QStringList{u"enviar"_s, m_view->ArquivoXML(), TSoapServer::User(), TSoapServer::Password()}));
     EXPECT_TRUE(chamadas[0].contains(u"existe=true"_s));
     // No schema file is installed, yet no warning: the Java route is not checked here.
-    EXPECT_FALSE(mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s)) << historico(m_ui.ui());
-    EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << historico(m_ui.ui());
+    EXPECT_FALSE(Mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s)) << Historico(m_ui.ui());
+    EXPECT_TRUE(Mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << Historico(m_ui.ui());
     EXPECT_FALSE(QFileInfo::exists(m_view->ArquivoXML()));
     EXPECT_TRUE(arquivosXML().isEmpty());
 }
@@ -499,7 +447,7 @@ TEST_F(SendView, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
     semRecibo.Retorno = u"Arquivo recebido"_s;
     m_ui.ui().QueueAnswer(KVMsg::IdYes);
     m_view->MostrarResposta(semRecibo);
-    ASSERT_EQ(m_ui.ui().History().size(), 2u) << historico(m_ui.ui());
+    ASSERT_EQ(m_ui.ui().History().size(), 2u) << Historico(m_ui.ui());
     EXPECT_EQ(m_ui.ui().History().front().text, u"Arquivo recebido\r\n\r\nDeseja visualizar o recibo de entrega ?"_s);
     EXPECT_EQ(m_ui.ui().History().back().caption, u"Erro ao localizar arquivo"_s);
     EXPECT_EQ(m_ui.ui().History().back().text,

@@ -1,0 +1,28 @@
+#pragma once
+// Generates the current quarter's financial filing and sends it to the regulator:
+// block flag, route and folder checks, then the send (TZQEnvioXML) of the quarter's
+// financial filing (TEtapasXMLFinanceiro), with the financial validation's windows
+// and its findings shown in the financial validation window. The file is kept only
+// when the installation keeps the XML files.
+#include "transmission/ui/send/gera_envia_xml_base_view.h"
+
+class QLabel;
+
+class TGeraEnviaXMLFinanceiroView : public TGeraEnviaXMLBaseView {
+    Q_OBJECT
+public:
+    explicit TGeraEnviaXMLFinanceiroView(QWidget *parent = nullptr);
+    ~TGeraEnviaXMLFinanceiroView() override;
+
+protected:
+    void Enviar() override;
+    bool JavaPorPadrao() const override { return true; }
+    std::unique_ptr<TZQEtapasXML> EtapasXML() override;
+    TZQJanelasValidacao JanelasDaValidacao() override;
+    bool MostrarAchados(std::optional<TAchadosValidacao> achados) override;
+
+private:
+    void lblFinanceiroClick();
+
+    QLabel *m_lblFinanceiro = nullptr;
+};
