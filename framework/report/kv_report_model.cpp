@@ -1,5 +1,6 @@
 #include "framework/report/kv_report_model.h"
 
+#include "framework/data/kv_data_amount.h"
 #include "framework/system/kv_exception.h"
 
 #include <QDate>
@@ -116,6 +117,10 @@ bool KVReportFormat::ToCurrency(const QVariant &value, TKVCurrency &amount)
 {
     if (IsAmount(value)) {
         amount = value.value<TKVReportAmount>().Value;
+        return true;
+    }
+    if (KVDataAmount::IsAmount(value)) {
+        amount = value.value<TKVCurrency>();
         return true;
     }
     try {
