@@ -14,7 +14,7 @@ public:
     void CalcularTotaisCoberturaAssistencial(TKVMemTable &DataSet);
     // TotalOU of the record.
     void CalcularTotaisOutras(TKVMemTable &DataSet);
-    // Every floating-point field to 0, except "TotalGeral".
+    // Every amount field to 0, except "TotalGeral".
     void ZerarValores(TKVMemTable &DataSet);
     // The positive values of the fields ending in "CC" become negative.
     void RepassarCCComNegativo(TKVMemTable &DataSet);
