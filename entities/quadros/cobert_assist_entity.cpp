@@ -132,7 +132,7 @@ QString TCobert_AssistDAL::GetTipoCoberturaAssistencial(const QString &ContaID)
     return ContaID.size() >= 5 && ContaID.at(4) == u'2' ? QStringLiteral("O") : QStringLiteral("H");
 }
 
-double TCobert_AssistDAL::GetTotalCampo(const QString &nomeCampo)
+TKVCurrency TCobert_AssistDAL::GetTotalCampo(const QString &nomeCampo)
 {
     // The column name goes into the statement's text: only a column of the table is accepted.
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -146,8 +146,8 @@ double TCobert_AssistDAL::GetTotalCampo(const QString &nomeCampo)
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(QStringLiteral("somar a coluna ") + column + QStringLiteral(" da cobertura assistencial"));
     if (q->Eof())
-        return 0;
-    return KVEntityAmount::FromVariant(q->FieldByName(QStringLiteral("total"))).ToDouble();
+        return TKVCurrency();
+    return KVEntityAmount::FromVariant(q->FieldByName(QStringLiteral("total")));
 }
 
 void TCobert_AssistDAL::CorrigirErro()

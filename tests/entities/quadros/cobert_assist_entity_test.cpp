@@ -172,13 +172,13 @@ TEST(CobertAssist, SumOfAColumnOverTheQuarter)
     InsertOperadora(u"000001"_s, u"201904"_s);
     quarter("201901");
     TCobert_AssistDAL dal;
-    EXPECT_EQ(dal.GetTotalCampo(u"TOTALOU"_s), 0.0);
+    EXPECT_EQ(dal.GetTotalCampo(u"TOTALOU"_s), TKVCurrency());
     db.exec(
         {u"insert into cobert_assist (id_operadora, id_trimestre, id_conta, totalou, totalrc) values ('000001', '201901', '41111', 0.10, 100)"_s,
          u"insert into cobert_assist (id_operadora, id_trimestre, id_conta, totalou, totalrc) values ('000001', '201901', '41112', 0.20, 300)"_s,
          u"insert into cobert_assist (id_operadora, id_trimestre, id_conta, totalou, totalrc) values ('000001', '201904', '41111', 5, 5)"_s});
-    EXPECT_EQ(dal.GetTotalCampo(u"TOTALOU"_s), 0.3);
-    EXPECT_EQ(dal.GetTotalCampo(u" totalrc "_s), 400.0);
+    EXPECT_EQ(dal.GetTotalCampo(u"TOTALOU"_s), amount("0.3"));
+    EXPECT_EQ(dal.GetTotalCampo(u" totalrc "_s), amount("400"));
     // Only a column of the table reaches the statement.
     for (const QString &bad : {u"naoexiste"_s, u"totalou) from operadora --"_s, u""_s, u"totalou, totalrc"_s})
         EXPECT_THROW(dal.GetTotalCampo(bad), EKVError) << bad.toStdString();
