@@ -6,6 +6,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_date.h"
 #include "financial/market_risk/risco_mercado_dao.h"
+#include "tests/support/test_amount.h"
 #include "tests/support/test_balancete.h"
 #include "tests/support/test_reference_folder.h"
 
@@ -30,15 +31,15 @@ void add(Z::TLista<T> &lista, A &&...preencher)
     lista.push_back(std::move(item));
 }
 
-Z::TLista<Z::TBalancete> contas(const QStringList &ids, double saldoFinal = 10.25)
+Z::TLista<Z::TBalancete> contas(const QStringList &ids, TKVCurrency saldoFinal = 10.25_v)
 {
     Z::TLista<Z::TBalancete> lista;
     for (const QString &id : ids)
         add(lista, [&](Z::TBalancete &b) {
             b.Conta = id;
-            b.SaldoInicial = 1.5;
-            b.Debitos = 2;
-            b.Creditos = 3;
+            b.SaldoInicial = 1.5_v;
+            b.Debitos = 2_v;
+            b.Creditos = 3_v;
             b.SaldoFinal = saldoFinal;
         });
     return lista;
@@ -112,7 +113,7 @@ TEST_F(Salvar2016, TwoHundredFiftyAccountsAreStoredWithExactAmounts)
     QStringList ids;
     for (int i = 0; i < 250; ++i)
         ids << u"9%1"_s.arg(i, 4, 10, QLatin1Char('0'));
-    saver.SalvarBalancete(contas(ids, 1234567890.12));
+    saver.SalvarBalancete(contas(ids, 1234567890.12_v));
     EXPECT_EQ(db.count(u"select count(*) from balancete where id_operadora = '654321' and id_trimestre = '201902'"_s),
               250);
     EXPECT_EQ(db.scalar(u"select saldo_final from balancete where id_conta = '90249'"_s), u"1234567890.12"_s);
@@ -130,9 +131,9 @@ TEST_F(Salvar2016, AccountsManyToAStatementAreStoredAsOneAtATime)
             ids << u"8%1"_s.arg(i, 5, 10, QLatin1Char('0'));
         auto l = contas(ids);
         for (int i = 0; i < n; ++i) {
-            l[size_t(i)]->SaldoInicial = valores[i % 8];
-            l[size_t(i)]->Debitos = valores[(i + 3) % 8] / (i + 1);
-            l[size_t(i)]->SaldoFinal = valores[(i + 5) % 8];
+            l[size_t(i)]->SaldoInicial = TKVCurrency::FromDouble(valores[i % 8]);
+            l[size_t(i)]->Debitos = TKVCurrency::FromDouble(valores[(i + 3) % 8] / (i + 1));
+            l[size_t(i)]->SaldoFinal = TKVCurrency::FromDouble(valores[(i + 5) % 8]);
             l[size_t(i)]->Descricao = QString(255 - i % 3, QChar(u'á' + i % 20));
         }
         return l;
@@ -210,7 +211,7 @@ TEST_F(Salvar2016, InvestmentEmitterAndCustodyDecideTheColumns)
         a.Custodia = u"  outros "_s;
         a.Tipo = u"FUNDO X"_s;
         a.DataEmissao = KVDate::EncodeDate(2019, 4, 2);
-        a.ValorContabil = 10.5;
+        a.ValorContabil = 10.5_v;
     });
     add(ativos.ListAtivoInvestimento, [](Z::TAtivoInvestimento &a) {
         a.Codigo = u"A2"_s;
@@ -222,7 +223,7 @@ TEST_F(Salvar2016, InvestmentEmitterAndCustodyDecideTheColumns)
         a.RGI = u"R1"_s;
         a.RedePropria = u"true"_s;
         a.Assistencial = u"TRUE"_s;
-        a.ValorContabil = 99.99;
+        a.ValorContabil = 99.99_v;
     });
     // The program's own filings write the booleans as "1" and "0".
     add(ativos.ListAtivoImobiliario, [](Z::TAtivoImobiliario &a) {
@@ -275,13 +276,13 @@ TEST_F(Salvar2016, AgeingBandsTakeTheFileCodesAndAnUnknownCodeChangesNothing)
     Z::TLista<Z::TIdadeSaldoAtivo> ativo;
     add(ativo, [](Z::TIdadeSaldoAtivo &a) {
         a.Vencimento = u"30"_s;
-        a.individualPre = 1.1;
-        a.coletivoPos = 2.2;
-        a.credOperPre = 50;
+        a.individualPre = 1.1_v;
+        a.coletivoPos = 2.2_v;
+        a.credOperPre = 50_v;
     });
     add(ativo, [](Z::TIdadeSaldoAtivo &a) {
         a.Vencimento = u"200"_s;
-        a.individualPos = 7;
+        a.individualPos = 7_v;
     });
     EXPECT_TRUE(saver.SalvarIdadeSaldo(passivo, ativo));
     EXPECT_EQ(linhas(u"select dias || ':' || evento_liquidar from idade_saldo_passivo_in24 where id_operadora = '%1' "
@@ -310,16 +311,16 @@ TEST_F(Salvar2016, TheProfitAndLossTotalIsTheSumOfTheOtherLines)
         Z::TLista<Z::TLucroPrejuizo> lista;
         add(lista, [&](Z::TLucroPrejuizo &l) {
             l.Conta = codigos[0];
-            l.Valor = 100.25;
+            l.Valor = 100.25_v;
         });
         add(lista, [&](Z::TLucroPrejuizo &l) {
             l.Conta = codigos[1];
-            l.Valor = -40;
+            l.Valor = -40_v;
         });
         if (comLinha99)
             add(lista, [&](Z::TLucroPrejuizo &l) {
                 l.Conta = codigoTotal;
-                l.Valor = 60.25;
+                l.Valor = 60.25_v;
             });
         EXPECT_TRUE(saver.SalvarLucroPrejuizos(lista));
         EXPECT_EQ(linhas(u"select valor from lucro_prejuizo where id_operadora = '%1' and id_trimestre = '%2' "
@@ -373,7 +374,7 @@ TEST_F(Salvar2016, TapTypesWithoutARowAndTheLastCapitalModelWins)
     add(capital, [](Z::TModeloPadraoCapital &m) { m.BenefRemissaoTemp = 1; });
     add(capital, [](Z::TModeloPadraoCapital &m) {
         m.BenefRemissaoTemp = 7;
-        m.DespBenefRemissaoVital = 8.75;
+        m.DespBenefRemissaoVital = 8.75_v;
     });
     saver.SalvarModeloPadraoCapital(capital);
     EXPECT_EQ(linhas(u"select benefremissaotemp || '|' || despbenefremissaovital from modelopadraocapital "
@@ -386,11 +387,11 @@ TEST_F(Salvar2016, CrcFundsTakeTheNamedFieldsOnly)
     Z::TLista<Z::TFundosInvestimentosCRC> fundos;
     add(fundos, [](Z::TFundosInvestimentosCRC &f) {
         f.Movimentacao = u"CAMPO2"_s;
-        f.Valor = 12.34;
+        f.Valor = 12.34_v;
     });
     add(fundos, [](Z::TFundosInvestimentosCRC &f) {
         f.Movimentacao = u"CAMPO9"_s;
-        f.Valor = 99;
+        f.Valor = 99_v;
     });
     saver.SalvarFundosInvestimentosCRC(fundos);
     saver.SalvarFundosInvestimentosCRC(fundos);
@@ -453,17 +454,17 @@ TEST_F(Salvar2017, PeslMovementReplacesOnlyTheMonthsTheFileCarries)
     add(lista, [](Z::TMovPESL &m) {
         m.AnoMes = u"201704"_s;
         m.Movimentacao = 9901;
-        m.Valor = 5.5;
+        m.Valor = 5.5_v;
     });
     add(lista, [](Z::TMovPESL &m) {
         m.AnoMes = u"201704"_s;
         m.Movimentacao = 9902;
-        m.Valor = 6;
+        m.Valor = 6_v;
     });
     add(lista, [](Z::TMovPESL &m) {
         m.AnoMes = u"201705"_s;
         m.Movimentacao = 1234567;
-        m.Valor = 7;
+        m.Valor = 7_v;
     });
     // clang-format on
     saver17.SalvarMovPESL(lista);
@@ -485,7 +486,7 @@ TEST_F(Salvar2017, CededMonthsOfOtherQuartersAreKept)
     add(lista, [](Z::TcorresponsabilidadeCedida &c) {
         c.Mes = u"201704"_s;
         c.Movimentacao = u"9902"_s;
-        c.Valor = 3;
+        c.Valor = 3_v;
     });
     saver17.SalvarCorresponsabilidadeCedida(lista);
     EXPECT_EQ(db.texts(u"select anomes || '|' || identificador || '|' || valor from CORRESPCEDIDA order by anomes"_s),
@@ -503,22 +504,22 @@ TEST_F(Salvar2016, CrcCreditsMakeOneRowPerRunNamedFromTheRegister)
     add(lista, [](Z::TCreditosDebitosCRC &c) {
         c.Operadora = u"111111"_s;
         c.Movimentacao = u"CAMPO2"_s;
-        c.Valor = 1;
+        c.Valor = 1_v;
     });
     add(lista, [](Z::TCreditosDebitosCRC &c) {
         c.Operadora = u"111111"_s;
         c.Movimentacao = u"CAMPO10"_s;
-        c.Valor = 10;
+        c.Valor = 10_v;
     });
     add(lista, [](Z::TCreditosDebitosCRC &c) {
         c.Operadora = u"111111"_s;
         c.Movimentacao = u"CAMPO11"_s;
-        c.Valor = 11;
+        c.Valor = 11_v;
     });
     add(lista, [](Z::TCreditosDebitosCRC &c) {
         c.Operadora = u"222222"_s;
         c.Movimentacao = u"CAMPO3"_s;
-        c.Valor = 3;
+        c.Valor = 3_v;
     });
     // clang-format on
     saver.SalvarCreditosDebitosCRC(lista);
@@ -536,26 +537,26 @@ TEST_F(Salvar2016, AnalyticTableAndCoResponsibilitySegregationCarryTheirTotals)
     add(analitico, [](Z::TQuadroAnalitico &q) {
         q.Plano = u"PLA"_s;
         q.Movimentacao = 80;
-        q.ContraEmitida = 1;
-        q.CorrespCedida = 2;
-        q.EventosConhecidos = 3;
+        q.ContraEmitida = 1_v;
+        q.CorrespCedida = 2_v;
+        q.EventosConhecidos = 3_v;
     });
     add(analitico, [](Z::TQuadroAnalitico &q) {
         q.Plano = u"PLA"_s;
         q.Movimentacao = 81;
-        q.ContraEmitida = 10;
-        q.CorrespCedida = 20;
-        q.EventosConhecidos = 30;
+        q.ContraEmitida = 10_v;
+        q.CorrespCedida = 20_v;
+        q.EventosConhecidos = 30_v;
     });
     add(analitico, [](Z::TQuadroAnalitico &q) {
         q.Plano = u"PCE"_s;
         q.Movimentacao = 80;
-        q.ContraEmitida = 100;
+        q.ContraEmitida = 100_v;
     });
     add(analitico, [](Z::TQuadroAnalitico &q) {
         q.Plano = u"PLA"_s;
         q.Movimentacao = 77;
-        q.ContraEmitida = 1000;
+        q.ContraEmitida = 1000_v;
     });
     // clang-format on
     saver.SalvarQuadroAnalitico(analitico);
@@ -570,13 +571,13 @@ TEST_F(Salvar2016, AnalyticTableAndCoResponsibilitySegregationCarryTheirTotals)
     Z::TLista<Z::TSegregacaoCorresponsabilidade> segregacao;
     add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) {
         s.Movimentacao = 82;
-        s.DespesasEventos = 1.25;
-        s.DespesasOutros = 2;
+        s.DespesasEventos = 1.25_v;
+        s.DespesasOutros = 2_v;
     });
     add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) {
         s.Movimentacao = 83;
-        s.DespesasEventos = 4;
-        s.DespesasOutros = 8;
+        s.DespesasEventos = 4_v;
+        s.DespesasOutros = 8_v;
     });
     saver.SalvarSegregacaoCorresponsabilidade(segregacao);
     EXPECT_EQ(linhas(u"select codigo || '|' || despesaesavisado || '|' || peona from segregacaocorresp "
@@ -599,7 +600,7 @@ TEST_F(Salvar2016, AnUnknownPeslCareTypeRaisesAndAnEmptyContractListKeepsTheRows
         c.tipoContrato = u"COL"_s;
         c.Operadora = u"111111"_s;
         c.quantidadeVidas = 12;
-        c.Valor = 9.5;
+        c.Valor = 9.5_v;
     });
     saver.SalvarContrato(contratos);
     saver.SalvarContrato({});
@@ -630,8 +631,8 @@ TEST_F(Salvar2016, SegregationKeepsACountThatAgreesWithTheFileAndReplacesOneThat
         Z::TLista<Z::TSegregacao> lista;
         add(lista, [&](Z::TSegregacao &g) {
             g.TipoSinistro = c.tipo;
-            g.EventosSinistrosAte = 1.5;
-            g.EventosSinistrosCorrespPos = 4;
+            g.EventosSinistrosAte = 1.5_v;
+            g.EventosSinistrosCorrespPos = 4_v;
         });
         EXPECT_TRUE(saver.SalvarSegregacao(lista));
         EXPECT_EQ(db.texts(u"select qtd_beneficiario from segregacao_beneficiario where id_operadora = '654321' "
@@ -660,25 +661,25 @@ TEST_F(Salvar2016, CoverageSetsTheProcedureAndOriginColumnAndItsTotals)
         c.Plano = plano;
         c.Procedimento = 1;
         c.Origem = 4;
-        c.Valor = 9;
+        c.Valor = 9_v;
     });
     add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
         c.Plano = plano;
         c.Procedimento = 0;
         c.Origem = 0;
-        c.Valor = 2.5;
+        c.Valor = 2.5_v;
     });
     add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
         c.Plano = plano;
         c.Procedimento = 0;
         c.Origem = 1;
-        c.Valor = 1;
+        c.Valor = 1_v;
     });
     add(lista, [](Z::TCoberturaAssistencialHospitalar &c) {
         c.Plano = u"ZZZ"_s;
         c.Procedimento = 0;
         c.Origem = 0;
-        c.Valor = 50;
+        c.Valor = 50_v;
     });
     // clang-format on
     saver.SalvarCoberturaAssistecial(lista);
@@ -716,7 +717,7 @@ TEST_F(Salvar2016, CoverageValuesOfAPlanTakeTheLastValueOfEachColumn)
                "and cobertura = '1'"_s)
             .value(0);
     ASSERT_FALSE(plano.isEmpty());
-    const auto valor = [](const QString &p, int procedimento, int origem, double v) {
+    const auto valor = [](const QString &p, int procedimento, int origem, TKVCurrency v) {
         return [=](Z::TCoberturaAssistencialHospitalar &c) {
             c.Plano = p;
             c.Procedimento = procedimento;
@@ -725,12 +726,12 @@ TEST_F(Salvar2016, CoverageValuesOfAPlanTakeTheLastValueOfEachColumn)
         };
     };
     Z::TLista<Z::TCoberturaAssistencialHospitalar> lista;
-    add(lista, valor(plano, 0, 0, 1));
-    add(lista, valor(plano + u"  "_s, 0, 0, 2));
-    add(lista, valor(plano, 1, 1, 7));
-    add(lista, valor(u"ZZZ"_s, 0, 0, 50));
-    add(lista, valor(plano, 0, 0, 3));
-    add(lista, valor(plano + u" "_s, 1, 1, 8));
+    add(lista, valor(plano, 0, 0, 1_v));
+    add(lista, valor(plano + u"  "_s, 0, 0, 2_v));
+    add(lista, valor(plano, 1, 1, 7_v));
+    add(lista, valor(u"ZZZ"_s, 0, 0, 50_v));
+    add(lista, valor(plano, 0, 0, 3_v));
+    add(lista, valor(plano + u" "_s, 1, 1, 8_v));
     saver.SalvarCoberturaAssistecial(lista);
     const QString sql = u"select coalesce(valorconsultarp, '-') || '|' || coalesce(valorexamerc, '-') || '|' || "
                         "coalesce(totalrp, '-') || '|' || coalesce(totalrc, '-') from "
@@ -739,8 +740,8 @@ TEST_F(Salvar2016, CoverageValuesOfAPlanTakeTheLastValueOfEachColumn)
     EXPECT_EQ(linhas(sql), QStringList{u"3.00|8.00|3.00|8.00"_s});
 
     Z::TLista<Z::TCoberturaAssistencialHospitalar> ruim;
-    add(ruim, valor(plano, 0, 0, 99));
-    add(ruim, valor(plano, 9, 0, 1));
+    add(ruim, valor(plano, 0, 0, 99_v));
+    add(ruim, valor(plano, 9, 0, 1_v));
     try {
         saver.SalvarCoberturaAssistecial(ruim);
         ADD_FAILURE() << "no error raised";
@@ -762,14 +763,14 @@ TEST_F(Salvar2016, AnalyticTableBefore2019KeepsTheCededColumn)
     add(analitico, [](Z::TQuadroAnalitico &q) {
         q.Plano = u"PLA"_s;
         q.Movimentacao = 80;
-        q.ContraEmitida = 1;
-        q.CorrespCedida = 2;
-        q.EventosConhecidos = 3;
+        q.ContraEmitida = 1_v;
+        q.CorrespCedida = 2_v;
+        q.EventosConhecidos = 3_v;
     });
     add(analitico, [](Z::TQuadroAnalitico &q) {
         q.Plano = u"PLA"_s;
         q.Movimentacao = 77;
-        q.ContraEmitida = 1000;
+        q.ContraEmitida = 1000_v;
     });
     antigo.SalvarQuadroAnalitico(analitico);
     antigo.SalvarQuadroAnalitico(analitico);
@@ -788,18 +789,18 @@ TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterparti
     // clang-format off
     add(lista, [&](Z::TIntercambioEventual &i) {
         i.Operadora = u"222222"_s;
-        i.Saldo = 10;
+        i.Saldo = 10_v;
         i.DataVencimento = venc;
         i.Assistencia = u"M"_s;
     });
     add(lista, [&](Z::TIntercambioEventual &i) {
         i.Operadora = u"222222"_s;
-        i.Saldo = 5.5;
+        i.Saldo = 5.5_v;
         i.DataVencimento = venc;
     });
     add(lista, [&](Z::TIntercambioEventual &i) {
         i.Operadora = u"111111"_s;
-        i.Saldo = 1;
+        i.Saldo = 1_v;
         i.DataVencimento = venc;
         i.TipoIntercambio = Z::TTipoIntercambio::IntercambioAPagar;
     });
@@ -826,12 +827,12 @@ TEST_F(Salvar2016, In20EntriesGoUnderTheFirstAccountInOrder)
     add(contasIN20, [](Z::TIN20 &i) {
         i.Codigo = u"2.1.8.8.1"_s;
         i.DataCompetencia = u"2019-06-30"_s;
-        i.valorSaldoFinal = 100;
+        i.valorSaldoFinal = 100_v;
     });
     add(contasIN20, [](Z::TIN20 &i) {
         i.Codigo = u"21882"_s;
         i.DataCompetencia = u"2019-06-30"_s;
-        i.ValorPago = 3;
+        i.ValorPago = 3_v;
     });
     Z::TLista<Z::TlancContaCorrenteCooperado> lancamentos;
     for (int n = 1; n <= 3; ++n)
@@ -884,7 +885,7 @@ TEST_F(Salvar2016, PremiumsToPassOnAndToReceiveFillTheQuartersLines)
     add(repassar, [&](Z::TCPRepassar &c) {
         c.AnoMes = u"2016-05"_s;
         c.Movimentacao = qualquer.toInt();
-        c.Valor = 12.5;
+        c.Valor = 12.5_v;
     });
     saver16.SalvarCPRepassar(repassar);
     EXPECT_EQ(db.texts(u"select anomes || '|' || valor from cprepassar where operadoraid = '654321' and valor <> 0"_s),
@@ -899,15 +900,15 @@ TEST_F(Salvar2016, PremiumsToPassOnAndToReceiveFillTheQuartersLines)
     add(receber.ListaLancamento, [&](Z::TCPReceberLancamento &l) {
         l.AnoMes = u"201606"_s;
         l.Movimentacao = mov.toInt();
-        l.PlanosIndividuais = 1;
-        l.PlanosColetivos = 2;
+        l.PlanosIndividuais = 1_v;
+        l.PlanosColetivos = 2_v;
         l.TipoPlano = u"P"_s;
     });
     add(receber.ListaLancamento, [&](Z::TCPReceberLancamento &l) {
         l.AnoMes = u"201606"_s;
         l.Movimentacao = mov.toInt();
-        l.PlanosIndividuais = 3;
-        l.PlanosColetivos = 4;
+        l.PlanosIndividuais = 3_v;
+        l.PlanosColetivos = 4_v;
         l.TipoPlano = u"C"_s;
     });
     saver16.SalvarCPReceber(receber);
