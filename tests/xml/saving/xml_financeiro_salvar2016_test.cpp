@@ -450,23 +450,23 @@ TEST_F(Salvar2017, PeslMovementReplacesOnlyTheMonthsTheFileCarries)
     Mes(u"MovEventoIndenizavel"_s, u"201701"_s, u"ID_TESTE_1"_s);
     Mes(u"MovEventoIndenizavel"_s, u"201704"_s, u"ID_TESTE_1"_s);
     Z::TLista<Z::TMovPESL> lista;
-    // clang-format off
-    add(lista, [](Z::TMovPESL &m) {
-        m.AnoMes = u"201704"_s;
-        m.Movimentacao = 9901;
-        m.Valor = 5.5_v;
-    });
-    add(lista, [](Z::TMovPESL &m) {
-        m.AnoMes = u"201704"_s;
-        m.Movimentacao = 9902;
-        m.Valor = 6_v;
-    });
-    add(lista, [](Z::TMovPESL &m) {
-        m.AnoMes = u"201705"_s;
-        m.Movimentacao = 1234567;
-        m.Valor = 7_v;
-    });
-    // clang-format on
+    const struct {
+        QString anoMes;
+        int movimentacao;
+        TKVCurrency valor;
+    } movimentos[] = {
+        // clang-format off
+        {u"201704"_s, 9901,    5.5_v},
+        {u"201704"_s, 9902,    6_v},
+        {u"201705"_s, 1234567, 7_v},
+        // clang-format on
+    };
+    for (const auto &[anoMes, movimentacao, valor] : movimentos)
+        add(lista, [&](Z::TMovPESL &m) {
+            m.AnoMes = anoMes;
+            m.Movimentacao = movimentacao;
+            m.Valor = valor;
+        });
     saver17.SalvarMovPESL(lista);
     EXPECT_EQ(
         db.texts(u"select anomes || '|' || coalesce(identificador, '-') || '|' || valor from MovEventoIndenizavel "
@@ -500,28 +500,23 @@ TEST_F(Salvar2016, CrcCreditsMakeOneRowPerRunNamedFromTheRegister)
     db.exec(
         {u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'CONTRAPARTE UM', 'S')"_s});
     Z::TLista<Z::TCreditosDebitosCRC> lista;
-    // clang-format off
-    add(lista, [](Z::TCreditosDebitosCRC &c) {
-        c.Operadora = u"111111"_s;
-        c.Movimentacao = u"CAMPO2"_s;
-        c.Valor = 1_v;
-    });
-    add(lista, [](Z::TCreditosDebitosCRC &c) {
-        c.Operadora = u"111111"_s;
-        c.Movimentacao = u"CAMPO10"_s;
-        c.Valor = 10_v;
-    });
-    add(lista, [](Z::TCreditosDebitosCRC &c) {
-        c.Operadora = u"111111"_s;
-        c.Movimentacao = u"CAMPO11"_s;
-        c.Valor = 11_v;
-    });
-    add(lista, [](Z::TCreditosDebitosCRC &c) {
-        c.Operadora = u"222222"_s;
-        c.Movimentacao = u"CAMPO3"_s;
-        c.Valor = 3_v;
-    });
-    // clang-format on
+    const struct {
+        QString operadora, movimentacao;
+        TKVCurrency valor;
+    } creditos[] = {
+        // clang-format off
+        {u"111111"_s, u"CAMPO2"_s,  1_v},
+        {u"111111"_s, u"CAMPO10"_s, 10_v},
+        {u"111111"_s, u"CAMPO11"_s, 11_v},
+        {u"222222"_s, u"CAMPO3"_s,  3_v},
+        // clang-format on
+    };
+    for (const auto &[operadora, movimentacao, valor] : creditos)
+        add(lista, [&](Z::TCreditosDebitosCRC &c) {
+            c.Operadora = operadora;
+            c.Movimentacao = movimentacao;
+            c.Valor = valor;
+        });
     saver.SalvarCreditosDebitosCRC(lista);
     saver.SalvarCreditosDebitosCRC(lista);
     EXPECT_EQ(
@@ -533,32 +528,26 @@ TEST_F(Salvar2016, CrcCreditsMakeOneRowPerRunNamedFromTheRegister)
 TEST_F(Salvar2016, AnalyticTableAndCoResponsibilitySegregationCarryTheirTotals)
 {
     Z::TLista<Z::TQuadroAnalitico> analitico;
-    // clang-format off
-    add(analitico, [](Z::TQuadroAnalitico &q) {
-        q.Plano = u"PLA"_s;
-        q.Movimentacao = 80;
-        q.ContraEmitida = 1_v;
-        q.CorrespCedida = 2_v;
-        q.EventosConhecidos = 3_v;
-    });
-    add(analitico, [](Z::TQuadroAnalitico &q) {
-        q.Plano = u"PLA"_s;
-        q.Movimentacao = 81;
-        q.ContraEmitida = 10_v;
-        q.CorrespCedida = 20_v;
-        q.EventosConhecidos = 30_v;
-    });
-    add(analitico, [](Z::TQuadroAnalitico &q) {
-        q.Plano = u"PCE"_s;
-        q.Movimentacao = 80;
-        q.ContraEmitida = 100_v;
-    });
-    add(analitico, [](Z::TQuadroAnalitico &q) {
-        q.Plano = u"PLA"_s;
-        q.Movimentacao = 77;
-        q.ContraEmitida = 1000_v;
-    });
-    // clang-format on
+    const struct {
+        QString plano;
+        int movimentacao;
+        TKVCurrency contraEmitida, correspCedida, eventosConhecidos;
+    } linhasAnalitico[] = {
+        // clang-format off
+        {u"PLA"_s, 80, 1_v,    2_v,  3_v},
+        {u"PLA"_s, 81, 10_v,   20_v, 30_v},
+        {u"PCE"_s, 80, 100_v,  0_v,  0_v},
+        {u"PLA"_s, 77, 1000_v, 0_v,  0_v},
+        // clang-format on
+    };
+    for (const auto &l : linhasAnalitico)
+        add(analitico, [&](Z::TQuadroAnalitico &q) {
+            q.Plano = l.plano;
+            q.Movimentacao = l.movimentacao;
+            q.ContraEmitida = l.contraEmitida;
+            q.CorrespCedida = l.correspCedida;
+            q.EventosConhecidos = l.eventosConhecidos;
+        });
     saver.SalvarQuadroAnalitico(analitico);
     saver.SalvarQuadroAnalitico(analitico);
     EXPECT_EQ(
@@ -569,16 +558,16 @@ TEST_F(Salvar2016, AnalyticTableAndCoResponsibilitySegregationCarryTheirTotals)
         (QStringList{u"-1|11.00|22.00|33.00|100.00"_s, u"80|1.00|2.00|3.00|100.00"_s, u"81|10.00|20.00|30.00|0.00"_s}));
 
     Z::TLista<Z::TSegregacaoCorresponsabilidade> segregacao;
-    add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) {
-        s.Movimentacao = 82;
-        s.DespesasEventos = 1.25_v;
-        s.DespesasOutros = 2_v;
-    });
-    add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) {
-        s.Movimentacao = 83;
-        s.DespesasEventos = 4_v;
-        s.DespesasOutros = 8_v;
-    });
+    const struct {
+        int movimentacao;
+        TKVCurrency eventos, outros;
+    } linhasSegregacao[] = {{82, 1.25_v, 2_v}, {83, 4_v, 8_v}};
+    for (const auto &[movimentacao, eventos, outros] : linhasSegregacao)
+        add(segregacao, [&](Z::TSegregacaoCorresponsabilidade &s) {
+            s.Movimentacao = movimentacao;
+            s.DespesasEventos = eventos;
+            s.DespesasOutros = outros;
+        });
     saver.SalvarSegregacaoCorresponsabilidade(segregacao);
     EXPECT_EQ(linhas(u"select codigo || '|' || despesaesavisado || '|' || peona from segregacaocorresp "
                      "where id_operadora = '%1' and id_trimestre = '%2' order by codigo"_s),
@@ -656,32 +645,25 @@ TEST_F(Salvar2016, CoverageSetsTheProcedureAndOriginColumnAndItsTotals)
             .value(0);
     ASSERT_FALSE(plano.isEmpty());
     Z::TLista<Z::TCoberturaAssistencialHospitalar> lista;
-    // clang-format off
-    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
-        c.Plano = plano;
-        c.Procedimento = 1;
-        c.Origem = 4;
-        c.Valor = 9_v;
-    });
-    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
-        c.Plano = plano;
-        c.Procedimento = 0;
-        c.Origem = 0;
-        c.Valor = 2.5_v;
-    });
-    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
-        c.Plano = plano;
-        c.Procedimento = 0;
-        c.Origem = 1;
-        c.Valor = 1_v;
-    });
-    add(lista, [](Z::TCoberturaAssistencialHospitalar &c) {
-        c.Plano = u"ZZZ"_s;
-        c.Procedimento = 0;
-        c.Origem = 0;
-        c.Valor = 50_v;
-    });
-    // clang-format on
+    const struct {
+        QString plano;
+        int procedimento, origem;
+        TKVCurrency valor;
+    } valores[] = {
+        // clang-format off
+        {plano,     1, 4, 9_v},
+        {plano,     0, 0, 2.5_v},
+        {plano,     0, 1, 1_v},
+        {u"ZZZ"_s,  0, 0, 50_v},
+        // clang-format on
+    };
+    for (const auto &v : valores)
+        add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
+            c.Plano = v.plano;
+            c.Procedimento = v.procedimento;
+            c.Origem = v.origem;
+            c.Valor = v.valor;
+        });
     saver.SalvarCoberturaAssistecial(lista);
     EXPECT_EQ(
         linhas(u"select valorexameou || '|' || totalou || '|' || valorconsultatt || '|' || totaltt || '|' || totalrp "
@@ -786,25 +768,27 @@ TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterparti
         {u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'JÁ REGISTRADA', 'S')"_s});
     const TDateTime venc = KVDate::EncodeDate(2019, 7, 1);
     Z::TLista<Z::TIntercambioEventual> lista;
-    // clang-format off
-    add(lista, [&](Z::TIntercambioEventual &i) {
-        i.Operadora = u"222222"_s;
-        i.Saldo = 10_v;
-        i.DataVencimento = venc;
-        i.Assistencia = u"M"_s;
-    });
-    add(lista, [&](Z::TIntercambioEventual &i) {
-        i.Operadora = u"222222"_s;
-        i.Saldo = 5.5_v;
-        i.DataVencimento = venc;
-    });
-    add(lista, [&](Z::TIntercambioEventual &i) {
-        i.Operadora = u"111111"_s;
-        i.Saldo = 1_v;
-        i.DataVencimento = venc;
-        i.TipoIntercambio = Z::TTipoIntercambio::IntercambioAPagar;
-    });
-    // clang-format on
+    using T = Z::TTipoIntercambio;
+    const struct {
+        QString operadora;
+        TKVCurrency saldo;
+        QString assistencia;
+        T tipo;
+    } saldos[] = {
+        // clang-format off
+        {u"222222"_s, 10_v,  u"M"_s,   T::IntercambioAReceber},
+        {u"222222"_s, 5.5_v, QString(), T::IntercambioAReceber},
+        {u"111111"_s, 1_v,   QString(), T::IntercambioAPagar},
+        // clang-format on
+    };
+    for (const auto &[operadora, saldo, assistencia, tipo] : saldos)
+        add(lista, [&](Z::TIntercambioEventual &i) {
+            i.Operadora = operadora;
+            i.Saldo = saldo;
+            i.DataVencimento = venc;
+            i.Assistencia = assistencia;
+            i.TipoIntercambio = tipo;
+        });
     EXPECT_TRUE(saver.SalvarIntercambioEventual(lista));
     EXPECT_TRUE(saver.SalvarIntercambioEventual(lista));
     EXPECT_EQ(
@@ -824,16 +808,17 @@ TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterparti
 TEST_F(Salvar2016, In20EntriesGoUnderTheFirstAccountInOrder)
 {
     Z::TLista<Z::TIN20> contasIN20;
-    add(contasIN20, [](Z::TIN20 &i) {
-        i.Codigo = u"2.1.8.8.1"_s;
-        i.DataCompetencia = u"2019-06-30"_s;
-        i.valorSaldoFinal = 100_v;
-    });
-    add(contasIN20, [](Z::TIN20 &i) {
-        i.Codigo = u"21882"_s;
-        i.DataCompetencia = u"2019-06-30"_s;
-        i.ValorPago = 3_v;
-    });
+    const struct {
+        QString codigo;
+        TKVCurrency pago, saldoFinal;
+    } tributos[] = {{u"2.1.8.8.1"_s, 0_v, 100_v}, {u"21882"_s, 3_v, 0_v}};
+    for (const auto &[codigo, pago, saldoFinal] : tributos)
+        add(contasIN20, [&](Z::TIN20 &i) {
+            i.Codigo = codigo;
+            i.DataCompetencia = u"2019-06-30"_s;
+            i.ValorPago = pago;
+            i.valorSaldoFinal = saldoFinal;
+        });
     Z::TLista<Z::TlancContaCorrenteCooperado> lancamentos;
     for (int n = 1; n <= 3; ++n)
         add(lancamentos, [&](Z::TlancContaCorrenteCooperado &l) {

@@ -287,25 +287,28 @@ TEST_F(SalvarAnterior, EmptyCodesOfGuaranteeAssetsComeBackAsNull)
 {
     auto &s = saver(u"201204"_s);
     L::TAtivoVinculado ativos;
-    // clang-format off
-    novo(ativos.ListAtivoInvestimento, [](L::TAtivoInvestimento &a) {
-        a.Codigo = u"FUNDO"_s;
-        a.Custodia = u"OUTROS"_s;
-        a.TipoBem = QString();
-        a.Quantidade = 1;
-    });
-    novo(ativos.ListAtivoInvestimento, [](L::TAtivoInvestimento &a) {
-        a.Codigo = u"CDB"_s;
-        a.Custodia = u"SELIC"_s;
-        a.TipoBem = u" 0 "_s;
-    });
+    const struct {
+        QString codigo, custodia, tipoBem;
+        double quantidade;
+    } investimentos[] = {
+        // clang-format off
+        {u"FUNDO"_s, u"OUTROS"_s, QString(), 1},
+        {u"CDB"_s,   u"SELIC"_s,  u" 0 "_s,  0},
+        // clang-format on
+    };
+    for (const auto &[codigo, custodia, tipoBem, quantidade] : investimentos)
+        novo(ativos.ListAtivoInvestimento, [&](L::TAtivoInvestimento &a) {
+            a.Codigo = codigo;
+            a.Custodia = custodia;
+            a.TipoBem = tipoBem;
+            a.Quantidade = quantidade;
+        });
     novo(ativos.ListAtivoImobiliario, [](L::TAtivoImobiliario &a) {
         a.RGI = u"R1"_s;
         a.TipoBem = u""_s;
         a.NumLogradouro = u" "_s;
         a.MunicipioIBGE = QString();
     });
-    // clang-format on
     EXPECT_TRUE(s.SalvarAtivoVinculado(ativos));
     EXPECT_EQ(
         linhas(u"select codigo_ativo || '|' || coalesce(id_tipo_bem_investimento, 'null') from ativo_investimento "
