@@ -1,6 +1,7 @@
 #include "entities/model/entity_amount.h"
 
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_query.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
@@ -15,6 +16,8 @@ TKVCurrency FromVariant(const QVariant &value, int decimals)
 {
     if (value.isNull() || !value.isValid())
         return TKVCurrency();
+    if (KVDataAmount::IsAmount(value))
+        return value.value<TKVCurrency>().RoundTo(decimals);
     const int type = value.typeId();
     if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
         type == QMetaType::ULongLong)
@@ -35,15 +38,7 @@ TKVCurrency FromVariant(const QVariant &value, int decimals)
     return exact.RoundTo(decimals);
 }
 
-QString ToText(const TKVCurrency &value)
-{
-    QString text = value.ToDecimalText(4);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
+QString ToText(const TKVCurrency &value) { return KVDataAmount::ToText(value); }
 
 QVariant ToParam(const TKVCurrency &value, int decimals) { return value.ToDecimalText(decimals); }
 

@@ -4,6 +4,7 @@
 #include "entities/model/entity_amount.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_strings.h"
@@ -19,17 +20,17 @@ TKVCurrency amount(const TKVMemTable &ds, const QString &field)
     return KVEntityAmount::FromVariant(ds.FieldByName(field));
 }
 
-bool isFloat(const TKVMemTable &ds, int index)
+bool isAmount(const TKVMemTable &ds, int index)
 {
-    return ds.FieldDefs().at(static_cast<size_t>(index)).type == TKVDataType::Float;
+    return ds.FieldDefs().at(static_cast<size_t>(index)).type == TKVDataType::Currency;
 }
 
-// Writes an exact amount in the field's own kind (number or decimal text).
+// Writes an exact amount in the field's own kind (an amount or decimal text).
 void setAmount(TKVMemTable &ds, const QString &field, const TKVCurrency &value)
 {
     const int index = ds.FieldIndexOrRaise(field);
-    if (isFloat(ds, index))
-        ds.SetFieldValue(index, value.ToDouble());
+    if (isAmount(ds, index))
+        ds.SetFieldValue(index, KVDataAmount::ToVariant(value));
     else
         ds.SetFieldValue(index, value.ToDecimalText(2));
 }
@@ -108,21 +109,21 @@ void TCobert_AssistDAL::CalcularTotaisOutras(TKVMemTable &DataSet)
 void TCobert_AssistDAL::ZerarValores(TKVMemTable &DataSet)
 {
     for (int i = 0; i < DataSet.FieldCount(); ++i)
-        if (isFloat(DataSet, i) && !KVString::Equals(DataSet.FieldName(i), QStringLiteral("TotalGeral")))
-            DataSet.SetFieldValue(i, 0.0);
+        if (isAmount(DataSet, i) && !KVString::Equals(DataSet.FieldName(i), QStringLiteral("TotalGeral")))
+            DataSet.SetFieldValue(i, KVDataAmount::ToVariant(TKVCurrency()));
 }
 
 void TCobert_AssistDAL::RepassarCCComNegativo(TKVMemTable &DataSet)
 {
     for (int i = 0; i < DataSet.FieldCount(); ++i) {
-        if (!isFloat(DataSet, i) || !DataSet.FieldName(i).toUpper().endsWith(QLatin1String("CC")))
+        if (!isAmount(DataSet, i) || !DataSet.FieldName(i).toUpper().endsWith(QLatin1String("CC")))
             continue;
         const QVariant v = DataSet.FieldValue(i);
         if (v.isNull())
             continue;
         const TKVCurrency value = KVEntityAmount::FromVariant(v);
         if (value > TKVCurrency())
-            DataSet.SetFieldValue(i, (-value).ToDouble());
+            DataSet.SetFieldValue(i, KVDataAmount::ToVariant(-value));
     }
 }
 
@@ -131,7 +132,7 @@ QString TCobert_AssistDAL::GetTipoCoberturaAssistencial(const QString &ContaID)
     return ContaID.size() >= 5 && ContaID.at(4) == u'2' ? QStringLiteral("O") : QStringLiteral("H");
 }
 
-double TCobert_AssistDAL::GetTotalCampo(const QString &nomeCampo)
+TKVCurrency TCobert_AssistDAL::GetTotalCampo(const QString &nomeCampo)
 {
     // The column name goes into the statement's text: only a column of the table is accepted.
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -145,8 +146,8 @@ double TCobert_AssistDAL::GetTotalCampo(const QString &nomeCampo)
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(QStringLiteral("somar a coluna ") + column + QStringLiteral(" da cobertura assistencial"));
     if (q->Eof())
-        return 0;
-    return KVEntityAmount::FromVariant(q->FieldByName(QStringLiteral("total"))).ToDouble();
+        return TKVCurrency();
+    return KVEntityAmount::FromVariant(q->FieldByName(QStringLiteral("total")));
 }
 
 void TCobert_AssistDAL::CorrigirErro()

@@ -3,6 +3,7 @@
 // and payment mode, zeroing, the ceded co-responsibility as negative, medical or
 // dental accounts, the sum of a column over the quarter and the missing rows.
 #include "entities/quadros/cobert_assist_base_entity.h"
+#include "framework/system/kv_system_currency.h"
 
 class TKVMemTable;
 
@@ -14,15 +15,15 @@ public:
     void CalcularTotaisCoberturaAssistencial(TKVMemTable &DataSet);
     // TotalOU of the record.
     void CalcularTotaisOutras(TKVMemTable &DataSet);
-    // Every floating-point field to 0, except "TotalGeral".
+    // Every amount field to 0, except "TotalGeral".
     void ZerarValores(TKVMemTable &DataSet);
     // The positive values of the fields ending in "CC" become negative.
     void RepassarCCComNegativo(TKVMemTable &DataSet);
     // "O" when the fifth character of the account is "2" (dental), otherwise "H".
     QString GetTipoCoberturaAssistencial(const QString &ContaID);
-    // The sum of one column of Cobert_Assist over the current operator's quarter
+    // The exact sum of one column of Cobert_Assist over the current operator's quarter
     // (0 when none). The name must be a column of the table; anything else raises.
-    double GetTotalCampo(const QString &nomeCampo);
+    TKVCurrency GetTotalCampo(const QString &nomeCampo);
     // Creates the current quarter's coverage rows when it has none, through the
     // service EntitiesServices::CriarCoberturaAssistencial.
     void CorrigirErro();

@@ -1,6 +1,7 @@
 #include "entities/quadros/quadro_valor.h"
 
 #include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/period/competencia.h"
 
@@ -12,6 +13,8 @@ TKVCurrency FromField(const QVariant &value)
 {
     if (value.isNull())
         return TKVCurrency();
+    if (KVDataAmount::IsAmount(value))
+        return value.value<TKVCurrency>();
     const QString text = value.toString().trimmed();
     TKVCurrency amount;
     if (text.isEmpty())

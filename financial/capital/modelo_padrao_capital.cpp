@@ -3,6 +3,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
@@ -79,7 +80,7 @@ void TModeloPadraoCapital::CarregarTBTemp(TKVMemTable &tbTemp)
     tbTemp.Clear();
     tbTemp.AddField(u"Identificador"_s, TKVDataType::Integer);
     tbTemp.AddField(u"Descricao"_s, TKVDataType::String, 250);
-    tbTemp.AddField(u"Valor"_s, TKVDataType::Float);
+    tbTemp.AddField(u"Valor"_s, TKVDataType::Currency);
     tbTemp.Open();
 
     TKVQueryPtr q = KVData::CreateQuery();
@@ -97,7 +98,7 @@ void TModeloPadraoCapital::CarregarTBTemp(TKVMemTable &tbTemp)
         tbTemp.Append();
         tbTemp.SetFieldByName(u"Identificador"_s, identificador);
         tbTemp.SetFieldByName(u"Descricao"_s, item.mid(separador + 1));
-        tbTemp.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
+        tbTemp.SetFieldByName(u"Valor"_s, KVDataAmount::ToVariant(valor));
         tbTemp.Post();
     }
     tbTemp.First();

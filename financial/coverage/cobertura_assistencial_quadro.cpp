@@ -3,6 +3,7 @@
 #include "entities/quadros/cobert_assist_entity.h"
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
@@ -21,7 +22,7 @@ bool ehTexto(const QString &coluna) { return colunasTexto().contains(coluna, Qt:
 
 bool ehValor(const TKVMemTable &t, int i)
 {
-    return t.FieldDefs().at(static_cast<size_t>(i)).type == TKVDataType::Float &&
+    return t.FieldDefs().at(static_cast<size_t>(i)).type == TKVDataType::Currency &&
            t.FieldName(i).compare(u"TotalGeral"_s, Qt::CaseInsensitive) != 0;
 }
 
@@ -69,7 +70,7 @@ void Carregar(TKVMemTable &Tabela, const QString &Tipo)
         if (ehTexto(nome))
             Tabela.AddField(nome, TKVDataType::String, 60);
         else
-            Tabela.AddField(nome, TKVDataType::Float);
+            Tabela.AddField(nome, TKVDataType::Currency);
     }
     Tabela.Open();
     for (; !q->Eof(); q->Next()) {
@@ -79,7 +80,7 @@ void Carregar(TKVMemTable &Tabela, const QString &Tipo)
             if (v.isNull() || ehTexto(q->FieldName(i)))
                 Tabela.SetFieldValue(i, v);
             else
-                Tabela.SetFieldValue(i, QuadroValor::FromField(v).ToDouble());
+                Tabela.SetFieldValue(i, KVDataAmount::ToVariant(QuadroValor::FromField(v)));
         }
         Tabela.Post();
     }
@@ -101,7 +102,7 @@ void AbrirEdicao(TKVMemTable &Tabela)
     TCobert_AssistDAL().CalcularTotaisCoberturaAssistencial(Tabela);
     for (int i = 0; i < Tabela.FieldCount(); ++i)
         if (ehValor(Tabela, i) && Tabela.FieldValue(i).isNull())
-            Tabela.SetFieldValue(i, 0.0);
+            Tabela.SetFieldValue(i, KVDataAmount::ToVariant(TKVCurrency()));
 }
 
 void Gravar(TKVMemTable &Tabela)
@@ -117,8 +118,7 @@ void Gravar(TKVMemTable &Tabela)
     for (int i = 0; i < campos.size(); ++i) {
         const QVariant v = Tabela.FieldByName(campos[i]);
         q->SetParam(u"p"_s + QString::number(i),
-                    v.isNull() ? QVariant()
-                               : QVariant(TKVCurrency::FromDouble(v.toDouble()).RoundTo(2).ToDecimalText(2)));
+                    v.isNull() ? QVariant() : QVariant(QuadroValor::FromField(v).RoundTo(2).ToDecimalText(2)));
     }
     q->SetParam(u"pid_operadora"_s, Tabela.FieldByName(u"id_operadora"_s));
     q->SetParam(u"pid_trimestre"_s, Tabela.FieldByName(u"id_trimestre"_s));

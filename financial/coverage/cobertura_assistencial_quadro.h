@@ -1,7 +1,7 @@
 #pragma once
 // The assistance-coverage rows of the current operator and quarter as the window and
 // the import edit them: an in-memory table holding every column of Cobert_Assist
-// (the amounts as floating-point fields) plus TotalGeral, which dialog goes with a
+// (the amounts as exact amount fields) plus TotalGeral, which dialog goes with a
 // quarter, the opening of a row for editing and the writing back of a row.
 #include "framework/data/kv_data_mem_table.h"
 
@@ -22,7 +22,7 @@ QString FamiliaOdontologica();
 // The rows of one type ("H" or "O"; empty: both) of the current operator and quarter,
 // ordered by tipo, cobertura and id_conta, into the table (its fields rebuilt).
 void Carregar(TKVMemTable &Tabela, const QString &Tipo);
-// The value fields of the table: every floating-point field but TotalGeral.
+// The value fields of the table: every amount field but TotalGeral.
 QStringList CamposValor(const TKVMemTable &Tabela);
 
 // Puts the current record in edit state and recalculates its totals; only the value

@@ -3,6 +3,7 @@
 #include "entities/quadros/cobert_assist_entity.h"
 #include "financial/coverage/cobertura_assistencial_quadro.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_lib.h"
 #include "framework/files/kv_text_file.h"
@@ -11,15 +12,13 @@
 #include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_system_strings.h"
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The amount of a field in cents: a text that is no number (for instance with a
+// The amount of a field to the cent: a text that is no number (for instance with a
 // thousands separator) counts as 0.
-qint64 centavosCobertura(const QString &campo) { return std::llround(KVString::ToFloat(campo.trimmed(), 2) * 100.0); }
+TKVCurrency valorCobertura(const QString &campo) { return KVString::ToAmount(campo.trimmed(), 2); }
 
 } // namespace
 
@@ -106,13 +105,13 @@ void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &origina
                 QString::number(n));
         return;
     }
-    QMap<QString, qint64> &somas = m_somas[contaTrimestre];
+    QMap<QString, TKVCurrency> &somas = m_somas[contaTrimestre];
     if (medica) {
         const QStringList &familias = CoberturaAssistencialQuadro::FamiliasMedicas();
         for (int i = 0; i < familias.size(); ++i)
-            somas[familias[i] + modo] += centavosCobertura(campos.at(2 + i));
+            somas[familias[i] + modo] += valorCobertura(campos.at(2 + i));
     } else {
-        somas[CoberturaAssistencialQuadro::FamiliaOdontologica() + modo] += centavosCobertura(campos.at(2));
+        somas[CoberturaAssistencialQuadro::FamiliaOdontologica() + modo] += valorCobertura(campos.at(2));
     }
 }
 
@@ -158,8 +157,7 @@ void TImportarCoberturaAssistencial::gravar() const
         const auto somas = m_somas.constFind(tabela.FieldByName(u"id_conta"_s).toString().trimmed());
         if (somas != m_somas.cend())
             for (auto it = somas->cbegin(); it != somas->cend(); ++it)
-                tabela.SetFieldByName(it.key(),
-                                      TKVCurrency::FromRaw(it.value() * (TKVCurrency::Scale / 100)).ToDouble());
+                tabela.SetFieldByName(it.key(), KVDataAmount::ToVariant(it.value()));
         dal.CalcularTotaisCoberturaAssistencial(tabela);
         CoberturaAssistencialQuadro::Gravar(tabela);
     }

@@ -4,6 +4,8 @@
 // row, 3 for a dental one). Every line is checked first; only when none is rejected
 // are the quarter's values zeroed, the lines added up and the totals recalculated,
 // in one transaction. With a rejected line nothing changes.
+#include "framework/system/kv_system_currency.h"
+
 #include <QMap>
 #include <QString>
 #include <memory>
@@ -38,6 +40,6 @@ private:
     std::unique_ptr<TZQImportaErro> m_zqImportaErro;
     // Account of each row of the quarter and its type ("H" or "O").
     QMap<QString, QString> m_dadosConta;
-    // The additions of the good lines: account, then field name, in cents.
-    QMap<QString, QMap<QString, qint64>> m_somas;
+    // The additions of the good lines: account, then field name, to the cent.
+    QMap<QString, QMap<QString, TKVCurrency>> m_somas;
 };

@@ -7,6 +7,7 @@
 #include "financial/crc/fundos_investimentos_crc_dao.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
@@ -148,7 +149,7 @@ void TCamposCRC::guardarValor(int linha, const TKVCurrency &valor)
 {
     vaiPara(linha);
     m_campos.Edit();
-    m_campos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
+    m_campos.SetFieldByName(u"Valor"_s, KVDataAmount::ToVariant(valor));
     m_campos.Post();
 }
 
@@ -173,7 +174,7 @@ void TCreditosDebitosCRCEdicao::Carregar(int Id)
     m_campos.Clear();
     m_campos.AddField(u"Campo"_s, TKVDataType::String, 7);
     m_campos.AddField(u"Descricao"_s, TKVDataType::WideMemo);
-    m_campos.AddField(u"Valor"_s, TKVDataType::Float);
+    m_campos.AddField(u"Valor"_s, TKVDataType::Currency);
     m_campos.Open();
     TKVQueryPtr tpl = KVData::CreateQuery(u"SELECT * FROM CREDITOS_DEBITOS_CRC_TPL ORDER BY SEQUENCIA"_s,
                                           true,
@@ -186,7 +187,7 @@ void TCreditosDebitosCRCEdicao::Carregar(int Id)
         m_campos.Append();
         m_campos.SetFieldByName(u"Campo"_s, campo);
         m_campos.SetFieldByName(u"Descricao"_s, tpl->FieldByName(u"DESCRICAO"_s).toString());
-        m_campos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
+        m_campos.SetFieldByName(u"Valor"_s, KVDataAmount::ToVariant(valor));
         m_campos.Post();
     }
     m_campos.First();

@@ -4,6 +4,7 @@
 #include "financial/crc/fundos_investimentos_crc_entity.h"
 #include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
@@ -14,7 +15,7 @@ void TFundosInvestimentosCRCDAO::CreateTempTable(TKVMemTable &tbTemp)
     tbTemp.AddField(u"Campo"_s, TKVDataType::String, 7);
     tbTemp.AddField(u"Titulo"_s, TKVDataType::WideMemo);
     tbTemp.AddField(u"Descricao"_s, TKVDataType::WideMemo);
-    tbTemp.AddField(u"Valor"_s, TKVDataType::Float);
+    tbTemp.AddField(u"Valor"_s, TKVDataType::Currency);
     tbTemp.Open();
 
     TKVQueryPtr tpl = KVData::CreateQuery(u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC_TPL ORDER BY SEQUENCIA"_s,
@@ -36,7 +37,7 @@ void TFundosInvestimentosCRCDAO::CreateTempTable(TKVMemTable &tbTemp)
         tbTemp.SetFieldByName(u"Campo"_s, campo);
         tbTemp.SetFieldByName(u"Titulo"_s, tpl->FieldByName(u"TITULO"_s).toString());
         tbTemp.SetFieldByName(u"Descricao"_s, tpl->FieldByName(u"DESCRICAO"_s).toString());
-        tbTemp.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
+        tbTemp.SetFieldByName(u"Valor"_s, KVDataAmount::ToVariant(valor));
         tbTemp.Post();
     }
     tbTemp.First();

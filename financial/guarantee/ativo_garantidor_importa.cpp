@@ -21,8 +21,6 @@
 
 #include <QRegularExpression>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -78,14 +76,14 @@ TAtivoGarantidorImporta::TValorLido TAtivoGarantidorImporta::LerValor(const QStr
     }
     // An exponent ("1,5E3") is read as the spreadsheet writes it.
     if (texto.contains(u'E', Qt::CaseInsensitive)) {
-        const double d = KVString::ToFloat(texto, 2);
-        if (d != 0.0 && std::isfinite(d)) {
-            try {
-                lido.Valor = TKVCurrency::FromDouble(d).RoundTo(2);
+        try {
+            const TKVCurrency valor = KVString::ToAmount(texto, 2);
+            if (valor != TKVCurrency()) {
+                lido.Valor = valor;
                 lido.Situacao = TSituacao::Lido;
                 return lido;
-            } catch (const EKVError &) {
             }
+        } catch (const EKVError &) {
         }
     }
     lido.Situacao = TSituacao::Invalido;

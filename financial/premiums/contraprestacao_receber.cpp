@@ -18,7 +18,7 @@ constexpr int kPrimeiroCodigoForaDosSubtotais = 26;
 bool SempreNaoNegativo(int codigo) { return (codigo >= 0 && codigo <= 19) || codigo == 27; }
 bool SempreNaoPositivo(int codigo) { return codigo >= 20 && codigo <= 26; }
 
-// The Float fields and the code field of a window's table.
+// The amount fields and the code field of a window's table.
 struct TCamposReceber {
     int codigo = -1;
     std::vector<int> valores;
@@ -29,7 +29,7 @@ TCamposReceber CamposReceber(const TKVMemTable &t)
     TCamposReceber campos;
     campos.codigo = t.FieldIndexOrRaise(u"codigo"_s);
     for (int i = 0; i < t.FieldCount(); ++i)
-        if (t.FieldDefs()[static_cast<size_t>(i)].type == TKVDataType::Float)
+        if (t.FieldDefs()[static_cast<size_t>(i)].type == TKVDataType::Currency)
             campos.valores.push_back(i);
     return campos;
 }

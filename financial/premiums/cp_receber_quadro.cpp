@@ -40,7 +40,7 @@ TCPReceberQuadro::TCPReceberQuadro(const QString &operadora, const QString &trim
     m_tabela.AddField(u"Identificador"_s, TKVDataType::String, 50);
     for (const QString &c : ColunasValor())
         for (int mes = 1; mes <= 3; ++mes)
-            m_tabela.AddField(Campo(c, mes), TKVDataType::Float);
+            m_tabela.AddField(Campo(c, mes), TKVDataType::Currency);
     m_tabela.Open();
 }
 
@@ -197,7 +197,7 @@ void TCPReceberQuadro::ZerarValores()
         m_tabela.Edit();
         for (const QString &c : ColunasValor())
             for (int mes = 1; mes <= 3; ++mes)
-                m_tabela.SetFieldByName(Campo(c, mes), u"0.00"_s);
+                m_tabela.SetFieldByName(Campo(c, mes), PremiosTabela::Celula(TKVCurrency()));
         m_tabela.Post();
     }
     try {

@@ -29,7 +29,7 @@ void TCPRepassar::CriarCampos(TKVMemTable &tabela)
     tabela.AddField(u"Descricao"_s, TKVDataType::String, 255);
     tabela.AddField(u"Identificador"_s, TKVDataType::String, 50);
     for (const QString &campo : kCamposMes)
-        tabela.AddField(campo, TKVDataType::Float);
+        tabela.AddField(campo, TKVDataType::Currency);
 }
 
 QStringList TCPRepassar::Meses() const { return QuadroValor::MesesDoTrimestre(m_trimestre); }
@@ -101,7 +101,7 @@ void TCPRepassar::TotalizarGrid()
         }
         Dataset->Edit();
         for (size_t i = 0; i < kCamposMes.size(); ++i)
-            Dataset->SetFieldByName(kCamposMes[i], somas[i].ToDecimalText(2));
+            Dataset->SetFieldByName(kCamposMes[i], PremiosTabela::Celula(somas[i]));
         Dataset->Post();
     }
     PremiosTabela::IrPara(*Dataset, atual);

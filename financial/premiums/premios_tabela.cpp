@@ -1,6 +1,7 @@
 #include "financial/premiums/premios_tabela.h"
 
 #include "entities/quadros/quadro_valor.h"
+#include "framework/data/kv_data_amount.h"
 
 namespace PremiosTabela {
 
@@ -20,7 +21,7 @@ std::optional<TKVCurrency> Valor(const QVariant &celula)
 
 QVariant Celula(const std::optional<TKVCurrency> &valor)
 {
-    return valor ? QVariant(valor->ToDecimalText(2)) : QVariant();
+    return valor ? KVDataAmount::ToVariant(valor->RoundTo(2)) : QVariant();
 }
 
 std::optional<TKVCurrency> ValorDaLinha(TKVMemTable &tabela, int linha, const QString &campo)

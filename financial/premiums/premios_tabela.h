@@ -1,7 +1,7 @@
 #pragma once
-// The in-memory tables of the premium quadros: amounts are held as exact decimal
-// text (Null when empty), rows are reached by position, and a typed amount is put
-// into its cell before the quadro recomputes and saves.
+// The in-memory tables of the premium quadros: amounts are held as exact amounts
+// (Null when empty), rows are reached by position, and a typed amount is put into its
+// cell before the quadro recomputes and saves.
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/system/kv_system_currency.h"
 
@@ -15,7 +15,7 @@ namespace PremiosTabela {
 void IrPara(TKVMemTable &tabela, int linha);
 // A cell's amount; Null or an empty text is no amount.
 std::optional<TKVCurrency> Valor(const QVariant &celula);
-// What a cell holds for an amount: its decimal text to the cent, or Null.
+// What a cell holds for an amount: the amount to the cent, or Null.
 QVariant Celula(const std::optional<TKVCurrency> &valor);
 // The amount of a field of a row; none for a row outside the table.
 std::optional<TKVCurrency> ValorDaLinha(TKVMemTable &tabela, int linha, const QString &campo);

@@ -39,8 +39,10 @@ enum TKVControlType : int {
     ctCombobox
 };
 
-// Column types of in-memory tables and result sets.
-enum class TKVDataType { Unknown, String, Integer, Float, Date, Boolean, WideMemo, Blob };
+// Column types of in-memory tables and result sets. A Currency column holds exact
+// amounts (framework/data/kv_data_amount.h); Float holds binary numbers that are no
+// amounts.
+enum class TKVDataType { Unknown, String, Integer, Float, Date, Boolean, WideMemo, Blob, Currency };
 
 class TKVField : public QObject {
     Q_OBJECT

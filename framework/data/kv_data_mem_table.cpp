@@ -1,5 +1,6 @@
 #include "framework/data/kv_data_mem_table.h"
 
+#include "framework/data/kv_data_amount.h"
 #include "framework/system/kv_exception.h"
 
 #include <QStringList>
@@ -28,7 +29,8 @@ void TKVMemTable::AddField(const QString &name, TKVDataType type, int size, bool
         throw EKVError(QStringLiteral("Não é possível incluir campos numa tabela aberta."));
     if (FieldIndex(name) >= 0)
         throw EKVError(QStringLiteral("Campo repetido na tabela em memória: ") + name);
-    m_fields.push_back({name, type, type == TKVDataType::Float ? 0 : size, required, false});
+    const bool number = type == TKVDataType::Float || type == TKVDataType::Currency;
+    m_fields.push_back({name, type, number ? 0 : size, required, false});
     for (auto &row : m_rows)
         row.resize(m_fields.size());
 }
@@ -135,7 +137,11 @@ void TKVMemTable::SetFieldValue(int index, const QVariant &value)
         raiseNotEditing();
     if (index < 0 || index >= FieldCount())
         throw EKVError(QStringLiteral("Campo fora do intervalo: ") + QString::number(index));
-    m_buffer[static_cast<size_t>(index)] = value;
+    // An amount field keeps the exact amount, whatever form it is given in.
+    const bool amount = m_fields[static_cast<size_t>(index)].type == TKVDataType::Currency;
+    m_buffer[static_cast<size_t>(index)] = amount && !value.isNull()
+                                               ? KVDataAmount::ToVariant(KVDataAmount::FromVariant(value))
+                                               : value;
 }
 
 void TKVMemTable::First()
@@ -196,6 +202,14 @@ bool TKVMemTable::keyLess(const std::vector<QVariant> &a, const std::vector<QVar
         const QVariant &x = a[static_cast<size_t>(field)];
         const QVariant &y = b[static_cast<size_t>(field)];
         int order = 0;
+        if (m_fields[static_cast<size_t>(field)].type == TKVDataType::Currency) {
+            const TKVCurrency ax = KVDataAmount::FromVariant(x);
+            const TKVCurrency ay = KVDataAmount::FromVariant(y);
+            order = ax < ay ? -1 : (ay < ax ? 1 : 0);
+            if (order != 0)
+                return order < 0;
+            continue;
+        }
         const bool numeric = m_fields[static_cast<size_t>(field)].type == TKVDataType::Integer ||
                              m_fields[static_cast<size_t>(field)].type == TKVDataType::Float;
         if (numeric) {

@@ -22,7 +22,8 @@ public:
     void Clear();
     // Removes the records only.
     void ClearRecords();
-    // Only while closed; raises EKVError for a repeated name.
+    // Only while closed; raises EKVError for a repeated name. A Currency field holds the
+    // exact amount (KVDataAmount) of whatever is written to it, or null.
     void AddField(const QString &name, TKVDataType type, int size = 0, bool required = false);
     const std::vector<FieldDef> &FieldDefs() const { return m_fields; }
     // A read-only field is skipped by the object-to-record copy.

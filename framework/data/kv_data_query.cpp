@@ -1,5 +1,6 @@
 #include "framework/data/kv_data_query.h"
 
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/system/kv_exception.h"
 
@@ -355,10 +356,13 @@ void TKVQuery::SetParam(const QString &name, const QVariant &value)
     auto it = m_paramPositions.constFind(key);
     if (it == m_paramPositions.constEnd())
         throw EKVError(QStringLiteral("Parâmetro não encontrado no comando SQL: ") + name.trimmed());
-    m_params.insert(key, value);
+    // An exact amount goes to the engine as its decimal text, which it stores as written.
+    const QVariant bound = KVDataAmount::IsAmount(value) ? QVariant(value.value<TKVCurrency>().ToDecimalText(4))
+                                                         : value;
+    m_params.insert(key, bound);
     if (m_prepared)
         for (int pos : *it)
-            m_query.bindValue(pos, value);
+            m_query.bindValue(pos, bound);
 }
 
 void TKVQuery::raise(const QString &purpose)

@@ -1,6 +1,6 @@
 #include "framework/report/kv_report_model.h"
 
-#include "framework/system/kv_exception.h"
+#include "framework/data/kv_data_amount.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -118,23 +118,18 @@ bool KVReportFormat::ToCurrency(const QVariant &value, TKVCurrency &amount)
         amount = value.value<TKVReportAmount>().Value;
         return true;
     }
-    try {
-        switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::Short:
-            amount = TKVCurrency::FromInteger(value.toLongLong());
-            return true;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            amount = TKVCurrency::FromDouble(value.toDouble());
-            return true;
-        default:
-            break;
-        }
-    } catch (const EKVError &) {
-        return false;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return KVDataAmount::TryFromVariant(value, amount);
+    default:
+        if (KVDataAmount::IsAmount(value))
+            return KVDataAmount::TryFromVariant(value, amount);
+        break;
     }
     if (!value.isValid() || value.isNull() || value.toString().trimmed().isEmpty()) {
         amount = TKVCurrency();

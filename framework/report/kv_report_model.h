@@ -184,7 +184,7 @@ public:
 Q_DECLARE_METATYPE(TKVReportAmount)
 
 namespace KVReportFormat {
-// The exact amount of a cell value: integers and decimal text ("1234.56" as the
+// The exact amount of a cell value: an amount, integers and decimal text ("1234.56" as the
 // database gives it, or "1.234,56") exactly; doubles rounded once to four
 // decimals. False for anything else; empty and null count as 0.
 bool ToCurrency(const QVariant &value, TKVCurrency &amount);

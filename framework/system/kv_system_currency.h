@@ -1,6 +1,7 @@
 #pragma once
 // Exact money amounts: a 64-bit integer count of ten-thousandths. Sums,
 // differences and integer multiples are exact; overflow raises EKVError.
+#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
 
@@ -55,3 +56,6 @@ private:
     explicit constexpr TKVCurrency(qint64 units) : m_units(units) {}
     qint64 m_units = 0;
 };
+
+// Held by a QVariant where an amount field of a data set keeps it (framework/data/kv_data_amount.h).
+Q_DECLARE_METATYPE(TKVCurrency)

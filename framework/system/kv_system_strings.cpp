@@ -1,5 +1,7 @@
 #include "framework/system/kv_system_strings.h"
 
+#include "framework/data/kv_data_query.h"
+#include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_numeric.h"
 
 #include <QRegularExpression>
@@ -350,6 +352,29 @@ double ToFloat(const QString &value, int decimals)
     if (!parseDecimal(value, d))
         return 0;
     return KVNumeric::Truncate(d, decimals);
+}
+
+TKVCurrency ToAmount(const QString &value, int decimals)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([+-]?(?:\\d+(?:,\\d*)?|,\\d+))(?:[eE]([+-]?\\d+))?$"));
+    TKVCurrency().RoundTo(decimals); // raises for decimals outside 0 to 4
+    const QRegularExpressionMatch m = pattern.match(Trim(value));
+    if (!m.hasMatch())
+        return TKVCurrency();
+    QString text = m.captured(1).replace(QLatin1Char(','), QLatin1Char('.'));
+    if (m.hasCaptured(2)) {
+        // An exponent beyond three digits leaves no amount: ToFloat reads 0 then too.
+        bool ok = false;
+        const int exponent = m.captured(2).toInt(&ok);
+        if (!ok || exponent < -999 || exponent > 999)
+            return TKVCurrency();
+        text += QLatin1Char('e') + QString::number(exponent);
+    }
+    QString rounded;
+    TKVCurrency amount;
+    if (!KVData::RoundDecimalText(text, decimals, rounded) || !TKVCurrency::TryParseDecimal(rounded, amount))
+        throw EKVError(QStringLiteral("Valor fora do intervalo permitido."));
+    return amount.RoundTo(decimals);
 }
 
 TDateTime ToDate(const QString &value)

@@ -76,6 +76,10 @@ bool ToBoolean(const QString &value);
 int ToInteger(const QString &value);
 // Reads a number with decimal ",", rounded to decimals places; 0 when not a number.
 double ToFloat(const QString &value, int decimals = 2);
+// The amount ToFloat reads, exactly: the text's own decimal value rounded to decimals
+// places (0 to 4), halves to even ("0,125" and "0,135" give 0,12 and 0,14); 0 when not a
+// number. Raises EKVError "Valor fora do intervalo permitido." beyond the amount's range.
+TKVCurrency ToAmount(const QString &value, int decimals = 2);
 // Reads dd/MM/yyyy, or yyyy-mm-dd; the empty date (0) when blank or not a date.
 TDateTime ToDate(const QString &value);
 

@@ -1,5 +1,6 @@
 #include "framework/ui/kv_dataset_model.h"
 
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_dataset.h"
 #include "framework/ui/kv_grid_view.h"
 
@@ -45,6 +46,8 @@ TKVDataType TKVDataSetModel::ColumnType(int column) const
         const QVariant v = index(r, column).data();
         if (v.isNull())
             continue;
+        if (KVDataAmount::IsAmount(v))
+            return TKVDataType::Currency;
         switch (v.typeId()) {
         case QMetaType::Int:
         case QMetaType::LongLong:

@@ -1,5 +1,6 @@
 #include "framework/ui/kv_grid_view.h"
 
+#include "framework/data/kv_data_amount.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_cell_text_check.h"
@@ -192,6 +193,8 @@ QString TKVGridDelegate::TextFor(const TKVGridColumn &column, const QVariant &va
         return QString();
     switch (column.editor) {
     case TKVColumnEditor::Currency: {
+        if (KVDataAmount::IsAmount(value) && column.decimals >= 0 && column.decimals <= 4)
+            return value.value<TKVCurrency>().ToString(column.decimals);
         bool ok = false;
         const double v = value.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         if (!ok)

@@ -3,6 +3,7 @@
 #include "entities/model/entity_amount.h"
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
@@ -58,14 +59,13 @@ QHash<QString, int> linhasPorIdentificador(TKVMemTable &ds)
     return linhas;
 }
 
-// An exact amount written in the field's own kind: a number field takes the nearest
-// double (read back exactly by KVEntityAmount), any other the decimal text.
+// An exact amount written in the field's own kind: an amount field holds it, any other
+// its decimal text.
 QVariant comoCampo(const TKVDataSet &ds, int campo, const TKVCurrency &valor)
 {
     const auto *tabela = dynamic_cast<const TKVMemTable *>(&ds);
-    const bool numero = tabela ? tabela->FieldDefs().at(static_cast<size_t>(campo)).type == TKVDataType::Float
-                               : ds.FieldValue(campo).typeId() == QMetaType::Double;
-    return numero ? QVariant(valor.ToDouble()) : QVariant(valor.ToDecimalText(2));
+    const bool montante = tabela && tabela->FieldDefs().at(static_cast<size_t>(campo)).type == TKVDataType::Currency;
+    return montante ? KVDataAmount::ToVariant(valor) : QVariant(valor.ToDecimalText(2));
 }
 
 // Sets one field of the current record, putting an in-memory table in edit state for it.
@@ -153,7 +153,7 @@ void TMovimentacaoPESL::CriarCamposDosMeses(TKVMemTable &DataSet, qsizetype mese
     DataSet.AddField(kIdentificador, TKVDataType::String, 50);
     DataSet.AddField(u"AnoMes"_s, TKVDataType::String, 6);
     for (qsizetype mes = 1; mes <= meses; ++mes)
-        DataSet.AddField(campoValor(mes), TKVDataType::Float);
+        DataSet.AddField(campoValor(mes), TKVDataType::Currency);
 }
 
 void TMovimentacaoPESL::VerificarSeExisteAnoMes()

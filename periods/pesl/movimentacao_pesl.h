@@ -62,7 +62,7 @@ public:
     TKVMemTable *DataSet() const { return m_dataSet; }
     void SetDataSet(TKVMemTable *DataSet) { m_dataSet = DataSet; }
     // Adds to a closed table the fields the grid lines use: Codigo (integer), Descricao
-    // (text of 180), Identificador (50), AnoMes (6) and valor1 to valorN (numbers), valorK
+    // (text of 180), Identificador (50), AnoMes (6) and valor1 to valorN (amounts), valorK
     // holding month K of the list.
     void CriarCampos(TKVMemTable &DataSet) const;
     // The same fields for a list of meses months.

@@ -8,7 +8,8 @@
 #include "financial/coverage/cobertura_assistencial_quadro.h"
 #include "periods/balance/balancete_entity.h"
 
-#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -42,6 +43,37 @@ QStringList contasDoEvento2019(const QString &conta)
             out << codigo.left(6) + QString::number(d7) + codigo.mid(7, 1);
     }
     return out;
+}
+
+// The other forms of payment against the contracted network: whether they reach 30% of
+// it, compared exactly (cross-multiplied), and that share as a percentage to the
+// hundredth, halves to even. Nothing contracted: a positive amount of other forms is
+// above any share, a share without a value (INF); none or a negative one is not.
+struct TParteOutras {
+    bool acimaDoLimite = false;
+    std::optional<TKVCurrency> percentual;
+};
+
+TParteOutras parteOutras(const TKVCurrency &outras, const TKVCurrency &contratada)
+{
+    const __int128 o = outras.Raw();
+    const __int128 c = contratada.Raw();
+    if (c == 0)
+        return {o > 0, std::nullopt};
+    const bool acima = c > 0 ? o * 100 >= c * 30 : o * 100 <= c * 30;
+    if (!acima)
+        return {};
+    // At 30% or more the share is positive: hundredths of a percent of |o| / |c|.
+    const __int128 n = (o < 0 ? -o : o) * 10000;
+    const __int128 d = c < 0 ? -c : c;
+    __int128 centesimos = n / d;
+    const __int128 resto = n % d;
+    if (2 * resto > d || (2 * resto == d && centesimos % 2 != 0))
+        ++centesimos;
+    constexpr __int128 maximo = std::numeric_limits<qint64>::max() / (TKVCurrency::Scale / 100);
+    if (centesimos > maximo)
+        return {true, std::nullopt};
+    return {true, TKVCurrency::FromRaw(static_cast<qint64>(centesimos) * (TKVCurrency::Scale / 100))};
 }
 
 } // namespace
@@ -136,19 +168,17 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
         TOperadoraDAL().ObterSegmentacao(m_contexto.IdOperadora, m_contexto.IdTrimestre).trimmed().toUpper();
     if (segmentacao == QLatin1String("SOT") || segmentacao == QLatin1String("ST")) {
         TCobert_AssistDAL cobertura;
-        const double contratada = cobertura.GetTotalCampo(QStringLiteral("TOTALRC"));
-        const double outras = cobertura.GetTotalCampo(QStringLiteral("TOTALOU"));
-        double percentual = outras * 100 / contratada;
-        if (std::isnan(percentual))
-            percentual = 0;
-        if (percentual >= 30) {
+        const TKVCurrency contratada = cobertura.GetTotalCampo(QStringLiteral("TOTALRC"));
+        const TKVCurrency outras = cobertura.GetTotalCampo(QStringLiteral("TOTALOU"));
+        const TParteOutras parte = parteOutras(outras, contratada);
+        if (parte.acimaDoLimite) {
             QString textoOutras, textoContratada, textoPercentual;
             FormatarValor(QString(), textoOutras, outras);
             FormatarValor(QString(), textoContratada, contratada);
-            if (std::isinf(percentual))
+            if (!parte.percentual)
                 textoPercentual = QStringLiteral("INF");
             else
-                FormatarValor(QString(), textoPercentual, percentual);
+                FormatarValor(QString(), textoPercentual, *parte.percentual);
             AdicionarErro(
                 QStringLiteral("Aviso"),
                 m_contexto.NomeQuadro,

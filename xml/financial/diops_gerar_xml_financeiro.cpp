@@ -1,5 +1,6 @@
 #include "xml/financial/diops_gerar_xml_financeiro.h"
 
+#include "entities/model/entity_amount.h"
 #include "entities/quadros/segregacao_beneficiario_entity.h"
 #include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_application_vars.h"
@@ -723,7 +724,7 @@ void TGeraXMLFinanceiro::gerarTributos()
                                u"id_trimestre = :pid_trimestre and id_conta = :pConta"_s,
                                u"ler o saldo da conta 1319"_s,
                                {{u"pConta"_s, u"1319"_s}});
-    if (conta->Eof() || conta->FieldValue(0).toDouble() <= 0)
+    if (conta->Eof() || KVEntityAmount::FromVariant(conta->FieldValue(0)) <= TKVCurrency())
         return;
     TXMLGenerator &xml = *m_xml;
     const auto contagem = [&](const QString &elemento, const TKVQuery &q, const QString &coluna) {

@@ -10,7 +10,6 @@
 
 #include <QCryptographicHash>
 #include <QXmlStreamReader>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -190,31 +189,23 @@ void TKVXMLHelper::GerarNode(TXMLElement *node, const QString &NodeName, int Val
         acrescentar(node, NodeName, QString::number(Value));
 }
 
-QString TKVXMLHelper::TextoDouble(double Value)
+QString TKVXMLHelper::TextoMontante(const TKVCurrency &Value)
 {
-    if (Value == 0)
+    if (Value == TKVCurrency())
         return QStringLiteral("0.00");
-    // Cut at the second decimal of the shortest text that gives the value back, so
-    // that 1234.56 (stored a little below) stays 1234.56.
-    const int inteiros = std::max(0, static_cast<int>(std::log10(std::fabs(Value))) + 1);
-    QString texto = QString::number(Value, 'f', std::max(2, 15 - inteiros));
+    const QString texto = Value.ToDecimalText(4);
     const qsizetype ponto = texto.indexOf(QLatin1Char('.'));
-    if (ponto < 0)
-        return texto;
-    QString inteiro = texto.left(ponto);
-    QString decimais = texto.mid(ponto + 1, 2).leftJustified(2, QLatin1Char('0'));
-    if (decimais == u"00") {
-        if (inteiro == u"-0")
-            return QStringLiteral("0");
-        return inteiro;
-    }
+    const QString inteiro = texto.left(ponto);
+    const QString decimais = texto.mid(ponto + 1, 2);
+    if (decimais == u"00")
+        return inteiro == u"-0" ? QStringLiteral("0") : inteiro;
     return inteiro + QLatin1Char('.') + decimais;
 }
 
-void TKVXMLHelper::GerarNode(TXMLElement *node, const QString &NodeName, double Value, bool GerarVazio)
+void TKVXMLHelper::GerarNode(TXMLElement *node, const QString &NodeName, const TKVCurrency &Value, bool GerarVazio)
 {
-    if (Value != 0 || GerarVazio)
-        acrescentar(node, NodeName, TextoDouble(Value));
+    if (Value != TKVCurrency() || GerarVazio)
+        acrescentar(node, NodeName, TextoMontante(Value));
 }
 
 void TKVXMLHelper::GerarNodeDate(TXMLElement *node, const QString &NodeName, TDateTime Value, bool GerarVazio)
@@ -247,6 +238,8 @@ TResultado definirEm(TKVPublicado &obj, const QString &nome, const QString &valo
                     *alvo = valor;
                 } else if constexpr (std::is_same_v<T, int *>) {
                     *alvo = KVString::ToInteger(valor);
+                } else if constexpr (std::is_same_v<T, TKVMontante>) {
+                    *alvo.Valor = KVString::ToAmount(KVString::CorrigirDecimal(valor));
                 } else if constexpr (std::is_same_v<T, TKVDouble>) {
                     *alvo.Valor = KVString::ToFloat(KVString::CorrigirDecimal(valor));
                 } else if constexpr (std::is_same_v<T, TKVData>) {

@@ -2,6 +2,7 @@
 // Looks into a filed XML without loading it (the scan stops as soon as it knows the
 // answer), writes single child elements, digests a text, and sets one property of an
 // object tree by element name.
+#include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_system_date.h"
 
 #include <QString>
@@ -35,13 +36,13 @@ public:
     static void GerarNode(TXMLElement *node, const QString &NodeName, int Value, bool GerarVazio);
     // Cut (not rounded) to two decimals, "." as separator: 1234.5 "1234.50", 1234 "1234",
     // zero "0.00".
-    static void GerarNode(TXMLElement *node, const QString &NodeName, double Value, bool GerarVazio);
+    static void GerarNode(TXMLElement *node, const QString &NodeName, const TKVCurrency &Value, bool GerarVazio);
     static void GerarNodeDate(TXMLElement *node, const QString &NodeName, TDateTime Value, bool GerarVazio);
 
     // Sets the property of Obj (searched through its object properties too) whose
     // lower-case name equals NodeName without its prefix; true when one was set.
     static bool SetValueObj(TKVPublicado *Obj, const QString &NodeName, const QString &NodeValueStr);
 
-    // The text GerarNode writes for a Double.
-    static QString TextoDouble(double Value);
+    // The text GerarNode writes for an amount.
+    static QString TextoMontante(const TKVCurrency &Value);
 };

@@ -1,5 +1,6 @@
 #include "xml/reading/kv_xml_properties.h"
 
+#include "framework/data/kv_data_query.h"
 #include "framework/system/kv_exception.h"
 #include "xml/reading/kv_xml_node.h"
 
@@ -73,6 +74,21 @@ double ValorDouble(const QString &texto)
     throw EKVError(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
 }
 
+TKVCurrency ValorMontante(const QString &texto)
+{
+    // The same texts are numbers as for ValorDouble, and the same raise.
+    const std::optional<double> simples = valorDoubleSimples(texto);
+    const double binario = simples ? *simples : ValorDouble(texto);
+    QString decimal = texto.trimmed();
+    decimal.replace(QLatin1Char(','), QLatin1Char('.'));
+    QString arredondado;
+    TKVCurrency valor;
+    if (KVData::RoundDecimalText(decimal, 4, arredondado) && TKVCurrency::TryParseDecimal(arredondado, valor))
+        return valor;
+    // A form only the locale's reading knows: its number, rounded once (raises beyond the range).
+    return TKVCurrency::FromDouble(binario);
+}
+
 qint64 ValorInteiro(const QString &texto, bool vazioZero)
 {
     const QString limpo = texto.trimmed();
@@ -109,6 +125,8 @@ void atribuir(TKVValor &alvo, const QString &texto, TKVVarianteMapeamento varian
                 // Only the registration reader converts 64-bit whole numbers.
                 if (cadastral)
                     *p = ValorInteiro(texto, true);
+            } else if constexpr (std::is_same_v<T, TKVMontante>) {
+                *p.Valor = ValorMontante(texto);
             } else if constexpr (std::is_same_v<T, TKVDouble>) {
                 *p.Valor = ValorDouble(texto);
             } else if constexpr (std::is_same_v<T, TKVData>) {

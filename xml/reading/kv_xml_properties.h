@@ -1,6 +1,7 @@
 #pragma once
 // The property table each data class of the filed-XML readers publishes, and the
 // mapping that fills an object from the child elements of an element.
+#include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_system_date.h"
 
 #include <QList>
@@ -10,9 +11,13 @@
 class TKVXMLNode;
 class TKVPublicado;
 
-// What a property holds. Double and date both live in a double, so they are told
-// apart by these wrappers; TKVOutro stands for the types the mapping never assigns
-// (enumerations, lists) and that the readers set themselves.
+// What a property holds. An amount of money is exact (TKVMontante); a measure that is
+// no money (an area, a quantity, a percentage) and a date both live in a double, so
+// they are told apart by these wrappers; TKVOutro stands for the types the mapping
+// never assigns (enumerations, lists) and that the readers set themselves.
+struct TKVMontante {
+    TKVCurrency *Valor;
+};
 struct TKVDouble {
     double *Valor;
 };
@@ -20,7 +25,8 @@ struct TKVData {
     TDateTime *Valor;
 };
 struct TKVOutro {};
-using TKVValor = std::variant<QString *, int *, qint64 *, TKVDouble, TKVData, bool *, TKVPublicado *, TKVOutro>;
+using TKVValor =
+    std::variant<QString *, int *, qint64 *, TKVMontante, TKVDouble, TKVData, bool *, TKVPublicado *, TKVOutro>;
 
 struct TKVPropriedade {
     QString Nome;
@@ -54,6 +60,10 @@ void PreencherObjeto(TKVPublicado &obj, const TKVXMLNode *elemento, bool temPref
 // The number rule: every "." becomes ","; the text is then read with the decimal
 // comma. Raises EKVError for a text that is not a number (an empty one included).
 double ValorDouble(const QString &texto);
+// The amount of a text ValorDouble reads: the text's own decimal value rounded to four
+// decimals, halves to even. Raises EKVError as ValorDouble does, and beyond the
+// amount's range.
+TKVCurrency ValorMontante(const QString &texto);
 // A whole number; raises EKVError for a text that is not one.
 qint64 ValorInteiro(const QString &texto, bool vazioZero);
 

@@ -1,12 +1,11 @@
 #include "xml/reading/xml_reading_services.h"
 
+#include "framework/data/kv_data_amount.h"
 #include "framework/system/kv_system_strings.h"
 #include "periods/periods_xml_services.h"
 #include "xml/reading/zq_le_diops_financeiro.h"
 #include "xml/reading/zq_le_diops_financeiro2016.h"
 #include "xml/reading/zq_le_diops_financeiro_lib.h"
-
-#include <QLocale>
 
 namespace XmlReadingServices {
 
@@ -15,11 +14,8 @@ namespace {
 using PeriodsXmlServices::TIdentificacaoXML;
 using PeriodsXmlServices::TLinhaBalanceteXML;
 
-// The shortest text that gives the value back, with a decimal comma.
-QString valor(double v)
-{
-    return QString::number(v, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
-}
+// The shortest exact text of the amount, with a decimal comma.
+QString valor(const TKVCurrency &v) { return KVDataAmount::ToText(v).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 void lerAte2015(const QString &arquivo,
                 bool,

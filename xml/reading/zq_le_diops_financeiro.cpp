@@ -11,7 +11,7 @@ namespace ZQLeDIOPSFinanceiro {
 
 QList<TKVPropriedade> TBalancete::Propriedades()
 {
-    return QList<TKVPropriedade>{{u"SaldoAnterior"_s, TKVDouble{&SaldoAnterior}}} + PropriedadesComuns();
+    return QList<TKVPropriedade>{{u"SaldoAnterior"_s, TKVMontante{&SaldoAnterior}}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TAtivoInvestimento::Propriedades()
@@ -37,8 +37,8 @@ QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
             {u"DataVenda"_s, TKVData{&DataVenda}},
             {u"DataAvaliacao"_s, TKVData{&DataAvaliacao}},
             {u"RedePropria"_s, &RedePropria},
-            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
-            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
+            {u"PrecoUnitario"_s, TKVMontante{&PrecoUnitario}},
+            {u"ValorContabil"_s, TKVMontante{&ValorContabil}},
             {u"Proprio"_s, &Proprio}};
 }
 
@@ -50,15 +50,15 @@ QList<TKVPropriedade> TIdadeSaldoPassivo::Propriedades()
 QList<TKVPropriedade> TIdadeSaldoAtivo::Propriedades()
 {
     return QList<TKVPropriedade>{{u"Dias"_s, &Dias},
-                                 {u"convReceber"_s, TKVDouble{&convReceber}},
-                                 {u"taxaAdm"_s, TKVDouble{&taxaAdm}},
-                                 {u"partBenefES"_s, TKVDouble{&partBenefES}}} +
+                                 {u"convReceber"_s, TKVMontante{&convReceber}},
+                                 {u"taxaAdm"_s, TKVMontante{&taxaAdm}},
+                                 {u"partBenefES"_s, TKVMontante{&partBenefES}}} +
            PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TSolvenciaParticipacaoCogenere::Propriedades()
 {
-    return {{u"CNPJ"_s, &CNPJ}, {u"Valor"_s, TKVDouble{&Valor}}, {u"Tipo"_s, TKVOutro{}}};
+    return {{u"CNPJ"_s, &CNPJ}, {u"Valor"_s, TKVMontante{&Valor}}, {u"Tipo"_s, TKVOutro{}}};
 }
 
 QList<TKVPropriedade> TIntercambio::Propriedades()
@@ -66,27 +66,27 @@ QList<TKVPropriedade> TIntercambio::Propriedades()
     return {{u"TipoIntercambio"_s, TKVOutro{}},
             {u"cnpjNaoOperadora"_s, &cnpjNaoOperadora},
             {u"RegistroOperadora"_s, &RegistroOperadora},
-            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
+            {u"SaldoIntercambio"_s, TKVMontante{&SaldoIntercambio}}};
 }
 
 QList<TKVPropriedade> TCorresponsabilidade::Propriedades()
 {
     return {{u"TTipoCorresponsabilidade"_s, TKVOutro{}},
             {u"RegistroOperadora"_s, &RegistroOperadora},
-            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
+            {u"SaldoIntercambio"_s, TKVMontante{&SaldoIntercambio}}};
 }
 
 QList<TKVPropriedade> TSegregacao::Propriedades()
 {
     return {{u"TipoSinistro"_s, TKVOutro{}},
-            {u"EventoSinistrosAte"_s, TKVDouble{&EventoSinistrosAte}},
-            {u"EventoSinistrosPos"_s, TKVDouble{&EventoSinistrosPos}}};
+            {u"EventoSinistrosAte"_s, TKVMontante{&EventoSinistrosAte}},
+            {u"EventoSinistrosPos"_s, TKVMontante{&EventoSinistrosPos}}};
 }
 
 QList<TKVPropriedade> TContratoEstipulado::Propriedades()
 {
     return {{u"RegistroOperadora"_s, &RegistroOperadora},
-            {u"ValorContratoEstipulado"_s, TKVDouble{&ValorContratoEstipulado}}};
+            {u"ValorContratoEstipulado"_s, TKVMontante{&ValorContratoEstipulado}}};
 }
 
 QList<TKVPropriedade> TCoberturaAssistencialHospitalar::Propriedades()
@@ -94,30 +94,30 @@ QList<TKVPropriedade> TCoberturaAssistencialHospitalar::Propriedades()
     return {{u"Tipo"_s, &Tipo},
             {u"Cobertura"_s, &Cobertura},
             {u"Plano"_s, &Plano},
-            {u"ValorConsultaRP"_s, TKVDouble{&ValorConsultaRP}},
-            {u"ValorConsultaRC"_s, TKVDouble{&ValorConsultaRC}},
-            {u"ValorConsultaIE"_s, TKVDouble{&ValorConsultaIE}},
-            {u"ValorConsultaRE"_s, TKVDouble{&ValorConsultaRE}},
-            {u"ValorExameRC"_s, TKVDouble{&ValorExameRC}},
-            {u"ValorExameRP"_s, TKVDouble{&ValorExameRP}},
-            {u"valorExameIE"_s, TKVDouble{&valorExameIE}},
-            {u"valorExameRE"_s, TKVDouble{&valorExameRE}},
-            {u"valorTerapiaRC"_s, TKVDouble{&valorTerapiaRC}},
-            {u"ValorTerapiaIE"_s, TKVDouble{&ValorTerapiaIE}},
-            {u"ValorTerapiaRP"_s, TKVDouble{&ValorTerapiaRP}},
-            {u"ValorTerapiaRE"_s, TKVDouble{&ValorTerapiaRE}},
-            {u"ValorInternRC"_s, TKVDouble{&ValorInternRC}},
-            {u"valorInternIE"_s, TKVDouble{&valorInternIE}},
-            {u"ValorInternRP"_s, TKVDouble{&ValorInternRP}},
-            {u"valorInternRE"_s, TKVDouble{&valorInternRE}},
-            {u"ValorAtendimentoRP"_s, TKVDouble{&ValorAtendimentoRP}},
-            {u"ValorAtendimentoRC"_s, TKVDouble{&ValorAtendimentoRC}},
-            {u"ValorAtendimentoRE"_s, TKVDouble{&ValorAtendimentoRE}},
-            {u"ValorAtendimentoIE"_s, TKVDouble{&ValorAtendimentoIE}},
-            {u"valorDespesasRC"_s, TKVDouble{&valorDespesasRC}},
-            {u"valorDespesasRP"_s, TKVDouble{&valorDespesasRP}},
-            {u"valorDespesasRE"_s, TKVDouble{&valorDespesasRE}},
-            {u"valorDespesasIE"_s, TKVDouble{&valorDespesasIE}}};
+            {u"ValorConsultaRP"_s, TKVMontante{&ValorConsultaRP}},
+            {u"ValorConsultaRC"_s, TKVMontante{&ValorConsultaRC}},
+            {u"ValorConsultaIE"_s, TKVMontante{&ValorConsultaIE}},
+            {u"ValorConsultaRE"_s, TKVMontante{&ValorConsultaRE}},
+            {u"ValorExameRC"_s, TKVMontante{&ValorExameRC}},
+            {u"ValorExameRP"_s, TKVMontante{&ValorExameRP}},
+            {u"valorExameIE"_s, TKVMontante{&valorExameIE}},
+            {u"valorExameRE"_s, TKVMontante{&valorExameRE}},
+            {u"valorTerapiaRC"_s, TKVMontante{&valorTerapiaRC}},
+            {u"ValorTerapiaIE"_s, TKVMontante{&ValorTerapiaIE}},
+            {u"ValorTerapiaRP"_s, TKVMontante{&ValorTerapiaRP}},
+            {u"ValorTerapiaRE"_s, TKVMontante{&ValorTerapiaRE}},
+            {u"ValorInternRC"_s, TKVMontante{&ValorInternRC}},
+            {u"valorInternIE"_s, TKVMontante{&valorInternIE}},
+            {u"ValorInternRP"_s, TKVMontante{&ValorInternRP}},
+            {u"valorInternRE"_s, TKVMontante{&valorInternRE}},
+            {u"ValorAtendimentoRP"_s, TKVMontante{&ValorAtendimentoRP}},
+            {u"ValorAtendimentoRC"_s, TKVMontante{&ValorAtendimentoRC}},
+            {u"ValorAtendimentoRE"_s, TKVMontante{&ValorAtendimentoRE}},
+            {u"ValorAtendimentoIE"_s, TKVMontante{&ValorAtendimentoIE}},
+            {u"valorDespesasRC"_s, TKVMontante{&valorDespesasRC}},
+            {u"valorDespesasRP"_s, TKVMontante{&valorDespesasRP}},
+            {u"valorDespesasRE"_s, TKVMontante{&valorDespesasRE}},
+            {u"valorDespesasIE"_s, TKVMontante{&valorDespesasIE}}};
 }
 
 QList<TKVPropriedade> TCoberturaAssistencialOdontologica::Propriedades()
@@ -125,18 +125,18 @@ QList<TKVPropriedade> TCoberturaAssistencialOdontologica::Propriedades()
     return {{u"Tipo"_s, &Tipo},
             {u"Cobertura"_s, &Cobertura},
             {u"Plano"_s, &Plano},
-            {u"valorOdontologicoRP"_s, TKVDouble{&valorOdontologicoRP}},
-            {u"valorOdontologicoRC"_s, TKVDouble{&valorOdontologicoRC}},
-            {u"valorOdontologicoRE"_s, TKVDouble{&valorOdontologicoRE}},
-            {u"valorOdontologicoIE"_s, TKVDouble{&valorOdontologicoIE}}};
+            {u"valorOdontologicoRP"_s, TKVMontante{&valorOdontologicoRP}},
+            {u"valorOdontologicoRC"_s, TKVMontante{&valorOdontologicoRC}},
+            {u"valorOdontologicoRE"_s, TKVMontante{&valorOdontologicoRE}},
+            {u"valorOdontologicoIE"_s, TKVMontante{&valorOdontologicoIE}}};
 }
 
 QList<TKVPropriedade> TIN20::Propriedades()
 {
     return QList<TKVPropriedade>{{u"DTCompetencia"_s, &DTCompetencia},
-                                 {u"ValorInicialTrim"_s, TKVDouble{&ValorInicialTrim}},
-                                 {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
-                                 {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}} +
+                                 {u"ValorInicialTrim"_s, TKVMontante{&ValorInicialTrim}},
+                                 {u"ValorPagoTrim"_s, TKVMontante{&ValorPagoTrim}},
+                                 {u"valorSaldoFinalTrim"_s, TKVMontante{&valorSaldoFinalTrim}}} +
            PropriedadesComuns();
 }
 
@@ -149,7 +149,7 @@ QList<TKVPropriedade> TIntercambioEventual::Propriedades()
 {
     return {{u"TipoIntercambio"_s, TKVOutro{}},
             {u"RegistroOperadora"_s, &RegistroOperadora},
-            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}},
+            {u"SaldoIntercambio"_s, TKVMontante{&SaldoIntercambio}},
             {u"TipoCobertura"_s, &TipoCobertura},
             {u"DataVencimento"_s, TKVData{&DataVencimento}}};
 }

@@ -19,7 +19,7 @@ enum class TTIpoSolvencia { Operadora, Seguradora };
 
 class TBalancete : public ZQLeDIOPSFinanceiroComum::TBalanceteValores {
 public:
-    double SaldoAnterior = 0;
+    TKVCurrency SaldoAnterior;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -35,7 +35,7 @@ public:
     double Area = 0;
     TDateTime Aquisicao = 0, DataVenda = 0, DataAvaliacao = 0;
     QString RedePropria;
-    double PrecoUnitario = 0, ValorContabil = 0;
+    TKVCurrency PrecoUnitario, ValorContabil;
     QString Proprio;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -53,14 +53,14 @@ public:
 class TIdadeSaldoAtivo : public ZQLeDIOPSFinanceiroComum::TIdadeSaldoAtivoValores {
 public:
     QString Dias;
-    double convReceber = 0, taxaAdm = 0, partBenefES = 0;
+    TKVCurrency convReceber, taxaAdm, partBenefES;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TSolvenciaParticipacaoCogenere : public TKVPublicado {
 public:
     QString CNPJ;
-    double Valor = 0;
+    TKVCurrency Valor;
     TTIpoSolvencia Tipo = TTIpoSolvencia::Operadora;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -69,7 +69,7 @@ class TIntercambio : public TKVPublicado {
 public:
     TTipoIntercambio TipoIntercambio = TTipoIntercambio::IntercambioAReceber;
     QString cnpjNaoOperadora, RegistroOperadora;
-    double SaldoIntercambio = 0;
+    TKVCurrency SaldoIntercambio;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -78,46 +78,45 @@ public:
     ZQLeDIOPSFinanceiro::TTipoCorresponsabilidade TTipoCorresponsabilidade =
         ZQLeDIOPSFinanceiro::TTipoCorresponsabilidade::CorresponsabilidadeAssumida;
     QString RegistroOperadora;
-    double SaldoIntercambio = 0;
+    TKVCurrency SaldoIntercambio;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TSegregacao : public TKVPublicado {
 public:
     TTipoSinistro TipoSinistro = TTipoSinistro::ProvEventoSinistrosLiq30;
-    double EventoSinistrosAte = 0, EventoSinistrosPos = 0;
+    TKVCurrency EventoSinistrosAte, EventoSinistrosPos;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TContratoEstipulado : public TKVPublicado {
 public:
     QString RegistroOperadora;
-    double ValorContratoEstipulado = 0;
+    TKVCurrency ValorContratoEstipulado;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TCoberturaAssistencialHospitalar : public TKVPublicado {
 public:
     QString Tipo, Cobertura, Plano;
-    double ValorConsultaRP = 0, ValorConsultaRC = 0, ValorConsultaIE = 0, ValorConsultaRE = 0, ValorExameRC = 0,
-           ValorExameRP = 0, valorExameIE = 0, valorExameRE = 0, valorTerapiaRC = 0, ValorTerapiaIE = 0,
-           ValorTerapiaRP = 0, ValorTerapiaRE = 0, ValorInternRC = 0, valorInternIE = 0, ValorInternRP = 0,
-           valorInternRE = 0, ValorAtendimentoRP = 0, ValorAtendimentoRC = 0, ValorAtendimentoRE = 0,
-           ValorAtendimentoIE = 0, valorDespesasRC = 0, valorDespesasRP = 0, valorDespesasRE = 0, valorDespesasIE = 0;
+    TKVCurrency ValorConsultaRP, ValorConsultaRC, ValorConsultaIE, ValorConsultaRE, ValorExameRC, ValorExameRP,
+        valorExameIE, valorExameRE, valorTerapiaRC, ValorTerapiaIE, ValorTerapiaRP, ValorTerapiaRE, ValorInternRC,
+        valorInternIE, ValorInternRP, valorInternRE, ValorAtendimentoRP, ValorAtendimentoRC, ValorAtendimentoRE,
+        ValorAtendimentoIE, valorDespesasRC, valorDespesasRP, valorDespesasRE, valorDespesasIE;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TCoberturaAssistencialOdontologica : public TKVPublicado {
 public:
     QString Tipo, Cobertura, Plano;
-    double valorOdontologicoRP = 0, valorOdontologicoRC = 0, valorOdontologicoRE = 0, valorOdontologicoIE = 0;
+    TKVCurrency valorOdontologicoRP, valorOdontologicoRC, valorOdontologicoRE, valorOdontologicoIE;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TIN20 : public ZQLeDIOPSFinanceiroComum::TIN20Valores {
 public:
     QString DTCompetencia;
-    double ValorInicialTrim = 0, ValorPagoTrim = 0, valorSaldoFinalTrim = 0;
+    TKVCurrency ValorInicialTrim, ValorPagoTrim, valorSaldoFinalTrim;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -131,7 +130,7 @@ class TIntercambioEventual : public TKVPublicado {
 public:
     TTipoIntercambio TipoIntercambio = TTipoIntercambio::IntercambioAReceber;
     QString RegistroOperadora;
-    double SaldoIntercambio = 0;
+    TKVCurrency SaldoIntercambio;
     QString TipoCobertura;
     TDateTime DataVencimento = 0;
     QList<TKVPropriedade> Propriedades() override;

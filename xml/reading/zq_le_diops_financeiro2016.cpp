@@ -15,14 +15,14 @@ namespace ZQxmlFinanceiro2016 {
 
 QList<TKVPropriedade> TBalancete::Propriedades()
 {
-    return QList<TKVPropriedade>{{u"SaldoInicial"_s, TKVDouble{&SaldoInicial}}} + PropriedadesComuns();
+    return QList<TKVPropriedade>{{u"SaldoInicial"_s, TKVMontante{&SaldoInicial}}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
 {
     return {{u"RGI"_s, &RGI},
             {u"RedePropria"_s, &RedePropria},
-            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
+            {u"ValorContabil"_s, TKVMontante{&ValorContabil}},
             {u"Assistencial"_s, &Assistencial}};
 }
 
@@ -34,22 +34,22 @@ QList<TKVPropriedade> TAtivoInvestimento::Propriedades()
 QList<TKVPropriedade> TSegregacao::Propriedades()
 {
     return {{u"TipoSinistro"_s, TKVOutro{}},
-            {u"EventosSinistrosAte"_s, TKVDouble{&EventosSinistrosAte}},
-            {u"EventosSinistrosPos"_s, TKVDouble{&EventosSinistrosPos}},
-            {u"EventosSinistrosCorrespAte"_s, TKVDouble{&EventosSinistrosCorrespAte}},
-            {u"EventosSinistrosCorrespPos"_s, TKVDouble{&EventosSinistrosCorrespPos}}};
+            {u"EventosSinistrosAte"_s, TKVMontante{&EventosSinistrosAte}},
+            {u"EventosSinistrosPos"_s, TKVMontante{&EventosSinistrosPos}},
+            {u"EventosSinistrosCorrespAte"_s, TKVMontante{&EventosSinistrosCorrespAte}},
+            {u"EventosSinistrosCorrespPos"_s, TKVMontante{&EventosSinistrosCorrespPos}}};
 }
 
 QList<TKVPropriedade> TSegregacaoCorresponsabilidade::Propriedades()
 {
     return {{u"Movimentacao"_s, &Movimentacao},
-            {u"DespesasEventos"_s, TKVDouble{&DespesasEventos}},
-            {u"DespesasOutros"_s, TKVDouble{&DespesasOutros}}};
+            {u"DespesasEventos"_s, TKVMontante{&DespesasEventos}},
+            {u"DespesasOutros"_s, TKVMontante{&DespesasOutros}}};
 }
 
 QList<TKVPropriedade> TContratoEstipulado::Propriedades()
 {
-    return {{u"Operadora"_s, &Operadora}, {u"Valor"_s, TKVDouble{&Valor}}};
+    return {{u"Operadora"_s, &Operadora}, {u"Valor"_s, TKVMontante{&Valor}}};
 }
 
 QList<TKVPropriedade> TIdadeSaldoPassivo::Propriedades()
@@ -60,19 +60,19 @@ QList<TKVPropriedade> TIdadeSaldoPassivo::Propriedades()
 QList<TKVPropriedade> TIdadeSaldoAtivo::Propriedades()
 {
     return QList<TKVPropriedade>{{u"Vencimento"_s, &Vencimento},
-                                 {u"CredAdminBenef"_s, TKVDouble{&CredAdminBenef}},
-                                 {u"PartBenefES"_s, TKVDouble{&PartBenefES}},
-                                 {u"credOperPre"_s, TKVDouble{&credOperPre}},
-                                 {u"credOperPos"_s, TKVDouble{&credOperPos}}} +
+                                 {u"CredAdminBenef"_s, TKVMontante{&CredAdminBenef}},
+                                 {u"PartBenefES"_s, TKVMontante{&PartBenefES}},
+                                 {u"credOperPre"_s, TKVMontante{&credOperPre}},
+                                 {u"credOperPos"_s, TKVMontante{&credOperPos}}} +
            PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TIN20::Propriedades()
 {
     return QList<TKVPropriedade>{{u"DataCompetencia"_s, &DataCompetencia},
-                                 {u"ValorInicial"_s, TKVDouble{&ValorInicial}},
-                                 {u"ValorPago"_s, TKVDouble{&ValorPago}},
-                                 {u"valorSaldoFinal"_s, TKVDouble{&valorSaldoFinal}}} +
+                                 {u"ValorInicial"_s, TKVMontante{&ValorInicial}},
+                                 {u"ValorPago"_s, TKVMontante{&ValorPago}},
+                                 {u"valorSaldoFinal"_s, TKVMontante{&valorSaldoFinal}}} +
            PropriedadesComuns();
 }
 
@@ -86,29 +86,29 @@ QList<TKVPropriedade> TCoberturaAssistencialHospitalar::Propriedades()
     return {{u"Plano"_s, &Plano},
             {u"Procedimento"_s, &Procedimento},
             {u"Origem"_s, &Origem},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+            {u"Valor"_s, TKVMontante{&Valor}}};
 }
 
 QList<TKVPropriedade> TIntercambioEventual::Propriedades()
 {
     return {{u"TipoIntercambio"_s, TKVOutro{}},
             {u"Operadora"_s, &Operadora},
-            {u"Saldo"_s, TKVDouble{&Saldo}},
+            {u"Saldo"_s, TKVMontante{&Saldo}},
             {u"Assistencia"_s, &Assistencia},
             {u"DataVencimento"_s, TKVData{&DataVencimento}}};
 }
 
 QList<TKVPropriedade> TMovimentacaoMensal::Propriedades()
 {
-    return {{u"AnoMes"_s, &AnoMes}, {u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVDouble{&Valor}}};
+    return {{u"AnoMes"_s, &AnoMes}, {u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVMontante{&Valor}}};
 }
 
 QList<TKVPropriedade> TCPReceberLancamento::Propriedades()
 {
     return {{u"AnoMes"_s, &AnoMes},
             {u"Movimentacao"_s, &Movimentacao},
-            {u"PlanosIndividuais"_s, TKVDouble{&PlanosIndividuais}},
-            {u"PlanosColetivos"_s, TKVDouble{&PlanosColetivos}},
+            {u"PlanosIndividuais"_s, TKVMontante{&PlanosIndividuais}},
+            {u"PlanosColetivos"_s, TKVMontante{&PlanosColetivos}},
             {u"TipoPlano"_s, &TipoPlano}};
 }
 
@@ -116,17 +116,17 @@ QList<TKVPropriedade> TQuadroAnalitico::Propriedades()
 {
     return {{u"Plano"_s, &Plano},
             {u"Movimentacao"_s, &Movimentacao},
-            {u"ContraEmitida"_s, TKVDouble{&ContraEmitida}},
-            {u"CorrespCedida"_s, TKVDouble{&CorrespCedida}},
-            {u"EventosConhecidos"_s, TKVDouble{&EventosConhecidos}}};
+            {u"ContraEmitida"_s, TKVMontante{&ContraEmitida}},
+            {u"CorrespCedida"_s, TKVMontante{&CorrespCedida}},
+            {u"EventosConhecidos"_s, TKVMontante{&EventosConhecidos}}};
 }
 
 QList<TKVPropriedade> TComposicaoPFCDA::Propriedades()
 {
     return {{u"PartFundo"_s, &PartFundo},
             {u"ProgramaFundo"_s, &ProgramaFundo},
-            {u"SaldoCredor"_s, TKVDouble{&SaldoCredor}},
-            {u"SaldoDevedor"_s, TKVDouble{&SaldoDevedor}},
+            {u"SaldoCredor"_s, TKVMontante{&SaldoCredor}},
+            {u"SaldoDevedor"_s, TKVMontante{&SaldoDevedor}},
             {u"regANSCnpj"_s, &regANSCnpj},
             {u"registroAns"_s, &registroAns}};
 }
@@ -135,35 +135,36 @@ QList<TKVPropriedade> TContraprestacaoPecuniaria::Propriedades()
 {
     return {{u"Plano"_s, &Plano},
             {u"Cobertura"_s, &Cobertura},
-            {u"ValorLiquido"_s, TKVDouble{&ValorLiquido}},
-            {u"ValorRecebido"_s, TKVDouble{&ValorRecebido}},
-            {u"ValorVencido"_s, TKVDouble{&ValorVencido}},
-            {u"ValorVencer"_s, TKVDouble{&ValorVencer}}};
+            {u"ValorLiquido"_s, TKVMontante{&ValorLiquido}},
+            {u"ValorRecebido"_s, TKVMontante{&ValorRecebido}},
+            {u"ValorVencido"_s, TKVMontante{&ValorVencido}},
+            {u"ValorVencer"_s, TKVMontante{&ValorVencer}}};
 }
 
 QList<TKVPropriedade> TModeloPadraoCapital::Propriedades()
 {
-    return {{u"ContrapBenefRemissaoTemp"_s, TKVDouble{&ContrapBenefRemissaoTemp}},
-            {u"ContrapBenefRemissaoVital"_s, TKVDouble{&ContrapBenefRemissaoVital}},
+    return {{u"ContrapBenefRemissaoTemp"_s, TKVMontante{&ContrapBenefRemissaoTemp}},
+            {u"ContrapBenefRemissaoVital"_s, TKVMontante{&ContrapBenefRemissaoVital}},
             {u"BenefRemissaoTemp"_s, &BenefRemissaoTemp},
             {u"BenefRemissaoVital"_s, &BenefRemissaoVital},
-            {u"DespBenefRemissaoTemp"_s, TKVDouble{&DespBenefRemissaoTemp}},
-            {u"DespBenefRemissaoVital"_s, TKVDouble{&DespBenefRemissaoVital}}};
+            {u"DespBenefRemissaoTemp"_s, TKVMontante{&DespBenefRemissaoTemp}},
+            {u"DespBenefRemissaoVital"_s, TKVMontante{&DespBenefRemissaoVital}}};
 }
 
 QList<TKVPropriedade> TcorresponsabilidadeCedida::Propriedades()
 {
-    return {{u"Mes"_s, &Mes}, {u"Tipo"_s, &Tipo}, {u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVDouble{&Valor}}};
+    return {
+        {u"Mes"_s, &Mes}, {u"Tipo"_s, &Tipo}, {u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVMontante{&Valor}}};
 }
 
 QList<TKVPropriedade> TFundosInvestimentosCRC::Propriedades()
 {
-    return {{u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVDouble{&Valor}}};
+    return {{u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVMontante{&Valor}}};
 }
 
 QList<TKVPropriedade> TCreditosDebitosCRC::Propriedades()
 {
-    return {{u"Operadora"_s, &Operadora}, {u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVDouble{&Valor}}};
+    return {{u"Operadora"_s, &Operadora}, {u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVMontante{&Valor}}};
 }
 
 QList<TKVPropriedade> TLancTesteAdequacaoPassivo::Propriedades()
@@ -176,7 +177,7 @@ QList<TKVPropriedade> TLancTesteAdequacaoPassivo::Propriedades()
             {u"percentReajPlanoCol"_s, TKVDouble{&percentReajPlanoCol}},
             {u"utilizacaoFaixaEtaria"_s, &utilizacaoFaixaEtaria},
             {u"metodoInterpolacao"_s, &metodoInterpolacao},
-            {u"valorEstFluxoCaixa"_s, TKVDouble{&valorEstFluxoCaixa}}};
+            {u"valorEstFluxoCaixa"_s, TKVMontante{&valorEstFluxoCaixa}}};
 }
 
 QList<TKVPropriedade> TContrato::Propriedades()
@@ -184,7 +185,7 @@ QList<TKVPropriedade> TContrato::Propriedades()
     return {{u"tipoContrato"_s, &tipoContrato},
             {u"Operadora"_s, &Operadora},
             {u"quantidadeVidas"_s, &quantidadeVidas},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+            {u"Valor"_s, TKVMontante{&Valor}}};
 }
 
 QList<TKVPropriedade> TLancInadimplenciaADMBN::Propriedades()
@@ -197,7 +198,7 @@ QList<TKVPropriedade> TlancSaldoProvEventosSinistrosLiq::Propriedades()
     return {{u"contrato"_s, &contrato},
             {u"aviso"_s, &aviso},
             {u"atendimento"_s, &atendimento},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+            {u"Valor"_s, TKVMontante{&Valor}}};
 }
 
 QList<TKVPropriedade> TRiscoMercado::Propriedades()

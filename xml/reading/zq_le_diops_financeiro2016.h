@@ -18,14 +18,14 @@ enum class TTipoIntercambio { IntercambioAReceber, IntercambioAPagar, Intercambi
 
 class TBalancete : public ZQLeDIOPSFinanceiroComum::TBalanceteValores {
 public:
-    double SaldoInicial = 0;
+    TKVCurrency SaldoInicial;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TAtivoImobiliario : public TKVPublicado {
 public:
     QString RGI, RedePropria;
-    double ValorContabil = 0;
+    TKVCurrency ValorContabil;
     QString Assistencial;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -42,22 +42,21 @@ class TLucroPrejuizo : public ZQLeDIOPSFinanceiroComum::TContaValor {};
 class TSegregacao : public TKVPublicado {
 public:
     TTipoSinistro TipoSinistro = TTipoSinistro::ProvEventoSinistrosLiq60;
-    double EventosSinistrosAte = 0, EventosSinistrosPos = 0, EventosSinistrosCorrespAte = 0,
-           EventosSinistrosCorrespPos = 0;
+    TKVCurrency EventosSinistrosAte, EventosSinistrosPos, EventosSinistrosCorrespAte, EventosSinistrosCorrespPos;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TSegregacaoCorresponsabilidade : public TKVPublicado {
 public:
     int Movimentacao = 0;
-    double DespesasEventos = 0, DespesasOutros = 0;
+    TKVCurrency DespesasEventos, DespesasOutros;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TContratoEstipulado : public TKVPublicado {
 public:
     QString Operadora;
-    double Valor = 0;
+    TKVCurrency Valor;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -70,14 +69,14 @@ public:
 class TIdadeSaldoAtivo : public ZQLeDIOPSFinanceiroComum::TIdadeSaldoAtivoValores {
 public:
     QString Vencimento;
-    double CredAdminBenef = 0, PartBenefES = 0, credOperPre = 0, credOperPos = 0;
+    TKVCurrency CredAdminBenef, PartBenefES, credOperPre, credOperPos;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TIN20 : public ZQLeDIOPSFinanceiroComum::TIN20Valores {
 public:
     QString DataCompetencia;
-    double ValorInicial = 0, ValorPago = 0, valorSaldoFinal = 0;
+    TKVCurrency ValorInicial, ValorPago, valorSaldoFinal;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -91,7 +90,7 @@ class TCoberturaAssistencialHospitalar : public TKVPublicado {
 public:
     QString Plano;
     int Procedimento = 0, Origem = 0;
-    double Valor = 0;
+    TKVCurrency Valor;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -99,7 +98,7 @@ class TIntercambioEventual : public TKVPublicado {
 public:
     TTipoIntercambio TipoIntercambio = TTipoIntercambio::IntercambioAReceber;
     QString Operadora;
-    double Saldo = 0;
+    TKVCurrency Saldo;
     QString Assistencia;
     TDateTime DataVencimento = 0;
     QList<TKVPropriedade> Propriedades() override;
@@ -110,7 +109,7 @@ class TMovimentacaoMensal : public TKVPublicado {
 public:
     QString AnoMes;
     int Movimentacao = 0;
-    double Valor = 0;
+    TKVCurrency Valor;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -120,7 +119,7 @@ class TCPReceberLancamento : public TKVPublicado {
 public:
     QString AnoMes;
     int Movimentacao = 0;
-    double PlanosIndividuais = 0, PlanosColetivos = 0;
+    TKVCurrency PlanosIndividuais, PlanosColetivos;
     QString TipoPlano;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -131,14 +130,14 @@ class TQuadroAnalitico : public TKVPublicado {
 public:
     QString Plano;
     int Movimentacao = 0;
-    double ContraEmitida = 0, CorrespCedida = 0, EventosConhecidos = 0;
+    TKVCurrency ContraEmitida, CorrespCedida, EventosConhecidos;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TComposicaoPFCDA : public TKVPublicado {
 public:
     QString PartFundo, ProgramaFundo;
-    double SaldoCredor = 0, SaldoDevedor = 0;
+    TKVCurrency SaldoCredor, SaldoDevedor;
     QString regANSCnpj, registroAns;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -146,36 +145,36 @@ public:
 class TContraprestacaoPecuniaria : public TKVPublicado {
 public:
     QString Plano, Cobertura;
-    double ValorLiquido = 0, ValorRecebido = 0, ValorVencido = 0, ValorVencer = 0;
+    TKVCurrency ValorLiquido, ValorRecebido, ValorVencido, ValorVencer;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TModeloPadraoCapital : public TKVPublicado {
 public:
-    double ContrapBenefRemissaoTemp = 0, ContrapBenefRemissaoVital = 0;
+    TKVCurrency ContrapBenefRemissaoTemp, ContrapBenefRemissaoVital;
     int BenefRemissaoTemp = 0, BenefRemissaoVital = 0;
-    double DespBenefRemissaoTemp = 0, DespBenefRemissaoVital = 0;
+    TKVCurrency DespBenefRemissaoTemp, DespBenefRemissaoVital;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TcorresponsabilidadeCedida : public TKVPublicado {
 public:
     QString Mes, Tipo, Movimentacao;
-    double Valor = 0;
+    TKVCurrency Valor;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TFundosInvestimentosCRC : public TKVPublicado {
 public:
     QString Movimentacao;
-    double Valor = 0;
+    TKVCurrency Valor;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TCreditosDebitosCRC : public TKVPublicado {
 public:
     QString Operadora, Movimentacao;
-    double Valor = 0;
+    TKVCurrency Valor;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -184,7 +183,7 @@ public:
     QString tipoAgregacaoContratos, ajusteTabuaBiometrica;
     double percentTxCancContratos = 0, percentInflacaoMedica = 0, percentReajPlanoInd = 0, percentReajPlanoCol = 0;
     QString utilizacaoFaixaEtaria, metodoInterpolacao;
-    double valorEstFluxoCaixa = 0;
+    TKVCurrency valorEstFluxoCaixa;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -192,7 +191,7 @@ class TContrato : public TKVPublicado {
 public:
     QString tipoContrato, Operadora;
     int quantidadeVidas = 0;
-    double Valor = 0;
+    TKVCurrency Valor;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -206,7 +205,7 @@ public:
 class TlancSaldoProvEventosSinistrosLiq : public TKVPublicado {
 public:
     QString contrato, aviso, atendimento;
-    double Valor = 0;
+    TKVCurrency Valor;
     QList<TKVPropriedade> Propriedades() override;
 };
 

@@ -9,14 +9,14 @@ using namespace Qt::StringLiterals;
 
 namespace ZQLeDIOPSFinanceiroComum {
 
-QList<TKVPropriedade> TContaValor::Propriedades() { return {{u"Conta"_s, &Conta}, {u"Valor"_s, TKVDouble{&Valor}}}; }
+QList<TKVPropriedade> TContaValor::Propriedades() { return {{u"Conta"_s, &Conta}, {u"Valor"_s, TKVMontante{&Valor}}}; }
 
 QList<TKVPropriedade> TBalanceteValores::PropriedadesComuns()
 {
     return {{u"Conta"_s, &Conta},
-            {u"Debitos"_s, TKVDouble{&Debitos}},
-            {u"Creditos"_s, TKVDouble{&Creditos}},
-            {u"SaldoFinal"_s, TKVDouble{&SaldoFinal}},
+            {u"Debitos"_s, TKVMontante{&Debitos}},
+            {u"Creditos"_s, TKVMontante{&Creditos}},
+            {u"SaldoFinal"_s, TKVMontante{&SaldoFinal}},
             {u"Descricao"_s, &Descricao}};
 }
 
@@ -37,8 +37,8 @@ QList<TKVPropriedade> TAtivoInvestimentoValores::PropriedadesComuns()
             {u"DataEmissao"_s, TKVData{&DataEmissao}},
             {u"DataVencimento"_s, TKVData{&DataVencimento}},
             {u"Quantidade"_s, TKVDouble{&Quantidade}},
-            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
-            {u"ValorContabil"_s, TKVDouble{&ValorContabil}}};
+            {u"PrecoUnitario"_s, TKVMontante{&PrecoUnitario}},
+            {u"ValorContabil"_s, TKVMontante{&ValorContabil}}};
 }
 
 QList<TKVPropriedade> TIdadeSaldoPassivoValores::PropriedadesComuns()
@@ -51,26 +51,26 @@ QList<TKVPropriedade> TIdadeSaldoPassivoValores::PropriedadesComuns()
             {u"PrestServAS"_s, &PrestServAS},
             {u"DepAquisCarre"_s, &DepAquisCarre},
             {u"OutrosDebPagar"_s, &OutrosDebPagar},
-            {u"EventosSUS"_s, TKVDouble{&EventosSUS}},
-            {u"titulosencargos"_s, TKVDouble{&titulosencargos}}};
+            {u"EventosSUS"_s, TKVMontante{&EventosSUS}},
+            {u"titulosencargos"_s, TKVMontante{&titulosencargos}}};
 }
 
 QList<TKVPropriedade> TIdadeSaldoAtivoValores::PropriedadesComuns()
 {
-    return {{u"individualPre"_s, TKVDouble{&individualPre}},
-            {u"individualPos"_s, TKVDouble{&individualPos}},
-            {u"coletivoPre"_s, TKVDouble{&coletivoPre}},
-            {u"coletivoPos"_s, TKVDouble{&coletivoPos}},
-            {u"credOper"_s, TKVDouble{&credOper}},
-            {u"outrosCredComPlano"_s, TKVDouble{&outrosCredComPlano}},
-            {u"outrosCredSemPlano"_s, TKVDouble{&outrosCredSemPlano}}};
+    return {{u"individualPre"_s, TKVMontante{&individualPre}},
+            {u"individualPos"_s, TKVMontante{&individualPos}},
+            {u"coletivoPre"_s, TKVMontante{&coletivoPre}},
+            {u"coletivoPos"_s, TKVMontante{&coletivoPos}},
+            {u"credOper"_s, TKVMontante{&credOper}},
+            {u"outrosCredComPlano"_s, TKVMontante{&outrosCredComPlano}},
+            {u"outrosCredSemPlano"_s, TKVMontante{&outrosCredSemPlano}}};
 }
 
 QList<TKVPropriedade> TIN20Valores::PropriedadesComuns()
 {
     return {{u"Codigo"_s, &Codigo},
             {u"PeriodoCompetencia"_s, &PeriodoCompetencia},
-            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}}};
+            {u"ValorAtualMone"_s, TKVMontante{&ValorAtualMone}}};
 }
 
 QList<TKVPropriedade> TLancContaCorrenteCooperadoValores::PropriedadesComuns()
@@ -79,14 +79,14 @@ QList<TKVPropriedade> TLancContaCorrenteCooperadoValores::PropriedadesComuns()
             {u"nomeImposto"_s, &nomeImposto},
             {u"dataAdesaoRefis"_s, TKVData{&dataAdesaoRefis}},
             {u"qtdeParcelas"_s, &qtdeParcelas},
-            {u"valorTotalFinanciado"_s, TKVDouble{&valorTotalFinanciado}},
-            {u"valorTotalPago"_s, TKVDouble{&valorTotalPago}},
-            {u"valorSaldoTrim"_s, TKVDouble{&valorSaldoTrim}},
+            {u"valorTotalFinanciado"_s, TKVMontante{&valorTotalFinanciado}},
+            {u"valorTotalPago"_s, TKVMontante{&valorTotalPago}},
+            {u"valorSaldoTrim"_s, TKVMontante{&valorSaldoTrim}},
             {u"qtdeParcelasDevidas"_s, &qtdeParcelasDevidas},
-            {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
+            {u"ValorPagoTrim"_s, TKVMontante{&ValorPagoTrim}},
             {u"qtdeParcelasPagas"_s, &qtdeParcelasPagas},
-            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
-            {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}};
+            {u"ValorAtualMone"_s, TKVMontante{&ValorAtualMone}},
+            {u"valorSaldoFinalTrim"_s, TKVMontante{&valorSaldoFinalTrim}}};
 }
 
 } // namespace ZQLeDIOPSFinanceiroComum

@@ -24,7 +24,7 @@ enum class TTipoSinistro { ProvEventoSinistrosLiq30, ProvEventoSinistrosLiq60 };
 class TBalanceteValores : public TKVPublicado {
 public:
     QString Conta;
-    double Debitos = 0, Creditos = 0, SaldoFinal = 0;
+    TKVCurrency Debitos, Creditos, SaldoFinal;
     // From 2016 written only for the operator's own sub-accounts, which no chart holds.
     QString Descricao;
     // The line of the file where the entry stands; set by the reader, not mapped.
@@ -42,7 +42,8 @@ class TAtivoInvestimentoValores : public TKVPublicado {
 public:
     QString Custodia, Codigo;
     TDateTime DataEmissao = 0, DataVencimento = 0;
-    double Quantidade = 0, PrecoUnitario = 0, ValorContabil = 0;
+    TKVCurrency PrecoUnitario, ValorContabil;
+    double Quantidade = 0;
     QList<TKVPropriedade> PropriedadesComuns();
 };
 
@@ -50,15 +51,15 @@ public:
 class TIdadeSaldoPassivoValores : public TKVPublicado {
 public:
     QString Eventos, Comercial, DebOper, OutrosDebOper, DepBenConSegRec, PrestServAS, DepAquisCarre, OutrosDebPagar;
-    double EventosSUS = 0, titulosencargos = 0;
+    TKVCurrency EventosSUS, titulosencargos;
     QList<TKVPropriedade> PropriedadesComuns();
 };
 
 // The aged receivables of one band that both layouts name alike.
 class TIdadeSaldoAtivoValores : public TKVPublicado {
 public:
-    double individualPre = 0, individualPos = 0, coletivoPre = 0, coletivoPos = 0, credOper = 0, outrosCredComPlano = 0,
-           outrosCredSemPlano = 0;
+    TKVCurrency individualPre, individualPos, coletivoPre, coletivoPos, credOper, outrosCredComPlano,
+        outrosCredSemPlano;
     QList<TKVPropriedade> PropriedadesComuns();
 };
 
@@ -66,7 +67,7 @@ public:
 class TIN20Valores : public TKVPublicado {
 public:
     QString Codigo, PeriodoCompetencia;
-    double ValorAtualMone = 0;
+    TKVCurrency ValorAtualMone;
     QList<TKVPropriedade> PropriedadesComuns();
 };
 
@@ -77,8 +78,8 @@ public:
     QString tipoImposto, nomeImposto;
     TDateTime dataAdesaoRefis = 0;
     int qtdeParcelas = 0, qtdeParcelasDevidas = 0, qtdeParcelasPagas = 0;
-    double valorTotalFinanciado = 0, valorTotalPago = 0, valorSaldoTrim = 0, ValorPagoTrim = 0, ValorAtualMone = 0,
-           valorSaldoFinalTrim = 0;
+    TKVCurrency valorTotalFinanciado, valorTotalPago, valorSaldoTrim, ValorPagoTrim, ValorAtualMone,
+        valorSaldoFinalTrim;
     QList<TKVPropriedade> PropriedadesComuns();
 };
 
@@ -86,7 +87,7 @@ public:
 class TContaValor : public TKVPublicado {
 public:
     QString Conta;
-    double Valor = 0;
+    TKVCurrency Valor;
     QList<TKVPropriedade> Propriedades() override;
 };
 

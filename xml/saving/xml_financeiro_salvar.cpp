@@ -141,7 +141,7 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoInvestimento(const ZLegado::TList
             continue;
         ins->SetParam(u"id"_s, TZQLib::GetSYSSequence(u"Ativo_Investimento"_s));
         ins->SetParam(u"tipobem"_s, XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem de investimento"_s));
-        ins->SetParam(u"quantidade"_s, XSL::Valor(a->Quantidade));
+        ins->SetParam(u"quantidade"_s, XSL::Medida(a->Quantidade));
         if (!in24) {
             ins->SetParam(u"codigo"_s, a->Codigo);
             ins->SetParam(u"custodia"_s, a->Custodia);
@@ -190,7 +190,7 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoImobiliario(const ZLegado::TLista
         const QVariantList valores{a->RGI.left(50),
                                    XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem imobiliário"_s),
                                    a->NomeCartorio.left(50),
-                                   XSL::Valor(a->Area),
+                                   XSL::Medida(a->Area),
                                    XSL::Data(a->Aquisicao),
                                    XSL::Data(a->DataVenda),
                                    XSL::Data(a->DataAvaliacao),
@@ -484,7 +484,7 @@ bool TXMLFinanceiroSalvar::SalvarIntercambioEventual(const ZLegado::TLista<ZLega
              i->RegistroOperadora,
              i->TipoCobertura,
              i->DataVencimento,
-             TKVCurrency::FromDouble(i->SaldoIntercambio),
+             i->SaldoIntercambio,
              ++posicao});
     XSL::GravarIntercambioEventual(m_operadoraId, m_trimestre, linhas);
     return true;

@@ -152,7 +152,7 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAt
         ins->SetParam(u"custodia"_s, a->Custodia.trimmed());
         ins->SetParam(u"emissao"_s, XSL::Data(a->DataEmissao));
         ins->SetParam(u"vencimento"_s, XSL::Data(a->DataVencimento));
-        ins->SetParam(u"quantidade"_s, XSL::Valor(a->Quantidade));
+        ins->SetParam(u"quantidade"_s, XSL::Medida(a->Quantidade));
         ins->SetParam(u"preco"_s, XSL::Valor(a->PrecoUnitario));
         ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
         QString digitos = a->Emissor;
@@ -313,10 +313,10 @@ void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTes
                          {u"TIPOAGREGACAOCONTRATO"_s});
     for (const auto &l : List) {
         const QVariantList valores{XSL::SN(l->ajusteTabuaBiometrica != u"0"_s),
-                                   XSL::Valor(l->percentTxCancContratos),
-                                   XSL::Valor(l->percentInflacaoMedica),
-                                   XSL::Valor(l->percentReajPlanoInd),
-                                   XSL::Valor(l->percentReajPlanoCol),
+                                   XSL::Medida(l->percentTxCancContratos),
+                                   XSL::Medida(l->percentInflacaoMedica),
+                                   XSL::Medida(l->percentReajPlanoInd),
+                                   XSL::Medida(l->percentReajPlanoCol),
                                    XSL::SN(l->utilizacaoFaixaEtaria != u"0"_s),
                                    l->metodoInterpolacao,
                                    XSL::Valor(l->valorEstFluxoCaixa)};
@@ -342,7 +342,7 @@ void TXMLFinanceiroSalvar2016::SalvarFundosInvestimentosCRC(
     for (const auto &f : List)
         for (int i = 0; i < 5; ++i)
             if (f->Movimentacao == u"CAMPO"_s + QString::number(i + 1))
-                *campos[i] = TKVCurrency::FromDouble(f->Valor);
+                *campos[i] = f->Valor;
     dao.Save(entidade);
 }
 
@@ -438,10 +438,10 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
                                                         : TKVCurrency::ParseDecimal(ler.FieldValue(i).toString());
             ler.Close();
         }
-        valores[0] = TKVCurrency::FromDouble(q->ContraEmitida);
+        valores[0] = q->ContraEmitida;
         if (comCedida)
-            valores[1] = TKVCurrency::FromDouble(q->CorrespCedida);
-        valores[2] = TKVCurrency::FromDouble(q->EventosConhecidos);
+            valores[1] = q->CorrespCedida;
+        valores[2] = q->EventosConhecidos;
         TKVQuery &upd = consultas.Obter(
             u"update QUADROANALITICO set "_s + prefixo + u"CONTRAPRESTACAO = :a, "_s + prefixo + u"CCEDIDA = :b, "_s +
             prefixo + u"EVENTO = :c where id_operadora = :o and id_trimestre = :t and codigo = :codigo"_s);
@@ -486,8 +486,8 @@ void TXMLFinanceiroSalvar2016::SalvarSegregacaoCorresponsabilidade(const TLista<
         upd->SetParam(u"p"_s, XSL::Valor(s->DespesasOutros));
         upd->ExecSQL(u"gravar a segregação da corresponsabilidade"_s);
         if (upd->RowsAffected() > 0) {
-            despesas += TKVCurrency::FromDouble(s->DespesasEventos);
-            peona += TKVCurrency::FromDouble(s->DespesasOutros);
+            despesas += s->DespesasEventos;
+            peona += s->DespesasOutros;
         } else {
             m_naoGravados.push_back({u"segregacaoCorresponsabilidade, movimentação %1"_s.arg(s->Movimentacao),
                                      u"O trimestre não tem a movimentação %1 da segregação da corresponsabilidade; "
@@ -625,7 +625,7 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
                                  &linha.VL_CAMPO10};
         for (int i = 0; i < 9; ++i)
             if (c->Movimentacao == u"CAMPO"_s + QString::number(i + 2))
-                *campos[i] = TKVCurrency::FromDouble(c->Valor);
+                *campos[i] = c->Valor;
     }
     dao.Save(linha);
 }
@@ -682,7 +682,7 @@ void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadim
     upd->SetParam(u"t"_s, m_trimestre);
     for (const auto &i : List) {
         upd->SetParam(u"p"_s, i->possuiMetodologia);
-        upd->SetParam(u"v"_s, XSL::Valor(i->percentualApurado));
+        upd->SetParam(u"v"_s, XSL::Medida(i->percentualApurado));
         upd->ExecSQL(u"gravar a inadimplência"_s);
         if (upd->RowsAffected() > 0)
             continue;
@@ -694,7 +694,7 @@ void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadim
         ins->SetParam(u"o"_s, m_operadoraId);
         ins->SetParam(u"t"_s, m_trimestre);
         ins->SetParam(u"p"_s, i->possuiMetodologia);
-        ins->SetParam(u"v"_s, XSL::Valor(i->percentualApurado));
+        ins->SetParam(u"v"_s, XSL::Medida(i->percentualApurado));
         ins->ExecSQL(u"gravar a inadimplência"_s);
     }
 }
@@ -839,7 +839,7 @@ void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(
             b.chop(1);
         return a == b;
     };
-    std::vector<std::pair<QString, std::map<QString, double>>> planos;
+    std::vector<std::pair<QString, std::map<QString, TKVCurrency>>> planos;
     for (const auto &c : List) {
         if (c->Procedimento < 0 || c->Procedimento >= kCoberturaProcedimentos.size())
             throw EKVError(u"Procedimento %1 da cobertura assistencial não é conhecido."_s.arg(c->Procedimento));
@@ -902,8 +902,7 @@ bool TXMLFinanceiroSalvar2016::SalvarIntercambioEventual(const TLista<TIntercamb
         const QString tipo = i.TipoIntercambio == TTipoIntercambio::IntercambioAReceber ? u"R"_s
                              : i.TipoIntercambio == TTipoIntercambio::IntercambioAPagar ? u"P"_s
                                                                                         : u"F"_s;
-        XSL::SomarIntercambioEventual(
-            linhas, {tipo, i.Operadora, i.Assistencia, i.DataVencimento, TKVCurrency::FromDouble(i.Saldo), pos});
+        XSL::SomarIntercambioEventual(linhas, {tipo, i.Operadora, i.Assistencia, i.DataVencimento, i.Saldo, pos});
     }
     XSL::GravarIntercambioEventual(m_operadoraId, m_trimestre, linhas);
     return true;

@@ -15,23 +15,23 @@ using namespace Qt::StringLiterals;
 
 namespace XMLFinanceiroSalvarLib {
 
-QVariant Valor(double valor) { return TKVCurrency::FromDouble(valor).ToDecimalText(4); }
-
 QVariant Valor(const TKVCurrency &valor) { return valor.ToDecimalText(4); }
 
-QVariantList Valores(std::initializer_list<double> valores)
+QVariant Medida(double medida) { return TKVCurrency::FromDouble(medida).ToDecimalText(4); }
+
+QVariantList Valores(std::initializer_list<TKVCurrency> valores)
 {
     QVariantList lista;
-    for (double v : valores)
+    for (const TKVCurrency &v : valores)
         lista << Valor(v);
     return lista;
 }
 
-TKVCurrency Soma(std::initializer_list<double> valores)
+TKVCurrency Soma(std::initializer_list<TKVCurrency> valores)
 {
     TKVCurrency soma;
-    for (double v : valores)
-        soma += TKVCurrency::FromDouble(v);
+    for (const TKVCurrency &v : valores)
+        soma += v;
     return soma;
 }
 

@@ -35,12 +35,14 @@ using TValoresNaoGravados = std::vector<TValorNaoGravado>;
 namespace XMLFinanceiroSalvarLib {
 
 // Money of the file bound as its exact decimal text.
-QVariant Valor(double valor);
 QVariant Valor(const TKVCurrency &valor);
+// A measure of the file that is no money (an area, a quantity, a percentage), bound
+// rounded once to the four decimals the column keeps.
+QVariant Medida(double medida);
 // Money of the file bound as its exact decimal text, one value a column.
-QVariantList Valores(std::initializer_list<double> valores);
+QVariantList Valores(std::initializer_list<TKVCurrency> valores);
 // The exact sum of money values of the file.
-TKVCurrency Soma(std::initializer_list<double> valores);
+TKVCurrency Soma(std::initializer_list<TKVCurrency> valores);
 // An amount the reader keeps as text: any money form of the file.
 TKVCurrency Texto(const QString &texto);
 // A date of the file; null for the empty date.
@@ -154,7 +156,7 @@ void RegistrarOperadorasANS(const QStringList &registros);
 // One estipulated contract of a file: the operator's registration and the total.
 struct TLinhaContratoEstipulado {
     QString operadora;
-    double total = 0;
+    TKVCurrency total;
 };
 void GravarContratoEstipulado(const QString &operadora,
                               const QString &trimestre,
@@ -171,7 +173,7 @@ TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre);
 // the line of the file where it stands.
 struct TContaBalancete {
     QString conta, descricao;
-    double anterior = 0, debitos = 0, creditos = 0, final = 0;
+    TKVCurrency anterior, debitos, creditos, final;
     int linha = 0;
 };
 // The characters of a stored trial-balance description; a longer one is cut.
@@ -204,7 +206,7 @@ private:
 // (layouts from 2016).
 struct TLinhaFluxoCaixa {
     QString chave;
-    double valor = 0;
+    TKVCurrency valor;
 };
 // The values into the quarter's template lines, then the signs and totals of the quadro.
 void GravarFluxoCaixa(const QString &operadora,
@@ -246,7 +248,7 @@ void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exerc
 struct TPassivoIN24 {
     int dias = -1;
     QString eventos, comercial, deboper, outrosdeb, deposito, prestador, outrospagar, carteira;
-    double titulos = 0, sus = 0;
+    TKVCurrency titulos, sus;
     QString vencimento; // the file's code, to name the row
 };
 template <class P>
@@ -274,7 +276,7 @@ void GravarIdadeSaldoPassivoIN24(const QString &operadora,
 // One tax account of the IN 20; the date of the file as "yyyy-mm-dd".
 struct TTributoConta {
     QString conta, dataCompetencia;
-    double inicial = 0, pago = 0, atualizacao = 0, saldoFinal = 0;
+    TKVCurrency inicial, pago, atualizacao, saldoFinal;
 };
 void GravarTributoContas(const QString &operadora, const QString &trimestre, const std::vector<TTributoConta> &contas);
 
@@ -283,8 +285,8 @@ struct TLancamentoCooperado {
     QString tipoImposto, nomeImposto;
     TDateTime competencia = 0, adesao = 0;
     int qtdeParcelas = 0, qtdeParcelasDevidas = 0, qtdeParcelasPagas = 0;
-    double valorTotalFinanciado = 0, valorTotalPago = 0, valorSaldoTrim = 0, valorPagoTrim = 0, valorAtualMone = 0,
-           valorSaldoFinalTrim = 0;
+    TKVCurrency valorTotalFinanciado, valorTotalPago, valorSaldoTrim, valorPagoTrim, valorAtualMone,
+        valorSaldoFinalTrim;
 };
 template <class L>
 TLancamentoCooperado LancamentoCooperado(const L &l, TDateTime competencia)

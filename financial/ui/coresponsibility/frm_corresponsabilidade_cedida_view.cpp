@@ -5,6 +5,7 @@
 #include "financial/coresponsibility/corresponsabilidade_cedida_totais.h"
 #include "financial/ui/coresponsibility/frm_corresponsabilidade_cedida_dt_registro.h"
 #include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
@@ -145,7 +146,7 @@ void TfrmCorresponsabilidadeCedidaView::mostrarValores()
             const QVariant v = tbTemp.FieldByName(campo);
             QString texto = v.toString();
             if (valor)
-                texto = v.isNull() ? QString() : TKVCurrency::FromDouble(v.toDouble()).ToString(2);
+                texto = v.isNull() ? QString() : KVDataAmount::FromVariant(v).ToString(2);
             if (separador || (total && c == m_columnIndexCodigo))
                 texto.clear();
             auto *item = new QTableWidgetItem(texto);
@@ -162,7 +163,7 @@ void TfrmCorresponsabilidadeCedidaView::mostrarValores()
                 item->setFont(f);
             } else if (valor) {
                 item->setBackground(TKVColors::FieldAcceptValueGrid());
-                if (!v.isNull() && v.toDouble() < 0)
+                if (!v.isNull() && KVDataAmount::FromVariant(v) < TKVCurrency())
                     item->setForeground(Qt::red);
             }
             m_cxGrid->setItem(r, c, item);
@@ -196,7 +197,7 @@ bool TfrmCorresponsabilidadeCedidaView::Digitar(int Linha, int Coluna, const QSt
         return false;
     }
     tbTemp.Edit();
-    tbTemp.SetFieldByName(campo, valor.ToDouble());
+    tbTemp.SetFieldByName(campo, KVDataAmount::ToVariant(valor));
     tbTemp.Post();
     TCorresponsabilidadeCedida::ConfigurarSinal(tbTemp, campo);
     CorrespCedidaTotais::Calcular(tbTemp, u"valor"_s, int(m_corresponsabilidadeCedida->Meses().size()));

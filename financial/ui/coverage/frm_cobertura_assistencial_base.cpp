@@ -2,6 +2,7 @@
 
 #include "financial/coverage/cobertura_assistencial_quadro.h"
 #include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
@@ -121,7 +122,7 @@ void TFrmCoberturaAssistencialBase::Preencher()
         if (it.value()->hasFocus() && !it.value()->isReadOnly())
             continue;
         const QVariant v = m_tabela.FieldByName(it.key());
-        it.value()->setText(v.isNull() ? QString() : TKVCurrency::FromDouble(v.toDouble()).ToString(2));
+        it.value()->setText(v.isNull() ? QString() : KVDataAmount::FromVariant(v).ToString(2));
     }
     m_preenchendo = false;
 }
@@ -141,7 +142,7 @@ void TFrmCoberturaAssistencialBase::digitado(const QString &campo, QLineEdit *ed
     if (texto.isEmpty())
         m_tabela.SetFieldByName(campo, QVariant());
     else if (TKVCurrency::TryParse(texto, valor))
-        m_tabela.SetFieldByName(campo, valor.RoundTo(2).ToDouble());
+        m_tabela.SetFieldByName(campo, KVDataAmount::ToVariant(valor.RoundTo(2)));
     Recalcular();
 }
 

@@ -7,6 +7,7 @@
 #include "financial/ui/coverage/frm_cobertura_assistencial2019.h"
 #include "financial/ui/coverage/frm_importa_cobertura_assistencial.h"
 #include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_system_currency.h"
 #include "framework/ui/kv_widgets.h"
@@ -121,7 +122,7 @@ void TFrmCoberturaAssistencialView::Recarregar()
             if (c < 2) {
                 item->setText(v.toString());
             } else {
-                const TKVCurrency valor = TKVCurrency::FromDouble(v.toDouble());
+                const TKVCurrency valor = KVDataAmount::FromVariant(v);
                 item->setText(v.isNull() ? QString() : valor.ToString(2));
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 if (valor < TKVCurrency())

@@ -1,5 +1,6 @@
 // The quarter's row of the standard capital model and its editing table.
 #include "financial/capital/modelo_padrao_capital.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_data_mem_table.h"
@@ -44,7 +45,7 @@ protected:
         QStringList out;
         for (t.First(); !t.Eof(); t.Next())
             out << t.FieldByName(QStringLiteral("Identificador")).toString() + QLatin1Char('|') +
-                       t.FieldByName(QStringLiteral("Valor")).toString();
+                       KVDataAmount::FromVariant(t.FieldByName(QStringLiteral("Valor"))).ToDecimalText(2);
         return out;
     }
     FinancialTestDatabase db;

@@ -4,6 +4,7 @@
 #include "entities/model/entity_amount.h"
 #include "financial/coresponsibility/corresponsabilidade_cedida.h"
 #include "financial/coresponsibility/corresponsabilidade_cedida_dal.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
@@ -232,19 +233,21 @@ TEST_F(CorrespCedidaTest, LoadingSigningZeroingAndSavingTouchOnlyStoredRowsOfLis
     g.tabela.Open();
     struct Sinal {
         int codigo;
-        double valor, esperado;
+        const char *valor, *esperado;
     };
-    for (const auto &[codigo, valor, esperado] : {Sinal{29, 5.0, -5.0},
-                                                  Sinal{30, -5.0, -5.0},
-                                                  Sinal{32, 0.5, -0.5},
-                                                  Sinal{28, 5.0, 5.0},
-                                                  Sinal{33, 5.0, 5.0}}) {
+    for (const auto &[codigo, valor, esperado] : {Sinal{29, "5", "-5"},
+                                                  Sinal{30, "-5", "-5"},
+                                                  Sinal{32, "0.5", "-0.5"},
+                                                  Sinal{28, "5", "5"},
+                                                  Sinal{33, "5", "5"}}) {
         g.tabela.Append();
         g.tabela.SetFieldByName(u"Codigo"_s, codigo);
-        g.tabela.SetFieldByName(u"valor1"_s, valor);
+        g.tabela.SetFieldByName(u"valor1"_s, QString::fromLatin1(valor));
         g.tabela.Post();
         TCorresponsabilidadeCedida::ConfigurarSinal(g.tabela, u"valor1"_s);
-        EXPECT_DOUBLE_EQ(g.tabela.FieldByName(u"valor1"_s).toDouble(), esperado) << codigo;
+        EXPECT_EQ(KVDataAmount::FromVariant(g.tabela.FieldByName(u"valor1"_s)),
+                  TKVCurrency::ParseDecimal(QString::fromLatin1(esperado)))
+            << codigo;
     }
     g.servico.CarregarDados();
 

@@ -1,6 +1,7 @@
 // The ceded co-responsibility group totals, the start-date checks and the page groups
 // of its report.
 #include "financial/coresponsibility/corresponsabilidade_cedida_totais.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_mem_table.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +40,11 @@ TEST(CorrespCedidaTotais, TheGridTableGetsItsGroupTotals)
     TKVMemTable t;
     t.AddField(u"Codigo"_s, TKVDataType::Integer);
     t.AddField(u"Identificador"_s, TKVDataType::String, 50);
-    t.AddField(u"valor1"_s, TKVDataType::Float);
+    t.AddField(u"valor1"_s, TKVDataType::Currency);
     t.Open();
-    for (const auto &[codigo, id, valor] :
-         {std::tuple{-1, u"TOTALGRUPO1"_s, 0.0}, std::tuple{29, u"X"_s, 100.25}, std::tuple{30, u"Y"_s, 50.0}}) {
+    for (const auto &[codigo, id, valor] : {std::tuple{-1, u"TOTALGRUPO1"_s, u"0"_s},
+                                            std::tuple{29, u"X"_s, u"100.25"_s},
+                                            std::tuple{30, u"Y"_s, u"50"_s}}) {
         t.Append();
         t.SetFieldByName(u"Codigo"_s, codigo);
         t.SetFieldByName(u"Identificador"_s, id);
@@ -51,7 +53,7 @@ TEST(CorrespCedidaTotais, TheGridTableGetsItsGroupTotals)
     }
     T::Calcular(t, u"valor"_s, 1);
     t.First();
-    EXPECT_DOUBLE_EQ(t.FieldByName(u"valor1"_s).toDouble(), 150.25);
+    EXPECT_EQ(KVDataAmount::FromVariant(t.FieldByName(u"valor1"_s)), TKVCurrency::ParseDecimal(u"150.25"_s));
     EXPECT_FALSE(T::EhEditavel(u"TOTALGRUPO1"_s));
     EXPECT_FALSE(T::EhEditavel(u"LINEBREAK"_s));
     EXPECT_TRUE(T::EhEditavel(u"X"_s));

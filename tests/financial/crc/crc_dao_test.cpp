@@ -3,6 +3,7 @@
 #include "financial/crc/creditos_debitos_crc_entity.h"
 #include "financial/crc/fundos_investimentos_crc_dao.h"
 #include "financial/crc/fundos_investimentos_crc_entity.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/data/kv_windows_application.h"
@@ -119,7 +120,7 @@ TEST_F(CrcDAOTest, FundsTableHasTheFiveTemplateFieldsWithTheQuartersValues)
         QStringList out;
         for (t.First(); !t.Eof(); t.Next())
             out << t.FieldByName(QStringLiteral("Campo")).toString() + QLatin1Char('|') +
-                       t.FieldByName(QStringLiteral("Valor")).toString();
+                       KVDataAmount::FromVariant(t.FieldByName(QStringLiteral("Valor"))).ToDecimalText(2);
         return out;
     };
     EXPECT_EQ(ler(), (QStringList{"Campo1|0.00", "Campo2|0.00", "Campo3|0.00", "Campo4|0.00", "Campo5|0.00"}));

@@ -109,6 +109,10 @@ TEST(AtivoImportaConversao, FieldsReadAsTheFileWritesThem)
         {"  ", TSituacao::Vazio, "0.00"},
         {"abc", TSituacao::Invalido, "0.00"},
         {"1.2.3", TSituacao::Invalido, "0.00"},
+        {"1,5E3", TSituacao::Lido, "1500.00"},
+        {"1015E-3", TSituacao::Lido, "1.02"}, // the written half, not the binary number below it
+        {"1E-3", TSituacao::Invalido, "0.00"},
+        {"1E400", TSituacao::Invalido, "0.00"},
     };
     for (const auto &v : valores) {
         SCOPED_TRACE(v.texto);

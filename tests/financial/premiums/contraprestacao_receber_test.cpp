@@ -1,5 +1,6 @@
 #include "entities/quadros/cp_receber_entity.h"
 #include "financial/premiums/contraprestacao_receber.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data.h"
 #include "tests/support/test_operadora.h"
 
@@ -30,8 +31,8 @@ void PreencherTabela(TKVMemTable &t, const std::vector<int> &negativos)
     t.Clear();
     t.AddField(u"Codigo"_s, TKVDataType::Integer);
     t.AddField(u"Descricao"_s, TKVDataType::String, 150);
-    t.AddField(u"ContraprestacaoIndividualMes1"_s, TKVDataType::Float);
-    t.AddField(u"ProvisionadoColetivoMes3"_s, TKVDataType::Float);
+    t.AddField(u"ContraprestacaoIndividualMes1"_s, TKVDataType::Currency);
+    t.AddField(u"ProvisionadoColetivoMes3"_s, TKVDataType::Currency);
     t.Open();
     for (int c : CodigosDoQuadro()) {
         t.Append();
@@ -49,7 +50,7 @@ QString ValorDaLinha(TKVMemTable &t, int codigo, const QString &campo)
 {
     for (t.First(); !t.Eof(); t.Next())
         if (t.FieldByName(u"Codigo"_s).toInt() == codigo)
-            return t.FieldByName(campo).toString();
+            return t.IsNull(campo) ? QString() : KVDataAmount::FromVariant(t.FieldByName(campo)).ToDecimalText(2);
     return u"sem linha"_s;
 }
 

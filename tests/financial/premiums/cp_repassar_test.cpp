@@ -1,5 +1,6 @@
 #include "entities/quadros/cp_repassar_entity.h"
 #include "financial/premiums/cp_repassar.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
 #include "tests/support/test_database.h"
@@ -19,8 +20,10 @@ QStringList Linhas(TKVMemTable &t)
     QStringList out;
     for (t.First(); !t.Eof(); t.Next()) {
         QStringList campos;
-        for (int i = 0; i < t.FieldCount(); ++i)
-            campos << t.FieldValue(i).toString();
+        for (int i = 0; i < t.FieldCount(); ++i) {
+            const QVariant v = t.FieldValue(i);
+            campos << (KVDataAmount::IsAmount(v) ? KVDataAmount::FromVariant(v).ToDecimalText(2) : v.toString());
+        }
         out << campos.mid(1).join(u'|');
     }
     return out;

@@ -1,3 +1,4 @@
+#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/system/kv_exception.h"
 
@@ -64,6 +65,62 @@ TEST(MemTableIndex, AnUnknownIndexFieldIsRefused)
     t.Open();
     EXPECT_THROW(t.SetIndexFieldNames(QStringLiteral("a,b")), EKVError);
     EXPECT_TRUE(t.IndexFieldNames().isEmpty());
+}
+
+TEST(MemTableAmount, AnAmountFieldHoldsTheExactAmountOfWhatIsWritten)
+{
+    TKVMemTable t;
+    t.AddField(QStringLiteral("n"), TKVDataType::Integer);
+    t.AddField(QStringLiteral("valor"), TKVDataType::Currency);
+    t.Open();
+    struct Case {
+        QVariant written;
+        const char *held; // null: the field stays null
+    };
+    const Case cases[] = {
+        {KVDataAmount::ToVariant(TKVCurrency::ParseDecimal(QStringLiteral("0.3"))), "0.3"},
+        {QStringLiteral("1234.5678"), "1234.5678"},
+        {QStringLiteral(" -0.05 "), "-0.05"},
+        {QStringLiteral("0.00005"), "0"}, // four decimals, halves to even
+        {QStringLiteral(""), "0"},
+        {7, "7"},
+        {0.1 + 0.2, "0.3"}, // a binary number is rounded once to four decimals
+        {QVariant(), nullptr},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        t.Append();
+        t.SetFieldByName(QStringLiteral("n"), ++n);
+        t.SetFieldByName(QStringLiteral("valor"), c.written);
+        t.Post();
+        const QVariant held = t.FieldByName(QStringLiteral("valor"));
+        if (!c.held) {
+            EXPECT_TRUE(held.isNull()) << n;
+            continue;
+        }
+        ASSERT_TRUE(KVDataAmount::IsAmount(held)) << n;
+        EXPECT_EQ(held.value<TKVCurrency>(), TKVCurrency::ParseDecimal(QString::fromLatin1(c.held))) << n;
+        EXPECT_EQ(held.toString(), QString::fromLatin1(c.held)) << n; // the text a NUMERIC column gives
+    }
+    t.Append();
+    EXPECT_THROW(t.SetFieldByName(QStringLiteral("valor"), QStringLiteral("1.234,5")), EKVError);
+    t.Cancel();
+}
+
+TEST(MemTableAmount, AmountsOrderByValue)
+{
+    TKVMemTable t;
+    t.AddField(QStringLiteral("valor"), TKVDataType::Currency);
+    t.Open();
+    for (const char *v : {"10", "-2.5", "9.99", "0.1"}) {
+        t.Append();
+        t.SetFieldByName(QStringLiteral("valor"), QString::fromLatin1(v));
+        t.Post();
+    }
+    t.SetIndexFieldNames(QStringLiteral("valor"));
+    EXPECT_EQ(
+        ler(t, QStringLiteral("valor")),
+        (QStringList{QStringLiteral("-2.5"), QStringLiteral("0.1"), QStringLiteral("9.99"), QStringLiteral("10")}));
 }
 
 } // namespace data_mem_table_test

@@ -1,4 +1,6 @@
 #include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_currency.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,36 @@ TEST(Strings, Conversions)
     EXPECT_DOUBLE_EQ(ToFloat(s("1,5"), 0), 2.0);
     EXPECT_DOUBLE_EQ(ToFloat(s("x")), 0);
     EXPECT_DOUBLE_EQ(ToFloat(s("1.234,5")), 0);
+}
+
+TEST(Strings, ToAmountReadsTheTextsOwnDecimalValue)
+{
+    struct Case {
+        const char *text;
+        int decimals;
+        const char *amount;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"1234,567", 2, "1234.57"},
+        {"1234,567", 1, "1234.6"},
+        {"1,5",      0, "2"},
+        {"-0,5",     0, "0"},
+        {"0,125",    2, "0.12"},  // a true half goes to the even cent
+        {"0,165",    2, "0.16"},  // also where the nearest binary number lies above the half
+        {"0,135",    2, "0.14"},
+        {" 12,5e2 ", 2, "1250"},
+        {"1e-400",   2, "0"},
+        {"x",        2, "0"},
+        {"1.234,5",  2, "0"},
+        {"",         2, "0"},
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        EXPECT_EQ(ToAmount(s(c.text), c.decimals), TKVCurrency::ParseDecimal(s(c.amount))) << c.text;
+    for (const char *beyond : {"1e15", "-1e400"})
+        EXPECT_THROW(ToAmount(s(beyond)), EKVError) << beyond;
+    EXPECT_THROW(ToAmount(s("1"), 5), EKVError);
 }
 
 TEST(Strings, ToDateReadsShortAndXmlForms)

@@ -103,6 +103,9 @@ TEST_F(CoverageChecks, TheThirtyPercentWarningOfDentalOperators)
         {"201604", "SOT", "100", "40", "40,00"},
         {"201602", " st ", "100", "30", "30,00"},
         {"201701", "SOT", "100", "29.99", nullptr},
+        {"201801", "SOT", "1.10", "0.33", "30,00"}, // exactly 30%, which binary division put below
+        {"201802", "SOT", "-100", "-40", "40,00"},
+        {"201803", "SOT", "3", "1", "33,33"},
         {"201702", "SOT", "0", "0", nullptr},
         {"201703", "SOT", "0", "1", "INF"},
         {"201704", "MH", "100", "40", nullptr},

@@ -156,18 +156,19 @@ TEST(KVXMLHelper, CalculateHashIsUpperCaseMd5OfTheAnsiBytes)
 
 TEST(KVXMLHelper, GerarNodeForms)
 {
+    const auto valor = [](const char *texto) { return TKVCurrency::ParseDecimal(QString::fromLatin1(texto)); };
     TXMLElement no(QStringLiteral("pai"));
     TKVXMLHelper::GerarNode(&no, QStringLiteral("a"), QStringLiteral("   "), false);
     TKVXMLHelper::GerarNode(&no, QStringLiteral("b"), QStringLiteral("  x "), false);
     TKVXMLHelper::GerarNode(&no, QStringLiteral("c"), 0, false);
     TKVXMLHelper::GerarNode(&no, QStringLiteral("d"), 0, true);
-    TKVXMLHelper::GerarNode(&no, QStringLiteral("e"), 0.0, false);
-    TKVXMLHelper::GerarNode(&no, QStringLiteral("f"), 0.0, true);
-    TKVXMLHelper::GerarNode(&no, QStringLiteral("g"), 1234.5, false);
-    TKVXMLHelper::GerarNode(&no, QStringLiteral("h"), 1234.567, false);
-    TKVXMLHelper::GerarNode(&no, QStringLiteral("i"), 1234.0, false);
-    TKVXMLHelper::GerarNode(&no, QStringLiteral("j"), -0.129, false);
-    TKVXMLHelper::GerarNode(&no, QStringLiteral("k"), 1234.56, false);
+    TKVXMLHelper::GerarNode(&no, QStringLiteral("e"), valor("0"), false);
+    TKVXMLHelper::GerarNode(&no, QStringLiteral("f"), valor("0"), true);
+    TKVXMLHelper::GerarNode(&no, QStringLiteral("g"), valor("1234.5"), false);
+    TKVXMLHelper::GerarNode(&no, QStringLiteral("h"), valor("1234.567"), false);
+    TKVXMLHelper::GerarNode(&no, QStringLiteral("i"), valor("1234"), false);
+    TKVXMLHelper::GerarNode(&no, QStringLiteral("j"), valor("-0.129"), false);
+    TKVXMLHelper::GerarNode(&no, QStringLiteral("k"), valor("1234.56"), false);
     TKVXMLHelper::GerarNodeDate(&no, QStringLiteral("l"), 0, false);
     TKVXMLHelper::GerarNodeDate(&no, QStringLiteral("m"), KVDate::EncodeDate(2024, 3, 31), false);
     TKVXMLHelper::GerarNode(&no, QStringLiteral("n"), QString(), true);
@@ -181,10 +182,10 @@ namespace {
 class TConta : public TKVPublicado {
 public:
     QString conta;
-    double saldo = 0;
+    TKVCurrency saldo;
     QList<TKVPropriedade> Propriedades() override
     {
-        return {{QStringLiteral("Conta"), &conta}, {QStringLiteral("Saldo"), TKVDouble{&saldo}}};
+        return {{QStringLiteral("Conta"), &conta}, {QStringLiteral("Saldo"), TKVMontante{&saldo}}};
     }
 };
 
@@ -214,7 +215,7 @@ TEST(KVXMLHelper, SetValueObjFindsLowerCaseNamesThroughObjectProperties)
     EXPECT_FALSE(TKVXMLHelper::SetValueObj(&l, QStringLiteral("ans:Conta"), QStringLiteral("9")));
     EXPECT_EQ(l.Detalhe.conta, QStringLiteral("123"));
     EXPECT_TRUE(TKVXMLHelper::SetValueObj(&l, QStringLiteral("saldo"), QStringLiteral("12,345")));
-    EXPECT_DOUBLE_EQ(l.Detalhe.saldo, 12.34);
+    EXPECT_EQ(l.Detalhe.saldo, TKVCurrency::ParseDecimal(QStringLiteral("12.34")));
     EXPECT_TRUE(TKVXMLHelper::SetValueObj(&l, QStringLiteral("qtde"), QStringLiteral("x")));
     EXPECT_EQ(l.qtde, 0);
     EXPECT_FALSE(TKVXMLHelper::SetValueObj(&l, QStringLiteral("data"), QString()));

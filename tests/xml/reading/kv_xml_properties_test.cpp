@@ -1,5 +1,6 @@
 #include "xml/reading/kv_xml_properties.h"
 
+#include "tests/support/test_amount.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_xml_tools.h"
@@ -22,17 +23,21 @@ public:
     QString Conta;
     int Qtde = -1;
     qint64 Total = -1;
-    double SaldoFinal = -1;
+    TKVCurrency SaldoFinal = TKVCurrency::FromInteger(-1);
+    double Area = -1;
     TDateTime Data = -1;
     QList<TKVPropriedade> Propriedades() override
     {
         return {{QStringLiteral("Conta"), &Conta},
                 {QStringLiteral("Qtde"), &Qtde},
                 {QStringLiteral("Total"), &Total},
-                {QStringLiteral("SaldoFinal"), TKVDouble{&SaldoFinal}},
+                {QStringLiteral("SaldoFinal"), TKVMontante{&SaldoFinal}},
+                {QStringLiteral("Area"), TKVDouble{&Area}},
                 {QStringLiteral("Data"), TKVData{&Data}}};
     }
 };
+
+TKVCurrency valor(const char *texto) { return TKVCurrency::ParseDecimal(QString::fromLatin1(texto)); }
 
 std::unique_ptr<TKVXMLNode> elemento(const QString &prefixo, const QString &filho, const QString &texto)
 {
@@ -58,10 +63,14 @@ TEST(KVXMLMapeamento, VariantsConvertEachTypeAsTheirReaderDoes)
         std::function<void(const TLanc &)> check;
     } cases[] = {
         // clang-format off
-        {F, "saldoFinal", QStringLiteral("1234.5"), "", [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.SaldoFinal, 1234.5); }},
+        {F, "saldoFinal", QStringLiteral("1234.5"), "", [](const TLanc &l) { EXPECT_EQ(l.SaldoFinal, valor("1234.5")); }},
         {F16, "SALDOFINAL", QStringLiteral("-0.125"), "",
-         [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.SaldoFinal, -0.125); }},
-        {C, "saldofinal", QStringLiteral("7,25"), "", [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.SaldoFinal, 7.25); }},
+         [](const TLanc &l) { EXPECT_EQ(l.SaldoFinal, valor("-0.125")); }},
+        {C, "saldofinal", QStringLiteral("7,25"), "", [](const TLanc &l) { EXPECT_EQ(l.SaldoFinal, valor("7.25")); }},
+        {F16, "saldoFinal", QStringLiteral("1e15"), "Existe um erro na estrutura do XML SALDOFINAL", nullptr},
+        {F, "area", QStringLiteral("1234.5"), "", [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.Area, 1234.5); }},
+        {C, "area", QStringLiteral("7,25"), "", [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.Area, 7.25); }},
+        {F16, "area", QString(), "Existe um erro na estrutura do XML AREA", nullptr},
         {F, "saldoFinal", QString(), "*", nullptr},
         {F16, "saldoFinal", QString(), "Existe um erro na estrutura do XML SALDOFINAL", nullptr},
         {C, "saldoFinal", QString(), "*", nullptr},
@@ -153,13 +162,46 @@ TEST(KVXMLMapeamento, PlainAmountsReadAsTheBrazilianLocaleReadsThem)
     EXPECT_FALSE(ErrorMessage([] { KVXMLMapeamento::ValorDouble(u"-"_s); }).isEmpty());
 }
 
+TEST(KVXMLMapeamento, AmountsAreTheTextsOwnDecimalValue)
+{
+    struct Caso {
+        QString texto;
+        const char *valor;
+        bool comoBinario; // the amount the nearest double gave, rounded once
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {u"1234.56"_s,           "1234.56",           true},
+        {u" -0,10 "_s,           "-0.1",              true},
+        {u"0.1"_s,               "0.1",               true},
+        {u"007"_s,               "7",                 true},
+        {u",5"_s,                "0.5",               true},
+        {u"+5"_s,                "5",                 true},
+        {u"1.5e3"_s,             "1500",              true},
+        {u"0.00005"_s,           "0",                 true},  // four decimals, halves to even
+        {u"0.00015"_s,           "0.0002",            false}, // the double lies below the half
+        {u"922337203685.4775"_s, "922337203685.4775", false},
+    };
+    // clang-format on
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        EXPECT_EQ(KVXMLMapeamento::ValorMontante(c.texto), valor(c.valor));
+        if (c.comoBinario) {
+            EXPECT_EQ(KVXMLMapeamento::ValorMontante(c.texto),
+                      TKVCurrency::FromDouble(KVXMLMapeamento::ValorDouble(c.texto)));
+        }
+    }
+    for (const QString &errado : {u""_s, u"1 5"_s, u"-"_s, u"1.234.5"_s, u"1e15"_s})
+        EXPECT_FALSE(ErrorMessage([&] { KVXMLMapeamento::ValorMontante(errado); }).isEmpty()) << errado.toStdString();
+}
+
 TEST(KVXMLMapeamento, ANameOutsideAsciiIsMatchedByItsUpperCase)
 {
     // U+017F (long s) is "S" in upper case, as the names were always compared.
     TLanc l;
     const auto no = elemento(QString(), u"\u017FaldoFinal"_s, u"2.5"_s);
     KVXMLMapeamento::PreencherObjeto(l, no.get(), false, TKVVarianteMapeamento::Financeiro);
-    EXPECT_DOUBLE_EQ(l.SaldoFinal, 2.5);
+    EXPECT_EQ(l.SaldoFinal, 2.5_v);
     TLanc k;
     const auto kelvin = elemento(QString(), u"\u212Aonta"_s, u"x"_s);
     KVXMLMapeamento::PreencherObjeto(k, kelvin.get(), false, TKVVarianteMapeamento::Financeiro);

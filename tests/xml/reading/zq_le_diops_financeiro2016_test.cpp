@@ -2,6 +2,7 @@
 
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_query.h"
+#include "tests/support/test_amount.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
@@ -41,13 +42,13 @@ TEST(TZQLeDIOPSFinanceiro2016, QuadrosWithoutLookUps)
 
     r.LerBalancete();
     ASSERT_EQ(r.ListBalancete.size(), 1u);
-    EXPECT_DOUBLE_EQ(r.ListBalancete[0]->SaldoInicial, 1.5);
+    EXPECT_EQ(r.ListBalancete[0]->SaldoInicial, 1.5_v);
 
     r.LerIN20();
     ASSERT_EQ(r.ListIN20.size(), 2u);
-    EXPECT_DOUBLE_EQ(r.ListIN20[0]->ValorInicial, 150);
-    EXPECT_DOUBLE_EQ(r.ListIN20[0]->ValorPago, 15);
-    EXPECT_DOUBLE_EQ(r.ListIN20[0]->valorSaldoFinal, 135);
+    EXPECT_EQ(r.ListIN20[0]->ValorInicial, 150_v);
+    EXPECT_EQ(r.ListIN20[0]->ValorPago, 15_v);
+    EXPECT_EQ(r.ListIN20[0]->valorSaldoFinal, 135_v);
     EXPECT_EQ(r.ListIN20[0]->DataCompetencia, u"2016-12-31"_s);
     EXPECT_EQ(r.ListIN20[1]->DataCompetencia, u"2016-01-01"_s);
 
@@ -70,7 +71,7 @@ TEST(TZQLeDIOPSFinanceiro2016, QuadrosWithoutLookUps)
     r.LerSegregacao();
     ASSERT_EQ(r.ListSegregacao.size(), 1u);
     EXPECT_EQ(r.ListSegregacao[0]->TipoSinistro, TTipoSinistro::ProvEventoSinistrosLiq30);
-    EXPECT_DOUBLE_EQ(r.ListSegregacao[0]->EventosSinistrosPos, 2);
+    EXPECT_EQ(r.ListSegregacao[0]->EventosSinistrosPos, 2_v);
 
     r.LerCreditosDebitosCRC();
     ASSERT_EQ(r.ListCreditosDebitosCRC.size(), 2u);
@@ -117,7 +118,7 @@ TEST(TZQLeDIOPSFinanceiro2016, ChildrenByNameIntoTheirLists)
     EXPECT_EQ(r.ListIntercambioEventual[1]->TipoIntercambio, TTipoIntercambio::IntercambioAPagar);
     EXPECT_EQ(r.ListIntercambioEventual[2]->TipoIntercambio, TTipoIntercambio::IntercambioAFaturar);
     EXPECT_EQ(r.ListIntercambioEventual[3]->TipoIntercambio, TTipoIntercambio::IntercambioAReceber);
-    EXPECT_DOUBLE_EQ(r.ListIntercambioEventual[2]->Saldo, 3);
+    EXPECT_EQ(r.ListIntercambioEventual[2]->Saldo, 3_v);
 }
 
 TEST(TZQLeDIOPSFinanceiro2016, SegregationByLargeOperatorAttribute)
@@ -174,7 +175,7 @@ TEST(TZQLeDIOPSFinanceiro2016Banco, ProfitAndLossDropsThePeriodResultAndTurnsIde
     ASSERT_EQ(r.ListLucroPrejuizo.size(), 2u);
     EXPECT_EQ(r.ListLucroPrejuizo[0]->Conta, QString());
     EXPECT_EQ(r.ListLucroPrejuizo[1]->Conta, codigo);
-    EXPECT_DOUBLE_EQ(r.ListLucroPrejuizo[1]->Valor, 2);
+    EXPECT_EQ(r.ListLucroPrejuizo[1]->Valor, 2_v);
 }
 
 } // namespace zq_le_diops_financeiro2016_test

@@ -1,5 +1,6 @@
 #include "xml/reading/zq_le_diops_financeiro.h"
 
+#include "tests/support/test_amount.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_xml_tools.h"
@@ -44,19 +45,19 @@ TEST(TZQLeDIOPSFinanceiro, SectionsIntoTheirLists)
     r.LerBalancete(); // emptied first: not listed twice
     ASSERT_EQ(r.ListBalancete.size(), 3u);
     EXPECT_EQ(r.ListBalancete[0]->Conta, u" 1 "_s);
-    EXPECT_DOUBLE_EQ(r.ListBalancete[0]->Debitos, 5.25);
+    EXPECT_EQ(r.ListBalancete[0]->Debitos, 5.25_v);
     EXPECT_EQ(r.ListBalancete[0]->Descricao, u"Ativo"_s);
     EXPECT_EQ(r.ListBalancete[2]->Conta, u"2"_s);
 
     ASSERT_EQ(r.ListFluxoCaixa.size(), 1u);
-    EXPECT_DOUBLE_EQ(r.ListFluxoCaixa[0]->Valor, -7.5);
+    EXPECT_EQ(r.ListFluxoCaixa[0]->Valor, -7.5_v);
 
     ASSERT_EQ(r.ListIdadeSaldoPassivo.size(), 1u);
     EXPECT_EQ(r.ListIdadeSaldoPassivo[0]->Dias, u"30"_s);
     EXPECT_EQ(r.ListIdadeSaldoPassivo[0]->Eventos, u"1.5"_s);
-    EXPECT_DOUBLE_EQ(r.ListIdadeSaldoPassivo[0]->titulosencargos, 3);
+    EXPECT_EQ(r.ListIdadeSaldoPassivo[0]->titulosencargos, 3_v);
     ASSERT_EQ(r.ListIdadeSaldoAtivo.size(), 2u);
-    EXPECT_DOUBLE_EQ(r.ListIdadeSaldoAtivo[0]->individualPos, 5);
+    EXPECT_EQ(r.ListIdadeSaldoAtivo[0]->individualPos, 5_v);
     EXPECT_EQ(r.ListIdadeSaldoAtivo[1]->Dias, u"30"_s); // carried over from the row before
 
     ASSERT_EQ(r.ListSolvenciaParticipacaoCogenere.size(), 2u);
@@ -69,14 +70,14 @@ TEST(TZQLeDIOPSFinanceiro, SectionsIntoTheirLists)
 
     ASSERT_EQ(r.ListSegregacao.size(), 1u);
     EXPECT_EQ(r.ListSegregacao[0]->TipoSinistro, TTipoSinistro::ProvEventoSinistrosLiq60);
-    EXPECT_DOUBLE_EQ(r.ListSegregacao[0]->EventoSinistrosPos, 2);
+    EXPECT_EQ(r.ListSegregacao[0]->EventoSinistrosPos, 2_v);
 
     ASSERT_EQ(r.ListCoberturaAssistencialHospitalar.size(), 1u);
     ASSERT_EQ(r.ListCoberturaAssistencialOdontologica.size(), 2u);
-    EXPECT_DOUBLE_EQ(r.ListCoberturaAssistencialOdontologica[0]->valorOdontologicoRC, 7);
+    EXPECT_EQ(r.ListCoberturaAssistencialOdontologica[0]->valorOdontologicoRC, 7_v);
     EXPECT_EQ(r.ListCoberturaAssistencialOdontologica[1]->Plano, u"P3"_s);
-    EXPECT_DOUBLE_EQ(r.ListCoberturaAssistencialOdontologica[1]->valorOdontologicoRC, 7);
-    EXPECT_DOUBLE_EQ(r.ListCoberturaAssistencialOdontologica[1]->valorOdontologicoIE, 5);
+    EXPECT_EQ(r.ListCoberturaAssistencialOdontologica[1]->valorOdontologicoRC, 7_v);
+    EXPECT_EQ(r.ListCoberturaAssistencialOdontologica[1]->valorOdontologicoIE, 5_v);
 
     ASSERT_EQ(r.ListLancContaCorrenteCooperado.size(), 1u);
     EXPECT_EQ(r.ListLancContaCorrenteCooperado[0]->qtdeParcelas, 3);

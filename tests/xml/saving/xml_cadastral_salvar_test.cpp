@@ -184,36 +184,38 @@ TEST_F(SalvarCadastral, AdministratorsWithoutCpfAndTheirTechnicalManagers)
 {
     InsertOperadora(kOp, kTri);
     C::TAdministradores a;
-    // clang-format off
-    novo(a.Administrador, [](C::TAdministrador &x) {
-        x.CPF = u"11111111111"_s;
-        x.Nome = u"PRIMEIRO"_s;
-    });
-    novo(a.Administrador, [](C::TAdministrador &x) { x.Nome = u"SEM CPF"_s; });
-    novo(a.Administrador, [](C::TAdministrador &x) {
-        x.CPF = u"00000000000"_s;
-        x.Nome = u"ZEROS"_s;
-    });
-    novo(a.Administrador, [](C::TAdministrador &x) {
-        x.CPF = u"22222222222"_s;
-        x.Nome = u"QUARTO"_s;
-        x.DataIniMandato = KVDate::EncodeDate(2024, 1, 2);
-    });
-    novo(a.RespTecnico, [](C::TRespTecnico &r) {
-        r.CPF = u"11111111111"_s;
-        r.TipoConsRegional = u"D"_s;
-        r.NumConsRegional = u"CRO1"_s;
-    });
-    novo(a.RespTecnico, [](C::TRespTecnico &r) {
-        r.CPF = u"22222222222"_s;
-        r.TipoConsRegional = u"M"_s;
-        r.NumConsRegional = u"CRM2"_s;
-    });
-    novo(a.RespTecnico, [](C::TRespTecnico &r) {
-        r.CPF = u"99999999999"_s;
-        r.TipoConsRegional = u"D"_s;
-    });
-    // clang-format on
+    const struct {
+        QString cpf, nome;
+        TDateTime inicioMandato;
+    } administradores[] = {
+        // clang-format off
+        {u"11111111111"_s, u"PRIMEIRO"_s, 0},
+        {QString(),        u"SEM CPF"_s,  0},
+        {u"00000000000"_s, u"ZEROS"_s,    0},
+        {u"22222222222"_s, u"QUARTO"_s,   KVDate::EncodeDate(2024, 1, 2)},
+        // clang-format on
+    };
+    for (const auto &[cpf, nome, inicioMandato] : administradores)
+        novo(a.Administrador, [&](C::TAdministrador &x) {
+            x.CPF = cpf;
+            x.Nome = nome;
+            x.DataIniMandato = inicioMandato;
+        });
+    const struct {
+        QString cpf, conselho, registro;
+    } tecnicos[] = {
+        // clang-format off
+        {u"11111111111"_s, u"D"_s, u"CRO1"_s},
+        {u"22222222222"_s, u"M"_s, u"CRM2"_s},
+        {u"99999999999"_s, u"D"_s, QString()},
+        // clang-format on
+    };
+    for (const auto &[cpf, conselho, registro] : tecnicos)
+        novo(a.RespTecnico, [&](C::TRespTecnico &r) {
+            r.CPF = cpf;
+            r.TipoConsRegional = conselho;
+            r.NumConsRegional = registro;
+        });
     saver.salvarAdministradores(a);
     EXPECT_EQ(
         linhas(
@@ -233,21 +235,25 @@ TEST_F(SalvarCadastral, ResponsiblePersonsWithoutADocumentAreSkipped)
 {
     InsertOperadora(kOp, kTri);
     C::TLista<C::TResponsavel> lista;
-    // clang-format off
-    novo(lista, [](C::TResponsavel &r) {
-        r.IdentifResp->CPF = u"11111111111"_s;
-        r.Nome = u"CONTADOR"_s;
-    });
-    novo(lista, [](C::TResponsavel &r) {
-        r.IdentifResp->CNPJ = u"11444777000161"_s;
-        r.Tipo = C::TTipoResponsavel::Auditoria;
-        r.Nome = u"AUDITORA"_s;
-    });
-    novo(lista, [](C::TResponsavel &r) {
-        r.IdentifResp->CNPJ = u"   "_s;
-        r.Nome = u"NINGUEM"_s;
-    });
-    // clang-format on
+    using T = C::TTipoResponsavel;
+    const struct {
+        QString cpf, cnpj;
+        T tipo;
+        QString nome;
+    } responsaveis[] = {
+        // clang-format off
+        {u"11111111111"_s, QString(),           T::Contabilidade, u"CONTADOR"_s},
+        {QString(),        u"11444777000161"_s, T::Auditoria,     u"AUDITORA"_s},
+        {QString(),        u"   "_s,            T::Contabilidade, u"NINGUEM"_s},
+        // clang-format on
+    };
+    for (const auto &[cpf, cnpj, tipo, nome] : responsaveis)
+        novo(lista, [&](C::TResponsavel &r) {
+            r.IdentifResp->CPF = cpf;
+            r.IdentifResp->CNPJ = cnpj;
+            r.Tipo = tipo;
+            r.Nome = nome;
+        });
     saver.SalvarResponsavel(lista);
     EXPECT_EQ(linhas(u"select nome || '|' || tipo || '|' || tipo_pessoa from responsavel order by nome"_s),
               (QStringList{u"AUDITORA|U-Auditoria|Jurídica"_s, u"CONTADOR|C-Contabilidade|Física"_s}));

@@ -6,6 +6,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_date.h"
 #include "financial/market_risk/risco_mercado_dao.h"
+#include "tests/support/test_amount.h"
 #include "tests/support/test_balancete.h"
 #include "tests/support/test_reference_folder.h"
 
@@ -30,15 +31,15 @@ void add(Z::TLista<T> &lista, A &&...preencher)
     lista.push_back(std::move(item));
 }
 
-Z::TLista<Z::TBalancete> contas(const QStringList &ids, double saldoFinal = 10.25)
+Z::TLista<Z::TBalancete> contas(const QStringList &ids, TKVCurrency saldoFinal = 10.25_v)
 {
     Z::TLista<Z::TBalancete> lista;
     for (const QString &id : ids)
         add(lista, [&](Z::TBalancete &b) {
             b.Conta = id;
-            b.SaldoInicial = 1.5;
-            b.Debitos = 2;
-            b.Creditos = 3;
+            b.SaldoInicial = 1.5_v;
+            b.Debitos = 2_v;
+            b.Creditos = 3_v;
             b.SaldoFinal = saldoFinal;
         });
     return lista;
@@ -112,7 +113,7 @@ TEST_F(Salvar2016, TwoHundredFiftyAccountsAreStoredWithExactAmounts)
     QStringList ids;
     for (int i = 0; i < 250; ++i)
         ids << u"9%1"_s.arg(i, 4, 10, QLatin1Char('0'));
-    saver.SalvarBalancete(contas(ids, 1234567890.12));
+    saver.SalvarBalancete(contas(ids, 1234567890.12_v));
     EXPECT_EQ(db.count(u"select count(*) from balancete where id_operadora = '654321' and id_trimestre = '201902'"_s),
               250);
     EXPECT_EQ(db.scalar(u"select saldo_final from balancete where id_conta = '90249'"_s), u"1234567890.12"_s);
@@ -130,9 +131,9 @@ TEST_F(Salvar2016, AccountsManyToAStatementAreStoredAsOneAtATime)
             ids << u"8%1"_s.arg(i, 5, 10, QLatin1Char('0'));
         auto l = contas(ids);
         for (int i = 0; i < n; ++i) {
-            l[size_t(i)]->SaldoInicial = valores[i % 8];
-            l[size_t(i)]->Debitos = valores[(i + 3) % 8] / (i + 1);
-            l[size_t(i)]->SaldoFinal = valores[(i + 5) % 8];
+            l[size_t(i)]->SaldoInicial = TKVCurrency::FromDouble(valores[i % 8]);
+            l[size_t(i)]->Debitos = TKVCurrency::FromDouble(valores[(i + 3) % 8] / (i + 1));
+            l[size_t(i)]->SaldoFinal = TKVCurrency::FromDouble(valores[(i + 5) % 8]);
             l[size_t(i)]->Descricao = QString(255 - i % 3, QChar(u'á' + i % 20));
         }
         return l;
@@ -210,7 +211,7 @@ TEST_F(Salvar2016, InvestmentEmitterAndCustodyDecideTheColumns)
         a.Custodia = u"  outros "_s;
         a.Tipo = u"FUNDO X"_s;
         a.DataEmissao = KVDate::EncodeDate(2019, 4, 2);
-        a.ValorContabil = 10.5;
+        a.ValorContabil = 10.5_v;
     });
     add(ativos.ListAtivoInvestimento, [](Z::TAtivoInvestimento &a) {
         a.Codigo = u"A2"_s;
@@ -222,7 +223,7 @@ TEST_F(Salvar2016, InvestmentEmitterAndCustodyDecideTheColumns)
         a.RGI = u"R1"_s;
         a.RedePropria = u"true"_s;
         a.Assistencial = u"TRUE"_s;
-        a.ValorContabil = 99.99;
+        a.ValorContabil = 99.99_v;
     });
     // The program's own filings write the booleans as "1" and "0".
     add(ativos.ListAtivoImobiliario, [](Z::TAtivoImobiliario &a) {
@@ -275,13 +276,13 @@ TEST_F(Salvar2016, AgeingBandsTakeTheFileCodesAndAnUnknownCodeChangesNothing)
     Z::TLista<Z::TIdadeSaldoAtivo> ativo;
     add(ativo, [](Z::TIdadeSaldoAtivo &a) {
         a.Vencimento = u"30"_s;
-        a.individualPre = 1.1;
-        a.coletivoPos = 2.2;
-        a.credOperPre = 50;
+        a.individualPre = 1.1_v;
+        a.coletivoPos = 2.2_v;
+        a.credOperPre = 50_v;
     });
     add(ativo, [](Z::TIdadeSaldoAtivo &a) {
         a.Vencimento = u"200"_s;
-        a.individualPos = 7;
+        a.individualPos = 7_v;
     });
     EXPECT_TRUE(saver.SalvarIdadeSaldo(passivo, ativo));
     EXPECT_EQ(linhas(u"select dias || ':' || evento_liquidar from idade_saldo_passivo_in24 where id_operadora = '%1' "
@@ -310,16 +311,16 @@ TEST_F(Salvar2016, TheProfitAndLossTotalIsTheSumOfTheOtherLines)
         Z::TLista<Z::TLucroPrejuizo> lista;
         add(lista, [&](Z::TLucroPrejuizo &l) {
             l.Conta = codigos[0];
-            l.Valor = 100.25;
+            l.Valor = 100.25_v;
         });
         add(lista, [&](Z::TLucroPrejuizo &l) {
             l.Conta = codigos[1];
-            l.Valor = -40;
+            l.Valor = -40_v;
         });
         if (comLinha99)
             add(lista, [&](Z::TLucroPrejuizo &l) {
                 l.Conta = codigoTotal;
-                l.Valor = 60.25;
+                l.Valor = 60.25_v;
             });
         EXPECT_TRUE(saver.SalvarLucroPrejuizos(lista));
         EXPECT_EQ(linhas(u"select valor from lucro_prejuizo where id_operadora = '%1' and id_trimestre = '%2' "
@@ -373,7 +374,7 @@ TEST_F(Salvar2016, TapTypesWithoutARowAndTheLastCapitalModelWins)
     add(capital, [](Z::TModeloPadraoCapital &m) { m.BenefRemissaoTemp = 1; });
     add(capital, [](Z::TModeloPadraoCapital &m) {
         m.BenefRemissaoTemp = 7;
-        m.DespBenefRemissaoVital = 8.75;
+        m.DespBenefRemissaoVital = 8.75_v;
     });
     saver.SalvarModeloPadraoCapital(capital);
     EXPECT_EQ(linhas(u"select benefremissaotemp || '|' || despbenefremissaovital from modelopadraocapital "
@@ -386,11 +387,11 @@ TEST_F(Salvar2016, CrcFundsTakeTheNamedFieldsOnly)
     Z::TLista<Z::TFundosInvestimentosCRC> fundos;
     add(fundos, [](Z::TFundosInvestimentosCRC &f) {
         f.Movimentacao = u"CAMPO2"_s;
-        f.Valor = 12.34;
+        f.Valor = 12.34_v;
     });
     add(fundos, [](Z::TFundosInvestimentosCRC &f) {
         f.Movimentacao = u"CAMPO9"_s;
-        f.Valor = 99;
+        f.Valor = 99_v;
     });
     saver.SalvarFundosInvestimentosCRC(fundos);
     saver.SalvarFundosInvestimentosCRC(fundos);
@@ -449,23 +450,23 @@ TEST_F(Salvar2017, PeslMovementReplacesOnlyTheMonthsTheFileCarries)
     Mes(u"MovEventoIndenizavel"_s, u"201701"_s, u"ID_TESTE_1"_s);
     Mes(u"MovEventoIndenizavel"_s, u"201704"_s, u"ID_TESTE_1"_s);
     Z::TLista<Z::TMovPESL> lista;
-    // clang-format off
-    add(lista, [](Z::TMovPESL &m) {
-        m.AnoMes = u"201704"_s;
-        m.Movimentacao = 9901;
-        m.Valor = 5.5;
-    });
-    add(lista, [](Z::TMovPESL &m) {
-        m.AnoMes = u"201704"_s;
-        m.Movimentacao = 9902;
-        m.Valor = 6;
-    });
-    add(lista, [](Z::TMovPESL &m) {
-        m.AnoMes = u"201705"_s;
-        m.Movimentacao = 1234567;
-        m.Valor = 7;
-    });
-    // clang-format on
+    const struct {
+        QString anoMes;
+        int movimentacao;
+        TKVCurrency valor;
+    } movimentos[] = {
+        // clang-format off
+        {u"201704"_s, 9901,    5.5_v},
+        {u"201704"_s, 9902,    6_v},
+        {u"201705"_s, 1234567, 7_v},
+        // clang-format on
+    };
+    for (const auto &[anoMes, movimentacao, valor] : movimentos)
+        add(lista, [&](Z::TMovPESL &m) {
+            m.AnoMes = anoMes;
+            m.Movimentacao = movimentacao;
+            m.Valor = valor;
+        });
     saver17.SalvarMovPESL(lista);
     EXPECT_EQ(
         db.texts(u"select anomes || '|' || coalesce(identificador, '-') || '|' || valor from MovEventoIndenizavel "
@@ -485,7 +486,7 @@ TEST_F(Salvar2017, CededMonthsOfOtherQuartersAreKept)
     add(lista, [](Z::TcorresponsabilidadeCedida &c) {
         c.Mes = u"201704"_s;
         c.Movimentacao = u"9902"_s;
-        c.Valor = 3;
+        c.Valor = 3_v;
     });
     saver17.SalvarCorresponsabilidadeCedida(lista);
     EXPECT_EQ(db.texts(u"select anomes || '|' || identificador || '|' || valor from CORRESPCEDIDA order by anomes"_s),
@@ -499,28 +500,23 @@ TEST_F(Salvar2016, CrcCreditsMakeOneRowPerRunNamedFromTheRegister)
     db.exec(
         {u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'CONTRAPARTE UM', 'S')"_s});
     Z::TLista<Z::TCreditosDebitosCRC> lista;
-    // clang-format off
-    add(lista, [](Z::TCreditosDebitosCRC &c) {
-        c.Operadora = u"111111"_s;
-        c.Movimentacao = u"CAMPO2"_s;
-        c.Valor = 1;
-    });
-    add(lista, [](Z::TCreditosDebitosCRC &c) {
-        c.Operadora = u"111111"_s;
-        c.Movimentacao = u"CAMPO10"_s;
-        c.Valor = 10;
-    });
-    add(lista, [](Z::TCreditosDebitosCRC &c) {
-        c.Operadora = u"111111"_s;
-        c.Movimentacao = u"CAMPO11"_s;
-        c.Valor = 11;
-    });
-    add(lista, [](Z::TCreditosDebitosCRC &c) {
-        c.Operadora = u"222222"_s;
-        c.Movimentacao = u"CAMPO3"_s;
-        c.Valor = 3;
-    });
-    // clang-format on
+    const struct {
+        QString operadora, movimentacao;
+        TKVCurrency valor;
+    } creditos[] = {
+        // clang-format off
+        {u"111111"_s, u"CAMPO2"_s,  1_v},
+        {u"111111"_s, u"CAMPO10"_s, 10_v},
+        {u"111111"_s, u"CAMPO11"_s, 11_v},
+        {u"222222"_s, u"CAMPO3"_s,  3_v},
+        // clang-format on
+    };
+    for (const auto &[operadora, movimentacao, valor] : creditos)
+        add(lista, [&](Z::TCreditosDebitosCRC &c) {
+            c.Operadora = operadora;
+            c.Movimentacao = movimentacao;
+            c.Valor = valor;
+        });
     saver.SalvarCreditosDebitosCRC(lista);
     saver.SalvarCreditosDebitosCRC(lista);
     EXPECT_EQ(
@@ -532,32 +528,26 @@ TEST_F(Salvar2016, CrcCreditsMakeOneRowPerRunNamedFromTheRegister)
 TEST_F(Salvar2016, AnalyticTableAndCoResponsibilitySegregationCarryTheirTotals)
 {
     Z::TLista<Z::TQuadroAnalitico> analitico;
-    // clang-format off
-    add(analitico, [](Z::TQuadroAnalitico &q) {
-        q.Plano = u"PLA"_s;
-        q.Movimentacao = 80;
-        q.ContraEmitida = 1;
-        q.CorrespCedida = 2;
-        q.EventosConhecidos = 3;
-    });
-    add(analitico, [](Z::TQuadroAnalitico &q) {
-        q.Plano = u"PLA"_s;
-        q.Movimentacao = 81;
-        q.ContraEmitida = 10;
-        q.CorrespCedida = 20;
-        q.EventosConhecidos = 30;
-    });
-    add(analitico, [](Z::TQuadroAnalitico &q) {
-        q.Plano = u"PCE"_s;
-        q.Movimentacao = 80;
-        q.ContraEmitida = 100;
-    });
-    add(analitico, [](Z::TQuadroAnalitico &q) {
-        q.Plano = u"PLA"_s;
-        q.Movimentacao = 77;
-        q.ContraEmitida = 1000;
-    });
-    // clang-format on
+    const struct {
+        QString plano;
+        int movimentacao;
+        TKVCurrency contraEmitida, correspCedida, eventosConhecidos;
+    } linhasAnalitico[] = {
+        // clang-format off
+        {u"PLA"_s, 80, 1_v,    2_v,  3_v},
+        {u"PLA"_s, 81, 10_v,   20_v, 30_v},
+        {u"PCE"_s, 80, 100_v,  0_v,  0_v},
+        {u"PLA"_s, 77, 1000_v, 0_v,  0_v},
+        // clang-format on
+    };
+    for (const auto &l : linhasAnalitico)
+        add(analitico, [&](Z::TQuadroAnalitico &q) {
+            q.Plano = l.plano;
+            q.Movimentacao = l.movimentacao;
+            q.ContraEmitida = l.contraEmitida;
+            q.CorrespCedida = l.correspCedida;
+            q.EventosConhecidos = l.eventosConhecidos;
+        });
     saver.SalvarQuadroAnalitico(analitico);
     saver.SalvarQuadroAnalitico(analitico);
     EXPECT_EQ(
@@ -568,16 +558,16 @@ TEST_F(Salvar2016, AnalyticTableAndCoResponsibilitySegregationCarryTheirTotals)
         (QStringList{u"-1|11.00|22.00|33.00|100.00"_s, u"80|1.00|2.00|3.00|100.00"_s, u"81|10.00|20.00|30.00|0.00"_s}));
 
     Z::TLista<Z::TSegregacaoCorresponsabilidade> segregacao;
-    add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) {
-        s.Movimentacao = 82;
-        s.DespesasEventos = 1.25;
-        s.DespesasOutros = 2;
-    });
-    add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) {
-        s.Movimentacao = 83;
-        s.DespesasEventos = 4;
-        s.DespesasOutros = 8;
-    });
+    const struct {
+        int movimentacao;
+        TKVCurrency eventos, outros;
+    } linhasSegregacao[] = {{82, 1.25_v, 2_v}, {83, 4_v, 8_v}};
+    for (const auto &[movimentacao, eventos, outros] : linhasSegregacao)
+        add(segregacao, [&](Z::TSegregacaoCorresponsabilidade &s) {
+            s.Movimentacao = movimentacao;
+            s.DespesasEventos = eventos;
+            s.DespesasOutros = outros;
+        });
     saver.SalvarSegregacaoCorresponsabilidade(segregacao);
     EXPECT_EQ(linhas(u"select codigo || '|' || despesaesavisado || '|' || peona from segregacaocorresp "
                      "where id_operadora = '%1' and id_trimestre = '%2' order by codigo"_s),
@@ -599,7 +589,7 @@ TEST_F(Salvar2016, AnUnknownPeslCareTypeRaisesAndAnEmptyContractListKeepsTheRows
         c.tipoContrato = u"COL"_s;
         c.Operadora = u"111111"_s;
         c.quantidadeVidas = 12;
-        c.Valor = 9.5;
+        c.Valor = 9.5_v;
     });
     saver.SalvarContrato(contratos);
     saver.SalvarContrato({});
@@ -630,8 +620,8 @@ TEST_F(Salvar2016, SegregationKeepsACountThatAgreesWithTheFileAndReplacesOneThat
         Z::TLista<Z::TSegregacao> lista;
         add(lista, [&](Z::TSegregacao &g) {
             g.TipoSinistro = c.tipo;
-            g.EventosSinistrosAte = 1.5;
-            g.EventosSinistrosCorrespPos = 4;
+            g.EventosSinistrosAte = 1.5_v;
+            g.EventosSinistrosCorrespPos = 4_v;
         });
         EXPECT_TRUE(saver.SalvarSegregacao(lista));
         EXPECT_EQ(db.texts(u"select qtd_beneficiario from segregacao_beneficiario where id_operadora = '654321' "
@@ -655,32 +645,25 @@ TEST_F(Salvar2016, CoverageSetsTheProcedureAndOriginColumnAndItsTotals)
             .value(0);
     ASSERT_FALSE(plano.isEmpty());
     Z::TLista<Z::TCoberturaAssistencialHospitalar> lista;
-    // clang-format off
-    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
-        c.Plano = plano;
-        c.Procedimento = 1;
-        c.Origem = 4;
-        c.Valor = 9;
-    });
-    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
-        c.Plano = plano;
-        c.Procedimento = 0;
-        c.Origem = 0;
-        c.Valor = 2.5;
-    });
-    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
-        c.Plano = plano;
-        c.Procedimento = 0;
-        c.Origem = 1;
-        c.Valor = 1;
-    });
-    add(lista, [](Z::TCoberturaAssistencialHospitalar &c) {
-        c.Plano = u"ZZZ"_s;
-        c.Procedimento = 0;
-        c.Origem = 0;
-        c.Valor = 50;
-    });
-    // clang-format on
+    const struct {
+        QString plano;
+        int procedimento, origem;
+        TKVCurrency valor;
+    } valores[] = {
+        // clang-format off
+        {plano,     1, 4, 9_v},
+        {plano,     0, 0, 2.5_v},
+        {plano,     0, 1, 1_v},
+        {u"ZZZ"_s,  0, 0, 50_v},
+        // clang-format on
+    };
+    for (const auto &v : valores)
+        add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) {
+            c.Plano = v.plano;
+            c.Procedimento = v.procedimento;
+            c.Origem = v.origem;
+            c.Valor = v.valor;
+        });
     saver.SalvarCoberturaAssistecial(lista);
     EXPECT_EQ(
         linhas(u"select valorexameou || '|' || totalou || '|' || valorconsultatt || '|' || totaltt || '|' || totalrp "
@@ -716,7 +699,7 @@ TEST_F(Salvar2016, CoverageValuesOfAPlanTakeTheLastValueOfEachColumn)
                "and cobertura = '1'"_s)
             .value(0);
     ASSERT_FALSE(plano.isEmpty());
-    const auto valor = [](const QString &p, int procedimento, int origem, double v) {
+    const auto valor = [](const QString &p, int procedimento, int origem, TKVCurrency v) {
         return [=](Z::TCoberturaAssistencialHospitalar &c) {
             c.Plano = p;
             c.Procedimento = procedimento;
@@ -725,12 +708,12 @@ TEST_F(Salvar2016, CoverageValuesOfAPlanTakeTheLastValueOfEachColumn)
         };
     };
     Z::TLista<Z::TCoberturaAssistencialHospitalar> lista;
-    add(lista, valor(plano, 0, 0, 1));
-    add(lista, valor(plano + u"  "_s, 0, 0, 2));
-    add(lista, valor(plano, 1, 1, 7));
-    add(lista, valor(u"ZZZ"_s, 0, 0, 50));
-    add(lista, valor(plano, 0, 0, 3));
-    add(lista, valor(plano + u" "_s, 1, 1, 8));
+    add(lista, valor(plano, 0, 0, 1_v));
+    add(lista, valor(plano + u"  "_s, 0, 0, 2_v));
+    add(lista, valor(plano, 1, 1, 7_v));
+    add(lista, valor(u"ZZZ"_s, 0, 0, 50_v));
+    add(lista, valor(plano, 0, 0, 3_v));
+    add(lista, valor(plano + u" "_s, 1, 1, 8_v));
     saver.SalvarCoberturaAssistecial(lista);
     const QString sql = u"select coalesce(valorconsultarp, '-') || '|' || coalesce(valorexamerc, '-') || '|' || "
                         "coalesce(totalrp, '-') || '|' || coalesce(totalrc, '-') from "
@@ -739,8 +722,8 @@ TEST_F(Salvar2016, CoverageValuesOfAPlanTakeTheLastValueOfEachColumn)
     EXPECT_EQ(linhas(sql), QStringList{u"3.00|8.00|3.00|8.00"_s});
 
     Z::TLista<Z::TCoberturaAssistencialHospitalar> ruim;
-    add(ruim, valor(plano, 0, 0, 99));
-    add(ruim, valor(plano, 9, 0, 1));
+    add(ruim, valor(plano, 0, 0, 99_v));
+    add(ruim, valor(plano, 9, 0, 1_v));
     try {
         saver.SalvarCoberturaAssistecial(ruim);
         ADD_FAILURE() << "no error raised";
@@ -762,14 +745,14 @@ TEST_F(Salvar2016, AnalyticTableBefore2019KeepsTheCededColumn)
     add(analitico, [](Z::TQuadroAnalitico &q) {
         q.Plano = u"PLA"_s;
         q.Movimentacao = 80;
-        q.ContraEmitida = 1;
-        q.CorrespCedida = 2;
-        q.EventosConhecidos = 3;
+        q.ContraEmitida = 1_v;
+        q.CorrespCedida = 2_v;
+        q.EventosConhecidos = 3_v;
     });
     add(analitico, [](Z::TQuadroAnalitico &q) {
         q.Plano = u"PLA"_s;
         q.Movimentacao = 77;
-        q.ContraEmitida = 1000;
+        q.ContraEmitida = 1000_v;
     });
     antigo.SalvarQuadroAnalitico(analitico);
     antigo.SalvarQuadroAnalitico(analitico);
@@ -785,25 +768,27 @@ TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterparti
         {u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'JÁ REGISTRADA', 'S')"_s});
     const TDateTime venc = KVDate::EncodeDate(2019, 7, 1);
     Z::TLista<Z::TIntercambioEventual> lista;
-    // clang-format off
-    add(lista, [&](Z::TIntercambioEventual &i) {
-        i.Operadora = u"222222"_s;
-        i.Saldo = 10;
-        i.DataVencimento = venc;
-        i.Assistencia = u"M"_s;
-    });
-    add(lista, [&](Z::TIntercambioEventual &i) {
-        i.Operadora = u"222222"_s;
-        i.Saldo = 5.5;
-        i.DataVencimento = venc;
-    });
-    add(lista, [&](Z::TIntercambioEventual &i) {
-        i.Operadora = u"111111"_s;
-        i.Saldo = 1;
-        i.DataVencimento = venc;
-        i.TipoIntercambio = Z::TTipoIntercambio::IntercambioAPagar;
-    });
-    // clang-format on
+    using T = Z::TTipoIntercambio;
+    const struct {
+        QString operadora;
+        TKVCurrency saldo;
+        QString assistencia;
+        T tipo;
+    } saldos[] = {
+        // clang-format off
+        {u"222222"_s, 10_v,  u"M"_s,   T::IntercambioAReceber},
+        {u"222222"_s, 5.5_v, QString(), T::IntercambioAReceber},
+        {u"111111"_s, 1_v,   QString(), T::IntercambioAPagar},
+        // clang-format on
+    };
+    for (const auto &[operadora, saldo, assistencia, tipo] : saldos)
+        add(lista, [&](Z::TIntercambioEventual &i) {
+            i.Operadora = operadora;
+            i.Saldo = saldo;
+            i.DataVencimento = venc;
+            i.Assistencia = assistencia;
+            i.TipoIntercambio = tipo;
+        });
     EXPECT_TRUE(saver.SalvarIntercambioEventual(lista));
     EXPECT_TRUE(saver.SalvarIntercambioEventual(lista));
     EXPECT_EQ(
@@ -823,16 +808,17 @@ TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterparti
 TEST_F(Salvar2016, In20EntriesGoUnderTheFirstAccountInOrder)
 {
     Z::TLista<Z::TIN20> contasIN20;
-    add(contasIN20, [](Z::TIN20 &i) {
-        i.Codigo = u"2.1.8.8.1"_s;
-        i.DataCompetencia = u"2019-06-30"_s;
-        i.valorSaldoFinal = 100;
-    });
-    add(contasIN20, [](Z::TIN20 &i) {
-        i.Codigo = u"21882"_s;
-        i.DataCompetencia = u"2019-06-30"_s;
-        i.ValorPago = 3;
-    });
+    const struct {
+        QString codigo;
+        TKVCurrency pago, saldoFinal;
+    } tributos[] = {{u"2.1.8.8.1"_s, 0_v, 100_v}, {u"21882"_s, 3_v, 0_v}};
+    for (const auto &[codigo, pago, saldoFinal] : tributos)
+        add(contasIN20, [&](Z::TIN20 &i) {
+            i.Codigo = codigo;
+            i.DataCompetencia = u"2019-06-30"_s;
+            i.ValorPago = pago;
+            i.valorSaldoFinal = saldoFinal;
+        });
     Z::TLista<Z::TlancContaCorrenteCooperado> lancamentos;
     for (int n = 1; n <= 3; ++n)
         add(lancamentos, [&](Z::TlancContaCorrenteCooperado &l) {
@@ -884,7 +870,7 @@ TEST_F(Salvar2016, PremiumsToPassOnAndToReceiveFillTheQuartersLines)
     add(repassar, [&](Z::TCPRepassar &c) {
         c.AnoMes = u"2016-05"_s;
         c.Movimentacao = qualquer.toInt();
-        c.Valor = 12.5;
+        c.Valor = 12.5_v;
     });
     saver16.SalvarCPRepassar(repassar);
     EXPECT_EQ(db.texts(u"select anomes || '|' || valor from cprepassar where operadoraid = '654321' and valor <> 0"_s),
@@ -899,15 +885,15 @@ TEST_F(Salvar2016, PremiumsToPassOnAndToReceiveFillTheQuartersLines)
     add(receber.ListaLancamento, [&](Z::TCPReceberLancamento &l) {
         l.AnoMes = u"201606"_s;
         l.Movimentacao = mov.toInt();
-        l.PlanosIndividuais = 1;
-        l.PlanosColetivos = 2;
+        l.PlanosIndividuais = 1_v;
+        l.PlanosColetivos = 2_v;
         l.TipoPlano = u"P"_s;
     });
     add(receber.ListaLancamento, [&](Z::TCPReceberLancamento &l) {
         l.AnoMes = u"201606"_s;
         l.Movimentacao = mov.toInt();
-        l.PlanosIndividuais = 3;
-        l.PlanosColetivos = 4;
+        l.PlanosIndividuais = 3_v;
+        l.PlanosColetivos = 4_v;
         l.TipoPlano = u"C"_s;
     });
     saver16.SalvarCPReceber(receber);

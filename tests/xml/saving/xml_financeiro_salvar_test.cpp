@@ -6,6 +6,7 @@
 #include "framework/data/kv_data_connection.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_date.h"
+#include "tests/support/test_amount.h"
 #include "tests/support/test_balancete.h"
 
 #include <QString>
@@ -106,7 +107,7 @@ TEST_F(SalvarAnterior, CooperativeActsTakeTheDescriptionOfTheirVariantByTheQuart
         L::TLista<L::TBalancete> lista;
         novo(lista, [&](L::TBalancete &b) {
             b.Conta = conta;
-            b.SaldoFinal = 1.5;
+            b.SaldoFinal = 1.5_v;
             b.Descricao = u"DO ARQUIVO"_s;
         });
         s.SalvarBalancete(lista);
@@ -126,7 +127,7 @@ TEST_F(SalvarAnterior, InvestmentsOf200804TakeTheSevenColumnsAndTheAgeingItsOwnT
         a.Custodia = u"SELIC"_s;
         a.TipoBem = u"0"_s;
         a.Quantidade = 2.5;
-        a.ValorContabil = 99;
+        a.ValorContabil = 99_v;
         a.DataEmissao = KVDate::EncodeDate(2008, 1, 2);
     });
     EXPECT_TRUE(s.SalvarAtivoVinculado(ativos));
@@ -139,8 +140,8 @@ TEST_F(SalvarAnterior, InvestmentsOf200804TakeTheSevenColumnsAndTheAgeingItsOwnT
     L::TLista<L::TIdadeSaldoAtivo> ativo;
     novo(ativo, [](L::TIdadeSaldoAtivo &a) {
         a.Dias = u"30"_s;
-        a.individualPre = 4;
-        a.taxaAdm = 1;
+        a.individualPre = 4_v;
+        a.taxaAdm = 1_v;
     });
     L::TLista<L::TIdadeSaldoPassivo> passivo;
     novo(passivo, [](L::TIdadeSaldoPassivo &p) {
@@ -162,8 +163,8 @@ TEST_F(SalvarAnterior, PayablesBand200In201003ChangesNothingWhileReceivablesBand
     L::TLista<L::TIdadeSaldoAtivo> ativo;
     novo(ativo, [](L::TIdadeSaldoAtivo &a) {
         a.Dias = u"200"_s;
-        a.individualPre = 3;
-        a.outrosCredSemPlano = 10;
+        a.individualPre = 3_v;
+        a.outrosCredSemPlano = 10_v;
     });
     L::TLista<L::TIdadeSaldoPassivo> passivo;
     novo(passivo, [](L::TIdadeSaldoPassivo &p) {
@@ -189,12 +190,12 @@ TEST_F(SalvarAnterior, IntercambioRegistersOperatorsByRegistrationAndOthersByCnp
     L::TLista<L::TIntercambio> lista;
     novo(lista, [](L::TIntercambio &i) {
         i.RegistroOperadora = u"111111"_s;
-        i.SaldoIntercambio = 5;
+        i.SaldoIntercambio = 5_v;
     });
     novo(lista, [](L::TIntercambio &i) {
         i.TipoIntercambio = L::TTipoIntercambio::IntercambioAPagar;
         i.cnpjNaoOperadora = u"11222333000181"_s;
-        i.SaldoIntercambio = 2.5;
+        i.SaldoIntercambio = 2.5_v;
     });
     EXPECT_TRUE(s.SalvarIntercambio(lista));
     EXPECT_TRUE(s.SalvarIntercambio(lista));
@@ -219,7 +220,7 @@ TEST_F(SalvarAnterior, EventualIntercambioKeepsThePositionsAndMergesEntriesOfThe
             i.TipoIntercambio = tipo;
             i.RegistroOperadora = u"111111"_s;
             i.DataVencimento = KVDate::EncodeDate(2012, 6, 30);
-            i.SaldoIntercambio = 1.25;
+            i.SaldoIntercambio = 1.25_v;
         });
     EXPECT_TRUE(s.SalvarIntercambioEventual(lista));
     EXPECT_EQ(linhas(u"select id || '|' || tipo || '|' || saldointercambio from intercambio_eventual "
@@ -233,8 +234,8 @@ TEST_F(SalvarAnterior, SegregationOfTheSixtyDayTypeStores99999ForThePreviousYear
     L::TLista<L::TSegregacao> lista;
     novo(lista, [](L::TSegregacao &g) {
         g.TipoSinistro = L::TTipoSinistro::ProvEventoSinistrosLiq60;
-        g.EventoSinistrosAte = 3;
-        g.EventoSinistrosPos = 4;
+        g.EventoSinistrosAte = 3_v;
+        g.EventoSinistrosPos = 4_v;
     });
     EXPECT_TRUE(s.SalvarSegregacao(lista));
     EXPECT_EQ(linhas(u"select valor_ate_30dias || '|' || valor_mais_30dias from segregacao where id_operadora = '%1' "
@@ -255,7 +256,7 @@ TEST_F(SalvarAnterior, ACoverageEntryWithoutALineChangesNothingAndTheTotalsStill
         h.Tipo = u"X"_s;
         h.Cobertura = u"9"_s;
         h.Plano = u"NADA"_s;
-        h.ValorConsultaRP = 7;
+        h.ValorConsultaRP = 7_v;
     });
     EXPECT_TRUE(s.SalvarCoberturaAssistecial(hospitalar, {}));
     EXPECT_EQ(linhas(u"select count(*) from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' "
@@ -286,25 +287,28 @@ TEST_F(SalvarAnterior, EmptyCodesOfGuaranteeAssetsComeBackAsNull)
 {
     auto &s = saver(u"201204"_s);
     L::TAtivoVinculado ativos;
-    // clang-format off
-    novo(ativos.ListAtivoInvestimento, [](L::TAtivoInvestimento &a) {
-        a.Codigo = u"FUNDO"_s;
-        a.Custodia = u"OUTROS"_s;
-        a.TipoBem = QString();
-        a.Quantidade = 1;
-    });
-    novo(ativos.ListAtivoInvestimento, [](L::TAtivoInvestimento &a) {
-        a.Codigo = u"CDB"_s;
-        a.Custodia = u"SELIC"_s;
-        a.TipoBem = u" 0 "_s;
-    });
+    const struct {
+        QString codigo, custodia, tipoBem;
+        double quantidade;
+    } investimentos[] = {
+        // clang-format off
+        {u"FUNDO"_s, u"OUTROS"_s, QString(), 1},
+        {u"CDB"_s,   u"SELIC"_s,  u" 0 "_s,  0},
+        // clang-format on
+    };
+    for (const auto &[codigo, custodia, tipoBem, quantidade] : investimentos)
+        novo(ativos.ListAtivoInvestimento, [&](L::TAtivoInvestimento &a) {
+            a.Codigo = codigo;
+            a.Custodia = custodia;
+            a.TipoBem = tipoBem;
+            a.Quantidade = quantidade;
+        });
     novo(ativos.ListAtivoImobiliario, [](L::TAtivoImobiliario &a) {
         a.RGI = u"R1"_s;
         a.TipoBem = u""_s;
         a.NumLogradouro = u" "_s;
         a.MunicipioIBGE = QString();
     });
-    // clang-format on
     EXPECT_TRUE(s.SalvarAtivoVinculado(ativos));
     EXPECT_EQ(
         linhas(u"select codigo_ativo || '|' || coalesce(id_tipo_bem_investimento, 'null') from ativo_investimento "
