@@ -349,7 +349,7 @@ double ToFloat(const QString &value, int decimals)
     double d = 0;
     if (!parseDecimal(value, d))
         return 0;
-    return KVNumeric::Truncate(d, decimals);
+    return KVNumeric::Round(d, decimals);
 }
 
 TDateTime ToDate(const QString &value)
