@@ -8,7 +8,6 @@
 #include <curl/curl.h>
 
 #include <cstdarg>
-#include <mutex>
 
 namespace KVNetCurl {
 
@@ -27,71 +26,39 @@ struct TFuncoes {
     decltype(&curl_slist_free_all) slistFreeAll = nullptr;
 };
 
-struct TEstado {
-    TKVSharedLibrary biblioteca{{QStringLiteral("libcurl.so.4"), QStringLiteral("libcurl.so")}};
-    TFuncoes f;
-    bool carregada = false;
-    QString erro;
-};
+TFuncoes funcoesCarregadas;
 
-template <typename F>
-F simbolo(const TKVSharedLibrary &b, const char *nome)
+TKVLibraryOnFirstUse &biblioteca()
 {
-    return reinterpret_cast<F>(b.Symbol(nome));
+    static TKVLibraryOnFirstUse b(
+        {QStringLiteral("libcurl.so.4"), QStringLiteral("libcurl.so")},
+        QStringLiteral("A biblioteca de comunicação em rede (libcurl) não pôde ser carregada, e sem ela o "
+                       "programa não se comunica pela rede. Instale o pacote da biblioteca libcurl "
+                       "(libcurl4) e tente de novo."),
+        [](TKVLibrarySymbols &s) {
+            TFuncoes &f = funcoesCarregadas;
+            s.Bind(f.globalInit, "curl_global_init");
+            s.Bind(f.easyInit, "curl_easy_init");
+            s.Bind(f.easyCleanup, "curl_easy_cleanup");
+            s.Bind(f.easyPerform, "curl_easy_perform");
+            s.Bind(f.easySetopt, "curl_easy_setopt");
+            s.Bind(f.easyGetinfo, "curl_easy_getinfo");
+            s.Bind(f.easyStrerror, "curl_easy_strerror");
+            s.Bind(f.slistAppend, "curl_slist_append");
+            s.Bind(f.slistFreeAll, "curl_slist_free_all");
+        });
+    return b;
 }
 
-const TEstado &estado()
-{
-    static TEstado e;
-    static std::once_flag uma;
-    std::call_once(uma, [] {
-        if (!e.biblioteca.Load()) {
-            e.erro = e.biblioteca.Error();
-            return;
-        }
-        TFuncoes &f = e.f;
-        f.globalInit = simbolo<decltype(f.globalInit)>(e.biblioteca, "curl_global_init");
-        f.easyInit = simbolo<decltype(f.easyInit)>(e.biblioteca, "curl_easy_init");
-        f.easyCleanup = simbolo<decltype(f.easyCleanup)>(e.biblioteca, "curl_easy_cleanup");
-        f.easyPerform = simbolo<decltype(f.easyPerform)>(e.biblioteca, "curl_easy_perform");
-        f.easySetopt = simbolo<decltype(f.easySetopt)>(e.biblioteca, "curl_easy_setopt");
-        f.easyGetinfo = simbolo<decltype(f.easyGetinfo)>(e.biblioteca, "curl_easy_getinfo");
-        f.easyStrerror = simbolo<decltype(f.easyStrerror)>(e.biblioteca, "curl_easy_strerror");
-        f.slistAppend = simbolo<decltype(f.slistAppend)>(e.biblioteca, "curl_slist_append");
-        f.slistFreeAll = simbolo<decltype(f.slistFreeAll)>(e.biblioteca, "curl_slist_free_all");
-        e.carregada = f.globalInit && f.easyInit && f.easyCleanup && f.easyPerform && f.easySetopt && f.easyGetinfo &&
-                      f.easyStrerror && f.slistAppend && f.slistFreeAll;
-        if (!e.carregada)
-            e.erro = QStringLiteral("a biblioteca encontrada não tem as funções de que o programa precisa");
-    });
-    return e;
-}
-
-const TFuncoes *funcoes()
-{
-    const TEstado &e = estado();
-    return e.carregada ? &e.f : nullptr;
-}
+const TFuncoes *funcoes() { return biblioteca().Loaded() ? &funcoesCarregadas : nullptr; }
 
 } // namespace
 
-bool LibraryLoaded() { return estado().carregada; }
+bool LibraryLoaded() { return biblioteca().Loaded(); }
 
-QString MissingText(const QString &loaderMessage)
-{
-    QString texto = QStringLiteral("A biblioteca de comunicação em rede (libcurl) não pôde ser carregada, e sem ela o "
-                                   "programa não se comunica pela rede. Instale o pacote da biblioteca libcurl "
-                                   "(libcurl4) e tente de novo.");
-    if (!loaderMessage.trimmed().isEmpty())
-        texto += QStringLiteral(" Detalhe: ") + loaderMessage.trimmed();
-    return texto;
-}
+QString MissingText(const QString &loaderMessage) { return biblioteca().MissingText(loaderMessage); }
 
-QString LibraryMissingText()
-{
-    const TEstado &e = estado();
-    return e.carregada ? QString() : MissingText(e.erro);
-}
+QString LibraryMissingText() { return biblioteca().MissingText(); }
 
 } // namespace KVNetCurl
 

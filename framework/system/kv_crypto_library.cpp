@@ -10,8 +10,6 @@
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 
-#include <mutex>
-
 namespace KVCrypto {
 
 namespace {
@@ -41,86 +39,51 @@ struct TFuncoes {
     decltype(&EVP_DigestVerify) digestVerify = nullptr;
 };
 
-struct TEstado {
-    TKVSharedLibrary biblioteca{{QStringLiteral("libcrypto.so.3"), QStringLiteral("libcrypto.so")}};
-    TFuncoes f;
-    bool carregada = false;
-    QString erro;
-};
+TFuncoes funcoesCarregadas;
 
-template <typename F>
-void simbolo(const TKVSharedLibrary &b, F &destino, const char *nome, bool &todas)
+TKVLibraryOnFirstUse &biblioteca()
 {
-    destino = reinterpret_cast<F>(b.Symbol(nome));
-    todas = todas && destino;
+    static TKVLibraryOnFirstUse b(
+        {QStringLiteral("libcrypto.so.3"), QStringLiteral("libcrypto.so")},
+        QStringLiteral("A biblioteca de criptografia (libcrypto) não pôde ser carregada, e sem ela o programa "
+                       "não cifra nem decifra senhas nem confere assinaturas digitais. Instale o pacote da "
+                       "biblioteca OpenSSL (libssl3) e tente de novo."),
+        [](TKVLibrarySymbols &s) {
+            TFuncoes &f = funcoesCarregadas;
+            s.Bind(f.cipherCtxNew, "EVP_CIPHER_CTX_new");
+            s.Bind(f.cipherCtxFree, "EVP_CIPHER_CTX_free");
+            s.Bind(f.cipherCtxCtrl, "EVP_CIPHER_CTX_ctrl");
+            s.Bind(f.aes256Gcm, "EVP_aes_256_gcm");
+            s.Bind(f.encryptInit, "EVP_EncryptInit_ex");
+            s.Bind(f.encryptUpdate, "EVP_EncryptUpdate");
+            s.Bind(f.encryptFinal, "EVP_EncryptFinal_ex");
+            s.Bind(f.decryptInit, "EVP_DecryptInit_ex");
+            s.Bind(f.decryptUpdate, "EVP_DecryptUpdate");
+            s.Bind(f.decryptFinal, "EVP_DecryptFinal_ex");
+            s.Bind(f.randBytes, "RAND_bytes");
+            s.Bind(f.bioNewMemBuf, "BIO_new_mem_buf");
+            s.Bind(f.bioFree, "BIO_free");
+            s.Bind(f.pemReadPubkey, "PEM_read_bio_PUBKEY");
+            s.Bind(f.pkeyGetId, "EVP_PKEY_get_id");
+            s.Bind(f.pkeyFree, "EVP_PKEY_free");
+            s.Bind(f.mdCtxNew, "EVP_MD_CTX_new");
+            s.Bind(f.mdCtxFree, "EVP_MD_CTX_free");
+            s.Bind(f.sha256, "EVP_sha256");
+            s.Bind(f.digestVerifyInit, "EVP_DigestVerifyInit");
+            s.Bind(f.digestVerify, "EVP_DigestVerify");
+        });
+    return b;
 }
 
-const TEstado &estado()
-{
-    static TEstado e;
-    static std::once_flag uma;
-    std::call_once(uma, [] {
-        if (!e.biblioteca.Load()) {
-            e.erro = e.biblioteca.Error();
-            return;
-        }
-        TFuncoes &f = e.f;
-        const TKVSharedLibrary &b = e.biblioteca;
-        bool todas = true;
-        simbolo(b, f.cipherCtxNew, "EVP_CIPHER_CTX_new", todas);
-        simbolo(b, f.cipherCtxFree, "EVP_CIPHER_CTX_free", todas);
-        simbolo(b, f.cipherCtxCtrl, "EVP_CIPHER_CTX_ctrl", todas);
-        simbolo(b, f.aes256Gcm, "EVP_aes_256_gcm", todas);
-        simbolo(b, f.encryptInit, "EVP_EncryptInit_ex", todas);
-        simbolo(b, f.encryptUpdate, "EVP_EncryptUpdate", todas);
-        simbolo(b, f.encryptFinal, "EVP_EncryptFinal_ex", todas);
-        simbolo(b, f.decryptInit, "EVP_DecryptInit_ex", todas);
-        simbolo(b, f.decryptUpdate, "EVP_DecryptUpdate", todas);
-        simbolo(b, f.decryptFinal, "EVP_DecryptFinal_ex", todas);
-        simbolo(b, f.randBytes, "RAND_bytes", todas);
-        simbolo(b, f.bioNewMemBuf, "BIO_new_mem_buf", todas);
-        simbolo(b, f.bioFree, "BIO_free", todas);
-        simbolo(b, f.pemReadPubkey, "PEM_read_bio_PUBKEY", todas);
-        simbolo(b, f.pkeyGetId, "EVP_PKEY_get_id", todas);
-        simbolo(b, f.pkeyFree, "EVP_PKEY_free", todas);
-        simbolo(b, f.mdCtxNew, "EVP_MD_CTX_new", todas);
-        simbolo(b, f.mdCtxFree, "EVP_MD_CTX_free", todas);
-        simbolo(b, f.sha256, "EVP_sha256", todas);
-        simbolo(b, f.digestVerifyInit, "EVP_DigestVerifyInit", todas);
-        simbolo(b, f.digestVerify, "EVP_DigestVerify", todas);
-        e.carregada = todas;
-        if (!e.carregada)
-            e.erro = QStringLiteral("a biblioteca encontrada não tem as funções de que o programa precisa");
-    });
-    return e;
-}
-
-const TFuncoes *funcoes()
-{
-    const TEstado &e = estado();
-    return e.carregada ? &e.f : nullptr;
-}
+const TFuncoes *funcoes() { return biblioteca().Loaded() ? &funcoesCarregadas : nullptr; }
 
 } // namespace
 
-bool LibraryLoaded() { return estado().carregada; }
+bool LibraryLoaded() { return biblioteca().Loaded(); }
 
-QString MissingText(const QString &loaderMessage)
-{
-    QString texto = QStringLiteral(
-        "A biblioteca de criptografia (libcrypto) não pôde ser carregada, e sem ela o programa "
-        "não cifra nem decifra senhas nem confere assinaturas digitais. Instale o pacote da "
-        "biblioteca OpenSSL (libssl3) e tente de novo.");
-    if (!loaderMessage.trimmed().isEmpty())
-        texto += QStringLiteral(" Detalhe: ") + loaderMessage.trimmed();
-    return texto;
-}
+QString MissingText(const QString &loaderMessage) { return biblioteca().MissingText(loaderMessage); }
 
-QString LibraryMissingText()
-{
-    const TEstado &e = estado();
-    return e.carregada ? QString() : MissingText(e.erro);
-}
+QString LibraryMissingText() { return biblioteca().MissingText(); }
 
 } // namespace KVCrypto
 
