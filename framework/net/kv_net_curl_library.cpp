@@ -13,52 +13,36 @@ namespace KVNetCurl {
 
 namespace {
 
-// The functions of the library the program uses, each nullptr until it is loaded.
+// The functions of the library the program uses, each named once; nullptr until it is loaded.
+// clang-format off
+#define KV_CURL_FUNCTIONS(F) \
+    F(curl_global_init) F(curl_easy_init) F(curl_easy_cleanup) F(curl_easy_perform) F(curl_easy_setopt) \
+    F(curl_easy_getinfo) F(curl_easy_strerror) F(curl_slist_append) F(curl_slist_free_all)
+// clang-format on
+
 struct TFuncoes {
-    decltype(&curl_global_init) globalInit = nullptr;
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_perform) easyPerform = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
-    decltype(&curl_slist_append) slistAppend = nullptr;
-    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    KV_CURL_FUNCTIONS(KV_LIBRARY_MEMBER)
 };
 
 TFuncoes funcoesCarregadas;
 
-TKVLibraryOnFirstUse &biblioteca()
+const TFuncoes *funcoes() { return Library().Loaded() ? &funcoesCarregadas : nullptr; }
+
+} // namespace
+
+TKVLibraryOnFirstUse &Library()
 {
     static TKVLibraryOnFirstUse b(
         {QStringLiteral("libcurl.so.4"), QStringLiteral("libcurl.so")},
         QStringLiteral("A biblioteca de comunicação em rede (libcurl) não pôde ser carregada, e sem ela o "
                        "programa não se comunica pela rede. Instale o pacote da biblioteca libcurl "
                        "(libcurl4) e tente de novo."),
-        [](TKVLibrarySymbols &s) {
-            TFuncoes &f = funcoesCarregadas;
-            s.Bind(f.globalInit, "curl_global_init");
-            s.Bind(f.easyInit, "curl_easy_init");
-            s.Bind(f.easyCleanup, "curl_easy_cleanup");
-            s.Bind(f.easyPerform, "curl_easy_perform");
-            s.Bind(f.easySetopt, "curl_easy_setopt");
-            s.Bind(f.easyGetinfo, "curl_easy_getinfo");
-            s.Bind(f.easyStrerror, "curl_easy_strerror");
-            s.Bind(f.slistAppend, "curl_slist_append");
-            s.Bind(f.slistFreeAll, "curl_slist_free_all");
+        [](TKVLibrarySymbols &symbols) {
+            TFuncoes &functions = funcoesCarregadas;
+            KV_CURL_FUNCTIONS(KV_LIBRARY_BIND)
         });
     return b;
 }
-
-const TFuncoes *funcoes() { return biblioteca().Loaded() ? &funcoesCarregadas : nullptr; }
-
-} // namespace
-
-bool LibraryLoaded() { return biblioteca().Loaded(); }
-
-QString MissingText(const QString &loaderMessage) { return biblioteca().MissingText(loaderMessage); }
-
-QString LibraryMissingText() { return biblioteca().MissingText(); }
 
 } // namespace KVNetCurl
 
@@ -71,26 +55,26 @@ extern "C" {
 CURLcode curl_global_init(long flags)
 {
     const auto *f = funcoes();
-    return f ? f->globalInit(flags) : CURLE_FAILED_INIT;
+    return f ? f->curl_global_init(flags) : CURLE_FAILED_INIT;
 }
 
 CURL *curl_easy_init(void)
 {
     const auto *f = funcoes();
-    return f ? f->easyInit() : nullptr;
+    return f ? f->curl_easy_init() : nullptr;
 }
 
 void curl_easy_cleanup(CURL *curl)
 {
     const auto *f = funcoes();
     if (f && curl)
-        f->easyCleanup(curl);
+        f->curl_easy_cleanup(curl);
 }
 
 CURLcode curl_easy_perform(CURL *curl)
 {
     const auto *f = funcoes();
-    return f && curl ? f->easyPerform(curl) : CURLE_FAILED_INIT;
+    return f && curl ? f->curl_easy_perform(curl) : CURLE_FAILED_INIT;
 }
 
 // The one value after the option is read with the type the option's number gives, as
@@ -104,15 +88,15 @@ CURLcode curl_easy_setopt(CURL *curl, CURLoption option, ...)
     va_start(valor, option);
     CURLcode r = CURLE_OK;
     if (option < CURLOPTTYPE_OBJECTPOINT)
-        r = f->easySetopt(curl, option, va_arg(valor, long));
+        r = f->curl_easy_setopt(curl, option, va_arg(valor, long));
     else if (option < CURLOPTTYPE_FUNCTIONPOINT)
-        r = f->easySetopt(curl, option, va_arg(valor, void *));
+        r = f->curl_easy_setopt(curl, option, va_arg(valor, void *));
     else if (option < CURLOPTTYPE_OFF_T)
-        r = f->easySetopt(curl, option, va_arg(valor, void (*)(void)));
+        r = f->curl_easy_setopt(curl, option, va_arg(valor, void (*)(void)));
     else if (option < CURLOPTTYPE_BLOB)
-        r = f->easySetopt(curl, option, va_arg(valor, curl_off_t));
+        r = f->curl_easy_setopt(curl, option, va_arg(valor, curl_off_t));
     else
-        r = f->easySetopt(curl, option, va_arg(valor, void *));
+        r = f->curl_easy_setopt(curl, option, va_arg(valor, void *));
     va_end(valor);
     return r;
 }
@@ -127,26 +111,26 @@ CURLcode curl_easy_getinfo(CURL *curl, CURLINFO info, ...)
     va_start(valor, info);
     void *destino = va_arg(valor, void *);
     va_end(valor);
-    return f->easyGetinfo(curl, info, destino);
+    return f->curl_easy_getinfo(curl, info, destino);
 }
 
 const char *curl_easy_strerror(CURLcode code)
 {
     const auto *f = funcoes();
-    return f ? f->easyStrerror(code) : "libcurl não carregada";
+    return f ? f->curl_easy_strerror(code) : "libcurl não carregada";
 }
 
 struct curl_slist *curl_slist_append(struct curl_slist *list, const char *text)
 {
     const auto *f = funcoes();
-    return f ? f->slistAppend(list, text) : nullptr;
+    return f ? f->curl_slist_append(list, text) : nullptr;
 }
 
 void curl_slist_free_all(struct curl_slist *list)
 {
     const auto *f = funcoes();
     if (f && list)
-        f->slistFreeAll(list);
+        f->curl_slist_free_all(list);
 }
 
 } // extern "C"
