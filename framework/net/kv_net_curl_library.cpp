@@ -22,6 +22,7 @@ namespace {
 
 struct TFuncoes {
     KV_CURL_FUNCTIONS(KV_LIBRARY_MEMBER)
+    void Bind(TKVLibrarySymbols &symbols) { KV_CURL_FUNCTIONS(KV_LIBRARY_BIND) }
 };
 
 TFuncoes funcoesCarregadas;
@@ -30,18 +31,17 @@ const TFuncoes *funcoes() { return Library().Loaded() ? &funcoesCarregadas : nul
 
 } // namespace
 
+// What the program cannot do without the library, and the package to install.
+const char kFaltando[] = "A biblioteca de comunicação em rede (libcurl) não pôde ser carregada, e sem ela o "
+                         "programa não se comunica pela rede. Instale o pacote da biblioteca libcurl "
+                         "(libcurl4) e tente de novo.";
+
 TKVLibraryOnFirstUse &Library()
 {
-    static TKVLibraryOnFirstUse b(
-        {QStringLiteral("libcurl.so.4"), QStringLiteral("libcurl.so")},
-        QStringLiteral("A biblioteca de comunicação em rede (libcurl) não pôde ser carregada, e sem ela o "
-                       "programa não se comunica pela rede. Instale o pacote da biblioteca libcurl "
-                       "(libcurl4) e tente de novo."),
-        [](TKVLibrarySymbols &symbols) {
-            TFuncoes &functions = funcoesCarregadas;
-            KV_CURL_FUNCTIONS(KV_LIBRARY_BIND)
-        });
-    return b;
+    static TKVLibraryOnFirstUse biblioteca({QStringLiteral("libcurl.so.4"), QStringLiteral("libcurl.so")},
+                                           QString::fromUtf8(kFaltando),
+                                           [](TKVLibrarySymbols &symbols) { funcoesCarregadas.Bind(symbols); });
+    return biblioteca;
 }
 
 } // namespace KVNetCurl

@@ -25,6 +25,7 @@ namespace {
 
 struct TFuncoes {
     KV_CRYPTO_FUNCTIONS(KV_LIBRARY_MEMBER)
+    void Bind(TKVLibrarySymbols &symbols) { KV_CRYPTO_FUNCTIONS(KV_LIBRARY_BIND) }
 };
 
 TFuncoes funcoesCarregadas;
@@ -33,18 +34,17 @@ const TFuncoes *funcoes() { return Library().Loaded() ? &funcoesCarregadas : nul
 
 } // namespace
 
+// What the program cannot do without the library, and the package to install.
+const char kFaltando[] = "A biblioteca de criptografia (libcrypto) não pôde ser carregada, e sem ela o programa "
+                         "não cifra nem decifra senhas nem confere assinaturas digitais. Instale o pacote da "
+                         "biblioteca OpenSSL (libssl3) e tente de novo.";
+
 TKVLibraryOnFirstUse &Library()
 {
-    static TKVLibraryOnFirstUse b(
-        {QStringLiteral("libcrypto.so.3"), QStringLiteral("libcrypto.so")},
-        QStringLiteral("A biblioteca de criptografia (libcrypto) não pôde ser carregada, e sem ela o programa "
-                       "não cifra nem decifra senhas nem confere assinaturas digitais. Instale o pacote da "
-                       "biblioteca OpenSSL (libssl3) e tente de novo."),
-        [](TKVLibrarySymbols &symbols) {
-            TFuncoes &functions = funcoesCarregadas;
-            KV_CRYPTO_FUNCTIONS(KV_LIBRARY_BIND)
-        });
-    return b;
+    static TKVLibraryOnFirstUse biblioteca({QStringLiteral("libcrypto.so.3"), QStringLiteral("libcrypto.so")},
+                                           QString::fromUtf8(kFaltando),
+                                           [](TKVLibrarySymbols &symbols) { funcoesCarregadas.Bind(symbols); });
+    return biblioteca;
 }
 
 } // namespace KVCrypto

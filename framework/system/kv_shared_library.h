@@ -48,11 +48,12 @@ private:
     bool m_all = true;
 };
 
-// A library's functions each named once in a list macro LIST(F) = F(name) F(name)...: the
-// members of its table of functions, of each function's own type and name, and their
-// look-up by that name.
+// A library's functions each named once in a list macro LIST(F) = F(name) F(name)...: in
+// its table of functions, LIST(KV_LIBRARY_MEMBER) gives a member of each function's own
+// type and name, and LIST(KV_LIBRARY_BIND) in a member Bind(TKVLibrarySymbols &symbols)
+// looks each up by that name.
 #define KV_LIBRARY_MEMBER(name) decltype(&::name) name = nullptr;
-#define KV_LIBRARY_BIND(name) symbols.Bind(functions.name, #name);
+#define KV_LIBRARY_BIND(name) symbols.Bind(name, #name);
 
 // A library opened at the first call that needs it, with the functions the program calls
 // from it, once for the process and from any thread. While it cannot be opened, or lacks
