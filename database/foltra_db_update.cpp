@@ -456,56 +456,29 @@ bool alreadyInPlace(const QSqlDatabase &db, const QString &statement)
     return false;
 }
 
+// For the last step taken again at its version: whether the import's work table is still to
+// be made temporary.
+bool importWorkTableNotTemporary(const QSqlDatabase &db) { return !importWorkTableIsTemporary(db); }
+
+// The register: the steps up to 4.7.5.0, then those of this program's own schema, each
+// version with its step, oldest first.
 QList<TFOLTRADBUpdateStep> productSteps()
 {
-    static const char *versions[] = {
-        "2.0.6.0", "2.0.7.0", "2.0.8.0", "2.0.9.0", "2.1.0.0", "2.1.1.0", "2.1.4.0", "2.1.5.0", "2.1.6.0", "2.1.7.0",
-        "2.1.8.0", "2.1.9.0", "2.2.2.0", "2.2.4.0", "2.2.5.0", "2.2.6.0", "2.2.7.0", "2.2.8.0", "2.2.9.0", "2.3.1.0",
-        "2.3.4.0", "2.3.5.0", "2.3.6.0", "2.3.7.0", "2.3.8.0", "2.3.9.0", "2.4.0.0", "2.4.1.0", "2.4.2.0", "2.4.3.0",
-        "2.4.4.0", "2.4.7.0", "2.4.8.0", "2.4.9.0", "2.5.0.0", "2.6.0.0", "2.7.0.0", "2.7.1.0", "2.7.2.0", "2.7.3.0",
-        "2.7.5.0", "2.7.6.0", "2.7.7.0", "2.7.8.0", "2.7.9.0", "2.8.0.0", "2.8.1.0", "2.8.2.0", "2.8.3.0", "2.8.4.0",
-        "2.8.5.0", "2.8.6.0", "2.8.7.0", "2.8.8.0", "2.9.0.0", "3.0.0.0", "3.0.1.0", "3.0.4.0", "3.0.6.0", "3.0.7.0",
-        "3.0.8.0", "3.0.9.0", "3.1.0.0", "3.1.1.0", "3.1.2.0", "3.1.3.0", "3.1.4.0", "3.1.5.0", "3.1.6.0", "3.1.7.0",
-        "3.1.8.0", "3.1.9.0", "3.3.0.0", "3.4.0.0", "3.5.0.0", "3.6.0.0", "3.6.1.0", "3.6.2.0", "3.6.3.0", "3.6.4.0",
-        "3.6.5.0", "3.6.6.0", "3.6.7.0", "3.6.8.0", "3.6.9.0", "3.7.0.0", "3.7.1.0", "3.7.2.0", "3.7.3.0", "3.7.4.0",
-        "3.7.5.0", "3.7.6.0", "3.7.7.0", "3.7.8.0", "3.7.9.0", "3.8.0.0", "3.9.0.0", "4.0.0.0", "4.0.1.0", "4.0.2.0",
-        "4.0.3.0", "4.0.4.0", "4.0.5.0", "4.0.6.0", "4.0.7.0", "4.0.8.0", "4.0.9.0", "4.1.0.0", "4.1.2.0", "4.1.3.0",
-        "4.1.4.0", "4.1.6.0", "4.1.7.0", "4.1.8.0", "4.1.9.0", "4.2.0.0", "4.2.2.0", "4.2.3.0", "4.2.6.0", "4.2.7.0",
-        "4.2.8.0", "4.2.9.0", "4.3.0.0", "4.3.1.0", "4.3.2.0", "4.3.3.0", "4.3.4.0", "4.3.5.0", "4.3.6.0", "4.3.7.0",
-        "4.3.8.0", "4.4.0.0", "4.4.2.0", "4.4.3.0", "4.4.4.0", "4.4.5.0", "4.4.6.0", "4.4.8.0", "4.4.9.0", "4.5.0.0",
-        "4.6.1.0", "4.6.2.0", "4.6.3.0", "4.6.4.0", "4.6.5.0", "4.6.6.0", "4.6.7.0", "4.6.8.0", "4.7.0.0", "4.7.1.0",
-        "4.7.2.0", "4.7.3.0", "4.7.3.1", "4.7.3.2", "4.7.3.3", "4.7.3.7", "4.7.3.8", "4.7.3.9", "4.7.4.1", "4.7.4.2",
-        "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0", "4.7.6.0", "4.7.6.1",
-        "4.7.6.2", "4.7.6.3", "4.7.6.4", "4.7.6.5", "4.7.6.6",
+    QList<TFOLTRADBUpdateStep> steps = FOLTRADBUpdateSteps::UpTo4750();
+    // clang-format off
+    const TFOLTRADBUpdateStep newer[] = {
+        // version,                  step,                      taken again at its version, pending there
+        {QStringLiteral("4.7.6.0"), recreateMonthlyTables},
+        {QStringLiteral("4.7.6.1"), recreateDigitCountTrigger, true},
+        {QStringLiteral("4.7.6.2"), widenPasswordColumns,      true},
+        {QStringLiteral("4.7.6.3"), keyInstitutionRegister,    true},
+        {QStringLiteral("4.7.6.4"), addYears2025And2026,       true},
+        {QStringLiteral("4.7.6.5"), reconcileWithNewDatabase,  true},
+        {QStringLiteral("4.7.6.6"), importWorkTableTemporary,  true, importWorkTableNotTemporary},
     };
-    const QHash<QString, TFOLTRADBUpdateAction> older = FOLTRADBUpdateSteps::Actions();
-    QList<TFOLTRADBUpdateStep> steps;
-    for (const char *v : versions)
-        steps.append({QString::fromLatin1(v), older.value(QString::fromLatin1(v)), false});
-    for (TFOLTRADBUpdateStep &s : steps) {
-        if (s.version == u"4.7.6.0")
-            s.actions = recreateMonthlyTables;
-        else if (s.version == u"4.7.6.1") {
-            s.actions = recreateDigitCountTrigger;
-            s.rerunAtItsVersion = true;
-        } else if (s.version == u"4.7.6.2") {
-            s.actions = widenPasswordColumns;
-            s.rerunAtItsVersion = true;
-        } else if (s.version == u"4.7.6.3") {
-            s.actions = keyInstitutionRegister;
-            s.rerunAtItsVersion = true;
-        } else if (s.version == u"4.7.6.4") {
-            s.actions = addYears2025And2026;
-            s.rerunAtItsVersion = true;
-        } else if (s.version == u"4.7.6.5") {
-            s.actions = reconcileWithNewDatabase;
-            s.rerunAtItsVersion = true;
-        } else if (s.version == u"4.7.6.6") {
-            s.actions = importWorkTableTemporary;
-            s.rerunAtItsVersion = true;
-            s.pending = [](const QSqlDatabase &db) { return !importWorkTableIsTemporary(db); };
-        }
-    }
+    // clang-format on
+    for (const TFOLTRADBUpdateStep &step : newer)
+        steps.append(step);
     return steps;
 }
 

@@ -1812,7 +1812,7 @@ QByteArray MarketRiskList(bool *found)
     return *found ? file.readAll() : QByteArray();
 }
 
-QHash<QString, TFOLTRADBUpdateAction> Actions()
+QList<TFOLTRADBUpdateStep> UpTo4750()
 {
     auto service = [](const auto &key) { return [&key](Step &s) { s.Call(key); }; };
     auto movementYear = [](const char *year) {

@@ -1,16 +1,15 @@
 #pragma once
-// The actions of the version steps of the schema updater up to 4.7.5.0, by version.
-#include <QHash>
+// The version steps of the schema updater up to 4.7.5.0.
+#include "database/foltra_db_update.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <functional>
-
-class TFOLTRADBUpdateContext;
-
-using TFOLTRADBUpdateAction = std::function<void(TFOLTRADBUpdateContext &)>;
 
 namespace FOLTRADBUpdateSteps {
 
-QHash<QString, TFOLTRADBUpdateAction> Actions();
+// Each version with its step, oldest first.
+QList<TFOLTRADBUpdateStep> UpTo4750();
 
 // Whether this build or the installation's reference folder carries the chart of
 // accounts of that resource name ("PLANO_RN472"): the Qt resource ":/planos/<name>",

@@ -32,7 +32,7 @@ std::optional<double> TControladaBLL::PercentualParticipacao(double quantidade, 
     if (quantidade == 0 && total == 0)
         return std::nullopt;
     const double p = quantidade / total * 100;
-    return std::isfinite(p) ? KVNumeric::Truncate(p, 2) : 0;
+    return std::isfinite(p) ? KVNumeric::Round(p, 2) : 0;
 }
 
 void TControladaBLL::ValidarInclusao(const TControladaModel &model, TKVAlertList &alertas)

@@ -24,7 +24,7 @@ public:
     bool ValidarNome(const QString &nome) const;
 
     // The share of the company held: quantity ÷ total × 100 rounded to two decimals
-    // (KVNumeric::Truncate); 0 for a total of 0; nothing while both are 0 (the share
+    // (KVNumeric::Round); 0 for a total of 0; nothing while both are 0 (the share
     // stays as it was).
     static std::optional<double> PercentualParticipacao(double quantidade, double total);
     // A new company: the error when another company of the current operator and quarter

@@ -66,7 +66,7 @@ TTransfer::TTransfer()
     m_curl = curl_easy_init();
     if (!m_curl) {
         // Every Perform then says why.
-        m_unavailable = LibraryMissingText();
+        m_unavailable = Library().MissingText();
         if (m_unavailable.isEmpty())
             m_unavailable = QStringLiteral("Não foi possível preparar a comunicação com o servidor.");
         return;

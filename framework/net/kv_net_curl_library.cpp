@@ -8,89 +8,40 @@
 #include <curl/curl.h>
 
 #include <cstdarg>
-#include <mutex>
 
 namespace KVNetCurl {
 
 namespace {
 
-// The functions of the library the program uses, each nullptr until it is loaded.
+// The functions of the library the program uses, each named once; nullptr until it is loaded.
+// clang-format off
+#define KV_CURL_FUNCTIONS(F) \
+    F(curl_global_init) F(curl_easy_init) F(curl_easy_cleanup) F(curl_easy_perform) F(curl_easy_setopt) \
+    F(curl_easy_getinfo) F(curl_easy_strerror) F(curl_slist_append) F(curl_slist_free_all)
+// clang-format on
+
 struct TFuncoes {
-    decltype(&curl_global_init) globalInit = nullptr;
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_perform) easyPerform = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
-    decltype(&curl_slist_append) slistAppend = nullptr;
-    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    KV_CURL_FUNCTIONS(KV_LIBRARY_MEMBER)
+    void Bind(TKVLibrarySymbols &symbols) { KV_CURL_FUNCTIONS(KV_LIBRARY_BIND) }
 };
 
-struct TEstado {
-    TKVSharedLibrary biblioteca{{QStringLiteral("libcurl.so.4"), QStringLiteral("libcurl.so")}};
-    TFuncoes f;
-    bool carregada = false;
-    QString erro;
-};
+TFuncoes funcoesCarregadas;
 
-template <typename F>
-F simbolo(const TKVSharedLibrary &b, const char *nome)
-{
-    return reinterpret_cast<F>(b.Symbol(nome));
-}
-
-const TEstado &estado()
-{
-    static TEstado e;
-    static std::once_flag uma;
-    std::call_once(uma, [] {
-        if (!e.biblioteca.Load()) {
-            e.erro = e.biblioteca.Error();
-            return;
-        }
-        TFuncoes &f = e.f;
-        f.globalInit = simbolo<decltype(f.globalInit)>(e.biblioteca, "curl_global_init");
-        f.easyInit = simbolo<decltype(f.easyInit)>(e.biblioteca, "curl_easy_init");
-        f.easyCleanup = simbolo<decltype(f.easyCleanup)>(e.biblioteca, "curl_easy_cleanup");
-        f.easyPerform = simbolo<decltype(f.easyPerform)>(e.biblioteca, "curl_easy_perform");
-        f.easySetopt = simbolo<decltype(f.easySetopt)>(e.biblioteca, "curl_easy_setopt");
-        f.easyGetinfo = simbolo<decltype(f.easyGetinfo)>(e.biblioteca, "curl_easy_getinfo");
-        f.easyStrerror = simbolo<decltype(f.easyStrerror)>(e.biblioteca, "curl_easy_strerror");
-        f.slistAppend = simbolo<decltype(f.slistAppend)>(e.biblioteca, "curl_slist_append");
-        f.slistFreeAll = simbolo<decltype(f.slistFreeAll)>(e.biblioteca, "curl_slist_free_all");
-        e.carregada = f.globalInit && f.easyInit && f.easyCleanup && f.easyPerform && f.easySetopt && f.easyGetinfo &&
-                      f.easyStrerror && f.slistAppend && f.slistFreeAll;
-        if (!e.carregada)
-            e.erro = QStringLiteral("a biblioteca encontrada não tem as funções de que o programa precisa");
-    });
-    return e;
-}
-
-const TFuncoes *funcoes()
-{
-    const TEstado &e = estado();
-    return e.carregada ? &e.f : nullptr;
-}
+const TFuncoes *funcoes() { return Library().Loaded() ? &funcoesCarregadas : nullptr; }
 
 } // namespace
 
-bool LibraryLoaded() { return estado().carregada; }
+// What the program cannot do without the library, and the package to install.
+const char kFaltando[] = "A biblioteca de comunicação em rede (libcurl) não pôde ser carregada, e sem ela o "
+                         "programa não se comunica pela rede. Instale o pacote da biblioteca libcurl "
+                         "(libcurl4) e tente de novo.";
 
-QString MissingText(const QString &loaderMessage)
+TKVLibraryOnFirstUse &Library()
 {
-    QString texto = QStringLiteral("A biblioteca de comunicação em rede (libcurl) não pôde ser carregada, e sem ela o "
-                                   "programa não se comunica pela rede. Instale o pacote da biblioteca libcurl "
-                                   "(libcurl4) e tente de novo.");
-    if (!loaderMessage.trimmed().isEmpty())
-        texto += QStringLiteral(" Detalhe: ") + loaderMessage.trimmed();
-    return texto;
-}
-
-QString LibraryMissingText()
-{
-    const TEstado &e = estado();
-    return e.carregada ? QString() : MissingText(e.erro);
+    static TKVLibraryOnFirstUse biblioteca({QStringLiteral("libcurl.so.4"), QStringLiteral("libcurl.so")},
+                                           QString::fromUtf8(kFaltando),
+                                           [](TKVLibrarySymbols &symbols) { funcoesCarregadas.Bind(symbols); });
+    return biblioteca;
 }
 
 } // namespace KVNetCurl
@@ -104,26 +55,26 @@ extern "C" {
 CURLcode curl_global_init(long flags)
 {
     const auto *f = funcoes();
-    return f ? f->globalInit(flags) : CURLE_FAILED_INIT;
+    return f ? f->curl_global_init(flags) : CURLE_FAILED_INIT;
 }
 
 CURL *curl_easy_init(void)
 {
     const auto *f = funcoes();
-    return f ? f->easyInit() : nullptr;
+    return f ? f->curl_easy_init() : nullptr;
 }
 
 void curl_easy_cleanup(CURL *curl)
 {
     const auto *f = funcoes();
     if (f && curl)
-        f->easyCleanup(curl);
+        f->curl_easy_cleanup(curl);
 }
 
 CURLcode curl_easy_perform(CURL *curl)
 {
     const auto *f = funcoes();
-    return f && curl ? f->easyPerform(curl) : CURLE_FAILED_INIT;
+    return f && curl ? f->curl_easy_perform(curl) : CURLE_FAILED_INIT;
 }
 
 // The one value after the option is read with the type the option's number gives, as
@@ -137,15 +88,15 @@ CURLcode curl_easy_setopt(CURL *curl, CURLoption option, ...)
     va_start(valor, option);
     CURLcode r = CURLE_OK;
     if (option < CURLOPTTYPE_OBJECTPOINT)
-        r = f->easySetopt(curl, option, va_arg(valor, long));
+        r = f->curl_easy_setopt(curl, option, va_arg(valor, long));
     else if (option < CURLOPTTYPE_FUNCTIONPOINT)
-        r = f->easySetopt(curl, option, va_arg(valor, void *));
+        r = f->curl_easy_setopt(curl, option, va_arg(valor, void *));
     else if (option < CURLOPTTYPE_OFF_T)
-        r = f->easySetopt(curl, option, va_arg(valor, void (*)(void)));
+        r = f->curl_easy_setopt(curl, option, va_arg(valor, void (*)(void)));
     else if (option < CURLOPTTYPE_BLOB)
-        r = f->easySetopt(curl, option, va_arg(valor, curl_off_t));
+        r = f->curl_easy_setopt(curl, option, va_arg(valor, curl_off_t));
     else
-        r = f->easySetopt(curl, option, va_arg(valor, void *));
+        r = f->curl_easy_setopt(curl, option, va_arg(valor, void *));
     va_end(valor);
     return r;
 }
@@ -160,26 +111,26 @@ CURLcode curl_easy_getinfo(CURL *curl, CURLINFO info, ...)
     va_start(valor, info);
     void *destino = va_arg(valor, void *);
     va_end(valor);
-    return f->easyGetinfo(curl, info, destino);
+    return f->curl_easy_getinfo(curl, info, destino);
 }
 
 const char *curl_easy_strerror(CURLcode code)
 {
     const auto *f = funcoes();
-    return f ? f->easyStrerror(code) : "libcurl não carregada";
+    return f ? f->curl_easy_strerror(code) : "libcurl não carregada";
 }
 
 struct curl_slist *curl_slist_append(struct curl_slist *list, const char *text)
 {
     const auto *f = funcoes();
-    return f ? f->slistAppend(list, text) : nullptr;
+    return f ? f->curl_slist_append(list, text) : nullptr;
 }
 
 void curl_slist_free_all(struct curl_slist *list)
 {
     const auto *f = funcoes();
     if (f && list)
-        f->slistFreeAll(list);
+        f->curl_slist_free_all(list);
 }
 
 } // extern "C"

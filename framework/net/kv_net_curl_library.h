@@ -4,7 +4,7 @@
 // library's own functions that the program calls (curl_easy_setopt and the others
 // declared in <curl/curl.h>) are defined in kv_net_curl_library.cpp and forward to the
 // loaded library; while it cannot be loaded they fail as libcurl fails on a missing
-// handle, and TTransfer reports LibraryMissingText(). Internal to framework/net.
+// handle, and TTransfer reports Library().MissingText(). Internal to framework/net.
 #include "framework/system/kv_shared_library.h"
 
 #include <QString>
@@ -14,12 +14,8 @@ namespace KVNetCurl {
 // The loader libcurl is found with (shared with the other libraries loaded on first use).
 using TSharedLibrary = TKVSharedLibrary;
 
-// True once libcurl is loaded (the first call loads it).
-bool LibraryLoaded();
-// Why the program cannot reach the network without libcurl, in the user's words, with
-// the loader's message; empty while libcurl is loaded.
-QString LibraryMissingText();
-// The same sentence for a library that failed to load with loaderMessage.
-QString MissingText(const QString &loaderMessage);
+// libcurl, loaded by the first call that needs it. Its MissingText says why the program
+// cannot reach the network without it, in the user's words, with the loader's message.
+TKVLibraryOnFirstUse &Library();
 
 } // namespace KVNetCurl

@@ -91,8 +91,8 @@ void CheckTool(const QString &path)
         const QByteArray pem = readAll(keyFile, &keyOk);
         if (!keyOk)
             refuse(path, QStringLiteral("a chave pública de %1 não pode ser lida.").arg(publisher()));
-        if (!KVCrypto::LibraryLoaded())
-            refuse(path, KVCrypto::LibraryMissingText());
+        if (!KVCrypto::Library().Loaded())
+            refuse(path, KVCrypto::Library().MissingText());
         bool sigOk = false;
         const QByteArray signature = readAll(path + QStringLiteral(".sig"), &sigOk);
         if (!sigOk || !verifySignature(data, signature, pem))

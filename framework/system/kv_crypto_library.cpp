@@ -10,116 +10,41 @@
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 
-#include <mutex>
-
 namespace KVCrypto {
 
 namespace {
 
-// The functions of the library the program uses, each nullptr until it is loaded.
+// The functions of the library the program uses, each named once; nullptr until it is loaded.
+// clang-format off
+#define KV_CRYPTO_FUNCTIONS(F) \
+    F(EVP_CIPHER_CTX_new) F(EVP_CIPHER_CTX_free) F(EVP_CIPHER_CTX_ctrl) F(EVP_aes_256_gcm) F(EVP_EncryptInit_ex) \
+    F(EVP_EncryptUpdate) F(EVP_EncryptFinal_ex) F(EVP_DecryptInit_ex) F(EVP_DecryptUpdate) F(EVP_DecryptFinal_ex) \
+    F(RAND_bytes) F(BIO_new_mem_buf) F(BIO_free) F(PEM_read_bio_PUBKEY) F(EVP_PKEY_get_id) F(EVP_PKEY_free) \
+    F(EVP_MD_CTX_new) F(EVP_MD_CTX_free) F(EVP_sha256) F(EVP_DigestVerifyInit) F(EVP_DigestVerify)
+// clang-format on
+
 struct TFuncoes {
-    decltype(&EVP_CIPHER_CTX_new) cipherCtxNew = nullptr;
-    decltype(&EVP_CIPHER_CTX_free) cipherCtxFree = nullptr;
-    decltype(&EVP_CIPHER_CTX_ctrl) cipherCtxCtrl = nullptr;
-    decltype(&EVP_aes_256_gcm) aes256Gcm = nullptr;
-    decltype(&EVP_EncryptInit_ex) encryptInit = nullptr;
-    decltype(&EVP_EncryptUpdate) encryptUpdate = nullptr;
-    decltype(&EVP_EncryptFinal_ex) encryptFinal = nullptr;
-    decltype(&EVP_DecryptInit_ex) decryptInit = nullptr;
-    decltype(&EVP_DecryptUpdate) decryptUpdate = nullptr;
-    decltype(&EVP_DecryptFinal_ex) decryptFinal = nullptr;
-    decltype(&RAND_bytes) randBytes = nullptr;
-    decltype(&BIO_new_mem_buf) bioNewMemBuf = nullptr;
-    decltype(&BIO_free) bioFree = nullptr;
-    decltype(&PEM_read_bio_PUBKEY) pemReadPubkey = nullptr;
-    decltype(&EVP_PKEY_get_id) pkeyGetId = nullptr;
-    decltype(&EVP_PKEY_free) pkeyFree = nullptr;
-    decltype(&EVP_MD_CTX_new) mdCtxNew = nullptr;
-    decltype(&EVP_MD_CTX_free) mdCtxFree = nullptr;
-    decltype(&EVP_sha256) sha256 = nullptr;
-    decltype(&EVP_DigestVerifyInit) digestVerifyInit = nullptr;
-    decltype(&EVP_DigestVerify) digestVerify = nullptr;
+    KV_CRYPTO_FUNCTIONS(KV_LIBRARY_MEMBER)
+    void Bind(TKVLibrarySymbols &symbols) { KV_CRYPTO_FUNCTIONS(KV_LIBRARY_BIND) }
 };
 
-struct TEstado {
-    TKVSharedLibrary biblioteca{{QStringLiteral("libcrypto.so.3"), QStringLiteral("libcrypto.so")}};
-    TFuncoes f;
-    bool carregada = false;
-    QString erro;
-};
+TFuncoes funcoesCarregadas;
 
-template <typename F>
-void simbolo(const TKVSharedLibrary &b, F &destino, const char *nome, bool &todas)
-{
-    destino = reinterpret_cast<F>(b.Symbol(nome));
-    todas = todas && destino;
-}
-
-const TEstado &estado()
-{
-    static TEstado e;
-    static std::once_flag uma;
-    std::call_once(uma, [] {
-        if (!e.biblioteca.Load()) {
-            e.erro = e.biblioteca.Error();
-            return;
-        }
-        TFuncoes &f = e.f;
-        const TKVSharedLibrary &b = e.biblioteca;
-        bool todas = true;
-        simbolo(b, f.cipherCtxNew, "EVP_CIPHER_CTX_new", todas);
-        simbolo(b, f.cipherCtxFree, "EVP_CIPHER_CTX_free", todas);
-        simbolo(b, f.cipherCtxCtrl, "EVP_CIPHER_CTX_ctrl", todas);
-        simbolo(b, f.aes256Gcm, "EVP_aes_256_gcm", todas);
-        simbolo(b, f.encryptInit, "EVP_EncryptInit_ex", todas);
-        simbolo(b, f.encryptUpdate, "EVP_EncryptUpdate", todas);
-        simbolo(b, f.encryptFinal, "EVP_EncryptFinal_ex", todas);
-        simbolo(b, f.decryptInit, "EVP_DecryptInit_ex", todas);
-        simbolo(b, f.decryptUpdate, "EVP_DecryptUpdate", todas);
-        simbolo(b, f.decryptFinal, "EVP_DecryptFinal_ex", todas);
-        simbolo(b, f.randBytes, "RAND_bytes", todas);
-        simbolo(b, f.bioNewMemBuf, "BIO_new_mem_buf", todas);
-        simbolo(b, f.bioFree, "BIO_free", todas);
-        simbolo(b, f.pemReadPubkey, "PEM_read_bio_PUBKEY", todas);
-        simbolo(b, f.pkeyGetId, "EVP_PKEY_get_id", todas);
-        simbolo(b, f.pkeyFree, "EVP_PKEY_free", todas);
-        simbolo(b, f.mdCtxNew, "EVP_MD_CTX_new", todas);
-        simbolo(b, f.mdCtxFree, "EVP_MD_CTX_free", todas);
-        simbolo(b, f.sha256, "EVP_sha256", todas);
-        simbolo(b, f.digestVerifyInit, "EVP_DigestVerifyInit", todas);
-        simbolo(b, f.digestVerify, "EVP_DigestVerify", todas);
-        e.carregada = todas;
-        if (!e.carregada)
-            e.erro = QStringLiteral("a biblioteca encontrada não tem as funções de que o programa precisa");
-    });
-    return e;
-}
-
-const TFuncoes *funcoes()
-{
-    const TEstado &e = estado();
-    return e.carregada ? &e.f : nullptr;
-}
+const TFuncoes *funcoes() { return Library().Loaded() ? &funcoesCarregadas : nullptr; }
 
 } // namespace
 
-bool LibraryLoaded() { return estado().carregada; }
+// What the program cannot do without the library, and the package to install.
+const char kFaltando[] = "A biblioteca de criptografia (libcrypto) não pôde ser carregada, e sem ela o programa "
+                         "não cifra nem decifra senhas nem confere assinaturas digitais. Instale o pacote da "
+                         "biblioteca OpenSSL (libssl3) e tente de novo.";
 
-QString MissingText(const QString &loaderMessage)
+TKVLibraryOnFirstUse &Library()
 {
-    QString texto = QStringLiteral(
-        "A biblioteca de criptografia (libcrypto) não pôde ser carregada, e sem ela o programa "
-        "não cifra nem decifra senhas nem confere assinaturas digitais. Instale o pacote da "
-        "biblioteca OpenSSL (libssl3) e tente de novo.");
-    if (!loaderMessage.trimmed().isEmpty())
-        texto += QStringLiteral(" Detalhe: ") + loaderMessage.trimmed();
-    return texto;
-}
-
-QString LibraryMissingText()
-{
-    const TEstado &e = estado();
-    return e.carregada ? QString() : MissingText(e.erro);
+    static TKVLibraryOnFirstUse biblioteca({QStringLiteral("libcrypto.so.3"), QStringLiteral("libcrypto.so")},
+                                           QString::fromUtf8(kFaltando),
+                                           [](TKVLibrarySymbols &symbols) { funcoesCarregadas.Bind(symbols); });
+    return biblioteca;
 }
 
 } // namespace KVCrypto
@@ -133,133 +58,133 @@ extern "C" {
 EVP_CIPHER_CTX *EVP_CIPHER_CTX_new(void)
 {
     const auto *f = funcoes();
-    return f ? f->cipherCtxNew() : nullptr;
+    return f ? f->EVP_CIPHER_CTX_new() : nullptr;
 }
 
 void EVP_CIPHER_CTX_free(EVP_CIPHER_CTX *c)
 {
     const auto *f = funcoes();
     if (f && c)
-        f->cipherCtxFree(c);
+        f->EVP_CIPHER_CTX_free(c);
 }
 
 int EVP_CIPHER_CTX_ctrl(EVP_CIPHER_CTX *ctx, int type, int arg, void *ptr)
 {
     const auto *f = funcoes();
-    return f && ctx ? f->cipherCtxCtrl(ctx, type, arg, ptr) : 0;
+    return f && ctx ? f->EVP_CIPHER_CTX_ctrl(ctx, type, arg, ptr) : 0;
 }
 
 const EVP_CIPHER *EVP_aes_256_gcm(void)
 {
     const auto *f = funcoes();
-    return f ? f->aes256Gcm() : nullptr;
+    return f ? f->EVP_aes_256_gcm() : nullptr;
 }
 
 int EVP_EncryptInit_ex(
     EVP_CIPHER_CTX *ctx, const EVP_CIPHER *cipher, ENGINE *impl, const unsigned char *key, const unsigned char *iv)
 {
     const auto *f = funcoes();
-    return f && ctx ? f->encryptInit(ctx, cipher, impl, key, iv) : 0;
+    return f && ctx ? f->EVP_EncryptInit_ex(ctx, cipher, impl, key, iv) : 0;
 }
 
 int EVP_EncryptUpdate(EVP_CIPHER_CTX *ctx, unsigned char *out, int *outl, const unsigned char *in, int inl)
 {
     const auto *f = funcoes();
-    return f && ctx ? f->encryptUpdate(ctx, out, outl, in, inl) : 0;
+    return f && ctx ? f->EVP_EncryptUpdate(ctx, out, outl, in, inl) : 0;
 }
 
 int EVP_EncryptFinal_ex(EVP_CIPHER_CTX *ctx, unsigned char *out, int *outl)
 {
     const auto *f = funcoes();
-    return f && ctx ? f->encryptFinal(ctx, out, outl) : 0;
+    return f && ctx ? f->EVP_EncryptFinal_ex(ctx, out, outl) : 0;
 }
 
 int EVP_DecryptInit_ex(
     EVP_CIPHER_CTX *ctx, const EVP_CIPHER *cipher, ENGINE *impl, const unsigned char *key, const unsigned char *iv)
 {
     const auto *f = funcoes();
-    return f && ctx ? f->decryptInit(ctx, cipher, impl, key, iv) : 0;
+    return f && ctx ? f->EVP_DecryptInit_ex(ctx, cipher, impl, key, iv) : 0;
 }
 
 int EVP_DecryptUpdate(EVP_CIPHER_CTX *ctx, unsigned char *out, int *outl, const unsigned char *in, int inl)
 {
     const auto *f = funcoes();
-    return f && ctx ? f->decryptUpdate(ctx, out, outl, in, inl) : 0;
+    return f && ctx ? f->EVP_DecryptUpdate(ctx, out, outl, in, inl) : 0;
 }
 
 int EVP_DecryptFinal_ex(EVP_CIPHER_CTX *ctx, unsigned char *outm, int *outl)
 {
     const auto *f = funcoes();
-    return f && ctx ? f->decryptFinal(ctx, outm, outl) : 0;
+    return f && ctx ? f->EVP_DecryptFinal_ex(ctx, outm, outl) : 0;
 }
 
 int RAND_bytes(unsigned char *buf, int num)
 {
     const auto *f = funcoes();
-    return f ? f->randBytes(buf, num) : 0;
+    return f ? f->RAND_bytes(buf, num) : 0;
 }
 
 BIO *BIO_new_mem_buf(const void *buf, int len)
 {
     const auto *f = funcoes();
-    return f ? f->bioNewMemBuf(buf, len) : nullptr;
+    return f ? f->BIO_new_mem_buf(buf, len) : nullptr;
 }
 
 int BIO_free(BIO *a)
 {
     const auto *f = funcoes();
-    return f && a ? f->bioFree(a) : 0;
+    return f && a ? f->BIO_free(a) : 0;
 }
 
 EVP_PKEY *PEM_read_bio_PUBKEY(BIO *out, EVP_PKEY **x, pem_password_cb *cb, void *u)
 {
     const auto *f = funcoes();
-    return f && out ? f->pemReadPubkey(out, x, cb, u) : nullptr;
+    return f && out ? f->PEM_read_bio_PUBKEY(out, x, cb, u) : nullptr;
 }
 
 int EVP_PKEY_get_id(const EVP_PKEY *pkey)
 {
     const auto *f = funcoes();
-    return f && pkey ? f->pkeyGetId(pkey) : 0;
+    return f && pkey ? f->EVP_PKEY_get_id(pkey) : 0;
 }
 
 void EVP_PKEY_free(EVP_PKEY *pkey)
 {
     const auto *f = funcoes();
     if (f && pkey)
-        f->pkeyFree(pkey);
+        f->EVP_PKEY_free(pkey);
 }
 
 EVP_MD_CTX *EVP_MD_CTX_new(void)
 {
     const auto *f = funcoes();
-    return f ? f->mdCtxNew() : nullptr;
+    return f ? f->EVP_MD_CTX_new() : nullptr;
 }
 
 void EVP_MD_CTX_free(EVP_MD_CTX *ctx)
 {
     const auto *f = funcoes();
     if (f && ctx)
-        f->mdCtxFree(ctx);
+        f->EVP_MD_CTX_free(ctx);
 }
 
 const EVP_MD *EVP_sha256(void)
 {
     const auto *f = funcoes();
-    return f ? f->sha256() : nullptr;
+    return f ? f->EVP_sha256() : nullptr;
 }
 
 int EVP_DigestVerifyInit(EVP_MD_CTX *ctx, EVP_PKEY_CTX **pctx, const EVP_MD *type, ENGINE *e, EVP_PKEY *pkey)
 {
     const auto *f = funcoes();
-    return f && ctx ? f->digestVerifyInit(ctx, pctx, type, e, pkey) : 0;
+    return f && ctx ? f->EVP_DigestVerifyInit(ctx, pctx, type, e, pkey) : 0;
 }
 
 int EVP_DigestVerify(
     EVP_MD_CTX *ctx, const unsigned char *sigret, size_t siglen, const unsigned char *tbs, size_t tbslen)
 {
     const auto *f = funcoes();
-    return f && ctx ? f->digestVerify(ctx, sigret, siglen, tbs, tbslen) : 0;
+    return f && ctx ? f->EVP_DigestVerify(ctx, sigret, siglen, tbs, tbslen) : 0;
 }
 
 } // extern "C"

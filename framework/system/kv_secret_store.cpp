@@ -143,8 +143,8 @@ QString Protect(const QString &clearText)
 {
     if (clearText.isEmpty())
         return QString();
-    if (!KVCrypto::LibraryLoaded())
-        throw EKVError(KVCrypto::LibraryMissingText());
+    if (!KVCrypto::Library().Loaded())
+        throw EKVError(KVCrypto::Library().MissingText());
     const QByteArray key = loadKey();
     const QByteArray plain = clearText.toUtf8();
     QByteArray nonce(kNonceSize, '\0');
@@ -179,8 +179,8 @@ QString Unprotect(const QString &storedText)
     const QByteArray raw = QByteArray::fromBase64(storedText.mid(kMarker.size()).toLatin1());
     if (raw.size() < kNonceSize + kTagSize)
         throw decryptError();
-    if (!KVCrypto::LibraryLoaded())
-        throw EKVError(KVCrypto::LibraryMissingText());
+    if (!KVCrypto::Library().Loaded())
+        throw EKVError(KVCrypto::Library().MissingText());
     const QByteArray key = loadKey();
     const QByteArray nonce = raw.left(kNonceSize);
     QByteArray tag = raw.right(kTagSize);

@@ -23,26 +23,26 @@ double roundScaled(double x, double factor)
 
 } // namespace
 
-double Truncate(double valueA, int sDecimals)
+double Round(double value, int decimals)
 {
-    if (!std::isfinite(valueA))
-        return valueA;
-    if (sDecimals >= 0 && sDecimals <= 22) {
-        const double factor = std::pow(10.0, sDecimals); // exact up to 10^22
-        const double scaled = roundScaled(valueA, factor);
+    if (!std::isfinite(value))
+        return value;
+    if (decimals >= 0 && decimals <= 22) {
+        const double factor = std::pow(10.0, decimals); // exact up to 10^22
+        const double scaled = roundScaled(value, factor);
         if (!std::isfinite(scaled))
-            return valueA;
+            return value;
         return scaled / factor;
     }
-    if (sDecimals > 22)
-        return valueA;
-    const double factor = std::pow(10.0, -sDecimals);
-    return std::nearbyint(valueA / factor) * factor;
+    if (decimals > 22)
+        return value;
+    const double factor = std::pow(10.0, -decimals);
+    return std::nearbyint(value / factor) * factor;
 }
 
 QString ToString(double value, int decimals)
 {
-    double v = Truncate(value, decimals);
+    double v = Round(value, decimals);
     if (v == 0)
         v = 0; // no "-0"
     QString text = QString::number(v, 'g', 15);

@@ -4,10 +4,10 @@
 
 namespace KVNumeric {
 
-// valueA rounded to sDecimals places, halves to the even neighbour. The tie is
-// judged on the exact binary value, so 2.675 (stored a little below) gives 2.67.
-double Truncate(double valueA, int sDecimals);
-// Shortest text (15 significant digits, decimal ",") of Truncate(value, decimals);
+// value rounded to decimals places, halves to the even neighbour. The tie is judged
+// on the exact binary value, so 2.675 (stored a little below) gives 2.67.
+double Round(double value, int decimals);
+// Shortest text (15 significant digits, decimal ",") of Round(value, decimals);
 // a fraction is padded with zeros to decimals digits, a whole value has none.
 QString ToString(double value, int decimals = 2);
 // The integer left-padded with '0' to len characters; longer texts come back whole.

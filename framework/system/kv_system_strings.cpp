@@ -351,7 +351,7 @@ double ToFloat(const QString &value, int decimals)
     double d = 0;
     if (!parseDecimal(value, d))
         return 0;
-    return KVNumeric::Truncate(d, decimals);
+    return KVNumeric::Round(d, decimals);
 }
 
 TKVCurrency ToAmount(const QString &value, int decimals)

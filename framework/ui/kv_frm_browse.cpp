@@ -25,7 +25,6 @@ TKVFrmBrowse::TKVFrmBrowse(QWidget *parent) : TKVfrmForm(parent)
     setWindowTitle(QStringLiteral("Consulta"));
     resize(640, 420);
     // Enter confirms here instead of moving between controls.
-    SetFreeOnExit(false);
     SetKeyEnter(false);
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -24,9 +24,6 @@ public:
     void SetKeyEsc(bool value) { m_keyEsc = value; }
     bool KeyArrow() const { return m_keyArrow; }
     void SetKeyArrow(bool value) { m_keyArrow = value; }
-    // Kept for descendants; whether a closed window is freed is its opener's choice.
-    bool FreeOnExit() const { return m_freeOnExit; }
-    void SetFreeOnExit(bool value) { m_freeOnExit = value; }
 
     // Centres the window on the work area of its screen (the screen less the
     // panels), the work area's origin included.
@@ -69,7 +66,6 @@ private:
     bool m_keyEnter = true;
     bool m_keyEsc = true;
     bool m_keyArrow = true;
-    bool m_freeOnExit = true;
     bool m_centred = false;
     bool m_centreOnOrigin = true;
     // From the first show to the first activation.

@@ -50,7 +50,7 @@ void TOpcaoMensalDAO::Insert(const TOpcaoMensalEntity &Entity)
     TKVQueryPtr q = KVData::CreateQuery(
         u"INSERT INTO opcao_mensal(id, ultima_competencia_mensal_id) VALUES(:pid, :pUltima_competencia_mensal_id)"_s);
     q->SetParam(u"pid"_s, Entity.Fid);
-    q->SetParam(u"pUltima_competencia_mensal_id"_s, Entity.m_ultima_competencia_mensal_id);
+    q->SetParam(u"pUltima_competencia_mensal_id"_s, Entity.Fultima_competencia_mensal_id);
     q->ExecSQL(u"incluir as opções mensais"_s);
 }
 

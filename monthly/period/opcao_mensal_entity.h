@@ -1,8 +1,9 @@
 #pragma once
-// The options row of the monthly edition (always id 1).
+// The options row of the monthly edition (always id 1); each member is its column's name
+// after F.
 #include <QString>
 
 struct TOpcaoMensalEntity {
     int Fid = 0;
-    QString m_ultima_competencia_mensal_id;
+    QString Fultima_competencia_mensal_id;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The progress window of the monthly edition's long operations: shown and modal for
 // the scope of the object, observing the operation given, without cancelling.
-#include "framework/ui/kv_frm_progress.h"
+#include "framework/ui/kv_progress_scope.h"
 
 class TProgressoMensal {
 public:
@@ -12,11 +12,8 @@ public:
                      const QString &texto,
                      const QString &globalText,
                      bool animado = false);
-    ~TProgressoMensal();
-    TProgressoMensal(const TProgressoMensal &) = delete;
-    TProgressoMensal &operator=(const TProgressoMensal &) = delete;
 
 private:
-    TSubject &m_operacao;
-    TKVFrmProgress m_janela;
+    TKVProgressScope m_janela;
+    TScopedObserver m_observando;
 };

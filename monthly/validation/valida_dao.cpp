@@ -16,7 +16,7 @@ TValidaEntity TValidaDAO::Get(const QString &CompetenciaMensalID)
     e.Fquantidade_erro = q->FieldByName(u"quantidade_erro"_s).toInt();
     e.Fquantidade_aviso = q->FieldByName(u"quantidade_aviso"_s).toInt();
     e.Fdata_hora = q->FieldByName(u"data_hora"_s).toDateTime();
-    e.m_status = q->FieldByName(u"status"_s).toString();
+    e.Fstatus = q->FieldByName(u"status"_s).toString();
     return e;
 }
 
@@ -30,7 +30,7 @@ bool TValidaDAO::Insert(const TValidaEntity &Entity)
     q->SetParam(u"pquantidade_erro"_s, Entity.Fquantidade_erro);
     q->SetParam(u"pquantidade_aviso"_s, Entity.Fquantidade_aviso);
     q->SetParam(u"pquantidade_informacao"_s, Entity.Fquantidade_informacao);
-    q->SetParam(u"pstatus"_s, Entity.m_status);
+    q->SetParam(u"pstatus"_s, Entity.Fstatus);
     q->ExecSQL(u"gravar a validação da competência mensal"_s);
     return true;
 }
@@ -66,7 +66,7 @@ bool TValidaItemDAO::Insert(const TValidaItemEntity &Entity)
     q->SetParam(u"pcodigo_erro"_s, Entity.Fcodigo_erro);
     q->SetParam(u"pdescricao"_s, Entity.Fdescricao);
     q->SetParam(u"pdetalhe"_s, Entity.Fdetalhe);
-    q->SetParam(u"pstatus"_s, Entity.m_status);
+    q->SetParam(u"pstatus"_s, Entity.Fstatus);
     q->ExecSQL(u"gravar o achado %1 da validação"_s.arg(Entity.Fcodigo_erro));
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A monthly period's validation (table valida, one row per period) and its findings
-// (table valida_item, one row each).
+// (table valida_item, one row each). Each member is its column's name after F, as
+// in the other monthly rows.
 #include <QDateTime>
 #include <QString>
 
@@ -10,7 +11,7 @@ struct TValidaEntity {
     int Fquantidade_erro = 0;
     int Fquantidade_aviso = 0;
     int Fquantidade_informacao = 0;
-    QString m_status;
+    QString Fstatus;
 };
 
 struct TValidaItemEntity {
@@ -20,7 +21,7 @@ struct TValidaItemEntity {
     QString Fquadro;
     QString Fdescricao;
     QString Fdetalhe;
-    QString m_status;
+    QString Fstatus;
 
     static TValidaItemEntity New() { return {}; }
 };

@@ -22,7 +22,7 @@ void TValidaMensalCoreService::PrepararValidacao(const QString &CompetenciaMensa
     TValidaEntity e;
     e.Fid = CompetenciaMensalID;
     e.Fdata_hora = QDateTime::currentDateTime();
-    e.m_status = u"P"_s;
+    e.Fstatus = u"P"_s;
     dao.Insert(e);
 }
 
@@ -97,7 +97,7 @@ void TValidaMensalCoreService::adicionar(const QString &Tipo,
     item.Fcodigo_erro = CodigoErro;
     item.Fdescricao = Descricao;
     item.Fdetalhe = QString(Detalhe).replace(u"\\n"_s, u"\r\n"_s);
-    item.m_status = u"P"_s;
+    item.Fstatus = u"P"_s;
     m_validaItemDAO.Insert(item);
     if (Tipo == TipoAviso)
         ++m_totalWarnings;

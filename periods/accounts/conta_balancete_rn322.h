@@ -10,7 +10,7 @@ class TContaBalanceteRN322 {
 public:
     enum class TAcao { Incluir, Editar };
 
-    // FAction, FID_conta and m_descricao of the dialog.
+    // The dialog's action, selected account and description.
     void Iniciar(TAcao acao, const QString &contaSelecionada, const QString &descricaoAtual);
 
     static QStringList ItensDigito7();

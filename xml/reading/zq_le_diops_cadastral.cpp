@@ -193,9 +193,9 @@ bool TZQLeDIOPSCadastral::ArquivoAberto() const
     return true;
 }
 
-void TZQLeDIOPSCadastral::ConvertNodeToClass(TKVPublicado &FObject, const TKVXMLNode *Node) const
+void TZQLeDIOPSCadastral::ConvertNodeToClass(TKVPublicado &publicado, const TKVXMLNode *Node) const
 {
-    mapear(FObject, Node);
+    mapear(publicado, Node);
 }
 
 double TZQLeDIOPSCadastral::GetValueDouble(const QString &Value) { return KVXMLMapeamento::ValorDouble(Value); }

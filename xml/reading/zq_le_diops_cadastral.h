@@ -193,7 +193,7 @@ public:
     bool LerControlada();
     bool LerDependente();
 
-    void ConvertNodeToClass(TKVPublicado &FObject, const TKVXMLNode *Node) const;
+    void ConvertNodeToClass(TKVPublicado &publicado, const TKVXMLNode *Node) const;
     static double GetValueDouble(const QString &Value);
 
     ZQLeDIOPSCadastral::TIdentificador Identificador;

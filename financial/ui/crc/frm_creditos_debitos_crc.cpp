@@ -20,14 +20,14 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TLinhaEditDialog(parent)
+TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int id, QWidget *parent) : TLinhaEditDialog(parent)
 {
     KVWidgets::Identify(
         this,
         u"TFrmCreditosDebitosCRC"_s,
         u"Créditos e Débitos com Operadoras para Apuração do Capital Referente ao Risco de Crédito (Parcela 1.1)"_s,
         {900, 600});
-    m_edicao.Carregar(m_id);
+    m_edicao.Carregar(id);
 
     auto *v = new QVBoxLayout(ClientArea());
     auto *cabecalho = new QHBoxLayout;
@@ -36,7 +36,7 @@ TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TLin
     m_edtRegistroANS->setMaxLength(6);
     m_edtRegistroANS->setMaximumWidth(90);
     m_edtRegistroANS->setText(m_edicao.RegistroANS);
-    m_registroProcurado = m_id < 0 ? QString() : m_edicao.RegistroANS;
+    m_registroProcurado = id < 0 ? QString() : m_edicao.RegistroANS;
     m_btnPesquisar = KVWidgets::LookupButton(ClientArea(), u"btnPesquisar"_s);
     m_edtNome = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtNome"_s);
     m_edtNome->setMaxLength(60);

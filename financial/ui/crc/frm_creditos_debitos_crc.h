@@ -13,8 +13,8 @@ class TCamposCRCGradeModel;
 class TFrmCreditosDebitosCRC : public TLinhaEditDialog {
     Q_OBJECT
 public:
-    // m_id: the row to edit (CREDITOS_DEBITOS_CRC_ID), -1 for a new counterpart.
-    explicit TFrmCreditosDebitosCRC(int m_id, QWidget *parent = nullptr);
+    // id: the row to edit (CREDITOS_DEBITOS_CRC_ID), -1 for a new counterpart.
+    explicit TFrmCreditosDebitosCRC(int id, QWidget *parent = nullptr);
 
     // Leaving the registration: six digits, then the name.
     void edtRegistroANSExit();

@@ -6,11 +6,7 @@
 #include "financial/ui/guarantee/ativo_campos.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
-#include "framework/net/endereco.h"
-#include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
-#include "framework/system/kv_user_interface.h"
-#include "framework/system/kv_windows.h"
 #include "database/foltra_model_dados.h"
 #include "framework/ui/kv_widgets.h"
 
@@ -110,27 +106,28 @@ TFrmAtivoImobiliario::TFrmAtivoImobiliario(const TAtivoRegistro &Registro, const
 
     auto *endereco = new QGroupBox(u"Endereço Imóvel"_s, ClientArea());
     auto *fe = new QFormLayout(endereco);
-    m_edtLogradouro = textoAtivo(endereco, u"edtLogradouro"_s, 60);
-    m_edtNumero = KVWidgets::Named(new QLineEdit(endereco), u"edtNumero"_s);
-    m_edtNumero->setValidator(new QIntValidator(0, 999999999, m_edtNumero));
-    m_edtNumero->setMaximumWidth(90);
-    m_edtComplemento = textoAtivo(endereco, u"edtComplemento"_s, 60);
-    m_edtBairro = textoAtivo(endereco, u"edtBairro"_s, 60);
-    fe->addRow(u"Logradouro:"_s, m_edtLogradouro);
-    fe->addRow(u"Número:"_s, m_edtNumero);
-    fe->addRow(u"Complemento:"_s, m_edtComplemento);
-    fe->addRow(u"Bairro:"_s, m_edtBairro);
-    fe->addRow(u"Município:"_s,
-               linhaPesquisa(endereco, &m_edtMunicipio, &m_btnMunicipio, &m_lblMunicipioDescricao, u"Municipio"_s));
+    m_endereco.Logradouro = textoAtivo(endereco, u"edtLogradouro"_s, 60);
+    m_endereco.Numero = KVWidgets::Named(new QLineEdit(endereco), u"edtNumero"_s);
+    m_endereco.Numero->setValidator(new QIntValidator(0, 999999999, m_endereco.Numero));
+    m_endereco.Numero->setMaximumWidth(90);
+    m_endereco.Complemento = textoAtivo(endereco, u"edtComplemento"_s, 60);
+    m_endereco.Bairro = textoAtivo(endereco, u"edtBairro"_s, 60);
+    fe->addRow(u"Logradouro:"_s, m_endereco.Logradouro);
+    fe->addRow(u"Número:"_s, m_endereco.Numero);
+    fe->addRow(u"Complemento:"_s, m_endereco.Complemento);
+    fe->addRow(u"Bairro:"_s, m_endereco.Bairro);
+    fe->addRow(
+        u"Município:"_s,
+        linhaPesquisa(endereco, &m_endereco.Municipio, &m_btnMunicipio, &m_lblMunicipioDescricao, u"Municipio"_s));
     auto *linhaCEP = new QWidget(endereco);
     auto *hc = new QHBoxLayout(linhaCEP);
     hc->setContentsMargins(0, 0, 0, 0);
-    m_edtCEP = textoAtivo(linhaCEP, u"edtCEP"_s, 8);
-    m_edtCEP->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,8}"_s), m_edtCEP));
-    m_edtCEP->setMaximumWidth(90);
+    m_endereco.CEP = textoAtivo(linhaCEP, u"edtCEP"_s, 8);
+    m_endereco.CEP->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,8}"_s), m_endereco.CEP));
+    m_endereco.CEP->setMaximumWidth(90);
     m_btnBuscarCEP = KVWidgets::Named(new QPushButton(u"Buscar Endereço"_s, linhaCEP), u"btnBuscarCEP"_s);
     m_btnBuscarCEP->setAutoDefault(false);
-    hc->addWidget(m_edtCEP);
+    hc->addWidget(m_endereco.CEP);
     hc->addWidget(m_btnBuscarCEP);
     hc->addStretch(1);
     fe->addRow(u"CEP:"_s, linhaCEP);
@@ -158,19 +155,19 @@ TFrmAtivoImobiliario::TFrmAtivoImobiliario(const TAtivoRegistro &Registro, const
     AtivoCampos::EscreverValor(m_edtPrecoUnitario, m_registro.value(u"preco_unitario"_s));
     AtivoCampos::EscreverValor(m_edtValorContabil, m_registro.value(u"valor_contabil"_s));
     AtivoCampos::EscreverLista(m_cbxTipoAtivo, m_registro.value(u"tipo_ativo"_s));
-    m_edtLogradouro->setText(m_registro.value(u"endereco"_s).toString());
-    m_edtNumero->setText(textoInteiro(m_registro.value(u"numero"_s)));
-    m_edtComplemento->setText(m_registro.value(u"complemento_endereco"_s).toString());
-    m_edtBairro->setText(m_registro.value(u"bairro"_s).toString());
-    m_edtMunicipio->setText(textoInteiro(m_registro.value(u"id_municipio"_s)));
-    m_edtCEP->setText(m_registro.value(u"cep"_s).toString());
+    m_endereco.Logradouro->setText(m_registro.value(u"endereco"_s).toString());
+    m_endereco.Numero->setText(textoInteiro(m_registro.value(u"numero"_s)));
+    m_endereco.Complemento->setText(m_registro.value(u"complemento_endereco"_s).toString());
+    m_endereco.Bairro->setText(m_registro.value(u"bairro"_s).toString());
+    m_endereco.Municipio->setText(textoInteiro(m_registro.value(u"id_municipio"_s)));
+    m_endereco.CEP->setText(m_registro.value(u"cep"_s).toString());
     atualizarDescricoes();
 
     connect(m_btnTipoBem, &QToolButton::clicked, this, &TFrmAtivoImobiliario::btnTipoBemClick);
     connect(m_btnMunicipio, &QToolButton::clicked, this, &TFrmAtivoImobiliario::btnMunicipioClick);
     connect(m_btnBuscarCEP, &QPushButton::clicked, this, &TFrmAtivoImobiliario::btnBuscarCEPClick);
     connect(m_edtTipoBem, &QLineEdit::editingFinished, this, &TFrmAtivoImobiliario::atualizarDescricoes);
-    connect(m_edtMunicipio, &QLineEdit::textChanged, this, &TFrmAtivoImobiliario::atualizarDescricoes);
+    connect(m_endereco.Municipio, &QLineEdit::textChanged, this, &TFrmAtivoImobiliario::atualizarDescricoes);
 }
 
 void TFrmAtivoImobiliario::atualizarDescricoes()
@@ -181,7 +178,7 @@ void TFrmAtivoImobiliario::atualizarDescricoes()
         tipo.isEmpty() ? QString()
                        : dm->GetFieldValue(
                              u"id_tipo_bem_imobiliario"_s, tipo.toInt(), u"descricao"_s, u"tb_tipo_bem_imobiliario"_s));
-    const QString municipio = m_edtMunicipio->text().trimmed();
+    const QString municipio = m_endereco.Municipio->text().trimmed();
     m_lblMunicipioDescricao->setText(
         municipio.isEmpty()
             ? QString()
@@ -201,28 +198,12 @@ void TFrmAtivoImobiliario::btnMunicipioClick()
 {
     const QString escolhido = TFOLTRAPesquisa::Municipio();
     if (!escolhido.isEmpty())
-        m_edtMunicipio->setText(escolhido);
+        m_endereco.Municipio->setText(escolhido);
 }
 
 void TFrmAtivoImobiliario::btnBuscarCEPClick()
 {
-    try {
-        TKVAPIServerClient *cliente = Tdmdb2::Instance()->APIClient();
-        if (!cliente)
-            throw EKVError(u"O acesso ao servidor não está configurado."_s);
-        TEndereco servico(*cliente);
-        const std::unique_ptr<TEnderecoStruct> endereco = servico.GetCEP(m_edtCEP->text().trimmed());
-        if (servico.HasError() || !endereco) {
-            KVWindows::MessageBox(servico.ErrorMessage(), u"Erro ao tentar acessar o API"_s, KVMsg::IconWarning);
-            return;
-        }
-        m_edtLogradouro->setText(endereco->Logradouro);
-        m_edtBairro->setText(endereco->Bairro);
-        m_edtMunicipio->setText(QString::number(endereco->MunicipioID).left(6));
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(
-            QString::fromUtf8(e.what()), u"Erro ao tentar carregar dados da nuvem"_s, KVMsg::IconWarning);
-    }
+    m_endereco.PreencherPeloCEP(m_endereco.CEP->text().trimmed(), u"Erro ao tentar carregar dados da nuvem"_s);
 }
 
 bool TFrmAtivoImobiliario::FormKeyDown(QKeyEvent *event)
@@ -232,7 +213,7 @@ bool TFrmAtivoImobiliario::FormKeyDown(QKeyEvent *event)
             btnTipoBemClick();
             return true;
         }
-        if (focusWidget() == m_edtMunicipio) {
+        if (focusWidget() == m_endereco.Municipio) {
             btnMunicipioClick();
             return true;
         }
@@ -255,12 +236,12 @@ void TFrmAtivoImobiliario::lerCampos()
     m_registro.insert(u"preco_unitario"_s, AtivoCampos::LerValor(m_edtPrecoUnitario));
     m_registro.insert(u"valor_contabil"_s, AtivoCampos::LerValor(m_edtValorContabil));
     m_registro.insert(u"tipo_ativo"_s, AtivoCampos::LerLista(m_cbxTipoAtivo));
-    m_registro.insert(u"endereco"_s, AtivoCampos::LerTexto(m_edtLogradouro));
-    m_registro.insert(u"numero"_s, inteiroOuNulo(m_edtNumero));
-    m_registro.insert(u"complemento_endereco"_s, AtivoCampos::LerTexto(m_edtComplemento));
-    m_registro.insert(u"bairro"_s, AtivoCampos::LerTexto(m_edtBairro));
-    m_registro.insert(u"id_municipio"_s, inteiroOuNulo(m_edtMunicipio));
-    m_registro.insert(u"cep"_s, AtivoCampos::LerTexto(m_edtCEP));
+    m_registro.insert(u"endereco"_s, AtivoCampos::LerTexto(m_endereco.Logradouro));
+    m_registro.insert(u"numero"_s, inteiroOuNulo(m_endereco.Numero));
+    m_registro.insert(u"complemento_endereco"_s, AtivoCampos::LerTexto(m_endereco.Complemento));
+    m_registro.insert(u"bairro"_s, AtivoCampos::LerTexto(m_endereco.Bairro));
+    m_registro.insert(u"id_municipio"_s, inteiroOuNulo(m_endereco.Municipio));
+    m_registro.insert(u"cep"_s, AtivoCampos::LerTexto(m_endereco.CEP));
 }
 
 void TFrmAtivoImobiliario::btnOKClick()

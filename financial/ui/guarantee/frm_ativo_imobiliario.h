@@ -2,6 +2,7 @@
 // "Ativo Imobiliário" of the layout before 2016: the registry data, dates, values and
 // owner of one property and its address, with the search of the type of property and
 // of the municipality (F5) and the address of a postal code from the API server.
+#include "entities/ui/address/campos_endereco.h"
 #include "financial/guarantee/ativo_garantidor_dados.h"
 #include "framework/ui/kv_frm_dialog.h"
 
@@ -39,14 +40,9 @@ private:
     QLineEdit *m_edtPrecoUnitario = nullptr;
     QLineEdit *m_edtValorContabil = nullptr;
     QComboBox *m_cbxTipoAtivo = nullptr;
-    QLineEdit *m_edtLogradouro = nullptr;
-    QLineEdit *m_edtNumero = nullptr;
-    QLineEdit *m_edtComplemento = nullptr;
-    QLineEdit *m_edtBairro = nullptr;
-    QLineEdit *m_edtMunicipio = nullptr;
+    TCamposEndereco m_endereco;
     QToolButton *m_btnMunicipio = nullptr;
     QLabel *m_lblMunicipioDescricao = nullptr;
-    QLineEdit *m_edtCEP = nullptr;
     QPushButton *m_btnBuscarCEP = nullptr;
 
 protected:

@@ -18,8 +18,8 @@ class QToolButton;
 class TFrmIntercambioEventual : public TLinhaEditDialog {
     Q_OBJECT
 public:
-    // linha: the view's current row (empty for a new one); m_tipo "R" or "P".
-    TFrmIntercambioEventual(const QVariantMap &linha, const QString &m_tipo, QWidget *parent = nullptr);
+    // linha: the view's current row (empty for a new one); tipo "R" or "P".
+    TFrmIntercambioEventual(const QVariantMap &linha, const QString &tipo, QWidget *parent = nullptr);
 
     // The counterpart's name and CNPJ from the register ("?" when it is not there).
     void BuscarOperadora();

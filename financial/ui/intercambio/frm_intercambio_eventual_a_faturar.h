@@ -9,8 +9,8 @@ class QLineEdit;
 class TFrmIntercambioEventualAFaturar : public TLinhaEditDialog {
     Q_OBJECT
 public:
-    // m_id: the row's ID, -1 for a new row.
-    explicit TFrmIntercambioEventualAFaturar(int m_id, QWidget *parent = nullptr);
+    // id: the row's ID, -1 for a new row.
+    explicit TFrmIntercambioEventualAFaturar(int id, QWidget *parent = nullptr);
 
 protected:
     void FirstShow() override;

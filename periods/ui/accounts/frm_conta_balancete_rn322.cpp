@@ -51,16 +51,19 @@ TFrmContaBalanceteRN322::TFrmContaBalanceteRN322(QWidget *parent) : TKVfrmDialog
     area->addStretch(1);
 }
 
-void TFrmContaBalanceteRN322::Iniciar(const QString &FAction, const QString &FID_conta, const QString &m_descricao)
+void TFrmContaBalanceteRN322::Iniciar(const QString &acao,
+                                      const QString &contaSelecionada,
+                                      const QString &descricaoAtual)
 {
-    const bool editar = FAction == u"E"_s;
-    m_registro.Iniciar(
-        editar ? TContaBalanceteRN322::TAcao::Editar : TContaBalanceteRN322::TAcao::Incluir, FID_conta, m_descricao);
+    const bool editar = acao == u"E"_s;
+    m_registro.Iniciar(editar ? TContaBalanceteRN322::TAcao::Editar : TContaBalanceteRN322::TAcao::Incluir,
+                       contaSelecionada,
+                       descricaoAtual);
     setWindowTitle(editar ? u"Editar Conta"_s : u"Incluir Conta"_s);
     m_edtConta->setText(m_registro.id_conta);
     m_edtDigito8->setText(m_registro.digito8);
     m_edtDigitoOriginal->setText(m_registro.DigitoOriginal());
-    m_edtDescricao->setText(m_descricao);
+    m_edtDescricao->setText(descricaoAtual);
     m_cbDigito7->setCurrentIndex(editar ? qMax(0, m_cbDigito7->findText(m_registro.digito7)) : 0);
     m_lblAto->setVisible(!editar);
     m_cbAto->setVisible(!editar);

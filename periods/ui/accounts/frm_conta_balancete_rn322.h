@@ -13,8 +13,8 @@ class TFrmContaBalanceteRN322 : public TKVfrmDialogWH {
 public:
     explicit TFrmContaBalanceteRN322(QWidget *parent = nullptr);
 
-    // FAction ("I" include, "E" edit), FID_conta and m_descricao, before the dialog is shown.
-    void Iniciar(const QString &FAction, const QString &FID_conta, const QString &m_descricao);
+    // acao ("I" include, "E" edit), the selected account and its description, before the dialog is shown.
+    void Iniciar(const QString &acao, const QString &contaSelecionada, const QString &descricaoAtual);
     const TContaBalanceteRN322 &Registro() const { return m_registro; }
 
 protected Q_SLOTS:

@@ -3,9 +3,7 @@
 #include "entities/model/foltra_lib.h"
 #include "entities/reference/tb_municipio_entity.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
-#include "framework/validation/kv_valid.h"
 #include "registration/ui/sections/campos_secao.h"
-#include "registration/ui/sections/consulta_cep.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
@@ -50,14 +48,15 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent)
     m_edtNome = CampoTexto(u"edtNome"_s, 60);
     m_edtCNPJ = CampoTexto(u"edtCNPJ"_s, 0);
     m_edtCNPJ->setInputMask(u"99.999.999/9999-99;_"_s);
-    m_edtEndereco = CampoTexto(u"edtEndereco"_s, 60);
-    m_edtComplemento = CampoTexto(u"edtComplemento"_s, 20);
-    m_edtNumero = CampoNumero();
-    m_edtBairro = CampoTexto(u"edtBairro"_s, 20);
-    m_edtMunicipio = CampoCodigo(u"edtMunicipio"_s, 7, 9999999, m_btnMunicipio, m_lblMunicipio);
+    TCamposEndereco &e = m_endereco;
+    e.Logradouro = CampoTexto(u"edtEndereco"_s, 60);
+    e.Complemento = CampoTexto(u"edtComplemento"_s, 20);
+    e.Numero = CampoNumero();
+    e.Bairro = CampoTexto(u"edtBairro"_s, 20);
+    e.Municipio = CampoCodigo(u"edtMunicipio"_s, 7, 9999999, m_btnMunicipio, m_lblMunicipio);
     m_lblMunicipio->setAlignment(Qt::AlignCenter);
     m_lblMunicipio->setMinimumWidth(220);
-    m_edtCEP = CampoCEP(m_btnCEP);
+    e.CEP = CampoCEP(m_btnCEP);
     m_chkEstrangeiro = new QCheckBox(u"Estrangeiro"_s, ClientArea());
     m_chkEstrangeiro->setObjectName(u"chkEstrangeiro"_s);
 
@@ -66,12 +65,12 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent)
     g.Curta(u"Tipo:"_s, m_cbTipo);
     g.Linha(u"Razão Social:"_s, m_edtNome);
     g.Curta(u"CNPJ:"_s, m_edtCNPJ);
-    g.Linha(u"Endereço:"_s, m_edtEndereco);
-    g.Par(u"Complemento:"_s, m_edtComplemento, u"Número:"_s, m_edtNumero);
-    g.Curta(u"Bairro:"_s, m_edtBairro);
-    g.Linha(u"Município:"_s, LinhaCodigo(m_edtMunicipio, m_btnMunicipio, m_lblMunicipio));
+    g.Linha(u"Endereço:"_s, e.Logradouro);
+    g.Par(u"Complemento:"_s, e.Complemento, u"Número:"_s, e.Numero);
+    g.Curta(u"Bairro:"_s, e.Bairro);
+    g.Linha(u"Município:"_s, LinhaCodigo(e.Municipio, m_btnMunicipio, m_lblMunicipio));
     auto *cep = new QHBoxLayout;
-    cep->addWidget(m_edtCEP);
+    cep->addWidget(e.CEP);
     cep->addWidget(m_btnCEP);
     cep->addStretch(1);
     g.Linha(u"CEP:"_s, cep);
@@ -84,25 +83,18 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent)
     m_edtNome->setText(linha.value(u"nome"_s).toString());
     m_cnpjAnterior = linha.value(u"cpf_cnpj"_s).toString();
     m_edtCNPJ->setText(m_cnpjAnterior);
-    m_edtEndereco->setText(linha.value(u"endereco"_s).toString());
-    m_edtComplemento->setText(linha.value(u"complemento_endereco"_s).toString());
-    const int numero = linha.value(u"numero"_s).toInt();
-    m_edtNumero->setText(numero == 0 ? QString() : QString::number(numero));
-    m_edtBairro->setText(linha.value(u"bairro"_s).toString());
-    const int municipio = linha.value(u"id_municipio"_s).toInt();
-    m_edtMunicipio->setText(municipio == 0 ? QString() : QString::number(municipio));
-    m_edtCEP->setText(linha.value(u"cep"_s).toString());
+    m_endereco.Ler(linha);
 
     connect(m_chkEstrangeiro, &QCheckBox::toggled, this, [this](bool marcado) {
         if (marcado)
             m_edtCNPJ->setText(kEstrangeiro);
         m_edtCNPJ->setEnabled(!marcado);
     });
-    connect(m_edtMunicipio, &QLineEdit::editingFinished, this, &TfrmDependencia::AtualizarMunicipio);
+    connect(m_endereco.Municipio, &QLineEdit::editingFinished, this, &TfrmDependencia::AtualizarMunicipio);
     connect(m_btnMunicipio, &QPushButton::clicked, this, [this] {
         const QString codigo = TFOLTRAPesquisa::Municipio();
         if (!codigo.isEmpty()) {
-            m_edtMunicipio->setText(codigo);
+            m_endereco.Municipio->setText(codigo);
             AtualizarMunicipio();
         }
     });
@@ -111,10 +103,10 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent)
 
 void TfrmDependencia::FirstShow()
 {
-    if (Inserindo() && m_edtMunicipio->text().toInt() == 0) {
+    if (Inserindo() && m_endereco.Municipio->text().toInt() == 0) {
         const int padrao = TFOLTRALib::RetornaMunicipioPadrao();
         if (padrao != 0)
-            m_edtMunicipio->setText(QString::number(padrao));
+            m_endereco.Municipio->setText(QString::number(padrao));
     }
     AtualizarMunicipio();
     if (!Inserindo())
@@ -127,20 +119,16 @@ void TfrmDependencia::FirstShow()
 
 void TfrmDependencia::AtualizarMunicipio()
 {
-    // The seven-digit IBGE code is kept by its first six digits, as the list has it.
-    const QString municipio = KVValid::CodigoMunicipioDaLista(m_edtMunicipio->text());
-    if (municipio != m_edtMunicipio->text())
-        m_edtMunicipio->setText(municipio);
-    const int codigo = municipio.toInt();
+    const int codigo = m_endereco.MunicipioDaLista().toInt();
     const QString nome = codigo == 0 ? u"?"_s : TTB_MunicipioDAL().GetDescricaoMunicipio(codigo);
     m_lblMunicipio->setText(nome);
     if (nome == u"?"_s)
-        m_edtMunicipio->clear();
+        m_endereco.Municipio->clear();
 }
 
 void TfrmDependencia::BuscarCEP()
 {
-    if (KVConsultaCEP::PreencherEndereco(m_edtCEP->text(), m_edtEndereco, m_edtBairro, m_edtMunicipio))
+    if (m_endereco.PreencherPeloCEP(m_endereco.CEP->text(), u"Erro ao tentar carregar dados da nuvem"_s))
         AtualizarMunicipio();
 }
 
@@ -149,12 +137,7 @@ void TfrmDependencia::paraModelo(TDependenciaModel &m) const
     m.SetValue(u"cpf_cnpj"_s, digitos(m_edtCNPJ->text()));
     m.SetValue(u"nome"_s, m_edtNome->text().trimmed());
     m.SetValue(u"tipo"_s, m_cbTipo->currentText());
-    m.SetValue(u"endereco"_s, m_edtEndereco->text().trimmed());
-    m.SetValue(u"complemento_endereco"_s, m_edtComplemento->text().trimmed());
-    m.SetValue(u"numero"_s, m_edtNumero->text().toInt());
-    m.SetValue(u"bairro"_s, m_edtBairro->text().trimmed());
-    m.SetValue(u"id_municipio"_s, m_edtMunicipio->text().toInt());
-    m.SetValue(u"cep"_s, m_edtCEP->text().trimmed());
+    m_endereco.Gravar(m);
     m.SetValue(u"Estrangeiro"_s, m_chkEstrangeiro->isChecked());
 }
 

@@ -2,6 +2,7 @@
 // "Dependência": one branch of the current quarter with its phones. The phones live in
 // the dialog until OK stores the branch and its phones together.
 #include "entities/registration/dependencia_entity.h"
+#include "entities/ui/address/campos_endereco.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "registration/ui/phones/telefones_grade.h"
 #include "registration/ui/sections/frm_secao_entidade.h"
@@ -39,14 +40,9 @@ private:
     QComboBox *m_cbTipo = nullptr;
     QLineEdit *m_edtNome = nullptr;
     QLineEdit *m_edtCNPJ = nullptr;
-    QLineEdit *m_edtEndereco = nullptr;
-    QLineEdit *m_edtComplemento = nullptr;
-    QLineEdit *m_edtNumero = nullptr;
-    QLineEdit *m_edtBairro = nullptr;
-    QLineEdit *m_edtMunicipio = nullptr;
+    TCamposEndereco m_endereco;
     QPushButton *m_btnMunicipio = nullptr;
     QLabel *m_lblMunicipio = nullptr;
-    QLineEdit *m_edtCEP = nullptr;
     QPushButton *m_btnCEP = nullptr;
     QCheckBox *m_chkEstrangeiro = nullptr;
     TTelefonesGrade *m_grdTelefones = nullptr;

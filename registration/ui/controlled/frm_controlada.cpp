@@ -98,8 +98,8 @@ void TFrmControlada::paraModelo(TControladaModel &m) const
     m.SetValue(u"tipo_vinculo"_s, m_cbTipo->currentText());
     m.SetValue(u"classificacao"_s, m_cbClassificacao->currentText());
     // The counts are whole; the percentage was taken before they were rounded.
-    m.SetValue(u"quantidade_acoes"_s, KVNumeric::Truncate(numeroDigitado(m_edtQuantidade), 0));
-    m.SetValue(u"total_acoes"_s, KVNumeric::Truncate(numeroDigitado(m_edtTotal), 0));
+    m.SetValue(u"quantidade_acoes"_s, KVNumeric::Round(numeroDigitado(m_edtQuantidade), 0));
+    m.SetValue(u"total_acoes"_s, KVNumeric::Round(numeroDigitado(m_edtTotal), 0));
     m.SetValue(u"percentual"_s, m_percentual);
 }
 

@@ -9,7 +9,6 @@
 #include "framework/net/ans_operadora.h"
 #include "framework/validation/kv_valid.h"
 #include "registration/ui/sections/campos_secao.h"
-#include "registration/ui/sections/consulta_cep.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
@@ -366,24 +365,33 @@ void TFrmOperadora::AtualizarDescricoes()
     m_pnSPC->setVisible(TOperadoraDAL().Controlar_SPC(m));
 }
 
+TCamposEndereco TFrmOperadora::Endereco(bool correspondencia) const
+{
+    const QString sufixo = correspondencia ? u"_correspondencia"_s : QString();
+    TCamposEndereco e;
+    e.Logradouro = Campo(u"endereco"_s + sufixo);
+    e.Numero = Campo(u"numero"_s + sufixo);
+    e.Complemento = Campo(u"complemento"_s + sufixo);
+    e.Bairro = Campo(u"bairro"_s + sufixo);
+    e.Municipio = Campo(u"id_municipio"_s + sufixo);
+    e.CEP = Campo(u"cep"_s + sufixo);
+    return e;
+}
+
 void TFrmOperadora::IgualEnderecoMatriz()
 {
-    for (const QString &c : {u"endereco"_s, u"bairro"_s, u"cep"_s, u"complemento"_s, u"numero"_s, u"id_municipio"_s})
-        Campo(c + u"_correspondencia"_s)->setText(Campo(c)->text());
+    Endereco(true).Copiar(Endereco(false));
     AtualizarDescricoes();
 }
 
 void TFrmOperadora::BuscarCEP(bool correspondencia)
 {
-    const QString sufixo = correspondencia ? u"_correspondencia"_s : QString();
-    const std::unique_ptr<TEnderecoStruct> e = KVConsultaCEP::Consultar(Campo(u"cep"_s + sufixo)->text(),
-                                                                        TKVHttpClientUI::GetMsgTituloErroComunicacao());
-    if (!e)
-        return;
-    Campo(u"endereco"_s + sufixo)->setText(e->Logradouro);
-    Campo(u"bairro"_s + sufixo)->setText(e->Bairro);
-    Campo(u"id_municipio"_s + sufixo)->setText(QString::number(e->MunicipioID));
-    AtualizarDescricoes();
+    // The whole code of the service: AtualizarDescricoes keeps it as the list has it.
+    const TCamposEndereco e = Endereco(correspondencia);
+    if (e.PreencherPeloCEP(e.CEP->text(),
+                           TKVHttpClientUI::GetMsgTituloErroComunicacao(),
+                           TCamposEndereco::TMunicipio::CodigoDoServico))
+        AtualizarDescricoes();
 }
 
 void TFrmOperadora::BuscarOperadora()

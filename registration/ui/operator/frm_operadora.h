@@ -3,6 +3,7 @@
 // and its municipalities of activity. Nothing reaches the database before OK, which
 // stores all of it together.
 #include "entities/registration/operadora_entity.h"
+#include "entities/ui/address/campos_endereco.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "registration/operator/regiao_atuacao.h"
 #include "registration/ui/phones/telefones_grade.h"
@@ -42,6 +43,8 @@ public:
     void BuscarOperadora();
     // The address of the postal code of the head office (or of the correspondence).
     void BuscarCEP(bool correspondencia);
+    // The editors of the head office's address, or of the correspondence address.
+    TCamposEndereco Endereco(bool correspondencia) const;
     void IgualEnderecoMatriz();
     void AtualizarDescricoes();
 

@@ -7,9 +7,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "registration/representatives/representante_gravacao.h"
-#include "framework/validation/kv_valid.h"
 #include "registration/ui/sections/campos_secao.h"
-#include "registration/ui/sections/consulta_cep.h"
 #include "registration/ui/sections/grade_secao.h"
 
 #include <QComboBox>
@@ -27,6 +25,14 @@ const QString kSemDescricao = u"?"_s;
 constexpr int kBrasil = 32;
 
 QString codigoTexto(int codigo) { return codigo == 0 ? QString() : QString::number(codigo); }
+
+// The representative's number is kept in numero_endereco.
+TColunasEndereco colunasEndereco()
+{
+    TColunasEndereco c;
+    c.numero = u"numero_endereco"_s;
+    return c;
+}
 
 } // namespace
 
@@ -57,12 +63,13 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
     m_edtDataValidade = KVCamposSecao::CampoData(ClientArea(), u"edtDataValidade"_s);
     m_edtOrgaoExpedidor = CampoTexto(u"edtOrgaoExpedidor"_s, 10);
     m_edtPais = codigo(u"edtPais"_s, m_btnPais, m_lblPais);
-    m_edtLogradouro = CampoTexto(u"edtLogradouro"_s, 80);
-    m_edtNumero = CampoNumero();
-    m_edtComplemento = CampoTexto(u"edtComplemento"_s, 20);
-    m_edtCEP = CampoCEP(m_btnCEP);
-    m_edtBairro = CampoTexto(u"edtBairro"_s, 20);
-    m_edtMunicipio = codigo(u"edtMunicipio"_s, m_btnMunicipio, m_lblMunicipio);
+    TCamposEndereco &e = m_endereco;
+    e.Logradouro = CampoTexto(u"edtLogradouro"_s, 80);
+    e.Numero = CampoNumero();
+    e.Complemento = CampoTexto(u"edtComplemento"_s, 20);
+    e.CEP = CampoCEP(m_btnCEP);
+    e.Bairro = CampoTexto(u"edtBairro"_s, 20);
+    e.Municipio = codigo(u"edtMunicipio"_s, m_btnMunicipio, m_lblMunicipio);
     m_grdTelefones = new TTelefonesGrade(u"Representante_TelefoneID"_s, ClientArea());
     m_grdTelefones->setObjectName(u"grdTelefones"_s);
     m_grdTelefones->Nome = [this] { return m_edtNome->text(); };
@@ -77,13 +84,13 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
     g.Par(u"Número RG:"_s, m_edtRG, u"Órgão Expedidor:"_s, m_edtOrgaoExpedidor);
     g.Par(u"Data de Expedição:"_s, m_edtDataExpedicao, u"Data de Validade:"_s, m_edtDataValidade);
     g.Linha(u"País:"_s, LinhaCodigo(m_edtPais, m_btnPais, m_lblPais));
-    g.Linha(u"Logradouro:"_s, m_edtLogradouro);
-    g.Par(u"Número:"_s, m_edtNumero, u"Complemento:"_s, m_edtComplemento);
+    g.Linha(u"Logradouro:"_s, e.Logradouro);
+    g.Par(u"Número:"_s, e.Numero, u"Complemento:"_s, e.Complemento);
     auto *cep = new QHBoxLayout;
-    cep->addWidget(m_edtCEP);
+    cep->addWidget(e.CEP);
     cep->addWidget(m_btnCEP);
-    g.Par(u"CEP:"_s, cep, u"Bairro:"_s, m_edtBairro);
-    g.Linha(u"Município:"_s, LinhaCodigo(m_edtMunicipio, m_btnMunicipio, m_lblMunicipio));
+    g.Par(u"CEP:"_s, cep, u"Bairro:"_s, e.Bairro);
+    g.Linha(u"Município:"_s, LinhaCodigo(e.Municipio, m_btnMunicipio, m_lblMunicipio));
     g.Linha(u"Telefones:"_s, m_grdTelefones, Qt::AlignTop);
     g.Layout()->addWidget(m_btnCopiar, g.LinhaAtual(), 0, 1, 2, Qt::AlignLeft);
 
@@ -98,15 +105,10 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
     KVCamposSecao::EscreverData(m_edtDataValidade, linha.value(u"data_validade_rg"_s).toDate());
     m_edtOrgaoExpedidor->setText(linha.value(u"orgao_expedidor_rg"_s).toString());
     m_edtPais->setText(codigoTexto(linha.value(u"id_pais"_s).toInt()));
-    m_edtLogradouro->setText(linha.value(u"endereco"_s).toString());
-    m_edtNumero->setText(codigoTexto(linha.value(u"numero_endereco"_s).toInt()));
-    m_edtComplemento->setText(linha.value(u"complemento_endereco"_s).toString());
-    m_edtCEP->setText(linha.value(u"cep"_s).toString());
-    m_edtBairro->setText(linha.value(u"bairro"_s).toString());
-    m_edtMunicipio->setText(codigoTexto(linha.value(u"id_municipio"_s).toInt()));
+    m_endereco.Ler(linha, colunasEndereco());
 
     connect(m_cbTipoRepresentante, &QComboBox::currentTextChanged, this, &TFrmRepresentante::trocarTipo);
-    for (QLineEdit *e : {m_edtCargo, m_edtPais, m_edtMunicipio})
+    for (QLineEdit *e : {m_edtCargo, m_edtPais, m_endereco.Municipio})
         connect(e, &QLineEdit::editingFinished, this, &TFrmRepresentante::AtualizarPaineis);
     auto pesquisa = [this](QLineEdit *e, QString (*abrir)()) {
         if (e->isReadOnly())
@@ -120,7 +122,7 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
     connect(m_btnCargo, &QPushButton::clicked, this, [=, this] { pesquisa(m_edtCargo, &TFOLTRAPesquisa::Cargo); });
     connect(m_btnPais, &QPushButton::clicked, this, [=, this] { pesquisa(m_edtPais, &TFOLTRAPesquisa::Pais); });
     connect(m_btnMunicipio, &QPushButton::clicked, this, [=, this] {
-        pesquisa(m_edtMunicipio, &TFOLTRAPesquisa::Municipio);
+        pesquisa(m_endereco.Municipio, &TFOLTRAPesquisa::Municipio);
     });
     connect(m_btnCEP, &QPushButton::clicked, this, &TFrmRepresentante::BuscarCEP);
     connect(m_btnCopiar, &QPushButton::clicked, this, &TFrmRepresentante::Copiar);
@@ -137,8 +139,8 @@ void TFrmRepresentante::FirstShow()
     }
     if (Inserindo()) {
         m_edtCPF->setFocus();
-        if (m_edtMunicipio->text().toInt() == 0)
-            m_edtMunicipio->setText(codigoTexto(TFOLTRALib::RetornaMunicipioPadrao()));
+        if (m_endereco.Municipio->text().toInt() == 0)
+            m_endereco.Municipio->setText(codigoTexto(TFOLTRALib::RetornaMunicipioPadrao()));
     } else {
         m_edtCPF->setReadOnly(true);
         m_edtNome->setFocus();
@@ -154,11 +156,8 @@ void TFrmRepresentante::AtualizarPaineis()
 {
     m_lblCargo->setText(KVCamposSecao::Descricao(u"tb_cargo"_s, u"id_cargo"_s, m_edtCargo->text().toInt()));
     m_lblPais->setText(KVCamposSecao::Descricao(u"tb_paises"_s, u"id_pais"_s, m_edtPais->text().toInt()));
-    // The seven-digit IBGE code is kept by its first six digits, as the list has it.
-    const QString municipio = KVValid::CodigoMunicipioDaLista(m_edtMunicipio->text());
-    if (municipio != m_edtMunicipio->text())
-        m_edtMunicipio->setText(municipio);
-    m_lblMunicipio->setText(KVCamposSecao::Descricao(u"tb_municipio"_s, u"id_municipio"_s, municipio.toInt()));
+    const int municipio = m_endereco.MunicipioDaLista().toInt();
+    m_lblMunicipio->setText(KVCamposSecao::Descricao(u"tb_municipio"_s, u"id_municipio"_s, municipio));
 }
 
 void TFrmRepresentante::trocarTipo()
@@ -207,12 +206,12 @@ void TFrmRepresentante::Copiar()
     m_edtCPF->setText(cpf);
     m_edtNome->setText(m.AsString(u"nome"_s));
     m_edtEmail->setText(m.AsString(u"email"_s));
-    m_edtLogradouro->setText(m.AsString(u"endereco"_s));
-    m_edtNumero->setText(codigoTexto(m.AsInteger(u"numero_endereco"_s)));
-    m_edtComplemento->setText(m.AsString(u"complemento_endereco"_s));
-    m_edtBairro->setText(m.AsString(u"bairro"_s));
-    m_edtCEP->setText(m.AsString(u"cep"_s));
-    m_edtMunicipio->setText(codigoTexto(m.AsInteger(u"id_municipio"_s)));
+    m_endereco.Logradouro->setText(m.AsString(u"endereco"_s));
+    m_endereco.Numero->setText(codigoTexto(m.AsInteger(u"numero_endereco"_s)));
+    m_endereco.Complemento->setText(m.AsString(u"complemento_endereco"_s));
+    m_endereco.Bairro->setText(m.AsString(u"bairro"_s));
+    m_endereco.CEP->setText(m.AsString(u"cep"_s));
+    m_endereco.Municipio->setText(codigoTexto(m.AsInteger(u"id_municipio"_s)));
     const bool eraANS = m.AsString(u"tipo_representante"_s).trimmed() == u"ANS"_s;
     m_cbTipoRepresentante->setCurrentText(eraANS ? u"RN117"_s : u"ANS"_s);
     AtualizarPaineis();
@@ -223,7 +222,7 @@ void TFrmRepresentante::Copiar()
 
 void TFrmRepresentante::BuscarCEP()
 {
-    if (KVConsultaCEP::PreencherEndereco(m_edtCEP->text(), m_edtLogradouro, m_edtBairro, m_edtMunicipio))
+    if (m_endereco.PreencherPeloCEP(m_endereco.CEP->text(), u"Erro ao tentar carregar dados da nuvem"_s))
         AtualizarPaineis();
 }
 
@@ -233,12 +232,7 @@ void TFrmRepresentante::paraModelo(TRepresentanteModel &m) const
     m.SetValue(u"tipo_representante"_s, m_cbTipoRepresentante->currentText());
     m.SetValue(u"nome"_s, m_edtNome->text().trimmed());
     m.SetValue(u"email"_s, m_edtEmail->text().trimmed());
-    m.SetValue(u"endereco"_s, m_edtLogradouro->text().trimmed());
-    m.SetValue(u"numero_endereco"_s, m_edtNumero->text().toInt());
-    m.SetValue(u"complemento_endereco"_s, m_edtComplemento->text().trimmed());
-    m.SetValue(u"bairro"_s, m_edtBairro->text().trimmed());
-    m.SetValue(u"cep"_s, m_edtCEP->text().trimmed());
-    m.SetValue(u"id_municipio"_s, m_edtMunicipio->text().toInt());
+    m_endereco.Gravar(m, colunasEndereco());
     m.SetValue(u"rg"_s, m_edtRG->text().trimmed());
     m.SetValue(u"data_expedicao_rg"_s, KVCamposSecao::LerData(m_edtDataExpedicao));
     m.SetValue(u"data_validade_rg"_s, KVCamposSecao::LerData(m_edtDataValidade));

@@ -3,6 +3,7 @@
 // CPF. The identity-card data, the country and the position belong to the RN117 role
 // only; a second representative may copy the person's data from the first.
 #include "entities/registration/representante_entity.h"
+#include "entities/ui/address/campos_endereco.h"
 #include "registration/ui/phones/telefones_grade.h"
 #include "registration/ui/sections/frm_secao_entidade.h"
 
@@ -54,13 +55,8 @@ private:
     QLineEdit *m_edtPais = nullptr;
     QPushButton *m_btnPais = nullptr;
     QLabel *m_lblPais = nullptr;
-    QLineEdit *m_edtLogradouro = nullptr;
-    QLineEdit *m_edtNumero = nullptr;
-    QLineEdit *m_edtComplemento = nullptr;
-    QLineEdit *m_edtCEP = nullptr;
+    TCamposEndereco m_endereco;
     QPushButton *m_btnCEP = nullptr;
-    QLineEdit *m_edtBairro = nullptr;
-    QLineEdit *m_edtMunicipio = nullptr;
     QPushButton *m_btnMunicipio = nullptr;
     QLabel *m_lblMunicipio = nullptr;
     TTelefonesGrade *m_grdTelefones = nullptr;

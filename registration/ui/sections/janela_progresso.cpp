@@ -1,22 +1,24 @@
 #include "registration/ui/sections/janela_progresso.h"
 
-#include <QApplication>
+#include "framework/ui/kv_frm_progress.h"
 
-TJanelaProgressoCadastral::TJanelaProgressoCadastral(const QString &titulo, const QString &texto, bool barra)
+namespace {
+
+std::unique_ptr<TKVFrmProgress> janelaProgressoCadastral(const QString &titulo, const QString &texto, bool barra)
 {
-    m_janela.TitleText = titulo;
-    m_janela.CanCancel = false;
-    m_janela.ShowProgress = barra;
-    m_janela.ShowVarText = barra;
-    m_janela.ShowAnimateImage = !barra;
-    m_janela.SetText(texto);
-    m_janela.EnableModalMode();
-    m_janela.show();
-    QApplication::processEvents();
+    auto j = std::make_unique<TKVFrmProgress>();
+    j->TitleText = titulo;
+    j->CanCancel = false;
+    j->ShowProgress = barra;
+    j->ShowVarText = barra;
+    j->ShowAnimateImage = !barra;
+    j->SetText(texto);
+    return j;
 }
 
-TJanelaProgressoCadastral::~TJanelaProgressoCadastral()
+} // namespace
+
+TJanelaProgressoCadastral::TJanelaProgressoCadastral(const QString &titulo, const QString &texto, bool barra)
+    : TKVProgressScope(janelaProgressoCadastral(titulo, texto, barra))
 {
-    m_janela.DisableModalMode();
-    m_janela.hide();
 }

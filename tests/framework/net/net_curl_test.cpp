@@ -126,7 +126,7 @@ TEST(NetCurlLibrary, AMissingLibraryIsToldAndNothingIsLoaded)
     EXPECT_TRUE(faltando.Error().contains(QStringLiteral("libcurl-que-nao-existe.so.4")))
         << faltando.Error().toStdString();
     EXPECT_EQ(faltando.Symbol("curl_easy_init"), nullptr);
-    const QString texto = KVNetCurl::MissingText(faltando.Error());
+    const QString texto = KVNetCurl::Library().MissingText(faltando.Error());
     EXPECT_TRUE(
         texto.startsWith(QStringLiteral("A biblioteca de comunicação em rede (libcurl) não pôde ser carregada")))
         << texto.toStdString();
@@ -134,8 +134,8 @@ TEST(NetCurlLibrary, AMissingLibraryIsToldAndNothingIsLoaded)
 
     // The program's own copy loads at the first transfer and says nothing then.
     KVNetCurl::TTransfer t;
-    EXPECT_TRUE(KVNetCurl::LibraryLoaded());
-    EXPECT_TRUE(KVNetCurl::LibraryMissingText().isEmpty());
+    EXPECT_TRUE(KVNetCurl::Library().Loaded());
+    EXPECT_TRUE(KVNetCurl::Library().MissingText().isEmpty());
 }
 
 } // namespace net_curl_test

@@ -6,9 +6,9 @@
 
 namespace system_numeric_test {
 
-using KVNumeric::Truncate;
+using KVNumeric::Round;
 
-TEST(Numeric, TruncateRoundsHalvesToEvenOnTheBinaryValue)
+TEST(Numeric, RoundTakesHalvesToEvenOnTheBinaryValue)
 {
     struct Case {
         double value;
@@ -34,7 +34,7 @@ TEST(Numeric, TruncateRoundsHalvesToEvenOnTheBinaryValue)
         {125, -1, 120},
     };
     for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(Truncate(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
+        EXPECT_DOUBLE_EQ(Round(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
 }
 
 TEST(Numeric, ToStringTable)

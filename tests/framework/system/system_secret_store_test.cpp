@@ -51,7 +51,7 @@ TEST(SecretStore, TheCryptoLibraryIsLoadedAtFirstUseAndAMissingOneIsTold)
     TKVSharedLibrary faltando({QStringLiteral("libcrypto-que-nao-existe.so.3")});
     EXPECT_FALSE(faltando.Load());
     EXPECT_EQ(faltando.Symbol("EVP_CIPHER_CTX_new"), nullptr);
-    const QString texto = KVCrypto::MissingText(faltando.Error());
+    const QString texto = KVCrypto::Library().MissingText(faltando.Error());
     EXPECT_TRUE(texto.startsWith(QStringLiteral("A biblioteca de criptografia (libcrypto) não pôde ser carregada")))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("(libssl3)"))) << texto.toStdString();
@@ -60,8 +60,8 @@ TEST(SecretStore, TheCryptoLibraryIsLoadedAtFirstUseAndAMissingOneIsTold)
     diops::test::TempFolder dir;
     KeyFileScope scope(dir.file(QStringLiteral("senhas.key")));
     EXPECT_EQ(KVSecret::Unprotect(KVSecret::Protect(QStringLiteral("x"))), QStringLiteral("x"));
-    EXPECT_TRUE(KVCrypto::LibraryLoaded());
-    EXPECT_TRUE(KVCrypto::LibraryMissingText().isEmpty());
+    EXPECT_TRUE(KVCrypto::Library().Loaded());
+    EXPECT_TRUE(KVCrypto::Library().MissingText().isEmpty());
 }
 
 TEST(SecretStore, KeyFileOfALooserModeIsTightenedBeforeUseAndALinkIsRefused)

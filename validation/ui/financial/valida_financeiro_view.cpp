@@ -3,40 +3,13 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/ui/kv_frm_progress.h"
+#include "framework/ui/kv_progress_scope.h"
 #include "periods/ui/import/zq_frm_importa_balancete_erro.h"
 #include "periods/ui/import/zq_frm_importa_balancete_progress.h"
-
-#include <QApplication>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A progress window shown while it lives, observing the operation it is attached to.
-template <class TJanela>
-class TObservadorVisivel : public IObserver {
-public:
-    explicit TObservadorVisivel(std::unique_ptr<TJanela> janela, bool modal)
-        : m_janela(std::move(janela)), m_modal(modal)
-    {
-        if (m_modal)
-            m_janela->EnableModalMode();
-        m_janela->show();
-        QApplication::processEvents();
-    }
-    ~TObservadorVisivel() override
-    {
-        if (m_modal)
-            m_janela->DisableModalMode();
-        m_janela->hide();
-    }
-    void Update(TSubject *subject) override { m_janela->Update(subject); }
-    bool UserCanceled() override { return m_janela->UserCanceled(); }
-
-private:
-    std::unique_ptr<TJanela> m_janela;
-    bool m_modal;
-};
 
 QString variavel(QLatin1StringView nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
 
@@ -53,7 +26,7 @@ TValidaFinanceiroExecucao::TJanelas TValidaFinanceiroView::Janelas()
     janelas.ProgressoBalancete = []() -> std::unique_ptr<IObserver> {
         auto janela = std::make_unique<TZQFrmImportaBalanceteProgress>();
         janela->SetTitulo(u"Validando Balancete"_s);
-        return std::make_unique<TObservadorVisivel<TZQFrmImportaBalanceteProgress>>(std::move(janela), false);
+        return std::make_unique<TKVProgressScope>(std::move(janela), false);
     };
     janelas.ProgressoValidacao = []() -> std::unique_ptr<IObserver> {
         auto janela = std::make_unique<TKVFrmProgress>();
@@ -62,7 +35,7 @@ TValidaFinanceiroExecucao::TJanelas TValidaFinanceiroView::Janelas()
         janela->CanCancel = false;
         janela->ShowProgress = false;
         janela->ShowAnimateImage = true;
-        return std::make_unique<TObservadorVisivel<TKVFrmProgress>>(std::move(janela), true);
+        return std::make_unique<TKVProgressScope>(std::move(janela));
     };
     janelas.MostrarErrosImportacao = [](bool continuar) {
         TZQFrmImportaBalanceteErro janela;
