@@ -1,6 +1,7 @@
 #include "financial/ui/aviso_importacao.h"
 
 #include "financial/arquivo_importado.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 
 using namespace Qt::StringLiterals;

@@ -1,5 +1,6 @@
 #include "framework/ui/kv_frm_dialog_wh.h"
 
+#include "framework/ui/kv_dialog_buttons.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
 

@@ -1,6 +1,7 @@
 #include "monthly/validation/valida_fluxo_caixa_service.h"
 
 #include "entities/quadros/quadro_valor.h"
+#include "framework/data/kv_data.h"
 #include "monthly/cash_flow/fluxo_caixa_mensal_dao.h"
 #include "monthly/validation/valida_mensal_core_service.h"
 

@@ -4,6 +4,7 @@
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/files/kv_reference_folder.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "periods/balance/foltra_ui.h"
 #include "xml/financial/gera_xml_financeiro_factory.h"

@@ -2,6 +2,7 @@
 
 #include "financial/contracts/importa_contrato_estipulado.h"
 #include "financial/ui/progresso_importacao.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 

@@ -4,6 +4,7 @@
 #include "financial/ui/aviso_importacao.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 

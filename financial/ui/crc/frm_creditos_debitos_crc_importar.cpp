@@ -3,6 +3,7 @@
 #include "financial/crc/importa_creditos_debitos_crc.h"
 #include "financial/ui/progresso_importacao.h"
 #include "framework/files/zq_importa_erro.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_windows_widgets.h"
 

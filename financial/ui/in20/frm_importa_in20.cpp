@@ -4,6 +4,7 @@
 #include "financial/ui/aviso_importacao.h"
 #include "financial/ui/in20/frm_importa_in20_erro.h"
 #include "financial/ui/progresso_importacao.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 

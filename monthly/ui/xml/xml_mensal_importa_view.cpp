@@ -1,6 +1,7 @@
 #include "monthly/ui/xml/xml_mensal_importa_view.h"
 
 #include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
 

@@ -2,6 +2,7 @@
 
 #include "entities/model/foltra_lib.h"
 #include "framework/net/kv_web.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "registration/branches/importa_dependencia.h"
 

@@ -1,6 +1,7 @@
 #include "registration/ui/import/importa_xml_cadastral_view.h"
 
 #include "framework/files/kv_patterns.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_progress.h"
 #include "registration/import/importa_xml_cadastral.h"

@@ -3,6 +3,7 @@
 #include "financial/ui/intercambio/frm_localizar_opsnops.h"
 #include "financial/ui/intercambio/intercambio_janela.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/ui/kv_dataset_model.h"
 #include "registration/opsnops/cadastro_opsnops.h"
 #include "registration/ui/opsnops/frm_operadora_ans.h"
 

@@ -4,6 +4,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/period/zq_competencia_trimestral_base.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
 #include "framework/system/diops_view_names.h"

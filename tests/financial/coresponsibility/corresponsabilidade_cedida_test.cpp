@@ -2,6 +2,7 @@
 // rows of months that have none, the grid lines of each layout, loading, the sign rule,
 // saving; and the totals the financial validator reads.
 #include "entities/model/entity_amount.h"
+#include "entities/quadros/quadro_valor.h"
 #include "financial/coresponsibility/corresponsabilidade_cedida.h"
 #include "financial/coresponsibility/corresponsabilidade_cedida_dal.h"
 #include "framework/data/kv_data_amount.h"

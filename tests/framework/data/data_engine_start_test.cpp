@@ -1,5 +1,6 @@
 #include "framework/data/kv_data_engine.h"
 #include "database/foltra_db_template.h"
+#include "framework/data/kv_data_connection.h"
 #include "tests/support/test_database.h"
 
 #include "diops_engine_icu.h"

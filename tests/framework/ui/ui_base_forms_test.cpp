@@ -9,6 +9,7 @@
 #include "framework/ui/report/kv_frm_fast_report.h"
 #include <QLayout>
 #include "framework/system/kv_exception.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
 
 #include <QApplication>
@@ -548,4 +549,3 @@ TEST(ViewRouter, WhatItShowsIsFreedOnceClosedOrAfterItsModalRun)
 } // namespace ui_base_forms_test
 
 #include "ui_base_forms_test.moc"
-#include "tests/support/ui/test_child.h"

@@ -5,6 +5,7 @@
 #include "monthly/period/opcao_mensal_dao.h"
 #include "monthly/ui/balance/balancete_mensal_exporta_view.h"
 #include "monthly/ui/balance/balancete_mensal_importa_view.h"
+#include "monthly/ui/cash_flow/fluxo_caixa_mensal_valores_model.h"
 #include "monthly/ui/cash_flow/fluxo_caixa_mensal_view.h"
 #include "monthly/ui/main/main_mensal_view.h"
 #include "monthly/ui/monthly_views.h"

@@ -4,6 +4,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_view_router.h"
+#include "reports/controller/foltra_report_controller.h"
 #include "reports/reports_services.h"
 #include "framework/system/diops_view_names.h"
 #include "tests/support/ui/test_grid.h"

@@ -8,6 +8,7 @@
 #include "financial/ui/in20/frm_tributo_saldo.h"
 
 #include "financial/in20/tributo_saldo_entity.h"
+#include "framework/data/kv_data.h"
 #include "framework/system/kv_system_types.h"
 #include "financial/in20/importa_in20.h"
 #include "financial/ui/financial_views.h"

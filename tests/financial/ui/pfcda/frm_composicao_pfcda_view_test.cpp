@@ -5,6 +5,7 @@
 #include "financial/ui/pfcda/frm_composicao_pfcda_view.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/report/kv_report_model.h"
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
 #include "tests/support/ui/test_child.h"

@@ -4,6 +4,7 @@
 // file that keeps the wizard open with the earlier files imported.
 #include "registration/ui/import/importa_xml_cadastral_view.h"
 
+#include "framework/ui/kv_frm_form.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_operadora.h"
