@@ -1,6 +1,7 @@
 #include "financial/ageing/idade_saldo_layout.h"
 
 #include "entities/model/kv_entity_attributes.h"
+#include "financial/ageing/idade_saldo_recalculo.h"
 #include "framework/system/kv_system_strings.h"
 
 using namespace Qt::StringLiterals;
@@ -157,6 +158,16 @@ const QStringList &totaisReceber()
     return t;
 }
 
+// The receivables of IN 24 and IN 36: the description, the columns the total sums, the
+// total and the credits outside the plans.
+const QStringList &ordemReceberIN24()
+{
+    static const QStringList ordem = QStringList{u"dias_descricao"_s} +
+                                     IdadeSaldoRecalculo::ColunasTotalReceber(TIdadeSaldoVersao::IN24) +
+                                     QStringList{u"total"_s, u"outros_creditos_nao_planos"_s};
+    return ordem;
+}
+
 TIdadeSaldoLayout familiaIN24(const QString &trimestre)
 {
     TIdadeSaldoLayout l;
@@ -206,18 +217,7 @@ TIdadeSaldoLayout in24(const QString &trimestre)
                       {r(u"total_nao_plano"), 7, u"total_nao_plano"_s}},
                      ordemPagar,
                      ordemPagar);
-    const QStringList ordemReceber{u"dias_descricao"_s,
-                                   u"individual_pre"_s,
-                                   u"individual_pos"_s,
-                                   u"coletivo_pre"_s,
-                                   u"coletivo_pos"_s,
-                                   u"convenio_receber"_s,
-                                   u"taxa_adm"_s,
-                                   u"participacao_beneficiario"_s,
-                                   u"credito_operadoras"_s,
-                                   u"outros_creditos"_s,
-                                   u"total"_s,
-                                   u"outros_creditos_nao_planos"_s};
+    const QStringList &ordemReceber = ordemReceberIN24();
     colunasComBandas(
         l.receber, l.geracao, 40, bandaPorColuna(l.receber, l.geracao, ordemReceber), ordemReceber, ordemReceber);
     regrasIN24(l);
@@ -264,18 +264,7 @@ TIdadeSaldoLayout in36(const QString &trimestre)
     colunasComBandas(l.pagar, l.geracao, 45, bandasPagarIN36(), ordemPagar, ordemPagar);
     centralizar(l.pagar, totaisPagar());
 
-    const QStringList ordemReceber{u"dias_descricao"_s,
-                                   u"individual_pre"_s,
-                                   u"individual_pos"_s,
-                                   u"coletivo_pre"_s,
-                                   u"coletivo_pos"_s,
-                                   u"convenio_receber"_s,
-                                   u"taxa_adm"_s,
-                                   u"participacao_beneficiario"_s,
-                                   u"credito_operadoras"_s,
-                                   u"outros_creditos"_s,
-                                   u"total"_s,
-                                   u"outros_creditos_nao_planos"_s};
+    const QStringList &ordemReceber = ordemReceberIN24();
     QStringList mostrar = ordemReceber;
     if (trimestre >= u"201201"_s)
         mostrar.removeAll(u"convenio_receber"_s);

@@ -40,17 +40,8 @@ void TCreditosDebitosCRCDAO::Save(const TCreditosDebitosCRCEntity &Entity)
     TZQLib::AtribuiOperadoraTrimestre(*q, Entity.ID_OPERADORA, Entity.ID_TRIMESTRE);
     q->SetParam(u"pRegistro_ANS"_s, Entity.REGISTRO_ANS);
     q->SetParam(u"pNome"_s, Entity.NOME);
-    const TKVCurrency *valores[] = {&Entity.VL_CAMPO2,
-                                    &Entity.VL_CAMPO3,
-                                    &Entity.VL_CAMPO4,
-                                    &Entity.VL_CAMPO5,
-                                    &Entity.VL_CAMPO6,
-                                    &Entity.VL_CAMPO7,
-                                    &Entity.VL_CAMPO8,
-                                    &Entity.VL_CAMPO9,
-                                    &Entity.VL_CAMPO10};
     int campo = 2;
-    for (const TKVCurrency *v : valores)
+    for (const TKVCurrency *v : Entity.Valores())
         q->SetParam(u"pVL_CAMPO"_s + QString::number(campo++), v->RoundTo(2).ToDecimalText(2));
     q->ExecSQL(u"gravar os créditos e débitos CRC da operadora "_s + Entity.REGISTRO_ANS);
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <array>
+
 class TCreditosDebitosCRCEntity {
 public:
     QString ID_OPERADORA;
@@ -21,4 +23,23 @@ public:
     TKVCurrency VL_CAMPO8;
     TKVCurrency VL_CAMPO9;
     TKVCurrency VL_CAMPO10;
+
+    // The nine amounts in field order, VL_CAMPO2 first.
+    std::array<TKVCurrency *, 9> Valores() { return valoresDe<TKVCurrency>(*this); }
+    std::array<const TKVCurrency *, 9> Valores() const { return valoresDe<const TKVCurrency>(*this); }
+
+private:
+    template <typename Valor, typename Entidade>
+    static std::array<Valor *, 9> valoresDe(Entidade &e)
+    {
+        return {&e.VL_CAMPO2,
+                &e.VL_CAMPO3,
+                &e.VL_CAMPO4,
+                &e.VL_CAMPO5,
+                &e.VL_CAMPO6,
+                &e.VL_CAMPO7,
+                &e.VL_CAMPO8,
+                &e.VL_CAMPO9,
+                &e.VL_CAMPO10};
+    }
 };

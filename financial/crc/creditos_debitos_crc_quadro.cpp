@@ -242,15 +242,7 @@ void TCreditosDebitosCRCEdicao::Salvar()
         e.ID_TRIMESTRE = QuadroValor::TrimestreAtual();
         e.REGISTRO_ANS = RegistroANS.trimmed();
         e.NOME = Nome.trimmed().left(60);
-        TKVCurrency *destino[] = {&e.VL_CAMPO2,
-                                  &e.VL_CAMPO3,
-                                  &e.VL_CAMPO4,
-                                  &e.VL_CAMPO5,
-                                  &e.VL_CAMPO6,
-                                  &e.VL_CAMPO7,
-                                  &e.VL_CAMPO8,
-                                  &e.VL_CAMPO9,
-                                  &e.VL_CAMPO10};
+        const auto destino = e.Valores();
         for (int i = 0; i < crcColunasCredito().size(); ++i)
             *destino[i] = valores.value(crcColunasCredito().at(i));
         TCreditosDebitosCRCDAO().Save(e);

@@ -128,15 +128,7 @@ void TImportaCreditosDebitosCRC::gravar() const
         e.ID_TRIMESTRE = m.ID_TRIMESTRE;
         e.REGISTRO_ANS = m.REGISTRO_ANS;
         e.NOME = m.NOME;
-        TKVCurrency *destino[] = {&e.VL_CAMPO2,
-                                  &e.VL_CAMPO3,
-                                  &e.VL_CAMPO4,
-                                  &e.VL_CAMPO5,
-                                  &e.VL_CAMPO6,
-                                  &e.VL_CAMPO7,
-                                  &e.VL_CAMPO8,
-                                  &e.VL_CAMPO9,
-                                  &e.VL_CAMPO10};
+        const auto destino = e.Valores();
         for (size_t i = 0; i < m.VL_CAMPO.size(); ++i)
             *destino[i] = m.VL_CAMPO[i];
         dao.Save(e);

@@ -57,6 +57,19 @@ TKVReportFields Total(const TRptDataSet &data, const QString &coluna)
     return t;
 }
 
+void Imoveis(TKVReportDocument &document,
+             const QString &titulo,
+             const TRptDataSet &imoveis,
+             const std::function<void(TKVReportPart &parte, int row)> &blocos)
+{
+    TKVReportPart &parte = document.AddPart(titulo);
+    for (int row = 0; row < imoveis.RecordCount(); ++row) {
+        parte.Items.push_back(Titulo(u"Dados do Imóvel"_s));
+        blocos(parte, row);
+    }
+    parte.Items.push_back(Total(imoveis, u"valor_contabil"_s));
+}
+
 void Investimentos(
     TKVReportDocument &document, const QString &titulo, bool novaPagina, const TRptDataSet &inv, bool layout2016)
 {

@@ -6,6 +6,7 @@
 #include "reports/base/rpt_data_set.h"
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -24,6 +25,12 @@ QString CNPJ(const QString &digitos);
 // "Total Valor Contábil:" and the exact sum of the column, two decimals, as a
 // label and its amount (a number in the spreadsheet export).
 TKVReportFields Total(const TRptDataSet &data, const QString &coluna);
+// The part of the real-estate assets: per row the heading "Dados do Imóvel" and the
+// blocks blocos adds for it, then the total of the book values.
+void Imoveis(TKVReportDocument &document,
+             const QString &titulo,
+             const TRptDataSet &imoveis,
+             const std::function<void(TKVReportPart &parte, int row)> &blocos);
 // The part of the investments: one block per row and their total, on a new page when
 // something was printed before it. The layout from 2016 adds the custody and the issuer.
 void Investimentos(

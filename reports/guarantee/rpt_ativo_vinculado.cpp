@@ -12,36 +12,34 @@ TRptAtivoVinculado::TRptAtivoVinculado() : qryAtivo_Investimento(AddDataSet(u"qr
     SetTitulo(u"ATIVO VINCULADO"_s);
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
-        TKVReportPart &imobiliario = document.AddPart(u"ATIVOS VINCULADOS (IMOBILIÁRIO)"_s);
-        for (int row = 0; row < qryMain.RecordCount(); ++row) {
-            const auto campo = [&](const char *field) {
-                return RptCadastro::Texto(qryMain, row, QLatin1String(field));
-            };
-            imobiliario.Items.push_back(RptAtivo::Titulo(u"Dados do Imóvel"_s));
-            imobiliario.Items.push_back(RptAtivo::Bloco({
-                {u"RGI:"_s, campo("id_rgi")},
-                {u"Tipo Ativo:"_s, campo("tipo_ativo")},
-                {u"Tipo Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_imobiliario"), campo("descricao"))},
-                {u"Nome Cartório:"_s, campo("nome_cartorio")},
-                TKVReportField::Amount(u"Área:"_s, qryMain.Value(row, u"area_imovel"_s)),
-                TKVReportField::Date(u"Data Aquisição:"_s, qryMain.Value(row, u"data_aquisicao"_s)),
-                TKVReportField::Date(u"Data Venda:"_s, qryMain.Value(row, u"data_venda"_s)),
-                TKVReportField::Date(u"Data Avaliação:"_s, qryMain.Value(row, u"data_avaliacao"_s)),
-                TKVReportField::Amount(u"Preço Unitário:"_s, qryMain.Value(row, u"preco_unitario"_s)),
-                TKVReportField::Amount(u"Valor Contábil:"_s, qryMain.Value(row, u"valor_contabil"_s)),
-                {u"Rede Própria:"_s, RptAtivo::SimNao(campo("rede_propria"))},
-            }));
-            imobiliario.Items.push_back(RptAtivo::Titulo(u"Endereço do Imóvel"_s));
-            imobiliario.Items.push_back(RptAtivo::Bloco({
-                {u"Logradouro:"_s, campo("endereco")},
-                {u"Número:"_s, campo("numero")},
-                {u"Complemento:"_s, campo("complemento_endereco")},
-                {u"Bairro:"_s, campo("bairro")},
-                {u"Município:"_s, RptAtivo::CodigoDescricao(campo("id_municipio"), campo("municipiodescricao"))},
-                {u"CEP:"_s, CEP(campo("cep"))},
-            }));
-        }
-        imobiliario.Items.push_back(RptAtivo::Total(qryMain, u"valor_contabil"_s));
+        RptAtivo::Imoveis(
+            document, u"ATIVOS VINCULADOS (IMOBILIÁRIO)"_s, qryMain, [this](TKVReportPart &imobiliario, int row) {
+                const auto campo = [&](const char *field) {
+                    return RptCadastro::Texto(qryMain, row, QLatin1String(field));
+                };
+                imobiliario.Items.push_back(RptAtivo::Bloco({
+                    {u"RGI:"_s, campo("id_rgi")},
+                    {u"Tipo Ativo:"_s, campo("tipo_ativo")},
+                    {u"Tipo Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_imobiliario"), campo("descricao"))},
+                    {u"Nome Cartório:"_s, campo("nome_cartorio")},
+                    TKVReportField::Amount(u"Área:"_s, qryMain.Value(row, u"area_imovel"_s)),
+                    TKVReportField::Date(u"Data Aquisição:"_s, qryMain.Value(row, u"data_aquisicao"_s)),
+                    TKVReportField::Date(u"Data Venda:"_s, qryMain.Value(row, u"data_venda"_s)),
+                    TKVReportField::Date(u"Data Avaliação:"_s, qryMain.Value(row, u"data_avaliacao"_s)),
+                    TKVReportField::Amount(u"Preço Unitário:"_s, qryMain.Value(row, u"preco_unitario"_s)),
+                    TKVReportField::Amount(u"Valor Contábil:"_s, qryMain.Value(row, u"valor_contabil"_s)),
+                    {u"Rede Própria:"_s, RptAtivo::SimNao(campo("rede_propria"))},
+                }));
+                imobiliario.Items.push_back(RptAtivo::Titulo(u"Endereço do Imóvel"_s));
+                imobiliario.Items.push_back(RptAtivo::Bloco({
+                    {u"Logradouro:"_s, campo("endereco")},
+                    {u"Número:"_s, campo("numero")},
+                    {u"Complemento:"_s, campo("complemento_endereco")},
+                    {u"Bairro:"_s, campo("bairro")},
+                    {u"Município:"_s, RptAtivo::CodigoDescricao(campo("id_municipio"), campo("municipiodescricao"))},
+                    {u"CEP:"_s, CEP(campo("cep"))},
+                }));
+            });
         RptAtivo::Investimentos(
             document, u"ATIVOS VINCULADOS (INVESTIMENTO)"_s, !qryMain.IsEmpty(), qryAtivo_Investimento, false);
     });

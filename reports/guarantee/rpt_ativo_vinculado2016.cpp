@@ -17,20 +17,18 @@ TRptAtivoVinculado2016::TRptAtivoVinculado2016() : qryAtivo_Investimento(AddData
     SetTitulo(u"ATIVOS GARANTIDORES"_s);
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
-        TKVReportPart &imobiliario = document.AddPart(u"ATIVOS GARANTIDORES (IMOBILIÁRIO)"_s);
-        for (int row = 0; row < qryMain.RecordCount(); ++row) {
-            const auto campo = [&](const char *field) {
-                return RptCadastro::Texto(qryMain, row, QLatin1String(field));
-            };
-            imobiliario.Items.push_back(RptAtivo::Titulo(u"Dados do Imóvel"_s));
-            imobiliario.Items.push_back(RptAtivo::Bloco({
-                {u"RGI:"_s, campo("id_rgi")},
-                {u"Rede Própria:"_s, RptAtivo::SimNao(campo("rede_propria"))},
-                {u"Assistencial:"_s, RptAtivo::SimNao(campo("assistencial"))},
-                TKVReportField::Amount(u"Valor Contábil:"_s, qryMain.Value(row, u"valor_contabil"_s)),
-            }));
-        }
-        imobiliario.Items.push_back(RptAtivo::Total(qryMain, u"valor_contabil"_s));
+        RptAtivo::Imoveis(
+            document, u"ATIVOS GARANTIDORES (IMOBILIÁRIO)"_s, qryMain, [this](TKVReportPart &imobiliario, int row) {
+                const auto campo = [&](const char *field) {
+                    return RptCadastro::Texto(qryMain, row, QLatin1String(field));
+                };
+                imobiliario.Items.push_back(RptAtivo::Bloco({
+                    {u"RGI:"_s, campo("id_rgi")},
+                    {u"Rede Própria:"_s, RptAtivo::SimNao(campo("rede_propria"))},
+                    {u"Assistencial:"_s, RptAtivo::SimNao(campo("assistencial"))},
+                    TKVReportField::Amount(u"Valor Contábil:"_s, qryMain.Value(row, u"valor_contabil"_s)),
+                }));
+            });
         if (!investimentoPedido(m_id_Trimestre))
             return;
         RptAtivo::Investimentos(
