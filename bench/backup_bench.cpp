@@ -2,13 +2,13 @@
 // same file in the same run. The gzip runs leave the engine with nothing open for longer
 // than the minute after which it would unload itself, so the restore also shows that it
 // stays loaded. A failed backup or restore ends its benchmark with the message.
+#include "bench/bench_programa.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
 #include "database/foltra_db_template.h"
 #include "database/kv_backup.h"
 #include "framework/system/kv_exception.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -117,11 +117,4 @@ BENCHMARK(BM_GzipD)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime()
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return diops::bench::ExecutarBenchmarks(argc, argv); }

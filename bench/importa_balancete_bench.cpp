@@ -10,7 +10,8 @@
 // accounts unknown to the chart, beside the file with every account known (goal: at
 // most 3 times; pass 3 up to writing its 10,000 findings, whose write is printed beside
 // a bare prepared update of them).
-#include "entities/accounting/plano_conta_estrutura_entity.h"
+#include "bench/bench_balancete.h"
+#include "bench/bench_programa.h"
 #include "entities/model/entities_services.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
@@ -20,7 +21,6 @@
 #include "database/foltra_db_update.h"
 #include "framework/system/kv_user_interface.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -95,11 +95,7 @@ struct Fixture {
                 }
         contas = QStringList(todas.begin(), todas.end());
         contas.sort();
-        QByteArray plano;
-        for (const QString &c : contas)
-            plano += (c + QStringLiteral(";CONTA ") + c + QStringLiteral(";+\r\n")).toLatin1();
-        TPlanoContaEstruturaDAL().CriarNovo(
-            QStringLiteral("RN390"), plano, QStringLiteral("bench"), QStringLiteral("RN390"));
+        diops::bench::CriarPlanoDeContas(QStringLiteral("RN390"), contas);
         QString texto;
         for (const QString &c : contas) {
             const QString v = QString::number(analiticasSob.value(c)) + QStringLiteral(",00");
@@ -166,11 +162,7 @@ double insertSimples(const Fixture &f)
     QElapsedTimer t;
     t.start();
     TKVTransaction tx;
-    TKVQueryPtr ins = KVData::CreateQuery(QStringLiteral(
-        "insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
-        "Saldo_Final) values (:o, :t, :c, :d, :si, :db, :cr, :sf)"));
-    ins->SetParam(QStringLiteral("o"), kOperadora);
-    ins->SetParam(QStringLiteral("t"), kTrimestre);
+    TKVQueryPtr ins = diops::bench::InsertBalancete(kOperadora, kTrimestre);
     for (const QString &c : f.contas) {
         const QString v = QString::number(f.analiticasSob.value(c)) + QStringLiteral(".00");
         ins->SetParam(QStringLiteral("c"), c);
@@ -518,10 +510,6 @@ BENCHMARK(BM_RazaoPorTamanho)->Unit(benchmark::kMillisecond)->Iterations(1)->Use
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    KVUserInterface::Install(std::make_unique<TKVScriptedUserInterface>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return diops::bench::ExecutarBenchmarks(
+        argc, argv, [] { KVUserInterface::Install(std::make_unique<TKVScriptedUserInterface>()); });
 }

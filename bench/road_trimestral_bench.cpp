@@ -4,6 +4,8 @@
 // financial validation beside a plain read of the rows it reads (goal at most 5x),
 // generation plus schema check beside xmllint --schema on the same file (goal at
 // most 2x). Each line prints the stage, its floor and the ratio.
+#include "bench/bench_balancete.h"
+#include "bench/bench_programa.h"
 #include "entities/accounting/plano_conta_estrutura_entity.h"
 #include "financial/financial_services.h"
 #include "framework/data/kv_data.h"
@@ -23,7 +25,6 @@
 #include "xml/schema/kv_xml_valid.h"
 #include "xml/writer/u_util_xml.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -123,11 +124,7 @@ double insertSimples(const Fixture &f)
     QElapsedTimer t;
     t.start();
     TKVTransaction tx;
-    TKVQueryPtr ins = KVData::CreateQuery(QStringLiteral(
-        "insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
-        "Saldo_Final) values (:o, :t, :c, :d, :si, :db, :cr, :sf)"));
-    ins->SetParam(QStringLiteral("o"), kOperadora);
-    ins->SetParam(QStringLiteral("t"), kTrimestre);
+    TKVQueryPtr ins = diops::bench::InsertBalancete(kOperadora, kTrimestre);
     const QString campos[] = {QStringLiteral("si"), QStringLiteral("db"), QStringLiteral("cr"), QStringLiteral("sf")};
     for (const QString &linha : f.balancete.linhas) {
         const QStringList c = linha.split(QLatin1Char(';'));
@@ -266,11 +263,4 @@ BENCHMARK(BM_EstradaTrimestral5000)->Unit(benchmark::kMillisecond)->Iterations(3
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return diops::bench::ExecutarBenchmarks(argc, argv); }

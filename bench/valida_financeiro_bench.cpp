@@ -7,7 +7,8 @@
 // co-responsibility and PFCDA sections given rows, and a trial balance of several
 // thousand accounts written for it and for the quarter before, over a chart holding
 // every account.
-#include "entities/accounting/plano_conta_estrutura_entity.h"
+#include "bench/bench_balancete.h"
+#include "bench/bench_programa.h"
 #include "financial/financial_services.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
@@ -18,7 +19,6 @@
 #include "database/foltra_db_template.h"
 #include "validation/financial/valida_financeiro.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -65,11 +65,7 @@ struct Fixture {
         }
         contas = QStringList(todas.begin(), todas.end());
         contas.sort();
-        QByteArray plano;
-        for (const QString &c : contas)
-            plano += (c + QStringLiteral(";CONTA ") + c + QStringLiteral(";+\r\n")).toLatin1();
-        TPlanoContaEstruturaDAL().CriarNovo(
-            QStringLiteral("RN418"), plano, QStringLiteral("bench"), QStringLiteral("RN418"));
+        diops::bench::CriarPlanoDeContas(QStringLiteral("RN418"), contas);
 
         for (const QString &tri : {kAnterior, kTrimestre}) {
             exec(QStringLiteral(
@@ -271,11 +267,4 @@ BENCHMARK(BM_ValidaFinanceiro)->Unit(benchmark::kMillisecond)->Iterations(1)->Us
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return diops::bench::ExecutarBenchmarks(argc, argv); }

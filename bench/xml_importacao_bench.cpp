@@ -11,6 +11,7 @@
 // trial-balance rows alone, and as many trial-balance rows as the file has records
 // (elements holding only leaves). The quarter's previous trial balance is deleted and
 // collected before each stage, out of its time, so that every stage meets an empty table.
+#include "bench/bench_balancete.h"
 #include "bench/xml_trimestre_fixture.h"
 #include "financial/financial_services.h"
 #include "framework/files/kv_patterns.h"
@@ -300,11 +301,7 @@ double insertSimples(const TImportacao &f, size_t n)
     QElapsedTimer t;
     t.start();
     TKVTransaction tx;
-    TKVQueryPtr ins = KVData::CreateQuery(QStringLiteral(
-        "insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
-        "Saldo_Final) values (:o, :t, :c, :d, :si, :db, :cr, :sf)"));
-    ins->SetParam(QStringLiteral("o"), kOperadora);
-    ins->SetParam(QStringLiteral("t"), kTrimestre);
+    TKVQueryPtr ins = diops::bench::InsertBalancete(kOperadora, kTrimestre);
     for (size_t i = 0; i < n; ++i) {
         const TLinhaBalancete &l = f.linhas[i % f.linhas.size()];
         ins->SetParam(QStringLiteral("c"),

@@ -3,6 +3,7 @@
 // quarter of a cooperative (every block of the layout with rows, the trial balance of as
 // many accounts as asked), its filing written to a file, the time and peak-memory
 // measures, and xmllint run on that file.
+#include "bench/bench_programa.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_db_info.h"
@@ -10,7 +11,6 @@
 #include "database/foltra_db_template.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -244,11 +244,7 @@ inline int Executar(int argc, char **argv)
     // another thread freed then stays resident past malloc_trim and would be taken again
     // by the next stage without showing in its peak.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutarBenchmarks(argc, argv);
 }
 
 } // namespace diops::bench

@@ -15,6 +15,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_reference_folder.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_user_interface.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,9 +141,6 @@ class OlderStepsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
         TKVApplication::GetInstance()->SetProductKey(QStringLiteral("FOLTRA"));
         registerEveryService();
         m_references.emplace(); // empty: this version carries no chart
@@ -152,7 +150,6 @@ protected:
     {
         m_db.reset();
         m_references.reset();
-        KVUserInterface::Install(std::move(m_previous));
     }
     void exec(const QStringList &statements) const { m_db->exec(statements); }
     QString version() const { return m_db->scalar(QStringLiteral("SELECT VERSION FROM DBINFO")); }
@@ -211,8 +208,8 @@ protected:
 
     std::optional<ReferenceFolder> m_references;
     std::unique_ptr<TestDatabase> m_db;
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
+    ScriptedScope m_scripted;
+    TKVScriptedUserInterface *m_ui = &m_scripted.ui();
 };
 
 TEST_F(OlderStepsTest, EveryStepOfTheRegisterHasItsActions)

@@ -8,6 +8,7 @@
 #include "database/foltra_db_update.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_user_interface.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -25,19 +26,12 @@ class UpdateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
         TKVApplication::GetInstance()->SetProductKey(QStringLiteral("FOLTRA"));
         m_file = m_folder.file(QStringLiteral("teste.foltrad"));
         FOLTRADBTemplate::CreateDatabase(m_file);
         m_db = std::make_unique<TestDatabase>(TExistingFile{m_file});
     }
-    void TearDown() override
-    {
-        m_db.reset();
-        KVUserInterface::Install(std::move(m_previous));
-    }
+    void TearDown() override { m_db.reset(); }
     QString scalar(const QString &sql) const
     {
         QSqlQuery q = m_db->query(sql);
@@ -60,8 +54,8 @@ protected:
     TempFolder m_folder;
     QString m_file;
     std::unique_ptr<TestDatabase> m_db;
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
+    ScriptedScope m_scripted;
+    TKVScriptedUserInterface *m_ui = &m_scripted.ui();
 };
 
 TEST_F(UpdateTest, NewDatabaseReachesTheCurrentVersion)

@@ -15,6 +15,7 @@
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_reference_folder.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_user_interface.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -37,18 +38,13 @@ class YearsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_previous = KVUserInterface::Install(std::make_unique<TKVScriptedUserInterface>());
         TKVApplication::GetInstance()->SetProductKey(u"FOLTRA"_s);
         EntitiesServices::Register();
         PeriodsServices::Register();
         FinancialServices::Register();
         ZQMain::RegistrarServicos();
     }
-    void TearDown() override
-    {
-        m_db.reset();
-        KVUserInterface::Install(std::move(m_previous));
-    }
+    void TearDown() override { m_db.reset(); }
     bool update()
     {
         QSqlDatabase h = m_db->handle();
@@ -85,9 +81,9 @@ protected:
         EXPECT_EQ(createQuarter(u"202603"_s), 5);
     }
 
-    std::unique_ptr<IKVUserInterface> m_previous;
     ReferenceFolder m_references;
     std::unique_ptr<TestDatabase> m_db;
+    ScriptedScope m_scripted;
 };
 
 TEST_F(YearsTest, NewDatabaseCarries2025And2026)

@@ -2,6 +2,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "database/foltra_db_version.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_user_interface.h"
 
 #include <gtest/gtest.h>
 
@@ -15,27 +16,20 @@ class DBVersion : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
         m_db = m_folder.file(QStringLiteral("dados.foltrad"));
         CreateDatabase(m_db, TDatabaseContent::Template);
         m_conn = OpenAsDefault(m_db);
         TKVDBUpdate updater;
         ASSERT_TRUE(updater.UpdateDBVersion(QStringLiteral("4.7.6.2")));
     }
-    void TearDown() override
-    {
-        CloseDefault();
-        KVUserInterface::Install(std::move(m_previous));
-    }
+    void TearDown() override { CloseDefault(); }
     QString recorded() { return TKVDBUpdate().GetDBVersion(); }
 
     TempFolder m_folder;
     QString m_db;
     TKVConnection *m_conn = nullptr;
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
+    ScriptedScope m_scripted;
+    TKVScriptedUserInterface *m_ui = &m_scripted.ui();
 };
 
 } // namespace

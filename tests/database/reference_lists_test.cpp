@@ -9,6 +9,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_reference_folder.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_user_interface.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,17 +30,10 @@ class ReferenceListsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
         TKVApplication::GetInstance()->SetProductKey(QStringLiteral("FOLTRA"));
         m_file = m_folder.file(QStringLiteral("listas.foltrad"));
     }
-    void TearDown() override
-    {
-        m_db.reset();
-        KVUserInterface::Install(std::move(m_previous));
-    }
+    void TearDown() override { m_db.reset(); }
     void create()
     {
         FOLTRADBTemplate::CreateDatabase(m_file);
@@ -78,8 +72,8 @@ protected:
     TempFolder m_folder;
     QString m_file;
     std::unique_ptr<TestDatabase> m_db;
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
+    ScriptedScope m_scripted;
+    TKVScriptedUserInterface *m_ui = &m_scripted.ui();
 };
 
 } // namespace

@@ -35,6 +35,20 @@ inline void InsertOperadora(const QString &operadora,
     o.DAL().Insert(o.Model());
 }
 
+// One quarter of one operator with a name and a company number, as the lookup and
+// navigation windows list it.
+inline void InsertOperadoraComNome(const QString &operadora,
+                                   const QString &trimestre,
+                                   const QString &nome = QStringLiteral("OPERADORA"))
+{
+    TOperadora o;
+    o.Model().SetValue(QStringLiteral("id_operadora"), operadora);
+    o.Model().SetValue(QStringLiteral("id_trimestre"), trimestre);
+    o.Model().SetValue(QStringLiteral("nome"), nome);
+    o.Model().SetValue(QStringLiteral("cpf_cnpj"), QStringLiteral("11222333000181"));
+    o.DAL().Insert(o.Model());
+}
+
 // The operator-quarter row with its keys alone, as the quadro tests need it.
 inline void AddQuarter(const TestDatabase &db, const QString &operadora, const QString &trimestre)
 {

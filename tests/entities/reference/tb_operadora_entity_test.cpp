@@ -7,6 +7,7 @@
 #include "database/foltra_db_update.h"
 #include "tests/support/test_alerts.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_user_interface.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -23,14 +24,6 @@ namespace {
 // keeps the error windows the updater would show.
 class Register : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
-    }
-    void TearDown() override { KVUserInterface::Install(std::move(m_previous)); }
-
     // Runs the product's steps, or only those up to the given version.
     bool update(const QString &upTo = QString())
     {
@@ -76,8 +69,8 @@ protected:
     }
 
     TestDatabase m_db{TDatabaseContent::Template};
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
+    ScriptedScope m_scripted;
+    TKVScriptedUserInterface *m_ui = &m_scripted.ui();
 };
 
 const QString kRegistroValido = TZQLib::RegistroANSComDV(u"12345"_s);

@@ -58,15 +58,29 @@ TEST(OperadoraTelefone, SaveReplacesOnlyTheOwnersPhonesWithNewIds)
     EXPECT_EQ(db.count(u"select count(*) from operadora_telefone"_s), 2);
 }
 
-TEST(OperadoraTelefone, FailureHalfWayKeepsTheStoredPhones)
-{
+namespace {
+
+// A database holding one phone of the owner 11111111000191 (11 11112222) in the current
+// quarter, the phones' access and an empty phone table to save in their place.
+struct TelefoneGuardado {
+    TelefoneGuardado()
+    {
+        db.exec(
+            {u"insert into operadora_telefone values (1, '123456', '202301', '11111111000191', 'T-Telefone', '55', '11', '11112222', '')"_s});
+        SetCurrent(u"123456"_s, u"202301"_s);
+        CreatePhoneTable(mem);
+    }
     TestDatabase db{TDatabaseContent::Template};
-    db.exec(
-        {u"insert into operadora_telefone values (1, '123456', '202301', '11111111000191', 'T-Telefone', '55', '11', '11112222', '')"_s});
-    SetCurrent(u"123456"_s, u"202301"_s);
     TOperadora_TelefoneDAL dal;
     TKVMemTable mem;
-    CreatePhoneTable(mem);
+};
+
+} // namespace
+
+TEST(OperadoraTelefone, FailureHalfWayKeepsTheStoredPhones)
+{
+    TelefoneGuardado t;
+    auto &[db, dal, mem] = t;
     AddPhone(mem, u"T-Telefone"_s, u"11"_s, u"22223333"_s, QString());
     AddPhone(mem, u"T-Telefone"_s, u"11"_s, u"123456789"_s, QString()); // longer than the column
     EXPECT_THROW(dal.SalvarOperadoraTelefone(mem, u"11111111000191"_s), EKVError);
@@ -80,13 +94,8 @@ TEST(OperadoraTelefone, FailureHalfWayKeepsTheStoredPhones)
 
 TEST(OperadoraTelefone, CancelledOwnerSaveLeavesTheOldPhones)
 {
-    TestDatabase db{TDatabaseContent::Template};
-    db.exec(
-        {u"insert into operadora_telefone values (1, '123456', '202301', '11111111000191', 'T-Telefone', '55', '11', '11112222', '')"_s});
-    SetCurrent(u"123456"_s, u"202301"_s);
-    TOperadora_TelefoneDAL dal;
-    TKVMemTable mem;
-    CreatePhoneTable(mem);
+    TelefoneGuardado t;
+    auto &[db, dal, mem] = t;
     AddPhone(mem, u"F-Fax"_s, u"11"_s, u"22223333"_s, QString());
     {
         // The owner's save opens the transaction; the phones join it and go with its rollback.

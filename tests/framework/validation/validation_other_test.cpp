@@ -1,28 +1,13 @@
 #include "framework/system/kv_exception.h"
 #include "framework/validation/kv_valid.h"
+#include "tests/framework/validation/validation_outcome.h"
 
 #include <gtest/gtest.h>
 
 namespace validation_other_test {
 
 using namespace KVValid;
-
-namespace {
-
-QString s(const char *text) { return QString::fromUtf8(text); }
-
-struct Outcome {
-    bool ok;
-    const char *errors;
-};
-
-void expectOutcome(bool result, const Outcome &expected, const char *input)
-{
-    EXPECT_EQ(result, expected.ok) << input;
-    EXPECT_EQ(GetErrors(), s(expected.errors)) << input;
-}
-
-} // namespace
+using namespace diops::test::validation;
 
 TEST(ValidOther, DateWritesNoMessage)
 {

@@ -1,29 +1,13 @@
 #include "framework/system/kv_exception.h"
 #include "framework/validation/kv_valid.h"
+#include "tests/framework/validation/validation_outcome.h"
 
 #include <gtest/gtest.h>
 
 namespace validation_valid_test {
 
 using namespace KVValid;
-
-namespace {
-
-QString s(const char *text) { return QString::fromUtf8(text); }
-
-// A check's result and the error text it leaves.
-struct Outcome {
-    bool ok;
-    const char *errors;
-};
-
-void expectOutcome(bool result, const Outcome &expected, const char *input)
-{
-    EXPECT_EQ(result, expected.ok) << input;
-    EXPECT_EQ(GetErrors(), s(expected.errors)) << input;
-}
-
-} // namespace
+using namespace diops::test::validation;
 
 TEST(Valid, StandardMessages)
 {

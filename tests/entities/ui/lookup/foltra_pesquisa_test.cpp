@@ -10,6 +10,7 @@
 #include "framework/ui/kv_frm_db_locate.h"
 #include "framework/ui/kv_grid_view.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
 #include "tests/support/test_reference_folder.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_child.h"
@@ -49,21 +50,6 @@ protected:
         TKVApplication::GetInstance()->ResetVariablesForTests();
     }
 
-    static void
-    Operadora(const QString &id, const QString &trimestre, const QString &nome = QStringLiteral("OPERADORA"))
-    {
-        TOperadora o;
-        o.Model().SetValue(QStringLiteral("id_operadora"), id);
-        o.Model().SetValue(QStringLiteral("id_trimestre"), trimestre);
-        o.Model().SetValue(QStringLiteral("nome"), nome);
-        o.Model().SetValue(QStringLiteral("cpf_cnpj"), QStringLiteral("11222333000181"));
-        o.DAL().Insert(o.Model());
-    }
-    static void Atual(const QString &id, const QString &trimestre)
-    {
-        TKVApplication::GetInstance()->SetVar(QStringLiteral("id_operadora"), id);
-        TKVApplication::GetInstance()->SetVar(QStringLiteral("id_trimestre"), trimestre);
-    }
     int Count(const QString &sql) const { return Scalar(m_conn, sql).toInt(); }
 
     TempFolder m_folder;
@@ -116,7 +102,7 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tb_cargo")), 3);
 
     // Values from the variables are bound: a quote in them matches nothing and breaks nothing.
-    Atual(QStringLiteral("12'--1"), QStringLiteral("202401"));
+    SetCurrent(QStringLiteral("12'--1"), QStringLiteral("202401"));
     Exec(m_conn,
          {QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome) values ('123456', '202401', 'A')"),
           QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
@@ -136,7 +122,7 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
 
 TEST_F(Lookup, MasksTheCodeReturnsItRawAndCancelGivesNothing)
 {
-    Operadora(QStringLiteral("123456"), QStringLiteral("202401"), QStringLiteral("BETA"));
+    InsertOperadoraComNome(QStringLiteral("123456"), QStringLiteral("202401"), QStringLiteral("BETA"));
     QString shown;
     Modal([&](QWidget *w) {
         auto *window = qobject_cast<TfrmPesquisa *>(w);
@@ -235,7 +221,7 @@ TEST_F(Lookup, TaxAccountLookupBefore2019KeepsOnlyItsTwoGroups)
 {
     int id = 1000;
     for (const char *ano : {"2018", "2019"}) {
-        Atual(QStringLiteral("123456"), QLatin1String(ano) + QStringLiteral("01"));
+        SetCurrent(QStringLiteral("123456"), QLatin1String(ano) + QStringLiteral("01"));
         const QString plano = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(QLatin1String(ano) +
                                                                                  QStringLiteral("01"));
         ASSERT_FALSE(plano.isEmpty());
@@ -247,13 +233,13 @@ TEST_F(Lookup, TaxAccountLookupBefore2019KeepsOnlyItsTwoGroups)
                       .arg(++id)
                       .arg(plano, QLatin1String(conta))});
     }
-    Atual(QStringLiteral("123456"), QStringLiteral("201804"));
+    SetCurrent(QStringLiteral("123456"), QStringLiteral("201804"));
     EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributoRN390()), QStringList{QStringLiteral("216320011")});
     EXPECT_TRUE(TFOLTRAPesquisa::DefContaTributoRN390().ApplyBestFit);
     EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributo()),
               (QStringList{QStringLiteral("216110011"), QStringLiteral("216320011")}));
     EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaBalancete()).size(), 3);
-    Atual(QStringLiteral("123456"), QStringLiteral("201901"));
+    SetCurrent(QStringLiteral("123456"), QStringLiteral("201901"));
     EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributoRN390()),
               (QStringList{QStringLiteral("216110011"), QStringLiteral("216320011")}));
 }

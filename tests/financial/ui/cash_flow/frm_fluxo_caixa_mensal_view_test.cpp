@@ -10,6 +10,7 @@
 #include "tests/support/ui/test_grid.h"
 #include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
+#include "tests/support/ui/test_report_request.h"
 
 #include <QAction>
 #include <QBrush>
@@ -139,12 +140,7 @@ TEST_F(FluxoCaixaMensalView, PrintingAsksForTheDetailedCashFlowReport)
 {
     auto w = abrir(QStringLiteral("202304"));
     ASSERT_NE(w, nullptr);
-    std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute,
-                                [&](int r) { pedidos.push_back(TReportName(r)); });
-    Child<QAction>(*w, u"alImprimir"_s)->trigger();
-    KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
-    EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnFluxoCaixaMensal});
+    EXPECT_EQ(RelatoriosAoImprimir(*w), std::vector<TReportName>{TReportName::rptnFluxoCaixaMensal});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/ui/test_grid.h"
 #include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
+#include "tests/support/ui/test_report_request.h"
 
 #include <QAction>
 #include <QBrush>
@@ -197,12 +198,7 @@ TEST_F(FluxoCaixaTrimestralView, ImportingOnlySaysItIsComingAndPrintingGoesToThe
     EXPECT_EQ(m_ui->History()[0].text, QStringLiteral("Aguarde nova versão !"));
     EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Em desenvolvimento"));
     EXPECT_EQ(db.Conteudo({QStringLiteral("fluxo_caixa")}), antes);
-    std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute,
-                                [&](int r) { pedidos.push_back(TReportName(r)); });
-    Child<QAction>(*w, u"alImprimir"_s)->trigger();
-    KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
-    EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnFluxoCaixaTrimestral});
+    EXPECT_EQ(RelatoriosAoImprimir(*w), std::vector<TReportName>{TReportName::rptnFluxoCaixaTrimestral});
 }
 
 TEST_F(FluxoCaixaTrimestralView, TheNavigationNodeOpensTheWindow)

@@ -152,8 +152,9 @@ TEST_F(In20Janelas, TheDiscriminationIsStoredOnOKOnly)
 {
     std::vector<QString> nomes = {u"A"_s, u"B"_s, u"C"_s};
     size_t proximo = 0;
-    {
-        TFrmTributoConta d(novaConta(), QString());
+    // The account typed in, then the discriminations A, B and C added to it.
+    const auto digitarComTres = [&](TFrmTributoConta &d) {
+        proximo = 0;
         d.SetEditarLinha([&](TTributo_SaldoModel &m, bool) {
             m = linha(nomes[proximo++]);
             return true;
@@ -161,20 +162,17 @@ TEST_F(In20Janelas, TheDiscriminationIsStoredOnOKOnly)
         Digitar(d, kTributoA);
         for (int i = 0; i < 3; ++i)
             Child<QAction>(d, u"alNovo"_s)->trigger();
+    };
+    {
+        TFrmTributoConta d(novaConta(), QString());
+        digitarComTres(d);
         Child<QPushButton>(d, u"btnCancel"_s)->click();
     }
     EXPECT_EQ(Saldos(), QStringList{});
     EXPECT_EQ(Contas(), QStringList{});
 
-    proximo = 0;
     TFrmTributoConta d(novaConta(), QString());
-    d.SetEditarLinha([&](TTributo_SaldoModel &m, bool) {
-        m = linha(nomes[proximo++]);
-        return true;
-    });
-    Digitar(d, kTributoA);
-    for (int i = 0; i < 3; ++i)
-        Child<QAction>(d, u"alNovo"_s)->trigger();
+    digitarComTres(d);
     d.SetLinhaAtual(1);
     ui().QueueAnswer(KVMsg::IdYes);
     Child<QAction>(d, u"alExcluir"_s)->trigger();

@@ -18,6 +18,7 @@
 #include "tests/support/ui/test_grid.h"
 #include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
+#include "tests/support/ui/test_report_request.h"
 
 #include <QAction>
 #include <QBrush>
@@ -242,12 +243,7 @@ TEST_F(PremiosView, PassOnValuesUpdateTheTotalAndAreStoredForTheirMonth)
               u"1000"_s);
     EXPECT_EQ(db.count(u"select count(*) from CPRepassar where OperadoraID = '654321' and Valor is not null"_s), 0);
 
-    std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute,
-                                [&](int r) { pedidos.push_back(TReportName(r)); });
-    Child<QAction>(*w, u"alImprimir"_s)->trigger();
-    KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
-    EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnCPRepassar});
+    EXPECT_EQ(RelatoriosAoImprimir(*w), std::vector<TReportName>{TReportName::rptnCPRepassar});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/ui/test_grid.h"
 #include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
+#include "tests/support/ui/test_report_request.h"
 
 #include <QAction>
 #include <QBrush>
@@ -101,12 +102,7 @@ TEST_F(LucroPrejuizoView, PrintingGoesToTheReportController)
     EXPECT_EQ(m_ui->LastText(),
               QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Lucros ou Prejuízos"));
-    std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute,
-                                [&](int r) { pedidos.push_back(TReportName(r)); });
-    Child<QAction>(*w, u"alImprimir"_s)->trigger();
-    KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
-    EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnLucroPrejuizo});
+    EXPECT_EQ(RelatoriosAoImprimir(*w), std::vector<TReportName>{TReportName::rptnLucroPrejuizo});
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
 #include "tests/support/ui/test_child.h"
+#include "tests/support/test_user_interface.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,25 +50,18 @@ class BackupWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
         m_db = m_folder.file(QStringLiteral("dados.foltrad"));
         CreateDatabase(m_db, TDatabaseContent::Template);
         m_conn = OpenAsDefault(m_db);
         TKVApplication::GetInstance()->SetVar(QStringLiteral("id_operadora"), QStringLiteral("123456"));
         TKVApplication::GetInstance()->SetVar(QStringLiteral("nome_banco_dados"), m_db);
     }
-    void TearDown() override
-    {
-        CloseDefault();
-        KVUserInterface::Install(std::move(m_previous));
-    }
+    void TearDown() override { CloseDefault(); }
     TempFolder m_folder;
     QString m_db;
     TKVConnection *m_conn = nullptr;
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
+    ScriptedScope m_scripted;
+    TKVScriptedUserInterface *m_ui = &m_scripted.ui();
 };
 
 TEST_F(BackupWindows, WindowsAreRegisteredUnderTheirClassNamesAndBackupWindowsAsServices)

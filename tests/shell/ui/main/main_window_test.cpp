@@ -75,6 +75,22 @@ struct SelecaoScript {
 };
 SelecaoScript g_selecao;
 
+// The stand-in makes the operator and quarter current and closes by OK.
+void Selecionar(const QString &operadora, const QString &trimestre)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = operadora;
+    g_selecao.trimestre = trimestre;
+}
+
+// The same for an administrator of benefits.
+void SelecionarAdministradora(const QString &operadora, const QString &trimestre)
+{
+    Selecionar(operadora, trimestre);
+    g_selecao.modalidade = QStringLiteral("ADMIN");
+    g_selecao.segmentacao = QStringLiteral("ADMBF");
+}
+
 class TSelecaoStandIn : public QDialog {
 public:
     int exec() override
@@ -320,9 +336,7 @@ TEST_F(MainWindow, StartAfterARestoreKilledDuringTheSwapOpensTheSameDatabase)
 
 TEST_F(MainWindow, LoadingAQuarterFillsTheHeaderAndEnablesEverything)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("202301");
+    Selecionar(QStringLiteral("123456"), QStringLiteral("202301"));
     TMainView &w = start();
     EXPECT_EQ(Child<QLineEdit>(w, u"edtRegistroANS"_s)->text(), QStringLiteral("12345-6"));
     EXPECT_EQ(Child<QLineEdit>(w, u"edtNome"_s)->text(), QStringLiteral("OPERADORA DE TESTE S.A."));
@@ -363,25 +377,19 @@ void EveryCaptionWhole(TMainView &w)
 
 TEST_F(MainWindow, TheNavigationPaneShowsEveryCaptionOfAQuarterFrom2016Whole)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("419761");
-    g_selecao.trimestre = QStringLiteral("202604");
+    Selecionar(QStringLiteral("419761"), QStringLiteral("202604"));
     EveryCaptionWhole(start());
 }
 
 TEST_F(MainWindow, TheNavigationPaneShowsEveryCaptionOfAQuarterBefore2016Whole)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("419761");
-    g_selecao.trimestre = QStringLiteral("201504");
+    Selecionar(QStringLiteral("419761"), QStringLiteral("201504"));
     EveryCaptionWhole(start());
 }
 
 TEST_F(MainWindow, SelectionCancelledAfterChangesLeavesTheWindowTruthful)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("202301");
+    Selecionar(QStringLiteral("123456"), QStringLiteral("202301"));
     TMainView &w = start();
     // The dialog made another quarter current and was then cancelled: the window shows it.
     g_selecao.result = KVModalResult::mrCancel;
@@ -417,11 +425,7 @@ QWidget *docked(TMainView &w)
 
 TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("201604");
-    g_selecao.modalidade = QStringLiteral("ADMIN");
-    g_selecao.segmentacao = QStringLiteral("ADMBF");
+    SelecionarAdministradora(QStringLiteral("123456"), QStringLiteral("201604"));
     TMainView &w = start();
     ASSERT_GT(Child<QTreeWidget>(w, u"TreeView"_s)->topLevelItemCount(), 0);
 
@@ -471,9 +475,7 @@ TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
 
 TEST_F(MainWindow, TheSearchBoxOffersItsClearButtonOnceItHoldsText)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("202301");
+    Selecionar(QStringLiteral("123456"), QStringLiteral("202301"));
     TMainView &w = start();
     auto *busca = Child<QLineEdit>(w, u"edtPesquisa"_s);
     busca->setText(QStringLiteral("pesl"));
@@ -489,11 +491,7 @@ TEST_F(MainWindow, TheSearchBoxOffersItsClearButtonOnceItHoldsText)
 
 TEST_F(MainWindow, ASectionThatFailsToOpenLeavesThePanelEmptyAndSaysWhatFailed)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("201604");
-    g_selecao.modalidade = QStringLiteral("ADMIN");
-    g_selecao.segmentacao = QStringLiteral("ADMBF");
+    SelecionarAdministradora(QStringLiteral("123456"), QStringLiteral("201604"));
     TMainView &w = start();
     auto *tree = Child<QTreeWidget>(w, u"TreeView"_s);
     const QString secao = QStringLiteral("Contraprestações a Repassar");
@@ -538,11 +536,7 @@ TEST_F(MainWindow, ASectionThatFailsToOpenLeavesThePanelEmptyAndSaysWhatFailed)
 
 TEST_F(MainWindow, OtherWindowsOpenASectionByItsWindowAsTheTreeDoes)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("201604");
-    g_selecao.modalidade = QStringLiteral("ADMIN");
-    g_selecao.segmentacao = QStringLiteral("ADMBF");
+    SelecionarAdministradora(QStringLiteral("123456"), QStringLiteral("201604"));
     TMainView &w = start();
     ASSERT_TRUE(KVServiceRegistry::IsRegistered(ShellServices::AbrirQuadro));
     const auto abrir = KVServiceRegistry::Get(ShellServices::AbrirQuadro);
@@ -561,11 +555,7 @@ TEST_F(MainWindow, OtherWindowsOpenASectionByItsWindowAsTheTreeDoes)
 
 TEST_F(MainWindow, AfterFazerBackupTheSectionTheUserWasInStaysInView)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("201604");
-    g_selecao.modalidade = QStringLiteral("ADMIN");
-    g_selecao.segmentacao = QStringLiteral("ADMBF");
+    SelecionarAdministradora(QStringLiteral("123456"), QStringLiteral("201604"));
     TMainView &w = start();
     const auto abrir = KVServiceRegistry::Get(ShellServices::AbrirQuadro);
     ASSERT_TRUE(abrir({QString(DiopsViews::TFrmIntercambioEventualView)}, QString()));
@@ -609,9 +599,7 @@ TEST_F(MainWindow, ASectionOpenedWithARowsKeyIsAskedToSelectThatRow)
     KVViewRegistry::RegisterClass(DiopsViews::TFrmBalanceteTrimestralView,
                                   [&pedidas] { return static_cast<QWidget *>(new TSecaoComChave(pedidas)); });
     const auto remover = qScopeGuard([] { KVViewRegistry::UnRegisterClass(DiopsViews::TFrmBalanceteTrimestralView); });
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("201604");
+    Selecionar(QStringLiteral("123456"), QStringLiteral("201604"));
     TMainView &w = start();
     const auto abrir = KVServiceRegistry::Get(ShellServices::AbrirQuadro);
     const QStringList balancete{QString(DiopsViews::TFrmBalanceteTrimestralView)};
@@ -634,9 +622,7 @@ public:
 
 TEST_F(MainWindow, AKeyTypedWhileTheTreeIsRefilledLeavesItemsOnLiveRecords)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("202104");
+    Selecionar(QStringLiteral("123456"), QStringLiteral("202104"));
     TMainView &w = start();
     ASSERT_GT(Child<QTreeWidget>(w, u"TreeView"_s)->topLevelItemCount(), 0);
     Child<QLineEdit>(w, u"edtPesquisa"_s)->setText(QStringLiteral("mod"));
@@ -973,9 +959,7 @@ TEST_F(MainWindow, ByNameActionsOpenTheirViewOrSayItIsMissing)
     EXPECT_EQ(TMainView::NomeViewDaAcao(QStringLiteral("actValidaFinanceiro")),
               QStringLiteral("TValidaFinanceiroView"));
     EXPECT_EQ(TMainView::NomeViewDaAcao(QStringLiteral("actDbVersion")), QStringLiteral("TDbVersionView"));
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("202301");
+    Selecionar(QStringLiteral("123456"), QStringLiteral("202301"));
     start();
     m_ui->ClearHistory();
     m_window->Acao(QStringLiteral("actValidaFinanceiro"))->trigger();
@@ -1001,9 +985,7 @@ TEST_F(MainWindow, ByNameActionsOpenTheirViewOrSayItIsMissing)
 
 TEST_F(MainWindow, SectionAvailabilityFollowsTheModality)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("201504");
+    Selecionar(QStringLiteral("123456"), QStringLiteral("201504"));
     start();
     struct Case {
         const char *modalidade;
@@ -1060,9 +1042,7 @@ TEST_F(MainWindow, SectionAvailabilityFollowsTheModality)
 
 TEST_F(MainWindow, SairWithCancelInTheBackupReminderKeepsTheProgramOpen)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("202301");
+    Selecionar(QStringLiteral("123456"), QStringLiteral("202301"));
     start();
     TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
     Exec(
@@ -1168,9 +1148,7 @@ TEST_F(MainWindow, ADialogClosedDuringTheFirstActivationDoesNotEndTheProgram)
     // The activation runs inside the message loop, before this window is on screen:
     // the selection dialog closing there was taken for the last window closed, and the
     // start page's message processing then ended the program with exit code 0.
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("202301");
+    Selecionar(QStringLiteral("123456"), QStringLiteral("202301"));
     g_selecao.abreJanela = true;
     constexpr int kSobreviveu = 42;
     QTimer::singleShot(0, [this] {
@@ -1185,9 +1163,7 @@ TEST_F(MainWindow, ADialogClosedDuringTheFirstActivationDoesNotEndTheProgram)
 
 TEST_F(MainWindow, ShownWithALoadedQuarter)
 {
-    g_selecao.result = KVModalResult::mrOk;
-    g_selecao.operadora = QStringLiteral("123456");
-    g_selecao.trimestre = QStringLiteral("202301");
+    Selecionar(QStringLiteral("123456"), QStringLiteral("202301"));
     TMainView &w = start();
     w.show();
     w.setWindowState(Qt::WindowNoState);

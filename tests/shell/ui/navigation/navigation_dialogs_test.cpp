@@ -16,6 +16,7 @@
 #include "shell/ui/navigation/zq_frm_sel_operadora_competencia.h"
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_child.h"
@@ -61,21 +62,6 @@ protected:
         TKVApplication::GetInstance()->ResetVariablesForTests();
     }
 
-    static void
-    Operadora(const QString &id, const QString &trimestre, const QString &nome = QStringLiteral("OPERADORA"))
-    {
-        TOperadora o;
-        o.Model().SetValue(QStringLiteral("id_operadora"), id);
-        o.Model().SetValue(QStringLiteral("id_trimestre"), trimestre);
-        o.Model().SetValue(QStringLiteral("nome"), nome);
-        o.Model().SetValue(QStringLiteral("cpf_cnpj"), QStringLiteral("11222333000181"));
-        o.DAL().Insert(o.Model());
-    }
-    static void Atual(const QString &id, const QString &trimestre)
-    {
-        TKVApplication::GetInstance()->SetVar(QStringLiteral("id_operadora"), id);
-        TKVApplication::GetInstance()->SetVar(QStringLiteral("id_trimestre"), trimestre);
-    }
     static QString Var(const char *name)
     {
         return TKVApplication::GetInstance()->GetVar(QLatin1String(name)).toString();
@@ -115,9 +101,9 @@ protected:
 
 TEST_F(NavigationDialogs, SelectingWritesOpcaoRowOneAndTheVariables)
 {
-    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
-    Operadora(QStringLiteral("222222"), QStringLiteral("202402"));
-    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    InsertOperadoraComNome(QStringLiteral("111111"), QStringLiteral("202401"));
+    InsertOperadoraComNome(QStringLiteral("222222"), QStringLiteral("202402"));
+    SetCurrent(QStringLiteral("111111"), QStringLiteral("202401"));
     for (int vez = 0; vez < 2; ++vez) {
         auto dialog = Selecao();
         ASSERT_NE(dialog, nullptr);
@@ -143,9 +129,9 @@ TEST_F(NavigationDialogs, SelectingWritesOpcaoRowOneAndTheVariables)
 
 TEST_F(NavigationDialogs, CancellingKeepsOpcaoAndTheVariablesButEnterHasAlreadyStored)
 {
-    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
-    Operadora(QStringLiteral("222222"), QStringLiteral("202402"));
-    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    InsertOperadoraComNome(QStringLiteral("111111"), QStringLiteral("202401"));
+    InsertOperadoraComNome(QStringLiteral("222222"), QStringLiteral("202402"));
+    SetCurrent(QStringLiteral("111111"), QStringLiteral("202401"));
     Exec(m_conn,
          {QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '111111', '202401')")});
     {
@@ -204,10 +190,10 @@ TEST_F(NavigationDialogs, EmptyDatabaseDisablesSelectionAndEnterWarns)
 TEST_F(NavigationDialogs, FiltersOfTheSelectionDialog)
 {
     for (const char *t : {"202301", "202302", "202303", "202304", "202401"})
-        Operadora(QStringLiteral("111111"), QLatin1String(t), QStringLiteral("ALFA"));
+        InsertOperadoraComNome(QStringLiteral("111111"), QLatin1String(t), QStringLiteral("ALFA"));
     for (const char *t : {"202303", "202304", "202401"})
-        Operadora(QStringLiteral("222222"), QLatin1String(t), QStringLiteral("BETA"));
-    Atual(QStringLiteral("999999"), QStringLiteral("202401"));
+        InsertOperadoraComNome(QStringLiteral("222222"), QLatin1String(t), QStringLiteral("BETA"));
+    SetCurrent(QStringLiteral("999999"), QStringLiteral("202401"));
     auto dialog = Selecao();
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
@@ -246,10 +232,10 @@ TEST_F(NavigationDialogs, FiltersOfTheSelectionDialog)
 
 TEST_F(NavigationDialogs, DeletingTheCurrentQuarterSetsFExcluiuAtual)
 {
-    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
-    Operadora(QStringLiteral("111111"), QStringLiteral("202402"));
-    Operadora(QStringLiteral("222222"), QStringLiteral("202401"));
-    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    InsertOperadoraComNome(QStringLiteral("111111"), QStringLiteral("202401"));
+    InsertOperadoraComNome(QStringLiteral("111111"), QStringLiteral("202402"));
+    InsertOperadoraComNome(QStringLiteral("222222"), QStringLiteral("202401"));
+    SetCurrent(QStringLiteral("111111"), QStringLiteral("202401"));
     auto dialog = Selecao();
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
@@ -276,9 +262,9 @@ TEST_F(NavigationDialogs, DeletingTheCurrentQuarterSetsFExcluiuAtual)
 
 TEST_F(NavigationDialogs, DeletingAnotherQuarterLeavesFExcluiuAtualFalse)
 {
-    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
-    Operadora(QStringLiteral("222222"), QStringLiteral("202401"));
-    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    InsertOperadoraComNome(QStringLiteral("111111"), QStringLiteral("202401"));
+    InsertOperadoraComNome(QStringLiteral("222222"), QStringLiteral("202401"));
+    SetCurrent(QStringLiteral("111111"), QStringLiteral("202401"));
     auto dialog = Selecao();
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
@@ -295,8 +281,8 @@ TEST_F(NavigationDialogs, DeletingAnotherQuarterLeavesFExcluiuAtualFalse)
 
 TEST_F(NavigationDialogs, NewFollowedByCancelChangesNothing)
 {
-    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
-    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    InsertOperadoraComNome(QStringLiteral("111111"), QStringLiteral("202401"));
+    SetCurrent(QStringLiteral("111111"), QStringLiteral("202401"));
     auto dialog = Selecao();
     bool novoAberto = false;
     Modal([&](QWidget *w) {
@@ -318,8 +304,8 @@ TEST_F(NavigationDialogs, NewFollowedByCancelChangesNothing)
 
 TEST_F(NavigationDialogs, NewWithOkThenCancelLeavesTheNewQuarterInTheVariablesOnly)
 {
-    Operadora(QStringLiteral("419761"), QStringLiteral("202304"));
-    Atual(QStringLiteral("419761"), QStringLiteral("202304"));
+    InsertOperadoraComNome(QStringLiteral("419761"), QStringLiteral("202304"));
+    SetCurrent(QStringLiteral("419761"), QStringLiteral("202304"));
     Exec(m_conn,
          {QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '419761', '202304')")});
     KVServiceRegistry::Register(ShellServices::NovoTrimestre,
@@ -378,8 +364,8 @@ static void NovoPeloDialogo(TZQFrmSelOperadoraCompetencia &d, const QString &tri
 
 TEST_F(NavigationDialogs, AnotherOperatorCreatedByNewIsListedAndFocusedAtOnce)
 {
-    Operadora(QStringLiteral("111111"), QStringLiteral("202304"));
-    Atual(QStringLiteral("111111"), QStringLiteral("202304"));
+    InsertOperadoraComNome(QStringLiteral("111111"), QStringLiteral("202304"));
+    SetCurrent(QStringLiteral("111111"), QStringLiteral("202304"));
     KVServiceRegistry::Register(ShellServices::NovoTrimestre,
                                 [](const QString &, const QString &, const QString &, bool) {});
     auto dialog = Selecao();
@@ -407,8 +393,8 @@ TEST_F(NavigationDialogs, AnotherOperatorCreatedByNewIsListedAndFocusedAtOnce)
 TEST_F(NavigationDialogs, ANewQuarterOlderThanTheNewestShownIsShownAndFocused)
 {
     for (const char *t : {"202301", "202302", "202303", "202304", "202401"})
-        Operadora(QStringLiteral("419761"), QLatin1String(t));
-    Atual(QStringLiteral("419761"), QStringLiteral("202401"));
+        InsertOperadoraComNome(QStringLiteral("419761"), QLatin1String(t));
+    SetCurrent(QStringLiteral("419761"), QStringLiteral("202401"));
     KVServiceRegistry::Register(ShellServices::NovoTrimestre,
                                 [](const QString &, const QString &, const QString &, bool) {});
     auto dialog = Selecao();
@@ -431,8 +417,8 @@ TEST_F(NavigationDialogs, ANewQuarterOlderThanTheNewestShownIsShownAndFocused)
 
 TEST_F(NavigationDialogs, DeletingAsksWithNoAsTheDefaultSoThatEnterKeepsTheQuarter)
 {
-    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
-    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    InsertOperadoraComNome(QStringLiteral("111111"), QStringLiteral("202401"));
+    SetCurrent(QStringLiteral("111111"), QStringLiteral("202401"));
     // The program's own question box, as the user meets it.
     std::unique_ptr<IKVUserInterface> roteiro = KVUserInterface::Install(std::make_unique<TKVWidgetUserInterface>());
     const auto devolver = qScopeGuard([&] { KVUserInterface::Install(std::move(roteiro)); });
@@ -501,8 +487,8 @@ protected:
 
 TEST_F(NovaCompetencia, FailingCreationLeavesNoRowAndTheOldVariables)
 {
-    Operadora(QStringLiteral("111111"), QStringLiteral("202304"));
-    Atual(QStringLiteral("111111"), QStringLiteral("202304"));
+    InsertOperadoraComNome(QStringLiteral("111111"), QStringLiteral("202304"));
+    SetCurrent(QStringLiteral("111111"), QStringLiteral("202304"));
     Chamada chamada;
     KVServiceRegistry::Register(
         ShellServices::NovoTrimestre, [&](const QString &op, const QString &tri, const QString &mod, bool copiar) {
@@ -545,7 +531,7 @@ TEST_F(NovaCompetencia, FailingCreationLeavesNoRowAndTheOldVariables)
 
 TEST_F(NovaCompetencia, WithoutTheCreationServiceNothingIsWritten)
 {
-    Atual(QStringLiteral("111111"), QStringLiteral("202304"));
+    SetCurrent(QStringLiteral("111111"), QStringLiteral("202304"));
     TFrmNovaCompetencia dialog;
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
@@ -561,7 +547,7 @@ TEST_F(NovaCompetencia, WithoutTheCreationServiceNothingIsWritten)
 
 TEST_F(NovaCompetencia, CreatesTheQuarterAndWarnsOfTheMissingPreviousOne)
 {
-    Atual(QStringLiteral("111111"), QStringLiteral("202304"));
+    SetCurrent(QStringLiteral("111111"), QStringLiteral("202304"));
     int chamadas = 0;
     KVServiceRegistry::Register(ShellServices::NovoTrimestre,
                                 [&](const QString &, const QString &, const QString &, bool copiar) {
@@ -591,7 +577,7 @@ TEST_F(NovaCompetencia, CreatesTheQuarterAndWarnsOfTheMissingPreviousOne)
 
 TEST_F(NovaCompetencia, BusinessRulesRefuseBadDataAndWriteNothing)
 {
-    Operadora(QStringLiteral("654329"), QStringLiteral("202401"));
+    InsertOperadoraComNome(QStringLiteral("654329"), QStringLiteral("202401"));
     bool chamado = false;
     KVServiceRegistry::Register(ShellServices::NovoTrimestre,
                                 [&](const QString &, const QString &, const QString &, bool) { chamado = true; });

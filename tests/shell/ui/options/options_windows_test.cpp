@@ -26,6 +26,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/ui/test_child.h"
+#include "tests/support/test_user_interface.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,9 +68,6 @@ class OptionsWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
         KVSecret::SetKeyFile(m_folder.file(QStringLiteral("chave")));
         m_db = m_folder.file(QStringLiteral("dados.foltrad"));
         m_conn = OpenCurrentWithoutOptions(m_db);
@@ -81,7 +79,6 @@ protected:
     {
         CloseDefault();
         KVSecret::SetKeyFile(QString());
-        KVUserInterface::Install(std::move(m_previous));
     }
     static void setQuarter(const QString &q)
     {
@@ -108,8 +105,8 @@ protected:
     TempFolder m_folder;
     QString m_db;
     TKVConnection *m_conn = nullptr;
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
+    ScriptedScope m_scripted;
+    TKVScriptedUserInterface *m_ui = &m_scripted.ui();
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // The password dialog: blank refused with its message, anything else returned as typed.
 #include "tests/support/ui/test_child.h"
+#include "tests/support/test_user_interface.h"
 #include "transmission/ui/password/frm_senha_ans.h"
 
 #include "framework/system/kv_user_interface.h"
@@ -25,17 +26,10 @@ namespace {
 
 class PasswordDialog : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
-        TransmissionViews::Register();
-    }
-    void TearDown() override { KVUserInterface::Install(std::move(m_previous)); }
+    void SetUp() override { TransmissionViews::Register(); }
 
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
+    ScriptedScope m_scripted;
+    TKVScriptedUserInterface *m_ui = &m_scripted.ui();
 };
 
 TEST_F(PasswordDialog, BlankIsRefusedAndAnyOtherTextComesBackAsTyped)

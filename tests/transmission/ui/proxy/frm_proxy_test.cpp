@@ -8,6 +8,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_user_interface.h"
 #include "transmission/ui/proxy/zq_frm_opcao_proxy.h"
 
 #include <QCheckBox>
@@ -34,9 +35,6 @@ class ProxyDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
         KVSecret::SetKeyFile(m_folder.file(QStringLiteral("chave")));
         m_conn = OpenCurrentWithoutOptions(m_folder.file(QStringLiteral("dados.foltrad")));
         TKVApplication::GetInstance()->SetVar(QStringLiteral("nome_operadora"), QStringLiteral("Operadora Exemplo"));
@@ -45,7 +43,6 @@ protected:
     {
         CloseDefault();
         KVSecret::SetKeyFile(QString());
-        KVUserInterface::Install(std::move(m_previous));
     }
     QString raw(const QString &column)
     {
@@ -54,8 +51,8 @@ protected:
 
     TempFolder m_folder;
     TKVConnection *m_conn = nullptr;
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
+    ScriptedScope m_scripted;
+    TKVScriptedUserInterface *m_ui = &m_scripted.ui();
 };
 
 TEST_F(ProxyDialog, ProxyOnWithoutServerAndPortGivesBothMessagesAndStaysOpen)
