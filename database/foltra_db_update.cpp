@@ -401,6 +401,15 @@ void importWorkTableTemporary(TFOLTRADBUpdateContext &step)
     step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.6")));
 }
 
+// The statements of a script a step runs; an empty script ends the step.
+QList<KVSqlScript::Statement> statementsOf(const QString &script)
+{
+    auto statements = KVSqlScript::Split(script);
+    if (statements.isEmpty())
+        throw EFOLTRADBUpdateStepError(QStringLiteral("EKVError"), QStringLiteral("O script está vazio."), script);
+    return statements;
+}
+
 // Whether what the statement makes is already in the database (or what it drops is gone).
 bool alreadyInPlace(const QSqlDatabase &db, const QString &statement)
 {
@@ -534,7 +543,13 @@ bool TFOLTRADBUpdateContext::Command(const QString &sql, bool ignorable)
 {
     QSqlQuery q(m_updater.Connection());
     BeforeStatement(sql);
-    if (q.exec(sql)) {
+    const bool ran = q.exec(sql);
+    return settle(q, sql, ran, ignorable);
+}
+
+bool TFOLTRADBUpdateContext::settle(const QSqlQuery &q, const QString &sql, bool ran, bool ignorable)
+{
+    if (ran) {
         AfterStatement(sql, q);
         return true;
     }
@@ -547,9 +562,7 @@ bool TFOLTRADBUpdateContext::Command(const QString &sql, bool ignorable)
 
 void TFOLTRADBUpdateContext::Script(const QString &script)
 {
-    const auto statements = KVSqlScript::Split(script);
-    if (statements.isEmpty())
-        throw EFOLTRADBUpdateStepError(QStringLiteral("EKVError"), QStringLiteral("O script está vazio."), script);
+    const auto statements = statementsOf(script);
     for (const KVSqlScript::Statement &st : statements)
         Command(st.text, false);
 }
@@ -568,9 +581,7 @@ void TFOLTRADBUpdateContext::Commit()
 
 void TFOLTRADBUpdateContext::ScriptOnce(const QString &script)
 {
-    const auto statements = KVSqlScript::Split(script);
-    if (statements.isEmpty())
-        throw EFOLTRADBUpdateStepError(QStringLiteral("EKVError"), QStringLiteral("O script está vazio."), script);
+    const auto statements = statementsOf(script);
     for (const KVSqlScript::Statement &st : statements) {
         if (st.text.compare(u"COMMIT", Qt::CaseInsensitive) == 0)
             Commit();
@@ -583,19 +594,13 @@ bool TFOLTRADBUpdateContext::Command(const QString &sql, const QVariantList &val
 {
     QSqlQuery q(m_updater.Connection());
     BeforeStatement(sql);
-    if (q.prepare(sql)) {
+    bool ran = q.prepare(sql);
+    if (ran) {
         for (const QVariant &v : values)
             q.addBindValue(v);
-        if (q.exec()) {
-            AfterStatement(sql, q);
-            return true;
-        }
+        ran = q.exec();
     }
-    if (ignorable) {
-        m_lastError = engineMessage(q.lastError());
-        return false;
-    }
-    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
+    return settle(q, sql, ran, ignorable);
 }
 
 bool TFOLTRADBUpdateContext::ScriptSwallowed(const QString &script)

@@ -137,6 +137,8 @@ private:
     // What a statement that ran made and removed, kept in the pass.
     void BeforeStatement(const QString &sql);
     void AfterStatement(const QString &sql, const QSqlQuery &done);
+    // What follows a statement: kept in the pass when it ran, else ignored or raised.
+    bool settle(const QSqlQuery &q, const QString &sql, bool ran, bool ignorable);
     // The part of the step so far is committed.
     void Committed();
 

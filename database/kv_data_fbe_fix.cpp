@@ -147,6 +147,30 @@ TKVFBEFix::TReconnect::~TReconnect()
     }
 }
 
+// The database for a tool that remakes its file: this copy's maintenance lock, the
+// connection closed, the engine's hold on the file; let go in the reverse order.
+class TKVFBEFix::TExclusive {
+public:
+    TExclusive(TKVConnection *connection, const QString &database)
+        : m_lock(database), m_reopen(locked(connection), database), m_hold(database)
+    {
+        m_hold.Require(QString());
+    }
+
+private:
+    // The connection, once the lock is known to permit the work (raises otherwise).
+    TKVConnection *locked(TKVConnection *connection) const
+    {
+        if (!m_lock.Permite())
+            m_lock.Require();
+        return connection;
+    }
+
+    const TKVDatabaseWorkLock m_lock;
+    const TReconnect m_reopen;
+    const TKVDatabaseFileHold m_hold;
+};
+
 QString TKVFBEFix::prepare(const QString &tool, const QString &toolFile, const QString &databaseName)
 {
     if (!TKVFile::Exists(tool))
@@ -206,15 +230,10 @@ bool TKVFBEFix::Backup(const QString &bancoOrigem, const QString &bancoDestino)
 bool TKVFBEFix::Compactar(const QString &databaseName)
 {
     const QString database = prepare(GBakPath(), QStringLiteral("GBak.exe"), databaseName);
-    const TKVDatabaseWorkLock lock(database);
-    if (!lock.Permite())
-        lock.Require();
-    const TReconnect reopen(m_connection, database);
     // Nothing else attaches the database from here until the rebuilt file is in place:
     // what another program committed meanwhile would go with the file it replaces. The
     // tool works on a copy, since it could not open the file this process holds.
-    const TKVDatabaseFileHold hold(database);
-    hold.Require(QString());
+    const TExclusive exclusive(m_connection, database);
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyHHmmss"));
     const QString intermediate = m_work.filePath(stamp + QStringLiteral(".bk"));
@@ -275,13 +294,8 @@ bool TKVFBEFix::Validar(const QString &databaseName)
 bool TKVFBEFix::Reparar(const QString &databaseName)
 {
     const QString database = prepare(GFixPath(), QStringLiteral("GFix.exe"), databaseName);
-    const TKVDatabaseWorkLock lock(database);
-    if (!lock.Permite())
-        lock.Require();
-    const TReconnect reopen(m_connection, database);
     // Held until the mended copy is in place (see Compactar).
-    const TKVDatabaseFileHold hold(database);
-    hold.Require(QString());
+    const TExclusive exclusive(m_connection, database);
 
     // gfix mends in place, so it works on a copy beside the database.
     const QTemporaryDir beside = besideFolder(database, TKVDatabaseFile::PrefixoReparacao(database));

@@ -78,6 +78,9 @@ private:
         TKVConnection *m_closed = nullptr;
     };
 
+    // Lock, closed connection and hold on the file while a tool remakes it.
+    class TExclusive;
+
     TKVConnection *m_connection = nullptr;
     QTemporaryDir m_work;
 };

@@ -81,14 +81,21 @@ QString lockDatabasePath(const QString &database)
     return canonical.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : canonical;
 }
 
-// 0 when set, else the errno of the refusal.
-int lockSet(int fd, short type, off_t byte)
+// A lock of type on the one byte at byte.
+struct flock oneByte(short type, off_t byte)
 {
     struct flock fl {};
     fl.l_type = type;
     fl.l_whence = SEEK_SET;
     fl.l_start = byte;
     fl.l_len = 1;
+    return fl;
+}
+
+// 0 when set, else the errno of the refusal.
+int lockSet(int fd, short type, off_t byte)
+{
+    struct flock fl = oneByte(type, byte);
     for (;;) {
         if (lockFcntl(fd, F_SETLK, &fl) == 0)
             return 0;
@@ -108,11 +115,7 @@ struct TLockConflict {
 
 TLockConflict lockConflict(int fd, short type, off_t byte)
 {
-    struct flock fl {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = byte;
-    fl.l_len = 1;
+    struct flock fl = oneByte(type, byte);
     TLockConflict c;
     if (lockFcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK) {
         c.type = fl.l_type;

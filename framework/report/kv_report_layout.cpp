@@ -321,17 +321,22 @@ private:
                                     : (m_width - indent) / double(n);
 
         if (table.ShowCaptions) {
+            // The bands of the table's captions, bold and shaded, kept with what follows.
+            const auto captionBand = [&] {
+                TKVReportBand band;
+                band.Kind = TKVReportBandKind::Captions;
+                band.Bold = true;
+                band.FontSize = table.FontSize;
+                band.Shade = kCaptionShade;
+                band.Frame = true;
+                band.Indent = indent;
+                band.KeepWithNext = true;
+                band.Table = tableIndex;
+                band.CaptionOf = tableIndex;
+                return band;
+            };
             if (!table.CaptionSpans.empty()) {
-                TKVReportBand spans;
-                spans.Kind = TKVReportBandKind::Captions;
-                spans.Bold = true;
-                spans.FontSize = table.FontSize;
-                spans.Shade = kCaptionShade;
-                spans.Frame = true;
-                spans.Indent = indent;
-                spans.KeepWithNext = true;
-                spans.Table = tableIndex;
-                spans.CaptionOf = tableIndex;
+                TKVReportBand spans = captionBand();
                 size_t c = 0;
                 while (c < n) {
                     const TKVReportCaptionSpan *span = nullptr;
@@ -357,16 +362,7 @@ private:
                     cl.Bold = true;
                 push(std::move(spans));
             }
-            TKVReportBand captions;
-            captions.Kind = TKVReportBandKind::Captions;
-            captions.Bold = true;
-            captions.FontSize = table.FontSize;
-            captions.Shade = kCaptionShade;
-            captions.Frame = true;
-            captions.Indent = indent;
-            captions.KeepWithNext = true;
-            captions.Table = tableIndex;
-            captions.CaptionOf = tableIndex;
+            TKVReportBand captions = captionBand();
             for (size_t c = 0; c < n; ++c) {
                 const TKVReportColumn &col = table.Columns[c];
                 captions.Cells.push_back(cell(col.Caption,

@@ -201,6 +201,19 @@ void TKVSyntaxHighlighter::SetStyler(TKVEditorStyler styler)
     rehighlight();
 }
 
+void TKVSyntaxHighlighter::firstOpening(const QString &text, int from, int &kind, int &start) const
+{
+    kind = -1;
+    start = -1;
+    for (int k = 0; k < int(m_blockComments.size()); ++k) {
+        const auto m = m_blockComments[size_t(k)].first.match(text, from);
+        if (m.hasMatch() && (start < 0 || m.capturedStart() < start)) {
+            start = int(m.capturedStart());
+            kind = k;
+        }
+    }
+}
+
 void TKVSyntaxHighlighter::highlightBlock(const QString &text)
 {
     for (const Rule &rule : m_rules) {
@@ -215,15 +228,7 @@ void TKVSyntaxHighlighter::highlightBlock(const QString &text)
     int kind = previousBlockState();
     int start = 0;
     if (kind < 0 || kind >= int(m_blockComments.size())) {
-        kind = -1;
-        start = -1;
-        for (int k = 0; k < int(m_blockComments.size()); ++k) {
-            const auto m = m_blockComments[size_t(k)].first.match(text);
-            if (m.hasMatch() && (start < 0 || m.capturedStart() < start)) {
-                start = int(m.capturedStart());
-                kind = k;
-            }
-        }
+        firstOpening(text, 0, kind, start);
     }
     while (kind >= 0 && start >= 0) {
         const auto &markers = m_blockComments[size_t(kind)];
@@ -242,16 +247,7 @@ void TKVSyntaxHighlighter::highlightBlock(const QString &text)
         if (!end.hasMatch())
             break;
         // The next comment on the same line.
-        const int next = start + length;
-        start = -1;
-        kind = -1;
-        for (int k = 0; k < int(m_blockComments.size()); ++k) {
-            const auto m = m_blockComments[size_t(k)].first.match(text, next);
-            if (m.hasMatch() && (start < 0 || m.capturedStart() < start)) {
-                start = int(m.capturedStart());
-                kind = k;
-            }
-        }
+        firstOpening(text, start + length, kind, start);
     }
 }
 
@@ -380,74 +376,36 @@ TKVFrmTextEditor::TKVFrmTextEditor(QWidget *parent) : TKVfrmForm(parent)
     status->addWidget(m_filePanel, 1);
     root->addWidget(status);
 
-    addCommand(QStringLiteral("acNovo"),
-               QStringLiteral("Novo"),
-               QKeySequence(QStringLiteral("Ctrl+N")),
-               QStringLiteral("KV_FILENEW16"),
-               [this] { Novo(); });
-    addCommand(QStringLiteral("acAbrir"),
-               QStringLiteral("Abrir"),
-               QKeySequence(QStringLiteral("Ctrl+O")),
-               QStringLiteral("KV_FILEOPEN16"),
-               [this] { Abrir(); });
-    addCommand(
-        QStringLiteral("acFechar"),
-        QStringLiteral("Fechar"),
-        QKeySequence(QStringLiteral("Ctrl+W")),
-        QStringLiteral("KV_FILECLOSE16"),
-        [this] { Fechar(); },
-        true);
-    addCommand(
-        QStringLiteral("acSalvar"),
-        QStringLiteral("Salvar"),
-        QKeySequence(QStringLiteral("Ctrl+S")),
-        QStringLiteral("KV_FileSave16"),
-        [this] { Salvar(); },
-        true);
-    addCommand(
-        QStringLiteral("acSalvarComo"),
-        QStringLiteral("Salvar Como"),
-        QKeySequence(QStringLiteral("Ctrl+Alt+S")),
-        QStringLiteral("KV_FileSaveAs16"),
-        [this] { SalvarComo(); },
-        true);
-    addCommand(
-        QStringLiteral("acImprimir"),
-        QStringLiteral("Imprimir"),
-        QKeySequence(QStringLiteral("Ctrl+P")),
-        QStringLiteral("KV_Print16"),
-        [this] { Imprimir(); },
-        true);
-    addCommand(QStringLiteral("acSair"),
-               QStringLiteral("Sair"),
-               QKeySequence(QStringLiteral("Alt+F4")),
-               QStringLiteral("KV_EXIT16"),
-               [this] { close(); });
-    addCommand(
-        QStringLiteral("acLocalizar"),
-        QStringLiteral("Localizar"),
-        QKeySequence(QStringLiteral("Ctrl+L")),
-        QStringLiteral("KV_Find16"),
-        [this] { Localizar(); },
-        true);
-    addCommand(
-        QStringLiteral("acSubstituir"),
-        QStringLiteral("Substituir"),
-        QKeySequence(QStringLiteral("Ctrl+H")),
-        QString(),
-        [this] { Substituir(); },
-        true);
-    addCommand(
-        QStringLiteral("acIrParaLinha"),
-        QStringLiteral("Ir Para Linha"),
-        QKeySequence(QStringLiteral("Ctrl+G")),
-        QStringLiteral("KV_Goto16"),
-        [this] { IrParaLinha(); },
-        true);
-    addCommand(
-        QStringLiteral("acSobre"), QStringLiteral("Sobre o Editor de Texto..."), QKeySequence(), QString(), [this] {
-            Sobre();
-        });
+    // The commands: object name, caption, shortcut, image, what it runs, and whether it needs an open text.
+    const struct {
+        const char *name;
+        const char *caption;
+        const char *shortcut;
+        const char *image;
+        std::function<void()> run;
+        bool needsText;
+    } commands[] = {
+        // clang-format off
+        {"acNovo", "Novo", "Ctrl+N", "KV_FILENEW16", [this] { Novo(); }, false},
+        {"acAbrir", "Abrir", "Ctrl+O", "KV_FILEOPEN16", [this] { Abrir(); }, false},
+        {"acFechar", "Fechar", "Ctrl+W", "KV_FILECLOSE16", [this] { Fechar(); }, true},
+        {"acSalvar", "Salvar", "Ctrl+S", "KV_FileSave16", [this] { Salvar(); }, true},
+        {"acSalvarComo", "Salvar Como", "Ctrl+Alt+S", "KV_FileSaveAs16", [this] { SalvarComo(); }, true},
+        {"acImprimir", "Imprimir", "Ctrl+P", "KV_Print16", [this] { Imprimir(); }, true},
+        {"acSair", "Sair", "Alt+F4", "KV_EXIT16", [this] { close(); }, false},
+        {"acLocalizar", "Localizar", "Ctrl+L", "KV_Find16", [this] { Localizar(); }, true},
+        {"acSubstituir", "Substituir", "Ctrl+H", "", [this] { Substituir(); }, true},
+        {"acIrParaLinha", "Ir Para Linha", "Ctrl+G", "KV_Goto16", [this] { IrParaLinha(); }, true},
+        {"acSobre", "Sobre o Editor de Texto...", "", "", [this] { Sobre(); }, false},
+        // clang-format on
+    };
+    for (const auto &c : commands)
+        addCommand(QLatin1String(c.name),
+                   QString::fromUtf8(c.caption),
+                   QKeySequence(QLatin1String(c.shortcut)),
+                   QLatin1String(c.image),
+                   c.run,
+                   c.needsText);
 
     QMenu *arquivo = menuBar->addMenu(QStringLiteral("&Arquivo"));
     for (const char *name : {"acNovo", "acAbrir", "acFechar", "acSalvar", "acSalvarComo", "acImprimir", "acSair"})

@@ -48,6 +48,8 @@ private:
                  const QTextCharFormat &format,
                  QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption);
     void addKeywords(const QStringList &words, bool caseInsensitive);
+    // The comment kind whose opening marker comes first at or after from, and where; -1 and -1 for none.
+    void firstOpening(const QString &text, int from, int &kind, int &start) const;
 
     TKVEditorStyler m_styler = TKVEditorStyler::esPlain;
     std::vector<Rule> m_rules;

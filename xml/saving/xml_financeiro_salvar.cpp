@@ -15,6 +15,7 @@
 #include "xml/saving/xml_financeiro_salvar_lib.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -284,25 +285,18 @@ bool TXMLFinanceiroSalvar::SalvarIdadeSaldo(const ZLegado::TLista<ZLegado::TIdad
         auto ativo = Atualizar(u"Idade_Saldo_Ativo_IN24"_s, kLegadoColunasAtivoIN24, {u"dias"_s});
         for (const auto &a : ListIdadeSaldoAtivo) {
             const int dias = TXMLFinanceiroSalvar2016::ConverterDias(a->Dias);
-            QVariantList valores = XSL::Valores({a->individualPre,
-                                                 a->individualPos,
-                                                 a->coletivoPre,
-                                                 a->coletivoPos,
-                                                 a->convReceber,
-                                                 a->taxaAdm,
-                                                 a->credOper,
-                                                 a->partBenefES,
-                                                 a->outrosCredComPlano,
-                                                 a->outrosCredSemPlano});
-            valores << XSL::Valor(XSL::Soma({a->individualPre,
-                                             a->individualPos,
-                                             a->coletivoPre,
-                                             a->coletivoPos,
-                                             a->convReceber,
-                                             a->taxaAdm,
-                                             a->credOper,
-                                             a->partBenefES,
-                                             a->outrosCredComPlano}));
+            // The total column sums the credits with a plan: all but the last column.
+            const std::initializer_list<TKVCurrency> comPlano{a->individualPre,
+                                                              a->individualPos,
+                                                              a->coletivoPre,
+                                                              a->coletivoPos,
+                                                              a->convReceber,
+                                                              a->taxaAdm,
+                                                              a->credOper,
+                                                              a->partBenefES,
+                                                              a->outrosCredComPlano};
+            QVariantList valores = XSL::Valores(comPlano);
+            valores << XSL::Valor(a->outrosCredSemPlano) << XSL::Valor(XSL::Soma(comPlano));
             if (!ativo.Gravar(valores, {dias}, acaoAtivo))
                 FaixaNaoGravada(u"ativo"_s, a->Dias);
         }

@@ -287,6 +287,16 @@ void compileSchema(TKVXMLValidRun &run, const QString &xsdFileName, const QStrin
             QDir::toNativeSeparators(xsdFileName), target, urlSchemas));
 }
 
+// A check that cannot run says so under the validation's own heading.
+bool reportedAsValidation(const std::function<bool()> &check)
+{
+    try {
+        return check();
+    } catch (const EKVError &e) {
+        throw EKVError(kErroValidacao + u"\r\n\r\n"_s + e.message());
+    }
+}
+
 } // namespace
 
 TKVXMLValid::TKVXMLValid()
@@ -303,14 +313,12 @@ bool TKVXMLValid::ValidFromContentXML(const QString &ContentXML,
     m_validAll = ValidAll;
     m_xsdFileName = XSDFileName;
     m_urlSchemas = URLSchemas;
-    try {
+    return reportedAsValidation([&] {
         QByteArray bytes = ContentXML.toUtf8();
         QBuffer entrada(&bytes);
         entrada.open(QIODevice::ReadOnly);
         return validate(entrada, true);
-    } catch (const EKVError &e) {
-        throw EKVError(kErroValidacao + u"\r\n\r\n"_s + e.message());
-    }
+    });
 }
 
 bool TKVXMLValid::ValidFromFileXML(const QString &XMLFileName,
@@ -321,15 +329,13 @@ bool TKVXMLValid::ValidFromFileXML(const QString &XMLFileName,
     m_validAll = ValidAll;
     m_xsdFileName = XSDFileName;
     m_urlSchemas = URLSchemas;
-    try {
+    return reportedAsValidation([&] {
         QFile file(XMLFileName);
         if (!file.open(QIODevice::ReadOnly))
             throw EKVError(u"O arquivo %1 não pôde ser lido: %2."_s.arg(QDir::toNativeSeparators(XMLFileName),
                                                                         file.errorString()));
         return validate(file, false);
-    } catch (const EKVError &e) {
-        throw EKVError(kErroValidacao + u"\r\n\r\n"_s + e.message());
-    }
+    });
 }
 
 namespace {
