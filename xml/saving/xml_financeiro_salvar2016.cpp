@@ -614,16 +614,9 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
             linha.NOME = nome.isEmpty() ? u"Importado XML "_s + c->Operadora : nome;
             aberta = true;
         }
-        TKVCurrency *campos[] = {&linha.VL_CAMPO2,
-                                 &linha.VL_CAMPO3,
-                                 &linha.VL_CAMPO4,
-                                 &linha.VL_CAMPO5,
-                                 &linha.VL_CAMPO6,
-                                 &linha.VL_CAMPO7,
-                                 &linha.VL_CAMPO8,
-                                 &linha.VL_CAMPO9,
-                                 &linha.VL_CAMPO10};
-        for (int i = 0; i < 9; ++i)
+        // CAMPO2 .. CAMPO10, in the order of the row's amounts.
+        const auto campos = linha.Valores();
+        for (int i = 0; i < int(campos.size()); ++i)
             if (c->Movimentacao == u"CAMPO"_s + QString::number(i + 2))
                 *campos[i] = c->Valor;
     }
