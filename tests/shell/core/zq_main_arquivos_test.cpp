@@ -8,6 +8,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_falha_gravacao.h"
 #include "tests/support/test_files.h"
+#include "tests/support/test_programa.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_user_interface.h"
 
@@ -33,14 +34,7 @@ int shellModeOf(const QString &file)
 
 class ArquivosDoShell : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        TKVApplication *app = TKVApplication::GetInstance();
-        app->ResetVariablesForTests();
-        app->SetProductName(u"DIOPS"_s);
-        app->SetProductKey(u"foltra"_s);
-        TZQMain::SetPastaPrograma(m_folder.path());
-    }
+    void SetUp() override { PrepararProgramaDIOPS(m_folder.path()); }
     void TearDown() override
     {
         CloseDefault();

@@ -15,6 +15,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_falha_gravacao.h"
 #include "tests/support/test_files.h"
+#include "tests/support/test_programa.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_user_interface.h"
 
@@ -122,11 +123,7 @@ class DuasCopias : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TKVApplication *app = TKVApplication::GetInstance();
-        app->ResetVariablesForTests();
-        app->SetProductName(u"DIOPS"_s);
-        app->SetProductKey(u"foltra"_s);
-        TZQMain::SetPastaPrograma(m_folder.path());
+        PrepararProgramaDIOPS(m_folder.path());
         m_meu = m_folder.file(u"meu.foltrad"_s);
         m_outro = m_folder.file(u"outro.foltrad"_s);
         CreateDatabase(m_meu, TDatabaseContent::Template);
@@ -137,7 +134,7 @@ protected:
         FillBalanceteTmp(TKVDBConnection::GetInstance()->GetConnection(u"default"_s), 20000, u"linha"_s);
         CloseDefault();
         OpenAsDefault(m_meu);
-        app->SetVar(KVAppVars::NomeBancoDados, m_meu);
+        TKVApplication::GetInstance()->SetVar(KVAppVars::NomeBancoDados, m_meu);
     }
     void TearDown() override
     {

@@ -13,6 +13,7 @@
 #include "shell/core/zq_main.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "tests/support/test_importa_balancete.h"
+#include "tests/support/test_programa.h"
 #include "tests/support/ui/test_widgets.h"
 #include "xml/reading/xml_reading_services.h"
 #include "tests/support/ui/test_child.h"
@@ -59,11 +60,7 @@ class ImportaBalanceteDaJanelaPrincipal : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TKVApplication *app = TKVApplication::GetInstance();
-        app->ResetVariablesForTests();
-        app->SetProductName(u"DIOPS"_s);
-        app->SetProductKey(u"foltra"_s);
-        TZQMain::SetPastaPrograma(pasta.path());
+        PrepararProgramaDIOPS(pasta.path());
         TZQMain::SetParametros(QStringList());
         KVViewRegistry::RegisterClass(DiopsViews::TZQFrmSelOperadoraCompetencia,
                                       [] { return static_cast<QWidget *>(new TSelecaoTeste); });

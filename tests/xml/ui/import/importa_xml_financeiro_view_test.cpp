@@ -15,6 +15,7 @@
 #include "framework/system/diops_view_names.h"
 #include "shell/core/zq_main.h"
 #include "shell/ui/main/diops_main_view.h"
+#include "tests/support/test_programa.h"
 #include "tests/support/test_reference_folder.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
@@ -79,11 +80,7 @@ protected:
     void SetUp() override
     {
         qputenv(envHost().constData(), "diops.exemplo.test");
-        TKVApplication *app = TKVApplication::GetInstance();
-        app->ResetVariablesForTests();
-        app->SetProductName(u"DIOPS"_s);
-        app->SetProductKey(u"foltra"_s);
-        TZQMain::SetPastaPrograma(programa.path());
+        PrepararProgramaDIOPS(programa.path());
         TZQMain::SetParametros(QStringList());
         KVViewRegistry::RegisterClass(DiopsViews::TZQFrmSelOperadoraCompetencia,
                                       [] { return static_cast<QWidget *>(new TSelecaoTeste); });
