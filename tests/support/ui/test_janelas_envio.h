@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,32 @@ inline TRoteiroJanelasEnvio &RoteiroJanelasEnvio()
 {
     static TRoteiroJanelasEnvio roteiro;
     return roteiro;
+}
+
+// A send that stopped before its route, as the stand-ins and the message door saw it:
+// the findings shown `validacoes` times (in automatic mode when shown at all), the
+// password asked `senhas` times, one box with that caption (none when caption is null),
+// and no XML file among `arquivos`.
+inline void ConferirEnvioParado(TKVScriptedUserInterface &ui,
+                                const char *caso,
+                                int validacoes,
+                                int senhas,
+                                const char *caption,
+                                const QStringList &arquivos)
+{
+    const TRoteiroJanelasEnvio &roteiro = RoteiroJanelasEnvio();
+    EXPECT_EQ(roteiro.validacoes, validacoes) << caso;
+    EXPECT_EQ(roteiro.senhas, senhas) << caso;
+    if (validacoes > 0) {
+        EXPECT_TRUE(roteiro.automatico) << caso;
+    }
+    if (caption) {
+        ASSERT_EQ(ui.History().size(), 1u) << caso << "\n" << Historico(ui);
+        EXPECT_EQ(ui.History().front().caption, QString::fromUtf8(caption)) << caso;
+    } else {
+        EXPECT_TRUE(ui.History().empty()) << caso << "\n" << Historico(ui);
+    }
+    EXPECT_TRUE(arquivos.isEmpty()) << caso;
 }
 
 class TValidaEnvioStandIn : public QDialog, public IAchadosValidacao {

@@ -205,18 +205,7 @@ TEST_F(RegistrationSend, OnlyACompletedValidationWithoutErrorsOrTheOptionToSkipI
         m_db.exec({u"update opcao set enviar_xml_sem_validar = '%1'"_s.arg(QLatin1String(c.semValidar))});
         m_ui.ui().ClearHistory();
         enviar();
-        EXPECT_EQ(g_roteiro.validacoes, c.validacoes) << c.caso;
-        EXPECT_EQ(g_roteiro.senhas, c.senhas) << c.caso;
-        if (c.validacoes > 0) {
-            EXPECT_TRUE(g_roteiro.automatico) << c.caso;
-        }
-        if (c.caption) {
-            ASSERT_EQ(m_ui.ui().History().size(), 1u) << c.caso << "\n" << Historico(m_ui.ui());
-            EXPECT_EQ(m_ui.ui().History().front().caption, QString::fromUtf8(c.caption)) << c.caso;
-        } else {
-            EXPECT_TRUE(m_ui.ui().History().empty()) << c.caso << "\n" << Historico(m_ui.ui());
-        }
-        EXPECT_TRUE(arquivosXML().isEmpty()) << c.caso;
+        ConferirEnvioParado(m_ui.ui(), c.caso, c.validacoes, c.senhas, c.caption, arquivosXML());
     }
 }
 

@@ -238,18 +238,7 @@ TEST_F(SendView, ValidationDecidesWhetherThePasswordIsAsked)
         enviar();
         if (!c.registrada)
             KVViewRegistry::RegisterClass<TValidaEnvioStandIn>(DiopsViews::TValidaFinanceiroView);
-        EXPECT_EQ(g_roteiro.validacoes, c.validacoes) << c.caso;
-        EXPECT_EQ(g_roteiro.senhas, c.senhas) << c.caso;
-        if (c.validacoes > 0) {
-            EXPECT_TRUE(g_roteiro.automatico) << c.caso;
-        }
-        if (c.caption) {
-            ASSERT_EQ(m_ui.ui().History().size(), 1u) << c.caso << "\n" << Historico(m_ui.ui());
-            EXPECT_EQ(m_ui.ui().History().front().caption, QString::fromUtf8(c.caption)) << c.caso;
-        } else {
-            EXPECT_TRUE(m_ui.ui().History().empty()) << c.caso << "\n" << Historico(m_ui.ui());
-        }
-        EXPECT_TRUE(arquivosXML().isEmpty()) << c.caso;
+        ConferirEnvioParado(m_ui.ui(), c.caso, c.validacoes, c.senhas, c.caption, arquivosXML());
     }
 }
 
