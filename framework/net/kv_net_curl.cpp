@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <arpa/inet.h>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -136,10 +137,25 @@ void TTransfer::SetProxy(const QString &host, int port, const QString &user, con
 void TTransfer::SetUpload(const QByteArray &data)
 {
     m_upload = data;
+    m_uploadSource = nullptr;
     m_uploadPos = 0;
     curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &TTransfer::onRead);
     curl_easy_setopt(m_curl, CURLOPT_READDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_SEEKFUNCTION, &TTransfer::onSeek);
+    curl_easy_setopt(m_curl, CURLOPT_SEEKDATA, this);
 }
+
+void TTransfer::SetPostBody(const IUploadSource &source)
+{
+    SetUpload(QByteArray());
+    m_uploadSource = &source;
+    curl_easy_setopt(m_curl, CURLOPT_POST, 1L);
+    // Without post fields the library reads the body through the callback.
+    curl_easy_setopt(m_curl, CURLOPT_POSTFIELDS, static_cast<const char *>(nullptr));
+    curl_easy_setopt(m_curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(source.Size()));
+}
+
+qint64 TTransfer::uploadSize() const { return m_uploadSource ? m_uploadSource->Size() : m_upload.size(); }
 
 void TTransfer::SetDeadline(const QDeadlineTimer &deadline, const QString &message)
 {
@@ -295,12 +311,28 @@ size_t TTransfer::onHeader(char *data, size_t size, size_t count, void *self)
 size_t TTransfer::onRead(char *data, size_t size, size_t count, void *self)
 {
     auto *t = static_cast<TTransfer *>(self);
-    const qsizetype n = qMin(qsizetype(size * count), t->m_upload.size() - t->m_uploadPos);
-    if (n > 0) {
-        std::memcpy(data, t->m_upload.constData() + t->m_uploadPos, size_t(n));
-        t->m_uploadPos += n;
+    const qint64 max = qint64(size * count);
+    qint64 n = 0;
+    if (t->m_uploadSource) {
+        n = t->m_uploadSource->Read(t->m_uploadPos, data, max);
+    } else {
+        n = qMin(max, t->m_upload.size() - t->m_uploadPos);
+        if (n > 0)
+            std::memcpy(data, t->m_upload.constData() + t->m_uploadPos, size_t(n));
     }
+    n = qMax<qint64>(0, n);
+    t->m_uploadPos += n;
     return size_t(n);
+}
+
+int TTransfer::onSeek(void *self, curl_off_t offset, int origin)
+{
+    // The library only goes back to a position it has sent from.
+    auto *t = static_cast<TTransfer *>(self);
+    if (origin != SEEK_SET || offset < 0 || offset > t->uploadSize())
+        return CURL_SEEKFUNC_CANTSEEK;
+    t->m_uploadPos = qint64(offset);
+    return CURL_SEEKFUNC_OK;
 }
 
 int TTransfer::onProgress(void *self, curl_off_t, curl_off_t dlNow, curl_off_t, curl_off_t ulNow)

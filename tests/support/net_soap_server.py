@@ -8,7 +8,9 @@ stops when its standard input closes or after --lifetime seconds.
 Serves the three service descriptions, demands HTTP Basic credentials on the
 endpoints, checks every envelope (each endpoint's body element, the children of
 "enviar", their order, the hash and that "usuario" is the HTTP user) and answers
-as --scenario says. Every request is appended to --record as one JSON line.
+as --scenario says. Every request is appended to --record as one JSON line; with
+--capture the last POST as it came (request line, header lines, body) is also
+written to that file.
 
 With --mode proxy it is instead a CONNECT proxy (plain HTTP) that demands its
 own Basic credentials and tunnels to 127.0.0.1 only.
@@ -138,6 +140,12 @@ class SoapHandler(BaseHTTPRequestHandler):
     def do_POST(self):
         length = int(self.headers.get("Content-Length", "0"))
         data = self.rfile.read(length)
+        if ARGS.capture:
+            with open(ARGS.capture, "wb") as f:
+                f.write(self.raw_requestline)
+                for name, value in self.headers.items():
+                    f.write(("%s: %s\r\n" % (name, value)).encode("latin-1"))
+                f.write(b"\r\n" + data)
         user, authorized = basic_user(self.headers.get("Authorization"), ARGS.user, ARGS.password)
         entry = {"method": "POST", "path": self.path, "user": user, "authorized": authorized,
                  "proxy_authorization": "Proxy-Authorization" in self.headers,
@@ -313,6 +321,7 @@ def main():
     parser.add_argument("--ns-base", default="http://ans.exemplo")
     parser.add_argument("--record", required=True)
     parser.add_argument("--cert-out")
+    parser.add_argument("--capture")
     parser.add_argument("--lifetime", type=float, default=60)
     ARGS = parser.parse_args()
 

@@ -505,6 +505,71 @@ TEST_F(DirectRoute, TheWindowWaitsWhileTheWorkerSendsAndKeepsACopyOfTheResponse)
     EXPECT_TRUE(response.ArquivoRecibo.startsWith(response.PastaRecibo));
 }
 
+// The worker sends the writer's pieces when the request has them: on the wire the very
+// request the text they make gives, its length told, neither chunked nor expecting.
+TEST_F(DirectRoute, TheWorkerSendsTheWritersPiecesAsTheRequestOfTheirText)
+{
+    const struct {
+        TTipoXML kind;
+        QString xml;
+    } cases[] = {
+        // The writer's bytes have no typographic characters (0x80-0x9F).
+        {XMLFinanceiro2023, QString(currentFiling()).replace(QChar(0x2013), QLatin1Char('-'))},
+        {XMLCadastral, registrationFiling()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        diops::test::TempFolder capture;
+        const QString file = capture.file(QStringLiteral("post.bin"));
+        const QString trimmed = KVString::Trim(c.xml);
+        QByteArray expected;
+        for (const bool inPieces : {false, true}) {
+            SCOPED_TRACE(inPieces);
+            TSoapServer server(QStringLiteral("ok"), {QStringLiteral("--capture"), file});
+            ASSERT_TRUE(server.ok());
+            TZQEnviaDIOPSRequest request = Request(c.kind, c.xml);
+            if (inPieces) {
+                const QByteArray bytes = KVAnsi::Encode(c.xml);
+                request.ConteudoXML.clear();
+                request.PedacosXML = {bytes.left(1), QByteArray(), bytes.mid(1, 7), bytes.mid(8)};
+            }
+            const TZQEnviaDIOPSResponse response = ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, {});
+            EXPECT_TRUE(response.Enviado) << response.Retorno.toStdString();
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray post = f.readAll();
+            const qsizetype end = post.indexOf("\r\n\r\n");
+            ASSERT_GT(end, 0);
+            const QByteArray head = post.left(end + 2);
+            const QByteArray body = post.mid(end + 4);
+            const QByteArray length = "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+            EXPECT_TRUE(head.contains(length)) << head.toStdString();
+            EXPECT_FALSE(head.contains("Transfer-Encoding")) << head.toStdString();
+            EXPECT_FALSE(head.contains("Expect")) << head.toStdString();
+            if (!inPieces) {
+                expected = post;
+                if (c.kind == XMLFinanceiro2023) {
+                    const QString service = ZQWSDIOPS::FinancialServiceNamespace();
+                    EXPECT_EQ(body,
+                              ZQWSDIOPS::Envelope(QStringLiteral("<ns:enviar xmlns:ns=\"") + service +
+                                                  QStringLiteral("\"><diops>") +
+                                                  QString::fromLatin1(KVAnsi::Encode(trimmed).toBase64()) +
+                                                  QStringLiteral("</diops><hash>") + ZQWSDIOPS::HashDiops(trimmed) +
+                                                  QStringLiteral("</hash><usuario>") + User +
+                                                  QStringLiteral("</usuario></ns:enviar>")));
+                }
+                continue;
+            }
+            // The same request line, headers and body as for the text (the host's port aside).
+            const auto semHost = [](QByteArray b) {
+                const qsizetype h = b.indexOf("\r\nHost: ");
+                return b.remove(h, b.indexOf("\r\n", h + 2) - h);
+            };
+            EXPECT_EQ(semHost(post), semHost(expected));
+        }
+    }
+}
+
 TEST_F(DirectRoute, TheWorkerReportsAMissingRequestInsteadOfRaising)
 {
     TZQEnviaDiopsAPIThread worker(QStringLiteral("2023"), false);
