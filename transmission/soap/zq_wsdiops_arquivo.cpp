@@ -33,10 +33,7 @@ QString TZQWSDIOPSArquivo::TextoNaoCodificavel()
                           "e não pode ser enviado sem perdê-los.");
 }
 
-TZQWSDIOPSArquivo TZQWSDIOPSArquivo::DosPedacos(const QList<QByteArray> &pedacos)
-{
-    return dasPartes(pedacos, true);
-}
+TZQWSDIOPSArquivo TZQWSDIOPSArquivo::DosPedacos(const QList<QByteArray> &pedacos) { return dasPartes(pedacos, true); }
 
 TZQWSDIOPSArquivo TZQWSDIOPSArquivo::DoTexto(const QString &texto)
 {

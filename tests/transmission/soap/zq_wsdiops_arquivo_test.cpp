@@ -89,7 +89,8 @@ TEST_F(Requisicao, FromPiecesOrTextItIsTheEnvelopeTheTrimmedTextGives)
         {"texto", {}},
         {"um pedaço", pedacos(texto, {})},
         {"brancos em pedaços próprios", pedacos(texto, {1, 1, 2, 40, int(texto.size()) - 49, 3})},
-        {"um byte por pedaço", [&] {
+        {"um byte por pedaço",
+         [&] {
              QList<QByteArray> um;
              for (const char c : texto.toLatin1())
                  um << QByteArray(1, c);
@@ -98,8 +99,8 @@ TEST_F(Requisicao, FromPiecesOrTextItIsTheEnvelopeTheTrimmedTextGives)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
-        const TZQWSDIOPSArquivo arquivo =
-            c.pedacos.isEmpty() ? TZQWSDIOPSArquivo::DoTexto(texto) : TZQWSDIOPSArquivo::DosPedacos(c.pedacos);
+        const TZQWSDIOPSArquivo arquivo = c.pedacos.isEmpty() ? TZQWSDIOPSArquivo::DoTexto(texto)
+                                                              : TZQWSDIOPSArquivo::DosPedacos(c.pedacos);
         EXPECT_EQ(arquivo.Bytes(), KVAnsi::Encode(KVString::Trim(texto)));
         EXPECT_EQ(arquivo.Hash(), ZQWSDIOPS::HashDiops(KVString::Trim(texto)));
         const ZQWSDIOPSFinanceiro2024::TRequisicao requisicao(arquivo, usuario);
