@@ -102,6 +102,8 @@ private:
     bool m_deadlinePassed = false;
     qint64 m_maxBody = 0;
     bool m_tooLarge = false;
+    // The last response's header came to its blank line.
+    bool m_headerEnded = false;
     qint64 m_lastActivity = 0;
     curl_off_t m_lastBytes = -1;
 };

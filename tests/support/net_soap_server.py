@@ -297,7 +297,8 @@ def hostile_delay(handler):
     handler.reply(200, envelope(""))
 
 
-HOSTILE = {"trickle": hostile_trickle, "flood": hostile_flood, "nest": hostile_nest, "delay": hostile_delay}
+HOSTILE = {"trickle": hostile_trickle, "flood": hostile_flood, "nest": hostile_nest, "delay": hostile_delay,
+           "endless-header": net_hostile_replies.endless_header, "huge-headers": net_hostile_replies.huge_headers}
 
 
 def make_certificate(folder):

@@ -325,6 +325,9 @@ TEST_F(DirectRoute, ThroughTheProxyEachSideSeesOnlyItsOwnCredentials)
     EXPECT_TRUE(refused.Retorno.startsWith(
         QStringLiteral("N\u00e3o foi poss\u00edvel obter a descri\u00e7\u00e3o do servi\u00e7o")))
         << refused.Retorno.toStdString();
+    EXPECT_TRUE(refused.Retorno.contains(
+        QStringLiteral(". O servidor proxy recusou o usu\u00e1rio ou a senha do proxy (c\u00f3digo HTTP 407).\r\n")))
+        << refused.Retorno.toStdString();
     EXPECT_TRUE(refused.Retorno.contains(QLatin1String("\r\nDetalhe: "))) << refused.Retorno.toStdString();
     EXPECT_FALSE(refused.Retorno.contains(QLatin1String("Unable to load WSDL file"))) << refused.Retorno.toStdString();
     EXPECT_EQ(server.Received(QStringLiteral("POST")).size(), 1);
@@ -379,6 +382,14 @@ TEST_F(DirectRoute, HostileRepliesStopWithinTheLimitsAndWriteNoReceipt)
         {"delay", "600", "1", QStringLiteral("Tempo de espera esgotado: o servidor n\u00e3o respondeu em 1000 ms."), 1},
         {"flood", "600", "300", QStringLiteral("A resposta do servidor passou do limite de 16 MB"), 1},
         {"nest", "600", "300", QStringLiteral("aninhado em mais de 256 n\u00edveis"), 1},
+        // The header the library stops at is told in Portuguese, not in the library's words.
+        {"endless-header", "600", "300",
+         QStringLiteral("O arquivo n\u00e3o p\u00f4de ser enviado. O cabe\u00e7alho da resposta do servidor n\u00e3o "
+                        "termina: passou do tamanho que a comunica\u00e7\u00e3o aceita e a leitura foi "
+                        "interrompida."), 1},
+        {"huge-headers", "600", "300",
+         QStringLiteral("O arquivo n\u00e3o p\u00f4de ser enviado. O cabe\u00e7alho da resposta do servidor passou "
+                        "do limite de "), 1},
         // clang-format on
     };
     for (const auto &c : cases) {
@@ -394,6 +405,8 @@ TEST_F(DirectRoute, HostileRepliesStopWithinTheLimitsAndWriteNoReceipt)
         EXPECT_FALSE(response.Enviado);
         EXPECT_TRUE(response.Retorno.contains(c.contains)) << response.Retorno.toStdString();
         EXPECT_FALSE(response.Retorno.contains(QLatin1String("bad_alloc")));
+        EXPECT_FALSE(response.Retorno.contains(QLatin1String("Out of memory")));
+        EXPECT_FALSE(response.Retorno.contains(QLatin1String("Too large")));
         EXPECT_EQ(server.Received(QStringLiteral("POST")).size(), c.posts);
         EXPECT_TRUE(response.ArquivoRecibo.isEmpty());
         EXPECT_TRUE(QDir(receipts.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
