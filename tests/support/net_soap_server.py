@@ -36,6 +36,7 @@ from lxml import etree
 
 ARGS = None
 LOCK = threading.Lock()
+DROPPED = False
 SOAP = "http://schemas.xmlsoap.org/soap/envelope/"
 WSDL = "http://schemas.xmlsoap.org/wsdl/"
 WSDL_SOAP = "http://schemas.xmlsoap.org/wsdl/soap/"
@@ -140,6 +141,15 @@ class SoapHandler(BaseHTTPRequestHandler):
     def do_POST(self):
         length = int(self.headers.get("Content-Length", "0"))
         data = self.rfile.read(length)
+        global DROPPED
+        if ARGS.scenario == "drop-first-post" and not DROPPED:
+            # The first request on the connection kept from the description is read and
+            # the connection dropped without a reply, as a server that closed an idle
+            # one does: the client sends the request again, whole, on a new one.
+            DROPPED = True
+            record({"method": "DROPPED", "path": self.path, "length": len(data)})
+            self.close_connection = True
+            return
         if ARGS.capture:
             with open(ARGS.capture, "wb") as f:
                 f.write(self.raw_requestline)

@@ -583,6 +583,25 @@ TEST_F(DirectRoute, TheWorkerSendsTheWritersPiecesAsTheRequestOfTheirText)
     }
 }
 
+// A request the server dropped on the connection kept from the description goes
+// again on a new one, read again from its first byte.
+TEST_F(DirectRoute, ARequestSentAgainOnANewConnectionGoesWhole)
+{
+    TSoapServer server(QStringLiteral("drop-first-post"));
+    ASSERT_TRUE(server.ok());
+    TZQEnviaDIOPSRequest request = Request(XMLFinanceiro2023, QString());
+    const QByteArray bytes = QByteArray("<diops>") + QByteArray(200000, 'x') + QByteArray("</diops>");
+    request.PedacosXML = {bytes.left(70000), bytes.mid(70000)};
+    const TZQEnviaDIOPSResponse response = ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, {});
+    EXPECT_TRUE(response.Enviado) << response.Retorno.toStdString();
+    const QList<QJsonObject> dropped = server.Received(QStringLiteral("DROPPED"));
+    const QList<QJsonObject> posts = server.Received(QStringLiteral("POST"));
+    ASSERT_EQ(dropped.size(), 1);
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_TRUE(posts[0][QStringLiteral("problems")].toArray().isEmpty());
+    EXPECT_EQ(posts[0][QStringLiteral("diops_b64")].toString().toLatin1(), bytes.toBase64());
+}
+
 TEST_F(DirectRoute, TheWorkerReportsAMissingRequestInsteadOfRaising)
 {
     TZQEnviaDiopsAPIThread worker(QStringLiteral("2023"), false);
