@@ -6,8 +6,11 @@
 #include "framework/system/kv_system_strings.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
+#include <QRegularExpression>
 #include <arpa/inet.h>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -136,10 +139,25 @@ void TTransfer::SetProxy(const QString &host, int port, const QString &user, con
 void TTransfer::SetUpload(const QByteArray &data)
 {
     m_upload = data;
+    m_uploadSource = nullptr;
     m_uploadPos = 0;
     curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &TTransfer::onRead);
     curl_easy_setopt(m_curl, CURLOPT_READDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_SEEKFUNCTION, &TTransfer::onSeek);
+    curl_easy_setopt(m_curl, CURLOPT_SEEKDATA, this);
 }
+
+void TTransfer::SetPostBody(const IUploadSource &source)
+{
+    SetUpload(QByteArray());
+    m_uploadSource = &source;
+    curl_easy_setopt(m_curl, CURLOPT_POST, 1L);
+    // Without post fields the library reads the body through the callback.
+    curl_easy_setopt(m_curl, CURLOPT_POSTFIELDS, static_cast<const char *>(nullptr));
+    curl_easy_setopt(m_curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(source.Size()));
+}
+
+qint64 TTransfer::uploadSize() const { return m_uploadSource ? m_uploadSource->Size() : m_upload.size(); }
 
 void TTransfer::SetDeadline(const QDeadlineTimer &deadline, const QString &message)
 {
@@ -149,46 +167,119 @@ void TTransfer::SetDeadline(const QDeadlineTimer &deadline, const QString &messa
 
 namespace {
 
-// What failed, in the user's words, for a libcurl result and its text.
-QString curlCause(CURLcode code, const QString &text)
+// CURLE_TOO_LARGE of newer libraries (8.6 on): a header or another field of the
+// reply past the library's limit.
+constexpr int kCurlTooLarge = 100;
+
+// What the transfer knows beside the library's result.
+struct TFatos {
+    // The proxy's answer to the tunnel (CONNECT); 0 without one.
+    long ProxyStatus = 0;
+    // The request went out and the reply's header did not end.
+    bool CabecalhoAberto = false;
+};
+
+// What failed, in the user's words, and whether the library's text still tells more.
+struct TCausa {
+    QString Frase;
+    bool Detalhe = true;
+};
+
+QString bytes(qlonglong n) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n); }
+
+TCausa curlCause(CURLcode code, const QString &text, const TFatos &fatos)
 {
     const QString lower = text.toLower();
-    switch (code) {
+    // "Too large response headers: 307859 > 307200": all the header lines together.
+    static const QRegularExpression cabecalhos(QStringLiteral("too large response headers: (\\d+) > (\\d+)"));
+    if (const QRegularExpressionMatch m = cabecalhos.match(lower); m.hasMatch())
+        return {QStringLiteral("O cabeçalho da resposta do servidor passou do limite de %1 bytes (chegaram %2) e "
+                               "a leitura foi interrompida.")
+                    .arg(bytes(m.captured(2).toLongLong()), bytes(m.captured(1).toLongLong())),
+                false};
+    if (fatos.CabecalhoAberto && (code == CURLE_OUT_OF_MEMORY || int(code) == kCurlTooLarge))
+        // The library stops a header line that never ends at its limit, and this
+        // library calls that a lack of memory.
+        return {QStringLiteral("O cabeçalho da resposta do servidor não termina: passou do tamanho que a "
+                               "comunicação aceita e a leitura foi interrompida."),
+                false};
+    if (fatos.ProxyStatus >= 300) {
+        if (fatos.ProxyStatus == 407)
+            return {QStringLiteral("O servidor proxy recusou o usuário ou a senha do proxy (código HTTP 407).")};
+        return {QStringLiteral("O servidor proxy recusou a conexão com o servidor (código HTTP %1).")
+                    .arg(fatos.ProxyStatus)};
+    }
+    switch (int(code)) {
     case CURLE_PEER_FAILED_VERIFICATION:
         if (lower.contains(QLatin1String("subject name")) || lower.contains(QLatin1String("does not match")) ||
             lower.contains(QLatin1String("host name")))
-            return QStringLiteral("O nome do servidor não confere com o nome do seu certificado.");
-        return QStringLiteral("O certificado do servidor não é confiável.");
+            return {QStringLiteral("O nome do servidor não confere com o nome do seu certificado.")};
+        return {QStringLiteral("O certificado do servidor não é confiável.")};
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        return {QStringLiteral("O certificado do servidor não é confiável.")};
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_CERTPROBLEM:
-        return QStringLiteral("Os certificados de autoridades configurados não puderam ser lidos.");
+        return {QStringLiteral("Os certificados de autoridades configurados não puderam ser lidos.")};
     case CURLE_SSL_CONNECT_ERROR:
-        return QStringLiteral("A conexão segura (TLS) com o servidor falhou.");
+        return {QStringLiteral("A conexão segura (TLS) com o servidor falhou.")};
+    case CURLE_USE_SSL_FAILED:
+        return {QStringLiteral("O servidor não ofereceu a conexão segura (TLS) exigida.")};
     case CURLE_COULDNT_CONNECT:
-        return QStringLiteral("A conexão com o servidor foi recusada ou não pôde ser feita.");
+        return {QStringLiteral("A conexão com o servidor foi recusada ou não pôde ser feita.")};
     case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("O endereço do servidor não foi encontrado.");
+        return {QStringLiteral("O endereço do servidor não foi encontrado.")};
     case CURLE_COULDNT_RESOLVE_PROXY:
-        return QStringLiteral("O endereço do servidor proxy não foi encontrado.");
+        return {QStringLiteral("O endereço do servidor proxy não foi encontrado.")};
+    case CURLE_PROXY:
+        return {QStringLiteral("A conexão com o servidor proxy falhou.")};
     case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("Tempo de espera esgotado na comunicação com o servidor.");
-    case CURLE_SEND_ERROR:
+        return {QStringLiteral("Tempo de espera esgotado na comunicação com o servidor.")};
     case CURLE_RECV_ERROR:
-        return QStringLiteral("A conexão com o servidor foi interrompida.");
+        if (lower.contains(QLatin1String("chunk")))
+            return {QStringLiteral("A resposta do servidor veio com a divisão em blocos malformada e não pôde ser "
+                                   "lida.")};
+        return {QStringLiteral("A conexão com o servidor foi interrompida.")};
+    case CURLE_SEND_ERROR:
+        return {QStringLiteral("A conexão com o servidor foi interrompida.")};
     case CURLE_GOT_NOTHING:
-        return QStringLiteral("O servidor encerrou a conexão sem responder.");
+        return {QStringLiteral("O servidor encerrou a conexão sem responder.")};
     case CURLE_PARTIAL_FILE:
-        return QStringLiteral("A resposta do servidor chegou incompleta.");
+        return {QStringLiteral("A resposta do servidor chegou incompleta.")};
+    case CURLE_WEIRD_SERVER_REPLY:
+        return {QStringLiteral("A resposta do servidor não é uma resposta HTTP válida.")};
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+        return {QStringLiteral("A comunicação com o servidor pelo protocolo HTTP/2 falhou.")};
     case CURLE_UNSUPPORTED_PROTOCOL:
-        return QStringLiteral("O endereço usa um protocolo que não é permitido aqui.");
+        // What the server answered, not the address, when its reply has no HTTP status line.
+        if (lower.contains(QLatin1String("http/0.9")) || lower.contains(QLatin1String("http version")))
+            return {QStringLiteral("A resposta do servidor não é uma resposta HTTP válida.")};
+        return {QStringLiteral("O endereço usa um protocolo que não é permitido aqui.")};
     case CURLE_URL_MALFORMAT:
-        return QStringLiteral("O endereço do servidor é inválido.");
+        return {QStringLiteral("O endereço do servidor é inválido.")};
     case CURLE_LOGIN_DENIED:
-        return QStringLiteral("O servidor recusou o usuário ou a senha.");
+        return {QStringLiteral("O servidor recusou o usuário ou a senha.")};
+    case CURLE_AUTH_ERROR:
+        return {QStringLiteral("O servidor pede uma forma de autenticação que o programa não oferece.")};
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return {QStringLiteral("O servidor recusou o acesso.")};
+    case CURLE_UPLOAD_FAILED:
+        return {QStringLiteral("O servidor recusou os dados enviados.")};
+    case CURLE_SEND_FAIL_REWIND:
+    case CURLE_READ_ERROR:
+        return {QStringLiteral("Os dados a enviar não puderam ser lidos de novo para repetir o envio.")};
     case CURLE_TOO_MANY_REDIRECTS:
-        return QStringLiteral("O servidor redirecionou o pedido vezes demais.");
+        return {QStringLiteral("O servidor redirecionou o pedido vezes demais.")};
+    case CURLE_OUT_OF_MEMORY:
+        return {QStringLiteral("Faltou memória para a comunicação com o servidor."), false};
+    case kCurlTooLarge:
+        return {QStringLiteral("Uma parte da resposta do servidor passou do tamanho que a comunicação aceita e a "
+                               "leitura foi interrompida."),
+                false};
     default:
-        return QStringLiteral("Falha na comunicação com o servidor.");
+        return {QStringLiteral("Falha na comunicação com o servidor.")};
     }
 }
 
@@ -212,6 +303,7 @@ bool TTransfer::Perform()
     m_readTimedOut = false;
     m_deadlinePassed = false;
     m_tooLarge = false;
+    m_headerEnded = false;
     m_lastActivity = nowMs();
     m_lastBytes = -1;
     if (!m_curl) {
@@ -252,8 +344,15 @@ bool TTransfer::Perform()
     } else if (m_readTimedOut) {
         m_error = QStringLiteral("Tempo de espera esgotado: o servidor não respondeu em %1 ms.").arg(m_readTimeoutMs);
     } else {
-        m_error = curlCause(code, libraryText);
-        m_detail = libraryText;
+        TFatos fatos;
+        curl_easy_getinfo(m_curl, CURLINFO_HTTP_CONNECTCODE, &fatos.ProxyStatus);
+        long enviado = 0;
+        curl_easy_getinfo(m_curl, CURLINFO_REQUEST_SIZE, &enviado);
+        fatos.CabecalhoAberto = enviado > 0 && !m_headerEnded;
+        const TCausa causa = curlCause(code, libraryText, fatos);
+        m_error = causa.Frase;
+        if (causa.Detalhe)
+            m_detail = libraryText;
     }
     return false;
 }
@@ -285,6 +384,9 @@ size_t TTransfer::onHeader(char *data, size_t size, size_t count, void *self)
     if (line.startsWith("HTTP/")) {
         // A new response (after a redirect or an interim answer) replaces the headers.
         t->m_headers.clear();
+        t->m_headerEnded = false;
+    } else if (line.isEmpty()) {
+        t->m_headerEnded = true;
     } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
         t->m_headers.append(
             {QString::fromLatin1(line.left(colon)).trimmed(), QString::fromUtf8(line.mid(colon + 1)).trimmed()});
@@ -295,12 +397,28 @@ size_t TTransfer::onHeader(char *data, size_t size, size_t count, void *self)
 size_t TTransfer::onRead(char *data, size_t size, size_t count, void *self)
 {
     auto *t = static_cast<TTransfer *>(self);
-    const qsizetype n = qMin(qsizetype(size * count), t->m_upload.size() - t->m_uploadPos);
-    if (n > 0) {
-        std::memcpy(data, t->m_upload.constData() + t->m_uploadPos, size_t(n));
-        t->m_uploadPos += n;
+    const qint64 max = qint64(size * count);
+    qint64 n = 0;
+    if (t->m_uploadSource) {
+        n = t->m_uploadSource->Read(t->m_uploadPos, data, max);
+    } else {
+        n = qMin(max, t->m_upload.size() - t->m_uploadPos);
+        if (n > 0)
+            std::memcpy(data, t->m_upload.constData() + t->m_uploadPos, size_t(n));
     }
+    n = qMax<qint64>(0, n);
+    t->m_uploadPos += n;
     return size_t(n);
+}
+
+int TTransfer::onSeek(void *self, curl_off_t offset, int origin)
+{
+    // The library only goes back to a position it has sent from.
+    auto *t = static_cast<TTransfer *>(self);
+    if (origin != SEEK_SET || offset < 0 || offset > t->uploadSize())
+        return CURL_SEEKFUNC_CANTSEEK;
+    t->m_uploadPos = qint64(offset);
+    return CURL_SEEKFUNC_OK;
 }
 
 int TTransfer::onProgress(void *self, curl_off_t, curl_off_t dlNow, curl_off_t, curl_off_t ulNow)

@@ -3,6 +3,8 @@
 // shares: certificate and host verification on, no proxy taken from the
 // environment, a connect time-out and a read time-out (no byte moved for that
 // long once connected). Internal to framework/net.
+#include "framework/net/kv_net_upload.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QList>
@@ -49,6 +51,9 @@ public:
     void SetProxy(const QString &host, int port, const QString &user, const QString &password);
     // Body to upload (POST data or an SMTP message), kept by the transfer.
     void SetUpload(const QByteArray &data);
+    // An HTTP POST whose body is read from source while it goes out, its size sent as
+    // the Content-Length; the source is not copied and must outlive every Perform.
+    void SetPostBody(const IUploadSource &source);
 
     // Runs the transfer. Returns true when libcurl finished without error
     // (whatever the HTTP status); else ErrorText() holds the cause, also when libcurl
@@ -71,6 +76,8 @@ private:
     static size_t onWrite(char *data, size_t size, size_t count, void *self);
     static size_t onHeader(char *data, size_t size, size_t count, void *self);
     static size_t onRead(char *data, size_t size, size_t count, void *self);
+    static int onSeek(void *self, curl_off_t offset, int origin);
+    qint64 uploadSize() const;
     static int onProgress(void *self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow);
 
     CURL *m_curl = nullptr;
@@ -79,7 +86,8 @@ private:
     curl_slist *m_headerList = nullptr;
     QByteArray m_body;
     QByteArray m_upload;
-    qsizetype m_uploadPos = 0;
+    const IUploadSource *m_uploadSource = nullptr;
+    qint64 m_uploadPos = 0;
     QList<QPair<QString, QString>> m_headers;
     QString m_error;
     QString m_detail;
@@ -94,6 +102,8 @@ private:
     bool m_deadlinePassed = false;
     qint64 m_maxBody = 0;
     bool m_tooLarge = false;
+    // The last response's header came to its blank line.
+    bool m_headerEnded = false;
     qint64 m_lastActivity = 0;
     curl_off_t m_lastBytes = -1;
 };

@@ -519,14 +519,15 @@ bool pareceCabecalho(const QStringList &campos)
 
 } // namespace
 
-QString TZQImportaBalancete::DescricaoLida(const QString &campo, bool *cortada)
+QString TZQImportaBalancete::DescricaoLida(const QString &campo, TTipoArquivo origem, bool *cortada)
 {
     QString d = campo;
     d.remove(QLatin1Char(';'));
     d = d.trimmed();
     // The apostrophe the program's own CSV export puts before a text a spreadsheet
-    // would take as a formula.
-    if (d.size() >= 2 && d.at(0) == QLatin1Char('\'') && QStringView(u"=+-@").contains(d.at(1)))
+    // would take as a formula, and before the text's own apostrophe.
+    if (origem == TTipoArquivo::tpArqCSV && d.size() >= 2 && d.at(0) == QLatin1Char('\'') &&
+        QStringView(u"=+-@'").contains(d.at(1)))
         d.remove(0, 1);
     const bool longa = d.size() > TamanhoDescricao;
     if (longa)
@@ -693,7 +694,7 @@ bool TZQImportaBalancete::Passo1()
             contas.insert(conta, numero);
         }
         bool cortada = false;
-        QString descricao = DescricaoLida(campos.at(1), &cortada);
+        QString descricao = DescricaoLida(campos.at(1), tipo, &cortada);
         if (descricao.isEmpty())
             descricao = descricaoPadrao(conta);
         TKVCurrency valores[4];

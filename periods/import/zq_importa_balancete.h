@@ -104,9 +104,12 @@ public:
     // rows left out and the descriptions shortened, each once.
     QStringList AvisosDaImportacao() const;
     // A description field as the line format keeps it: every ';' removed, blanks trimmed,
-    // the apostrophe that guards a text a spreadsheet would take as a formula ("'=...")
-    // taken back, cut to 100 characters (cortada tells whether it was).
-    static QString DescricaoLida(const QString &campo, bool *cortada = nullptr);
+    // cut to 100 characters (cortada tells whether it was). From a delimited text file
+    // (origem tpArqCSV) the apostrophe the program's CSV export puts before a text a
+    // spreadsheet would take as a formula, or before one that starts with an apostrophe
+    // ("'=..." for "=...", "''x" for "'x"), is taken back; a workbook cell or an XML
+    // value never carries it and is taken as it is.
+    static QString DescricaoLida(const QString &campo, TTipoArquivo origem, bool *cortada = nullptr);
 
     // The alert texts that end passes 2 and 1, 3, 4.
     static QString TextoAlertaLivreUtilizacao();

@@ -159,7 +159,9 @@ QString CampoTextoCSV(const QString &texto)
     t.remove(u';');
     t.remove(u'"');
     t = t.trimmed();
-    if (!t.isEmpty() && QStringView(u"=+-@").contains(t.front()))
+    // An apostrophe of the text's own is guarded too, so that the import takes back
+    // only the one written here.
+    if (!t.isEmpty() && QStringView(u"=+-@'").contains(t.front()))
         t.prepend(u'\'');
     return t;
 }

@@ -25,7 +25,8 @@ void Exportar(TTipoExportacao tipo, const QString &arquivo);
 // and '"' dropped (the import drops them anyway: they are no quoting there), blanks
 // trimmed, and a text that a spreadsheet would open as a formula (one starting with
 // "=", "+", "-" or "@") written after an apostrophe, which keeps it a text there and
-// which the import takes back.
+// which the import takes back. A text that itself starts with an apostrophe gets one
+// more ("'=1" is written "''=1"), so that it comes back as it was.
 QString CampoTextoCSV(const QString &texto);
 
 } // namespace ExportarBalancete

@@ -1,5 +1,7 @@
-"""Replies that misbehave, shared by the loopback servers: a trickle that never ends and a
-flood of 1 GB. Each takes the request handler, the content type and what it repeats."""
+"""Replies that misbehave, shared by the loopback servers: a trickle that never ends, a
+flood of 1 GB, a header line that never ends, header lines that never end, a reply that is no HTTP and
+a body cut into malformed chunks. Each takes
+the request handler (and the content type and what it repeats, where it sends a body)."""
 
 import time
 
@@ -32,3 +34,47 @@ def flood(handler, content_type, chunk):
             handler.wfile.write(chunk)
     except OSError:
         pass
+
+
+def endless_header(handler):
+    """A status line, then one header line of 1 MB that never ends."""
+    try:
+        handler.wfile.write(b"HTTP/1.1 200 OK\r\nX-Sem-Fim: ")
+        for _ in range(64):
+            handler.wfile.write(b"a" * 16384)
+        handler.wfile.flush()
+    except OSError:
+        pass
+    handler.close_connection = True
+
+
+def huge_headers(handler):
+    """A status line, then 1 MB of complete header lines without the blank line that ends them."""
+    try:
+        handler.wfile.write(b"HTTP/1.1 200 OK\r\n")
+        for i in range(2000):
+            handler.wfile.write(b"X-Enchimento-%d: %s\r\n" % (i, b"b" * 500))
+        handler.wfile.flush()
+    except OSError:
+        pass
+    handler.close_connection = True
+
+
+def not_http(handler):
+    """A reply without an HTTP status line."""
+    try:
+        handler.wfile.write(b"isto nao e uma resposta\r\n\r\n")
+        handler.wfile.flush()
+    except OSError:
+        pass
+    handler.close_connection = True
+
+
+def bad_chunks(handler):
+    """A chunked body whose first chunk size is no hexadecimal number."""
+    try:
+        handler.wfile.write(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nZZ\r\nabc\r\n")
+        handler.wfile.flush()
+    except OSError:
+        pass
+    handler.close_connection = True

@@ -178,6 +178,9 @@ def get_delay(handler):
 
 
 HOSTILE_GET = {"/trickle": get_trickle, "/flood": get_flood, "/delay": get_delay,
+               "/endless-header": net_hostile_replies.endless_header,
+               "/huge-headers": net_hostile_replies.huge_headers,
+               "/not-http": net_hostile_replies.not_http, "/bad-chunks": net_hostile_replies.bad_chunks,
                "/ok": lambda handler: handler.reply(200, "ok", "text/plain")}
 
 

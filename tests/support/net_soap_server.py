@@ -8,7 +8,9 @@ stops when its standard input closes or after --lifetime seconds.
 Serves the three service descriptions, demands HTTP Basic credentials on the
 endpoints, checks every envelope (each endpoint's body element, the children of
 "enviar", their order, the hash and that "usuario" is the HTTP user) and answers
-as --scenario says. Every request is appended to --record as one JSON line.
+as --scenario says. Every request is appended to --record as one JSON line; with
+--capture the last POST as it came (request line, header lines, body) is also
+written to that file.
 
 With --mode proxy it is instead a CONNECT proxy (plain HTTP) that demands its
 own Basic credentials and tunnels to 127.0.0.1 only.
@@ -34,6 +36,7 @@ from lxml import etree
 
 ARGS = None
 LOCK = threading.Lock()
+DROPPED = False
 SOAP = "http://schemas.xmlsoap.org/soap/envelope/"
 WSDL = "http://schemas.xmlsoap.org/wsdl/"
 WSDL_SOAP = "http://schemas.xmlsoap.org/wsdl/soap/"
@@ -138,6 +141,21 @@ class SoapHandler(BaseHTTPRequestHandler):
     def do_POST(self):
         length = int(self.headers.get("Content-Length", "0"))
         data = self.rfile.read(length)
+        global DROPPED
+        if ARGS.scenario == "drop-first-post" and not DROPPED:
+            # The first request on the connection kept from the description is read and
+            # the connection dropped without a reply, as a server that closed an idle
+            # one does: the client sends the request again, whole, on a new one.
+            DROPPED = True
+            record({"method": "DROPPED", "path": self.path, "length": len(data)})
+            self.close_connection = True
+            return
+        if ARGS.capture:
+            with open(ARGS.capture, "wb") as f:
+                f.write(self.raw_requestline)
+                for name, value in self.headers.items():
+                    f.write(("%s: %s\r\n" % (name, value)).encode("latin-1"))
+                f.write(b"\r\n" + data)
         user, authorized = basic_user(self.headers.get("Authorization"), ARGS.user, ARGS.password)
         entry = {"method": "POST", "path": self.path, "user": user, "authorized": authorized,
                  "proxy_authorization": "Proxy-Authorization" in self.headers,
@@ -289,7 +307,8 @@ def hostile_delay(handler):
     handler.reply(200, envelope(""))
 
 
-HOSTILE = {"trickle": hostile_trickle, "flood": hostile_flood, "nest": hostile_nest, "delay": hostile_delay}
+HOSTILE = {"trickle": hostile_trickle, "flood": hostile_flood, "nest": hostile_nest, "delay": hostile_delay,
+           "endless-header": net_hostile_replies.endless_header, "huge-headers": net_hostile_replies.huge_headers}
 
 
 def make_certificate(folder):
@@ -313,6 +332,7 @@ def main():
     parser.add_argument("--ns-base", default="http://ans.exemplo")
     parser.add_argument("--record", required=True)
     parser.add_argument("--cert-out")
+    parser.add_argument("--capture")
     parser.add_argument("--lifetime", type=float, default=60)
     ARGS = parser.parse_args()
 

@@ -8,6 +8,7 @@
 #include "transmission/receipt/zq_envia_diops_lib.h"
 #include "transmission/receipt/zq_envia_diops_recibo.h"
 #include "transmission/settings/zq_transmissao_settings.h"
+#include "transmission/soap/zq_wsdiops_arquivo.h"
 #include "transmission/soap/zq_wsdiops_cadastral.h"
 #include "transmission/soap/zq_wsdiops_financeiro2024.h"
 #include "transmission/soap/zq_wsdiops_financeiro_ate2016.h"
@@ -118,7 +119,8 @@ public:
         return m_transfer.Body();
     }
 
-    QByteArray Postar(const QString &url, const QByteArray &envelope, const QString &usuario, const QString &senha)
+    QByteArray
+    Postar(const QString &url, const KVNetCurl::IUploadSource &envelope, const QString &usuario, const QString &senha)
     {
         CURL *h = m_transfer.handle();
         m_transfer.SetURL(url);
@@ -128,9 +130,8 @@ public:
         curl_easy_setopt(h, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
         curl_easy_setopt(h, CURLOPT_USERNAME, usuario.toUtf8().constData());
         curl_easy_setopt(h, CURLOPT_PASSWORD, senha.toUtf8().constData());
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(envelope.size()));
-        curl_easy_setopt(h, CURLOPT_COPYPOSTFIELDS, envelope.constData());
+        // Read while it goes out: the envelope is never copied.
+        m_transfer.SetPostBody(envelope);
         const bool ok = m_transfer.Perform();
         curl_easy_setopt(h, CURLOPT_PASSWORD, "");
         if (!ok)
@@ -159,28 +160,52 @@ struct TResposta {
     QString ErroProcessamento;
 };
 
+// The filing of one send: its text, or its bytes in the writer's pieces.
+class TConteudo {
+public:
+    // One of the two is given.
+    TConteudo(const QString *texto, const QList<QByteArray> *pedacos) : m_texto(texto), m_pedacos(pedacos) {}
+
+    // The trimmed text, for the services that take the filing's document element.
+    QString Texto() const
+    {
+        if (m_texto)
+            return KVString::Trim(*m_texto);
+        QString texto;
+        for (const QByteArray &pedaco : *m_pedacos)
+            texto += QLatin1StringView(pedaco);
+        return KVString::Trim(texto);
+    }
+    // The trimmed bytes, for the service that takes them in base64.
+    TZQWSDIOPSArquivo Bytes() const
+    {
+        return m_texto ? TZQWSDIOPSArquivo::DoTexto(*m_texto) : TZQWSDIOPSArquivo::DosPedacos(*m_pedacos);
+    }
+
+private:
+    const QString *m_texto = nullptr;
+    const QList<QByteArray> *m_pedacos = nullptr;
+};
+
 TResposta
-enviar(const TZQEnviaDIOPSRequest &request, const QString &texto, const QString &usuario, const QString &senha)
+enviar(const TZQEnviaDIOPSRequest &request, const TConteudo &conteudo, const QString &usuario, const QString &senha)
 {
     ZQEnviaDiopsAPI::ConferirConfiguracao(request.TipoXML, true);
     const QUrl servidor = servidorConfigurado();
-    if (!KVAnsi::CanEncode(texto))
-        throw EKVError(
-            QStringLiteral("O arquivo XML contém caracteres que não existem no código de página Windows-1252 "
-                           "e não pode ser enviado sem perdê-los."));
     TZQWSDIOPSServico servico;
-    QByteArray envelope;
+    std::unique_ptr<KVNetCurl::IUploadSource> envelope;
     const bool cadastral = request.TipoXML == XMLCadastral;
     const bool legadoFinanceiro = request.TipoXML == XMLFinanceiroAte2015;
-    if (cadastral) {
-        servico = ZQWSDIOPSCadastral::Servico();
-        envelope = ZQWSDIOPSCadastral::Requisicao(texto);
-    } else if (legadoFinanceiro) {
-        servico = ZQWSDIOPSFinanceiroAte2016::Servico();
-        envelope = ZQWSDIOPSFinanceiroAte2016::Requisicao(texto);
+    if (cadastral || legadoFinanceiro) {
+        const QString texto = conteudo.Texto();
+        if (!KVAnsi::CanEncode(texto))
+            throw EKVError(TZQWSDIOPSArquivo::TextoNaoCodificavel());
+        servico = cadastral ? ZQWSDIOPSCadastral::Servico() : ZQWSDIOPSFinanceiroAte2016::Servico();
+        envelope = std::make_unique<KVNetCurl::TUploadBytes>(cadastral ? ZQWSDIOPSCadastral::Requisicao(texto)
+                                                                       : ZQWSDIOPSFinanceiroAte2016::Requisicao(texto));
     } else {
         servico = ZQWSDIOPSFinanceiro2024::Servico();
-        envelope = ZQWSDIOPSFinanceiro2024::Requisicao(texto, usuario);
+        envelope = std::make_unique<ZQWSDIOPSFinanceiro2024::TRequisicao>(conteudo.Bytes(), usuario);
     }
     QString descricao = QStringLiteral("https://") + servidor.authority() + servico.Caminho;
     if (!servico.Consulta.isEmpty())
@@ -189,7 +214,7 @@ enviar(const TZQEnviaDIOPSRequest &request, const QString &texto, const QString 
     TChamada chamada(request.Proxy);
     const QString endpoint = ZQWSDIOPS::EnderecoDaPorta(chamada.Obter(descricao), servico.Servico, servico.Porta);
     conferirEndereco(endpoint, servidor);
-    const QByteArray reply = chamada.Postar(endpoint, envelope, usuario, senha);
+    const QByteArray reply = chamada.Postar(endpoint, *envelope, usuario, senha);
 
     TResposta resposta;
     if (cadastral || legadoFinanceiro) {
@@ -210,13 +235,26 @@ TZQEnviaDiopsAPI::TZQEnviaDiopsAPI(const QString &ano) : m_ano(ano) {}
 
 bool TZQEnviaDiopsAPI::EnviarFromContent(const QString &conteudoXML, const QString &usuario, const QString &senha)
 {
+    return enviarConteudo(&conteudoXML, nullptr, usuario, senha);
+}
+
+bool TZQEnviaDiopsAPI::EnviarFromPedacos(const QList<QByteArray> &pedacos, const QString &usuario, const QString &senha)
+{
+    return enviarConteudo(nullptr, &pedacos, usuario, senha);
+}
+
+bool TZQEnviaDiopsAPI::enviarConteudo(const QString *texto,
+                                      const QList<QByteArray> *pedacos,
+                                      const QString &usuario,
+                                      const QString &senha)
+{
     TZQEnviaDIOPSResponse &response = ZQEnviaDIOPSResponse;
     response.Enviado = false;
     try {
         if (!ZQEnviaDIOPSRequest)
             throw EKVError(QStringLiteral("Nenhuma requisição de envio foi informada."));
         TZQEnviaDIOPSRequest &request = *ZQEnviaDIOPSRequest;
-        const TResposta resposta = enviar(request, KVString::Trim(conteudoXML), usuario, senha);
+        const TResposta resposta = enviar(request, TConteudo(texto, pedacos), usuario, senha);
         response.Retorno = resposta.Texto;
         response.Protocolo = TZQEnviaDiopsLib::ObterProtocolo(resposta.Texto);
         response.Enviado = !response.Protocolo.trimmed().isEmpty();
@@ -261,8 +299,11 @@ void TZQEnviaDiopsAPIThread::run()
             EnviarXML.EnviarFromContent(QString(), QString(), QString());
             return;
         }
-        EnviarXML.EnviarFromContent(
-            ZQEnviaDIOPSRequest->ConteudoXML, ZQEnviaDIOPSRequest->UsuarioANS, ZQEnviaDIOPSRequest->SenhaANS);
+        const TZQEnviaDIOPSRequest &request = *ZQEnviaDIOPSRequest;
+        if (!request.PedacosXML.isEmpty())
+            EnviarXML.EnviarFromPedacos(request.PedacosXML, request.UsuarioANS, request.SenhaANS);
+        else
+            EnviarXML.EnviarFromContent(request.ConteudoXML, request.UsuarioANS, request.SenhaANS);
     } catch (...) {
         // EnviarFromContent reports every failure in the response; nothing may leave the thread.
         EnviarXML.ZQEnviaDIOPSResponse.Enviado = false;

@@ -7,6 +7,8 @@
 // web-service host; the proxy gets its own credentials only.
 #include "transmission/request/zq_envia_diops_types.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QThread>
 #include <functional>
@@ -25,12 +27,21 @@ public:
     // True when the service gave a reply; the outcome is in ZQEnviaDIOPSResponse.
     // Never raises.
     bool EnviarFromContent(const QString &conteudoXML, const QString &usuario, const QString &senha);
+    // The same for the filing's bytes in its writer's pieces (TZQEnviaDIOPSRequest::PedacosXML),
+    // which the current financial service gets without a copy of the filing being made.
+    bool EnviarFromPedacos(const QList<QByteArray> &pedacos, const QString &usuario, const QString &senha);
     // The file's text (a byte-order mark decides the encoding, else Windows-1252).
     bool EnviarFromFile(const QString &arquivoXML, const QString &usuario, const QString &senha);
 
     const QString &Ano() const { return m_ano; }
 
 private:
+    // The send of the text or of the pieces, whichever is given.
+    bool enviarConteudo(const QString *texto,
+                        const QList<QByteArray> *pedacos,
+                        const QString &usuario,
+                        const QString &senha);
+
     QString m_ano;
 };
 
@@ -42,7 +53,7 @@ public:
     ~TZQEnviaDiopsAPIThread() override;
 
     TZQEnviaDiopsAPI EnviarXML;
-    // Not owned; set before start.
+    // Not owned; set before start. Its pieces are sent when it has them, else its text.
     TZQEnviaDIOPSRequest *ZQEnviaDIOPSRequest = nullptr;
 
 protected:

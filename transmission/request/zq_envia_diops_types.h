@@ -1,6 +1,8 @@
 #pragma once
 // What one send to the regulator needs (the request, with its proxy) and what
 // came back (the response), and the kinds of filing every route chooses by.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 enum TTipoXML : int {
@@ -45,6 +47,10 @@ public:
     TTipoXML TipoXML = XMLIndefinido;
     QString ArquivoXML;
     QString ConteudoXML;
+    // In place of ConteudoXML, the filing as its writer gave it: the bytes of its file
+    // in pieces, each byte one character of the text read as ISO-8859-1, which the
+    // direct route sends without making the text (a large filing held once).
+    QList<QByteArray> PedacosXML;
     QString Trimestre;
     TZQEnviaDIOPSProxy Proxy;
     QString UsuarioANS;

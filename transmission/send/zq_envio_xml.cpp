@@ -79,12 +79,11 @@ TZQEnviaDIOPSRequest TZQEnvioXML::Request(const TZQPedidoEnvio &pedido,
                                           const TZQArquivoEnvio &arquivo,
                                           const QString &senha)
 {
-    // The pieces are shared, not copied, by the copy whose text is made.
-    TZQArquivoEnvio texto = arquivo;
-    TextoParaEnvio(texto);
+    // The pieces are shared, not copied: the route reads them as they are.
     return TZQEnviaDIOPSRequest{.TipoXML = pedido.TipoXML,
                                 .ArquivoXML = arquivo.ArquivoXML,
-                                .ConteudoXML = texto.ConteudoXML,
+                                .ConteudoXML = arquivo.Pedacos.isEmpty() ? arquivo.ConteudoXML : QString(),
+                                .PedacosXML = arquivo.Pedacos,
                                 .Trimestre = remetente.Trimestre,
                                 .Proxy = ZQProxyOpcao::ProxyDoEnvio(),
                                 .UsuarioANS = remetente.UsuarioANS,
@@ -150,7 +149,7 @@ TZQResultadoEnvio TZQEnvioXML::Enviar(const TZQPedidoEnvio &pedido, TZQEtapasXML
         resultado.ArquivoXML = arquivo.ArquivoXML;
         if (!gerado)
             return resultado;
-        // The Java client reads the file; the direct route sends the text.
+        // The Java client reads the file; the direct route sends the text or the pieces.
         if (!xml.GravaArquivo() && (pedido.ManterArquivoXML || pedido.Rota == TZQRotaEnvio::Java)) {
             if (arquivo.Pedacos.isEmpty())
                 TXMLGenerator::GravarArquivo(arquivo.ArquivoXML, arquivo.ConteudoXML);
@@ -159,7 +158,6 @@ TZQResultadoEnvio TZQEnvioXML::Enviar(const TZQPedidoEnvio &pedido, TZQEtapasXML
         }
         if (!xml.ConferirGerado())
             return resultado;
-        TextoParaEnvio(arquivo);
 
         TZQEnviaDIOPSRequest request = Request(pedido, xml.Remetente(), arquivo, senha);
         const TEsqueceSenha esqueceRequest(request.SenhaANS);

@@ -40,8 +40,8 @@ struct TZQPedidoEnvio {
 };
 
 // The filing generated: its file and its text, or in place of the text the bytes of
-// its file in pieces, each byte one ASCII character of the text (a large filing held
-// once, at one byte a character, until the route that sends the text needs it).
+// its file in pieces, each byte one character of the text read as ISO-8859-1 (a large
+// filing held once, at one byte a character, up to the route that sends it).
 struct TZQArquivoEnvio {
     QString ArquivoXML;
     QString ConteudoXML;
@@ -165,15 +165,15 @@ public:
     // A filing goes on only after a run that went to the end of the checks without
     // errors; warnings do not stop it.
     static bool ValidacaoAprovada(const std::optional<TAchadosValidacao> &achados);
-    // The request of one send, with the proxy of the options (its password decoded); the
-    // text is the file's pieces read as ASCII when the generator gave pieces.
+    // The request of one send, with the proxy of the options (its password decoded); it
+    // carries the generator's pieces (shared, not copied) when it gave pieces, else the text.
     static TZQEnviaDIOPSRequest Request(const TZQPedidoEnvio &pedido,
                                         const TZQRemetenteEnvio &remetente,
                                         const TZQArquivoEnvio &arquivo,
                                         const QString &senha);
     // The text of a filing given in pieces, made from them, each piece let go once it is
-    // in the text (the filing is held once up to the request, which carries the text);
-    // nothing for a filing given as text.
+    // in the text (the filing is held once, at two bytes a character); nothing for a
+    // filing given as text.
     static void TextoParaEnvio(TZQArquivoEnvio &arquivo);
     // The quarter's filings: the current operator, its CNPJ and name as stored for the
     // current quarter.

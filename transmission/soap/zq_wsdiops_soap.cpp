@@ -56,13 +56,16 @@ QString HashDiops(const QString &text)
     return QString::fromLatin1(QCryptographicHash::hash(ascii, QCryptographicHash::Sha1).toHex().toUpper());
 }
 
-QByteArray Envelope(const QString &bodyXml)
+QByteArray InicioDoEnvelope()
 {
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                              "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                             "<soapenv:Body>") +
-           bodyXml.toUtf8() + QByteArrayLiteral("</soapenv:Body></soapenv:Envelope>");
+                             "<soapenv:Body>");
 }
+
+QByteArray FimDoEnvelope() { return QByteArrayLiteral("</soapenv:Body></soapenv:Envelope>"); }
+
+QByteArray Envelope(const QString &bodyXml) { return InicioDoEnvelope() + bodyXml.toUtf8() + FimDoEnvelope(); }
 
 QString ElementoDoDocumento(const QString &xml, const QString &nome, const QString &namespaceUri)
 {

@@ -40,6 +40,9 @@ QString HashDiops(const QString &text);
 
 // The UTF-8 envelope around one body element given as XML text.
 QByteArray Envelope(const QString &bodyXml);
+// The envelope's bytes before the body element and after it.
+QByteArray InicioDoEnvelope();
+QByteArray FimDoEnvelope();
 
 // The filing's document element, as it stands in the text, after checking its
 // local name and namespace. Raises EKVError when the text is not well formed,

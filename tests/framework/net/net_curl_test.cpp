@@ -1,6 +1,6 @@
 // The limits every transfer of the program can be given, against the loopback
 // HTTP server: a reply that trickles, floods or waits, and the Portuguese sentence
-// in front of each failure of the library.
+// in front of each failure of the library, also for a reply it stops reading.
 #include "framework/net/kv_net_curl.h"
 #include "framework/net/kv_net_curl_library.h"
 
@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace net_curl_test {
@@ -114,6 +115,45 @@ TEST(NetCurlMessages, EachFailureStartsWithAPortugueseSentenceAndKeepsTheLibrary
         EXPECT_FALSE(t.Detail().isEmpty());
         EXPECT_TRUE(t.ErrorText().endsWith(t.Detail()));
         curl_slist_free_all(resolve);
+    }
+}
+
+// A reply the library stops reading is told by what the server did; the library's
+// text follows only where it tells more, never for the header it stopped at (which
+// this library calls a lack of memory, or gives in English with its sizes).
+TEST(NetCurlMessages, AReplyTheLibraryStopsIsToldByWhatTheServerSent)
+{
+    TPythonServer server(QStringLiteral("net_http_server.py"), {});
+    ASSERT_TRUE(server.ok());
+    const struct {
+        const char *path;
+        QRegularExpression texto; // the whole of ErrorText()
+        bool detalhe;
+    } casos[] = {
+        // clang-format off
+        {"/endless-header", QRegularExpression(QStringLiteral(
+             "^O cabeçalho da resposta do servidor não termina: passou do tamanho que a comunicação aceita e a "
+             "leitura foi interrompida\\.$")), false},
+        {"/huge-headers", QRegularExpression(QStringLiteral(
+             "^O cabeçalho da resposta do servidor passou do limite de \\d{1,3}(\\.\\d{3})* bytes \\(chegaram "
+             "\\d{1,3}(\\.\\d{3})*\\) e a leitura foi interrompida\\.$")), false},
+        {"/not-http", QRegularExpression(QStringLiteral(
+             "^A resposta do servidor não é uma resposta HTTP válida\\. Detalhe: .+$")), true},
+        {"/bad-chunks", QRegularExpression(QStringLiteral(
+             "^A resposta do servidor veio com a divisão em blocos malformada e não pôde ser lida\\. Detalhe: .+$")),
+         true},
+        // clang-format on
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.path);
+        KVNetCurl::TTransfer t;
+        t.SetURL(endereco(server, c.path));
+        t.SetTimeouts(5000, 5000);
+        EXPECT_FALSE(t.Perform());
+        EXPECT_TRUE(c.texto.match(t.ErrorText()).hasMatch()) << t.ErrorText().toStdString();
+        EXPECT_EQ(t.Detail().isEmpty(), !c.detalhe) << t.Detail().toStdString();
+        EXPECT_FALSE(t.ErrorText().contains(QLatin1String("memory"), Qt::CaseInsensitive));
+        EXPECT_FALSE(t.ErrorText().contains(QLatin1String("Too large")));
     }
 }
 

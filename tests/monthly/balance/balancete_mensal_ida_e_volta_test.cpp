@@ -1,8 +1,8 @@
 // The program reads back its own monthly trial-balance exports: descriptions with
-// ';', quotes, texts a spreadsheet would take for formulas and texts longer than
-// the import keeps, exported as ';'-separated text and as a workbook and imported
-// again through every pass with the same accounts, amounts and descriptions (as
-// the line format keeps them), the shortened ones said once.
+// ';', quotes, texts a spreadsheet would take for formulas, texts that begin with
+// an apostrophe of their own and texts longer than the import keeps, exported as ';'-separated text and as a workbook
+// and imported again through every pass with the same accounts, amounts and descriptions (as the line format keeps
+// them), the shortened ones said once.
 #include "monthly/balance/balancete_mensal_exporta.h"
 #include "periods/import/importa_balancete_execucao.h"
 #include "tests/support/test_files.h"
@@ -32,6 +32,12 @@ QList<Descricao> descricoes()
         {u"2"_s, u"-PASSIVO"_s, u"-PASSIVO"_s},
         {u"21"_s, u"+CIRCULANTE"_s, u"+CIRCULANTE"_s},
         {u"211111111"_s, u"@FORNECEDORES"_s, u"@FORNECEDORES"_s},
+        {u"12"_s, u"=1+1"_s, u"=1+1"_s},
+        {u"121"_s, u"'=1+1"_s, u"'=1+1"_s},
+        {u"121111111"_s, u"''x"_s, u"''x"_s},
+        {u"19"_s, u"'abc"_s, u"'abc"_s},
+        {u"191"_s, u"-5"_s, u"-5"_s},
+        {u"191111111"_s, u"@x"_s, u"@x"_s},
     };
 }
 

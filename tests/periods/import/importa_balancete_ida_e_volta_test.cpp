@@ -1,8 +1,8 @@
 // The program reads back its own trial-balance exports: a quarter whose descriptions
-// hold ';', quotes, blanks around them, texts a spreadsheet would take for formulas
-// and texts longer than the import keeps, exported as ';'-separated text and as a
-// workbook, imported again through every pass with the same accounts, amounts and
-// descriptions (as the line format keeps them), the shortened ones said once.
+// hold ';', quotes, blanks around them, texts a spreadsheet would take for formulas,
+// texts that begin with an apostrophe of their own and texts longer than the import
+// keeps, exported as ';'-separated text and as a workbook, imported again through every pass with the same accounts,
+// amounts and descriptions (as the line format keeps them), the shortened ones said once.
 #include "periods/import/importa_balancete_execucao.h"
 #include "periods/quarterly/exportar_balancete.h"
 #include "tests/support/test_ida_e_volta.h"
@@ -36,7 +36,14 @@ QList<Descricao> descricoes()
         {u"12111101"_s, longa1, longa1.left(100)},
         {u"121111011"_s, u"  APARADO  "_s, u"APARADO"_s},
         {u"2"_s, longa2, QString(u'Y').repeated(99)}, // cut after 100, the blank trimmed
-        {u"21"_s, u"'=JA COM APOSTROFO"_s, u"=JA COM APOSTROFO"_s},
+        // A stored apostrophe is the text's own: it comes back from either file.
+        {u"21"_s, u"'=JA COM APOSTROFO"_s, u"'=JA COM APOSTROFO"_s},
+        {u"19"_s, u"=1+1"_s, u"=1+1"_s},
+        {u"191"_s, u"'=1+1"_s, u"'=1+1"_s},
+        {u"1911"_s, u"''x"_s, u"''x"_s},
+        {u"19111"_s, u"'abc"_s, u"'abc"_s},
+        {u"191111"_s, u"-5"_s, u"-5"_s},
+        {u"19111101"_s, u"@x"_s, u"@x"_s},
         {u"211"_s, u"CONTA; ; COM; VARIOS;"_s, u"CONTA  COM VARIOS"_s},
     };
 }

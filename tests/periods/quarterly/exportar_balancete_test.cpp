@@ -65,6 +65,10 @@ TEST(ExportarCampoTextoCSV, TheTextAsTheImportKeepsItAndNeverAFormula)
                           Caso{u"@cmd"_s, u"'@cmd"_s},
                           Caso{u" =x"_s, u"'=x"_s},
                           Caso{u"a=b"_s, u"a=b"_s},
+                          Caso{u"'=1+1"_s, u"''=1+1"_s},
+                          Caso{u"'abc"_s, u"''abc"_s},
+                          Caso{u"''x"_s, u"'''x"_s},
+                          Caso{u"a'b"_s, u"a'b"_s},
                           Caso{QString(), QString()}})
         EXPECT_EQ(ExportarBalancete::CampoTextoCSV(c.texto), c.campo) << c.texto.toStdString();
 }

@@ -325,6 +325,9 @@ TEST_F(DirectRoute, ThroughTheProxyEachSideSeesOnlyItsOwnCredentials)
     EXPECT_TRUE(refused.Retorno.startsWith(
         QStringLiteral("N\u00e3o foi poss\u00edvel obter a descri\u00e7\u00e3o do servi\u00e7o")))
         << refused.Retorno.toStdString();
+    EXPECT_TRUE(refused.Retorno.contains(
+        QStringLiteral(". O servidor proxy recusou o usu\u00e1rio ou a senha do proxy (c\u00f3digo HTTP 407).\r\n")))
+        << refused.Retorno.toStdString();
     EXPECT_TRUE(refused.Retorno.contains(QLatin1String("\r\nDetalhe: "))) << refused.Retorno.toStdString();
     EXPECT_FALSE(refused.Retorno.contains(QLatin1String("Unable to load WSDL file"))) << refused.Retorno.toStdString();
     EXPECT_EQ(server.Received(QStringLiteral("POST")).size(), 1);
@@ -379,6 +382,14 @@ TEST_F(DirectRoute, HostileRepliesStopWithinTheLimitsAndWriteNoReceipt)
         {"delay", "600", "1", QStringLiteral("Tempo de espera esgotado: o servidor n\u00e3o respondeu em 1000 ms."), 1},
         {"flood", "600", "300", QStringLiteral("A resposta do servidor passou do limite de 16 MB"), 1},
         {"nest", "600", "300", QStringLiteral("aninhado em mais de 256 n\u00edveis"), 1},
+        // The header the library stops at is told in Portuguese, not in the library's words.
+        {"endless-header", "600", "300",
+         QStringLiteral("O arquivo n\u00e3o p\u00f4de ser enviado. O cabe\u00e7alho da resposta do servidor n\u00e3o "
+                        "termina: passou do tamanho que a comunica\u00e7\u00e3o aceita e a leitura foi "
+                        "interrompida."), 1},
+        {"huge-headers", "600", "300",
+         QStringLiteral("O arquivo n\u00e3o p\u00f4de ser enviado. O cabe\u00e7alho da resposta do servidor passou "
+                        "do limite de "), 1},
         // clang-format on
     };
     for (const auto &c : cases) {
@@ -394,6 +405,8 @@ TEST_F(DirectRoute, HostileRepliesStopWithinTheLimitsAndWriteNoReceipt)
         EXPECT_FALSE(response.Enviado);
         EXPECT_TRUE(response.Retorno.contains(c.contains)) << response.Retorno.toStdString();
         EXPECT_FALSE(response.Retorno.contains(QLatin1String("bad_alloc")));
+        EXPECT_FALSE(response.Retorno.contains(QLatin1String("Out of memory")));
+        EXPECT_FALSE(response.Retorno.contains(QLatin1String("Too large")));
         EXPECT_EQ(server.Received(QStringLiteral("POST")).size(), c.posts);
         EXPECT_TRUE(response.ArquivoRecibo.isEmpty());
         EXPECT_TRUE(QDir(receipts.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
@@ -503,6 +516,90 @@ TEST_F(DirectRoute, TheWindowWaitsWhileTheWorkerSendsAndKeepsACopyOfTheResponse)
     EXPECT_EQ(response.PastaRecibo, request.PastaRecibo);
     EXPECT_TRUE(QFileInfo::exists(response.ArquivoRecibo));
     EXPECT_TRUE(response.ArquivoRecibo.startsWith(response.PastaRecibo));
+}
+
+// The worker sends the writer's pieces when the request has them: on the wire the very
+// request the text they make gives, its length told, neither chunked nor expecting.
+TEST_F(DirectRoute, TheWorkerSendsTheWritersPiecesAsTheRequestOfTheirText)
+{
+    const struct {
+        TTipoXML kind;
+        QString xml;
+    } cases[] = {
+        // The writer's bytes have no typographic characters (0x80-0x9F).
+        {XMLFinanceiro2023, QString(currentFiling()).replace(QChar(0x2013), QLatin1Char('-'))},
+        {XMLCadastral, registrationFiling()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        diops::test::TempFolder capture;
+        const QString file = capture.file(QStringLiteral("post.bin"));
+        const QString trimmed = KVString::Trim(c.xml);
+        QByteArray expected;
+        for (const bool inPieces : {false, true}) {
+            SCOPED_TRACE(inPieces);
+            TSoapServer server(QStringLiteral("ok"), {QStringLiteral("--capture"), file});
+            ASSERT_TRUE(server.ok());
+            TZQEnviaDIOPSRequest request = Request(c.kind, c.xml);
+            if (inPieces) {
+                const QByteArray bytes = KVAnsi::Encode(c.xml);
+                request.ConteudoXML.clear();
+                request.PedacosXML = {bytes.left(1), QByteArray(), bytes.mid(1, 7), bytes.mid(8)};
+            }
+            const TZQEnviaDIOPSResponse response = ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, {});
+            EXPECT_TRUE(response.Enviado) << response.Retorno.toStdString();
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray post = f.readAll();
+            const qsizetype end = post.indexOf("\r\n\r\n");
+            ASSERT_GT(end, 0);
+            const QByteArray head = post.left(end + 2);
+            const QByteArray body = post.mid(end + 4);
+            const QByteArray length = "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+            EXPECT_TRUE(head.contains(length)) << head.toStdString();
+            EXPECT_FALSE(head.contains("Transfer-Encoding")) << head.toStdString();
+            EXPECT_FALSE(head.contains("Expect")) << head.toStdString();
+            if (!inPieces) {
+                expected = post;
+                if (c.kind == XMLFinanceiro2023) {
+                    const QString service = ZQWSDIOPS::FinancialServiceNamespace();
+                    EXPECT_EQ(body,
+                              ZQWSDIOPS::Envelope(QStringLiteral("<ns:enviar xmlns:ns=\"") + service +
+                                                  QStringLiteral("\"><diops>") +
+                                                  QString::fromLatin1(KVAnsi::Encode(trimmed).toBase64()) +
+                                                  QStringLiteral("</diops><hash>") + ZQWSDIOPS::HashDiops(trimmed) +
+                                                  QStringLiteral("</hash><usuario>") + User +
+                                                  QStringLiteral("</usuario></ns:enviar>")));
+                }
+                continue;
+            }
+            // The same request line, headers and body as for the text (the host's port aside).
+            const auto semHost = [](QByteArray b) {
+                const qsizetype h = b.indexOf("\r\nHost: ");
+                return b.remove(h, b.indexOf("\r\n", h + 2) - h);
+            };
+            EXPECT_EQ(semHost(post), semHost(expected));
+        }
+    }
+}
+
+// A request the server dropped on the connection kept from the description goes
+// again on a new one, read again from its first byte.
+TEST_F(DirectRoute, ARequestSentAgainOnANewConnectionGoesWhole)
+{
+    TSoapServer server(QStringLiteral("drop-first-post"));
+    ASSERT_TRUE(server.ok());
+    TZQEnviaDIOPSRequest request = Request(XMLFinanceiro2023, QString());
+    const QByteArray bytes = QByteArray("<diops>") + QByteArray(200000, 'x') + QByteArray("</diops>");
+    request.PedacosXML = {bytes.left(70000), bytes.mid(70000)};
+    const TZQEnviaDIOPSResponse response = ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, {});
+    EXPECT_TRUE(response.Enviado) << response.Retorno.toStdString();
+    const QList<QJsonObject> dropped = server.Received(QStringLiteral("DROPPED"));
+    const QList<QJsonObject> posts = server.Received(QStringLiteral("POST"));
+    ASSERT_EQ(dropped.size(), 1);
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_TRUE(posts[0][QStringLiteral("problems")].toArray().isEmpty());
+    EXPECT_EQ(posts[0][QStringLiteral("diops_b64")].toString().toLatin1(), bytes.toBase64());
 }
 
 TEST_F(DirectRoute, TheWorkerReportsAMissingRequestInsteadOfRaising)

@@ -274,10 +274,14 @@ TEST_F(EnvioXML, AFilingInPiecesIsWrittenAndSentAsTheSameText)
     EXPECT_EQ(recebidos.at(1).value(u"diops_b64"_s), recebidos.at(0).value(u"diops_b64"_s));
     EXPECT_TRUE(recebidos.at(1).value(u"hash_ok"_s).toBool());
 
-    // The text of the request is the pieces read as ASCII, and they are let go.
+    // The request carries the pieces themselves, not a copy and not a text made of them.
     TZQArquivoEnvio arquivo;
     arquivo.Pedacos = {QByteArray("<a>"), QByteArray(), QByteArray("1</a>\r\n")};
-    EXPECT_EQ(TZQEnvioXML::Request(m_pedido, {}, arquivo, QString()).ConteudoXML, u"<a>1</a>\r\n"_s);
+    const TZQEnviaDIOPSRequest request = TZQEnvioXML::Request(m_pedido, {}, arquivo, QString());
+    EXPECT_TRUE(request.ConteudoXML.isEmpty());
+    ASSERT_EQ(request.PedacosXML, arquivo.Pedacos);
+    EXPECT_EQ(request.PedacosXML.constData(), arquivo.Pedacos.constData());
+    // The text of a filing in pieces is them read as ISO-8859-1, and they are let go.
     TZQEnvioXML::TextoParaEnvio(arquivo);
     EXPECT_EQ(arquivo.ConteudoXML, u"<a>1</a>\r\n"_s);
     EXPECT_TRUE(arquivo.Pedacos.isEmpty());
