@@ -4,6 +4,7 @@
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_app_db_info.h"
 #include "framework/data/zq_app_info.h"
+#include "framework/files/kv_file_error.h"
 #include "framework/files/kv_io.h"
 #include "framework/files/kv_work_files.h"
 #include "framework/net/kv_net_settings.h"
@@ -44,14 +45,6 @@ constexpr qint64 kMB = 1024 * 1024;
 // Left free beside a restored database for the engine's own work and the system.
 constexpr qint64 kFreeSpaceMargin = 64 * kMB;
 
-// A free name beside target (created empty at once, so nobody else takes it), beginning
-// with prefix.
-QString sideName(const QString &prefix)
-{
-    const QFileInfo fi(prefix);
-    return TKVPath::GetTempFileName(fi.absolutePath(), fi.fileName(), QStringLiteral(".tmp"));
-}
-
 bool removeEntry(const QFileInfo &entry)
 {
     return entry.isDir() && !entry.isSymLink() ? QDir(entry.absoluteFilePath()).removeRecursively()
@@ -62,9 +55,10 @@ bool removeEntry(const QFileInfo &entry)
 
 void TKVBackup::RemoverArquivosTemporarios(const QString &database)
 {
-    const QString db = database.trimmed();
-    if (db.isEmpty())
+    if (database.trimmed().isEmpty())
         return;
+    // Beside the file a symbolic link leads to: where a maintenance made them.
+    const QString db = TKVPath::ResolveLinks(database.trimmed());
     // Nothing goes while any process works on the database: its work files are its own.
     const TKVDatabaseWorkLock lock(db);
     if (!lock.Permite())
@@ -261,7 +255,9 @@ bool TKVBackup::Restore()
 {
     m_fileSource = m_fileSource.trimmed();
     const QString source = m_fileSource;
-    const QString target = m_fileTarget;
+    // A database reached through a symbolic link: the file the link leads to is replaced,
+    // its work files beside it, and the link stays.
+    const QString target = TKVPath::ResolveLinks(m_fileTarget);
     TReabreSeFalhar reabrir;
     if (!TKVFile::Exists(source))
         notFound(source);
@@ -287,12 +283,14 @@ bool TKVBackup::Restore()
     // What an earlier restore killed midway left would take the room this one needs.
     removeLeftovers(target);
 
-    const QString expanded = sideName(PrefixoRestauracao(target));
+    // Recorded before it is made: a run killed before the end leaves it, and the next
+    // start removes it.
+    int err = 0;
+    const QString expanded = KVArquivosDeTrabalho::CriarArquivo(PrefixoRestauracao(target), &err);
     if (expanded.isEmpty())
         throw cannot(QStringLiteral("Não foi possível criar um arquivo temporário na pasta ") +
-                     quoted(QFileInfo(target).absolutePath()) + QStringLiteral("."));
-    // A run killed before the end leaves it: the next start removes it.
-    KVArquivosDeTrabalho::Registrar(expanded);
+                     quoted(QFileInfo(target).absolutePath()) + QStringLiteral(".\r\n") +
+                     KVFileError::Causa(err, QFileInfo(target).absolutePath()));
     struct Cleanup {
         QString file;
         ~Cleanup()

@@ -38,9 +38,10 @@ QString &gfixPath()
     return path;
 }
 
+// The same file, whether named through a symbolic link or not.
 bool sameFile(const QString &a, const QString &b)
 {
-    return KVString::Equals(QFileInfo(a.trimmed()).absoluteFilePath(), QFileInfo(b.trimmed()).absoluteFilePath());
+    return TKVPath::ResolveLinks(a.trimmed()) == TKVPath::ResolveLinks(b.trimmed());
 }
 
 // A file's name as given to a tool run from folder.
@@ -54,26 +55,18 @@ const QStringList kFixFss{QStringLiteral("-FIX_FSS_METADATA"),
 
 } // namespace
 
-TKVFBEFix::TKVFBEFix()
-{
-    // The tools' log and the intermediate backup of a compaction: a run killed before the
-    // end leaves them, and the next start removes them.
-    if (m_work.isValid())
-        KVArquivosDeTrabalho::Registrar(m_work.path());
-}
+// The tools' log and the intermediate backup of a compaction, in a folder of its own: a
+// run killed before the end leaves it, and the next start removes it.
+TKVFBEFix::TKVFBEFix() : m_work(KVArquivosDeTrabalho::PrefixoManutencao()) {}
 
-TKVFBEFix::~TKVFBEFix()
-{
-    if (m_work.isValid())
-        KVArquivosDeTrabalho::Esquecer(m_work.path());
-}
+TKVFBEFix::~TKVFBEFix() = default;
 
 QString TKVFBEFix::GBakPath() { return gbakPath(); }
 void TKVFBEFix::SetGBakPath(const QString &path) { gbakPath() = path; }
 QString TKVFBEFix::GFixPath() { return gfixPath(); }
 void TKVFBEFix::SetGFixPath(const QString &path) { gfixPath() = path; }
 
-QString TKVFBEFix::LogFileName() const { return m_work.filePath(QStringLiteral("log.txt")); }
+QString TKVFBEFix::LogFileName() const { return m_work.FilePath(QStringLiteral("log.txt")); }
 
 void TKVFBEFix::appendLog(const QString &text)
 {
@@ -176,21 +169,22 @@ QString TKVFBEFix::prepare(const QString &tool, const QString &toolFile, const Q
     if (!TKVFile::Exists(tool))
         throw EKVError(QStringLiteral("Não é possível efetuar essa operação pois você nao possui o arquivo ") +
                        toolFile);
-    if (!m_work.isValid())
-        throw EKVError(QStringLiteral("Não foi possível criar a pasta temporária da manutenção."));
+    if (!m_work.IsValid())
+        throw EKVError(QStringLiteral("Não foi possível criar a pasta temporária da manutenção.\r\n") +
+                       KVFileError::Causa(m_work.Error(), QDir::tempPath()));
     QFile::remove(LogFileName());
-    return QFileInfo(databaseName.trimmed()).absoluteFilePath();
+    // A database reached through a symbolic link is the file the link leads to: that one
+    // is remade, with the work files beside it, and the link stays.
+    return TKVPath::ResolveLinks(databaseName.trimmed());
 }
 
-QTemporaryDir TKVFBEFix::besideFolder(const QString &database, const QString &prefix)
+void TKVFBEFix::requireBeside(const TKVWorkFolder &beside, const QString &database)
 {
+    if (beside.IsValid())
+        return;
     const QString folder = QFileInfo(database).absolutePath();
-    QTemporaryDir beside(prefix + QStringLiteral("XXXXXX"));
-    if (!beside.isValid())
-        throw EKVError(QStringLiteral("Não foi possível criar um arquivo temporário na pasta ") + QStringLiteral("\"") +
-                       folder + QStringLiteral("\"."));
-    KVArquivosDeTrabalho::Registrar(beside.path());
-    return beside;
+    throw EKVError(QStringLiteral("Não foi possível criar um arquivo temporário na pasta ") + QStringLiteral("\"") +
+                   folder + QStringLiteral("\".\r\n") + KVFileError::Causa(beside.Error(), folder));
 }
 
 bool TKVFBEFix::putInPlace(const QString &made, const QString &database, const QString &failure)
@@ -236,22 +230,23 @@ bool TKVFBEFix::Compactar(const QString &databaseName)
     const TExclusive exclusive(m_connection, database);
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyHHmmss"));
-    const QString intermediate = m_work.filePath(stamp + QStringLiteral(".bk"));
+    const QString intermediate = m_work.FilePath(stamp + QStringLiteral(".bk"));
     struct Remove {
         QString file;
         ~Remove() { QFile::remove(file); }
     } removeIntermediate{intermediate};
 
-    const QTemporaryDir beside = besideFolder(database, TKVDatabaseFile::PrefixoCompactacao(database));
+    const TKVWorkFolder beside(TKVDatabaseFile::PrefixoCompactacao(database));
+    requireBeside(beside, database);
     // Short names inside the folder: the folder's own name already carries the database's.
-    const QString copy = beside.filePath(QStringLiteral("original.") + QFileInfo(database).suffix());
+    const QString copy = beside.FilePath(QStringLiteral("original.") + QFileInfo(database).suffix());
     copyHeld(database, copy);
     const bool backedUp = Backup(copy, intermediate);
     QFile::remove(copy);
     if (!backedUp)
         return false;
 
-    const QString rebuilt = beside.filePath(QStringLiteral("compactado.") + QFileInfo(database).suffix());
+    const QString rebuilt = beside.FilePath(QStringLiteral("compactado.") + QFileInfo(database).suffix());
     const QString pasta = QFileInfo(database).absolutePath();
     QStringList restore{QStringLiteral("-c"),
                         QStringLiteral("-z"),
@@ -298,8 +293,9 @@ bool TKVFBEFix::Reparar(const QString &databaseName)
     const TExclusive exclusive(m_connection, database);
 
     // gfix mends in place, so it works on a copy beside the database.
-    const QTemporaryDir beside = besideFolder(database, TKVDatabaseFile::PrefixoReparacao(database));
-    const QString copy = beside.filePath(QStringLiteral("reparado.") + QFileInfo(database).suffix());
+    const TKVWorkFolder beside(TKVDatabaseFile::PrefixoReparacao(database));
+    requireBeside(beside, database);
+    const QString copy = beside.FilePath(QStringLiteral("reparado.") + QFileInfo(database).suffix());
     copyHeld(database, copy);
     const QString pasta = QFileInfo(database).absolutePath();
     if (run(GFixPath(), {QStringLiteral("-m"), QStringLiteral("-i"), fbeFixRelative(pasta, copy)}, pasta) != 0)

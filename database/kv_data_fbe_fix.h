@@ -6,7 +6,8 @@
 // of the database only when the tool ended with status 0 and the result opens.
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
+
+#include "framework/files/kv_work_folder.h"
 
 class TKVConnection;
 
@@ -60,9 +61,9 @@ private:
     // Checks the tool (toolFile names it in the message) and the work folder and empties
     // the log; returns the database's absolute name.
     QString prepare(const QString &tool, const QString &toolFile, const QString &databaseName);
-    // Folder beside the database for the new file, so that putting it in place is a
-    // rename; named from prefix, so that the next start removes it when left behind.
-    static QTemporaryDir besideFolder(const QString &database, const QString &prefix);
+    // Raises EKVError when the folder beside the database for the new file (so that
+    // putting it in place is a rename) could not be made.
+    static void requireBeside(const TKVWorkFolder &beside, const QString &database);
     // Puts made in place of the database when it opens; otherwise logs failure and why.
     bool putInPlace(const QString &made, const QString &database, const QString &failure);
 
@@ -82,5 +83,5 @@ private:
     class TExclusive;
 
     TKVConnection *m_connection = nullptr;
-    QTemporaryDir m_work;
+    TKVWorkFolder m_work;
 };

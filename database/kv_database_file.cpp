@@ -65,11 +65,23 @@ bool TKVDatabaseFile::RenameOver(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-QString TKVDatabaseFile::PrefixoRestauracao(const QString &database) { return dbFileTag(database, ".restaurando."); }
+QString TKVDatabaseFile::PrefixoRestauracao(const QString &database)
+{
+    return dbFileTag(database, KVArquivosDeTrabalho::TagRestauracao);
+}
 QString TKVDatabaseFile::PrefixoAnterior(const QString &database) { return dbFileTag(database, ".anterior."); }
-QString TKVDatabaseFile::PrefixoCompactacao(const QString &database) { return dbFileTag(database, ".compactando-"); }
-QString TKVDatabaseFile::PrefixoReparacao(const QString &database) { return dbFileTag(database, ".reparando-"); }
-QString TKVDatabaseFile::PrefixoNovo(const QString &database) { return dbFileTag(database, ".novo-banco."); }
+QString TKVDatabaseFile::PrefixoCompactacao(const QString &database)
+{
+    return dbFileTag(database, KVArquivosDeTrabalho::TagCompactacao);
+}
+QString TKVDatabaseFile::PrefixoReparacao(const QString &database)
+{
+    return dbFileTag(database, KVArquivosDeTrabalho::TagReparacao);
+}
+QString TKVDatabaseFile::PrefixoNovo(const QString &database)
+{
+    return dbFileTag(database, KVArquivosDeTrabalho::TagNovo);
+}
 
 void TKVDatabaseFile::CopiarConteudo(const QString &from, const QString &to, const QString &failure)
 {
@@ -161,10 +173,13 @@ bool TKVDatabaseFile::ExchangeNames(const QString &a, const QString &b)
                        RENAME_EXCHANGE) == 0;
 }
 
-void TKVDatabaseFile::ReplaceDatabaseFile(const QString &newFile, const QString &target)
+void TKVDatabaseFile::ReplaceDatabaseFile(const QString &newFile, const QString &database)
 {
-    const QString failText = QStringLiteral("Não foi possível substituir o banco de dados ") + dbFileQuoted(target) +
+    const QString failText = QStringLiteral("Não foi possível substituir o banco de dados ") + dbFileQuoted(database) +
                              QStringLiteral(".");
+    // A database reached through a symbolic link is the file the link leads to; the link
+    // stays, and whoever opens that file (through the link or not) finds the new one.
+    const QString target = TKVPath::ResolveLinks(database);
     // Checked by the caller and held from here on: nothing attaches it before it is in place.
     const TKVDatabaseFileHold novo(newFile);
     novo.Require(failText);
@@ -193,8 +208,10 @@ void TKVDatabaseFile::ReplaceDatabaseFile(const QString &newFile, const QString 
 // ---------------------------------------------------------------- TKVNewDatabaseFile
 
 TKVNewDatabaseFile::TKVNewDatabaseFile(const QString &target, const QString &failure)
-    : m_target(QFileInfo(target).absoluteFilePath()), m_failure(failure)
+    : m_target(TKVPath::ResolveLinks(target)), m_failure(failure)
 {
+    // A name that is a symbolic link stays one: the file it leads to is made or replaced,
+    // with the work file beside it.
     if (QFileInfo::exists(m_target)) {
         m_lock = std::make_unique<TKVDatabaseWorkLock>(m_target);
         if (!m_lock->Permite())
@@ -202,19 +219,12 @@ TKVNewDatabaseFile::TKVNewDatabaseFile(const QString &target, const QString &fai
         m_hold = std::make_unique<TKVDatabaseFileHold>(m_target);
         m_hold->Require(m_failure);
     }
-    const QString prefix = TKVDatabaseFile::PrefixoNovo(m_target);
-    int err = EEXIST;
-    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
-        const QString name = prefix + QUuid::createUuid().toString(QUuid::Id128).left(9) + QStringLiteral(".tmp");
-        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            m_work = name;
-            KVArquivosDeTrabalho::Registrar(name);
-            return;
-        }
-        err = errno;
-    }
+    // Recorded before it is made: a run killed at any point leaves nothing the next start
+    // does not remove.
+    int err = 0;
+    m_work = KVArquivosDeTrabalho::CriarArquivo(TKVDatabaseFile::PrefixoNovo(m_target), &err);
+    if (!m_work.isEmpty())
+        return;
     const QString folder = QFileInfo(m_target).absolutePath();
     throw EKVError(m_failure + QStringLiteral("\r\nNão foi possível criar um arquivo na pasta ") +
                    dbFileQuoted(folder) + QStringLiteral(".\r\n") + KVFileError::Causa(err, folder));

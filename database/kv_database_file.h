@@ -40,7 +40,9 @@ public:
     // (TKVDatabaseFileHold) when it exists: newFile is held from here on, so that from
     // the check until it bears target's name nothing attaches either file. The two
     // files change names in one step where the file system can; the previous target then
-    // goes. On failure target stays as it was and EKVError is raised.
+    // goes. A target that is a symbolic link stays one: the file it leads to is replaced
+    // (newFile must stand beside that file). On failure target stays as it was and
+    // EKVError is raised.
     static void ReplaceDatabaseFile(const QString &newFile, const QString &target);
     // rename(2): replaces the destination in one step; false when it failed.
     static bool RenameOver(const QString &from, const QString &to);
@@ -52,7 +54,9 @@ public:
 // put in its place. A target that exists is held from the start, as a maintenance holds
 // its file: no copy opens it and no maintenance works on it until the new file bears its
 // name, and nothing that has it open loses its work. A name that another program takes
-// meanwhile is never replaced unseen. The work file goes unless it was put in place.
+// meanwhile is never replaced unseen. The work file goes unless it was put in place. A
+// target that is a symbolic link stays one: the file it leads to is made or replaced, with
+// the work file beside it.
 class TKVNewDatabaseFile {
 public:
     // failure begins every message raised (EKVError): the target in use, no work file.

@@ -1,6 +1,7 @@
 #include "framework/files/kv_atomic_file.h"
 
 #include "framework/files/kv_file_error.h"
+#include "framework/files/kv_io.h"
 #include "framework/files/kv_work_files.h"
 
 #include <QFile>
@@ -26,7 +27,9 @@ QString atomicRandomPart()
 
 } // namespace
 
-TKVAtomicFile::TKVAtomicFile(const QString &target) : m_target(QFileInfo(target).absoluteFilePath()) {}
+// A target reached through a symbolic link is the file the link leads to: that file is
+// replaced, its work file made beside it, and the link stays.
+TKVAtomicFile::TKVAtomicFile(const QString &target) : m_target(TKVPath::ResolveLinks(target)) {}
 
 TKVAtomicFile::~TKVAtomicFile()
 {
@@ -61,16 +64,20 @@ bool TKVAtomicFile::Open()
         while (!cut.isEmpty() && QFile::encodeName(cut + suffix).size() > limit)
             cut.chop(cut.size() >= 2 && cut.at(cut.size() - 1).isLowSurrogate() ? 2 : 1);
         const QString name = QFileInfo(m_target).absoluteDir().filePath(cut + suffix);
-        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        // Recorded before it is made: a run killed at any point leaves nothing unnamed,
+        // and the next start removes what it left.
+        KVArquivosDeTrabalho::Registrar(name);
+        const int fd = ::open(
+            QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd >= 0) {
             m_fd = fd;
             m_temporary = name;
-            // A run killed before the end leaves it: the next start removes it.
-            KVArquivosDeTrabalho::Registrar(name);
             return true;
         }
-        if (errno != EEXIST)
-            return fail(errno);
+        const int err = errno;
+        KVArquivosDeTrabalho::Esquecer(name);
+        if (err != EEXIST)
+            return fail(err);
     }
     return fail(EEXIST);
 }

@@ -2,7 +2,8 @@
 // A file written whole or not at all: the bytes go to a temporary file beside the
 // target (the target's name, cut where needed, and a unique part), which takes the
 // target's name only when Commit succeeded. A new file is readable and writable by its
-// owner only; a file that is replaced keeps its mode. Every failure keeps the system's
+// owner only; a file that is replaced keeps its mode. A target that is a symbolic link
+// stays one: the file it leads to is the one replaced. Every failure keeps the system's
 // error, so that the user reads its cause (a full disk, no permission...), not the
 // last call's.
 #include <QString>

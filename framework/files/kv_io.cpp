@@ -18,6 +18,8 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -592,6 +594,50 @@ bool CopyPath(const QString &sourceFileName, const QString &destFileName, bool o
     for (const QFileInfo &fi : src.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
         ok = CopyPath(fi.absoluteFilePath(), QDir(destFileName).filePath(fi.fileName()), overwrite) && ok;
     return ok;
+}
+
+namespace {
+
+// The folder part of path without its links (as the system resolves them, ".." after a
+// link included) and the last part as it is; path cleaned when the folder does not exist.
+QString ioCanonicalFolder(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    if (slash < 0 || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QDir::cleanPath(path);
+    // realpath(3) itself: Qt's names are cleaned of ".." before the links are seen.
+    char resolved[PATH_MAX];
+    if (!::realpath(QFile::encodeName(slash == 0 ? QStringLiteral("/") : path.left(slash)).constData(), resolved))
+        return QDir::cleanPath(path);
+    const QString folder = QFile::decodeName(resolved);
+    return folder == QLatin1String("/") ? QString(folder + name) : QString(folder + QLatin1Char('/') + name);
+}
+
+} // namespace
+
+QString ResolveLinks(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    const QString given = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    QString current = ioCanonicalFolder(given);
+    // The system's own limit on the links of one name.
+    for (int followed = 0; followed < 40; ++followed) {
+        const QByteArray name = QFile::encodeName(current);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        QByteArray target(st.st_size > 0 ? st.st_size + 1 : 4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(name.constData(), target.data(), static_cast<size_t>(target.size()));
+        if (n <= 0 || n >= target.size())
+            return given;
+        const QString to = QFile::decodeName(target.left(n));
+        // A relative link leads from the folder it stands in (already without links).
+        const QString folder = current.left(current.lastIndexOf(QLatin1Char('/')));
+        current = ioCanonicalFolder(to.startsWith(QLatin1Char('/')) ? to : folder + QLatin1Char('/') + to);
+    }
+    return given;
 }
 
 QString SideFileName(const QString &file, const QString &suffix, int reserve, const QString &prefix)

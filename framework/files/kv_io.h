@@ -91,5 +91,11 @@ QString GetTempFileName(const QString &sPath, const QString &sPrefix, const QStr
 // copy of the program derives the same name from the same file.
 QString SideFileName(const QString &file, const QString &suffix, int reserve = 0, const QString &prefix = QString());
 bool CopyPath(const QString &sourceFileName, const QString &destFileName, bool overwrite = true);
+// The file a name stands for, as an absolute name: where its symbolic links lead,
+// followed to the end (also when the last one leads to no file yet), with the folder's
+// own links resolved; the name itself when it is no link. A file put in place of that
+// name replaces the file the links lead to, and the links stay. The name as given when
+// the links go round in a circle or cannot be read.
+QString ResolveLinks(const QString &path);
 
 } // namespace TKVPath

@@ -129,7 +129,13 @@ QString TKVCurrency::TypedTextError(const QString &text)
 namespace {
 
 // The plain text a stored decimal reads as: an optional "-", one to thirteen digits and
-// an optional point with one to four decimals. Anything else is left to the pattern.
+// an optional point with one to four decimals. Anything else is left to the pattern,
+// which refuses what passes the range. The digits are read only up to those limits: the
+// fourteenth integer digit or the fifth decimal ends the reading before any sum could
+// pass the integer's range, however long the text.
+constexpr int kPlainDigits = 13;
+constexpr int kPlainDecimals = 4;
+
 bool plainDecimal(const QString &text, qint64 &units)
 {
     const char16_t *c = reinterpret_cast<const char16_t *>(text.utf16());
@@ -140,21 +146,27 @@ bool plainDecimal(const QString &text, qint64 &units)
     const auto digit = [](char16_t x) { return x >= u'0' && x <= u'9'; };
     qint64 value = 0;
     int digits = 0;
-    for (; c != end && digit(*c); ++c, ++digits)
+    for (; c != end && digit(*c); ++c, ++digits) {
+        if (digits == kPlainDigits)
+            return false;
         value = value * 10 + (*c - u'0');
-    if (digits == 0 || digits > 13)
+    }
+    if (digits == 0)
         return false;
     qint64 frac = 0;
     int decimals = 0;
     if (c != end) {
         if (*c != u'.')
             return false;
-        for (++c; c != end && digit(*c); ++c, ++decimals)
+        for (++c; c != end && digit(*c); ++c, ++decimals) {
+            if (decimals == kPlainDecimals)
+                return false;
             frac = frac * 10 + (*c - u'0');
-        if (c != end || decimals == 0 || decimals > 4)
+        }
+        if (c != end || decimals == 0)
             return false;
     }
-    for (int i = decimals; i < 4; ++i)
+    for (int i = decimals; i < kPlainDecimals; ++i)
         frac *= 10;
     value = value * TKVCurrency::Scale + frac;
     units = negative ? -value : value;

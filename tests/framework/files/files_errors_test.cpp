@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace files_errors_test {
 
@@ -120,6 +121,65 @@ TEST(AtomicFile, ANameAtTheLimitIsWrittenAndOnePastItIsRefusedNamingTheLimit)
     EXPECT_TRUE(f.ErrorText().contains(u"passa do limite do sistema de arquivos: "_s + QString::number(limit) +
                                        u" bytes no nome do arquivo"_s))
         << f.ErrorText().toStdString();
+}
+
+// The file a name stands for: links followed to the end, relative ones from the folder
+// they stand in, a folder that is a link resolved; a name that is no link is itself.
+TEST(ResolveLinks, FollowsEveryLinkToTheFileItLeadsTo)
+{
+    TempFolder t;
+    const QString d = QFileInfo(t.path()).canonicalFilePath();
+    const auto link = [&](const char *target, const QString &name) {
+        ASSERT_EQ(::symlink(target, QFile::encodeName(QDir(d).filePath(name)).constData()), 0) << name.toStdString();
+    };
+    ASSERT_TRUE(QDir().mkpath(d + u"/compartilhada/banco"_s));
+    const QString real = WriteFile(d + u"/compartilhada/banco/dados.foltrad"_s, "banco");
+    ASSERT_TRUE(QDir().mkpath(d + u"/casa"_s));
+    link("../compartilhada/banco/dados.foltrad", u"casa/dados.foltrad"_s);
+    link("dados.foltrad", u"casa/atalho.foltrad"_s);
+    link("compartilhada/banco", u"pasta"_s);
+    link("nao-existe/novo.foltrad", u"casa/sem-destino.foltrad"_s);
+    link("circulo-b", u"circulo-a"_s);
+    link("circulo-a", u"circulo-b"_s);
+    struct Case {
+        QString name, resolved;
+    };
+    const Case cases[] = {
+        {real, real},
+        {d + u"/casa/dados.foltrad"_s, real},
+        {d + u"/casa/atalho.foltrad"_s, real},
+        {d + u"/pasta/dados.foltrad"_s, real},
+        {d + u"/pasta/../banco/dados.foltrad"_s, real},
+        {d + u"/casa/sem-destino.foltrad"_s, d + u"/casa/nao-existe/novo.foltrad"_s},
+        {d + u"/casa/novo.foltrad"_s, d + u"/casa/novo.foltrad"_s},
+        {d + u"/circulo-a"_s, d + u"/circulo-a"_s},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TKVPath::ResolveLinks(c.name), c.resolved) << c.name.toStdString();
+}
+
+// A file written whole onto a name that is a link replaces the file the link leads to,
+// its work file beside that file; the link stays.
+TEST(AtomicFile, ATargetThatIsALinkStaysOneAndTheFileItLeadsToIsReplaced)
+{
+    TempFolder casa;
+    TempFolder compartilhada;
+    const QString real = WriteFile(compartilhada.file(u"relatorio.xml"_s), "antigo");
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    const QString link = casa.file(u"relatorio.xml"_s);
+    ASSERT_EQ(::symlink(QFile::encodeName(real).constData(), QFile::encodeName(link).constData()), 0);
+    TKVAtomicFile f(link);
+    ASSERT_TRUE(f.Open()) << f.ErrorText().toStdString();
+    EXPECT_EQ(QFileInfo(f.TemporaryName()).absolutePath(), QFileInfo(compartilhada.path()).canonicalFilePath());
+    ASSERT_TRUE(f.Write("novo", 4));
+    ASSERT_TRUE(f.Commit()) << f.ErrorText().toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadFile(real), "novo");
+    EXPECT_EQ(modeOf(real), 0640);
+    EXPECT_EQ(QDir(casa.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{u"relatorio.xml"_s});
+    EXPECT_EQ(QDir(compartilhada.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"relatorio.xml"_s});
 }
 
 TEST(FileUnZip, AFileThatIsNoStreamIsSaidInPortugueseWithZlibsWordsOnTheirOwnLine)

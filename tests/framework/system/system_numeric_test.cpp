@@ -1,12 +1,18 @@
+#include "framework/data/kv_data_amount.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_system_numeric.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace system_numeric_test {
 
+using diops::test::ErrorMessage;
 using KVNumeric::Round;
+using namespace Qt::StringLiterals;
 
 TEST(Numeric, RoundTakesHalvesToEvenOnTheBinaryValue)
 {
@@ -157,6 +163,70 @@ TEST(Currency, ParsesBrazilianAndDecimalTexts)
         FAIL();
     } catch (const EKVError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Valor inválido: 12x"));
+    }
+}
+
+// Texts longer than any amount, of digits or decimals, or an exponent past the range:
+// refused with the same answer as any other bad text, the digits read only up to the
+// limit (a sum of them all passed the integer's range before the refusal).
+TEST(Currency, TextsPastTheRangeAreRefusedAtTheLimit)
+{
+    const auto digitos = [](int n, char c = '9') { return QString(n, QLatin1Char(c)); };
+    struct Case {
+        QString text;
+        bool ok;
+        qint64 raw;
+    };
+    const Case decimal[] = {
+        {digitos(13), true, 99999999999990000},
+        {u'-' + digitos(13) + u".9999"_s, true, -99999999999999999},
+        {digitos(14), true, 999999999999990000},
+        {u"922337203685477.5807"_s, true, std::numeric_limits<qint64>::max()},
+        {u"922337203685477.5808"_s, false, 0},
+        {digitos(16), false, 0},
+        {u"1234567890123456789"_s, false, 0},
+        {digitos(19), false, 0},
+        {digitos(20), false, 0},
+        {u'-' + digitos(20), false, 0},
+        {digitos(400), false, 0},
+        {u'1' + digitos(399, '0') + u".5"_s, false, 0},
+        {u"0."_s + digitos(5), false, 0},
+        {u"0."_s + digitos(20), false, 0},
+        {u"1."_s + digitos(400), false, 0},
+        {digitos(400) + u'.' + digitos(400), false, 0},
+    };
+    for (const Case &c : decimal) {
+        TKVCurrency v = TKVCurrency::FromRaw(-1);
+        EXPECT_EQ(TKVCurrency::TryParseDecimal(c.text, v), c.ok)
+            << c.text.size() << " " << c.text.left(40).toStdString();
+        EXPECT_EQ(v.Raw(), c.ok ? c.raw : -1) << c.text.left(40).toStdString();
+    }
+    for (const QString &t : {digitos(20), digitos(400), u"1.000.000.000.000.000.000,00"_s}) {
+        TKVCurrency v;
+        EXPECT_FALSE(TKVCurrency::TryParse(t, v)) << t.left(40).toStdString();
+    }
+    EXPECT_EQ(ErrorMessage([&] { TKVCurrency::ParseDecimal(digitos(400)); }), u"Valor inválido: "_s + digitos(400));
+
+    // The database's and the files' decimal texts with an exponent: rounded to the plain
+    // form first, and that form refused past the range.
+    const Case exponent[] = {
+        {u"1E14"_s, true, 1000000000000000000},
+        {u"-1.5e3"_s, true, -15000000},
+        {u"1E-400"_s, true, 0},
+        {u"1E-5"_s, true, 0},
+        {u"9.22337203685477E14"_s, true, 9223372036854770000},
+        {u"1E15"_s, false, 0},
+        {u"1E18"_s, false, 0},
+        {u"1E19"_s, false, 0},
+        {u"1E20"_s, false, 0},
+        {u"-1E20"_s, false, 0},
+        {u"1E400"_s, false, 0},
+        {u"9.99E999"_s, false, 0},
+    };
+    for (const Case &c : exponent) {
+        TKVCurrency v = TKVCurrency::FromRaw(-1);
+        EXPECT_EQ(KVDataAmount::TryFromVariant(QVariant(c.text), v), c.ok) << c.text.toStdString();
+        EXPECT_EQ(v.Raw(), c.ok ? c.raw : -1) << c.text.toStdString();
     }
 }
 

@@ -3,8 +3,10 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
 #include "shell/core/kv_instance_manager.h"
 #include "shell/core/zq_main.h"
+#include "database/foltra_db_template.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_falha_gravacao.h"
 #include "tests/support/test_files.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zq_main_arquivos_test {
 
@@ -184,6 +187,60 @@ TEST_F(ArquivosDoShell, AReadOnlyDatabaseIsSaidInPortuguese)
     EXPECT_TRUE(erro.contains(u"O banco de dados não aceita gravação: o arquivo, a sua pasta ou o disco estão somente "
                               u"para leitura"_s))
         << erro.toStdString();
+}
+
+// A name in the user's folder that is a link to a file on a share: "Salvar Como" and
+// "Novo" onto it replace the share's file, the one the colleagues open, and the link
+// stays a link; nothing is left beside either. A link to the open database itself is
+// refused as the database itself is.
+TEST_F(ArquivosDoShell, SalvarComoAndNovoOntoALinkReplaceTheFileItLeadsTo)
+{
+    TempFolder compartilhada;
+    const QString meu = m_folder.file(u"meu.foltrad"_s);
+    CreateDatabase(meu, TDatabaseContent::Template);
+    Exec(OpenAsDefault(meu), {u"INSERT INTO BACKUPCONFIG (OPERADORAID, DIASBACKUP) VALUES ('654321', 3)"_s});
+    TKVApplication::GetInstance()->SetVar(KVAppVars::NomeBancoDados, meu);
+    const QString real = compartilhada.file(u"copia.foltrad"_s);
+    CreateDatabase(real, TDatabaseContent::Template);
+    const QString link = m_folder.file(u"copia.foltrad"_s);
+    ASSERT_EQ(::symlink(QFile::encodeName(real).constData(), QFile::encodeName(link).constData()), 0);
+    const auto linkIntacto = [&] {
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+        EXPECT_EQ(entradas(), (QStringList{u"copia.foltrad"_s, u"meu.foltrad"_s}));
+        EXPECT_EQ(QDir(compartilhada.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{u"copia.foltrad"_s});
+    };
+
+    m_ui.ui().QueueFileName(link);
+    QString copia;
+    ASSERT_TRUE(TBD::SalvarComo(copia));
+    EXPECT_EQ(copia, link);
+    linkIntacto();
+    EXPECT_EQ(DumpTables(real), DumpTables(meu));
+
+    // The open database reached through a link of another name is still the open one.
+    const QString outroNome = m_folder.file(u"outro.foltrad"_s);
+    ASSERT_EQ(::symlink(QFile::encodeName(meu).constData(), QFile::encodeName(outroNome).constData()), 0);
+    OpenAsDefault(meu);
+    m_ui.ui().QueueFileName(outroNome);
+    EXPECT_TRUE(ErrorMessage([&] {
+                    QString nome;
+                    TBD::SalvarComo(nome);
+                }).endsWith(u"O arquivo escolhido é o próprio banco de dados aberto."_s));
+    ASSERT_TRUE(QFile::remove(outroNome));
+    CloseDefault();
+
+    // "Novo" onto the link, answering that the file is to be replaced.
+    m_ui.ui().QueueFileName(link);
+    m_ui.ui().QueueAnswer(KVMsg::IdYes);
+    TZQMain main;
+    ASSERT_TRUE(main.NovoArquivo(TZQAppKey::Foltra));
+    const QString escolhido = TKVApplication::GetInstance()->GetVar(KVAppVars::NomeBancoDados).toString();
+    EXPECT_EQ(escolhido, link);
+    FOLTRADBTemplate::CreateDatabase(escolhido);
+    linkIntacto();
+    EXPECT_EQ(DumpTables(real).value(u"BACKUPCONFIG"_s), QStringList());
 }
 
 } // namespace zq_main_arquivos_test
