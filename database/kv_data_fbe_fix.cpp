@@ -1,6 +1,7 @@
 #include "database/kv_data_fbe_fix.h"
 
 #include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_data_engine.h"
 #include "framework/data/zq_app_db_info.h"
 #include "framework/files/kv_file_error.h"
 #include "framework/files/kv_io.h"
@@ -97,6 +98,9 @@ int TKVFBEFix::run(const QString &program, const QStringList &arguments, const Q
     // The embedded engine needs no credentials as the owner of the file; where a
     // server does, it reads them from here rather than from the command line.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The tool keeps its lock files where this program's engine does.
+    TKVDataEngine::CheckLockFolder();
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), TKVDataEngine::LockFolder());
     env.insert(QStringLiteral("ISC_USER"), TZQAppDBInfo::AdminUser());
     env.insert(QStringLiteral("ISC_PASSWORD"), TZQAppDBInfo::AdminPassword());
     process.setProcessEnvironment(env);

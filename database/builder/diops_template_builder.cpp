@@ -11,6 +11,7 @@
 //
 //   diops_template_builder --schema schema.sql --resources DIR [--resources DIR] --out FILE
 //                          [--scratch FILE]
+#include "framework/data/kv_engine_lock_folder.h"
 #include "framework/data/kv_sql_script.h"
 
 #include <QDirIterator>
@@ -425,6 +426,12 @@ int main(int argc, char **argv)
                      "uso: diops_template_builder --schema ARQUIVO --resources PASTA --out ARQUIVO "
                      "[--scratch ARQUIVO]\n");
         return 2;
+    }
+    // The engine keeps its lock files where the program's would, never in a folder
+    // another user of this computer made.
+    if (const KVEngineLockFolder::TChoice &lock = KVEngineLockFolder::ForThisProcess(); lock.path.empty()) {
+        std::fprintf(stderr, "diops_template_builder: %s\n", lock.refusal.c_str());
+        return 1;
     }
     try {
         if (!scratch.isEmpty())

@@ -69,6 +69,10 @@ namespace KVData {
 TKVEngineFault EngineFaultOf(const QString &engineMessage)
 {
     const QString m = engineMessage.toLower();
+    // Every lock refused by the system (ENOLCK), whichever operation asked for it: the
+    // file is where no lock can be had at all, not in use.
+    if (m.contains(QLatin1String("no locks available")))
+        return TKVEngineFault::NoLocks;
     // The engine's own folder, not the database, when the directive failed on it.
     if (m.contains(QLatin1String("operating system directive")) && !TKVDataEngine::LockFolder().isEmpty() &&
         engineMessage.contains(TKVDataEngine::LockFolder()))
@@ -122,6 +126,13 @@ QString EngineFaultText(TKVEngineFault fault)
     case TKVEngineFault::EngineStopped:
         return QStringLiteral("O motor do banco de dados deste programa foi encerrado. Feche o programa e abra-o "
                               "novamente; o arquivo do banco de dados não foi alterado.");
+    case TKVEngineFault::NoLocks:
+        return QStringLiteral("O sistema recusou todos os bloqueios que o motor do banco de dados pediu sobre o "
+                              "arquivo: ele está em uma pasta (em geral um compartilhamento de rede) que não oferece "
+                              "bloqueio de arquivos, sem o qual o banco de dados não pode ser aberto com segurança. "
+                              "O arquivo não foi alterado. Copie o banco de dados para uma pasta deste computador e "
+                              "abra a cópia, ou peça ao administrador da rede que ative o serviço de bloqueio de "
+                              "arquivos do compartilhamento.");
     case TKVEngineFault::Other:
         break;
     }
@@ -140,6 +151,10 @@ void TKVConnection::Open()
                        QStringLiteral("\" não está disponível nesta instalação."));
     if (QSqlDatabase::contains(m_qtName))
         QSqlDatabase::removeDatabase(m_qtName);
+    // The embedded engine reaches a file of this computer only from a lock folder of its
+    // own (its default one may be another user's).
+    if (driver == QLatin1String("QIBASE") && Server.isEmpty())
+        TKVDataEngine::CheckLockFolder();
     // A file of this computer: refused while another copy of the program works on it
     // (restore, compaction, repair, backup), and held as open by this copy meanwhile.
     if (driver == QLatin1String("QIBASE") && Server.isEmpty() && !Database.trimmed().isEmpty())

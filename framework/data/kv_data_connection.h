@@ -168,8 +168,9 @@ QString EngineMessage(const QSqlError &error, TKVEngineText form = TKVEngineText
 QString EngineStatusText(const intptr_t *status);
 // The causes of an engine failure that a user can bring about by the file he chose or
 // can act on: a file that is no database, one in use, missing, unreadable, one that
-// takes no writes (read-only) and a disk that takes no more; and the two of the engine
-// itself: its lock folder refused to this user, and an engine that has stopped.
+// takes no writes (read-only), a disk that takes no more and one that grants no lock
+// (a share without its lock service); and the two of the engine itself: its lock folder
+// refused to this user, and an engine that has stopped.
 enum class TKVEngineFault {
     Other,
     NotADatabase,
@@ -179,7 +180,8 @@ enum class TKVEngineFault {
     ReadOnly,
     DiskFull,
     LockFolder,
-    EngineStopped
+    EngineStopped,
+    NoLocks
 };
 TKVEngineFault EngineFaultOf(const QString &engineMessage);
 // A Portuguese sentence for such a cause, empty for any other failure.

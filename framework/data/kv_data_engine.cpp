@@ -1,6 +1,7 @@
 #include "framework/data/kv_data_engine.h"
 
 #include "diops_engine_icu.h"
+#include "framework/data/kv_engine_lock_folder.h"
 #include "framework/system/kv_exception.h"
 
 #include <QDir>
@@ -10,17 +11,13 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <firebird/Interface.h>
-#include <fstream>
 #include <ibase.h>
 #include <mutex>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 // The embedded engine looks for ICU by bare library names, some five hundred of them,
@@ -45,98 +42,8 @@ extern "C" void *dlopen(const char *file, int mode) noexcept
 
 namespace {
 
-// ---------------------------------------------------------------- the engine's lock folder
-
-// The server mode the engine's configuration file sets ("" when it sets none: the default
-// "Super"), read by hand: the engine itself reads its configuration once, when it is first
-// used, and fixes its lock folder then.
-std::string engineConfiguredServerMode()
-{
-    std::string conf;
-    if (const char *root = std::getenv("FIREBIRD"); root && *root)
-        conf = std::string(root) + "/firebird.conf";
-    if (conf.empty() || ::access(conf.c_str(), R_OK) != 0)
-        conf = DIOPS_FIREBIRD_CONF;
-    std::ifstream in(conf);
-    std::string line, mode;
-    while (std::getline(in, line)) {
-        const auto start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line[start] == '#')
-            continue;
-        const auto equals = line.find('=', start);
-        if (equals == std::string::npos)
-            continue;
-        std::string key = line.substr(start, equals - start);
-        key.erase(key.find_last_not_of(" \t") + 1);
-        for (char &c : key)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (key != "servermode")
-            continue;
-        std::string value = line.substr(equals + 1);
-        value.erase(0, value.find_first_not_of(" \t"));
-        value.erase(value.find_first_of(" \t#\r") == std::string::npos ? value.size() : value.find_first_of(" \t#\r"));
-        for (char &c : value)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        mode = value;
-    }
-    return mode;
-}
-
-bool engineSharedServerMode(const std::string &mode)
-{
-    return !(mode.empty() || mode == "super" || mode == "threadeddedicated");
-}
-
-// A folder of this user alone: made here with mode 0700, or found so (a folder of that
-// name made by anybody else, or open to others, is not taken).
-bool engineOwnFolder(const std::string &path)
-{
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
-}
-
-struct TEngineLockFolder {
-    std::string path;
-    bool own = false;
-};
-
-// The folder where the engine keeps its lock files, decided once before the engine is
-// loaded (FIREBIRD_LOCK is read by the engine at its first use). With its default server
-// mode the engine keeps each database file for one process, through the system's lock on
-// the file itself: its lock folder then coordinates nothing between processes, and a
-// folder of each user's own lets every user open his databases whoever came first.
-TEngineLockFolder chooseEngineLockFolder()
-{
-    if (const char *set = std::getenv("FIREBIRD_LOCK"); set && *set)
-        return {set, false};
-    if (engineSharedServerMode(engineConfiguredServerMode()))
-        return {"/tmp/firebird", false};
-    std::vector<std::string> candidates;
-    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/') {
-        struct stat st {};
-        if (::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
-            candidates.push_back(std::string(runtime) + "/diops-firebird");
-    }
-    const std::string tmp = "/tmp/diops-firebird-" + std::to_string(::getuid());
-    candidates.push_back(tmp);
-    for (int n = 2; n <= 9; ++n)
-        candidates.push_back(tmp + "-" + std::to_string(n));
-    for (const std::string &folder : candidates)
-        if (engineOwnFolder(folder) && ::setenv("FIREBIRD_LOCK", folder.c_str(), 1) == 0)
-            return {folder, true};
-    return {"/tmp/firebird", false};
-}
-
-const TEngineLockFolder &engineLockFolder()
-{
-    static const TEngineLockFolder folder = chooseEngineLockFolder();
-    return folder;
-}
-
 // Decided while the program starts, before anything reaches the engine.
-[[maybe_unused]] const bool g_engineLockFolderChosen = !engineLockFolder().path.empty();
+[[maybe_unused]] const bool g_engineLockFolderChosen = !KVEngineLockFolder::ForThisProcess().path.empty();
 
 // ---------------------------------------------------------------- keeping the engine loaded
 
@@ -331,9 +238,13 @@ void checkEngine(bool keepLoaded)
         keepEngineLoaded(TKVDataEngine::AdminUser().toUtf8(), TKVDataEngine::AdminPassword().toUtf8());
 }
 
-// Raises when the engine cannot be loaded or its configuration does not fit the lock folder.
+// Raises when the engine has no lock folder, cannot be loaded or its configuration does
+// not fit the lock folder.
 void loadEngine()
 {
+    // Without a lock folder of its own the engine would take its default one, which
+    // another user may control.
+    TKVDataEngine::CheckLockFolder();
     const QString folder = TKVDataEngine::EngineFolder();
     bool ok = !TKVDataEngine::ClientLibraryPath().isEmpty() && !folder.isEmpty();
     if (ok) {
@@ -357,9 +268,18 @@ void loadEngine()
 
 } // namespace
 
-QString TKVDataEngine::LockFolder() { return QString::fromLocal8Bit(engineLockFolder().path.c_str()); }
+QString TKVDataEngine::LockFolder()
+{
+    return QString::fromLocal8Bit(KVEngineLockFolder::ForThisProcess().path.c_str());
+}
 
-bool TKVDataEngine::OwnLockFolder() { return engineLockFolder().own; }
+bool TKVDataEngine::OwnLockFolder() { return KVEngineLockFolder::ForThisProcess().own; }
+
+void TKVDataEngine::CheckLockFolder()
+{
+    if (const KVEngineLockFolder::TChoice &choice = KVEngineLockFolder::ForThisProcess(); choice.path.empty())
+        throw EKVError(QString::fromUtf8(choice.refusal.c_str()));
+}
 
 bool TKVDataEngine::SharesFilesWithOtherProcesses()
 {

@@ -30,15 +30,15 @@ public:
     // process). Read from the engine's configuration.
     static bool SharesFilesWithOtherProcesses();
 
-    // The folder where the engine keeps its lock files. Its default (/tmp/firebird) is
-    // made by the first user of the computer that uses the engine, for that user's
-    // group alone, and the engine of every other user then opens no database at all.
-    // Unless the environment names one (FIREBIRD_LOCK) or the engine's configuration
-    // shares database files between processes (which must then share one folder), the
-    // folder is this user's own, chosen before the engine is loaded.
+    // The folder where the engine keeps its lock files (KVEngineLockFolder in
+    // kv_engine_lock_folder.h): the one FIREBIRD_LOCK names, the engine's default under a
+    // server mode that shares database files between processes, else a folder of this
+    // user alone, chosen before the engine is loaded. Empty when none could be had.
     static QString LockFolder();
     // Whether LockFolder() is the user's own folder chosen by the program.
     static bool OwnLockFolder();
+    // Raises EKVError saying why and what to do when there is no lock folder.
+    static void CheckLockFolder();
 
     // Administrator password of the embedded engine: an installation setting whose
     // default is the engine's own default.

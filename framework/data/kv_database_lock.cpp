@@ -39,6 +39,7 @@ constexpr int kPassoMs = 5;
 struct TLockEntry {
     int fd = -1;
     bool writable = false;
+    bool made = false; // made by this process when it opened it
     int shared = 0;
     int exclusive = 0;
 };
@@ -291,12 +292,14 @@ void lockTakeDatabaseMode(int fd, const QString &database)
 TOpenResult lockOpen(const QString &lockFile, const QString &database, TLockEntry &e, int &err)
 {
     const QByteArray name = QFile::encodeName(lockFile);
+    e.made = false;
     for (int attempt = 0; attempt < 3; ++attempt) {
         int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd >= 0) {
             lockTakeDatabaseMode(fd, database);
             e.fd = fd;
             e.writable = true;
+            e.made = true;
             return TOpenResult::Opened;
         }
         if (errno != EEXIST) {
@@ -330,6 +333,14 @@ TOpenResult lockOpen(const QString &lockFile, const QString &database, TLockEntr
     }
     err = EAGAIN;
     return TOpenResult::Failed;
+}
+
+// A lock file this process has just made where no record lock can be had goes again:
+// it can tell nobody anything there, and the folder is left as it was.
+void lockRemoveMadeInVain(const QString &lockFile, const TLockEntry &e)
+{
+    if (e.made && e.fd >= 0 && lockStillNamed(e.fd, lockFile))
+        ::unlink(QFile::encodeName(lockFile).constData());
 }
 
 // A lock file opened for reading only, that nobody holds: another user's left behind.
@@ -478,6 +489,7 @@ TKVDatabaseUse::TKVDatabaseUse(const QString &database)
         err = lockSet(e.fd, F_RDLCK, kByteUso);
         if (err != 0 && !lockConflicts(err)) {
             m_aviso = lockNoRecordLocksText(path);
+            lockRemoveMadeInVain(lockFile, e);
             giveUp();
             return;
         }
@@ -584,6 +596,8 @@ TKVDatabaseWorkLock::TKVDatabaseWorkLock(const QString &database) : m_database(l
         // knows a maintenance from a copy that lets the file go.
         int err = lockSet(e.fd, F_WRLCK, kByteManutencao);
         if (err != 0 && !lockConflicts(err)) {
+            if (!heldShared)
+                lockRemoveMadeInVain(lockFile, e);
             unavailable(lockNoRecordLocksText(m_database));
             return;
         }

@@ -47,10 +47,20 @@ TFalhaGravacao FalhaDeNome(const QString &nome)
 
 namespace {
 
+// A refusal for want of a privilege (an ordinary user may not make a mount namespace)
+// begins with this, so that the parent tells it from a fault of the test.
+constexpr char kSemPrivilegio[] = "no privilege for it here: ";
+
 QString erroDoSistema(const char *passo)
 {
-    return QString::fromLatin1(passo) + u": "_s + QString::fromLocal8Bit(std::strerror(errno));
+    const int codigo = errno;
+    const QString texto = QString::fromLatin1(passo) + u": "_s + QString::fromLocal8Bit(std::strerror(codigo));
+    return codigo == EPERM ? QString::fromLatin1(kSemPrivilegio) + texto : texto;
 }
+
+// Marks the running test skipped for the reason; the test goes on with its other cases,
+// and a failure in any of them still fails it.
+void saltar(const QString &motivo) { GTEST_SKIP() << motivo.toStdString(); }
 
 } // namespace
 
@@ -298,8 +308,11 @@ bool RodarCasoDeFalha(const QString &filtro,
     if (caso.noMeio)
         variaveis.insert(QString::fromLatin1(kFilhoNoMeio), u"1"_s);
     const TResultadoFilho r = RodarFilho(filtro, variaveis);
-    if (!LinhaDoFilho(r.saida, u"SEM_FALHA"_s).isNull()) {
-        ADD_FAILURE() << "the fault could not be set up: " << LinhaDoFilho(r.saida, u"SEM_FALHA"_s).toStdString();
+    if (const QString motivo = LinhaDoFilho(r.saida, u"SEM_FALHA"_s); !motivo.isNull()) {
+        if (motivo.startsWith(QString::fromLatin1(kSemPrivilegio)))
+            saltar(u"the fault \""_s + NomeCaso(caso) + u"\" could not be set up, "_s + motivo);
+        else
+            ADD_FAILURE() << "the fault could not be set up: " << motivo.toStdString();
         return false;
     }
     EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();

@@ -151,8 +151,10 @@ QString NomeCaso(const TCasoFalha &caso);
 
 // Runs the child test filtro under the case on banco with arquivo, and checks what every
 // case must show: the child ended by itself, reported no success, and its error begins
-// with one of inicios and carries the engine's text. False (a failure added) when the
-// fault could not be set up.
+// with one of inicios and carries the engine's text. False when the fault could not be
+// set up: for want of a privilege the machine does not give (a read-only mount as an
+// ordinary user), the test is marked skipped with the reason, and goes on with its other
+// cases; for any other reason, a failure is added.
 bool RodarCasoDeFalha(const QString &filtro,
                       const TCasoFalha &caso,
                       const QString &banco,
