@@ -127,8 +127,15 @@ bool TRiscoMercadoEditView::Conferir()
     e.Sinal = m_cbxSinal->currentText();
     e.Prazo_Medio = RiscoMercado::PrazoEmMeses(m_edtPrazoMedio->text());
     e.Indexador = m_cbxIndexador->currentText();
+    // A typed amount or term that is no number is said so, not taken for 0.
+    RiscoMercado::TRiscoMercadoDigitado naoNumericos;
+    TKVCurrency lido;
+    if (const QString valor = m_edtValor->text().trimmed(); !valor.isEmpty() && !TKVCurrency::TryParse(valor, lido))
+        naoNumericos.Valor = valor;
+    if (const QString prazo = m_edtPrazoMedio->text().trimmed(); !prazo.isEmpty() && !RiscoMercado::PrazoENumero(prazo))
+        naoNumericos.Prazo = prazo;
     const QString semLista = RiscoMercado::AvisoListaAusente();
-    const QStringList erros = RiscoMercado::Validar(e, m_pnlDescricao->text(), semLista.isEmpty());
+    const QStringList erros = RiscoMercado::Validar(e, m_pnlDescricao->text(), semLista.isEmpty(), naoNumericos);
     if (!erros.isEmpty()) {
         KVWindows::MessageBox(erros.join(u'\n'), u"Atenção"_s, KVMsg::IconWarning);
         return false;
