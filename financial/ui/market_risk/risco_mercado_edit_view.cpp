@@ -8,6 +8,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -29,9 +30,9 @@ TRiscoMercadoEditView::TRiscoMercadoEditView(qint64 Id, QWidget *parent) : TLinh
     auto *h = new QHBoxLayout(linhaConta);
     h->setContentsMargins(0, 0, 0, 0);
     m_edtConta = KVWidgets::Named(new QLineEdit(linhaConta), u"edtConta"_s);
-    m_edtConta->setMaxLength(9);
+    KVCampoLimitado::Limitar(m_edtConta, 9, u"Conta"_s);
     m_edtConta->setMaximumWidth(110);
-    m_edtConta->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,9}"_s), m_edtConta));
+    m_edtConta->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_edtConta));
     m_btnConta = KVWidgets::LookupButton(linhaConta, u"btnConta"_s);
     m_pnlDescricao = KVWidgets::Named(new QLabel(linhaConta), u"pnlDescricao"_s);
     m_pnlDescricao->setFrameShape(QFrame::StyledPanel);
