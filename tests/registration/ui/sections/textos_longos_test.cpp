@@ -29,8 +29,8 @@ protected:
     QStringList linhas() const
     {
         QStringList out;
-        for (const char *tabela : {"acionista", "administrador", "controlada", "dependencia", "responsavel",
-                                   "representante"})
+        for (const char *tabela :
+             {"acionista", "administrador", "controlada", "dependencia", "responsavel", "representante"})
             out << QString::fromLatin1(tabela) + u'=' +
                        db.scalar(u"select count(*) from "_s + QString::fromLatin1(tabela));
         return out;
@@ -49,6 +49,7 @@ TEST_F(LongTexts, APastedTextLongerThanItsColumnIsRefusedByNameNotCut)
         QString rotulo;
         int tamanho;
     } casos[] = {
+        // clang-format off
         {"shareholder", [] { return new TfrmAcionista(QVariantMap()); }, u"edtNome"_s, 60, u"Nome"_s, 300},
         {"administrator", [] { return new TFrmAdministrador(QVariantMap()); }, u"edtNome"_s, 60, u"Nome"_s, 61},
         {"administrator's mother", [] { return new TFrmAdministrador(QVariantMap()); }, u"edtNomeMae"_s, 60,
@@ -66,6 +67,7 @@ TEST_F(LongTexts, APastedTextLongerThanItsColumnIsRefusedByNameNotCut)
          10, u"Órgão Expedidor"_s, 11},
         {"phone number", [&telefones] { return new TFrmTelefone(telefones, u"OPERADORA DE TESTE"_s); },
          u"edtNumero"_s, 8, u"Número"_s, 12},
+        // clang-format on
     };
     const QStringList antes = linhas();
     for (const auto &c : casos) {
