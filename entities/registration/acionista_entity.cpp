@@ -60,9 +60,12 @@ bool TAcionistaBLL::IsValid(TAcionistaModel &model, bool isInserting)
         if (Require(KVValid::ValidRazaoSocial(nome, false)))
             Require(KVValid::ValidNameStNome60(nome, u"Nome"_s));
     }
-    if (quantidade < 0)
+    if (!m_quantidadeDigitada.isEmpty())
+        m_alerts.AddError(u"A Quantidade de Ações/Cotas \""_s + m_quantidadeDigitada +
+                          u"\" não é um número inteiro."_s);
+    else if (quantidade < 0)
         m_alerts.AddError(u"A Quantidade de Ações/Cotas deve ser maior que zero."_s);
-    if (quantidade == 0)
+    else if (quantidade == 0)
         m_alerts.AddError(u"Não foi informada a Quantidade de Ações/Cotas."_s);
 
     {

@@ -17,6 +17,12 @@ public:
     // The shareholder rules; replaces the generated checks. Adds to the list without
     // clearing it: use a fresh object or clear the list before each call.
     bool IsValid(TAcionistaModel &model, bool isInserting) override;
+    // The quantity as typed when it is no whole number ("1,5"), empty otherwise: the
+    // rules then name it instead of taking the quantity for missing.
+    void InformarQuantidadeDigitada(const QString &texto) { m_quantidadeDigitada = texto.trimmed(); }
+
+private:
+    QString m_quantidadeDigitada;
 };
 
 using TAcionista = TKVEntityFacade<TAcionistaModel, TAcionistaDAL, TAcionistaBLL>;

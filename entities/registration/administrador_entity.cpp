@@ -55,6 +55,21 @@ QString TAdministradorBLL::RetornaDataValida(const QDate &Data) const
     return KVDate::ToString(KVDate::FromQDate(Data));
 }
 
+void TAdministradorBLL::InformarDatasDigitadas(const QString &inicio, const QString &fim)
+{
+    m_inicioDigitado = inicio.trimmed();
+    m_fimDigitado = fim.trimmed();
+}
+
+namespace {
+
+QString dataImpossivel(const QString &campo, const QString &digitado)
+{
+    return u"A "_s + campo + u" \""_s + digitado + u"\" não é uma data válida."_s;
+}
+
+} // namespace
+
 bool TAdministradorBLL::IsValid(TAdministradorModel &model, bool isInserting)
 {
     Q_UNUSED(isInserting);
@@ -87,19 +102,26 @@ bool TAdministradorBLL::IsValid(TAdministradorModel &model, bool isInserting)
     // Dates as the program keeps them: the empty date is day 0 (30/12/1899).
     const TDateTime inicio = KVDate::FromQDate(model.AsDate(u"data_inicio_mandato"_s));
     const TDateTime fim = KVDate::FromQDate(model.AsDate(u"data_final_mandato"_s));
+    // A date typed as no date is said so; a missing one only as missing; the order and
+    // the 1900 checks need both dates.
     const QString inicioTexto = KVDate::ToString(inicio);
     const QString fimTexto = KVDate::ToString(fim);
-    if (inicioTexto.isEmpty())
+    const bool comInicio = !inicioTexto.isEmpty() && m_inicioDigitado.isEmpty();
+    const bool comFim = !fimTexto.isEmpty() && m_fimDigitado.isEmpty();
+    if (!m_inicioDigitado.isEmpty())
+        m_alerts.AddError(dataImpossivel(u"Data Início de Mandato"_s, m_inicioDigitado));
+    else if (inicioTexto.isEmpty())
         m_alerts.AddError(u"Data Início de Mandato não foi informada."_s);
-    if (fimTexto.isEmpty()) {
+    if (!m_fimDigitado.isEmpty())
+        m_alerts.AddError(dataImpossivel(u"Data Final do Mandato"_s, m_fimDigitado));
+    else if (fimTexto.isEmpty())
         m_alerts.AddWarning(u"Data Final do Mandato não foi informada."_s);
-    } else {
+    if (comInicio && comFim) {
         if (fim < inicio)
             m_alerts.AddError(u"Data Início ("_s + inicioTexto + u") Mandato maior que Data Final ("_s + fimTexto +
                               u") Mandato"_s);
         if (inicio < KVDate::EncodeDate(1900, 1, 1))
-            m_alerts.AddError(u"Data Início  Mandato ("_s + inicioTexto + u") menor que 1900 ("_s + inicioTexto +
-                              u")"_s);
+            m_alerts.AddError(u"Data Início de Mandato ("_s + inicioTexto + u") anterior a 01/01/1900."_s);
     }
 
     if (responsavel == u"Sim"_s) {

@@ -27,6 +27,14 @@ public:
     bool ValidarCRMCRO(const QString &registro) const;
     // The short date text (dd/MM/yyyy); empty for the empty date.
     QString RetornaDataValida(const QDate &Data) const;
+    // What was typed for a mandate date that is no date (31/02/2026), empty when the
+    // date was read or nothing was typed: the rules then name the typed text instead
+    // of taking the date for missing.
+    void InformarDatasDigitadas(const QString &inicio, const QString &fim);
+
+private:
+    QString m_inicioDigitado;
+    QString m_fimDigitado;
 };
 
 using TAdministrador = TKVEntityFacade<TAdministradorModel, TAdministradorDAL, TAdministradorBLL>;

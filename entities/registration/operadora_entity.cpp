@@ -448,11 +448,16 @@ bool TOperadoraBLL::IsValid(TOperadoraModel &Model, bool isInserting)
         m_alerts.AddError(u"A Modalidade não foi informada."_s);
     if (blank(u"id_segmentacao"_s))
         m_alerts.AddError(u"A Segmentação não foi informada."_s);
-    {
-        const TEnquadramentoModel enquadramento(Model.AsString(u"id_modalidade"_s),
-                                                Model.AsString(u"id_segmentacao"_s));
+    // The pair is checked only when both codes were given (a missing one has been said);
+    // a modality that has no segmentation at all is itself the fault.
+    if (!blank(u"id_modalidade"_s) && !blank(u"id_segmentacao"_s)) {
+        const QString modalidade = Model.AsString(u"id_modalidade"_s);
         TEnquadramentoBLL regra;
-        if (!regra.IsValid(enquadramento))
+        QStringList segmentacoes;
+        regra.GetListaSegmentacao(segmentacoes, modalidade);
+        if (segmentacoes.isEmpty())
+            m_alerts.AddError(u"A Modalidade("_s + modalidade + u") informada não existe."_s);
+        else if (!regra.IsValid(TEnquadramentoModel(modalidade, Model.AsString(u"id_segmentacao"_s))))
             m_alerts.AddError(regra.GetAlertList().ToStringMessage());
     }
     return m_alerts.Count() == 0;

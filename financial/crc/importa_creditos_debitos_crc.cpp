@@ -20,6 +20,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kCrcCampos = 10;
+// REGISTRO_ANS holds six characters.
+constexpr int kTamanhoRegistro = 6;
 const QString kCrcSemCadastro = u" - Cadastrar em OPS e Não OPS"_s;
 
 } // namespace
@@ -62,7 +64,7 @@ bool TImportaCreditosDebitosCRC::LerValor(const QString &Campo, TKVCurrency &Val
 
 QString TImportaCreditosDebitosCRC::NormalizarRegistro(const QString &Campo)
 {
-    QString registro = Campo.trimmed().left(6);
+    QString registro = Campo.trimmed();
     if (KVString::IsNumeric(registro) && registro.size() < 6)
         registro = registro.rightJustified(6, u'0');
     return registro;
@@ -91,7 +93,9 @@ void TImportaCreditosDebitosCRC::lerLinha(const QStringList &valores, const QStr
     const QString registro = NormalizarRegistro(valores.at(0));
     QStringList mensagens;
     KVValid::ClearErrors();
-    if (!KVValid::ValidRegistroANS(registro))
+    if (registro.size() > kTamanhoRegistro)
+        mensagens << KVValid::TextoLongo(u"Registro ANS"_s, registro.size(), kTamanhoRegistro);
+    else if (!KVValid::ValidRegistroANS(registro))
         mensagens << KVValid::GetErrors() + u": "_s + registro;
     TCreditosDebitosCRCModel model;
     for (int campo = 2; campo <= kCrcCampos; ++campo) {

@@ -42,8 +42,8 @@ public:
     // thousands mark ("1,5", "-10,00", "7"); an empty or blank field is 0. False for
     // any other text and for an amount the table cannot hold.
     static bool LerValor(const QString &Campo, TKVCurrency &Valor);
-    // The registration of field 1: its first six characters, a shorter number
-    // left-padded with zeros ("12345" gives "012345").
+    // The registration of field 1, trimmed and never cut: a shorter number is
+    // left-padded with zeros ("12345" gives "012345"); a longer one is refused.
     static QString NormalizarRegistro(const QString &Campo);
 
 private:

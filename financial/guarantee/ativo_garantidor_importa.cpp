@@ -18,6 +18,7 @@
 #include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_system_strings.h"
 #include "periods/import/importa_balancete_valor.h"
+#include "framework/validation/kv_valid.h"
 
 #include <QRegularExpression>
 
@@ -94,6 +95,15 @@ TKVCurrency TAtivoGarantidorImporta::Numero(const QString &Texto)
 {
     const TValorLido lido = LerValor(Texto);
     return lido.Situacao == TValorLido::TSituacao::Lido ? lido.Valor : TKVCurrency();
+}
+
+void TAtivoGarantidorImporta::RecusarTexto(const QString &Campo,
+                                           const QString &Texto,
+                                           int Tamanho,
+                                           QList<QPair<QString, QString>> &Recusas)
+{
+    if (Texto.size() > Tamanho)
+        Recusas.append({Campo, KVValid::TextoLongo(Campo, Texto.size(), Tamanho)});
 }
 
 void TAtivoGarantidorImporta::RecusarValor(const QString &Campo,
@@ -384,6 +394,7 @@ void TAtivoGarantidorImporta::ValidarImobiliario()
         m.SetValue(u"Assistencial"_s, campos.at(2).left(1));
         m.SetValue(u"valor_contabil"_s, Numero(campos.at(3)));
         QList<QPair<QString, QString>> recusas;
+        RecusarTexto(u"RGI"_s, campos.at(0), 50, recusas);
         RecusarValor(u"Valor Contábil"_s, campos.at(3), recusas);
         ConferirLinha(i, ativo, recusas);
     }
@@ -403,18 +414,24 @@ void TAtivoGarantidorImporta::ValidarInvestimento()
         m.Clear();
         m.SetValue(u"id_operadora"_s, variavelApp(KVAppVars::IdOperadora));
         m.SetValue(u"id_trimestre"_s, variavelApp(KVAppVars::IdTrimestre));
-        m.SetValue(u"id_tipo_custodia"_s, c.at(0).left(6));
-        m.SetValue(u"codigo_ativo"_s, c.at(1).left(50));
+        m.SetValue(u"id_tipo_custodia"_s, c.at(0));
+        m.SetValue(u"codigo_ativo"_s, c.at(1));
         m.SetValue(u"data_emissao"_s, Data(c.at(2)));
         m.SetValue(u"data_vencimento"_s, Data(c.at(3)));
-        m.SetValue(u"tipo"_s, c.at(4).left(20));
+        m.SetValue(u"tipo"_s, c.at(4));
         m.SetValue(u"id_tipo_bem_investimento"_s, TipoBem(c.at(5)));
         m.SetValue(u"preco_unitario"_s, Numero(c.at(6)));
         m.SetValue(u"quantidade"_s, Quantidade(c.at(7)));
         m.SetValue(u"valor_contabil"_s, Numero(c.at(8)));
-        m.SetValue(u"Emissor"_s, c.at(9).left(60));
-        m.SetValue(u"CNPJEmissor"_s, c.at(10).left(14));
+        m.SetValue(u"Emissor"_s, c.at(9));
+        m.SetValue(u"CNPJEmissor"_s, c.at(10));
         QList<QPair<QString, QString>> recusas;
+        // Stored as the file holds them: a longer text is refused, never cut.
+        RecusarTexto(u"Tipo de Custódia"_s, c.at(0), 6, recusas);
+        RecusarTexto(u"Código do Ativo"_s, c.at(1), 50, recusas);
+        RecusarTexto(u"Tipo Outros"_s, c.at(4), 20, recusas);
+        RecusarTexto(u"Emissor"_s, c.at(9), 60, recusas);
+        RecusarTexto(u"CNPJ do Emissor"_s, c.at(10), 14, recusas);
         RecusarValor(u"Preço Unitário"_s, c.at(6), recusas);
         RecusarValor(u"Valor Contábil"_s, c.at(8), recusas);
         // A type the installed list lacks could not be stored; without the list it is kept.

@@ -94,6 +94,9 @@ private:
     void AdicionarAlertas(const TKVAlertList &Alertas, const QList<QPair<QString, QString>> &Recusas = {});
     // The refusal of an amount field's text (campo, message), when it is refused.
     static void RecusarValor(const QString &Campo, const QString &Texto, QList<QPair<QString, QString>> &Recusas);
+    // Refuses a text longer than its column by the field's name; it is never cut.
+    static void
+    RecusarTexto(const QString &Campo, const QString &Texto, int Tamanho, QList<QPair<QString, QString>> &Recusas);
     void SalvarDados();
     void SalvarImobiliario();
     void SalvarInvestimento();

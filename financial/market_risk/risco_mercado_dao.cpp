@@ -133,11 +133,22 @@ const QStringList &Indexadores()
     return lista;
 }
 
+namespace {
+
+const QRegularExpression &numeroDeMeses()
+{
+    static const QRegularExpression numero(u"^[+-]?[0-9]{1,9}(,[0-9]*)?$"_s);
+    return numero;
+}
+
+} // namespace
+
+bool PrazoENumero(const QString &Texto) { return numeroDeMeses().match(Texto.trimmed()).hasMatch(); }
+
 int PrazoEmMeses(const QString &Texto)
 {
     QString t = Texto.trimmed();
-    static const QRegularExpression numero(u"^[+-]?[0-9]{1,9}(,[0-9]*)?$"_s);
-    if (!numero.match(t).hasMatch())
+    if (!PrazoENumero(t))
         return 0;
     t.replace(u',', u'.');
     bool ok = false;
@@ -145,7 +156,10 @@ int PrazoEmMeses(const QString &Texto)
     return ok ? int(std::nearbyint(v)) : 0;
 }
 
-QStringList Validar(const TRiscoMercadoEntity &Entity, const QString &descricao, bool listaInstalada)
+QStringList Validar(const TRiscoMercadoEntity &Entity,
+                    const QString &descricao,
+                    bool listaInstalada,
+                    const TRiscoMercadoDigitado &naoNumericos)
 {
     QStringList m;
     const QString conta = Entity.Conta_Contabil.trimmed();
@@ -154,11 +168,15 @@ QStringList Validar(const TRiscoMercadoEntity &Entity, const QString &descricao,
     // Without the list the account the user typed is kept; only its form is checked.
     if (listaInstalada ? descricao == u"?"_s : !conta.isEmpty() && !ContaNaFormaDoPlano(conta))
         m << u"Informe uma conta válida para o Risco de Mercado"_s;
-    if (Entity.Valor.IsZero())
+    if (!naoNumericos.Valor.trimmed().isEmpty())
+        m << TKVCurrency::TypedTextError(naoNumericos.Valor);
+    else if (Entity.Valor.IsZero())
         m << u"Informe um valor diferente de 0"_s;
     if (Entity.Sinal != u"+"_s && Entity.Sinal != u"-"_s)
         m << u"Informe o sinal"_s;
-    if (Entity.Prazo_Medio < 1)
+    if (!naoNumericos.Prazo.trimmed().isEmpty())
+        m << u"O Prazo médio \"%1\" não é um número de meses."_s.arg(naoNumericos.Prazo.trimmed());
+    else if (Entity.Prazo_Medio < 1)
         m << u"O Prazo médio deve ser maior que 0"_s;
     if (!Indexadores().contains(Entity.Indexador))
         m << u"Informe o indexador"_s;

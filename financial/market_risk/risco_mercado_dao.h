@@ -59,11 +59,23 @@ const QStringList &Indexadores();
 // The term typed in the dialog as whole months: the nearest integer, halves to the
 // even one ("2,5" gives 2, "3,5" gives 4); 0 for a text that is no number.
 int PrazoEmMeses(const QString &Texto);
+// True when the term typed reads as a number of months (PrazoEmMeses does not fall back to 0).
+bool PrazoENumero(const QString &Texto);
+// What the dialog read as 0 although something else was typed: the amount ("1x0") or
+// the term ("2x") as typed, empty when it read as a number or nothing was typed.
+struct TRiscoMercadoDigitado {
+    QString Valor;
+    QString Prazo;
+};
 // The dialog's checks, every failing one in order. descricao is what the dialog shows
 // beside the account ("?" when the account is not in the market-risk list). While the
 // list is not installed (listaInstalada false) an account is checked only for the
-// chart's form (ContaNaFormaDoPlano).
-QStringList Validar(const TRiscoMercadoEntity &Entity, const QString &descricao, bool listaInstalada = true);
+// chart's form (ContaNaFormaDoPlano). An amount or a term typed as no number is said
+// so, in place of the check that it is not 0.
+QStringList Validar(const TRiscoMercadoEntity &Entity,
+                    const QString &descricao,
+                    bool listaInstalada = true,
+                    const TRiscoMercadoDigitado &naoNumericos = {});
 
 // While RISCO_MERCADO_CONTA holds none of its accounts, its file is read from the
 // reference folder now when it is there; empty when the list is installed afterwards,

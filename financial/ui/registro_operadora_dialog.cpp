@@ -8,6 +8,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ TRegistroOperadoraDialog::TRegistroOperadoraDialog(const QString &NomeRegistro,
     auto *h = new QHBoxLayout(linhaRegistro);
     h->setContentsMargins(0, 0, 0, 0);
     m_registro = KVWidgets::Named(new QLineEdit(linhaRegistro), NomeRegistro);
-    m_registro->setMaxLength(6);
+    KVCampoLimitado::Limitar(m_registro, 6, u"Registro ANS"_s);
     m_btnPesquisar = KVWidgets::LookupButton(linhaRegistro, u"btnPesquisar"_s);
     h->addWidget(m_registro);
     h->addWidget(m_btnPesquisar);

@@ -1,5 +1,6 @@
 #include "framework/ui/kv_frm_dialog.h"
 
+#include "framework/ui/kv_campo_limitado.h"
 #include "framework/ui/kv_dialog_buttons.h"
 
 #include <QPushButton>
@@ -22,7 +23,11 @@ TKVfrmDialog::TKVfrmDialog(QWidget *parent) : TKVfrmForm(parent)
     m_btnOK = botoes.ok;
     m_btnCancel = botoes.cancelar;
     root->addWidget(m_pnLeft);
-    connect(m_btnOK, &QPushButton::clicked, this, &TKVfrmDialog::btnOKClick);
+    // A text longer than its column is refused before the dialog's own OK runs.
+    connect(m_btnOK, &QPushButton::clicked, this, [this] {
+        if (KVCampoLimitado::ConferirTamanhos(this))
+            btnOKClick();
+    });
     connect(m_btnCancel, &QPushButton::clicked, this, &TKVfrmDialog::btnCancelClick);
 }
 

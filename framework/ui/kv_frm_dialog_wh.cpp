@@ -1,5 +1,6 @@
 #include "framework/ui/kv_frm_dialog_wh.h"
 
+#include "framework/ui/kv_campo_limitado.h"
 #include "framework/ui/kv_dialog_buttons.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
@@ -59,7 +60,11 @@ TKVfrmDialogWH::TKVfrmDialogWH(QWidget *parent) : TKVfrmForm(parent)
     m_btnOK = botoes.ok;
     m_btnCancel = botoes.cancelar;
     root->addWidget(botoes.linha);
-    connect(m_btnOK, &QPushButton::clicked, this, &TKVfrmDialogWH::btnOKClick);
+    // A text longer than its column is refused before the dialog's own OK runs.
+    connect(m_btnOK, &QPushButton::clicked, this, [this] {
+        if (KVCampoLimitado::ConferirTamanhos(this))
+            btnOKClick();
+    });
     connect(m_btnCancel, &QPushButton::clicked, this, &TKVfrmDialogWH::btnCancelClick);
 
     SetImageHeader(QStringLiteral("KV_INFORMATION32"));

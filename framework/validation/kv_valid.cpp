@@ -82,6 +82,14 @@ void ClearErrors()
 
 QString GetErrors() { return state().text; }
 
+QString TextoLongo(const QString &fieldName, qsizetype length, int maximum)
+{
+    return QStringLiteral("O campo \"%1\" tem %2 caracteres; o máximo é %3. Abrevie-o para gravar.")
+        .arg(fieldName)
+        .arg(length)
+        .arg(maximum);
+}
+
 QString GetRequeridMSG(const QString &fieldName)
 {
     return QStringLiteral("O preenchimento do campo ") + fieldName + QStringLiteral(" é obrigatório");

@@ -14,6 +14,9 @@ QString GetErrors();
 QString GetRequeridMSG(const QString &fieldName);
 // "<field> <value> é inválido".
 QString GetInvalidMSG(const QString &fieldName, const QString &fieldValue);
+// The refusal of a text longer than its column, which is never cut:
+// "O campo "<field>" tem <length> caracteres; o máximo é <maximum>. Abrevie-o para gravar."
+QString TextoLongo(const QString &fieldName, qsizetype length, int maximum);
 
 // Registration numbers.
 bool ValidCNPJ(const QString &cnpj, bool requerid);

@@ -80,8 +80,7 @@ void Validar(const TCompetenciaMensalEntity &e, bool novo, TKVAlertList &alertas
     // The name is kept whole or not at all: a longer one is said so, never cut.
     constexpr int kTamanhoNome = 60;
     if (e.Fnome.size() > kTamanhoNome)
-        alertas.AddError(u"O Nome tem "_s + QString::number(e.Fnome.size()) + u" caracteres; o máximo é "_s +
-                         QString::number(kTamanhoNome) + u". Abrevie-o para gravar."_s);
+        alertas.AddError(KVValid::TextoLongo(u"Nome"_s, e.Fnome.size(), kTamanhoNome));
     if (e.Fmodalidade_id.trimmed().isEmpty())
         alertas.AddError(u"A Modalidade não foi informada."_s);
 }

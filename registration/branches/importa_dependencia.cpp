@@ -8,6 +8,7 @@
 #include "framework/files/kv_text_file.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/validation/kv_valid.h"
 
 #include <QSet>
 #include <vector>
@@ -22,7 +23,24 @@ struct TTelefoneLido {
     QString texto;
 };
 
-QString corte(const QStringList &v, int i, int tamanho) { return v.at(i).trimmed().left(tamanho); }
+// The fields of one line, read whole: a value longer than its column is refused with
+// the field's name, never cut.
+class TCamposDaLinha {
+public:
+    explicit TCamposDaLinha(const QStringList &valores) : m_valores(valores) {}
+    QString Texto(int i, int tamanho, const QString &rotulo)
+    {
+        const QString valor = m_valores.at(i).trimmed();
+        if (valor.size() > tamanho)
+            m_recusas << KVValid::TextoLongo(rotulo, valor.size(), tamanho);
+        return valor;
+    }
+    const QStringList &Recusas() const { return m_recusas; }
+
+private:
+    const QStringList &m_valores;
+    QStringList m_recusas;
+};
 
 void exigirCampos(const QStringList &valores, int campos, const QString &tipo, int linha)
 {
@@ -114,19 +132,23 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
         if (tipo == u"D"_s) {
             exigirCampos(v, 10, tipo, linha);
             TDependenciaModel m;
+            TCamposDaLinha campos(v);
             m.SetValue(u"id_operadora"_s, m_operadoraID);
             m.SetValue(u"id_trimestre"_s, m_trimestreID);
-            m.SetValue(u"cpf_cnpj"_s, corte(v, 1, 14));
-            m.SetValue(u"nome"_s, corte(v, 2, 60));
-            m.SetValue(u"tipo"_s, corte(v, 3, 10));
-            m.SetValue(u"endereco"_s, corte(v, 4, 60));
+            m.SetValue(u"cpf_cnpj"_s, campos.Texto(1, 14, u"CPF_CNPJ"_s));
+            m.SetValue(u"nome"_s, campos.Texto(2, 60, u"NOME"_s));
+            m.SetValue(u"tipo"_s, campos.Texto(3, 10, u"TIPO"_s));
+            m.SetValue(u"endereco"_s, campos.Texto(4, 60, u"ENDERECO"_s));
             m.SetValue(u"numero"_s, KVString::ToInteger(v.at(5).trimmed()));
-            m.SetValue(u"complemento_endereco"_s, corte(v, 6, 20));
-            m.SetValue(u"bairro"_s, corte(v, 7, 20));
+            m.SetValue(u"complemento_endereco"_s, campos.Texto(6, 20, u"COMPLEMENTO_ENDERECO"_s));
+            m.SetValue(u"bairro"_s, campos.Texto(7, 20, u"BAIRRO"_s));
             m.SetValue(u"id_municipio"_s, KVString::ToInteger(v.at(8).trimmed()));
-            m.SetValue(u"cep"_s, corte(v, 9, 8));
+            m.SetValue(u"cep"_s, campos.Texto(9, 8, u"CEP"_s));
             m_dependenciaBLL->GetAlertList().Clear();
-            if (!m_dependenciaBLL->IsValid(m, false) || m_dependenciaBLL->GetAlertList().Count() > 0) {
+            if (!campos.Recusas().isEmpty()) {
+                // The values were not read as the file holds them: their rules would judge others.
+                m_zqImportaErro->AddError(linha, arquivo.Line, campos.Recusas().join(u'\n'));
+            } else if (!m_dependenciaBLL->IsValid(m, false) || m_dependenciaBLL->GetAlertList().Count() > 0) {
                 m_zqImportaErro->AddError(linha, arquivo.Line, alertasEmLinhas(m_dependenciaBLL->GetAlertList()));
             } else if (!cnpjs.contains(m.AsString(u"cpf_cnpj"_s))) {
                 cnpjs.insert(m.AsString(u"cpf_cnpj"_s));
@@ -139,14 +161,17 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
             t.texto = arquivo.Line;
             t.modelo.SetValue(u"id_operadora"_s, m_operadoraID);
             t.modelo.SetValue(u"id_trimestre"_s, m_trimestreID);
-            t.modelo.SetValue(u"cpf_cnpj"_s, corte(v, 1, 14));
-            t.modelo.SetValue(u"tipo"_s, corte(v, 2, 10));
-            t.modelo.SetValue(u"ddi"_s, corte(v, 3, 2));
-            t.modelo.SetValue(u"ddd"_s, corte(v, 4, 2));
-            t.modelo.SetValue(u"numero"_s, corte(v, 5, 8));
-            t.modelo.SetValue(u"ramal"_s, corte(v, 6, 4));
+            TCamposDaLinha campos(v);
+            t.modelo.SetValue(u"cpf_cnpj"_s, campos.Texto(1, 14, u"CPF_CNPJ"_s));
+            t.modelo.SetValue(u"tipo"_s, campos.Texto(2, 10, u"TIPO"_s));
+            t.modelo.SetValue(u"ddi"_s, campos.Texto(3, 2, u"DDI"_s));
+            t.modelo.SetValue(u"ddd"_s, campos.Texto(4, 2, u"DDD"_s));
+            t.modelo.SetValue(u"numero"_s, campos.Texto(5, 8, u"NUMERO"_s));
+            t.modelo.SetValue(u"ramal"_s, campos.Texto(6, 4, u"RAMAL"_s));
             m_dependencia_TelefoneBLL->GetAlertList().Clear();
-            if (!m_dependencia_TelefoneBLL->IsValid(t.modelo, false)) {
+            if (!campos.Recusas().isEmpty()) {
+                m_zqImportaErro->AddError(linha, arquivo.Line, campos.Recusas().join(u'\n'));
+            } else if (!m_dependencia_TelefoneBLL->IsValid(t.modelo, false)) {
                 m_zqImportaErro->AddError(
                     linha, arquivo.Line, alertasEmLinhas(m_dependencia_TelefoneBLL->GetAlertList()));
             } else if (!chavesTelefone.contains(chaveTelefone(t.modelo))) {

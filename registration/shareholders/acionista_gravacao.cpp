@@ -5,6 +5,7 @@
 #include "framework/data/zq_lib.h"
 #include "registration/sections/secao_gravacao.h"
 
+#include <QRegularExpression>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +84,20 @@ namespace TAcionistaGravacao {
 double Percentual(qint64 quantidade, qint64 total)
 {
     return static_cast<double>(centesimos(quantidade, total)) / 100.0;
+}
+
+std::optional<qint64> LerQuantidade(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    static const QRegularExpression inteiro(u"^([0-9]{1,15}|[0-9]{1,3}(\\.[0-9]{3})+)$"_s);
+    if (!inteiro.match(t).hasMatch())
+        return std::nullopt;
+    const QString digitos = QString(t).remove(u'.');
+    if (digitos.size() > 15)
+        return std::nullopt;
+    return digitos.toLongLong();
 }
 
 void GarantirTotal()

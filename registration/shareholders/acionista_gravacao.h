@@ -7,11 +7,17 @@
 #include "entities/registration/acionista_total_entity.h"
 
 #include <QString>
+#include <optional>
 
 namespace TAcionistaGravacao {
 
 // quantidade × 100 ÷ total rounded to two decimals (halves up); 0 while the total is 0.
 double Percentual(qint64 quantidade, qint64 total);
+
+// A quantity of shares or quotas as typed: a whole number, its thousands optionally
+// grouped by points ("1.000.000"), of at most 15 digits; 0 for an empty text; nothing
+// for any other text ("1,5", "1.5", "1.00.0").
+std::optional<qint64> LerQuantidade(const QString &texto);
 
 // Inserts the quarter's totals row, fully dispersed ("Sim") and without totals, when
 // there is none.

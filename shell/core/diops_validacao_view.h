@@ -24,11 +24,16 @@ inline constexpr char Aviso[] = "Aviso";
 // after a run that stopped before them (the trial-balance re-check failed or was
 // stopped at its error window) or failed (an exception shown to the user).
 inline constexpr char Concluida[] = "Concluida";
+// bool: in automatic mode, the window was closed with its "Continuar >>" button. Closing
+// it any other way (Cancelar, Esc, the close box) leaves it false.
+inline constexpr char Continuar[] = "Continuar";
 
-// A filing goes on only after a completed run without errors; warnings do not stop it.
+// A filing goes on only after a completed run without errors, and only when the user
+// chose to go on; warnings do not stop it.
 inline bool PodeContinuar(const QObject &janela)
 {
-    return janela.property(Concluida).toBool() && janela.property(Erro).toInt() == 0;
+    return janela.property(Concluida).toBool() && janela.property(Erro).toInt() == 0 &&
+           janela.property(Continuar).toBool();
 }
 
 } // namespace DiopsValidacaoView

@@ -106,7 +106,9 @@ public:
     // The windows of the validation run.
     virtual TZQJanelasValidacao JanelasDaValidacao() { return {}; }
     // Shows the findings of the validation run (nothing: the run did not complete);
-    // false when they could not be shown (the user has been told), which stops the send.
+    // true when the user chose to go on; false when they closed the findings without
+    // that choice or the findings could not be shown (the user has been told), which
+    // stops the send.
     virtual bool MostrarAchados(std::optional<TAchadosValidacao> achados)
     {
         Q_UNUSED(achados);

@@ -3,6 +3,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_secret_store.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QCheckBox>
 #include <QIntValidator>
@@ -71,11 +72,11 @@ QLineEdit *TZQFrmOpcaoPagina::Edit(const QString &column)
     if (integer)
         edit->setValidator(new QIntValidator(0, 999999999, edit));
     else if (field && field->Length > 0 && !senhaDaPaginaOpcao(column))
-        edit->setMaxLength(field->Length);
+        KVCampoLimitado::Limitar(edit, field->Length, field->RowLabel);
     const bool password = senhaDaPaginaOpcao(column);
     if (password) {
         edit->setEchoMode(QLineEdit::Password);
-        edit->setMaxLength(field ? field->Length : 50);
+        KVCampoLimitado::Limitar(edit, field ? field->Length : 50, field ? field->RowLabel : QString());
     }
     m_loaders.push_back([this, edit, column, integer, password] {
         const QSignalBlocker block(edit);

@@ -8,6 +8,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -33,13 +34,13 @@ TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int id, QWidget *parent) : TLinha
     auto *cabecalho = new QHBoxLayout;
     cabecalho->addWidget(new QLabel(u"Registro ANS:"_s, ClientArea()));
     m_edtRegistroANS = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtRegistroANS"_s);
-    m_edtRegistroANS->setMaxLength(6);
+    KVCampoLimitado::Limitar(m_edtRegistroANS, 6, u"Registro ANS"_s);
     m_edtRegistroANS->setMaximumWidth(90);
     m_edtRegistroANS->setText(m_edicao.RegistroANS);
     m_registroProcurado = id < 0 ? QString() : m_edicao.RegistroANS;
     m_btnPesquisar = KVWidgets::LookupButton(ClientArea(), u"btnPesquisar"_s);
     m_edtNome = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtNome"_s);
-    m_edtNome->setMaxLength(60);
+    KVCampoLimitado::Limitar(m_edtNome, 60, u"Nome"_s);
     m_edtNome->setText(m_edicao.Nome);
     cabecalho->addWidget(m_edtRegistroANS);
     cabecalho->addWidget(m_btnPesquisar);

@@ -9,6 +9,7 @@
 #include "framework/system/kv_system_strings.h"
 #include "database/foltra_model_dados.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -50,7 +51,7 @@ QWidget *linhaPesquisa(QWidget *parent, QLineEdit **id, QToolButton **botao, QLa
 QLineEdit *textoAtivo(QWidget *parent, const QString &nome, int tamanho)
 {
     auto *e = KVWidgets::Named(new QLineEdit(parent), nome);
-    e->setMaxLength(tamanho);
+    KVCampoLimitado::Limitar(e, tamanho);
     return e;
 }
 

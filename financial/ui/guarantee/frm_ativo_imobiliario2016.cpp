@@ -10,6 +10,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -39,7 +40,7 @@ TFrmAtivoImobiliario2016::TFrmAtivoImobiliario2016(const TAtivoRegistro &Registr
     root->addWidget(titulo);
     auto *form = new QFormLayout;
     m_edtRGI = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtRGI"_s);
-    m_edtRGI->setMaxLength(50);
+    KVCampoLimitado::Limitar(m_edtRGI, 50);
     m_edtRGI->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_edtRGI));
     m_cbxRedePropria = AtivoCampos::CriarSimNao(ClientArea(), u"cbxRedePropria"_s);
     m_cbxAssistencial = AtivoCampos::CriarSimNao(ClientArea(), u"cbxAssistencial"_s);

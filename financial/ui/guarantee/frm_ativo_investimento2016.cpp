@@ -3,6 +3,7 @@
 #include "financial/ui/guarantee/ativo_campos.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -27,7 +28,7 @@ TFrmAtivoInvestimento2016::TFrmAtivoInvestimento2016(const TAtivoRegistro &Regis
     setObjectName(u"TFrmAtivoInvestimento2016"_s);
     QWidget *area = ClientArea();
     m_edtEmissor = KVWidgets::Named(new QLineEdit(area), u"edtEmissor"_s);
-    m_edtEmissor->setMaxLength(50);
+    KVCampoLimitado::Limitar(m_edtEmissor, 50);
     m_cbxVinculado = AtivoCampos::CriarSimNao(area, u"cbxVinculado"_s);
     m_edtCNPJEmissor = KVWidgets::Named(new QLineEdit(area), u"edtCNPJEmissor"_s);
     m_edtCNPJEmissor->setInputMask(u"99.999.999/9999-99;_"_s);

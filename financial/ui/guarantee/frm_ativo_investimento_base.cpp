@@ -7,6 +7,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -27,11 +28,11 @@ TFrmAtivoInvestimentoBase::TFrmAtivoInvestimentoBase(const TAtivoRegistro &regis
     m_form = new QFormLayout(area);
     m_cbxCustodia = AtivoCampos::CriarLista(area, u"cbxCustodia"_s, {u"CBLC"_s, u"CETIP"_s, u"OUTROS"_s, u"SELIC"_s});
     m_edtCodigoAtivo = KVWidgets::Named(new QLineEdit(area), u"edtCodigoAtivo"_s);
-    m_edtCodigoAtivo->setMaxLength(campos.TamanhoCodigo);
+    KVCampoLimitado::Limitar(m_edtCodigoAtivo, campos.TamanhoCodigo);
     m_edtDataEmissao = AtivoCampos::CriarData(area, u"edtDataEmissao"_s);
     m_edtDataVencimento = AtivoCampos::CriarData(area, u"edtDataVencimento"_s);
     m_edtTipoOutros = KVWidgets::Named(new QLineEdit(area), u"edtTipoOutros"_s);
-    m_edtTipoOutros->setMaxLength(20);
+    KVCampoLimitado::Limitar(m_edtTipoOutros, 20);
     const AtivoCampos::TLinhaTipoBem linhaTipo = AtivoCampos::CriarLinhaTipoBem(area);
     m_edtTipoBem = linhaTipo.codigo;
     m_btnTipoBem = linhaTipo.botao;

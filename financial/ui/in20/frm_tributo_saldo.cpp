@@ -7,6 +7,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -36,7 +37,7 @@ TFrmTributoSaldo::TFrmTributoSaldo(const TTributo_SaldoModel &linha, const QStri
         m_cbxTipoImposto->addItem(t.Valor + u" - "_s + t.Descricao, t.Valor);
     form->addRow(u"Tipo Imposto:"_s, m_cbxTipoImposto);
     m_edtNomeImposto = KVWidgets::Named(new QLineEdit(a), u"edtNomeImposto"_s);
-    m_edtNomeImposto->setMaxLength(100);
+    KVCampoLimitado::Limitar(m_edtNomeImposto, 100);
     form->addRow(u"Denominação:"_s, m_edtNomeImposto);
     m_edtDataCompetencia = In20Campos::Data(a, u"edtDataCompetencia"_s);
     form->addRow(u"Período Competência do Tributo:"_s, m_edtDataCompetencia);

@@ -4,6 +4,7 @@
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -49,7 +50,7 @@ QLineEdit *Data(QWidget *parent, const QString &nome)
 {
     auto *e = KVWidgets::Named(new QLineEdit(parent), nome);
     e->setPlaceholderText(u"dd/mm/aaaa"_s);
-    e->setMaxLength(10);
+    KVCampoLimitado::Limitar(e, 10);
     e->setMaximumWidth(100);
     return e;
 }

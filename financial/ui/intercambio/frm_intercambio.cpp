@@ -15,6 +15,7 @@
 #include "framework/system/kv_windows.h"
 #include "entities/quadros/quadro_valor.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -38,7 +39,7 @@ TFrmIntercambio::TFrmIntercambio(const QVariantMap &linha, const QString &Tipo, 
     form->addRow(u"Código Operadora:"_s,
                  IntercambioJanela::EditComBotao(
                      ClientArea(), m_dbeIdOperadora, m_btnIdOperadora, u"dbeId_Operadora"_s, u"btnId_Operadora"_s));
-    m_dbeIdOperadora->setMaxLength(6);
+    KVCampoLimitado::Limitar(m_dbeIdOperadora, 6);
     form->addRow(u"CNPJ:"_s,
                  IntercambioJanela::EditComBotao(ClientArea(), m_dbeCNPJ, m_btnCNPJ, u"dbeCNPJ"_s, u"btnCNPJ"_s));
     m_dbeCNPJ->setInputMask(u"99.999.999/9999-99; "_s);

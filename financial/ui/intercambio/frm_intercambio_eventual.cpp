@@ -14,6 +14,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,7 +37,7 @@ TFrmIntercambioEventual::TFrmIntercambioEventual(const QVariantMap &linha, const
                                                  m_btnRegistroOperadora,
                                                  u"dbeRegistroOperadora"_s,
                                                  u"btnRegistroOperadora"_s));
-    m_dbeRegistroOperadora->setMaxLength(6);
+    KVCampoLimitado::Limitar(m_dbeRegistroOperadora, 6);
     m_dbeNome = KVWidgets::Named(new QLineEdit(u"?"_s, ClientArea()), u"dbeNome"_s);
     m_dbeNome->setReadOnly(true);
     m_dbeNome->setMinimumWidth(360);

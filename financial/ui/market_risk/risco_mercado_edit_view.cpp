@@ -8,6 +8,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -29,9 +30,9 @@ TRiscoMercadoEditView::TRiscoMercadoEditView(qint64 Id, QWidget *parent) : TLinh
     auto *h = new QHBoxLayout(linhaConta);
     h->setContentsMargins(0, 0, 0, 0);
     m_edtConta = KVWidgets::Named(new QLineEdit(linhaConta), u"edtConta"_s);
-    m_edtConta->setMaxLength(9);
+    KVCampoLimitado::Limitar(m_edtConta, 9, u"Conta"_s);
     m_edtConta->setMaximumWidth(110);
-    m_edtConta->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,9}"_s), m_edtConta));
+    m_edtConta->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_edtConta));
     m_btnConta = KVWidgets::LookupButton(linhaConta, u"btnConta"_s);
     m_pnlDescricao = KVWidgets::Named(new QLabel(linhaConta), u"pnlDescricao"_s);
     m_pnlDescricao->setFrameShape(QFrame::StyledPanel);
@@ -127,8 +128,15 @@ bool TRiscoMercadoEditView::Conferir()
     e.Sinal = m_cbxSinal->currentText();
     e.Prazo_Medio = RiscoMercado::PrazoEmMeses(m_edtPrazoMedio->text());
     e.Indexador = m_cbxIndexador->currentText();
+    // A typed amount or term that is no number is said so, not taken for 0.
+    RiscoMercado::TRiscoMercadoDigitado naoNumericos;
+    TKVCurrency lido;
+    if (const QString valor = m_edtValor->text().trimmed(); !valor.isEmpty() && !TKVCurrency::TryParse(valor, lido))
+        naoNumericos.Valor = valor;
+    if (const QString prazo = m_edtPrazoMedio->text().trimmed(); !prazo.isEmpty() && !RiscoMercado::PrazoENumero(prazo))
+        naoNumericos.Prazo = prazo;
     const QString semLista = RiscoMercado::AvisoListaAusente();
-    const QStringList erros = RiscoMercado::Validar(e, m_pnlDescricao->text(), semLista.isEmpty());
+    const QStringList erros = RiscoMercado::Validar(e, m_pnlDescricao->text(), semLista.isEmpty(), naoNumericos);
     if (!erros.isEmpty()) {
         KVWindows::MessageBox(erros.join(u'\n'), u"Atenção"_s, KVMsg::IconWarning);
         return false;

@@ -5,6 +5,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -44,7 +45,7 @@ TFrmComposicaoPFCDA::TFrmComposicaoPFCDA(const QString &Tipo, const TComposicaoP
     g->addWidget(m_rbCNPJ, 1, 0);
     g->addWidget(m_edtCNPJ, 1, 1);
     m_edtProgramaFundo = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtProgramaFundo"_s);
-    m_edtProgramaFundo->setMaxLength(255);
+    KVCampoLimitado::Limitar(m_edtProgramaFundo, 255);
     m_edtProgramaFundo->setMinimumWidth(380);
     m_edtSaldoCredor = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtSaldoCredor"_s);
     KVWindows::ConfigureDBEditMoney(m_edtSaldoCredor, u"###,###,###,###,##0.00"_s);

@@ -9,6 +9,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -25,7 +26,7 @@ TfrmSolvencia::TfrmSolvencia(TSolvenciaQuadro &quadro, const QString &cpfCnpj, Q
     SetTextHeader(u"Os CNPJs devem constar na lista de empresas Controladas / Coligadas."_s);
     auto *form = new QFormLayout(ClientArea());
     m_edtCNPJ = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtCNPJ"_s);
-    m_edtCNPJ->setMaxLength(14);
+    KVCampoLimitado::Limitar(m_edtCNPJ, 14);
     m_btnCNPJ = m_edtCNPJ->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                      QLineEdit::TrailingPosition);
     m_btnCNPJ->setObjectName(u"btnCNPJ"_s);

@@ -11,6 +11,7 @@
 #include "monthly/period/competencia_service.h"
 #include "monthly/ui/progresso_mensal.h"
 #include "shell/core/nova_competencia.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -60,7 +61,7 @@ TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrm
     form->addRow(u"Nome"_s, m_edtNome);
 
     m_edtModalidade_id = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtModalidade_id"_s);
-    m_edtModalidade_id->setMaxLength(5);
+    KVCampoLimitado::Limitar(m_edtModalidade_id, 5);
     m_edtModalidade_id->setMaximumWidth(80);
     m_btnModalidade = KVWidgets::LookupButton(ClientArea(), u"btnModalidade"_s);
     m_pnlModalidade = KVWidgets::Named(new QLabel(u"?"_s, ClientArea()), u"pnlModalidade"_s);

@@ -3,6 +3,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -70,7 +71,7 @@ QLineEdit *CampoDigito(QWidget *parent)
 QLineEdit *CampoDescricao(QWidget *parent, int tamanho)
 {
     auto *campo = KVWidgets::Named(new QLineEdit(parent), u"edtDescricao"_s);
-    campo->setMaxLength(tamanho);
+    KVCampoLimitado::Limitar(campo, tamanho, u"Descrição"_s);
     return campo;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
 #include "periods/balance/conta_produto_entity.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -31,7 +32,7 @@ TFrmCriaContaProduto::TFrmCriaContaProduto(QWidget *parent) : TKVfrmDialogWH(par
     for (const QString &d : TEscolhaContaProduto::Digitos9()) {
         auto *chk = KVWidgets::Named(new QCheckBox(d, g9), u"chkD9_"_s + d);
         auto *edt = KVWidgets::Named(new QLineEdit(g9), u"edtD9_DESC"_s + d);
-        edt->setMaxLength(100);
+        KVCampoLimitado::Limitar(edt, 100, u"Descrição da conta "_s + d);
         edt->setMinimumWidth(150);
         l9->addWidget(chk, linha, 0);
         l9->addWidget(edt, linha, 1);

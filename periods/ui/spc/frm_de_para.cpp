@@ -4,6 +4,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,12 +19,12 @@ TFrmDePara::TFrmDePara(QWidget *parent) : TKVfrmDialog(parent)
     auto *form = new QFormLayout(ClientArea());
     form->setContentsMargins(12, 12, 12, 8);
     m_edtContaSPC = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtContaSPC"_s);
-    m_edtContaSPC->setMaxLength(20);
+    KVCampoLimitado::Limitar(m_edtContaSPC, 20);
     m_edtContaSPC->setMaximumWidth(140);
     m_edtDescricaoSPC = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtDescricaoSPC"_s);
-    m_edtDescricaoSPC->setMaxLength(100);
+    KVCampoLimitado::Limitar(m_edtDescricaoSPC, 100);
     m_edtContaANS = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtContaANS"_s);
-    m_edtContaANS->setMaxLength(20);
+    KVCampoLimitado::Limitar(m_edtContaANS, 20);
     m_edtContaANS->setMaximumWidth(100);
     m_btnPesquisarANS = KVWidgets::LookupButton(ClientArea(), u"btnPesquisarANS"_s);
     auto *linhaANS = new QHBoxLayout();

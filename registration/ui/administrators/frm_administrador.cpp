@@ -140,6 +140,12 @@ void TFrmAdministrador::paraModelo(TAdministradorModel &m) const
     m.SetValue(u"Estrangeiro"_s, m_chkEstrangeiro->isChecked() ? u"S"_s : u"N"_s);
 }
 
+void TFrmAdministrador::PrepararRegras(TAdministrador &entidade) const
+{
+    entidade.BLL().InformarDatasDigitadas(KVCamposSecao::DataImpossivel(m_edtInicioMandato),
+                                          KVCamposSecao::DataImpossivel(m_edtFinalMandato));
+}
+
 void TFrmAdministrador::Salvar(TAdministradorModel &m)
 {
     TAdministradorGravacao::Salvar(m, Inserindo());

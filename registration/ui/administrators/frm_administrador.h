@@ -28,6 +28,8 @@ protected:
     bool AvisosBloqueiam() const override { return false; }
 
     void paraModelo(TAdministradorModel &m) const override;
+    // A mandate date typed as no date is named by the rules, not taken for missing.
+    void PrepararRegras(TAdministrador &entidade) const override;
     void Salvar(TAdministradorModel &m) override;
 
 private:

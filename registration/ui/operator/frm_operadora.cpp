@@ -12,6 +12,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_campo_limitado.h"
 #include "framework/ui/kv_res.h"
 #include "registration/operator/operadora_gravacao.h"
 #include "registration/ui/operator/frm_regiao_atuacao.h"
@@ -21,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -84,10 +86,19 @@ QString valorDe(TKVMemTable &t, const QString &campo)
 
 QLineEdit *TFrmOperadora::novoCampo(const QString &coluna, int tamanho)
 {
+    // The codes of fixed length; the names of the text columns are checked in Validar.
+    static const QHash<QString, QString> rotulos{{u"id_operadora"_s, u"Registro ANS"_s},
+                                                 {u"id_natureza_juridica"_s, u"Natureza Jurídica"_s},
+                                                 {u"id_modalidade"_s, u"Modalidade"_s},
+                                                 {u"id_segmentacao"_s, u"Segmentação"_s},
+                                                 {u"id_municipio"_s, u"Município"_s},
+                                                 {u"id_municipio_correspondencia"_s, u"Município de Correspondência"_s},
+                                                 {u"cep"_s, u"CEP"_s},
+                                                 {u"cep_correspondencia"_s, u"CEP de Correspondência"_s}};
     auto *e = new QLineEdit(ClientArea());
     e->setObjectName(u"edt_"_s + coluna);
     if (tamanho > 0)
-        e->setMaxLength(tamanho);
+        KVCampoLimitado::Limitar(e, tamanho, rotulos.value(coluna));
     m_campos.insert(coluna, e);
     return e;
 }
@@ -476,9 +487,7 @@ void TFrmOperadora::Validar(TKVAlertList &alertas)
         for (const TKVFieldDescription &f : m_modelo.GetFieldDescriptions())
             if (f.FieldType == TKVFieldKind::ftString && f.Length > 0 && tamanho > f.Length &&
                 f.FieldName.compare(nome, Qt::CaseInsensitive) == 0)
-                alertas.AddError(u"O campo \""_s + QString::fromUtf8(rotulo) + u"\" tem "_s + QString::number(tamanho) +
-                                 u" caracteres; o máximo é "_s + QString::number(f.Length) +
-                                 u". Abrevie-o para gravar."_s);
+                alertas.AddError(KVValid::TextoLongo(QString::fromUtf8(rotulo), tamanho, f.Length));
     }
     // A code of six or seven digits that the municipality list does not hold would be
     // filed with no municipality behind it.

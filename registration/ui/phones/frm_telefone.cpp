@@ -3,6 +3,7 @@
 #include "entities/registration/dependencia_entity.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,7 +19,7 @@ QLineEdit *campoDeDigitos(QWidget *parent, const QString &nome, int digitos)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(nome);
-    e->setMaxLength(digitos);
+    KVCampoLimitado::Limitar(e, digitos);
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), e));
     e->setMaximumWidth(QFontMetrics(e->font()).horizontalAdvance(u'0') * (digitos + 3) + 12);
     return e;

@@ -38,6 +38,13 @@ QLineEdit *CampoTotal(QWidget *parent, const QString &objectName)
 
 QDate LerData(const QLineEdit *campo) { return QDate::fromString(campo->text(), u"dd/MM/yyyy"_s); }
 
+QString DataImpossivel(const QLineEdit *campo)
+{
+    if (LerData(campo).isValid() || KVString::RetornaNumerico(campo->text()).isEmpty())
+        return QString();
+    return campo->text().trimmed();
+}
+
 void EscreverData(QLineEdit *campo, const QDate &data)
 {
     if (!data.isValid() || data == QDate(1899, 12, 30))

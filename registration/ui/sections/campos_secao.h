@@ -16,6 +16,9 @@ QLineEdit *CampoData(QWidget *parent, const QString &objectName);
 // A figure shown and never typed: read-only, out of the tab order, right-aligned.
 QLineEdit *CampoTotal(QWidget *parent, const QString &objectName);
 QDate LerData(const QLineEdit *campo);
+// What was typed in a date editor that holds no date (31/02/2026, 12/05/20); empty when
+// the editor holds a date or nothing.
+QString DataImpossivel(const QLineEdit *campo);
 void EscreverData(QLineEdit *campo, const QDate &data);
 
 // Gives the editor the CNPJ mask (juridica) or the CPF mask, keeping its digits; the

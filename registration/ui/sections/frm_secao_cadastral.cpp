@@ -5,6 +5,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -28,8 +29,9 @@ QLineEdit *TFrmSecaoCadastral::CampoTexto(const QString &nome, int tamanho)
 {
     auto *e = new QLineEdit(ClientArea());
     e->setObjectName(nome);
+    // The column's length is checked on OK: a longer paste is refused, not cut.
     if (tamanho > 0)
-        e->setMaxLength(tamanho);
+        KVCampoLimitado::Limitar(e, tamanho);
     return e;
 }
 

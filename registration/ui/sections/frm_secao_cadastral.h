@@ -28,7 +28,8 @@ public:
     void SetInserindo(bool inserindo) { m_inserindo = inserindo; }
 
 protected:
-    // A text field of the dialog, named for the tests; no limit for a length of 0.
+    // A text field of the dialog, named for the tests, bound to a column of that length
+    // (KVCampoLimitado: a longer text is refused on OK, never cut); no limit for 0.
     QLineEdit *CampoTexto(const QString &nome, int tamanho = 0);
     // The name field ("edtNome"): 60 characters, wide enough to read them.
     QLineEdit *CampoNome();

@@ -30,6 +30,9 @@ protected:
     }
     // True when the entity's rules are told that the row is new.
     virtual bool RegrasVeemInclusao() const { return false; }
+    // Before the rules run: what they need to know of the fields beyond the row (what
+    // was typed where the row holds nothing).
+    virtual void PrepararRegras(TEntidade &entidade) const { Q_UNUSED(entidade); }
 
     void Validar(TKVAlertList &alertas) override
     {
@@ -38,6 +41,7 @@ protected:
         paraModelo(entidade.Model());
         if (Inserindo())
             ValidarInclusao(entidade, alertas);
+        PrepararRegras(entidade);
         entidade.BLL().IsValid(entidade.Model(), RegrasVeemInclusao() && Inserindo());
         alertas.AddAlertList(&entidade.BLL().GetAlertList());
     }

@@ -2,7 +2,6 @@
 
 #include "entities/registration/acionista_total_entity.h"
 #include "framework/data/kv_windows_alert_list.h"
-#include "framework/system/kv_system_strings.h"
 #include "registration/shareholders/acionista_gravacao.h"
 #include "registration/ui/sections/campos_secao.h"
 
@@ -17,7 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-qint64 quantidadeDigitada(const QLineEdit *campo) { return KVString::RetornaNumerico(campo->text()).toLongLong(); }
+// A text that is no whole number reads as none; the rules are told what it was.
+qint64 quantidadeDigitada(const QLineEdit *campo)
+{
+    return TAcionistaGravacao::LerQuantidade(campo->text()).value_or(0);
+}
 
 } // namespace
 
@@ -91,6 +94,12 @@ void TfrmAcionista::paraModelo(TAcionistaModel &m) const
     m.SetValue(u"nome"_s, m_edtNome->text().trimmed());
     m.SetValue(u"quantidade"_s, static_cast<double>(quantidadeDigitada(m_edtQuantidade)));
     m.SetValue(u"percentual"_s, m_percentual);
+}
+
+void TfrmAcionista::PrepararRegras(TAcionista &entidade) const
+{
+    const QString texto = m_edtQuantidade->text();
+    entidade.BLL().InformarQuantidadeDigitada(TAcionistaGravacao::LerQuantidade(texto) ? QString() : texto);
 }
 
 void TfrmAcionista::ValidarInclusao(TAcionista &a, TKVAlertList &alertas)

@@ -25,6 +25,8 @@ protected:
     void FirstShow() override;
     void AntesDeValidar() override { CalcularPercentual(); }
     void ValidarInclusao(TAcionista &a, TKVAlertList &alertas) override;
+    // A quantity typed as no whole number is named by the rules, not taken for missing.
+    void PrepararRegras(TAcionista &entidade) const override;
     void paraModelo(TAcionistaModel &m) const override;
     void Salvar(TAcionistaModel &m) override;
 

@@ -1,6 +1,5 @@
 #include "registration/ui/shareholders/frm_acionista_total.h"
 
-#include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "registration/shareholders/acionista_gravacao.h"
@@ -51,7 +50,8 @@ void TFrmAcionistaTotal::showEvent(QShowEvent *event)
 
 void TFrmAcionistaTotal::Calcular()
 {
-    const qint64 total = KVString::RetornaNumerico(m_edtQuotasTotal->text()).toLongLong();
+    // A text that is no whole number counts as none here; OK refuses it.
+    const qint64 total = TAcionistaGravacao::LerQuantidade(m_edtQuotasTotal->text()).value_or(0);
     const qint64 usadas = m_total.Value(u"quotas_usadas"_s).toLongLong();
     m_total.SetValue(u"quotas_total"_s, static_cast<double>(total));
     m_total.SetValue(u"quotas_restante"_s, static_cast<double>(total - usadas));
@@ -64,6 +64,14 @@ void TFrmAcionistaTotal::Calcular()
 
 void TFrmAcionistaTotal::btnOKClick()
 {
+    if (!TAcionistaGravacao::LerQuantidade(m_edtQuotasTotal->text())) {
+        KVWindows::MessageBox(u"O Total de Ações/Quotas \""_s + m_edtQuotasTotal->text().trimmed() +
+                                  u"\" não é um número inteiro."_s,
+                              u"Atenção"_s,
+                              KVMsg::IconWarning);
+        m_edtQuotasTotal->setFocus();
+        return;
+    }
     Calcular();
     const bool pulverizado = m_cbPulverizado->currentText() == u"Sim"_s;
     m_total.SetValue(u"pulverizado"_s, m_cbPulverizado->currentText());

@@ -3,6 +3,7 @@
 #include "framework/files/kv_io.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -116,7 +117,7 @@ TZQFrmBackupConfig::TZQFrmBackupConfig(QWidget *parent) : TKVfrmDialog(parent)
     auto *rowPasta = new QHBoxLayout;
     m_edtPasta = new QLineEdit(area);
     m_edtPasta->setObjectName(u"edtPasta"_s);
-    m_edtPasta->setMaxLength(255);
+    KVCampoLimitado::Limitar(m_edtPasta, 255, u"Pasta"_s);
     auto *browse = new QPushButton(QStringLiteral("..."), area);
     browse->setAutoDefault(false);
     rowPasta->addWidget(new QLabel(QStringLiteral("Pasta Padrão:"), area));

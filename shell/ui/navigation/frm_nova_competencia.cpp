@@ -13,6 +13,7 @@
 #include "periods/creation/consulta_operadora_ans.h"
 #include "shell/core/nova_competencia.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
+#include "framework/ui/kv_campo_limitado.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,7 +41,7 @@ QString Var(const QString &name)
 QLineEdit *EditorComPesquisa(QWidget *parent, int maxLength, const std::function<void()> &pesquisa)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setMaxLength(maxLength);
+    KVCampoLimitado::Limitar(edit, maxLength);
     QAction *action = edit->addAction(icon("KV_FIND16"), QLineEdit::TrailingPosition);
     QObject::connect(action, &QAction::triggered, edit, pesquisa);
     return edit;
@@ -120,12 +121,12 @@ TFrmNovaCompetencia::TFrmNovaCompetencia(QWidget *parent) : TKVfrmDialog(parent)
     label(QStringLiteral("Razão Social:"));
     m_dbeNome = new QLineEdit(area);
     m_dbeNome->setObjectName(u"dbeNome"_s);
-    m_dbeNome->setMaxLength(60);
+    KVCampoLimitado::Limitar(m_dbeNome, 60);
     grid->addWidget(m_dbeNome, row++, 1, 1, 2);
     label(QStringLiteral("Nome Fantasia:"));
     m_dbeNomeFantasia = new QLineEdit(area);
     m_dbeNomeFantasia->setObjectName(u"dbeNomeFantasia"_s);
-    m_dbeNomeFantasia->setMaxLength(60);
+    KVCampoLimitado::Limitar(m_dbeNomeFantasia, 60);
     grid->addWidget(m_dbeNomeFantasia, row++, 1, 1, 2);
 
     label(QStringLiteral("Natureza Jurídica:"));

@@ -127,9 +127,9 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
         {"unknown post",
          [](TAdministradorModel &m) { m.SetValue(u"id_cargo"_s, 99); },
          {u"O código do Cargo é inválido."_s}},
-        {"no start date (the empty date is before 1900)",
+        {"no start date: only that it is missing",
          [](TAdministradorModel &m) { m.SetValue(u"data_inicio_mandato"_s, QDate()); },
-         {u"Data Início de Mandato não foi informada."_s, u"Data Início  Mandato () menor que 1900 ()"_s}},
+         {u"Data Início de Mandato não foi informada."_s}},
         {"no end date: a warning, no order checks",
          [](TAdministradorModel &m) {
              m.SetValue(u"data_final_mandato"_s, QDate());
@@ -141,7 +141,7 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
          {u"Data Início (01/01/2020) Mandato maior que Data Final (31/12/2019) Mandato"_s}},
         {"start before 1900",
          [](TAdministradorModel &m) { m.SetValue(u"data_inicio_mandato"_s, QDate(1899, 12, 31)); },
-         {u"Data Início  Mandato (31/12/1899) menor que 1900 (31/12/1899)"_s}},
+         {u"Data Início de Mandato (31/12/1899) anterior a 01/01/1900."_s}},
         {"technical responsible without registration",
          [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"   "_s); },
          {u"Não foi informado o CRM/CRO."_s}},
@@ -182,6 +182,50 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
         preencher(a.Model());
         c.change(a.Model());
         EXPECT_EQ(a.BLL().IsValid(a.Model(), true), c.expected.isEmpty());
+        EXPECT_EQ(AlertTexts(a.BLL().GetAlertList()), c.expected);
+    }
+}
+
+// A mandate date typed as no date (the dialog reads it as none) is named with what was
+// typed, and the rules that need that date say nothing more.
+TEST(AdministradorBLL, AnImpossibleTypedDateIsSaidAsSuch)
+{
+    TestDatabase db{TDatabaseContent::Template};
+    prepare(db);
+    const struct {
+        const char *name;
+        QString inicio, fim;
+        QStringList expected;
+    } cases[] = {
+        {"impossible start",
+         u"31/02/2026"_s,
+         QString(),
+         {u"A Data Início de Mandato \"31/02/2026\" não é uma data válida."_s}},
+        {"start typed halfway",
+         u"12/05/20"_s,
+         QString(),
+         {u"A Data Início de Mandato \"12/05/20\" não é uma data válida."_s}},
+        {"impossible end",
+         QString(),
+         u"30/13/2027"_s,
+         {u"A Data Final do Mandato \"30/13/2027\" não é uma data válida."_s}},
+        {"both impossible",
+         u"31/02/2026"_s,
+         u"00/00/2027"_s,
+         {u"A Data Início de Mandato \"31/02/2026\" não é uma data válida."_s,
+          u"A Data Final do Mandato \"00/00/2027\" não é uma data válida."_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TAdministrador a;
+        preencher(a.Model());
+        // As the dialog reads them: an impossible date is no date.
+        if (!c.inicio.isEmpty())
+            a.Model().SetValue(u"data_inicio_mandato"_s, QDate());
+        if (!c.fim.isEmpty())
+            a.Model().SetValue(u"data_final_mandato"_s, QDate());
+        a.BLL().InformarDatasDigitadas(c.inicio, c.fim);
+        EXPECT_FALSE(a.BLL().IsValid(a.Model(), true));
         EXPECT_EQ(AlertTexts(a.BLL().GetAlertList()), c.expected);
     }
 }

@@ -171,8 +171,20 @@ TEST(OperadoraBLL, ValidationMessages)
              set(m, u"id_modalidade", QString());
          },
          {u"Razão Social deve ter mais de uma palavra."_s, u"O Nome fantasia não foi informado."_s,
-          u"A Natureza Jurídica não foi informada."_s, u"A Modalidade não foi informada."_s,
-          u"A Segmentação(ST) informada não é valida para esta Modalidade().\r\nAs segmentações válidas são: \r\n"_s}},
+          u"A Natureza Jurídica não foi informada."_s, u"A Modalidade não foi informada."_s}},
+        {"new operator with every code empty: only the three missing codes",
+         true,
+         [](TOperadoraModel &m) {
+             set(m, u"id_natureza_juridica", QString());
+             set(m, u"id_modalidade", QString());
+             set(m, u"id_segmentacao", u"  "_s);
+         },
+         {u"A Natureza Jurídica não foi informada."_s, u"A Modalidade não foi informada."_s,
+          u"A Segmentação não foi informada."_s}},
+        {"a modality that does not exist",
+         false,
+         [](TOperadoraModel &m) { set(m, u"id_modalidade", u"XYZ"_s); },
+         {u"A Modalidade(XYZ) informada não existe."_s}},
         {"segmentacao de outra modalidade",
          false,
          [](TOperadoraModel &m) { set(m, u"id_modalidade", u"COOPO"_s); },
@@ -180,8 +192,7 @@ TEST(OperadoraBLL, ValidationMessages)
         {"segmentacao em branco",
          false,
          [](TOperadoraModel &m) { set(m, u"id_segmentacao", QString()); },
-         {u"A Segmentação não foi informada."_s,
-          u"A Segmentação() informada não é valida para esta Modalidade(MEGRP).\r\nAs segmentações válidas são: ST, SSS, SSP, SPS, SPP, SPSUS\r\n"_s}},
+         {u"A Segmentação não foi informada."_s}},
         // clang-format on
     };
 

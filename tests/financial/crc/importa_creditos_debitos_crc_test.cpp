@@ -124,8 +124,13 @@ TEST_F(ImportaCrcTest, EachLineAsTheFileWritesIt)
         {"12345;1,5;;;;;;;;", "012345|OPERADORA UM|1.5|0|0|0|0|0|0|0|0", ""},
         // Eleven fields: the first ten are used.
         {"12345;1;2;3;4;5;6;7;8;9;XX", "012345|OPERADORA UM|1|2|3|4|5|6|7|8|9", ""},
-        // Seven digits: the first six; the name of an unregistered counterpart.
-        {"2222229;0;0;-10,00;0;0;0;0;0;0", "222222|222222 - Cadastrar em OPS e Não OPS|0|0|-10|0|0|0|0|0|0", ""},
+        // The name of an unregistered counterpart.
+        {"222222;0;0;-10,00;0;0;0;0;0;0", "222222|222222 - Cadastrar em OPS e Não OPS|0|0|-10|0|0|0|0|0|0", ""},
+        // Seven digits are refused, never cut to another registration.
+        {"2222229;0;0;-10,00;0;0;0;0;0;0",
+         "",
+         "1:O campo \"Registro ANS\" tem 7 caracteres; o máximo é 6. Abrevie-o para gravar."},
+        {" 123456 ;0;0;0;0;0;0;0;0;0", "123456|123456 - Cadastrar em OPS e Não OPS|0|0|0|0|0|0|0|0|0", ""},
         {"12345;1;2;3;4;5;6;7;8", "", "1:Linha com quantidade inválida de campos: 9 deveria ser 10"},
         {"12345;1.234,56;0;0;0;0;0;0;0;0", "", "1:Valor Campo2 inválido: 1.234,56"},
         {"12345;0;0;0;0;0;0;0;0;1.234,56", "", "1:Valor Campo10 inválido: 1.234,56"},
@@ -170,7 +175,7 @@ TEST_F(ImportaCrcTest, AFailingLineOrARepeatedRegistrationKeepsTheOldRows)
         {"444444;1;0;0;0;0;0;0;0;0\n555555;1;0;0\n666666;1;0;0;0;0;0;0;0;0\n",
          "2:Linha com quantidade inválida de campos: 4 deveria ser 10"},
         {"444444;1;0;0;0;0;0;0;0;0\n444444;2;0;0;0;0;0;0;0;0\n", "2:Registro ANS repetido no arquivo: 444444"},
-        {"44444;1;0;0;0;0;0;0;0;0\n0444449;2;0;0;0;0;0;0;0;0\n", "2:Registro ANS repetido no arquivo: 044444"},
+        {"44444;1;0;0;0;0;0;0;0;0\n044444;2;0;0;0;0;0;0;0;0\n", "2:Registro ANS repetido no arquivo: 044444"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.arquivo);

@@ -289,8 +289,6 @@ TEST_F(AtivoImporta, AShortLineOrARefusedRowLeavesTheQuarterAsItWas)
         {TTipoAtivo::taImobiliario, "600;S;N;1,00\n601;S;N\n", "A linha 2 do arquivo tem 3 campo(s); o layout pede 4."},
         // The same RGI twice passes the check; the table's key refuses the second row.
         {TTipoAtivo::taImobiliario, "600;S;N;1,00\n600;N;N;2,00\n", "incluir o ativo imobiliário da linha 2"},
-        // An RGI longer than its column.
-        {TTipoAtivo::taImobiliario, "600;S;N;1,00\n" + QByteArray(60, '7') + ";S;N;1,00\n", "linha 2"},
         // Eleven fields pass the check; the save reads twelve.
         {TTipoAtivo::taInvestimento, kInvestimento + "\n" + kInvestimento.left(kInvestimento.lastIndexOf(';')) + "\n",
          "A linha 2 do arquivo tem 11 campo(s); o layout pede 12."},
@@ -303,6 +301,40 @@ TEST_F(AtivoImporta, AShortLineOrARefusedRowLeavesTheQuarterAsItWas)
         EXPECT_EQ(imobiliario(), imoveis);
         EXPECT_EQ(investimento(), investimentos);
     }
+}
+
+TEST_F(AtivoImporta, ATextLongerThanItsColumnIsRefusedByNameAndNothingIsCut)
+{
+    existentes();
+    const QString imoveis = imobiliario();
+    const QString investimentos = investimento();
+    auto imovel = motor(TTipoAtivo::taImobiliario);
+    EXPECT_FALSE(
+        imovel->Execute(arquivo("600;S;N;1,00\n" + QByteArray(60, '7') + ";S;N;1,00\n"), TTipoArquivo::tpArqCSV));
+    ASSERT_EQ(imovel->AlertList().Count(), 1);
+    EXPECT_TRUE(imovel->AlertList().At(0).Content.startsWith(u"2;"_s));
+    EXPECT_EQ(imovel->AlertList().At(0).Text,
+              u"O campo \"RGI\" tem 60 caracteres; o máximo é 50. Abrevie-o para gravar."_s);
+    EXPECT_EQ(imobiliario(), imoveis);
+
+    // Each investment text one character over its column: custody, code, own type, issuer, its CNPJ.
+    const QByteArray longa = "OUTROS7;" + QByteArray(51, 'C') + ";01/01/2017;31/12/2099;" + QByteArray(21, 'T') +
+                             ";;10,00;1.000,5;10005,00;" + QByteArray(61, 'E') + ";112223330001810;s";
+    auto investe = motor(TTipoAtivo::taInvestimento);
+    EXPECT_FALSE(investe->Execute(arquivo(kInvestimento + "\n" + longa + "\n"), TTipoArquivo::tpArqCSV));
+    QStringList textos;
+    for (int i = 0; i < investe->AlertList().Count(); ++i) {
+        EXPECT_TRUE(investe->AlertList().At(i).Content.startsWith(u"2;"_s));
+        textos << investe->AlertList().At(i).Text;
+    }
+    for (const auto &esperado :
+         {u"O campo \"Tipo de Custódia\" tem 7 caracteres; o máximo é 6. Abrevie-o para gravar."_s,
+          u"O campo \"Código do Ativo\" tem 51 caracteres; o máximo é 50. Abrevie-o para gravar."_s,
+          u"O campo \"Tipo Outros\" tem 21 caracteres; o máximo é 20. Abrevie-o para gravar."_s,
+          u"O campo \"Emissor\" tem 61 caracteres; o máximo é 60. Abrevie-o para gravar."_s,
+          u"O campo \"CNPJ do Emissor\" tem 15 caracteres; o máximo é 14. Abrevie-o para gravar."_s})
+        EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << "\n" << textos.join(u'\n').toStdString();
+    EXPECT_EQ(investimento(), investimentos);
 }
 
 TEST_F(AtivoImporta, WorkbookRowsReadTheirFirstThirteenColumns)

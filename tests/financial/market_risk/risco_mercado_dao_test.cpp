@@ -116,6 +116,10 @@ TEST_F(RiscoMercadoTest, EveryFailingCheckAtOnce)
     e.Valor = TKVCurrency();
     EXPECT_EQ(RiscoMercado::Validar(e, u"CONTA DE TESTE A"_s),
               (QStringList{u"Informe um valor diferente de 0"_s, u"O Prazo médio deve ser maior que 0"_s}));
+    // An amount or a term typed as no number is said so in place of the check for 0.
+    EXPECT_EQ(
+        RiscoMercado::Validar(e, u"CONTA DE TESTE A"_s, true, {u"1x0"_s, u" 2x "_s}),
+        (QStringList{TKVCurrency::TypedTextError(u"1x0"_s), u"O Prazo médio \"2x\" não é um número de meses."_s}));
     e = linha(u"23"_s, u"Selecione"_s);
     e.Sinal = u"Selecione"_s;
     EXPECT_EQ(RiscoMercado::Validar(e, u"?"_s),
@@ -177,6 +181,10 @@ TEST(RiscoMercadoPrazo, WholeMonthsHalvesToEven)
         {"2,5", 2}, {"3,5", 4}, {"12", 12}, {"0,4", 0}, {"1,6", 2}, {"", 0}, {"x", 0}, {"-1", -1}, {"0", 0}};
     for (const auto &[texto, meses] : casos)
         EXPECT_EQ(RiscoMercado::PrazoEmMeses(QString::fromLatin1(texto)), meses) << texto;
+    for (const char *numero : {"2,5", " 12 ", "-1", "0"})
+        EXPECT_TRUE(RiscoMercado::PrazoENumero(QString::fromLatin1(numero))) << numero;
+    for (const char *outro : {"", "x", "2x", "1 ano", "1.5"})
+        EXPECT_FALSE(RiscoMercado::PrazoENumero(QString::fromLatin1(outro))) << outro;
 }
 
 TEST_F(RiscoMercadoTest, DeletingAListAccountDeletesItsLines)

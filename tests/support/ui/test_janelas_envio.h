@@ -8,11 +8,17 @@
 #include "shell/core/diops_validacao_view.h"
 #include "tests/support/test_envio_xml.h"
 #include "tests/support/test_soap_server.h"
+#include "tests/support/ui/test_widgets.h"
+#include "validation/result/zq_tb_valida_erro.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -24,9 +30,11 @@ struct TRoteiroJanelasEnvio {
     bool concluido = true;
     int erro = 0;
     int aviso = 0;
-    // The validation window: how often it showed the findings, and in automatic mode.
+    // The validation window: how often it showed the findings, and in automatic mode;
+    // closed with "Continuar >>" (true) or any other way.
     int validacoes = 0;
     bool automatico = false;
+    bool continuar = true;
     // The password dialog: how often asked, OK or Cancel, the password typed (with
     // blanks around it).
     int senhas = 0;
@@ -69,6 +77,68 @@ inline void ConferirEnvioParado(TKVScriptedUserInterface &ui,
     EXPECT_TRUE(arquivos.isEmpty()) << caso;
 }
 
+// The ways a user ends the findings window of a send (the real window, registered under
+// its name): only "Continuar >>" goes on.
+enum class TFimDosAchados { Esc, FecharJanela, Cancelar, Continuar };
+
+struct TCasoFimDosAchados {
+    const char *caso;
+    TFimDosAchados fim;
+};
+
+inline const TCasoFimDosAchados kFinsDosAchados[] = {
+    {"Esc", TFimDosAchados::Esc},
+    {"the close box (or Alt+F4)", TFimDosAchados::FecharJanela},
+    {"Cancelar", TFimDosAchados::Cancelar},
+    {"Continuar >>", TFimDosAchados::Continuar},
+};
+
+// Ends the findings window that opens next (the modal window named nomeJanela) that way,
+// after checking that it offers both buttons; visto tells whether it was met.
+inline void AoMostrarAchados(const QString &nomeJanela, TFimDosAchados fim, bool &visto)
+{
+    visto = false;
+    // Looked for every 10 ms for up to 30 s, then the test fails.
+    auto tentativas = std::make_shared<int>(0);
+    auto procurar = std::make_shared<std::function<void()>>();
+    *procurar = [nomeJanela, fim, &visto, tentativas, procurar] {
+        QWidget *janela = QApplication::activeModalWidget();
+        if (!janela || janela->objectName() != nomeJanela) {
+            if (++*tentativas > 3000) {
+                ADD_FAILURE() << "the findings window never appeared";
+                *procurar = nullptr;
+            } else {
+                QTimer::singleShot(10, *procurar);
+            }
+            return;
+        }
+        *procurar = nullptr; // breaks the cycle
+        visto = true;
+        auto *cancelar = janela->findChild<QPushButton *>(QStringLiteral("btnFechar"));
+        auto *continuar = janela->findChild<QPushButton *>(QStringLiteral("btnContinuar"));
+        EXPECT_TRUE(cancelar && cancelar->isVisible() && cancelar->isEnabled());
+        EXPECT_TRUE(continuar && continuar->isVisible() && continuar->isEnabled());
+        if (cancelar) {
+            EXPECT_EQ(cancelar->text(), QStringLiteral("&Cancelar"));
+        }
+        switch (fim) {
+        case TFimDosAchados::Esc:
+            SendKey(janela, Qt::Key_Escape);
+            break;
+        case TFimDosAchados::FecharJanela:
+            janela->close();
+            break;
+        case TFimDosAchados::Cancelar:
+            cancelar->click();
+            break;
+        case TFimDosAchados::Continuar:
+            continuar->click();
+            break;
+        }
+    };
+    QTimer::singleShot(0, *procurar);
+}
+
 class TValidaEnvioStandIn : public QDialog, public IAchadosValidacao {
 public:
     void MostrarAchados(std::optional<TAchadosValidacao>) override {}
@@ -76,7 +146,7 @@ public:
     {
         ++RoteiroJanelasEnvio().validacoes;
         RoteiroJanelasEnvio().automatico = property(DiopsValidacaoView::FAutomatico).toBool();
-        return 1;
+        return RoteiroJanelasEnvio().continuar ? 1 : 2;
     }
 };
 
@@ -104,6 +174,17 @@ public:
     TOcupadoEnvioStandIn() { ++RoteiroJanelasEnvio().ocupados; }
 };
 
+// A run's findings with one row per error and warning, as the validation window lists them.
+inline TAchadosValidacao AchadosComLinhas(int erros, int avisos)
+{
+    TZQTBValidaErro tabela;
+    for (int i = 1; i <= erros; ++i)
+        tabela.AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("Erro %1").arg(i));
+    for (int i = 1; i <= avisos; ++i)
+        tabela.AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Balancete"), QStringLiteral("Aviso %1").arg(i));
+    return TAchadosValidacao::Tomar(tabela);
+}
+
 // The send window TJanela, its validation run answered by the script.
 template <class TJanela>
 class TJanelaEnvioRoteiro : public TJanela {
@@ -115,7 +196,7 @@ protected:
                                                                 const TRoteiroJanelasEnvio &r = RoteiroJanelasEnvio();
                                                                 if (!r.concluido)
                                                                     return std::nullopt;
-                                                                return AchadosDeTeste(r.erro, r.aviso);
+                                                                return AchadosComLinhas(r.erro, r.aviso);
                                                             });
     }
 };

@@ -267,8 +267,9 @@ bool TGeraEnviaXMLBaseView::MostrarAchadosNaJanela(QLatin1StringView janela,
     valida->setProperty(DiopsValidacaoView::FAutomatico, true);
     if (auto *lista = dynamic_cast<IAchadosValidacao *>(valida.get()))
         lista->MostrarAchados(std::move(achados));
-    valida->exec();
-    return true;
+    // Only "Continuar >>" goes on: the list closed by Cancelar, Esc or its close box
+    // stops the send.
+    return valida->exec() == KVModalResult::mrOk;
 }
 
 QString TGeraEnviaXMLBaseView::PedirSenha()

@@ -78,7 +78,8 @@ protected:
     // m_pastaRecibo; its outcome shown. m_arquivoXML is the file of the send.
     void Transmitir();
     // The findings in the filing's validation window (by its registered name) in
-    // automatic mode; false when this version has no such window (the user was told).
+    // automatic mode; true only when the user closed it with "Continuar >>", false when
+    // closed any other way or when this version has no such window (the user was told).
     bool MostrarAchadosNaJanela(QLatin1StringView janela,
                                 const QString &tituloJanela,
                                 std::optional<TAchadosValidacao> achados);

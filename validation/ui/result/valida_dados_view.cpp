@@ -153,8 +153,11 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
     rodape->addWidget(m_btnPrint);
     rodape->addStretch(1);
     m_btnValidar = KVWidgets::Named(new QPushButton(u"&Validar"_s, this), u"btnValidar"_s);
+    m_btnContinuar = KVWidgets::Named(new QPushButton(u"Continuar >>"_s, this), u"btnContinuar"_s);
+    m_btnContinuar->setVisible(false);
     m_btnFechar = KVWidgets::Named(new QPushButton(u"&Cancelar"_s, this), u"btnFechar"_s);
     rodape->addWidget(m_btnValidar);
+    rodape->addWidget(m_btnContinuar);
     rodape->addWidget(m_btnFechar);
     root->addLayout(rodape);
 
@@ -193,6 +196,10 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
 
     connect(m_btnValidar, &QPushButton::clicked, this, &TValidaDadosView::btnValidarClick);
     connect(m_btnFechar, &QPushButton::clicked, this, &TValidaDadosView::reject);
+    connect(m_btnContinuar, &QPushButton::clicked, this, [this] {
+        m_continuar = true;
+        done(KVModalResult::mrOk);
+    });
     connect(m_btnPrint, &QPushButton::clicked, this, &TValidaDadosView::btnPrintClick);
     connect(m_cxGridValida->selectionModel(),
             &QItemSelectionModel::currentRowChanged,
@@ -261,7 +268,9 @@ void TValidaDadosView::showEvent(QShowEvent *event)
     m_automatico = FAutomatico;
     if (FAutomatico && !m_lista) {
         m_btnValidar->setEnabled(false);
-        m_btnFechar->setText(u"Continuar >>"_s);
+        // Shown from the start, pressed only once the run let the caller go on.
+        m_btnContinuar->setVisible(true);
+        m_btnContinuar->setEnabled(false);
         QTimer::singleShot(0, this, &TValidaDadosView::ExecutarValidacao);
     }
 }
@@ -324,6 +333,7 @@ void TValidaDadosView::comecarExecucao()
     Erro = 0;
     Aviso = 0;
     m_concluida = false;
+    m_continuar = false;
     m_pnQtdErros->setText(textoContador(0));
     m_pnQtdAvisos->setText(textoContador(0));
 }
@@ -350,8 +360,12 @@ void TValidaDadosView::MostrarContadores()
     if (!FAutomatico)
         return;
     FAutomatico = false;
+    // Cancelar, Esc and the close box stop the caller; only this button lets it go on.
+    const bool podeContinuar = m_concluida && Erro == 0;
     m_btnFechar->setEnabled(true);
-    m_btnFechar->setText(m_concluida && Erro == 0 ? u"Continuar >>"_s : u"&Cancelar"_s);
+    m_btnFechar->setText(u"&Cancelar"_s);
+    m_btnContinuar->setVisible(podeContinuar);
+    m_btnContinuar->setEnabled(podeContinuar);
 }
 
 void TValidaDadosView::MostrarLista(TZQTBValidaErro &Resultado)

@@ -2,14 +2,17 @@
 // The window that lists the findings of a validation run, shared by the financial and
 // the registration validation: a header, the filter " Visualizar " (all, errors only,
 // warnings only), the grid of the rows with the whole message of the current row below
-// it, the counters of errors and warnings, and the buttons Validar, Cancelar (or
-// "Continuar >>" in automatic mode) and Imprimir.
+// it, the counters of errors and warnings, and the buttons Validar, Cancelar and
+// Imprimir, with "Continuar >>" beside Cancelar in automatic mode.
 //
 // A descendant supplies the run (Validar). Each run starts from nothing: the rows of
 // the previous one are freed and the counters and the completed flag go back to 0;
 // they are set again only by a run that completes. In automatic mode (FAutomatico, set
 // by the creator before showing) the window validates as soon as it is shown, and the
-// caller reads Erro, Aviso and Concluida after it closed (shell/core/diops_validacao_view.h).
+// caller reads Erro, Aviso, Concluida and Continuar after it closed
+// (shell/core/diops_validacao_view.h): the caller goes on only when the user pressed
+// "Continuar >>"; closing the window any other way (Cancelar, Esc, the close box)
+// stops it.
 // A caller with a result table of its own lists it through IListaValidacao; a caller
 // that ran the validation itself (the send of a filing) shows its findings through
 // IAchadosValidacao.
@@ -37,6 +40,7 @@ class TValidaDadosView : public TKVfrmForm, public IListaValidacao, public IAcha
     Q_PROPERTY(int Erro MEMBER Erro)
     Q_PROPERTY(int Aviso MEMBER Aviso)
     Q_PROPERTY(bool Concluida READ Concluida)
+    Q_PROPERTY(bool Continuar READ Continuar)
 public:
     ~TValidaDadosView() override;
 
@@ -47,10 +51,12 @@ public:
     bool FAutomatico = false;
     // The last run reached the end of the checks.
     bool Concluida() const { return m_concluida; }
+    // The window was closed with "Continuar >>" (automatic mode only).
+    bool Continuar() const { return m_continuar; }
 
     // The counters into the status bar; in automatic mode also ends the mode and
-    // lets the user close the window: "Continuar >>" only after a completed run
-    // without errors, "&Cancelar" otherwise.
+    // lets the user close the window: "&Cancelar" always, and "Continuar >>" beside it
+    // only after a completed run without errors.
     void MostrarContadores();
     // IListaValidacao
     void MostrarLista(TZQTBValidaErro &Resultado) override;
@@ -123,6 +129,7 @@ private:
     std::unique_ptr<TKVMemTable> m_linhas;
     TKVImageList ImgList;
     bool m_concluida = false;
+    bool m_continuar = false;
     bool m_lista = false;
     bool m_mostrada = false;
     // Shown in automatic mode (FAutomatico itself ends with the run).
@@ -154,5 +161,7 @@ private:
     QLabel *m_pnQtdAvisos = nullptr;
     QPushButton *m_btnValidar = nullptr;
     QPushButton *m_btnFechar = nullptr;
+    // Automatic mode: the one way on to the caller's next step.
+    QPushButton *m_btnContinuar = nullptr;
     QPushButton *m_btnPrint = nullptr;
 };

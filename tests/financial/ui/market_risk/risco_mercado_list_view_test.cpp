@@ -166,6 +166,42 @@ TEST_F(RiscoMercadoView, TheDialogReportsEveryFailingCheckInOneBox)
     EXPECT_EQ(db.scalar(u"select indexador from risco_mercado where risco_mercado_id = %1"_s.arg(id)), u"IGPM"_s);
 }
 
+// An amount or a term that is no number is said to be none, as the grids say it, not
+// taken for 0; an empty one is still asked for; nothing is saved.
+TEST_F(RiscoMercadoView, ATypedTextThatIsNoNumberIsRefusedAsSuch)
+{
+    lista();
+    const struct {
+        const char *caso;
+        const char *valor;
+        const char *prazo;
+        QString texto;
+    } casos[] = {
+        {"amount 1x0", "1x0", "12", TKVCurrency::TypedTextError(u"1x0"_s)},
+        {"amount 12,3,4", "12,3,4", "12", TKVCurrency::TypedTextError(u"12,3,4"_s)},
+        {"term 2x", "10,00", "2x", u"O Prazo médio \"2x\" não é um número de meses."_s},
+        {"both",
+         "abc",
+         "1 ano",
+         TKVCurrency::TypedTextError(u"abc"_s) + u"\nO Prazo médio \"1 ano\" não é um número de meses."_s},
+        {"amount left empty", "", "12", u"Informe um valor diferente de 0"_s},
+        {"amount 0,00", "0,00", "12", u"Informe um valor diferente de 0"_s},
+        {"term left empty", "10,00", "", u"O Prazo médio deve ser maior que 0"_s},
+    };
+    const QString antes = db.scalar(u"select count(*) from risco_mercado"_s);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        m_ui->ClearHistory();
+        TRiscoMercadoEditView d;
+        preencher(d, "238", c.valor, 1, c.prazo, 1);
+        Child<QPushButton>(d, u"btnOK"_s)->click();
+        ASSERT_EQ(m_ui->History().size(), 1u);
+        EXPECT_EQ(m_ui->LastText(), c.texto);
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(db.scalar(u"select count(*) from risco_mercado"_s), antes);
+    }
+}
+
 TEST_F(RiscoMercadoView, ThePickListStartsOnTheTypedAccountAndADoubleClickPicks)
 {
     lista();

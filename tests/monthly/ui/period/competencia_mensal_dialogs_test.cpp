@@ -121,8 +121,8 @@ TEST_F(CompetenciaMensalDialogs, ANameLongerThanSixtyIsRefusedWholeAndNeverCut)
     EXPECT_EQ(d.result(), 0);
     ASSERT_EQ(door.ui().History().size(), 1u);
     EXPECT_EQ(door.ui().History().back().kind, u"alert"_s);
-    EXPECT_TRUE(
-        door.ui().History().back().text.contains(u"O Nome tem 299 caracteres; o máximo é 60. Abrevie-o para gravar."_s))
+    EXPECT_TRUE(door.ui().History().back().text.contains(
+        u"O campo \"Nome\" tem 299 caracteres; o máximo é 60. Abrevie-o para gravar."_s))
         << door.ui().History().back().text.toStdString();
     EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 0);
     // Sixty characters are taken as typed.

@@ -127,6 +127,46 @@ TEST_F(AdministratorWindows, WarningsLetTheSaveGoOnErrorsDoNot)
     }
 }
 
+// A date that does not exist is refused as such: not as a missing date, and no rule
+// that needs the date speaks of it; nothing is saved.
+TEST_F(AdministratorWindows, AnImpossibleDateIsRefusedAsSuchAndNothingElseIsSaidOfIt)
+{
+    const struct {
+        const char *name;
+        QString inicio, fim, alerta;
+    } cases[] = {
+        {"31 February as start",
+         u"31/02/2026"_s,
+         u"31/12/2026"_s,
+         u"A Data Início de Mandato \"31/02/2026\" não é uma data válida."_s},
+        {"month 13 as end",
+         u"01/02/2021"_s,
+         u"01/13/2024"_s,
+         u"A Data Final do Mandato \"01/13/2024\" não é uma data válida."_s},
+        {"a start typed halfway",
+         u"12/05/20"_s,
+         u"31/12/2024"_s,
+         u"A Data Início de Mandato \"12/05/20\" não é uma data válida."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted.ui().ClearHistory();
+        Aberto<TFrmAdministrador> d{QVariantMap()};
+        Entrada e;
+        e.inicio = c.inicio;
+        e.fim = c.fim;
+        preencher(*d, e);
+        Child<QPushButton>(d, u"btnOK"_s)->click();
+        EXPECT_EQ(d.resultado, -1);
+        EXPECT_EQ(db.count(u"select count(*) from administrador"_s), 1);
+        ASSERT_EQ(scripted.ui().History().size(), 1u);
+        const QString texto = scripted.ui().LastText();
+        EXPECT_TRUE(texto.contains(c.alerta)) << texto.toStdString();
+        for (const char *outro : {"não foi informada", "1900", "()", "maior que"})
+            EXPECT_FALSE(texto.contains(QString::fromUtf8(outro))) << outro << ": " << texto.toStdString();
+    }
+}
+
 TEST_F(AdministratorWindows, ClosedMandateLetsAnotherTechnicalOfficerIn)
 {
     db.exec({u"update administrador set data_final_mandato = '2022-12-31'"_s});

@@ -336,6 +336,61 @@ TEST_F(OperatorWindows, ATextLongerThanItsColumnIsRefusedNotCut)
     EXPECT_EQ(state(), antes);
 }
 
+// Codes left empty are said to be missing and nothing more; a pair of given codes that
+// do not go together, or a modality that does not exist, is named with what was typed.
+TEST_F(OperatorWindows, ClassificationRefusalsNameWhatIsWrongWithTheTypedCodes)
+{
+    const QStringList antes = state();
+    const struct {
+        const char *caso;
+        QString natureza, modalidade, segmentacao;
+        QStringList dizem, naoDizem;
+    } casos[] = {
+        {"every code empty",
+         QString(),
+         QString(),
+         QString(),
+         {u"A Natureza Jurídica não foi informada."_s,
+          u"A Modalidade não foi informada."_s,
+          u"A Segmentação não foi informada."_s},
+         {u"Segmentação("_s, u"Modalidade("_s, u"()"_s}},
+        {"only the segmentation empty",
+         u"SOCIA"_s,
+         u"MEGRP"_s,
+         QString(),
+         {u"A Segmentação não foi informada."_s},
+         {u"Segmentação("_s, u"()"_s}},
+        {"a segmentation of another modality",
+         u"SOCIA"_s,
+         u"COOPO"_s,
+         u"ST"_s,
+         {u"A Segmentação(ST) informada não é valida para esta Modalidade(COOPO)."_s},
+         {u"não foi informada"_s}},
+        {"a modality that does not exist",
+         u"SOCIA"_s,
+         u"XYZ"_s,
+         u"ST"_s,
+         {u"A Modalidade(XYZ) informada não existe."_s},
+         {u"não foi informada"_s, u"Segmentação("_s}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Aberto d;
+        d->Campo(u"id_natureza_juridica"_s)->setText(c.natureza);
+        d->Campo(u"id_modalidade"_s)->setText(c.modalidade);
+        d->Campo(u"id_segmentacao"_s)->setText(c.segmentacao);
+        scripted.ui().ClearHistory();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
+        EXPECT_EQ(d.resultado, -1);
+        const QString texto = scripted.ui().LastText();
+        for (const QString &t : c.dizem)
+            EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+        for (const QString &t : c.naoDizem)
+            EXPECT_FALSE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+        EXPECT_EQ(state(), antes);
+    }
+}
+
 TEST_F(OperatorWindows, SgsauFillsTheOnlySegmentation)
 {
     Aberto d;

@@ -5,6 +5,7 @@
 // validation, password and receipt windows are stand-ins registered under their names
 // that answer as those windows do.
 #include "registration/ui/send/gera_envia_xml_cadastral_view.h"
+#include "registration/ui/validation/valida_cadastral_view.h"
 
 #include "framework/net/kv_net_settings.h"
 #include "framework/ui/kv_view_router.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -186,26 +188,51 @@ TEST_F(RegistrationSend, OnlyACompletedValidationWithoutErrorsOrTheOptionToSkipI
         const char *caso;
         const char *semValidar;
         int erro, aviso;
-        bool concluido;
+        bool concluido, continuar;
         int validacoes, senhas;
         const char *caption;
     } casos[] = {
-        {"warnings only", "N", 0, 3, true, 1, 1, nullptr},
-        {"one error", "N", 1, 0, true, 1, 0, nullptr},
-        {"run not completed", "N", 0, 0, false, 1, 0, nullptr},
-        {"validation off, errors in the data", "S", 5, 0, true, 0, 1, "Validação do XML está desabilitada"},
+        {"warnings only, Continuar", "N", 0, 3, true, true, 1, 1, nullptr},
+        {"warnings only, findings closed without Continuar", "N", 0, 3, true, false, 1, 0, nullptr},
+        {"one error", "N", 1, 0, true, false, 1, 0, nullptr},
+        {"run not completed", "N", 0, 0, false, false, 1, 0, nullptr},
+        {"validation off, errors in the data", "S", 5, 0, true, false, 0, 1, "Validação do XML está desabilitada"},
     };
     for (const auto &c : casos) {
         g_roteiro = TRoteiro();
         g_roteiro.erro = c.erro;
         g_roteiro.aviso = c.aviso;
         g_roteiro.concluido = c.concluido;
+        g_roteiro.continuar = c.continuar;
         // The password is cancelled: nothing is generated after it.
         g_roteiro.senhaOK = false;
         m_db.exec({u"update opcao set enviar_xml_sem_validar = '%1'"_s.arg(QLatin1String(c.semValidar))});
         m_ui.ui().ClearHistory();
         enviar();
         ConferirEnvioParado(m_ui.ui(), c.caso, c.validacoes, c.senhas, c.caption, arquivosXML());
+    }
+}
+
+// The real findings window over a run with warnings only: closed by Esc, its close box
+// or Cancelar it stops the send before the password; "Continuar >>" goes on to it.
+TEST_F(RegistrationSend, TheFindingsClosedWithoutContinuarStopTheSendBeforeThePassword)
+{
+    KVViewRegistry::RegisterClass<TValidaCadastralView>(DiopsViews::TValidaCadastralView);
+    const auto semJanelaReal = qScopeGuard([] { KVViewRegistry::UnRegisterClass(DiopsViews::TValidaCadastralView); });
+    for (const TCasoFimDosAchados &c : kFinsDosAchados) {
+        SCOPED_TRACE(c.caso);
+        g_roteiro = TRoteiro();
+        g_roteiro.aviso = 3;
+        g_roteiro.senhaOK = false;
+        m_ui.ui().ClearHistory();
+        bool visto = false;
+        AoMostrarAchados(u"TValidaCadastralView"_s, c.fim, visto);
+        enviar();
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(g_roteiro.senhas, c.fim == TFimDosAchados::Continuar ? 1 : 0);
+        EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
+        EXPECT_TRUE(arquivosXML().isEmpty());
+        EXPECT_TRUE(m_view->isVisible());
     }
 }
 

@@ -24,6 +24,7 @@
 #include "tests/support/ui/test_janelas_envio.h"
 #include "tests/support/ui/test_widgets.h"
 #include "transmission/settings/zq_transmissao_settings.h"
+#include "validation/ui/financial/valida_financeiro_view.h"
 #include "xml/writer/foltra_xml_lib.h"
 
 #include <QDialog>
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -216,20 +218,24 @@ TEST_F(SendView, ValidationDecidesWhetherThePasswordIsAsked)
         int erro;
         bool concluido;
         bool registrada;
+        bool continuar;
         int validacoes;
         int senhas;
         const char *caption;
     } casos[] = {
-        {"errors found", "N", 2, true, true, 1, 0, nullptr},
-        {"run not finished", "N", 0, false, true, 1, 0, nullptr},
-        {"validation off", "s", 0, true, true, 0, 1, "Validação do XML está desabilitada"},
-        {"window not in this version", "N", 0, true, false, 0, 0, "Atenção"},
-        {"clean run", "N", 0, true, true, 1, 1, nullptr},
+        {"errors found", "N", 2, true, true, false, 1, 0, nullptr},
+        {"run not finished", "N", 0, false, true, false, 1, 0, nullptr},
+        {"validation off", "s", 0, true, true, false, 0, 1, "Validação do XML está desabilitada"},
+        {"window not in this version", "N", 0, true, false, true, 0, 0, "Atenção"},
+        {"clean run, findings closed without Continuar", "N", 0, true, true, false, 1, 0, nullptr},
+        {"clean run, Continuar", "N", 0, true, true, true, 1, 1, nullptr},
     };
     for (const auto &c : casos) {
         g_roteiro = TRoteiro();
         g_roteiro.erro = c.erro;
+        g_roteiro.aviso = 2;
         g_roteiro.concluido = c.concluido;
+        g_roteiro.continuar = c.continuar;
         g_roteiro.senhaOK = false;
         m_db.exec({u"update opcao set enviar_xml_sem_validar = '%1'"_s.arg(QLatin1String(c.semValidar))});
         if (!c.registrada)
@@ -240,6 +246,44 @@ TEST_F(SendView, ValidationDecidesWhetherThePasswordIsAsked)
             KVViewRegistry::RegisterClass<TValidaEnvioStandIn>(DiopsViews::TValidaFinanceiroView);
         ConferirEnvioParado(m_ui.ui(), c.caso, c.validacoes, c.senhas, c.caption, arquivosXML());
     }
+}
+
+// The real findings window over a run with warnings only: closing it by Esc, its close
+// box or Cancelar stops the send before the password; "Continuar >>" goes on to it.
+TEST_F(SendView, TheFindingsClosedWithoutContinuarStopTheSendBeforeThePassword)
+{
+    TSoapServer server(u"ok"_s);
+    ASSERT_TRUE(server.ok());
+    esquema(u"Diops2024.xsd"_s);
+    trimestre(u"202304"_s);
+    KVViewRegistry::RegisterClass<TValidaFinanceiroView>(DiopsViews::TValidaFinanceiroView);
+    const auto semJanelaReal = qScopeGuard([] { KVViewRegistry::UnRegisterClass(DiopsViews::TValidaFinanceiroView); });
+    for (const TCasoFimDosAchados &c : kFinsDosAchados) {
+        SCOPED_TRACE(c.caso);
+        g_roteiro = TRoteiro();
+        g_roteiro.aviso = 2;
+        g_roteiro.senhaOK = false;
+        m_ui.ui().ClearHistory();
+        bool visto = false;
+        AoMostrarAchados(u"TValidaFinanceiroView"_s, c.fim, visto);
+        enviar();
+        EXPECT_TRUE(visto);
+        const bool continua = c.fim == TFimDosAchados::Continuar;
+        EXPECT_EQ(g_roteiro.senhas, continua ? 1 : 0);
+        EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
+        EXPECT_TRUE(server.Received(u"POST"_s).isEmpty());
+        EXPECT_TRUE(arquivosXML().isEmpty());
+        EXPECT_TRUE(m_view->isVisible());
+    }
+    // Then the password given: the same list gone on from sends the filing.
+    g_roteiro = TRoteiro();
+    g_roteiro.aviso = 2;
+    bool visto = false;
+    AoMostrarAchados(u"TValidaFinanceiroView"_s, TFimDosAchados::Continuar, visto);
+    enviar();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(server.Received(u"POST"_s).size(), 1);
+    EXPECT_TRUE(Mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << Historico(m_ui.ui());
 }
 
 TEST_F(SendView, A2017QuarterLosesItsAccountsWithoutMovementEvenWhenThePasswordIsCancelled)

@@ -68,7 +68,7 @@ protected:
     // given, answers the first window the run opens modally (the import's error window).
     struct TAutomatico {
         int Erro = -1, Aviso = -1;
-        bool Concluida = false, PodeContinuar = true;
+        bool Concluida = false, PodeContinuar = true, ContinuarOferecido = true;
         QString Fechar;
         int Linhas = -1;
         QString PrimeiraModal;
@@ -86,6 +86,7 @@ protected:
             });
         ExecAteSinal<TValidaDadosView>(*v, &TValidaDadosView::ValidacaoTerminada, [&r](TValidaDadosView &w) {
             r.Fechar = Child<QPushButton>(w, u"btnFechar"_s)->text();
+            r.ContinuarOferecido = Child<QPushButton>(w, u"btnContinuar"_s)->isVisible();
             r.Linhas = int(w.LinhasMostradas().size());
             Child<QPushButton>(w, u"btnFechar"_s)->click();
         });
@@ -158,6 +159,7 @@ TEST_F(ValidaFinanceiroJanela, AutomaticModeWithErrorsStopsTheCaller)
     EXPECT_GT(r.Erro, 0);
     EXPECT_GT(r.Aviso, 0);
     EXPECT_EQ(r.Fechar, QStringLiteral("&Cancelar"));
+    EXPECT_FALSE(r.ContinuarOferecido);
     EXPECT_EQ(r.Linhas, r.Erro + r.Aviso);
     EXPECT_FALSE(r.PodeContinuar);
 }
@@ -178,6 +180,7 @@ TEST_F(ValidaFinanceiroJanela, AutomaticModeWithARecheckStoppedAtItsErrorWindowI
     EXPECT_EQ(r.Erro, 0);
     EXPECT_EQ(r.Linhas, 0);
     EXPECT_EQ(r.Fechar, QStringLiteral("&Cancelar"));
+    EXPECT_FALSE(r.ContinuarOferecido);
     EXPECT_FALSE(r.PodeContinuar);
     EXPECT_EQ(MarcaGravada(), QStringLiteral("N"));
 }
@@ -191,6 +194,7 @@ TEST_F(ValidaFinanceiroJanela, AutomaticModeWithAFailingQueryIsNoRun)
     EXPECT_EQ(r.Erro, 0);
     EXPECT_EQ(r.Linhas, 0);
     EXPECT_EQ(r.Fechar, QStringLiteral("&Cancelar"));
+    EXPECT_FALSE(r.ContinuarOferecido);
     EXPECT_FALSE(r.PodeContinuar);
     EXPECT_TRUE(Mostrou(QStringLiteral("Erro ao validar Financeiro")));
 }

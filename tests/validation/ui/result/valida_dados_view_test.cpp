@@ -17,6 +17,7 @@
 #include "tests/support/test_validacao.h"
 #include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_modal_wait.h"
+#include "tests/support/ui/test_widgets.h"
 #include "validation/result/zq_tb_valida_erro.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -238,50 +240,92 @@ TEST_F(ValidaDadosJanela, NothingShownIsNothingToPrint)
     }
 }
 
-TEST_F(ValidaDadosJanela, InAutomaticModeOnlyACompletedRunWithoutErrorsLetsTheCallerGoOn)
+TEST_F(ValidaDadosJanela, InAutomaticModeOnlyContinuarAfterACompletedRunWithoutErrorsLetsTheCallerGoOn)
 {
     struct Caso {
         const char *nome;
         TRodada rodada;
-        QString fechar;
         int erro, aviso;
-        bool concluida, continua;
+        bool concluida, podeContinuar;
     };
     const Caso casos[] = {
-        {"com erros", std::vector<Achado>{kErro, kAviso}, QStringLiteral("&Cancelar"), 1, 1, true, false},
-        {"só avisos", std::vector<Achado>{kAviso, kAviso2}, QStringLiteral("Continuar >>"), 0, 2, true, true},
-        {"sem achados", std::vector<Achado>{}, QStringLiteral("Continuar >>"), 0, 0, true, true},
-        {"não concluída", std::nullopt, QStringLiteral("&Cancelar"), 0, 0, false, false},
+        {"com erros", std::vector<Achado>{kErro, kAviso}, 1, 1, true, false},
+        {"só avisos", std::vector<Achado>{kAviso, kAviso2}, 0, 2, true, true},
+        {"sem achados", std::vector<Achado>{}, 0, 0, true, true},
+        {"não concluída", std::nullopt, 0, 0, false, false},
     };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        g_rodadas = {c.rodada};
-        g_execucoes = 0;
+    // How the user ends the window: Cancelar, or "Continuar >>" where it is offered.
+    for (const bool clicaContinuar : {false, true})
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + (clicaContinuar ? " / Continuar" : " / Cancelar"));
+            if (clicaContinuar && !c.podeContinuar)
+                continue;
+            g_rodadas = {c.rodada};
+            g_execucoes = 0;
+            std::unique_ptr<QDialog> janela = TKVViewRouter::CreateDialog(kNome);
+            EXPECT_TRUE(janela->setProperty(DiopsValidacaoView::FAutomatico, true));
+            EXPECT_TRUE(janela->property(DiopsValidacaoView::FAutomatico).toBool());
+            QString fechar;
+            bool validar = true, fecharHabilitado = false, continuarVisivel = false, continuarHabilitado = false;
+            bool continuarDuranteARodada = true;
+            auto *v = qobject_cast<TValidaDadosView *>(janela.get());
+            ASSERT_NE(v, nullptr);
+            QTimer::singleShot(0, v, [&] {
+                // Before the run ends the caller cannot be let on.
+                continuarDuranteARodada = Child<QPushButton>(*v, u"btnContinuar"_s)->isEnabled();
+            });
+            const int resultado = ExecAteSinal<TValidaDadosView>(
+                *v, &TValidaDadosView::ValidacaoTerminada, [&](TValidaDadosView &w) {
+                    fechar = Child<QPushButton>(w, u"btnFechar"_s)->text();
+                    validar = Child<QPushButton>(w, u"btnValidar"_s)->isEnabled();
+                    fecharHabilitado = Child<QPushButton>(w, u"btnFechar"_s)->isEnabled();
+                    continuarVisivel = Child<QPushButton>(w, u"btnContinuar"_s)->isVisible();
+                    continuarHabilitado = Child<QPushButton>(w, u"btnContinuar"_s)->isEnabled();
+                    Child<QPushButton>(w, clicaContinuar ? u"btnContinuar"_s : u"btnFechar"_s)->click();
+                });
+            EXPECT_EQ(resultado, clicaContinuar ? KVModalResult::mrOk : KVModalResult::mrCancel);
+            EXPECT_EQ(g_execucoes, 1);
+            EXPECT_FALSE(continuarDuranteARodada);
+            EXPECT_EQ(fechar, QStringLiteral("&Cancelar"));
+            EXPECT_FALSE(validar);
+            EXPECT_TRUE(fecharHabilitado);
+            EXPECT_EQ(continuarVisivel, c.podeContinuar);
+            EXPECT_EQ(continuarHabilitado, c.podeContinuar);
+            EXPECT_EQ(janela->property(DiopsValidacaoView::Erro).toInt(), c.erro);
+            EXPECT_EQ(janela->property(DiopsValidacaoView::Aviso).toInt(), c.aviso);
+            EXPECT_EQ(janela->property(DiopsValidacaoView::Concluida).toBool(), c.concluida);
+            EXPECT_EQ(janela->property(DiopsValidacaoView::Continuar).toBool(), clicaContinuar);
+            EXPECT_EQ(DiopsValidacaoView::PodeContinuar(*janela), clicaContinuar);
+            // The mode ends with the run.
+            EXPECT_FALSE(janela->property(DiopsValidacaoView::FAutomatico).toBool());
+        }
+}
+
+// Esc and the close box end the automatic mode's window as Cancelar does, also where
+// "Continuar >>" is offered: the caller does not go on.
+TEST_F(ValidaDadosJanela, InAutomaticModeEscAndTheCloseBoxStopTheCaller)
+{
+    for (const bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "close box");
+        g_rodadas = {std::vector<Achado>{kAviso}};
         std::unique_ptr<QDialog> janela = TKVViewRouter::CreateDialog(kNome);
-        EXPECT_TRUE(janela->setProperty(DiopsValidacaoView::FAutomatico, true));
-        EXPECT_TRUE(janela->property(DiopsValidacaoView::FAutomatico).toBool());
-        QString fechar;
-        bool validar = true, fecharHabilitado = false;
+        janela->setProperty(DiopsValidacaoView::FAutomatico, true);
         auto *v = qobject_cast<TValidaDadosView *>(janela.get());
         ASSERT_NE(v, nullptr);
+        bool oferecido = false;
         const int resultado = ExecAteSinal<TValidaDadosView>(
             *v, &TValidaDadosView::ValidacaoTerminada, [&](TValidaDadosView &w) {
-                fechar = Child<QPushButton>(w, u"btnFechar"_s)->text();
-                validar = Child<QPushButton>(w, u"btnValidar"_s)->isEnabled();
-                fecharHabilitado = Child<QPushButton>(w, u"btnFechar"_s)->isEnabled();
-                Child<QPushButton>(w, u"btnFechar"_s)->click();
+                oferecido = Child<QPushButton>(w, u"btnContinuar"_s)->isEnabled();
+                if (esc)
+                    SendKey(&w, Qt::Key_Escape);
+                else
+                    w.close();
             });
+        EXPECT_TRUE(oferecido);
         EXPECT_EQ(resultado, KVModalResult::mrCancel);
-        EXPECT_EQ(g_execucoes, 1);
-        EXPECT_EQ(fechar, c.fechar);
-        EXPECT_FALSE(validar);
-        EXPECT_TRUE(fecharHabilitado);
-        EXPECT_EQ(janela->property(DiopsValidacaoView::Erro).toInt(), c.erro);
-        EXPECT_EQ(janela->property(DiopsValidacaoView::Aviso).toInt(), c.aviso);
-        EXPECT_EQ(janela->property(DiopsValidacaoView::Concluida).toBool(), c.concluida);
-        EXPECT_EQ(DiopsValidacaoView::PodeContinuar(*janela), c.continua);
-        // The mode ends with the run.
-        EXPECT_FALSE(janela->property(DiopsValidacaoView::FAutomatico).toBool());
+        EXPECT_TRUE(janela->property(DiopsValidacaoView::Concluida).toBool());
+        EXPECT_FALSE(janela->property(DiopsValidacaoView::Continuar).toBool());
+        EXPECT_FALSE(DiopsValidacaoView::PodeContinuar(*janela));
     }
 }
 
@@ -338,13 +382,13 @@ TEST_F(ValidaDadosJanela, InAutomaticModeADoubleClickOpensTheSectionButTheWindow
         *v, &TValidaDadosView::ValidacaoTerminada, [&](TValidaDadosView &w) {
             clicarDuasVezes(*Child<TKVGridView>(w, u"cxGridValida"_s), 0, 2);
             aberta = w.isVisible();
-            Child<QPushButton>(w, u"btnFechar"_s)->click();
+            Child<QPushButton>(w, u"btnContinuar"_s)->click();
         });
     EXPECT_EQ(pedidos, 1);
     EXPECT_TRUE(aberta);
-    // Only warnings: the caller goes on through "Continuar >>" as before.
+    // Only warnings: the caller goes on through "Continuar >>".
     EXPECT_TRUE(DiopsValidacaoView::PodeContinuar(*janela));
-    EXPECT_EQ(resultado, KVModalResult::mrCancel);
+    EXPECT_EQ(resultado, KVModalResult::mrOk);
 }
 
 // The send of a filing runs the validation itself and hands the window the findings:
@@ -359,15 +403,15 @@ TEST_F(ValidaDadosJanela, TheFindingsOfTheCallersRunAreShownInAutomaticModeWitho
     struct Caso {
         const char *nome;
         TRodada rodada;
-        QString fechar;
+        bool continuar;
         int erro, aviso;
         bool concluida;
     };
     const Caso casos[] = {
-        {"com erros", std::vector<Achado>{kErro, kAviso}, QStringLiteral("&Cancelar"), 1, 1, true},
-        {"só avisos", std::vector<Achado>{kAviso, kAviso2}, QStringLiteral("Continuar >>"), 0, 2, true},
-        {"sem achados", std::vector<Achado>{}, QStringLiteral("Continuar >>"), 0, 0, true},
-        {"não concluída", std::nullopt, QStringLiteral("&Cancelar"), 0, 0, false},
+        {"com erros", std::vector<Achado>{kErro, kAviso}, false, 1, 1, true},
+        {"só avisos", std::vector<Achado>{kAviso, kAviso2}, true, 0, 2, true},
+        {"sem achados", std::vector<Achado>{}, true, 0, 0, true},
+        {"não concluída", std::nullopt, false, 0, 0, false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -389,8 +433,10 @@ TEST_F(ValidaDadosJanela, TheFindingsOfTheCallersRunAreShownInAutomaticModeWitho
         w->show();
         QApplication::processEvents();
         EXPECT_EQ(g_execucoes, 0);
-        EXPECT_EQ(Child<QPushButton>(*w, u"btnFechar"_s)->text(), c.fechar);
+        EXPECT_EQ(Child<QPushButton>(*w, u"btnFechar"_s)->text(), QStringLiteral("&Cancelar"));
         EXPECT_TRUE(Child<QPushButton>(*w, u"btnFechar"_s)->isEnabled());
+        EXPECT_EQ(Child<QPushButton>(*w, u"btnContinuar"_s)->isVisible(), c.continuar);
+        EXPECT_EQ(Child<QPushButton>(*w, u"btnContinuar"_s)->isEnabled(), c.continuar);
         EXPECT_FALSE(Child<QPushButton>(*w, u"btnValidar"_s)->isEnabled());
         EXPECT_EQ(Child<QLabel>(*w, u"pnQtdErros"_s)->text(), QString::number(c.erro));
         EXPECT_EQ(Child<QLabel>(*w, u"pnQtdAvisos"_s)->text(), QString::number(c.aviso));
