@@ -209,6 +209,7 @@ TEST_F(EnviaMensal, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
     EXPECT_TRUE(door.ui().History().empty()) << Historico(door.ui());
     TZQEnviaDIOPSResponse erro;
     erro.Retorno = u"Periodo ja entregue"_s;
+    erro.OrigemRetorno = TZQOrigemRetorno::Servidor;
     view->MostrarResposta(erro);
     ASSERT_EQ(door.ui().History().size(), 1u);
     EXPECT_EQ(door.ui().History().front().caption, u"Erro no envio"_s);

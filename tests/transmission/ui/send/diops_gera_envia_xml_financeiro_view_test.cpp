@@ -414,6 +414,26 @@ TEST_F(SendView, TheJavaRouteSendsTheWrittenFileWithoutTheSchemaCheckAndThenRemo
     EXPECT_TRUE(arquivosXML().isEmpty());
 }
 
+TEST_F(SendView, ASendNoServerAnsweredIsHeadedAsTheConnectionsFailure)
+{
+    trimestre(u"202304"_s);
+    esquema(u"Diops2024.xsd"_s);
+    // Nobody listens there.
+    const TEnvSetting ninguem(ZQTransmissaoSettings::WebServiceHost, u"127.0.0.1:1"_s);
+    enviar();
+    EXPECT_EQ(g_roteiro.senhas, 1);
+    const auto falha = std::find_if(m_ui.ui().History().begin(), m_ui.ui().History().end(), [](const auto &m) {
+        return m.caption == u"Erro no envio"_s;
+    });
+    ASSERT_NE(falha, m_ui.ui().History().end()) << Historico(m_ui.ui());
+    EXPECT_TRUE(falha->text.startsWith(
+        u"Falha na conexão com o servidor da ANS: nenhuma resposta ao envio foi recebida.\r\n\r\n"
+        u"Não foi possível obter a descrição do serviço"_s))
+        << falha->text.toStdString();
+    EXPECT_FALSE(falha->text.contains(u"Resposta do Servidor"_s));
+    EXPECT_TRUE(arquivosXML().isEmpty());
+}
+
 TEST_F(SendView, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
 {
     trimestre(u"202304"_s);
@@ -423,6 +443,7 @@ TEST_F(SendView, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
     EXPECT_TRUE(m_ui.ui().History().empty());
     TZQEnviaDIOPSResponse erro;
     erro.Retorno = u"Periodo ja entregue"_s;
+    erro.OrigemRetorno = TZQOrigemRetorno::Servidor;
     m_view->MostrarResposta(erro);
     ASSERT_EQ(m_ui.ui().History().size(), 1u);
     EXPECT_EQ(m_ui.ui().History().front().caption, u"Erro no envio"_s);
