@@ -722,7 +722,7 @@ TEST_F(AtivoJanelas, ThePostalCodeButtonFillsTheAddressOrSaysWhy)
     diops::test::Child<QLineEdit>(d, u"edtLogradouro"_s)->setText(u"RUA ANTIGA"_s);
     diops::test::Child<QLineEdit>(d, u"edtCEP"_s)->setText(u"99999999"_s);
     d.btnBuscarCEPClick();
-    EXPECT_EQ(m_ui->History().back().caption, u"Erro ao tentar acessar o API"_s);
+    EXPECT_EQ(m_ui->History().back().caption, u"Erro ao tentar acessar a API"_s);
     EXPECT_EQ(m_ui->LastText(), u"O CEP não foi encontrado na base de dados"_s);
     EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtLogradouro"_s)->text(), u"RUA ANTIGA"_s);
 

@@ -187,6 +187,15 @@ TEST_F(BranchWindows, PostalCodeFromTheServerAndItsFailure)
     d->BuscarCEP();
     EXPECT_EQ(Child<QLineEdit>(*d, u"edtEndereco"_s)->text(), u"Rua Digitada"_s);
     EXPECT_FALSE(scripted.ui().History().empty());
+
+    // Without the server's address the user is told where it is set.
+    client->SetAddress(QString());
+    scripted.ui().ClearHistory();
+    d->BuscarCEP();
+    EXPECT_EQ(Child<QLineEdit>(*d, u"edtEndereco"_s)->text(), u"Rua Digitada"_s);
+    ASSERT_EQ(scripted.ui().History().size(), 1u);
+    EXPECT_EQ(scripted.ui().History().front().caption, u"Erro ao tentar carregar dados da nuvem"_s);
+    EXPECT_EQ(scripted.ui().History().front().text, KVNetSettings::APIServerAddressMissing());
 }
 
 TEST_F(BranchWindows, ABadPhoneKeepsThePhoneDialogOpen)
