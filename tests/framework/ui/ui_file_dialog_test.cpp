@@ -116,6 +116,26 @@ TEST_F(FileDialogs, TheNextDialogStartsInTheFolderOfTheFileLastChosenEvenInANewS
         QDir::cleanPath(m_files.path()));
 }
 
+// A caller that asks itself before it replaces a file gets a dialog that does not ask too.
+TEST_F(FileDialogs, OnlyOneOfTheDialogAndItsCallerAsksBeforeAFileIsReplaced)
+{
+    for (const bool dialogoPergunta : {true, false}) {
+        bool confirma = false;
+        WhenModalThenClose([&confirma](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            ASSERT_NE(dialog, nullptr);
+            confirma = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            dialog->reject();
+        });
+        if (dialogoPergunta)
+            m_ui.SaveDialog(u"PDF|*.pdf"_s, u"pdf"_s, m_files.path(), u"Salvar"_s, u"balancete.csv"_s);
+        else
+            m_ui.SaveDialogWithoutOverwritePrompt(
+                u"PDF|*.pdf"_s, u"pdf"_s, m_files.path(), u"Salvar"_s, u"balancete.csv"_s);
+        EXPECT_EQ(confirma, dialogoPergunta);
+    }
+}
+
 TEST_F(FileDialogs, AFolderLastUsedThatIsGoneGivesTheDocumentsAgain)
 {
     {
