@@ -375,6 +375,7 @@ TEST_F(OptionsWindows, DefaultMunicipalityIsCheckedOnEntryAndAtOk)
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("Município inválido."));
     EXPECT_EQ(view->qryOpcao.AsInteger(QStringLiteral("MunicipioID")), 0);
     EXPECT_EQ(Child<QLineEdit>(*p, u"edtMunicipioID"_s)->text(), QString());
+    EXPECT_EQ(Child<QLineEdit>(*p, u"edtNomeMunicipio"_s)->text(), QString());
 
     // Suggesting no municipality at all is refused at OK.
     Child<QPushButton>(view, u"btnOK"_s)->click();
@@ -385,7 +386,8 @@ TEST_F(OptionsWindows, DefaultMunicipalityIsCheckedOnEntryAndAtOk)
     Child<QRadioButton>(*p, u"rbNenhum"_s)->click();
     EXPECT_EQ(view->qryOpcao.AsString(QStringLiteral("OpcaoMunicipio")), QStringLiteral("N"));
     EXPECT_TRUE(Child<QLineEdit>(*p, u"edtMunicipioID"_s)->isReadOnly());
-    EXPECT_EQ(Child<QLineEdit>(*p, u"edtNomeMunicipio"_s)->text(), QStringLiteral("?"));
+    // No municipality: the name box is empty, not a lone "?".
+    EXPECT_EQ(Child<QLineEdit>(*p, u"edtNomeMunicipio"_s)->text(), QString());
     Child<QPushButton>(view, u"btnOK"_s)->click();
     EXPECT_EQ(view->result(), KVModalResult::mrOk);
     EXPECT_EQ(raw(QStringLiteral("OPCAOMUNICIPIO")), QStringLiteral("N"));
