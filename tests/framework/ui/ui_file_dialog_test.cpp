@@ -148,4 +148,21 @@ TEST_F(FileDialogs, AFolderLastUsedThatIsGoneGivesTheDocumentsAgain)
     EXPECT_EQ(KVDialogFolder::StartFolder(), documentsOrHome());
 }
 
+TEST_F(FileDialogs, AFileOfTheProgramFolderLeavesTheFolderLastUsedForTheNextDialog)
+{
+    // A report saved in the user's folder, then the database opened where it lives.
+    KVDialogFolder::Remember(m_files.filePath(u"relatorio.pdf"_s));
+    KVDialogFolder::Remember(QDir(QCoreApplication::applicationDirPath()).filePath(u"foltra.foltrad"_s));
+    EXPECT_EQ(KVDialogFolder::StartFolder(), QDir::cleanPath(m_files.path()));
+    TShown shown;
+    noteAndCancelNextDialog(shown);
+    EXPECT_TRUE(m_ui.SaveDialog(u"PDF|*.pdf"_s, u"pdf"_s, QString(), u"Salvar"_s, u"Ativos.pdf"_s).isEmpty());
+    EXPECT_EQ(shown.folder, QDir::cleanPath(m_files.path()));
+
+    // The program folder kept by an earlier version is not offered either.
+    QSettings(KVDialogFolder::StoreFile(), QSettings::IniFormat)
+        .setValue(u"FileDialogs/LastFolder"_s, QCoreApplication::applicationDirPath());
+    EXPECT_EQ(KVDialogFolder::StartFolder(), documentsOrHome());
+}
+
 } // namespace ui_file_dialog_test
