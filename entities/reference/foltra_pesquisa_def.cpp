@@ -24,6 +24,7 @@ TFOLTRAPesquisaDef Simples(const QString &caption,
     def.SQL = QStringLiteral("select * from ") + table + QStringLiteral(" order by descricao");
     def.KeyField = key;
     def.DefaultSearchField = QStringLiteral("descricao");
+    def.OrdemNome = QStringLiteral("descricao");
     def.Columns = {key + QLatin1Char(';') + keyLabel +
                        (keyWidth.isEmpty() ? QString() : QStringLiteral(";;") + keyWidth),
                    QStringLiteral("descricao;Descrição")};
@@ -87,6 +88,7 @@ TFOLTRAPesquisaDef DefOperadora()
         "GROUP BY Operadora.id_operadora, Operadora.nome, Operadora.cpf_cnpj  ORDER BY Operadora.nome");
     def.KeyField = QStringLiteral("id_operadora");
     def.DefaultSearchField = QStringLiteral("nome");
+    def.OrdemNome = QStringLiteral("nome");
     def.Columns = {QStringLiteral("id_operadora;Código;#####-#;10"),
                    QStringLiteral("nome;Nome"),
                    QStringLiteral("cpf_cnpj;CNPJ;##.###.###/####-##;20")};
@@ -102,6 +104,7 @@ TFOLTRAPesquisaDef DefCompetenciaMensal()
         "ORDER BY nome");
     def.KeyField = QStringLiteral("registro_ans");
     def.DefaultSearchField = QStringLiteral("nome");
+    def.OrdemNome = QStringLiteral("nome");
     def.Columns = {QStringLiteral("registro_ans;Registro;#####-#;10"),
                    QStringLiteral("nome;Nome"),
                    QStringLiteral("cnpj;CNPJ;##.###.###/####-##;20")};
@@ -116,6 +119,7 @@ TFOLTRAPesquisaDef DefOperadoraANS()
                              "operadora_ans = 'S' order by nome");
     def.KeyField = QStringLiteral("id_operadora");
     def.DefaultSearchField = QStringLiteral("nome");
+    def.OrdemNome = QStringLiteral("nome");
     def.Columns = {QStringLiteral("id_operadora;Código;#####-#;10"),
                    QStringLiteral("nome;Nome"),
                    QStringLiteral("nome_fantasia;Nome Fantasia"),
@@ -131,6 +135,7 @@ TFOLTRAPesquisaDef DefOperadoraANS2()
                              "order by nome");
     def.KeyField = QStringLiteral("cpf_cnpj");
     def.DefaultSearchField = QStringLiteral("nome");
+    def.OrdemNome = QStringLiteral("nome");
     def.Columns = {
         QStringLiteral("cpf_cnpj;CNPJ"), QStringLiteral("nome;Nome"), QStringLiteral("nome_fantasia;Nome Fantasia")};
     return def;
@@ -225,6 +230,7 @@ TFOLTRAPesquisaDef DefSolvenciaParticipacao()
     def.Params.insert(QStringLiteral("pid_operadora"), appVar(KVAppVars::IdOperadora));
     def.KeyField = QStringLiteral("cpf_cnpj");
     def.DefaultSearchField = QStringLiteral("nome");
+    def.OrdemNome = QStringLiteral("nome");
     def.Columns = {QStringLiteral("cpf_cnpj;CNPJ;##.###.###/####-##;20"), QStringLiteral("nome;Nome")};
     return def;
 }

@@ -16,6 +16,9 @@ struct TFOLTRAPesquisaDef {
     QMap<QString, QVariant> Params;
     QString KeyField;
     QString DefaultSearchField;
+    // The column of names whose Portuguese alphabetic order orders the rows; empty
+    // for a list kept in the statement's order (by code).
+    QString OrdemNome;
     bool ApplyBestFit = false;
     // "field;label;mask;width" (mask and width optional).
     QStringList Columns;

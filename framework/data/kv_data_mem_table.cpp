@@ -2,6 +2,7 @@
 
 #include "framework/data/kv_data_amount.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_ordem_alfabetica.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -217,7 +218,8 @@ bool TKVMemTable::keyLess(const std::vector<QVariant> &a, const std::vector<QVar
             const double dy = y.toDouble();
             order = dx < dy ? -1 : (dy < dx ? 1 : 0);
         } else {
-            order = QString::compare(x.toString(), y.toString(), Qt::CaseInsensitive);
+            // Texts as the user reads a list: in Portuguese alphabetic order.
+            order = KVOrdemAlfabetica::Comparar(x.toString(), y.toString());
         }
         if (order != 0)
             return order < 0;

@@ -3,6 +3,7 @@
 #include "framework/net/kv_json.h"
 #include "framework/net/kv_net_curl.h"
 #include "framework/net/kv_net_json_text.h"
+#include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
@@ -141,7 +142,7 @@ void TKVAPIServerClient::Execute()
         m_response.m_hasError = false;
 
         if (KVString::Trim(Server).isEmpty())
-            throw EKVError(QStringLiteral("O endereço do servidor da API não está configurado."));
+            throw EKVError(KVNetSettings::APIServerAddressMissing());
         const QString scheme = Protocol == enHTTPS ? QStringLiteral("https") : QStringLiteral("http");
         m_request.URI =
             (QStringLiteral("%1://%2:%3/apis/").arg(scheme, Server).arg(Port) + m_request.ResourceName).toLower();
@@ -231,6 +232,6 @@ int MessageBox(const TKVAPIServerResponseError &ResponseError)
         text, QStringLiteral("Erro ao acessar o servidor"), KVMsg::OK | KVMsg::IconStop);
 }
 
-QString GetMsgTituloErroComunicacao() { return QStringLiteral("Erro ao tentar acessar o API"); }
+QString GetMsgTituloErroComunicacao() { return QStringLiteral("Erro ao tentar acessar a API"); }
 
 } // namespace TKVHttpClientUI

@@ -1,8 +1,10 @@
 #include "framework/net/kv_net_settings.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -27,6 +29,21 @@ QString Value(const char *name)
         return QString();
     QSettings ini(iniFile, QSettings::IniFormat);
     return ini.value(QString::fromLatin1(name)).toString();
+}
+
+QString APIServerAddressMissing()
+{
+    const TKVApplication *app = TKVApplication::GetInstance();
+    const QString instalacao = app->ConfigFile().isEmpty() ? QStringLiteral("diops.ini")
+                                                           : QDir::toNativeSeparators(app->ConfigFile());
+    const QString programa = app->HasVar(KVAppVars::NomeArquivoIni) &&
+                                     !app->GetVar(KVAppVars::NomeArquivoIni).toString().trimmed().isEmpty()
+                                 ? QDir::toNativeSeparators(app->GetVar(KVAppVars::NomeArquivoIni).toString())
+                                 : QStringLiteral("foltra.ini");
+    return QStringLiteral("O endereço do servidor da API não está configurado.\r\n\r\n"
+                          "Ele é informado no arquivo %1, na seção [APIServer], chave Address; a chave APIHOST "
+                          "da seção [OPTIONS] do arquivo %2, quando existe, vale no lugar dela.")
+        .arg(instalacao, programa);
 }
 
 TSite Site(const char *name)

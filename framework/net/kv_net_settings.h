@@ -30,6 +30,10 @@ QString Value(const char *name);
 // Name of the environment variable read for a setting (for the installer and tests).
 QString EnvironmentName(const char *name);
 
+// What the user is told when no API server address is set: that it is not, and where
+// it is set (the installation's ini file, or the program's own ini file over it).
+QString APIServerAddressMissing();
+
 // A site setting (the Links/... names) as host[:port][/path]: an "http://" or
 // "https://" in front and slashes at the end are dropped, so the setting may be
 // written with or without its scheme. Empty when the setting is not set.

@@ -46,11 +46,22 @@ public:
                                const QString &initialDir,
                                const QString &title,
                                const QString &fileName) = 0;
+    // The dialog asks before it gives the name of a file that exists.
     virtual QString SaveDialog(const QString &filter,
                                const QString &defaultExt,
                                const QString &initialDir,
                                const QString &title,
                                const QString &fileName) = 0;
+    // The same for a caller that asks itself before it replaces a file (it may add an
+    // extension first): the dialog does not ask too.
+    virtual QString SaveDialogWithoutOverwritePrompt(const QString &filter,
+                                                     const QString &defaultExt,
+                                                     const QString &initialDir,
+                                                     const QString &title,
+                                                     const QString &fileName)
+    {
+        return SaveDialog(filter, defaultExt, initialDir, title, fileName);
+    }
     // Keeps windows alive during long work on the user-interface thread.
     virtual void ProcessMessages() = 0;
 };

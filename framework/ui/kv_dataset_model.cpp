@@ -2,9 +2,12 @@
 
 #include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_dataset.h"
+#include "framework/system/kv_ordem_alfabetica.h"
 #include "framework/ui/kv_grid_view.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
+#include <vector>
 
 TKVDataSetModel::TKVDataSetModel(QObject *parent) : QStandardItemModel(parent) {}
 
@@ -36,6 +39,42 @@ void TKVDataSetModel::Load(TKVDataSet &dataSet)
                 appendRow(row);
             }
         }
+    }
+    endResetModel();
+}
+
+void TKVDataSetModel::OrdenarPorNome(const QString &fieldName)
+{
+    int coluna = -1;
+    for (int c = 0; c < columnCount() && coluna < 0; ++c)
+        if (headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole)
+                .toString()
+                .compare(fieldName, Qt::CaseInsensitive) == 0)
+            coluna = c;
+    if (coluna < 0 || rowCount() < 2)
+        return;
+    beginResetModel();
+    {
+        const QSignalBlocker quiet(this);
+        struct TLinha {
+            QString nome;
+            QList<QStandardItem *> itens;
+        };
+        std::vector<TLinha> linhas;
+        linhas.reserve(size_t(rowCount()));
+        // From the end: each row taken moves none of the others.
+        while (rowCount() > 0) {
+            QList<QStandardItem *> itens = takeRow(rowCount() - 1);
+            const QString nome = itens.value(coluna) ? itens.value(coluna)->data(Qt::DisplayRole).toString()
+                                                     : QString();
+            linhas.push_back({nome, std::move(itens)});
+        }
+        std::reverse(linhas.begin(), linhas.end());
+        std::stable_sort(linhas.begin(), linhas.end(), [](const TLinha &a, const TLinha &b) {
+            return KVOrdemAlfabetica::Antes(a.nome, b.nome);
+        });
+        for (TLinha &l : linhas)
+            appendRow(l.itens);
     }
     endResetModel();
 }

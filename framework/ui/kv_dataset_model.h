@@ -14,6 +14,10 @@ public:
     explicit TKVDataSetModel(QObject *parent = nullptr);
     // Reads every record from the first; the data set ends at its end.
     void Load(TKVDataSet &dataSet);
+    // Puts the rows in the Portuguese alphabetic order of the names in the field
+    // (KVOrdemAlfabetica); rows of equal names keep their order. Nothing for a field
+    // that was not loaded.
+    void OrdenarPorNome(const QString &fieldName);
     // The value type a column's values have (from the first non-null value).
     TKVDataType ColumnType(int column) const;
 };

@@ -27,13 +27,23 @@ QString documents()
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? cleanFolder(folder) : cleanFolder(QDir::homePath());
 }
 
+bool isProgramFolder(const QString &folder)
+{
+    if (!QCoreApplication::instance() || folder.isEmpty())
+        return false;
+    const QString program = QCoreApplication::applicationDirPath();
+    if (folder == cleanFolder(program))
+        return true;
+    // The same folder reached through a link.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(program).canonicalFilePath();
+}
+
 bool meansNoPreference(const QString &folder)
 {
     if (folder.isEmpty())
         return true;
-    const QString program = QCoreApplication::instance() ? cleanFolder(QCoreApplication::applicationDirPath())
-                                                         : QString();
-    return folder == program ||
+    return isProgramFolder(folder) ||
            folder == cleanFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
@@ -46,8 +56,9 @@ QString StartFolder(const QString &requested)
     const QString asked = cleanFolder(requested);
     if (!meansNoPreference(asked) && QFileInfo(asked).isDir())
         return asked;
+    // A program folder kept by an earlier version is not a folder of the user's.
     const QString last = cleanFolder(QSettings(StoreFile(), QSettings::IniFormat).value(kKey).toString());
-    if (!last.isEmpty() && QFileInfo(last).isDir())
+    if (!last.isEmpty() && !isProgramFolder(last) && QFileInfo(last).isDir())
         return last;
     return documents();
 }
@@ -57,9 +68,13 @@ void Remember(const QString &chosen)
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);
-    const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    const QString folder = cleanFolder(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+    // The database usually lives in the program folder: opening it there leaves the
+    // user's own folder for the next dialog.
+    if (isProgramFolder(folder))
+        return;
     QSettings store(StoreFile(), QSettings::IniFormat);
-    store.setValue(kKey, QDir::cleanPath(folder));
+    store.setValue(kKey, folder);
 }
 
 QString StoreFile()

@@ -9,7 +9,8 @@ namespace KVDialogFolder {
 // `requested` when it is an existing folder of the caller's own choosing; an empty
 // text, the program's folder or the documents folder mean "no preference".
 QString StartFolder(const QString &requested = QString());
-// Keeps the folder of a chosen file (or of a chosen folder) for the next dialog.
+// Keeps the folder of a chosen file (or of a chosen folder) for the next dialog; a file
+// of the program's folder leaves the folder kept before.
 void Remember(const QString &chosen);
 // The per-user file that keeps the folder; tests point it elsewhere.
 QString StoreFile();

@@ -1,5 +1,6 @@
 #include "framework/ui/kv_frm_db_locate.h"
 
+#include "framework/system/kv_ordem_alfabetica.h"
 #include "framework/system/kv_windows.h"
 
 #include <QAbstractItemView>
@@ -88,7 +89,7 @@ void TKVFrmDBLocate::formShow()
             if (name.compare(DefaultFieldLocate, Qt::CaseInsensitive) == 0)
                 remembered = label;
         }
-        labels.sort(Qt::CaseInsensitive);
+        KVOrdemAlfabetica::Ordenar(labels);
         m_cbFields->addItems(labels);
     }
     if (m_cbFields->count() > 0)

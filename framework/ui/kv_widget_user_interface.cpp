@@ -176,17 +176,36 @@ QString TKVWidgetUserInterface::OpenDialog(const QString &filter,
     return dialog.selectedFiles().constFirst();
 }
 
-QString TKVWidgetUserInterface::SaveDialog(
-    const QString &filter, const QString &, const QString &initialDir, const QString &title, const QString &fileName)
+namespace {
+QString saveDialog(const QString &filter,
+                   const QString &initialDir,
+                   const QString &title,
+                   const QString &fileName,
+                   QFileDialog::Options options)
 {
     const QString folder = KVDialogFolder::StartFolder(initialDir);
     const QString start = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
     const QString chosen = QFileDialog::getSaveFileName(KVWindows::DialogOwner(),
                                                         title.isEmpty() ? QStringLiteral("Salvar") : title,
                                                         start,
-                                                        KVWindows::FilterToDialogFilter(filter));
+                                                        KVWindows::FilterToDialogFilter(filter),
+                                                        nullptr,
+                                                        options);
     KVDialogFolder::Remember(chosen);
     return chosen;
+}
+} // namespace
+
+QString TKVWidgetUserInterface::SaveDialog(
+    const QString &filter, const QString &, const QString &initialDir, const QString &title, const QString &fileName)
+{
+    return saveDialog(filter, initialDir, title, fileName, {});
+}
+
+QString TKVWidgetUserInterface::SaveDialogWithoutOverwritePrompt(
+    const QString &filter, const QString &, const QString &initialDir, const QString &title, const QString &fileName)
+{
+    return saveDialog(filter, initialDir, title, fileName, QFileDialog::DontConfirmOverwrite);
 }
 
 void TKVWidgetUserInterface::ProcessMessages() { QApplication::processEvents(); }

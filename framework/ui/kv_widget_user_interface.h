@@ -21,5 +21,10 @@ public:
                        const QString &initialDir,
                        const QString &title,
                        const QString &fileName) override;
+    QString SaveDialogWithoutOverwritePrompt(const QString &filter,
+                                             const QString &defaultExt,
+                                             const QString &initialDir,
+                                             const QString &title,
+                                             const QString &fileName) override;
     void ProcessMessages() override;
 };

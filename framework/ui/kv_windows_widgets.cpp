@@ -509,6 +509,13 @@ bool OpenSavedFile(const QString &file)
     return false;
 }
 
+QString PerguntaAbrirPdfGerado(const QString &file)
+{
+    return QStringLiteral("O arquivo PDF foi gerado com sucesso:\r\n") + file +
+           QStringLiteral("\r\n\r\nDeseja abrir o arquivo agora? (É necessário ter um programa leitor de PDF "
+                          "instalado.)");
+}
+
 void SetCalculatorProgram(const QString &program) { calculator() = program; }
 
 QString FindCalculator()

@@ -155,6 +155,9 @@ void ProcessStart(const QString &app, const QStringList &arguments = QStringList
 bool OpenSavedFile(const QString &file);
 // How OpenSavedFile hands the file to the desktop (tests replace it).
 void SetOpenSavedFileProgram(std::function<bool(const QString &file)> open);
+// The question after a PDF was saved: that it was, where, and whether to open it now
+// (with the program that shows PDF files).
+QString PerguntaAbrirPdfGerado(const QString &file);
 // The calculator program named by SetCalculatorProgram, else the first of the
 // desktop's usual calculators found on the path; a clear message when there is
 // none or it does not start.

@@ -45,7 +45,7 @@ void ConfigurarCliente(TKVAPIServerClient &client)
     if (KVString::Trim(address).isEmpty())
         address = KVNetSettings::Value(KVNetSettings::APIServerAddress);
     if (KVString::Trim(address).isEmpty())
-        throw EKVError(QStringLiteral("O endereço do servidor de serviços não está configurado."));
+        throw EKVError(KVNetSettings::APIServerAddressMissing());
     client.SetAddress(address);
     client.Request().ProductKey = app->ProductKey();
     client.Request().ProductVersion = app->ProductVersion();

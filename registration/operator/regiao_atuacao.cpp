@@ -2,6 +2,7 @@
 
 #include "entities/model/foltra_lib.h"
 #include "framework/data/kv_data.h"
+#include "framework/system/kv_ordem_alfabetica.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ void TRegiaoAtuacao::Carrega_Municipio(int linhaUF)
         return;
     const QString uf = m_ufs.at(static_cast<size_t>(linhaUF)).id_uf;
     TKVQueryPtr q = KVData::CreateQuery(
-        u"select id_municipio, id_uf, descricao from tb_municipio where id_uf = :pid_uf order by id_uf, descricao"_s);
+        u"select id_municipio, id_uf, descricao from tb_municipio where id_uf = :pid_uf order by descricao"_s);
     q->SetParam(u"pid_uf"_s, uf);
     q->Open(u"ler os municípios do estado"_s);
     for (; !q->Eof(); q->Next()) {
@@ -59,6 +60,10 @@ void TRegiaoAtuacao::Carrega_Municipio(int linhaUF)
                            q->FieldByName(u"descricao"_s).toString(),
                            id});
     }
+    // The engine orders the names by code point ("Suzano" before "São Bento").
+    std::stable_sort(m_atual.begin(), m_atual.end(), [](const TMunicipioMarcavel &a, const TMunicipioMarcavel &b) {
+        return KVOrdemAlfabetica::Antes(a.descricao, b.descricao);
+    });
 }
 
 std::vector<const TMunicipioMarcavel *> TRegiaoAtuacao::Mostrados() const

@@ -2,6 +2,9 @@
 
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_ordem_alfabetica.h"
+
+#include <algorithm>
 
 void TRptDataSet::Open(const QStringList &sql, const TParams &params, const QString &purpose)
 {
@@ -30,6 +33,22 @@ void TRptDataSet::Clear()
 {
     m_fields.clear();
     m_rows.clear();
+}
+
+void TRptDataSet::OrdenarPorNome(const QStringList &campos)
+{
+    std::vector<size_t> indices;
+    for (const QString &campo : campos)
+        indices.push_back(size_t(fieldIndex(campo)));
+    std::stable_sort(
+        m_rows.begin(), m_rows.end(), [&indices](const std::vector<QVariant> &a, const std::vector<QVariant> &b) {
+            for (const size_t i : indices) {
+                const int ordem = KVOrdemAlfabetica::Comparar(a[i].toString(), b[i].toString());
+                if (ordem != 0)
+                    return ordem < 0;
+            }
+            return false;
+        });
 }
 
 int TRptDataSet::fieldIndex(const QString &field) const

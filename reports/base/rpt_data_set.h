@@ -23,6 +23,11 @@ public:
     // message; the data set is then empty.
     void Open(const QStringList &sql, const TParams &params, const QString &purpose);
     void Clear();
+    // Puts the rows in the Portuguese alphabetic order of the texts of the fields, the
+    // first field first (KVOrdemAlfabetica: the engine orders names by code point,
+    // "Suzano" before "São Bento"); rows equal in them keep their order. Raises EKVError
+    // for a field the statement does not return.
+    void OrdenarPorNome(const QStringList &campos);
 
     int RecordCount() const { return int(m_rows.size()); }
     bool IsEmpty() const { return m_rows.empty(); }

@@ -51,6 +51,7 @@ void TRptAcionista::CarregarDados()
                   u"order by nome"_s},
                  ParamsOperadoraTrimestre(),
                  u"ler os acionistas do trimestre"_s);
+    qryMain.OrdenarPorNome({u"nome"_s});
     TRptDataSet total(u"qryTotal"_s);
     total.Open(
         {u"select * from Acionista_Total where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s},

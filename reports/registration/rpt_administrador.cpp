@@ -41,4 +41,5 @@ void TRptAdministrador::CarregarDados()
          u"order by t1.nome"_s},
         ParamsOperadoraTrimestre(),
         u"ler os administradores do trimestre"_s);
+    qryMain.OrdenarPorNome({u"nome"_s});
 }

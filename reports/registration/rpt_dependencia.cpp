@@ -38,6 +38,7 @@ void TRptDependencia::CarregarDados()
                   u"where t1.id_operadora = :pid_operadora and t1.id_trimestre = :pid_trimestre order by t1.nome"_s},
                  ParamsOperadoraTrimestre(),
                  u"ler as dependências do trimestre"_s);
+    qryMain.OrdenarPorNome({u"nome"_s});
     m_telefones.clear();
     for (int row = 0; row < qryMain.RecordCount(); ++row)
         m_telefones << telefones(qryMain.Text(row, u"cpf_cnpj"_s));

@@ -27,4 +27,5 @@ void TRptOperadoraMunicipio::CarregarDados()
                   u"order by MUNICIPIO.ID_UF, MUNICIPIO.DESCRICAO"_s},
                  ParamsOperadoraTrimestre(),
                  u"ler os municípios de atuação do trimestre"_s);
+    qryMain.OrdenarPorNome({u"id_uf"_s, u"descricao"_s});
 }

@@ -44,6 +44,7 @@ void TRptRepresentante::CarregarDados()
                   u"order by t1.nome"_s},
                  ParamsOperadoraTrimestre(),
                  u"ler os representantes do trimestre"_s);
+    qryMain.OrdenarPorNome({u"nome"_s});
     m_municipioDescricao.clear();
     for (int row = 0; row < qryMain.RecordCount(); ++row)
         m_municipioDescricao << municipioDescricao(row);

@@ -273,8 +273,9 @@ bool TZQMain::NovoArquivo(TZQAppKey AppKey)
         const TZQAppInfo info(AppKey);
         const QString ext = info.DBInfo()->DBDefaultExtension();
         const QString produto = app()->ProductName();
-        // A free name is proposed: never the open database's own file.
-        QString nome = KVUserInterface::Current().SaveDialog(
+        // A free name is proposed: never the open database's own file. The replace
+        // question below is the only one: it names the file with its extension.
+        QString nome = KVUserInterface::Current().SaveDialogWithoutOverwritePrompt(
             produto + QStringLiteral("|*.") + ext,
             ext,
             GetPastaPrograma(),

@@ -14,7 +14,16 @@ public:
                        const QString &title,
                        const QString &fileName) override
     {
-        m_pedidos.append({filter, defaultExt, title, fileName});
+        m_pedidos.append({filter, defaultExt, title, fileName, initialDir, true});
+        return TKVScriptedUserInterface::SaveDialog(filter, defaultExt, initialDir, title, fileName);
+    }
+    QString SaveDialogWithoutOverwritePrompt(const QString &filter,
+                                             const QString &defaultExt,
+                                             const QString &initialDir,
+                                             const QString &title,
+                                             const QString &fileName) override
+    {
+        m_pedidos.append({filter, defaultExt, title, fileName, initialDir, false});
         return TKVScriptedUserInterface::SaveDialog(filter, defaultExt, initialDir, title, fileName);
     }
 

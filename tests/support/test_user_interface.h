@@ -8,9 +8,11 @@
 
 namespace diops::test {
 
-// One save dialog the code asked for.
+// One save dialog the code asked for: whether the dialog itself asks before it gives
+// the name of a file that exists (false where its caller asks instead).
 struct TSaveDialogPedido {
-    QString filter, defaultExt, title, fileName;
+    QString filter, defaultExt, title, fileName, initialDir;
+    bool perguntaNoDialogo = true;
 };
 
 class ScriptedScope {

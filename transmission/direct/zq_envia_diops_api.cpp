@@ -79,10 +79,12 @@ QString textoHttp(long status)
     }
 }
 
-// One https exchange with the settings every call of the route shares.
+// One https exchange with the settings every call of the route shares. It tells
+// origem whose text a failure is: the connection's when no reply came back, the
+// server's once it replied.
 class TChamada {
 public:
-    explicit TChamada(const TZQEnviaDIOPSProxy &proxy)
+    TChamada(const TZQEnviaDIOPSProxy &proxy, TZQOrigemRetorno &origem) : m_origem(origem)
     {
         CURL *h = m_transfer.handle();
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
@@ -110,12 +112,16 @@ public:
         curl_easy_setopt(m_transfer.handle(), CURLOPT_HTTPGET, 1L);
         const QString falha = QStringLiteral("Não foi possível obter a descrição do serviço (") + url +
                               QStringLiteral("). ");
-        if (!m_transfer.Perform())
+        if (!m_transfer.Perform()) {
+            m_origem = TZQOrigemRetorno::Conexao;
             throw EKVError(comDetalhe(falha + m_transfer.Cause(), m_transfer.Detail()));
-        if (m_transfer.Status() != 200)
+        }
+        if (m_transfer.Status() != 200) {
+            m_origem = TZQOrigemRetorno::Servidor;
             throw EKVError(comDetalhe(
                 falha + QStringLiteral("O servidor respondeu com o código HTTP %1.").arg(m_transfer.Status()),
                 textoHttp(m_transfer.Status())));
+        }
         return m_transfer.Body();
     }
 
@@ -134,9 +140,12 @@ public:
         m_transfer.SetPostBody(envelope);
         const bool ok = m_transfer.Perform();
         curl_easy_setopt(h, CURLOPT_PASSWORD, "");
-        if (!ok)
+        if (!ok) {
+            m_origem = TZQOrigemRetorno::Conexao;
             throw EKVError(comDetalhe(QStringLiteral("O arquivo não pôde ser enviado. ") + m_transfer.Cause(),
                                       m_transfer.Detail()));
+        }
+        m_origem = TZQOrigemRetorno::Servidor;
         const long status = m_transfer.Status();
         const QByteArray body = m_transfer.Body();
         // A SOAP fault comes with status 500 and is read with the reply.
@@ -153,6 +162,7 @@ public:
 
 private:
     KVNetCurl::TTransfer m_transfer;
+    TZQOrigemRetorno &m_origem;
 };
 
 struct TResposta {
@@ -187,8 +197,11 @@ private:
     const QList<QByteArray> *m_pedacos = nullptr;
 };
 
-TResposta
-enviar(const TZQEnviaDIOPSRequest &request, const TConteudo &conteudo, const QString &usuario, const QString &senha)
+TResposta enviar(const TZQEnviaDIOPSRequest &request,
+                 const TConteudo &conteudo,
+                 const QString &usuario,
+                 const QString &senha,
+                 TZQOrigemRetorno &origem)
 {
     ZQEnviaDiopsAPI::ConferirConfiguracao(request.TipoXML, true);
     const QUrl servidor = servidorConfigurado();
@@ -211,7 +224,7 @@ enviar(const TZQEnviaDIOPSRequest &request, const TConteudo &conteudo, const QSt
     if (!servico.Consulta.isEmpty())
         descricao += QLatin1Char('?') + servico.Consulta;
 
-    TChamada chamada(request.Proxy);
+    TChamada chamada(request.Proxy, origem);
     const QString endpoint = ZQWSDIOPS::EnderecoDaPorta(chamada.Obter(descricao), servico.Servico, servico.Porta);
     conferirEndereco(endpoint, servidor);
     const QByteArray reply = chamada.Postar(endpoint, *envelope, usuario, senha);
@@ -250,11 +263,12 @@ bool TZQEnviaDiopsAPI::enviarConteudo(const QString *texto,
 {
     TZQEnviaDIOPSResponse &response = ZQEnviaDIOPSResponse;
     response.Enviado = false;
+    response.OrigemRetorno = TZQOrigemRetorno::Programa;
     try {
         if (!ZQEnviaDIOPSRequest)
             throw EKVError(QStringLiteral("Nenhuma requisição de envio foi informada."));
         TZQEnviaDIOPSRequest &request = *ZQEnviaDIOPSRequest;
-        const TResposta resposta = enviar(request, TConteudo(texto, pedacos), usuario, senha);
+        const TResposta resposta = enviar(request, TConteudo(texto, pedacos), usuario, senha, response.OrigemRetorno);
         response.Retorno = resposta.Texto;
         response.Protocolo = TZQEnviaDiopsLib::ObterProtocolo(resposta.Texto);
         response.Enviado = !response.Protocolo.trimmed().isEmpty();
@@ -280,6 +294,7 @@ bool TZQEnviaDiopsAPI::EnviarFromFile(const QString &arquivoXML, const QString &
     QFile file(arquivoXML);
     if (!file.open(QIODevice::ReadOnly)) {
         ZQEnviaDIOPSResponse.Enviado = false;
+        ZQEnviaDIOPSResponse.OrigemRetorno = TZQOrigemRetorno::Programa;
         ZQEnviaDIOPSResponse.Retorno = QStringLiteral("Não foi possível ler o arquivo ") + arquivoXML +
                                        QStringLiteral(": ") + file.errorString();
         return false;
@@ -341,6 +356,7 @@ TZQEnviaDIOPSResponse EnviarPelaRotaDireta(TZQEnviaDIOPSRequest &request, const 
     response.Enviado = sent.Enviado;
     response.Protocolo = sent.Protocolo;
     response.Retorno = sent.Retorno;
+    response.OrigemRetorno = sent.OrigemRetorno;
     response.ArquivoRecibo = sent.ArquivoRecibo;
     response.TextoRecibo = sent.TextoRecibo;
     response.PastaRecibo = request.PastaRecibo;

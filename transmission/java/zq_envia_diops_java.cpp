@@ -277,6 +277,7 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
 
     JNIEnv *env = m.env;
     TZQEnviaDIOPSResponse response;
+    bool clienteRespondeu = false;
     try {
         const TQuadroJava quadro(env);
         TZQEnviaDiopsLib::GerarPastaRecibo(request);
@@ -351,6 +352,7 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
                                                                       paraJava(env, request.SenhaANS)));
             verificarExcecaoJava(env);
             resposta = deJava(env, retorno);
+            clienteRespondeu = true;
             response.Retorno = resposta;
             response.Protocolo = TZQEnviaDiopsLib::ObterProtocolo(resposta);
             if (!KVString::Trim(response.Protocolo).isEmpty()) {
@@ -377,6 +379,7 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
                                                                       paraJava(env, request.SenhaANS)));
             verificarExcecaoJava(env);
             resposta = deJava(env, retorno);
+            clienteRespondeu = true;
             if (resposta.isEmpty()) {
                 const QLocale local;
                 response.Retorno = QStringLiteral("O DIOPS ") + tipo + QStringLiteral(" foi recebido com sucesso em ") +
@@ -393,10 +396,15 @@ TZQEnviaDIOPSResponse TZQEnviaDIOPSJava::EnviarDIOPS(TZQEnviaDIOPSRequest &reque
                 response.Retorno = resposta;
             }
         }
+        response.OrigemRetorno = TZQOrigemRetorno::Servidor;
         if (!response.Enviado)
             throw EKVError(TZQEnviaDiopsLib::ObterCausaErroANS(resposta));
     } catch (const EKVError &e) {
         response.Retorno = e.message();
+        // The client's text is the server's reply unless it reports a connection that failed.
+        response.OrigemRetorno = TZQEnviaDiopsLib::EhFalhaDeConexao(e.message()) ? TZQOrigemRetorno::Conexao
+                                 : clienteRespondeu                              ? TZQOrigemRetorno::Servidor
+                                                                                 : TZQOrigemRetorno::Programa;
     }
     return response;
 }

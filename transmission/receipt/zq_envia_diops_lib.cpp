@@ -107,6 +107,22 @@ QString TZQEnviaDiopsLib::ObterCausaErroANS(const QString &erro)
     return causa.isEmpty() ? erro : erro + crlf + crlf + causa;
 }
 
+bool TZQEnviaDiopsLib::EhFalhaDeConexao(const QString &erro)
+{
+    const QString e = erro.toLower();
+    for (const QLatin1String marca : {QLatin1String("of inaccessible"),
+                                      QLatin1String("connection timed out"),
+                                      QLatin1String("connect reset"),
+                                      QLatin1String("connection reset"),
+                                      QLatin1String("connection refused"),
+                                      QLatin1String("no route to host"),
+                                      QLatin1String("unable to load wsdl file"),
+                                      QLatin1String("java.net.")})
+        if (e.contains(marca))
+            return true;
+    return false;
+}
+
 QString TZQEnviaDiopsLib::ByteArrayStrToXML(const QString &byteArrayStr)
 {
     QByteArray bytes;

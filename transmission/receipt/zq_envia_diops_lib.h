@@ -18,6 +18,10 @@ public:
     static void GerarRecibo(TZQEnviaDIOPSRequest &request, TZQEnviaDIOPSResponse &response);
     // The error, and after a blank line the first matching probable cause.
     static QString ObterCausaErroANS(const QString &erro);
+    // Whether an error text a client reports (the Java client's, in English) is of a
+    // connection that failed: refused, timed out, reset, unreachable, the service
+    // description not loaded.
+    static bool EhFalhaDeConexao(const QString &erro);
     // The relay's parameter text (each Windows-1252 byte in decimal followed by
     // a blank) back into text. Raises EKVError on anything that is not a byte.
     static QString ByteArrayStrToXML(const QString &byteArrayStr);

@@ -8,12 +8,25 @@ using namespace Qt::StringLiterals;
 
 namespace ZQEnviaDIOPSResposta {
 
+QString Cabecalho(TZQOrigemRetorno origem)
+{
+    switch (origem) {
+    case TZQOrigemRetorno::Servidor:
+        return u"Resposta do Servidor da ANS: "_s;
+    case TZQOrigemRetorno::Conexao:
+        return u"Falha na conexão com o servidor da ANS: nenhuma resposta ao envio foi recebida."_s;
+    case TZQOrigemRetorno::Programa:
+        break;
+    }
+    return u"O envio foi interrompido pelo programa; o arquivo não chegou ao servidor da ANS."_s;
+}
+
 bool Informar(const TZQEnviaDIOPSResponse &response, const QString &pastaMostrada)
 {
     const QString crlf = u"\r\n"_s;
     if (!response.Enviado) {
         if (!response.Retorno.isEmpty())
-            KVWindows::MessageBox(u"Resposta do Servidor da ANS: "_s + crlf + crlf + response.Retorno,
+            KVWindows::MessageBox(Cabecalho(response.OrigemRetorno) + crlf + crlf + response.Retorno,
                                   u"Erro no envio"_s,
                                   KVMsg::IconStop);
         return false;

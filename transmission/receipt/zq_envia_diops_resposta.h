@@ -1,13 +1,18 @@
 #pragma once
 // What a send window tells the user of the regulator's reply: the receipt offered
-// when the filing was accepted, the server's text when it was not, nothing for a
-// failure without text. The receipt viewer itself is the window's to open.
+// when the filing was accepted; when it was not, the text of the failure under a
+// heading that says whose it is (the server's reply, the failed connection's, the
+// program's); nothing for a failure without text. The receipt viewer itself is the
+// window's to open.
 #include "transmission/request/zq_envia_diops_types.h"
 
 #include <QFile>
 #include <QString>
 
 namespace ZQEnviaDIOPSResposta {
+
+// The first line of the message of a send that did not go, by whose text follows it.
+QString Cabecalho(TZQOrigemRetorno origem);
 
 // Shows the reply through the message door. True when the user asked to see the
 // receipt and the response names its file; the folders and images of the receipt are

@@ -62,10 +62,16 @@ public:
     QString Protocolo;
 };
 
+// Whose text the reply of a send holds: the program's, which stopped the send before
+// the filing reached the server (a setting, the file); the failed connection's, when no
+// reply to the send came back; the server's, which replied (also with a refusal).
+enum class TZQOrigemRetorno { Programa, Conexao, Servidor };
+
 class TZQEnviaDIOPSResponse {
 public:
     bool Enviado = false;
     QString Retorno;
+    TZQOrigemRetorno OrigemRetorno = TZQOrigemRetorno::Programa;
     QString Protocolo;
     QString PastaRecibo;
     QString ArquivoRecibo;

@@ -135,8 +135,9 @@ enum class TZQSituacaoEnvio {
     Interrompido,
     // The route says the regulator took the filing: the reply holds protocol and receipt.
     Enviado,
-    // The route says it was not sent: the reply's text says why (the server's answer or
-    // the probable cause), or is empty.
+    // The route says it was not sent: the reply's text says why (the server's answer,
+    // the failed connection's or the program's, as its origin says, with the probable
+    // cause), or is empty.
     Recusado,
     // An error stopped the send: Falha says which.
     Falhou,

@@ -61,6 +61,9 @@ QString Pesquisar(const TFOLTRAPesquisaDef &def)
     TfrmPesquisa window(KVWindows::DialogOwner());
     window.DataModel()->Load(*qry);
     qry->Close();
+    // The engine orders names by code point ("Suzano" before "São Bento").
+    if (!def.OrdemNome.isEmpty())
+        window.DataModel()->OrdenarPorNome(def.OrdemNome);
     KVWindows::ConfDatasetFromFieldList(window.DataModel(), fields);
     window.setWindowTitle(QStringLiteral("Pesquisar - ") + def.Caption);
     window.SetApplyBestFit(def.ApplyBestFit);

@@ -5,6 +5,8 @@
 #include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -173,10 +175,15 @@ void TFrmErroImportacaoAtivoGarantidor::Carregar()
         linha << new QStandardItem(original.left(255)) << new QStandardItem(alerta->Text);
         m_tbErros->appendRow(linha);
     }
+    // The usual widths, or more where the header's title needs it.
+    const QHeaderView *cabecalhos = m_cxGrid->horizontalHeader();
+    const auto largura = [cabecalhos](int coluna, int usual) {
+        return std::max(usual, cabecalhos->sectionSizeHint(coluna));
+    };
     m_cxGrid->setColumnWidth(kImagem, 50);
-    m_cxGrid->setColumnWidth(kLinha, 50);
+    m_cxGrid->setColumnWidth(kLinha, largura(kLinha, 50));
     for (int c = 0; c < campos; ++c)
-        m_cxGrid->setColumnWidth(kLinha + 1 + c, 100);
+        m_cxGrid->setColumnWidth(kLinha + 1 + c, largura(kLinha + 1 + c, 100));
     m_cxGrid->setColumnHidden(kLinha + 1 + campos, true);
     m_cxGrid->setColumnHidden(kLinha + 2 + campos, true);
     m_lblErros->setText(u"Erros: "_s + milhares(m_qtdErro));

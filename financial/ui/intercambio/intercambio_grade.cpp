@@ -49,6 +49,8 @@ void TIntercambioGrade::Carregar(TKVDataSet &dados, const QStringList &chave)
 {
     const QVariantMap anterior = LinhaAtual();
     m_dados->Load(dados);
+    // The lists are of operators by name, in Portuguese order, not the engine's by code point.
+    m_dados->OrdenarPorNome(u"nome"_s);
     m_total = TKVCurrency();
     int atual = RowCount() > 0 ? 0 : -1;
     for (int r = 0; r < RowCount(); ++r) {

@@ -21,7 +21,8 @@ public:
 
     // Columns and the field summed in the footer (empty: no footer).
     void SetColunas(std::vector<TKVGridColumn> colunas, const QString &campoSoma = QString());
-    // Reads the rows; the current row stays on the row whose key fields keep their
+    // Reads the rows, in the Portuguese alphabetic order of their field "nome" (the
+    // operator's name); the current row stays on the row whose key fields keep their
     // values, else the first.
     void Carregar(TKVDataSet &dados, const QStringList &chave);
     int RowCount() const;

@@ -47,11 +47,13 @@ void TDemonstrativoMensalRelatorioView::showEvent(QShowEvent *event)
 
 QString TDemonstrativoMensalRelatorioView::GetFileName()
 {
-    const QString arquivo = KVUserInterface::Current().SaveDialog(u"PDF|*.pdf"_s,
-                                                                  u"pdf"_s,
-                                                                  QString(),
-                                                                  u"Salvar Relatório Demonstrativo Mensal"_s,
-                                                                  TDemonstrativoMensal::NomeProposto());
+    // The replace question below is the only one.
+    const QString arquivo = KVUserInterface::Current().SaveDialogWithoutOverwritePrompt(
+        u"PDF|*.pdf"_s,
+        u"pdf"_s,
+        QString(),
+        u"Salvar Relatório Demonstrativo Mensal"_s,
+        TDemonstrativoMensal::NomeProposto());
     if (arquivo.isEmpty() || !QFileInfo::exists(arquivo))
         return arquivo;
     const QString pergunta = u"O Arquivo \""_s + arquivo + u"\" já existe. "_s + u"\r\n\r\n"_s +
@@ -88,10 +90,9 @@ void TDemonstrativoMensalRelatorioView::btnOKClick()
         KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
         return;
     }
-    const QString pergunta = u"O arquivo PDF foi gerado com sucesso:"_s + u"\r\n"_s + arquivo + u"\r\n\r\n"_s +
-                             u"Deseja abrir o arquivo (necessário ter visualizar instalado) ?"_s;
-    if (KVWindows::MessageBox(pergunta, u"Arquivo gerado com sucesso"_s, KVMsg::YesNo | KVMsg::IconQuestion) ==
-            KVMsg::IdYes &&
+    if (KVWindows::MessageBox(KVWindows::PerguntaAbrirPdfGerado(arquivo),
+                              u"Arquivo gerado com sucesso"_s,
+                              KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes &&
         AbrirArquivo)
         AbrirArquivo(arquivo);
     done(KVModalResult::mrOk);

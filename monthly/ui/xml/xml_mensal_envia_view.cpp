@@ -179,7 +179,9 @@ void TXmlMensalEnviaView::Enviar()
 
 QString TXmlMensalEnviaView::PedirSenha()
 {
+    // Centred over this window, whatever window is active.
     std::unique_ptr<QDialog> senha = TKVViewRouter::CreateDialog(DiopsViews::TFrmSenhaANS);
+    senha->setParent(this, senha->windowFlags() | Qt::Dialog);
     if (senha->exec() != KVModalResult::mrOk)
         return QString();
     return senha->property("Senha").toString();
@@ -205,6 +207,7 @@ void TXmlMensalEnviaView::MostrarResposta(const TZQEnviaDIOPSResponse &response)
     if (!ZQEnviaDIOPSResposta::Informar(response, m_edtPastaSalvar->text()))
         return;
     std::unique_ptr<QDialog> w = TKVViewRouter::CreateDialog(DiopsViews::TFrmVisualizaRecibo);
+    w->setParent(this, w->windowFlags() | Qt::Dialog);
     w->setProperty("FileName", response.ArquivoRecibo);
     w->exec();
 }

@@ -15,6 +15,8 @@ public:
 protected:
     QString PerguntaExclusao(const QVariantMap &linha) const override;
     TKVQueryPtr Consultar() const override;
+    // The list keeps the order it was kept in.
+    QString OrdemNome() const override { return QString(); }
     bool AbrirDialogo(const QVariantMap &linha) override;
     void ExcluirLinha(const QVariantMap &linha) override;
     void AtualizarAcoes() override;

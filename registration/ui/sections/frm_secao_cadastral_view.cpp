@@ -103,6 +103,8 @@ void TFrmSecaoCadastralView::Recarregar()
     if (m_colunas->Columns().empty())
         m_colunas->SetColumns(m_secao.m_colunas);
     m_dados->Load(*Consultar());
+    if (!OrdemNome().isEmpty())
+        m_dados->OrdenarPorNome(OrdemNome());
     Carregado(*m_dados);
     for (int c = 0; c < m_colunas->columnCount(); ++c)
         m_cxGrid->resizeColumnToContents(c);

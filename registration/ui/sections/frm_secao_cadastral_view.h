@@ -99,9 +99,11 @@ protected:
     virtual void Carregado(TKVDataSetModel &dados) { Q_UNUSED(dados); }
     // Puts a panel (a notice, a totals panel) between the tool bar and the grid.
     void InserirAcimaDaGrade(QWidget *painel);
-    // The list's rows, opened; by default those of the current operator and quarter
-    // ordered by name.
+    // The list's rows, opened; by default those of the current operator and quarter.
     virtual TKVQueryPtr Consultar() const;
+    // The field whose names order the rows shown, in Portuguese alphabetic order; empty
+    // keeps the order of Consultar.
+    virtual QString OrdemNome() const { return QStringLiteral("nome"); }
     // The rows shown, and the row made current by its number in them.
     TKVDataSetModel *Dados() const { return m_dados; }
     void SelecionarLinha(int row);

@@ -133,7 +133,8 @@ void TDemonstrativoCadastralView::btnOKClick()
         return;
     }
     const QString sugestao = u"DIOPS_Demonstrativo_Cadastral_"_s + m_id_Trimestre + u".pdf"_s;
-    const QString arquivo = KVUserInterface::Current().SaveDialog(
+    // The replace question below is the only one.
+    const QString arquivo = KVUserInterface::Current().SaveDialogWithoutOverwritePrompt(
         u"PDF|*.pdf"_s, u"*.pdf"_s, QString(), u"Salvar PDF - Relatório Demonstrativo do Período"_s, sugestao);
     if (arquivo.isEmpty())
         return;
@@ -160,8 +161,7 @@ void TDemonstrativoCadastralView::btnOKClick()
                               KVMsg::IconWarning);
         return;
     }
-    if (KVWindows::MessageBox(u"O arquivo PDF foi gerado com sucesso:\n"_s + arquivo +
-                                  u"\n\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s,
+    if (KVWindows::MessageBox(KVWindows::PerguntaAbrirPdfGerado(arquivo),
                               u"Arquivo gerado com sucesso"_s,
                               KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
         AbrirArquivo(arquivo);

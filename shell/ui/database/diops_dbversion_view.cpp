@@ -68,6 +68,18 @@ bool TDBVersionView::FormKeyDown(QKeyEvent *event)
         m_edtDbVersion->setFocus();
         return true;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter closes the window, as OK does, unless a version is being written: then it
+        // goes from the version to "Atualizar" and presses it there.
+        if (m_btnUpdate->isVisible() && focusWidget() == m_edtDbVersion)
+            return TKVfrmForm::FormKeyDown(event);
+        if (m_btnUpdate->isVisible() && focusWidget() == m_btnUpdate) {
+            m_btnUpdate->click();
+            return true;
+        }
+        m_bntOk->click();
+        return true;
+    }
     return TKVfrmForm::FormKeyDown(event);
 }
 

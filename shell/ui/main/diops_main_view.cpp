@@ -54,6 +54,7 @@
 #include <QWindow>
 #include <QToolBar>
 #include <QToolButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -1051,32 +1052,64 @@ void TMainView::alCalculadoraExecute() { KVWindows::ShowCalculator(); }
 
 void TMainView::alFazerBackupExecute()
 {
-    // A backup changes nothing of the data: the section the user was in stays in view.
-    QStringList caminho;
-    for (const QTreeWidgetItem *item = m_treeView->currentItem(); item; item = item->parent())
-        caminho.prepend(item->text(0));
+    // A backup changes nothing of the data: the tree comes back as the user left it,
+    // with the section the user was in open.
+    const TEstadoNavegacao antes = estadoNavegacao();
     if (TUI::MostrarGerarBackup() == KVModalResult::mrOk && m_sessao->ConectarBancoDados()) {
         m_sessao->CarregarOperadoraTrimestre();
-        if (!selecionarCaminho(caminho))
+        if (!restaurarNavegacao(antes))
             AbrirQuadro();
     }
 }
+
+namespace {
+QStringList caminhoDoNo(const QTreeWidgetItem *no)
+{
+    QStringList caminho;
+    for (const QTreeWidgetItem *item = no; item; item = item->parent())
+        caminho.prepend(item->text(0));
+    return caminho;
+}
+} // namespace
 
 bool TMainView::selecionarCaminho(const QStringList &caminho)
 {
     if (caminho.isEmpty())
         return false;
     for (QTreeWidgetItemIterator it(m_treeView); *it; ++it) {
-        QStringList deste;
-        for (const QTreeWidgetItem *item = *it; item; item = item->parent())
-            deste.prepend(item->text(0));
-        if (deste == caminho) {
+        if (caminhoDoNo(*it) == caminho) {
             m_treeView->setCurrentItem(*it);
             treeViewClick();
             return true;
         }
     }
     return false;
+}
+
+TMainView::TEstadoNavegacao TMainView::estadoNavegacao() const
+{
+    TEstadoNavegacao estado;
+    estado.atual = caminhoDoNo(m_treeView->currentItem());
+    for (QTreeWidgetItemIterator it(m_treeView); *it; ++it)
+        if ((*it)->childCount() > 0 && !(*it)->isExpanded())
+            estado.recolhidos << caminhoDoNo(*it);
+    estado.vertical = m_treeView->verticalScrollBar()->value();
+    estado.horizontal = m_treeView->horizontalScrollBar()->value();
+    return estado;
+}
+
+bool TMainView::restaurarNavegacao(const TEstadoNavegacao &estado)
+{
+    for (QTreeWidgetItemIterator it(m_treeView); *it; ++it)
+        if ((*it)->childCount() > 0 && estado.recolhidos.contains(caminhoDoNo(*it)))
+            (*it)->setExpanded(false);
+    const bool selecionado = selecionarCaminho(estado.atual);
+    // Selecting scrolls just enough to show the section; the user's own scrolling
+    // comes back once the rows are laid out.
+    m_treeView->doItemsLayout();
+    m_treeView->verticalScrollBar()->setValue(estado.vertical);
+    m_treeView->horizontalScrollBar()->setValue(estado.horizontal);
+    return selecionado;
 }
 
 void TMainView::alRestaurarBackupExecute()

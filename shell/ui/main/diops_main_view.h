@@ -123,6 +123,18 @@ private:
     // Selects and opens the node reached by these captions from the top; false when the
     // tree has none such.
     bool selecionarCaminho(const QStringList &caminho);
+    // How the user left the navigation tree: the section selected, the branches closed
+    // and where it was scrolled to, each node by its captions from the top.
+    struct TEstadoNavegacao {
+        QStringList atual;
+        QList<QStringList> recolhidos;
+        int vertical = 0;
+        int horizontal = 0;
+    };
+    TEstadoNavegacao estadoNavegacao() const;
+    // The tree, rebuilt with the same nodes, back as it was left; false when the section
+    // selected is no longer in it.
+    bool restaurarNavegacao(const TEstadoNavegacao &estado);
     void abrirPorNome();
     void limparCabecalho();
     // The window's side of the sequences.

@@ -102,7 +102,8 @@ void TFrmOpcaoDefault::configurarEditor()
     if (!sugerir) {
         Gravar(QStringLiteral("MunicipioID"), 0);
         m_edtMunicipioID->clear();
-        m_edtNomeMunicipio->setText(QStringLiteral("?"));
+        // No municipality: the name box is empty, not a lone "?".
+        m_edtNomeMunicipio->clear();
     }
 }
 
@@ -125,12 +126,14 @@ void TFrmOpcaoDefault::mostrarNome()
         KVUserInterface::Current().MessageBox(e.message(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
         return;
     }
-    m_edtNomeMunicipio->setText(nome);
-    if (nome == u"?") {
-        Gravar(QStringLiteral("MunicipioID"), 0);
-        m_edtMunicipioID->clear();
-        KVUserInterface::Current().MessageBox(QStringLiteral("Município inválido."),
-                                              QStringLiteral("Município inválido"),
-                                              KVMsg::OK | KVMsg::IconWarning);
+    if (nome != u"?") {
+        m_edtNomeMunicipio->setText(nome);
+        return;
     }
+    // The lookup's "?" for a code not in the list is said in the warning, not left in the box.
+    Gravar(QStringLiteral("MunicipioID"), 0);
+    m_edtMunicipioID->clear();
+    m_edtNomeMunicipio->clear();
+    KVUserInterface::Current().MessageBox(
+        QStringLiteral("Município inválido."), QStringLiteral("Município inválido"), KVMsg::OK | KVMsg::IconWarning);
 }

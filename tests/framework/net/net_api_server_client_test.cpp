@@ -1,8 +1,11 @@
 #include "framework/net/kv_api_server_client.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_api_server_search.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "tests/support/test_servers.h"
+#include "tests/support/test_support.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -227,7 +230,26 @@ TEST(APIServerClient, FirewallPageSetsHasErrorWithoutRaising)
     EXPECT_EQ(scripted.LastText(), QStringLiteral("Status: 403 - Firewall\nDetalhe: \nlinha 1\nlinha 2"));
     EXPECT_EQ(scripted.History().back().caption, QStringLiteral("Erro ao acessar o servidor"));
     KVUserInterface::Install(std::move(previous));
-    EXPECT_EQ(TKVHttpClientUI::GetMsgTituloErroComunicacao(), QStringLiteral("Erro ao tentar acessar o API"));
+    EXPECT_EQ(TKVHttpClientUI::GetMsgTituloErroComunicacao(), QStringLiteral("Erro ao tentar acessar a API"));
+}
+
+TEST(APIServerClient, WithoutItsAddressTheCallSaysWhereTheAddressIsSet)
+{
+    TKVApplication *app = TKVApplication::GetInstance();
+    const bool tinha = app->HasVar(KVAppVars::NomeArquivoIni);
+    const QVariant antes = tinha ? app->GetVar(KVAppVars::NomeArquivoIni) : QVariant(QString());
+    app->SetVar(KVAppVars::NomeArquivoIni, QStringLiteral("/home/contador/foltra.ini"));
+    TKVAPIServerClient client;
+    client.Server = QStringLiteral("  ");
+    client.Request().Method = QStringLiteral("CEP");
+    const QString message = diops::test::ErrorMessage([&] { client.Execute(); });
+    app->SetVar(KVAppVars::NomeArquivoIni, antes);
+    EXPECT_EQ(message,
+              QStringLiteral("O endereço do servidor da API não está configurado.\r\n\r\nEle é informado no arquivo ") +
+                  app->ConfigFile() +
+                  QStringLiteral(", na seção [APIServer], chave Address; a chave APIHOST da seção [OPTIONS] do "
+                                 "arquivo /home/contador/foltra.ini, quando existe, vale no lugar dela."));
+    EXPECT_FALSE(app->ConfigFile().isEmpty());
 }
 
 TEST(APIServerClient, HtmlToTextFollowsTagAndBlankRules)

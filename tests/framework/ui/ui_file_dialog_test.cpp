@@ -116,6 +116,26 @@ TEST_F(FileDialogs, TheNextDialogStartsInTheFolderOfTheFileLastChosenEvenInANewS
         QDir::cleanPath(m_files.path()));
 }
 
+// A caller that asks itself before it replaces a file gets a dialog that does not ask too.
+TEST_F(FileDialogs, OnlyOneOfTheDialogAndItsCallerAsksBeforeAFileIsReplaced)
+{
+    for (const bool dialogoPergunta : {true, false}) {
+        bool confirma = false;
+        WhenModalThenClose([&confirma](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            ASSERT_NE(dialog, nullptr);
+            confirma = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            dialog->reject();
+        });
+        if (dialogoPergunta)
+            m_ui.SaveDialog(u"PDF|*.pdf"_s, u"pdf"_s, m_files.path(), u"Salvar"_s, u"balancete.csv"_s);
+        else
+            m_ui.SaveDialogWithoutOverwritePrompt(
+                u"PDF|*.pdf"_s, u"pdf"_s, m_files.path(), u"Salvar"_s, u"balancete.csv"_s);
+        EXPECT_EQ(confirma, dialogoPergunta);
+    }
+}
+
 TEST_F(FileDialogs, AFolderLastUsedThatIsGoneGivesTheDocumentsAgain)
 {
     {
@@ -125,6 +145,23 @@ TEST_F(FileDialogs, AFolderLastUsedThatIsGoneGivesTheDocumentsAgain)
     }
     EXPECT_EQ(folderOfNextOpen(QString()), documentsOrHome());
     KVDialogFolder::Remember(QString()); // a cancelled dialog keeps nothing
+    EXPECT_EQ(KVDialogFolder::StartFolder(), documentsOrHome());
+}
+
+TEST_F(FileDialogs, AFileOfTheProgramFolderLeavesTheFolderLastUsedForTheNextDialog)
+{
+    // A report saved in the user's folder, then the database opened where it lives.
+    KVDialogFolder::Remember(m_files.filePath(u"relatorio.pdf"_s));
+    KVDialogFolder::Remember(QDir(QCoreApplication::applicationDirPath()).filePath(u"foltra.foltrad"_s));
+    EXPECT_EQ(KVDialogFolder::StartFolder(), QDir::cleanPath(m_files.path()));
+    TShown shown;
+    noteAndCancelNextDialog(shown);
+    EXPECT_TRUE(m_ui.SaveDialog(u"PDF|*.pdf"_s, u"pdf"_s, QString(), u"Salvar"_s, u"Ativos.pdf"_s).isEmpty());
+    EXPECT_EQ(shown.folder, QDir::cleanPath(m_files.path()));
+
+    // The program folder kept by an earlier version is not offered either.
+    QSettings(KVDialogFolder::StoreFile(), QSettings::IniFormat)
+        .setValue(u"FileDialogs/LastFolder"_s, QCoreApplication::applicationDirPath());
     EXPECT_EQ(KVDialogFolder::StartFolder(), documentsOrHome());
 }
 

@@ -38,9 +38,10 @@ TEST(ConsultaOperadoraANS, TheRowFoundNoneOrWhyItFailed)
         {"found", endereco, u"123456"_s, true, nullptr, QString()},
         {"no such operator", endereco, u"999999"_s, false, nullptr, QString()},
         {"a firewall page", endereco, u"403403"_s, false, "Erro ao acessar o servidor", QString()},
-        {"unreachable", u"http://127.0.0.1:1"_s, u"123456"_s, false, "Erro ao tentar acessar o API", QString()},
-        {"no address", QString(), u"123456"_s, false, "Erro ao tentar acessar o API",
-         u"O endereço do servidor de serviços não está configurado."_s},
+        {"unreachable", u"http://127.0.0.1:1"_s, u"123456"_s, false, "Erro ao tentar acessar a API", QString()},
+        // The same message as every call to the API server without its address.
+        {"no address", QString(), u"123456"_s, false, "Erro ao tentar acessar a API",
+         KVNetSettings::APIServerAddressMissing()},
         // clang-format on
     };
     for (const auto &c : casos) {

@@ -42,6 +42,33 @@ TEST_F(Region, StatesCountWhatTheOperatorActsIn)
         EXPECT_EQ(ufs.at(i).Imagem, static_cast<int>(i));
 }
 
+TEST_F(Region, MunicipalitiesComeInPortugueseOrder)
+{
+    TRegiaoAtuacao r(municipios, ufs);
+    r.Carrega_Municipio(linhaDe(u"SP"_s));
+    QStringList nomes;
+    for (const TMunicipioMarcavel *m : r.Mostrados())
+        nomes << m->descricao.trimmed();
+    const QStringList ordem{u"Santos"_s,
+                            u"São Bento do Sapucaí"_s,
+                            u"São Paulo"_s,
+                            u"Sorocaba"_s,
+                            u"Suzanápolis"_s,
+                            u"Suzano"_s,
+                            u"Tabapuã"_s};
+    qsizetype antes = -1;
+    for (const QString &nome : ordem) {
+        const qsizetype aqui = nomes.indexOf(nome);
+        ASSERT_GE(aqui, 0) << nome.toStdString();
+        EXPECT_GT(aqui, antes) << nome.toStdString();
+        antes = aqui;
+    }
+    // The accented initial among its letter, not after the "Z".
+    EXPECT_LT(nomes.indexOf(u"Águas de Lindóia"_s), nomes.indexOf(u"Americana"_s));
+    EXPECT_LT(nomes.indexOf(u"Óleo"_s), nomes.indexOf(u"Osasco"_s));
+    EXPECT_LT(nomes.indexOf(u"Osasco"_s), nomes.indexOf(u"Zacarias"_s));
+}
+
 TEST_F(Region, MarkingAStateWholeAndBack)
 {
     TRegiaoAtuacao r(municipios, ufs);

@@ -165,6 +165,13 @@ TEST_F(RegistrationReports, ShareholdersWithTheirTotalsOrNone)
     EXPECT_EQ(
         Bands(doc, S("row")),
         (QStringList{S("12.345.678/0001-95 | Acme S/A | 1.000 | 39,50"), S("123.456.789-01 | Beto | 1.500 | 60,50")}));
+    // A name with an accented initial among its letter, not after the "Z".
+    db().exec({S("insert into acionista values ('123456', '202304', '98765432100', 'F', 'Ávila', 10, 0)"),
+               S("insert into acionista values ('123456', '202304', '11144477735', 'F', 'Zuleica', 10, 0)")});
+    QStringList nomes;
+    for (const QString &linha : Bands(TRptAcionista().Documento(), S("row")))
+        nomes << linha.section(S(" | "), 1, 1);
+    EXPECT_EQ(nomes, (QStringList{S("Acme S/A"), S("Ávila"), S("Beto"), S("Zuleica")}));
 
     SetCurrentQuarter(S("201904"));
     TRptAcionista semTotal;
@@ -221,6 +228,25 @@ TEST_F(RegistrationReports, MunicipalitiesOfActivityByState)
     const TKVReportDocument doc = TRptOperadoraMunicipio().Documento();
     EXPECT_EQ(Bands(doc, S("captions")), QStringList{S("Município | Nome | UF")});
     EXPECT_EQ(Bands(doc, S("row")), (QStringList{S("9900003 | Rio Branco | AC"), S("9900001 | São Paulo | SP")}));
+
+    // Within a state, names in Portuguese order: the engine's would put "São Paulo" last.
+    db().exec({
+        S("update or insert into tb_municipio (id_municipio, id_uf, descricao) values (9900004, 'SP', 'Suzano') "
+          "matching (id_municipio)"),
+        S("update or insert into tb_municipio (id_municipio, id_uf, descricao) values (9900005, 'SP', "
+          "'Suzanápolis') matching (id_municipio)"),
+        S("update or insert into tb_municipio (id_municipio, id_uf, descricao) values (9900006, 'SP', 'Santos') "
+          "matching (id_municipio)"),
+        S("insert into operadora_municipio values ('123456', '202304', 'SP', 9900004)"),
+        S("insert into operadora_municipio values ('123456', '202304', 'SP', 9900005)"),
+        S("insert into operadora_municipio values ('123456', '202304', 'SP', 9900006)"),
+    });
+    EXPECT_EQ(Bands(TRptOperadoraMunicipio().Documento(), S("row")),
+              (QStringList{S("9900003 | Rio Branco | AC"),
+                           S("9900006 | Santos | SP"),
+                           S("9900001 | São Paulo | SP"),
+                           S("9900005 | Suzanápolis | SP"),
+                           S("9900004 | Suzano | SP")}));
 }
 
 TEST_F(RegistrationReports, ReferenceListMaskByLengthAndOperatorTick)

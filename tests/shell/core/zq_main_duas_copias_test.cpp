@@ -204,6 +204,28 @@ TEST_F(DuasCopias, SalvarComoOntoAFileTheOtherCopyHasOpenIsRefusedAndItsWorkIsKe
     outraTerminaSeuTrabalho();
 }
 
+// The file dialog does not ask too: the one question names the file as it will be
+// written, with its extension.
+TEST_F(DuasCopias, NovoOntoAnExistingFileAsksOnceNamingItWithItsExtension)
+{
+    const QByteArray antes = DigestOf(m_outro);
+    for (const QString &digitado : {m_outro, m_outro.chopped(QStringLiteral(".foltrad").size())}) {
+        SCOPED_TRACE(digitado.toStdString());
+        m_ui.ui().ClearHistory();
+        m_ui.ui().QueueFileName(digitado);
+        m_ui.ui().QueueAnswer(KVMsg::IdNo);
+        TZQMain main;
+        EXPECT_FALSE(main.NovoArquivo(TZQAppKey::Foltra));
+        ASSERT_FALSE(m_ui.SaveDialogs().isEmpty());
+        EXPECT_FALSE(m_ui.SaveDialogs().back().perguntaNoDialogo);
+        ASSERT_EQ(m_ui.ui().History().size(), 1u);
+        EXPECT_EQ(m_ui.ui().History()[0].caption, u"Arquivo já existe"_s);
+        EXPECT_EQ(m_ui.ui().History()[0].text, u"O arquivo \""_s + m_outro + u"\" já existe. Substitui ?"_s);
+    }
+    EXPECT_EQ(DigestOf(m_outro), antes);
+    EXPECT_EQ(TKVApplication::GetInstance()->GetVar(KVAppVars::NomeBancoDados).toString(), m_meu);
+}
+
 TEST_F(DuasCopias, NovoOntoAFileTheOtherCopyHasOpenIsRefusedAndItsWorkIsKept)
 {
     const qint64 pid = abrirOutra();

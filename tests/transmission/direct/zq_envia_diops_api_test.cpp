@@ -257,6 +257,8 @@ TEST_F(DirectRoute, FailuresComeBackAsTheTextWithItsCause)
         EXPECT_FALSE(response.Enviado);
         EXPECT_TRUE(response.Retorno.startsWith(c.start)) << response.Retorno.toStdString();
         EXPECT_TRUE(response.Retorno.contains(c.contains));
+        // The server replied, with a refusal.
+        EXPECT_EQ(response.OrigemRetorno, TZQOrigemRetorno::Servidor);
         EXPECT_TRUE(response.ArquivoRecibo.isEmpty());
         EXPECT_TRUE(request.Protocolo.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(QDir(receipts.path()).filePath(QStringLiteral("Recibo"))));
@@ -273,6 +275,7 @@ TEST_F(DirectRoute, PleaseWaitIsNotSentButTheReceiptIsWritten)
     EXPECT_TRUE(replied);
     EXPECT_FALSE(response.Enviado);
     EXPECT_EQ(response.Retorno, QStringLiteral("Favor aguardar o processamento do arquivo anterior. Protocolo 5"));
+    EXPECT_EQ(response.OrigemRetorno, TZQOrigemRetorno::Servidor);
     EXPECT_TRUE(response.Protocolo.isEmpty());
     EXPECT_TRUE(request.Protocolo.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(response.ArquivoRecibo));
@@ -330,6 +333,8 @@ TEST_F(DirectRoute, ThroughTheProxyEachSideSeesOnlyItsOwnCredentials)
         << refused.Retorno.toStdString();
     EXPECT_TRUE(refused.Retorno.contains(QLatin1String("\r\nDetalhe: "))) << refused.Retorno.toStdString();
     EXPECT_FALSE(refused.Retorno.contains(QLatin1String("Unable to load WSDL file"))) << refused.Retorno.toStdString();
+    // The proxy let no connection through to the server.
+    EXPECT_EQ(refused.OrigemRetorno, TZQOrigemRetorno::Conexao);
     EXPECT_EQ(server.Received(QStringLiteral("POST")).size(), 1);
 }
 
@@ -357,6 +362,8 @@ TEST_F(DirectRoute, NoCredentialLeavesForAnUntrustedOrForeignPeer)
         if (!c.distrust) {
             EXPECT_TRUE(response.Retorno.contains(QStringLiteral("n\u00e3o \u00e9 https no servidor configurado")));
         }
+        // An untrusted peer is a connection refused; an endpoint refused is the program's doing.
+        EXPECT_EQ(response.OrigemRetorno, c.distrust ? TZQOrigemRetorno::Conexao : TZQOrigemRetorno::Programa);
         EXPECT_TRUE(server.Received(QStringLiteral("POST")).isEmpty());
         for (const QJsonObject &get : server.Received(QStringLiteral("GET")))
             EXPECT_FALSE(get[QStringLiteral("authorization")].toBool());
@@ -371,25 +378,31 @@ TEST_F(DirectRoute, HostileRepliesStopWithinTheLimitsAndWriteNoReceipt)
         const char *resposta; // Transmissao/TempoLimiteResposta, seconds
         QString contains;
         int posts; // what reached the server
+        TZQOrigemRetorno origem;
     } cases[] = {
         // clang-format off
         // A byte every 0.2 s keeps the silence limit quiet; the overall one ends it.
         {"trickle", "2", "300",
-         QStringLiteral("O envio passou do tempo limite de 2 segundos (Transmissao/TempoLimiteEnvio)"), 1},
+         QStringLiteral("O envio passou do tempo limite de 2 segundos (Transmissao/TempoLimiteEnvio)"), 1,
+         TZQOrigemRetorno::Conexao},
         // The limit counts the service description too: the call is never made.
-        {"slow-wsdl", "2", "300", QStringLiteral("O envio passou do tempo limite de 2 segundos"), 0},
+        {"slow-wsdl", "2", "300", QStringLiteral("O envio passou do tempo limite de 2 segundos"), 0,
+         TZQOrigemRetorno::Conexao},
         // The reply comes on the connection the description used.
-        {"delay", "600", "1", QStringLiteral("Tempo de espera esgotado: o servidor n\u00e3o respondeu em 1000 ms."), 1},
-        {"flood", "600", "300", QStringLiteral("A resposta do servidor passou do limite de 16 MB"), 1},
-        {"nest", "600", "300", QStringLiteral("aninhado em mais de 256 n\u00edveis"), 1},
+        {"delay", "600", "1", QStringLiteral("Tempo de espera esgotado: o servidor n\u00e3o respondeu em 1000 ms."), 1,
+         TZQOrigemRetorno::Conexao},
+        {"flood", "600", "300", QStringLiteral("A resposta do servidor passou do limite de 16 MB"), 1,
+         TZQOrigemRetorno::Conexao},
+        // A whole reply came, which cannot be read.
+        {"nest", "600", "300", QStringLiteral("aninhado em mais de 256 n\u00edveis"), 1, TZQOrigemRetorno::Servidor},
         // The header the library stops at is told in Portuguese, not in the library's words.
         {"endless-header", "600", "300",
          QStringLiteral("O arquivo n\u00e3o p\u00f4de ser enviado. O cabe\u00e7alho da resposta do servidor n\u00e3o "
                         "termina: passou do tamanho que a comunica\u00e7\u00e3o aceita e a leitura foi "
-                        "interrompida."), 1},
+                        "interrompida."), 1, TZQOrigemRetorno::Conexao},
         {"huge-headers", "600", "300",
          QStringLiteral("O arquivo n\u00e3o p\u00f4de ser enviado. O cabe\u00e7alho da resposta do servidor passou "
-                        "do limite de "), 1},
+                        "do limite de "), 1, TZQOrigemRetorno::Conexao},
         // clang-format on
     };
     for (const auto &c : cases) {
@@ -407,6 +420,7 @@ TEST_F(DirectRoute, HostileRepliesStopWithinTheLimitsAndWriteNoReceipt)
         EXPECT_FALSE(response.Retorno.contains(QLatin1String("bad_alloc")));
         EXPECT_FALSE(response.Retorno.contains(QLatin1String("Out of memory")));
         EXPECT_FALSE(response.Retorno.contains(QLatin1String("Too large")));
+        EXPECT_EQ(response.OrigemRetorno, c.origem);
         EXPECT_EQ(server.Received(QStringLiteral("POST")).size(), c.posts);
         EXPECT_TRUE(response.ArquivoRecibo.isEmpty());
         EXPECT_TRUE(QDir(receipts.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
@@ -441,6 +455,8 @@ TEST_F(DirectRoute, UnreachableHostGivesTheErrorAndItsCause)
                              "(https://127.0.0.1:1/srvDiopsCadastral?WSDL). "
                              "A conex\u00e3o com o servidor foi recusada ou n\u00e3o p\u00f4de ser feita."));
     EXPECT_TRUE(linhas[1].startsWith(QLatin1String("Detalhe: "))) << linhas[1].toStdString();
+    // No server answered: the connection failed.
+    EXPECT_EQ(response.OrigemRetorno, TZQOrigemRetorno::Conexao);
     EXPECT_GT(linhas[1].size(), 9) << "the library's text";
     EXPECT_FALSE(response.Retorno.contains(QLatin1String("Unable to load WSDL file")));
     EXPECT_TRUE(response.Retorno.contains(
@@ -478,6 +494,7 @@ TEST_F(DirectRoute, FilingsThatCannotBeSentFailBeforeAnythingLeaves)
         EXPECT_FALSE(response.Enviado);
         EXPECT_TRUE(response.Retorno.startsWith(c.start))
             << response.Retorno.toStdString() << " <- " << c.xml.toStdString();
+        EXPECT_EQ(response.OrigemRetorno, TZQOrigemRetorno::Programa);
     }
     EXPECT_TRUE(server.Received().isEmpty());
     {

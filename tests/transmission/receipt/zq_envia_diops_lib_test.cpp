@@ -86,6 +86,25 @@ TEST(ZQEnviaDiopsLib, ObterCausaErroANS)
                     .contains(QStringLiteral("(não foi possível autorizar)")));
 }
 
+// A client's text of a connection that failed, whatever else it says; a server's
+// refusal or a local error is none.
+TEST(ZQEnviaDiopsLib, EhFalhaDeConexao)
+{
+    for (const char *falha : {"java.net.ConnectException: Connection refused (Connection refused)",
+                              "Erro: Connection timed out: connect",
+                              "java.net.UnknownHostException: recepcao.exemplo",
+                              "Unable to load WSDL file from https://recepcao.exemplo/srv?WSDL",
+                              "IOException of inaccessible host",
+                              "java.net.SocketException: Connection reset"})
+        EXPECT_TRUE(TZQEnviaDiopsLib::EhFalhaDeConexao(QString::fromLatin1(falha))) << falha;
+    for (const char *outro : {"Periodo ja entregue",
+                              "HTTP 401 Unauthorized",
+                              "java.lang.NullPointerException",
+                              "Hash do arquivo invalido",
+                              ""})
+        EXPECT_FALSE(TZQEnviaDiopsLib::EhFalhaDeConexao(QString::fromLatin1(outro))) << outro;
+}
+
 TEST(ZQEnviaDiopsLib, ByteArrayStrToXML)
 {
     EXPECT_EQ(TZQEnviaDiopsLib::ByteArrayStrToXML(QStringLiteral("60 63 120 109 108 ")), QStringLiteral("<?xml"));

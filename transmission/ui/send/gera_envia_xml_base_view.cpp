@@ -160,7 +160,7 @@ void TGeraEnviaXMLBaseView::AtualizarProxyAtivo() { m_lblAtivo->setVisible(TOpca
 void TGeraEnviaXMLBaseView::btnProxyClick()
 {
     try {
-        std::unique_ptr<QDialog> proxy = JanelaDoEnvio(DiopsViews::TFrmProxy, u"Proxy"_s, false);
+        std::unique_ptr<QDialog> proxy = JanelaDoEnvio(DiopsViews::TFrmProxy, u"Proxy"_s, false, this);
         if (proxy && proxy->exec() == KVModalResult::mrOk)
             AtualizarProxyAtivo();
     } catch (const std::exception &e) {
@@ -261,7 +261,7 @@ bool TGeraEnviaXMLBaseView::MostrarAchadosNaJanela(QLatin1StringView janela,
                                                    const QString &tituloJanela,
                                                    std::optional<TAchadosValidacao> achados)
 {
-    std::unique_ptr<QDialog> valida = JanelaDoEnvio(janela, tituloJanela);
+    std::unique_ptr<QDialog> valida = JanelaDoEnvio(janela, tituloJanela, true, this);
     if (!valida)
         return false;
     valida->setProperty(DiopsValidacaoView::FAutomatico, true);
@@ -274,7 +274,7 @@ bool TGeraEnviaXMLBaseView::MostrarAchadosNaJanela(QLatin1StringView janela,
 
 QString TGeraEnviaXMLBaseView::PedirSenha()
 {
-    std::unique_ptr<QDialog> senha = JanelaDoEnvio(DiopsViews::TFrmSenhaANS, u"Senha junto a ANS"_s);
+    std::unique_ptr<QDialog> senha = JanelaDoEnvio(DiopsViews::TFrmSenhaANS, u"Senha junto a ANS"_s, true, this);
     if (!senha || senha->exec() != KVModalResult::mrOk)
         return QString();
     return senha->property("Senha").toString();
@@ -298,7 +298,7 @@ void TGeraEnviaXMLBaseView::MostrarResposta(const TZQEnviaDIOPSResponse &respons
 {
     if (!ZQEnviaDIOPSResposta::Informar(response, m_dbePastaRecibo->text()))
         return;
-    if (auto w = JanelaDoEnvio(DiopsViews::TFrmVisualizaRecibo, u"Visualizar Recibo de Entrega"_s, false)) {
+    if (auto w = JanelaDoEnvio(DiopsViews::TFrmVisualizaRecibo, u"Visualizar Recibo de Entrega"_s, false, this)) {
         w->setProperty("FileName", response.ArquivoRecibo);
         w->exec();
     }

@@ -13,10 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace GeraEnviaXMLJanelas {
 
-std::unique_ptr<QDialog> JanelaDoEnvio(const QString &nome, const QString &titulo, bool passoDoEnvio)
+std::unique_ptr<QDialog> JanelaDoEnvio(const QString &nome, const QString &titulo, bool passoDoEnvio, QWidget *janela)
 {
-    return TKVViewRouter::CreateDialogOrWarn(
+    std::unique_ptr<QDialog> w = TKVViewRouter::CreateDialogOrWarn(
         nome, titulo, passoDoEnvio ? u"O arquivo XML não foi enviado."_s : QString());
+    if (w && janela)
+        w->setParent(janela, w->windowFlags() | Qt::Dialog);
+    return w;
 }
 
 void MostrarJanelaInformativa(const QString &nome, const QString &titulo)

@@ -17,8 +17,11 @@ class TKVFrmProgress;
 namespace GeraEnviaXMLJanelas {
 
 // A window of a later library by its registered name, or null after telling the user
-// that it is missing from this version (and, for a step of the send, that nothing was sent).
-std::unique_ptr<QDialog> JanelaDoEnvio(const QString &nome, const QString &titulo, bool passoDoEnvio = true);
+// that it is missing from this version (and, for a step of the send, that nothing was
+// sent). Given the send window, it belongs to it and opens centred over it, whatever
+// window is active at that moment.
+std::unique_ptr<QDialog>
+JanelaDoEnvio(const QString &nome, const QString &titulo, bool passoDoEnvio = true, QWidget *janela = nullptr);
 // An information window of the send, shown modally; what fails in it is shown.
 void MostrarJanelaInformativa(const QString &nome, const QString &titulo);
 // The busy sign of the generation, shown over the other windows until it goes: the

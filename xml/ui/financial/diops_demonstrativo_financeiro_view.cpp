@@ -274,11 +274,12 @@ void TDemonstrativoFinanceiroView::GerarPDF()
             return;
         }
 
-    const QString arquivo = ui.SaveDialog(u"PDF|*.pdf"_s,
-                                          u"*.pdf"_s,
-                                          QString(),
-                                          u"Salvar PDF - Relatório Demonstrativo do Período"_s,
-                                          NomeArquivoProposto());
+    // The replace question below is the only one.
+    const QString arquivo = ui.SaveDialogWithoutOverwritePrompt(u"PDF|*.pdf"_s,
+                                                                u"*.pdf"_s,
+                                                                QString(),
+                                                                u"Salvar PDF - Relatório Demonstrativo do Período"_s,
+                                                                NomeArquivoProposto());
     if (arquivo.isEmpty())
         return;
     if (QFileInfo::exists(arquivo) &&
@@ -308,8 +309,7 @@ void TDemonstrativoFinanceiroView::GerarPDF()
     // Written beside the chosen file and moved over it only when complete.
     documento.SavePdf(arquivo, windowTitle());
     m_lblAction->setVisible(false);
-    if (ui.MessageBox(u"O arquivo PDF foi gerado com sucesso:\r\n"_s + arquivo +
-                          u"\r\n\r\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s,
+    if (ui.MessageBox(KVWindows::PerguntaAbrirPdfGerado(arquivo),
                       u"Arquivo gerado com sucesso"_s,
                       KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
         KVWindows::OpenSavedFile(arquivo);

@@ -150,6 +150,44 @@ TEST_F(Lookup, MasksTheCodeReturnsItRawAndCancelGivesNothing)
     EXPECT_THROW(TFOLTRAPesquisa::Pesquisar(inexistente), EKVError);
 }
 
+TEST_F(Lookup, NamesComeInPortugueseOrderAndCodesInTheirOwn)
+{
+    // The column of the field, in the window's data model.
+    const auto textos = [](TfrmPesquisa *window, const QString &campo) {
+        QStringList lista;
+        const TKVDataSetModel *m = window->DataModel();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole)
+                    .toString()
+                    .compare(campo, Qt::CaseInsensitive) == 0)
+                for (int r = 0; r < m->rowCount(); ++r)
+                    lista << m->index(r, c).data().toString().trimmed();
+        return lista;
+    };
+    QStringList municipios;
+    Modal([&](QWidget *w) {
+        municipios = textos(qobject_cast<TfrmPesquisa *>(w), u"descricao"_s);
+        Child<QAction>(w, u"alCancelar"_s)->trigger();
+    });
+    TFOLTRAPesquisa::Municipio();
+    ASSERT_GT(municipios.size(), 5000);
+    EXPECT_LT(municipios.indexOf(u"Águas de Lindóia"_s), municipios.indexOf(u"Americana"_s));
+    EXPECT_LT(municipios.indexOf(u"São Bento do Sapucaí"_s), municipios.indexOf(u"Suzanápolis"_s));
+    EXPECT_LT(municipios.indexOf(u"Suzanápolis"_s), municipios.indexOf(u"Suzano"_s));
+    EXPECT_LT(municipios.indexOf(u"Suzano"_s), municipios.indexOf(u"Tabapuã"_s));
+
+    InsertOperadoraComNome(u"123456"_s, u"202401"_s, u"Zeta Saúde"_s);
+    InsertOperadoraComNome(u"222222"_s, u"202401"_s, u"Ética Saúde"_s);
+    InsertOperadoraComNome(u"333333"_s, u"202401"_s, u"Esperança Saúde"_s);
+    QStringList operadoras;
+    Modal([&](QWidget *w) {
+        operadoras = textos(qobject_cast<TfrmPesquisa *>(w), u"nome"_s);
+        Child<QAction>(w, u"alCancelar"_s)->trigger();
+    });
+    TFOLTRAPesquisa::Operadora();
+    EXPECT_EQ(operadoras, (QStringList{u"Esperança Saúde"_s, u"Ética Saúde"_s, u"Zeta Saúde"_s}));
+}
+
 // The key column of every row a lookup lists, sorted.
 TEST_F(Lookup, ColumnsFitTheirTextsInsideTheWindowAndTheCounterFollowsTheFilter)
 {

@@ -30,12 +30,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -404,6 +407,30 @@ TEST_F(AtivoJanelas, TheAlertListGroupsTheAlertsOfALineAndFiltersByKind)
     EXPECT_EQ(m.LinhasMostradas(), 1);
 }
 
+TEST_F(AtivoJanelas, TheAlertListShowsEachFieldsTitleWhole)
+{
+    for (const TTipoAtivo tipo : {TTipoAtivo::taImobiliario, TTipoAtivo::taInvestimento}) {
+        SCOPED_TRACE(int(tipo));
+        const QString layout = TfrmAtivoGarantidorImporta::Layout(tipo);
+        TKVAlertList alertas;
+        auto a = std::make_unique<TKVAlert>(TAlertType::atError, u"erro"_s);
+        a->Content = u"1;1;S;N;1,00"_s;
+        alertas.AddAlert(std::move(a));
+        TFrmErroImportacaoAtivoGarantidor w(layout, alertas);
+        w.show();
+        const auto *grade = Child<QTableView>(w, u"cxGrid"_s);
+        const QHeaderView *cabecalho = grade->horizontalHeader();
+        const QStringList titulos = layout.split(u';');
+        for (int c = 0; c < titulos.size(); ++c) {
+            const int coluna = c + 1;
+            SCOPED_TRACE(titulos[c].toStdString());
+            EXPECT_EQ(grade->model()->headerData(coluna, Qt::Horizontal).toString(), titulos[c]);
+            EXPECT_GE(grade->columnWidth(coluna), cabecalho->sectionSizeHint(coluna));
+            EXPECT_GT(grade->columnWidth(coluna), cabecalho->fontMetrics().horizontalAdvance(titulos[c]));
+        }
+    }
+}
+
 TEST_F(AtivoJanelas, From2016BothGridsBefore2018AndTheNoticeFrom2018)
 {
     {
@@ -722,7 +749,7 @@ TEST_F(AtivoJanelas, ThePostalCodeButtonFillsTheAddressOrSaysWhy)
     diops::test::Child<QLineEdit>(d, u"edtLogradouro"_s)->setText(u"RUA ANTIGA"_s);
     diops::test::Child<QLineEdit>(d, u"edtCEP"_s)->setText(u"99999999"_s);
     d.btnBuscarCEPClick();
-    EXPECT_EQ(m_ui->History().back().caption, u"Erro ao tentar acessar o API"_s);
+    EXPECT_EQ(m_ui->History().back().caption, u"Erro ao tentar acessar a API"_s);
     EXPECT_EQ(m_ui->LastText(), u"O CEP não foi encontrado na base de dados"_s);
     EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtLogradouro"_s)->text(), u"RUA ANTIGA"_s);
 

@@ -2,6 +2,7 @@
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/framework_services.h"
+#include "framework/ui/kv_dialog_folder.h"
 #include "framework/ui/kv_frm_alert_list.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/report/kv_frm_fast_report.h"
@@ -9,15 +10,19 @@
 #include "framework/ui/report/kv_report.h"
 #include "tests/support/test_support.h"
 #include "tests/support/ui/test_child.h"
+#include "tests/support/ui/test_widgets.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -184,6 +189,34 @@ TEST_F(ReportWindows, SaveAddsTheExtensionOnlyWhenMissingAndOffersToOpen)
     EXPECT_TRUE(ui->History()[0].text.startsWith(QStringLiteral("Ocorreu um erro ao tentar salvar o arquivo. ")));
     EXPECT_EQ(ui->History()[0].caption, QStringLiteral("Erro"));
     EXPECT_EQ(window.StatusText(), QStringLiteral("Pronto"));
+}
+
+TEST_F(ReportWindows, SaveDialogStartsInTheFolderLastUsedWithTheReportsName)
+{
+    TempFolder store;
+    TempFolder relatorios;
+    KVDialogFolder::SetStoreFile(store.file(QStringLiteral("dialogos.ini")));
+    const auto restaura = qScopeGuard([] { KVDialogFolder::SetStoreFile(QString()); });
+    // A report saved in the user's folder, then the database opened in the program's.
+    KVDialogFolder::Remember(relatorios.file(QStringLiteral("Balancete.pdf")));
+    KVDialogFolder::Remember(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("foltra.foltrad")));
+
+    const TKVReportDocument doc = report(2);
+    TKVfrmFastReport window(nullptr, &doc, true);
+    window.NomeArquivo = QStringLiteral("Ativo_Vinculado_123455_2024T4");
+    QString pasta;
+    QString nome;
+    diops::test::WhenModalThenClose([&](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dialog, nullptr);
+        pasta = QDir::cleanPath(dialog->directory().absolutePath());
+        const QStringList escolhidos = dialog->selectedFiles();
+        nome = escolhidos.isEmpty() ? QString() : QFileInfo(escolhidos.constFirst()).fileName();
+        dialog->reject();
+    });
+    Child<QAction>(window, QStringLiteral("alToFile"))->trigger();
+    EXPECT_EQ(pasta, QDir::cleanPath(relatorios.path()));
+    EXPECT_EQ(nome, QStringLiteral("Ativo_Vinculado_123455_2024T4"));
 }
 
 // Spreadsheet programs warn about a workbook whose extension names another

@@ -80,7 +80,7 @@ TEST_F(DemonstrativoMensalJanela, BothReportsTheTrialBalanceFirst)
     EXPECT_EQ(door.SaveDialogs()[0].fileName, u"Demonstrativo_Mensal__123456_202402.pdf"_s);
     EXPECT_EQ(door.ui().LastText(),
               u"O arquivo PDF foi gerado com sucesso:\r\n"_s + arquivo +
-                  u"\r\n\r\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s);
+                  u"\r\n\r\nDeseja abrir o arquivo agora? (É necessário ter um programa leitor de PDF instalado.)"_s);
     EXPECT_EQ(abertos, QStringList{arquivo});
     EXPECT_EQ(dialogo.result(), KVModalResult::mrOk);
     const QStringList texto = paginas(arquivo);
@@ -132,6 +132,9 @@ TEST_F(DemonstrativoMensalJanela, AnExistingFileIsKeptOnNoAndOnAFailure)
     door.ui().QueueAnswer(KVMsg::IdNo);
     Child<QPushButton>(dialogo, u"btnOK"_s)->click();
     EXPECT_EQ(door.ui().LastText(), u"O Arquivo \""_s + arquivo + u"\" já existe. \r\n\r\nDeseja sustituir ?"_s);
+    // That question is the only one: the file dialog does not ask too.
+    ASSERT_FALSE(door.SaveDialogs().isEmpty());
+    EXPECT_FALSE(door.SaveDialogs().back().perguntaNoDialogo);
     EXPECT_EQ(conteudo(), QByteArray("ANTERIOR"));
     EXPECT_TRUE(dialogo.isVisible());
     EXPECT_TRUE(Child<QPushButton>(dialogo, u"btnOK"_s)->isEnabled());

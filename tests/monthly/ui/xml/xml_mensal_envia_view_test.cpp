@@ -19,17 +19,20 @@
 #include "tests/support/ui/test_janelas_envio.h"
 #include "tests/support/ui/test_widgets.h"
 #include "transmission/settings/zq_transmissao_settings.h"
+#include "transmission/ui/password/frm_senha_ans.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -143,6 +146,37 @@ TEST_F(EnviaMensal, ACancelledPasswordGeneratesNothingButKeepsTheFolder)
     EXPECT_TRUE(door.ui().History().empty()) << Historico(door.ui());
 }
 
+TEST_F(EnviaMensal, ThePasswordWindowOpensCentredOverTheSendWindowWhateverWindowIsActive)
+{
+    KVViewRegistry::UnRegisterClass(DiopsViews::TFrmSenhaANS);
+    KVViewRegistry::RegisterClass<TFrmSenhaANS>(DiopsViews::TFrmSenhaANS);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Another window of the program in front, in a corner.
+    QWidget outra;
+    outra.setWindowTitle(u"Outra"_s);
+    outra.setGeometry(area.left(), area.top(), 160, 90);
+    QRect envio;
+    QRect senha;
+    bool senhaAberta = false;
+    enviar([&](TXmlMensalEnviaView &v) {
+        v.move(area.left() + 300, area.top() + 150);
+        outra.show();
+        outra.activateWindow();
+        QCoreApplication::processEvents();
+        envio = v.frameGeometry();
+        WhenModalThenClose([&](QWidget *w) {
+            senhaAberta = qobject_cast<TFrmSenhaANS *>(w) != nullptr;
+            senha = w->frameGeometry();
+        });
+    });
+    KVViewRegistry::UnRegisterClass(DiopsViews::TFrmSenhaANS);
+    KVViewRegistry::RegisterClass<TSenhaEnvioStandIn>(DiopsViews::TFrmSenhaANS);
+    ASSERT_TRUE(senhaAberta) << Historico(door.ui());
+    EXPECT_LE(std::abs(senha.center().x() - envio.center().x()), 2) << senha.x() << "," << senha.y();
+    EXPECT_LE(std::abs(senha.center().y() - envio.center().y()), 2) << senha.x() << "," << senha.y();
+    EXPECT_TRUE(arquivosXML().isEmpty());
+}
+
 TEST_F(EnviaMensal, TheDirectRouteSendsTheMonthForTheOperatorsUserAndOffersTheReceipt)
 {
     TSoapServer server(u"ok"_s);
@@ -209,6 +243,7 @@ TEST_F(EnviaMensal, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
     EXPECT_TRUE(door.ui().History().empty()) << Historico(door.ui());
     TZQEnviaDIOPSResponse erro;
     erro.Retorno = u"Periodo ja entregue"_s;
+    erro.OrigemRetorno = TZQOrigemRetorno::Servidor;
     view->MostrarResposta(erro);
     ASSERT_EQ(door.ui().History().size(), 1u);
     EXPECT_EQ(door.ui().History().front().caption, u"Erro no envio"_s);

@@ -187,6 +187,15 @@ TEST_F(BranchWindows, PostalCodeFromTheServerAndItsFailure)
     d->BuscarCEP();
     EXPECT_EQ(Child<QLineEdit>(*d, u"edtEndereco"_s)->text(), u"Rua Digitada"_s);
     EXPECT_FALSE(scripted.ui().History().empty());
+
+    // Without the server's address the user is told where it is set.
+    client->SetAddress(QString());
+    scripted.ui().ClearHistory();
+    d->BuscarCEP();
+    EXPECT_EQ(Child<QLineEdit>(*d, u"edtEndereco"_s)->text(), u"Rua Digitada"_s);
+    ASSERT_EQ(scripted.ui().History().size(), 1u);
+    EXPECT_EQ(scripted.ui().History().front().caption, u"Erro ao tentar carregar dados da nuvem"_s);
+    EXPECT_EQ(scripted.ui().History().front().text, KVNetSettings::APIServerAddressMissing());
 }
 
 TEST_F(BranchWindows, ABadPhoneKeepsThePhoneDialogOpen)
@@ -237,6 +246,27 @@ TEST_F(BranchWindows, ViewDeletesWithPhonesAndPrintsThroughTheRegistry)
     EXPECT_FALSE(Child<QAction>(*view, u"alEditar"_s)->isEnabled());
     EXPECT_FALSE(Child<QAction>(*view, u"alExportar"_s)->isEnabled());
     EXPECT_EQ(db.count(u"select count(*) from dependencia_telefone"_s), 0);
+}
+
+TEST_F(BranchWindows, ViewListsTheNamesInPortugueseOrder)
+{
+    db.exec({u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo) values"
+             u" ('123456', '202301', '11444777000161', 'Zona Norte', 'Filial')"_s,
+             u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo) values"
+             u" ('123456', '202301', '45723174000110', 'Ética Sucursal', 'Sucursal')"_s});
+    RegistrationViews::Register();
+    std::unique_ptr<QWidget> w(KVViewRegistry::Create(DiopsViews::TfrmDependenciaView));
+    auto *view = qobject_cast<TfrmDependenciaView *>(w.get());
+    ASSERT_NE(view, nullptr);
+    view->show();
+    // The rows as the grid shows them, from the top.
+    QStringList nomes;
+    auto *grade = Child<QTableView>(*view, u"cxGrid"_s);
+    for (int r = 0; r < view->RowCount(); ++r) {
+        grade->setCurrentIndex(grade->model()->index(r, 0));
+        nomes << view->LinhaAtual().value(u"nome"_s).toString();
+    }
+    EXPECT_EQ(nomes, (QStringList{u"Ética Sucursal"_s, u"Filial Centro Ltda"_s, u"Zona Norte"_s}));
 }
 
 // The import wizard's "Exibir Layout" opens entry 104 of the link catalogue, or says

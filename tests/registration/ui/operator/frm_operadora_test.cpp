@@ -470,6 +470,23 @@ TEST_F(OperatorWindows, LookupFromTheServerAndItsFailure)
     EXPECT_TRUE(Child<QPushButton>(d.w.data(), u"btnOperadoraNuvem"_s)->isEnabled());
 }
 
+// "Buscar CEP" without the server's address says where that address is set.
+TEST_F(OperatorWindows, PostalCodeWithoutTheServersAddressSaysWhereItIsSet)
+{
+    TKVAPIServerClient *client = Tdmdb2::Instance()->APIClient();
+    ASSERT_NE(client, nullptr);
+    client->SetAddress(QString());
+    Aberto d;
+    d->Campo(u"cep"_s)->setText(u"01310100"_s);
+    scripted.ui().ClearHistory();
+    d->BuscarCEP(false);
+    ASSERT_EQ(scripted.ui().History().size(), 1u);
+    EXPECT_EQ(scripted.ui().History().front().caption, u"Erro ao tentar acessar a API"_s);
+    EXPECT_TRUE(scripted.ui().History().front().text.startsWith(
+        u"O endereço do servidor da API não está configurado.\r\n\r\nEle é informado no arquivo "_s));
+    EXPECT_TRUE(scripted.ui().History().front().text.contains(u"na seção [APIServer], chave Address"_s));
+}
+
 TEST_F(OperatorWindows, ABadPhoneStaysInItsDialog)
 {
     Aberto d;

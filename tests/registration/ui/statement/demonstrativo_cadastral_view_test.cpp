@@ -123,7 +123,7 @@ TEST_F(RegistrationStatement, CheckedSectionsWithRowsGoIntoOnePdf)
         scripted.ui().QueueFileName(arquivo);
         scripted.ui().QueueAnswer(KVMsg::IdNo);
         Child<QPushButton>(v, u"btnOK"_s)->click();
-        EXPECT_TRUE(scripted.ui().LastText().startsWith(u"O arquivo PDF foi gerado com sucesso:\n"_s + arquivo));
+        EXPECT_TRUE(scripted.ui().LastText().startsWith(u"O arquivo PDF foi gerado com sucesso:\r\n"_s + arquivo));
         const QString t = texto(arquivo);
         for (const QString &p : c.presentes)
             EXPECT_TRUE(t.contains(p)) << p.toStdString();
@@ -171,6 +171,9 @@ TEST_F(RegistrationStatement, AnExistingFileIsReplacedOnYesAndKeptOnNo)
         Child<QPushButton>(v, u"btnOK"_s)->click();
         EXPECT_EQ(scripted.ui().History().at(0).text,
                   u"O Arquivo \""_s + arquivo + u"\" já existe. \n\nDeseja sustituir ?"_s);
+        // That question is the only one: the file dialog does not ask too.
+        ASSERT_FALSE(scripted.SaveDialogs().isEmpty());
+        EXPECT_FALSE(scripted.SaveDialogs().back().perguntaNoDialogo);
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll().startsWith("%PDF"), c.substituido);

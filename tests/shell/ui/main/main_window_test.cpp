@@ -41,6 +41,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTimer>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <chrono>
 #include <cstring>
@@ -559,6 +560,20 @@ TEST_F(MainWindow, AfterFazerBackupTheSectionTheUserWasInStaysInView)
     TMainView &w = start();
     const auto abrir = KVServiceRegistry::Get(ShellServices::AbrirQuadro);
     ASSERT_TRUE(abrir({QString(DiopsViews::TFrmIntercambioEventualView)}, QString()));
+    // The user closed the first branch and scrolled the tree elsewhere.
+    auto *arvore = Child<QTreeWidget>(w, u"TreeView"_s);
+    ASSERT_GT(arvore->topLevelItemCount(), 1);
+    const QString fechado = arvore->topLevelItem(0)->childCount() > 0 ? arvore->topLevelItem(0)->text(0)
+                                                                      : arvore->topLevelItem(1)->text(0);
+    for (int i = 0; i < arvore->topLevelItemCount(); ++i)
+        if (arvore->topLevelItem(i)->text(0) == fechado)
+            arvore->topLevelItem(i)->setExpanded(false);
+    w.resize(w.width(), 300);
+    QCoreApplication::processEvents();
+    arvore->doItemsLayout();
+    ASSERT_GT(arvore->verticalScrollBar()->maximum(), 2) << "the tree does not scroll at this size";
+    const int rolagem = arvore->verticalScrollBar()->maximum() / 2;
+    arvore->verticalScrollBar()->setValue(rolagem);
     // The wizard as a backup that went well (the backup closes the database).
     const auto assistente = KVServiceRegistry::IsRegistered(ShellDatabaseServices::MostrarGerarBackup)
                                 ? KVServiceRegistry::Get(ShellDatabaseServices::MostrarGerarBackup)
@@ -577,6 +592,15 @@ TEST_F(MainWindow, AfterFazerBackupTheSectionTheUserWasInStaysInView)
     EXPECT_EQ(Child<QTreeWidget>(w, u"TreeView"_s)->currentItem()->text(0), QStringLiteral("Intercâmbio Eventual"));
     EXPECT_EQ(Child<QLabel>(w, u"lblTitulo"_s)->text(), QStringLiteral(" Intercâmbio Eventual"));
     EXPECT_NE(docked(w), nullptr);
+    // The tree as it was left: the same branch closed, the same rows in view.
+    arvore = Child<QTreeWidget>(w, u"TreeView"_s);
+    for (int i = 0; i < arvore->topLevelItemCount(); ++i) {
+        if (arvore->topLevelItem(i)->childCount() > 0) {
+            EXPECT_EQ(arvore->topLevelItem(i)->isExpanded(), arvore->topLevelItem(i)->text(0) != fechado)
+                << arvore->topLevelItem(i)->text(0).toStdString();
+        }
+    }
+    EXPECT_EQ(arvore->verticalScrollBar()->value(), rolagem);
 }
 
 // A section window that lists its rows by key: records the keys it is asked to select.

@@ -26,6 +26,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/ui/test_child.h"
+#include "tests/support/ui/test_widgets.h"
 #include "tests/support/test_user_interface.h"
 
 #include <QApplication>
@@ -374,6 +375,7 @@ TEST_F(OptionsWindows, DefaultMunicipalityIsCheckedOnEntryAndAtOk)
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("Município inválido."));
     EXPECT_EQ(view->qryOpcao.AsInteger(QStringLiteral("MunicipioID")), 0);
     EXPECT_EQ(Child<QLineEdit>(*p, u"edtMunicipioID"_s)->text(), QString());
+    EXPECT_EQ(Child<QLineEdit>(*p, u"edtNomeMunicipio"_s)->text(), QString());
 
     // Suggesting no municipality at all is refused at OK.
     Child<QPushButton>(view, u"btnOK"_s)->click();
@@ -384,7 +386,8 @@ TEST_F(OptionsWindows, DefaultMunicipalityIsCheckedOnEntryAndAtOk)
     Child<QRadioButton>(*p, u"rbNenhum"_s)->click();
     EXPECT_EQ(view->qryOpcao.AsString(QStringLiteral("OpcaoMunicipio")), QStringLiteral("N"));
     EXPECT_TRUE(Child<QLineEdit>(*p, u"edtMunicipioID"_s)->isReadOnly());
-    EXPECT_EQ(Child<QLineEdit>(*p, u"edtNomeMunicipio"_s)->text(), QStringLiteral("?"));
+    // No municipality: the name box is empty, not a lone "?".
+    EXPECT_EQ(Child<QLineEdit>(*p, u"edtNomeMunicipio"_s)->text(), QString());
     Child<QPushButton>(view, u"btnOK"_s)->click();
     EXPECT_EQ(view->result(), KVModalResult::mrOk);
     EXPECT_EQ(raw(QStringLiteral("OPCAOMUNICIPIO")), QStringLiteral("N"));
@@ -461,6 +464,37 @@ TEST_F(OptionsWindows, VersionWindowWritesAfterF12OnlyWhatIsAccepted)
     m_ui->QueueAnswer(KVMsg::IdYes);
     Child<QPushButton>(view, u"btnUpdate"_s)->click();
     EXPECT_EQ(TKVDBUpdate().GetDBVersion(), QStringLiteral("4.7.5.0"));
+}
+
+TEST_F(OptionsWindows, VersionWindowClosesOnEnterUnlessAVersionIsBeingWritten)
+{
+    ASSERT_TRUE(TKVDBUpdate().UpdateDBVersion(QStringLiteral("4.7.6.2")));
+    for (const int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        TDBVersionView view;
+        view.show();
+        SendKey(Child<QLineEdit>(view, u"edtDbVersion"_s), tecla);
+        EXPECT_FALSE(view.isVisible()) << tecla;
+        EXPECT_EQ(view.result(), KVModalResult::mrOk) << tecla;
+    }
+
+    // After F12, Enter goes from the version to "Atualizar", presses it there and then
+    // closes the window from OK.
+    TDBVersionView view;
+    view.show();
+    auto *versao = Child<QLineEdit>(view, u"edtDbVersion"_s);
+    SendKey(versao, Qt::Key_F12);
+    versao->setText(QStringLiteral("4.7.6.3"));
+    SendKey(versao, Qt::Key_Return);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(TKVDBUpdate().GetDBVersion(), QStringLiteral("4.7.6.2"));
+    ASSERT_EQ(view.focusWidget(), Child<QPushButton>(view, u"btnUpdate"_s));
+    SendKey(view.focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(TKVDBUpdate().GetDBVersion(), QStringLiteral("4.7.6.3"));
+    Child<QPushButton>(view, u"bntOk"_s)->setFocus();
+    SendKey(Child<QPushButton>(view, u"bntOk"_s), Qt::Key_Return);
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(view.result(), KVModalResult::mrOk);
 }
 
 TEST(StartPage, AddressAndOfflineFallback)

@@ -10,14 +10,18 @@
 #include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
 #include "transmission/receipt/zq_envia_diops_lib.h"
+#include "transmission/receipt/zq_envia_diops_recibo.h"
 #include "transmission/ui/transmission_views.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSet>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -142,6 +146,44 @@ TEST(ReceiptViewerText, ShowsWhatTheRegulatorWroteOutsideWindows1252AndOldReceip
     EXPECT_TRUE(oldText.contains(QStringLiteral("Número do Recibo: 1"))) << oldText.toStdString();
     EXPECT_TRUE(oldText.contains(QStringLiteral("Empresa: Operadora São João"))) << oldText.toStdString();
     EXPECT_TRUE(oldText.contains(QStringLiteral("Protocolo 1 recebido"))) << oldText.toStdString();
+}
+
+TEST(ReceiptViewerText, ShowsTheLogoAndTheProgramsPrintPicture)
+{
+    diops::test::TempFolder folder;
+    TZQEnviaDIOPSRequest request;
+    request.PastaRecibo = folder.path();
+    request.TipoXML = XMLCadastral;
+    request.Protocolo = QStringLiteral("77");
+    TZQEnviaDIOPSResponse response;
+    response.Retorno = QStringLiteral("Protocolo 77");
+    TZQEnviaDiopsLib::GerarRecibo(request, response);
+    // As the send does before it opens the viewer.
+    TZQEnviaDIOPSRecibo().ExtrairImagens(folder.path());
+
+    TFrmVisualizaRecibo viewer;
+    viewer.SetFileName(response.ArquivoRecibo);
+    viewer.show();
+    auto *browser = Child<QTextBrowser>(viewer, u"WebBrowser"_s);
+    const auto imagem = [browser](const QString &nome) {
+        const QVariant dados = browser->loadResource(QTextDocument::ImageResource, QUrl(nome));
+        return QImage::fromData(dados.toByteArray()).convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage logo = imagem(TZQEnviaDIOPSRecibo::ImagemLogo());
+    ASSERT_FALSE(logo.isNull());
+    // A drawing, not a blank frame in two colours.
+    QSet<QRgb> cores;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            cores.insert(logo.pixel(x, y));
+    EXPECT_GT(cores.size(), 16);
+    const QImage imprimir = imagem(TZQEnviaDIOPSRecibo::ImagemImprimir());
+    ASSERT_FALSE(imprimir.isNull());
+    EXPECT_EQ(imprimir, QImage(u":/images/KV_PRINT16.png"_s).convertToFormat(QImage::Format_ARGB32));
+    // The page names both as the viewer finds them.
+    const QString html = browser->toHtml();
+    EXPECT_TRUE(html.contains(TZQEnviaDIOPSRecibo::ImagemLogo())) << html.toStdString();
+    EXPECT_TRUE(html.contains(TZQEnviaDIOPSRecibo::ImagemImprimir())) << html.toStdString();
 }
 
 } // namespace

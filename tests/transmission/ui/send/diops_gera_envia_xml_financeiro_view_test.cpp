@@ -24,6 +24,7 @@
 #include "tests/support/ui/test_janelas_envio.h"
 #include "tests/support/ui/test_widgets.h"
 #include "transmission/settings/zq_transmissao_settings.h"
+#include "transmission/ui/password/frm_senha_ans.h"
 #include "validation/ui/financial/valida_financeiro_view.h"
 #include "xml/writer/foltra_xml_lib.h"
 
@@ -31,11 +32,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -458,6 +461,58 @@ TEST_F(SendView, TheJavaRouteSendsTheWrittenFileWithoutTheSchemaCheckAndThenRemo
     EXPECT_TRUE(arquivosXML().isEmpty());
 }
 
+TEST_F(SendView, ASendNoServerAnsweredIsHeadedAsTheConnectionsFailure)
+{
+    trimestre(u"202304"_s);
+    esquema(u"Diops2024.xsd"_s);
+    // Nobody listens there.
+    const TEnvSetting ninguem(ZQTransmissaoSettings::WebServiceHost, u"127.0.0.1:1"_s);
+    enviar();
+    EXPECT_EQ(g_roteiro.senhas, 1);
+    const auto falha = std::find_if(m_ui.ui().History().begin(), m_ui.ui().History().end(), [](const auto &m) {
+        return m.caption == u"Erro no envio"_s;
+    });
+    ASSERT_NE(falha, m_ui.ui().History().end()) << Historico(m_ui.ui());
+    EXPECT_TRUE(falha->text.startsWith(
+        u"Falha na conexão com o servidor da ANS: nenhuma resposta ao envio foi recebida.\r\n\r\n"
+        u"Não foi possível obter a descrição do serviço"_s))
+        << falha->text.toStdString();
+    EXPECT_FALSE(falha->text.contains(u"Resposta do Servidor"_s));
+    EXPECT_TRUE(arquivosXML().isEmpty());
+}
+
+TEST_F(SendView, ThePasswordWindowOpensCentredOverTheSendWindowWhateverWindowIsActive)
+{
+    trimestre(u"202304"_s);
+    KVViewRegistry::UnRegisterClass(DiopsViews::TFrmSenhaANS);
+    KVViewRegistry::RegisterClass<TFrmSenhaANS>(DiopsViews::TFrmSenhaANS);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Another window of the program in front, in a corner, as the window manager may
+    // leave it between the validation's window and this one.
+    QWidget outra;
+    outra.setWindowTitle(u"Outra"_s);
+    outra.setGeometry(area.left(), area.top(), 160, 90);
+    QRect envio;
+    QRect senha;
+    bool senhaAberta = false;
+    enviar([&](TGeraEnviaXMLFinanceiroView &v) {
+        v.move(area.left() + 300, area.top() + 150);
+        outra.show();
+        outra.activateWindow();
+        QCoreApplication::processEvents();
+        envio = v.frameGeometry();
+        WhenModalThenClose([&](QWidget *w) {
+            senhaAberta = qobject_cast<TFrmSenhaANS *>(w) != nullptr;
+            senha = w->frameGeometry();
+        });
+    });
+    KVViewRegistry::UnRegisterClass(DiopsViews::TFrmSenhaANS);
+    KVViewRegistry::RegisterClass<TSenhaEnvioStandIn>(DiopsViews::TFrmSenhaANS);
+    ASSERT_TRUE(senhaAberta) << Historico(m_ui.ui());
+    EXPECT_LE(std::abs(senha.center().x() - envio.center().x()), 2) << senha.x() << "," << senha.y();
+    EXPECT_LE(std::abs(senha.center().y() - envio.center().y()), 2) << senha.x() << "," << senha.y();
+}
+
 TEST_F(SendView, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
 {
     trimestre(u"202304"_s);
@@ -467,6 +522,7 @@ TEST_F(SendView, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
     EXPECT_TRUE(m_ui.ui().History().empty());
     TZQEnviaDIOPSResponse erro;
     erro.Retorno = u"Periodo ja entregue"_s;
+    erro.OrigemRetorno = TZQOrigemRetorno::Servidor;
     m_view->MostrarResposta(erro);
     ASSERT_EQ(m_ui.ui().History().size(), 1u);
     EXPECT_EQ(m_ui.ui().History().front().caption, u"Erro no envio"_s);

@@ -152,6 +152,9 @@ TEST_F(StatementView, OnePdfOfTheTickedQuadrosWithDataReplacingTheChosenFileOnly
     ASSERT_EQ(m_ui.ui().History().size(), 1u);
     EXPECT_EQ(m_ui.ui().History().front().text,
               u"O Arquivo \"%1\" já existe. \r\n\r\nDeseja sustituir ?"_s.arg(arquivo));
+    // That question is the only one: the file dialog does not ask too.
+    ASSERT_FALSE(m_ui.SaveDialogs().isEmpty());
+    EXPECT_FALSE(m_ui.SaveDialogs().back().perguntaNoDialogo);
 
     m_ui.ui().ClearHistory();
     m_ui.ui().QueueFileName(arquivo);
@@ -161,7 +164,9 @@ TEST_F(StatementView, OnePdfOfTheTickedQuadrosWithDataReplacingTheChosenFileOnly
     ASSERT_EQ(m_ui.ui().History().size(), 2u) << m_ui.ui().History().back().text.toStdString();
     EXPECT_EQ(m_ui.ui().History().back().caption, u"Arquivo gerado com sucesso"_s)
         << m_ui.ui().History().back().text.toStdString();
-    EXPECT_TRUE(m_ui.ui().History().back().text.contains(arquivo));
+    EXPECT_EQ(m_ui.ui().History().back().text,
+              u"O arquivo PDF foi gerado com sucesso:\r\n"_s + arquivo +
+                  u"\r\n\r\nDeseja abrir o arquivo agora? (É necessário ter um programa leitor de PDF instalado.)"_s);
     EXPECT_TRUE(Child<QLabel>(*m_view, u"lblAction"_s)->isHidden());
 
     const TToolResult info = RunTool(u"pdfinfo"_s, {arquivo});
