@@ -265,8 +265,9 @@ void TZQLeDIOPSFinanceiro2016::LerBalancete()
 {
     ListBalancete.clear();
     cadaFilhoDe(secao(u"balancete"_s), [&](const TKVXMLNode &filho) {
-        acrescentar(
-            ListBalancete, filho, [&](TBalancete &b) { ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho); });
+        acrescentar(ListBalancete, filho, [&](TBalancete &b) {
+            ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho, linhaDe(filho));
+        });
     });
 }
 
@@ -275,7 +276,7 @@ void TZQLeDIOPSFinanceiro2016::LerBalancete(const std::function<void(const TBala
     cadaFilhoDe(secao(u"balancete"_s), [&](const TKVXMLNode &filho) {
         TBalancete b;
         mapear(b, &filho);
-        ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho);
+        ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho, linhaDe(filho));
         linha(b);
     });
 }
