@@ -281,6 +281,26 @@ void TZQLeDIOPSFinanceiro2016::LerBalancete(const std::function<void(const TBala
     });
 }
 
+int TZQLeDIOPSFinanceiro2016::PrimeiraLinhaDaConta(const QString &conta)
+{
+    const auto semBrancosNoFim = [](const QString &texto) {
+        QStringView v(texto);
+        while (!v.isEmpty() && v.back() == u' ')
+            v.chop(1);
+        return v;
+    };
+    int primeira = 0;
+    cadaFilhoDe(secao(u"balancete"_s), [&](const TKVXMLNode &filho) {
+        if (primeira > 0)
+            return;
+        TBalancete b;
+        mapear(b, &filho);
+        if (semBrancosNoFim(b.Conta) == semBrancosNoFim(conta))
+            primeira = linhaDe(filho);
+    });
+    return primeira;
+}
+
 void TZQLeDIOPSFinanceiro2016::LerAtivoVinculado()
 {
     cadaFilhoPorNome(secao(u"ativoGarantidor"_s),
