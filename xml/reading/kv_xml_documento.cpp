@@ -98,7 +98,8 @@ public:
 
     TAoIniciar AoIniciar;
     std::function<void()> AoTerminar;
-    std::function<void(QStringView)> AoTexto;
+    // Character data as UTF-8, for the callee to decode only what it keeps.
+    std::function<void(QByteArrayView)> AoTexto;
 
 private:
     static TPasseXml &de(void *ctx) { return *static_cast<TPasseXml *>(ctx); }
@@ -138,7 +139,7 @@ private:
     {
         protegido(ctx, [&](TPasseXml &p) {
             if (p.AoTexto)
-                p.AoTexto(QString::fromUtf8(reinterpret_cast<const char *>(texto), n));
+                p.AoTexto(QByteArrayView(reinterpret_cast<const char *>(texto), n));
         });
     }
     // libxml2 keeps one copy of each name of a parse: its names are converted once.
@@ -275,10 +276,10 @@ TKVXMLDocumento::ler(TElemento elemento, TModo modo, const std::function<void(co
             filho.reset();
         }
     };
-    passe.AoTexto = [&](QStringView texto) {
+    passe.AoTexto = [&](QByteArrayView texto) {
         // The element's own text is not kept while its children go one at a time.
         if (!abertos.empty() && !(modo == TModo::Filhos && abertos.size() == 1))
-            abertos.back()->AcrescentarTexto(texto);
+            abertos.back()->AcrescentarTexto(QString::fromUtf8(texto));
     };
     // The document was taken whole when it was opened; a part of it reads as well.
     if (!passe.Executar(m_utf8, elemento.m_inicio) && !raiz)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <memory_resource>
+#include <utility>
 #include <vector>
 
 class TKVXMLNode;
@@ -37,6 +38,15 @@ public:
     // The element's own character data, not that of its children.
     const QString &Texto() const { return m_texto; }
     void AcrescentarTexto(QStringView texto) { m_texto += texto; }
+    // The same for a piece made for it: the first one (nearly always the only one) is
+    // kept as it is, not copied.
+    void AcrescentarTexto(QString &&texto)
+    {
+        if (m_texto.isNull())
+            m_texto = std::move(texto);
+        else
+            m_texto += texto;
+    }
     const std::vector<TKVXMLNodePtr> &Filhos() const { return m_filhos; }
     TKVXMLNode *AcrescentarFilho(std::unique_ptr<TKVXMLNode> filho);
     // A new last child named nome, made in the arena of this node's document (a large
