@@ -47,7 +47,8 @@ const std::vector<TEtapaImportaXML2016> &importaXmlEtapas2016()
         // The trial balance, the one quadro of any size, goes one account at a time.
         {u"balancete trimestral"_s, importaXmlSempre,
          [](L &l, S &s) {
-             S::TBalanceteEmFluxo balancete = s.BalanceteEmFluxo();
+             S::TBalanceteEmFluxo balancete =
+                 s.BalanceteEmFluxo([&l](const QString &conta) { return l.PrimeiraLinhaDaConta(conta); });
              l.LerBalancete([&](const ZQxmlFinanceiro2016::TBalancete &b) { balancete.Gravar(b); });
              balancete.Concluir();
          }},

@@ -5,9 +5,12 @@
 
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -81,8 +84,9 @@ public:
         return ok;
     }
 
-    // The line of the text where the parse stands (from 1, counted from where it began).
-    int LinhaAtual() const { return m_ctxt && m_ctxt->input ? m_ctxt->input->line : 0; }
+    // The byte of the text where the parse stands, counted from where it began; -1
+    // outside a parse.
+    qsizetype PosicaoAtual() const { return m_ctxt ? qsizetype(xmlByteConsumed(m_ctxt)) : -1; }
 
     // Ends the parse at the current event.
     void Parar()
@@ -94,7 +98,8 @@ public:
 
     TAoIniciar AoIniciar;
     std::function<void()> AoTerminar;
-    std::function<void(QStringView)> AoTexto;
+    // Character data as UTF-8, for the callee to decode only what it keeps.
+    std::function<void(QByteArrayView)> AoTexto;
 
 private:
     static TPasseXml &de(void *ctx) { return *static_cast<TPasseXml *>(ctx); }
@@ -134,7 +139,7 @@ private:
     {
         protegido(ctx, [&](TPasseXml &p) {
             if (p.AoTexto)
-                p.AoTexto(QString::fromUtf8(reinterpret_cast<const char *>(texto), n));
+                p.AoTexto(QByteArrayView(reinterpret_cast<const char *>(texto), n));
         });
     }
     // libxml2 keeps one copy of each name of a parse: its names are converted once.
@@ -178,16 +183,16 @@ std::unique_ptr<TKVXMLDocumento> TKVXMLDocumento::Abrir(const QString &arquivo)
     std::unique_ptr<TKVXMLDocumento> doc(new TKVXMLDocumento);
     doc->m_arquivo = arquivo;
     doc->m_utf8 = KVXMLSource::LerUtf8(arquivo);
-    // The limits, and the first element of each name, in one look at every byte.
-    QHash<QByteArray, bool> vistos;
+    // The limits, and the first element of each name, in one look at every byte. A
+    // filing repeats a few names a million times: each is looked up by its bytes, which
+    // stay in the document's text.
+    std::unordered_set<std::string_view> vistos;
     qsizetype raiz = -1;
     const auto excesso = KVXMLSource::ProcurarExcesso(doc->m_utf8, [&](QByteArrayView nome, qsizetype inicio) {
         if (raiz < 0)
             raiz = inicio;
-        const QByteArray chave = QByteArray::fromRawData(nome.data(), nome.size());
-        if (vistos.contains(chave))
+        if (!vistos.emplace(nome.data(), size_t(nome.size())).second)
             return;
-        vistos.insert(QByteArray(nome.data(), nome.size()), true);
         const QString dobrado = QString::fromUtf8(nome).toCaseFolded();
         if (!doc->m_primeiro.contains(dobrado))
             doc->m_primeiro.insert(dobrado, inicio);
@@ -232,11 +237,10 @@ TKVXMLDocumento::ler(TElemento elemento, TModo modo, const std::function<void(co
 {
     TPasseXml passe;
     passe.ComEventos();
-    // The parse starts at the element: its lines are counted from the line it stands on.
-    const int linhaInicial = int(std::count(m_utf8.constBegin(), m_utf8.constBegin() + elemento.m_inicio, '\n'));
-    const auto linha = [&] {
-        const int n = passe.LinhaAtual();
-        return n > 0 ? linhaInicial + n : 0;
+    // The parse starts at the element: positions in the text are counted from there.
+    const auto posicao = [&] {
+        const qsizetype n = passe.PosicaoAtual();
+        return n >= 0 ? elemento.m_inicio + n : qsizetype(-1);
     };
     std::unique_ptr<TKVXMLNode> raiz;
     // The child being read, in the walk of the children.
@@ -245,7 +249,7 @@ TKVXMLDocumento::ler(TElemento elemento, TModo modo, const std::function<void(co
     passe.AoIniciar = [&](const QString &nome, const xmlChar **atributos) {
         if (!raiz) {
             raiz = std::make_unique<TKVXMLNode>(nome);
-            raiz->DefinirLinha(linha());
+            raiz->DefinirPosicao(posicao());
             definirAtributos(*raiz, atributos);
             abertos.push_back(raiz.get());
             if (modo == TModo::Cabecalho)
@@ -259,7 +263,7 @@ TKVXMLDocumento::ler(TElemento elemento, TModo modo, const std::function<void(co
         } else {
             novo = abertos.back()->AcrescentarFilho(std::make_unique<TKVXMLNode>(nome));
         }
-        novo->DefinirLinha(linha());
+        novo->DefinirPosicao(posicao());
         definirAtributos(*novo, atributos);
         abertos.push_back(novo);
     };
@@ -272,13 +276,59 @@ TKVXMLDocumento::ler(TElemento elemento, TModo modo, const std::function<void(co
             filho.reset();
         }
     };
-    passe.AoTexto = [&](QStringView texto) {
+    passe.AoTexto = [&](QByteArrayView texto) {
         // The element's own text is not kept while its children go one at a time.
         if (!abertos.empty() && !(modo == TModo::Filhos && abertos.size() == 1))
-            abertos.back()->AcrescentarTexto(texto);
+            abertos.back()->AcrescentarTexto(QString::fromUtf8(texto));
     };
     // The document was taken whole when it was opened; a part of it reads as well.
     if (!passe.Executar(m_utf8, elemento.m_inicio) && !raiz)
         throw EKVError(QStringLiteral("Erro ao ler o arquivo XML \"%1\".").arg(m_arquivo));
     return raiz;
+}
+
+int TKVXMLDocumento::Linha(qsizetype posicao) const
+{
+    if (posicao < 0)
+        return 0;
+    posicao = std::min(posicao, m_utf8.size());
+    const char *texto = m_utf8.constData();
+    const auto quebras = [&](qsizetype de, qsizetype ate) {
+        qsizetype n = 0;
+        for (const char *c = texto + de, *fim = texto + ate;
+             (c = static_cast<const char *>(std::memchr(c, '\n', size_t(fim - c)))) != nullptr;
+             ++c)
+            ++n;
+        return n;
+    };
+    if (posicao >= m_fronteira) {
+        // New ground: counted once, the start of each block passed noted on the way.
+        qsizetype de = m_fronteira;
+        qsizetype antes = m_quebrasNaFronteira;
+        for (qsizetype bloco = qsizetype(m_quebrasAntesDoBloco.size()) * kBlocoLinhas; bloco <= posicao;
+             bloco += kBlocoLinhas) {
+            antes += quebras(de, bloco);
+            m_quebrasAntesDoBloco.push_back(antes);
+            de = bloco;
+        }
+        antes += quebras(de, posicao);
+        m_fronteira = posicao;
+        m_quebrasNaFronteira = antes;
+        m_ultimaPosicao = posicao;
+        m_quebrasNaUltima = antes;
+        return int(antes + 1);
+    }
+    // Behind the ground counted: from the start of its block, or from the position asked
+    // last when that stands between.
+    const qsizetype bloco = posicao / kBlocoLinhas;
+    qsizetype de = bloco * kBlocoLinhas;
+    qsizetype antes = m_quebrasAntesDoBloco[size_t(bloco)];
+    if (m_ultimaPosicao >= de && m_ultimaPosicao <= posicao) {
+        de = m_ultimaPosicao;
+        antes = m_quebrasNaUltima;
+    }
+    antes += quebras(de, posicao);
+    m_ultimaPosicao = posicao;
+    m_quebrasNaUltima = antes;
+    return int(antes + 1);
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TKVXMLDocumento {
 public:
@@ -46,6 +47,12 @@ public:
     // acao one at a time; nothing for no element. An exception of acao ends the walk
     // and reaches the caller.
     void CadaFilho(TElemento elemento, const std::function<void(const TKVXMLNode &)> &acao) const;
+    // The line (from 1) of a position in the text, such as a node's Posicao; 0 for a
+    // node that has none. Lines are counted only when asked for, forwards from the
+    // furthest position asked; a position before it starts from the nearest block
+    // start, so a walk that asks for every entry's line looks at each byte once.
+    int Linha(qsizetype posicao) const;
+    int Linha(const TKVXMLNode &no) const { return Linha(no.Posicao()); }
 
 private:
     TKVXMLDocumento() = default;
@@ -58,4 +65,13 @@ private:
     QString m_raiz;
     // The case-folded name of each element name met, to where its first element starts.
     QHash<QString, qsizetype> m_primeiro;
+    // What Linha has counted, kept between its calls (a document is read by one thread):
+    // the text is counted from its start up to the frontier, and the line breaks before
+    // each block of kBlocoLinhas bytes there are noted; and the position asked last.
+    static constexpr qsizetype kBlocoLinhas = 4096;
+    mutable std::vector<qsizetype> m_quebrasAntesDoBloco{0};
+    mutable qsizetype m_fronteira = 0;
+    mutable qsizetype m_quebrasNaFronteira = 0;
+    mutable qsizetype m_ultimaPosicao = 0;
+    mutable qsizetype m_quebrasNaUltima = 0;
 };

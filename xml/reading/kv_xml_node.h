@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <memory_resource>
+#include <utility>
 #include <vector>
 
 class TKVXMLNode;
@@ -28,13 +29,24 @@ public:
     TKVXMLNode &operator=(const TKVXMLNode &) = delete;
 
     const QString &Nome() const { return m_nome; }
-    // The line of the file where the element's start tag ends (from 1); 0 when the
-    // reading did not say.
-    int Linha() const { return m_linha; }
-    void DefinirLinha(int linha) { m_linha = linha; }
+    // Where the element's start tag ends in the text it was read from (a byte of its
+    // UTF-8), for that document to name the line (TKVXMLDocumento::Linha); -1 when
+    // the reading did not say. A position costs nothing to keep; a line is counted only
+    // when a message needs it.
+    qsizetype Posicao() const { return m_posicao; }
+    void DefinirPosicao(qsizetype posicao) { m_posicao = posicao; }
     // The element's own character data, not that of its children.
     const QString &Texto() const { return m_texto; }
     void AcrescentarTexto(QStringView texto) { m_texto += texto; }
+    // The same for a piece made for it: the first one (nearly always the only one) is
+    // kept as it is, not copied.
+    void AcrescentarTexto(QString &&texto)
+    {
+        if (m_texto.isNull())
+            m_texto = std::move(texto);
+        else
+            m_texto += texto;
+    }
     const std::vector<TKVXMLNodePtr> &Filhos() const { return m_filhos; }
     TKVXMLNode *AcrescentarFilho(std::unique_ptr<TKVXMLNode> filho);
     // A new last child named nome, made in the arena of this node's document (a large
@@ -63,7 +75,7 @@ private:
     std::pmr::memory_resource *m_arena = nullptr;
     QString m_nome;
     QString m_texto;
-    int m_linha = 0;
+    qsizetype m_posicao = -1;
     QList<QPair<QString, QString>> m_atributos;
     std::vector<TKVXMLNodePtr> m_filhos;
     // Case-folded name to the first element of that name; only on an indexed root.

@@ -74,8 +74,42 @@ double ValorDouble(const QString &texto)
     throw EKVError(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
 }
 
+namespace {
+
+// The form a filing writes its amounts in: an optional minus, digits and at most one
+// "." followed by digits, nothing around. ValorDouble takes every such text, and the
+// decimal reading gives its exact value.
+bool formaDecimal(QStringView texto)
+{
+    const char16_t *c = texto.utf16();
+    const char16_t *fim = c + texto.size();
+    if (c != fim && *c == u'-')
+        ++c;
+    const auto digitos = [&] {
+        const char16_t *inicio = c;
+        while (c != fim && *c >= u'0' && *c <= u'9')
+            ++c;
+        return c != inicio;
+    };
+    if (!digitos())
+        return false;
+    if (c != fim && *c == u'.') {
+        ++c;
+        if (!digitos())
+            return false;
+    }
+    return c == fim;
+}
+
+} // namespace
+
 TKVCurrency ValorMontante(const QString &texto)
 {
+    // A text in the filing's own form is read once, by the decimal reading, when it has
+    // at most four decimals and fits the amount's range.
+    TKVCurrency exato;
+    if (formaDecimal(texto) && TKVCurrency::TryParseDecimal(texto, exato))
+        return exato;
     // The same texts are numbers as for ValorDouble, and the same raise.
     const std::optional<double> simples = valorDoubleSimples(texto);
     const double binario = simples ? *simples : ValorDouble(texto);

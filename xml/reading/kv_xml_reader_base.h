@@ -44,6 +44,8 @@ protected:
     std::unique_ptr<TKVXMLNode> elemento(const QString &nome) const { return elemento(secao(nome)); }
     // The section's name and attributes only; nullptr for none.
     std::unique_ptr<TKVXMLNode> cabecalho(TSecao s) const;
+    // The line of the file where the node's start tag ends; 0 when it is not known.
+    int linhaDe(const TKVXMLNode &no) const { return m_docXml ? m_docXml->Linha(no) : 0; }
     // The entry's full name is prefix + nome, exactly.
     bool e(const TKVXMLNode &no, const QString &nome) const { return no.Nome() == m_prefixo + nome; }
     void mapear(TKVPublicado &obj, const TKVXMLNode *no) const

@@ -210,7 +210,7 @@ void TZQLeDIOPSFinanceiro::LerBalancete(const std::function<void(const TBalancet
                 return;
             TBalancete b;
             mapear(b, &filho);
-            ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho);
+            ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho, linhaDe(filho));
             linha(b);
         });
 }

@@ -265,8 +265,9 @@ void TZQLeDIOPSFinanceiro2016::LerBalancete()
 {
     ListBalancete.clear();
     cadaFilhoDe(secao(u"balancete"_s), [&](const TKVXMLNode &filho) {
-        acrescentar(
-            ListBalancete, filho, [&](TBalancete &b) { ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho); });
+        acrescentar(ListBalancete, filho, [&](TBalancete &b) {
+            ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho, linhaDe(filho));
+        });
     });
 }
 
@@ -275,9 +276,29 @@ void TZQLeDIOPSFinanceiro2016::LerBalancete(const std::function<void(const TBala
     cadaFilhoDe(secao(u"balancete"_s), [&](const TKVXMLNode &filho) {
         TBalancete b;
         mapear(b, &filho);
-        ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho);
+        ZQLeDIOPSFinanceiroComum::ConferirLinhaBalancete(b, filho, linhaDe(filho));
         linha(b);
     });
+}
+
+int TZQLeDIOPSFinanceiro2016::PrimeiraLinhaDaConta(const QString &conta)
+{
+    const auto semBrancosNoFim = [](const QString &texto) {
+        QStringView v(texto);
+        while (!v.isEmpty() && v.back() == u' ')
+            v.chop(1);
+        return v;
+    };
+    int primeira = 0;
+    cadaFilhoDe(secao(u"balancete"_s), [&](const TKVXMLNode &filho) {
+        if (primeira > 0)
+            return;
+        TBalancete b;
+        mapear(b, &filho);
+        if (semBrancosNoFim(b.Conta) == semBrancosNoFim(conta))
+            primeira = linhaDe(filho);
+    });
+    return primeira;
 }
 
 void TZQLeDIOPSFinanceiro2016::LerAtivoVinculado()

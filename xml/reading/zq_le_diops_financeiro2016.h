@@ -238,6 +238,10 @@ public:
     void LerBalancete();
     // The trial balance one account at a time, each given to linha and not kept.
     void LerBalancete(const std::function<void(const ZQxmlFinanceiro2016::TBalancete &)> &linha);
+    // The line of the file where the trial balance first gives the account (compared as
+    // the table compares its key, blanks at the end aside); 0 when it gives none. Reads
+    // the trial balance again: for the message of an account the file gives twice.
+    int PrimeiraLinhaDaConta(const QString &conta);
     void LerAtivoVinculado();
     void LerFluxoCaixa();
     void LerIdadeSaldo();

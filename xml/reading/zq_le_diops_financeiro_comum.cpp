@@ -20,12 +20,12 @@ QList<TKVPropriedade> TBalanceteValores::PropriedadesComuns()
             {u"Descricao"_s, &Descricao}};
 }
 
-void ConferirLinhaBalancete(TBalanceteValores &linha, const TKVXMLNode &no)
+void ConferirLinhaBalancete(TBalanceteValores &linha, const TKVXMLNode &no, int linhaDoArquivo)
 {
-    linha.Linha = no.Linha();
+    linha.Linha = linhaDoArquivo;
     if (!linha.Conta.trimmed().isEmpty())
         return;
-    const QString onde = no.Linha() > 0 ? u" da linha %1 do arquivo"_s.arg(no.Linha()) : QString();
+    const QString onde = linhaDoArquivo > 0 ? u" da linha %1 do arquivo"_s.arg(linhaDoArquivo) : QString();
     throw EKVError(u"O elemento \"%1\"%2 está no balancete, mas não é uma conta do balancete: não traz o código da "
                    "conta (elemento \"conta\"). Corrija o arquivo e importe-o novamente."_s.arg(no.Nome(), onde));
 }

@@ -34,8 +34,9 @@ public:
 
 // Raises EKVError when the entry just mapped from no is no trial-balance line (an
 // empty element, an entry without an account): such an entry is refused with its
-// line, never stored as an account without a code. Sets the entry's Linha.
-void ConferirLinhaBalancete(TBalanceteValores &linha, const TKVXMLNode &no);
+// line in the file (linhaDoArquivo, 0 when unknown), never stored as an account
+// without a code. Sets the entry's Linha.
+void ConferirLinhaBalancete(TBalanceteValores &linha, const TKVXMLNode &no, int linhaDoArquivo);
 
 // A bound investment asset: the fields both layouts name alike.
 class TAtivoInvestimentoValores : public TKVPublicado {

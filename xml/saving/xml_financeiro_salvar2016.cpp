@@ -84,23 +84,31 @@ QString TXMLFinanceiroSalvar2016::ObterDescricaoConta(const QHash<QString, QStri
 
 bool TXMLFinanceiroSalvar2016::SalvarBalancete(const TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete)
 {
-    TBalanceteEmFluxo balancete = BalanceteEmFluxo();
+    TBalanceteEmFluxo balancete = BalanceteEmFluxo([&](const QString &conta) {
+        for (const auto &b : ListBalancete)
+            if (XSL::MesmaContaBalancete(b->Conta, conta))
+                return b->Linha;
+        return 0;
+    });
     for (const auto &b : ListBalancete)
         balancete.Gravar(*b);
     balancete.Concluir();
     return true;
 }
 
-TXMLFinanceiroSalvar2016::TBalanceteEmFluxo TXMLFinanceiroSalvar2016::BalanceteEmFluxo()
+TXMLFinanceiroSalvar2016::TBalanceteEmFluxo
+TXMLFinanceiroSalvar2016::BalanceteEmFluxo(XSL::TPrimeiraLinhaDaConta primeiraLinha)
 {
     XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(m_trimestre);
     ExcluirTabela(u"Balancete"_s);
-    return TBalanceteEmFluxo(*this, std::move(plano));
+    return TBalanceteEmFluxo(*this, std::move(plano), std::move(primeiraLinha));
 }
 
 TXMLFinanceiroSalvar2016::TBalanceteEmFluxo::TBalanceteEmFluxo(TXMLFinanceiroSalvar2016 &salvar,
-                                                               XSL::TPlanoTrimestre plano)
-    : m_salvar(&salvar), m_plano(std::move(plano)), m_grava(salvar.m_operadoraId, salvar.m_trimestre)
+                                                               XSL::TPlanoTrimestre plano,
+                                                               XSL::TPrimeiraLinhaDaConta primeiraLinha)
+    : m_salvar(&salvar), m_plano(std::move(plano)),
+      m_grava(salvar.m_operadoraId, salvar.m_trimestre, std::move(primeiraLinha))
 {
 }
 

@@ -32,12 +32,17 @@ public:
 
     private:
         friend class TXMLFinanceiroSalvar2016;
-        TBalanceteEmFluxo(TXMLFinanceiroSalvar2016 &salvar, XMLFinanceiroSalvarLib::TPlanoTrimestre plano);
+        TBalanceteEmFluxo(TXMLFinanceiroSalvar2016 &salvar,
+                          XMLFinanceiroSalvarLib::TPlanoTrimestre plano,
+                          XMLFinanceiroSalvarLib::TPrimeiraLinhaDaConta primeiraLinha);
         TXMLFinanceiroSalvar2016 *m_salvar;
         XMLFinanceiroSalvarLib::TPlanoTrimestre m_plano;
         XMLFinanceiroSalvarLib::TGravaBalancete m_grava;
     };
-    TBalanceteEmFluxo BalanceteEmFluxo();
+    // primeiraLinha names the first line of an account the file gives twice (the
+    // reader's TZQLeDIOPSFinanceiro2016::PrimeiraLinhaDaConta); without it the
+    // message names none.
+    TBalanceteEmFluxo BalanceteEmFluxo(XMLFinanceiroSalvarLib::TPrimeiraLinhaDaConta primeiraLinha = {});
     bool SalvarAtivoVinculado(const ZQxmlFinanceiro2016::TAtivoVinculado &AtivoVinculado);
     bool SalvarAtivoVinculadoInvestimento(
         const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TAtivoInvestimento> &ListAtivoInvestimento);

@@ -169,9 +169,10 @@ void TInsereLinhas::Gravar(const QVariantList &valores, const QString &acao)
 TInsereEmLotes::TInsereEmLotes(const QString &tabela,
                                const QStringList &colunas,
                                const QString &operadora,
-                               const QString &trimestre)
+                               const QString &trimestre,
+                               TAoRecusar aoRecusar)
     : m_tabela(tabela), m_colunas(colunas), m_operadora(operadora), m_trimestre(trimestre),
-      m_umaAUma(tabela, QString(), colunas, operadora, trimestre)
+      m_umaAUma(tabela, QString(), colunas, operadora, trimestre), m_aoRecusar(std::move(aoRecusar))
 {
     for (size_t r = 0; r < RowsPerStatement; ++r)
         for (int c = 0; c < colunas.size(); ++c)
@@ -200,9 +201,9 @@ TKVQueryPtr TInsereEmLotes::comando(size_t linhas) const
     return q;
 }
 
-void TInsereEmLotes::Gravar(const QVariantList &valores, const QString &acao)
+void TInsereEmLotes::Gravar(const QVariantList &valores, const QString &acao, int linha)
 {
-    m_pendentes.push_back({valores, acao});
+    m_pendentes.push_back({valores, acao, linha});
     if (m_pendentes.size() == RowsPerStatement)
         gravarPendentes();
 }
@@ -234,8 +235,15 @@ void TInsereEmLotes::gravarPendentes()
     } catch (const EKVError &) {
         // The statement changed nothing: its rows go one at a time, the first one the
         // table refuses raising its own error.
-        for (const TPendente &p : linhas)
-            m_umaAUma.Gravar(p.valores, p.acao);
+        for (const TPendente &p : linhas) {
+            try {
+                m_umaAUma.Gravar(p.valores, p.acao);
+            } catch (const EKVError &) {
+                if (m_aoRecusar)
+                    m_aoRecusar(p.valores, p.linha);
+                throw;
+            }
+        }
     }
 }
 
@@ -289,25 +297,58 @@ TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre)
     return plano;
 }
 
-TGravaBalancete::TGravaBalancete(const QString &operadora, const QString &trimestre)
-    : m_operadora(operadora), m_trimestre(trimestre),
+bool MesmaContaBalancete(QStringView a, QStringView b)
+{
+    const auto semBrancosNoFim = [](QStringView v) {
+        while (!v.isEmpty() && v.back() == u' ')
+            v.chop(1);
+        return v;
+    };
+    return semBrancosNoFim(a) == semBrancosNoFim(b);
+}
+
+TGravaBalancete::TGravaBalancete(const QString &operadora,
+                                 const QString &trimestre,
+                                 TPrimeiraLinhaDaConta primeiraLinha)
+    : m_operadora(operadora), m_trimestre(trimestre), m_primeiraLinha(std::move(primeiraLinha)),
       m_ins(u"Balancete"_s,
             {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s},
             operadora,
-            trimestre)
+            trimestre,
+            [this](const QVariantList &valores, int linha) { recusada(valores.value(0).toString(), linha); })
 {
+}
+
+bool TGravaBalancete::gravada(const QString &conta) const
+{
+    try {
+        auto q = KVData::CreateQuery(u"select count(*) from Balancete where id_operadora = :o and "
+                                     "id_trimestre = :t and id_conta = :c"_s);
+        q->SetParam(u"o"_s, m_operadora);
+        q->SetParam(u"t"_s, m_trimestre);
+        q->SetParam(u"c"_s, conta);
+        q->Open(u"procurar a conta %1 no balancete"_s.arg(conta));
+        return q->FieldValue(0).toLongLong() > 0;
+    } catch (const EKVError &) {
+        // An account the column cannot hold is no key the table has.
+        return false;
+    }
+}
+
+void TGravaBalancete::recusada(const QString &conta, int linha) const
+{
+    // The quarter's trial balance was emptied first: an account it holds already came
+    // earlier in the file. Any other refusal keeps the engine's own error.
+    if (!gravada(conta))
+        return;
+    const int primeira = linha > 0 && m_primeiraLinha ? m_primeiraLinha(conta) : 0;
+    const QString linhas = primeira > 0 ? u", nas linhas %1 e %2"_s.arg(primeira).arg(linha) : QString();
+    throw EKVError(u"A conta %1 está duas vezes no balancete do arquivo%2. Uma conta só pode constar uma vez; "
+                   "corrija o arquivo e importe-o novamente."_s.arg(conta, linhas));
 }
 
 void TGravaBalancete::Gravar(const TContaBalancete &b)
 {
-    const auto antes = m_linhaDaConta.constFind(b.conta);
-    if (antes != m_linhaDaConta.cend()) {
-        const QString linhas = *antes > 0 && b.linha > 0 ? u", nas linhas %1 e %2"_s.arg(*antes).arg(b.linha)
-                                                         : QString();
-        throw EKVError(u"A conta %1 está duas vezes no balancete do arquivo%2. Uma conta só pode constar uma vez; "
-                       "corrija o arquivo e importe-o novamente."_s.arg(b.conta, linhas));
-    }
-    m_linhaDaConta.insert(b.conta, b.linha);
     QString descricao = b.descricao;
     if (descricao.size() > TamanhoDescricaoBalancete) {
         descricao.truncate(TamanhoDescricaoBalancete);
@@ -316,7 +357,8 @@ void TGravaBalancete::Gravar(const TContaBalancete &b)
                                             : u"conta %1"_s.arg(b.conta);
     }
     m_ins.Gravar({b.conta, descricao, Valor(b.anterior), Valor(b.debitos), Valor(b.creditos), Valor(b.final)},
-                 u"gravar a conta %1 do balancete"_s.arg(b.conta));
+                 u"gravar a conta %1 do balancete"_s.arg(b.conta),
+                 b.linha);
 }
 
 void TGravaBalancete::Concluir()
@@ -342,7 +384,12 @@ QString TGravaBalancete::AvisoDescricoesCortadas() const
 
 QString GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas)
 {
-    TGravaBalancete grava(operadora, trimestre);
+    TGravaBalancete grava(operadora, trimestre, [&](const QString &conta) {
+        for (const TContaBalancete &b : contas)
+            if (MesmaContaBalancete(b.conta, conta))
+                return b.linha;
+        return 0;
+    });
     for (const TContaBalancete &b : contas)
         grava.Gravar(b);
     grava.Concluir();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <utility>
@@ -105,16 +106,22 @@ private:
 // the engine's statement larger than what they save (a trial balance's row binds a
 // description of 255 characters). A statement the engine refuses has its rows inserted again one at a time, so
 // the error raised is the one of the first row the table refuses, as a single insert
-// gives it. Rows not yet written are lost unless Concluir is called.
+// gives it (or the one aoRecusar raises for it). Rows not yet written are lost unless
+// Concluir is called.
 class TInsereEmLotes {
 public:
     static constexpr size_t RowsPerStatement = 8;
+    // Told the values and the file line of the row the table refused, before its error
+    // is raised; it may raise an error of its own that says more.
+    using TAoRecusar = std::function<void(const QVariantList &valores, int linha)>;
     TInsereEmLotes(const QString &tabela,
                    const QStringList &colunas,
                    const QString &operadora,
-                   const QString &trimestre);
-    // The values in the order of the columns; acao names the row in its error.
-    void Gravar(const QVariantList &valores, const QString &acao);
+                   const QString &trimestre,
+                   TAoRecusar aoRecusar = {});
+    // The values in the order of the columns; acao names the row in its error, linha is
+    // the line of the file the row comes from (0 when none), given back to aoRecusar.
+    void Gravar(const QVariantList &valores, const QString &acao, int linha = 0);
     void Concluir();
 
 private:
@@ -129,11 +136,13 @@ private:
     struct TPendente {
         QVariantList valores;
         QString acao;
+        int linha = 0;
     };
     std::vector<TPendente> m_pendentes;
     TKVQueryPtr m_lote, m_resto;
     size_t m_linhasDoResto = 0;
     TInsereLinhas m_umaAUma;
+    TAoRecusar m_aoRecusar;
 };
 
 // Statements whose text a saver builds from a row's values (the column a value goes
@@ -182,22 +191,37 @@ inline constexpr int TamanhoDescricaoBalancete = 255;
 // structure and clears the quarter's validated mark; the warning of the descriptions
 // it cut (TGravaBalancete::AvisoDescricoesCortadas), empty when none.
 QString GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas);
+// The two accounts are one key of the trial balance: the table compares them with the
+// blanks at their end aside.
+bool MesmaContaBalancete(QStringView a, QStringView b);
+// The line of the file where an account first stands (0 when not known); asked only
+// when the file gives the account again.
+using TPrimeiraLinhaDaConta = std::function<int(const QString &conta)>;
 // The same one account at a time, as a reader gives them: Gravar takes one (they are
 // written many to a statement), Concluir writes the last ones, repairs the structure
-// and clears the mark. An account the file gives twice raises naming both lines, and a
-// description longer than the column is cut and counted.
+// and clears the mark. An account the file gives twice raises naming both lines (the
+// table's key finds it; primeiraLinha then names the first line), and a description
+// longer than the column is cut and counted. Nothing is kept per account.
 class TGravaBalancete {
 public:
-    TGravaBalancete(const QString &operadora, const QString &trimestre);
+    TGravaBalancete(const QString &operadora, const QString &trimestre, TPrimeiraLinhaDaConta primeiraLinha = {});
+    // The inserter calls back into this object.
+    TGravaBalancete(const TGravaBalancete &) = delete;
+    TGravaBalancete &operator=(const TGravaBalancete &) = delete;
     void Gravar(const TContaBalancete &conta);
     void Concluir();
     // One sentence for every description cut; empty when none was.
     QString AvisoDescricoesCortadas() const;
 
 private:
+    // The quarter's trial balance holds the account.
+    bool gravada(const QString &conta) const;
+    // Raises the message of a repeated account when the table holds the refused one.
+    void recusada(const QString &conta, int linha) const;
+
     QString m_operadora, m_trimestre;
+    TPrimeiraLinhaDaConta m_primeiraLinha;
     TInsereEmLotes m_ins;
-    QHash<QString, int> m_linhaDaConta;
     int m_cortadas = 0;
     QString m_primeiraCortada;
 };

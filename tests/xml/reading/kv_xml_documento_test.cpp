@@ -12,7 +12,11 @@
 
 #include <QDir>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
+#include <vector>
 
 namespace kv_xml_documento_test {
 
@@ -179,6 +183,70 @@ TEST(KVXMLDocumento, AFailureInAChildEndsTheWalk)
     });
     EXPECT_EQ(erro, u"parou"_s);
     EXPECT_EQ(vistos, (QStringList{u"1"_s, u"2"_s}));
+}
+
+// Each element is named with the line its start tag ends on, however the lines before
+// it break (CRLF, inside comments, CDATA, texts and attribute values, characters of
+// several bytes), in a walk, in a whole element and when the lines are asked again in
+// any order.
+TEST(KVXMLDocumento, NamesTheLineEachStartTagEndsOn)
+{
+    struct TForma {
+        QByteArray antes, depois, conteudo;
+    };
+    const TForma formas[] = {
+        {"\r\n<e", "", "a\xC3\xA7\xC3\xA3o"},
+        {"<e a=\"um\ndois\"", "\n", "x"},
+        {"<!-- um\ncoment\xC3\xA1rio\n -->\n<ans:e", "", "<![CDATA[\n]]>"},
+        {"<e", " b='\r\n'", "texto\r\nem duas linhas"},
+        {"\n\n<e", "", ""},
+    };
+    QByteArray texto = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r linha=\"2\">";
+    // The start tag of an element whose "linha" says where it ends.
+    const auto abrir = [&](const QByteArray &antes, const QByteArray &depois, bool vazio) {
+        const qsizetype linha = QByteArray(texto + antes + depois).count('\n') + 1;
+        texto += antes + " linha=\"" + QByteArray::number(linha) + "\"" + depois + (vazio ? "/>" : ">");
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const TForma &f = formas[i % std::size(formas)];
+        abrir(f.antes, f.depois, f.conteudo.isEmpty());
+        if (f.conteudo.isEmpty())
+            continue;
+        if (i % 7 == 0) {
+            abrir("\n<f", "", false);
+            texto += "y</f>";
+        }
+        texto += f.conteudo + (f.antes.endsWith("ans:e") ? "</ans:e>" : "</e>");
+    }
+    texto += "\r\n</r>\r\n";
+    TempFolder dir;
+    const auto doc = TKVXMLDocumento::Abrir(WriteFile(dir.file(u"linhas.xml"_s), texto));
+    // The position of every element given, and the line it says.
+    std::vector<std::pair<qsizetype, int>> vistos;
+    const auto conferir = [&](const TKVXMLNode &no, const auto &eu) -> void {
+        EXPECT_EQ(doc->Linha(no), no.Atributo(u"linha"_s).toInt()) << no.Posicao();
+        vistos.emplace_back(no.Posicao(), no.Atributo(u"linha"_s).toInt());
+        for (const auto &filho : no.Filhos())
+            eu(*filho, eu);
+    };
+    const TKVXMLDocumento::TElemento raiz = doc->Procurar(u"r"_s);
+    doc->CadaFilho(raiz, [&](const TKVXMLNode &filho) { conferir(filho, conferir); });
+    ASSERT_GT(vistos.size(), size_t(3000));
+    ASSERT_GT(texto.size(), 30 * 4096);
+    const auto inteiro = doc->Carregar(raiz);
+    conferir(*inteiro, conferir);
+    const auto primeiroF = doc->Cabecalho(doc->Procurar(u"f"_s));
+    EXPECT_EQ(primeiroF->Atributo(u"linha"_s), u"4"_s);
+    EXPECT_EQ(doc->Linha(*primeiroF), 4);
+    std::reverse(vistos.begin(), vistos.end());
+    for (const auto &[posicao, linha] : vistos)
+        EXPECT_EQ(doc->Linha(posicao), linha) << posicao;
+    std::shuffle(vistos.begin(), vistos.end(), std::mt19937(109));
+    for (const auto &[posicao, linha] : vistos)
+        EXPECT_EQ(doc->Linha(posicao), linha) << posicao;
+    EXPECT_EQ(doc->Linha(0), 1);
+    EXPECT_EQ(doc->Linha(-1), 0);
+    EXPECT_EQ(doc->Linha(texto.size()), int(texto.count('\n')) + 1);
 }
 
 } // namespace kv_xml_documento_test

@@ -195,6 +195,51 @@ TEST(KVXMLMapeamento, AmountsAreTheTextsOwnDecimalValue)
         EXPECT_FALSE(ErrorMessage([&] { KVXMLMapeamento::ValorMontante(errado); }).isEmpty()) << errado.toStdString();
 }
 
+// The filing's own form is read at once, and every other text is still a number exactly
+// when ValorDouble takes it: the forms at the edges of the quick reading.
+TEST(KVXMLMapeamento, AnAmountIsANumberExactlyWhenValorDoubleTakesIt)
+{
+    // clang-format off
+    const struct {
+        QString texto;
+        const char *valor; // nullptr: no number
+    } casos[] = {
+        {u"-0.0001"_s,              "-0.0001"},
+        {u"-0"_s,                   "0"},
+        {u"1234567890123.4567"_s,   "1234567890123.4567"},
+        {u"12345678901234.5678"_s,  "12345678901234.5678"},
+        {u"922337203685477.5807"_s, "922337203685477.5807"},
+        {u"0.12345"_s,              "0.1234"},
+        {u" 2.5"_s,                 "2.5"},
+        {u"2.5 "_s,                 "2.5"},
+        {u"1,25"_s,                 "1.25"},
+        {u"-."_s,                   nullptr},
+        {u"."_s,                    nullptr},
+        {u"--1"_s,                  nullptr},
+        {u"1.5.5"_s,                nullptr},
+        {u"0x10"_s,                 nullptr},
+        {u"99999999999999999999"_s, nullptr},
+        {u"922337203685477.5808"_s, nullptr},
+    };
+    // clang-format on
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        const bool numero = ErrorMessage([&] { KVXMLMapeamento::ValorDouble(c.texto); }).isEmpty();
+        const QString erro = ErrorMessage([&] { KVXMLMapeamento::ValorMontante(c.texto); });
+        if (!c.valor) {
+            EXPECT_FALSE(erro.isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(numero);
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+        EXPECT_EQ(KVXMLMapeamento::ValorMontante(c.texto), valor(c.valor));
+    }
+    for (const QString &texto : {u"5."_s, u".5"_s, u"+.5"_s, u"-,5"_s, u"+"_s, u"1."_s})
+        EXPECT_EQ(ErrorMessage([&] { KVXMLMapeamento::ValorMontante(texto); }).isEmpty(),
+                  ErrorMessage([&] { KVXMLMapeamento::ValorDouble(texto); }).isEmpty())
+            << texto.toStdString();
+}
+
 TEST(KVXMLMapeamento, ANameOutsideAsciiIsMatchedByItsUpperCase)
 {
     // U+017F (long s) is "S" in upper case, as the names were always compared.

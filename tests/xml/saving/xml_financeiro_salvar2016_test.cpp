@@ -9,9 +9,11 @@
 #include "tests/support/test_amount.h"
 #include "tests/support/test_balancete.h"
 #include "tests/support/test_reference_folder.h"
+#include "tests/support/test_support.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace xml_financeiro_salvar2016_test {
@@ -186,6 +188,72 @@ TEST_F(Salvar2016, ARepeatedAccountIsNamedInTheError)
                       u"A conta %1 está duas vezes no balancete do arquivo. Uma conta só pode constar "
                       "uma vez; corrija o arquivo e importe-o novamente."_s.arg(ids[repetida]));
         }
+    }
+}
+
+// The table's key finds the repetition, wherever the first entry stands (in an earlier
+// statement, in the same one, or with blanks at the end), and both lines are named.
+TEST_F(Salvar2016, ARepeatedAccountIsNamedWithBothItsLines)
+{
+    const struct {
+        int primeira, segunda;
+        QString sufixo;
+    } casos[] = {{2, 45, QString()}, {20, 21, QString()}, {46, 49, QString()}, {7, 30, u"  "_s}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.segunda);
+        QStringList ids;
+        for (int i = 0; i < 50; ++i)
+            ids << u"71%1"_s.arg(i, 3, 10, QLatin1Char('0'));
+        ids[c.segunda] = ids[c.primeira] + c.sufixo;
+        auto lista = contas(ids);
+        for (size_t i = 0; i < lista.size(); ++i)
+            lista[i]->Linha = 100 + int(i);
+        const QString erro = ErrorMessage([&] { saver.SalvarBalancete(lista); });
+        EXPECT_EQ(erro,
+                  u"A conta %1 está duas vezes no balancete do arquivo, nas linhas %2 e %3. Uma conta só pode constar "
+                  "uma vez; corrija o arquivo e importe-o novamente."_s.arg(ids[c.segunda])
+                      .arg(100 + c.primeira)
+                      .arg(100 + c.segunda));
+    }
+}
+
+// Any other refusal of the table keeps the engine's own error, as an insert of its own
+// row gives it.
+TEST_F(Salvar2016, ARefusalThatIsNoRepetitionKeepsTheEnginesError)
+{
+    InsertOperadora(kArq, u"201901"_s);
+    XMLFinanceiroSalvarLib::TInsereLinhas uma(
+        u"Balancete"_s,
+        QString(),
+        {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s},
+        kArq,
+        u"201901"_s);
+    const std::function<void(Z::TBalancete &)> recusadas[] = {
+        // Past the column's DECIMAL(15,2).
+        [](Z::TBalancete &b) { b.SaldoFinal = TKVCurrency::FromInteger(100000000000000LL); },
+        // Longer than the key's column.
+        [](Z::TBalancete &b) { b.Conta = QString(25, u'7'); },
+    };
+    for (const auto &recusar : recusadas) {
+        QStringList ids;
+        for (int i = 0; i < 20; ++i)
+            ids << u"72%1"_s.arg(i, 3, 10, QLatin1Char('0'));
+        auto lista = contas(ids);
+        for (auto &b : lista)
+            b->Linha = 10;
+        recusar(*lista[11]);
+        const QString erro = ErrorMessage([&] { saver.SalvarBalancete(lista); });
+        EXPECT_FALSE(erro.contains(u"duas vezes"_s)) << erro.toStdString();
+        const auto &b = *lista[11];
+        EXPECT_EQ(erro, ErrorMessage([&] {
+                      uma.Gravar({b.Conta,
+                                  b.Descricao,
+                                  XMLFinanceiroSalvarLib::Valor(b.SaldoInicial),
+                                  XMLFinanceiroSalvarLib::Valor(b.Debitos),
+                                  XMLFinanceiroSalvarLib::Valor(b.Creditos),
+                                  XMLFinanceiroSalvarLib::Valor(b.SaldoFinal)},
+                                 u"gravar a conta %1 do balancete"_s.arg(b.Conta));
+                  }));
     }
 }
 
