@@ -76,23 +76,11 @@ Tabela tabelaA()
 
 Tabela tabelaB()
 {
-    const auto especies = {Especie{1, "E"},
-                           Especie{2, "G"},
-                           Especie{3, "CO"},
-                           Especie{4, "E"},
-                           Especie{5, "G"},
-                           Especie{6, "CO"},
-                           Especie{7, "E"},
-                           Especie{9, "OTR"}};
     // Dental post-established blocks type the kind 7 as co-participation.
-    const auto especiesODPos = {Especie{1, "E"},
-                                Especie{2, "G"},
-                                Especie{3, "CO"},
-                                Especie{4, "E"},
-                                Especie{5, "G"},
-                                Especie{6, "CO"},
-                                Especie{7, "CO"},
-                                Especie{9, "OTR"}};
+    // clang-format off
+    const auto especies      = {Especie{1, "E"}, Especie{2, "G"}, Especie{3, "CO"}, Especie{4, "E"}, Especie{5, "G"}, Especie{6, "CO"}, Especie{7, "E"},  Especie{9, "OTR"}};
+    const auto especiesODPos = {Especie{1, "E"}, Especie{2, "G"}, Especie{3, "CO"}, Especie{4, "E"}, Especie{5, "G"}, Especie{6, "CO"}, Especie{7, "CO"}, Especie{9, "OTR"}};
+    // clang-format on
     Tabela t;
     incluirCategorias(t, bloco(1, false, false), especies);
     incluirExtras(t,

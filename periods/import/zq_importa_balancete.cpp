@@ -865,24 +865,10 @@ void TZQImportaBalancete::passo2Atual(TLinhaTMP &l)
 void TZQImportaBalancete::passo2Anterior(TLinhaTMP &l)
 {
     using N = TNormativaBalancete;
-    static const QStringList livres = {u"1"_s,
-                                       u"2"_s,
-                                       u"312"_s,
-                                       u"313"_s,
-                                       u"32"_s,
-                                       u"33"_s,
-                                       u"34"_s,
-                                       u"35"_s,
-                                       u"36"_s,
-                                       u"414"_s,
-                                       u"43"_s,
-                                       u"44"_s,
-                                       u"45"_s,
-                                       u"46"_s,
-                                       u"47"_s,
-                                       u"48"_s,
-                                       u"6"_s,
-                                       u"7"_s};
+    // clang-format off
+    static const QStringList livres = {u"1"_s, u"2"_s, u"312"_s, u"313"_s, u"32"_s, u"33"_s, u"34"_s, u"35"_s, u"36"_s,
+                                       u"414"_s, u"43"_s, u"44"_s, u"45"_s, u"46"_s, u"47"_s, u"48"_s, u"6"_s, u"7"_s};
+    // clang-format on
     const bool in24a46 = m_normativa == N::IN24 || m_normativa == N::IN36 || m_normativa == N::IN46;
     const QString livre = u"Grupo de livre utilização não deve ser informado."_s;
     const QString naoExiste = u"A conta não existe no Plano de Contas Padrão da ANS."_s;

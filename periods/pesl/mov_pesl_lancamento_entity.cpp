@@ -116,11 +116,21 @@ struct TChecagemTrimestral {
     int codigoIni;
     int codigoFim;
     QStringList segmentacoes;
-    // The finding's beginning, before the quarter.
-    QString inicio;
     // What stands between "das" and "contas" in the finding.
     QString espaco;
+    // The finding's beginning, before the quarter.
+    QString inicio;
 };
+
+// The quarterly checks, one a row. The finding of the other recoveries with
+// co-participation keeps its two spaces before "+".
+// clang-format off
+//                                            codes   segmentations        between  the finding's beginning
+const TChecagemTrimestral kNovosAvisos       {33, 46, {u"E"_s},            u"  "_s, u"O total da soma dos novos avisos de eventos reconhecidos (33 - 46) nos meses do trimestre "_s};
+const TChecagemTrimestral kBaixaPorGlosa     {47, 60, {u"G"_s},            u" "_s,  u"O total da soma de baixas por glosa de eventos reconhecidos (47 - 60) nos meses do trimestre "_s};
+const TChecagemTrimestral kOutrasRecEventos  {65, 78, {u"OTR"_s},          u" "_s,  u"O total da soma de outras recuperações de eventos (65 - 78) reconhecidos nos meses do trimestre "_s};
+const TChecagemTrimestral kOutrasRecEventosCo{65, 78, {u"OTR"_s, u"CO"_s}, u" "_s,  u"O total da soma de outras recuperações de eventos  + Coparticipação (65 - 78) reconhecidos nos meses do trimestre "_s};
+// clang-format on
 
 bool checarTrimestre(const QString &competencia,
                      QString &MsgErro,
@@ -397,47 +407,24 @@ bool TMovPESLLancamentoBLL::ValidarNovosAvisos(const QString &Competencia,
                                                QString &MsgErro,
                                                const TMovPESLParametrizacaoModel &MovPESLParametrizacaoModel)
 {
-    return checarTrimestre(
-        Competencia,
-        MsgErro,
-        MovPESLParametrizacaoModel,
-        {33,
-         46,
-         {u"E"_s},
-         u"O total da soma dos novos avisos de eventos reconhecidos (33 - 46) nos meses do trimestre "_s,
-         u"  "_s});
+    return checarTrimestre(Competencia, MsgErro, MovPESLParametrizacaoModel, kNovosAvisos);
 }
 
 bool TMovPESLLancamentoBLL::ValidarBaixaPorGlosa(const QString &Competencia,
                                                  QString &MsgErro,
                                                  const TMovPESLParametrizacaoModel &MovPESLParametrizacaoModel)
 {
-    return checarTrimestre(
-        Competencia,
-        MsgErro,
-        MovPESLParametrizacaoModel,
-        {47,
-         60,
-         {u"G"_s},
-         u"O total da soma de baixas por glosa de eventos reconhecidos (47 - 60) nos meses do trimestre "_s,
-         u" "_s});
+    return checarTrimestre(Competencia, MsgErro, MovPESLParametrizacaoModel, kBaixaPorGlosa);
 }
 
 bool TMovPESLLancamentoBLL::ValidarOutrasRecEventos(const QString &Competencia,
                                                     QString &MsgErro,
                                                     const TMovPESLParametrizacaoModel &MovPESLParametrizacaoModel)
 {
-    const bool coparticipacao = MovPESLParametrizacaoModel.OutrasRecCop;
     return checarTrimestre(Competencia,
                            MsgErro,
                            MovPESLParametrizacaoModel,
-                           {65,
-                            78,
-                            coparticipacao ? QStringList{u"OTR"_s, u"CO"_s} : QStringList{u"OTR"_s},
-                            u"O total da soma de outras recuperações de eventos "_s +
-                                (coparticipacao ? u" + Coparticipação "_s : QString()) +
-                                u"(65 - 78) reconhecidos nos meses do trimestre "_s,
-                            u" "_s});
+                           MovPESLParametrizacaoModel.OutrasRecCop ? kOutrasRecEventosCo : kOutrasRecEventos);
 }
 
 bool TMovPESLLancamentoBLL::ValidarPeona(const QString &Competencia, QString &MsgErro)

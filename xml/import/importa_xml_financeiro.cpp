@@ -52,131 +52,31 @@ const std::vector<TEtapaImportaXML2016> &importaXmlEtapas2016()
              l.LerBalancete([&](const ZQxmlFinanceiro2016::TBalancete &b) { balancete.Gravar(b); });
              balancete.Concluir();
          }},
-        {u"Ativo Vinculado"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerAtivoVinculado();
-             s.SalvarAtivoVinculado(l.AtivoVinculado);
-         }},
-        {u"Fluxo de Caixa Trimestral"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerFluxoCaixa();
-             s.SalvarFluxoCaixa(l.ListFluxoCaixa);
-         }},
-        {u"Idade de Saldos"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerIdadeSaldo();
-             s.SalvarIdadeSaldo(l.ListIdadeSaldoPassivo, l.ListIdadeSaldoAtivo);
-         }},
-        {u"Lucros ou Prejuízos"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerLucrosPrejuizos();
-             s.SalvarLucroPrejuizos(l.ListLucroPrejuizo);
-         }},
-        {u"Segregação da PESL"_s, importaXmlAte202104,
-         [](L &l, S &s) {
-             l.LerSegregacao();
-             s.SalvarSegregacao(l.ListSegregacao);
-         }},
-        {u"Contrato Estipulado"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerContratoEstipulado();
-             s.SalvarContratoEstipulado(l.ListContratoEstipulado);
-         }},
-        {u"Cobertura Assistêncial"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerCoberturaAssistecial();
-             s.SalvarCoberturaAssistecial(l.ListCoberturaAssistencialHospitalar);
-         }},
-        {u"Intercambio Eventual"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerIntercambioEventual();
-             s.SalvarIntercambioEventual(l.ListIntercambioEventual);
-         }},
-        {u"IN - 20"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerIN20();
-             s.SalvarIN20(l.ListIN20, l.ListLancContaCorrenteCooperado);
-         }},
-        {u"Contraprestação Repassar"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerCPRepassar();
-             s.SalvarCPRepassar(l.ListCPRepassar);
-         }},
-        {u"Contraprestação Receber"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerCPReceber();
-             s.SalvarCPReceber(l.CPReceber);
-         }},
-        {u"Movimentação PESL"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerMovPESL();
-             s.SalvarMovPESL(l.ListMovPESL);
-         }},
-        {u"Mov. Agrupamento de Contrato"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerQuadroAnalitico();
-             s.SalvarQuadroAnalitico(l.ListQuadroAnalitico);
-         }},
-        {u"Segregação Corresponsabilidade"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerSegregacaoCorresponsabilidade();
-             s.SalvarSegregacaoCorresponsabilidade(l.ListSegregacaoCorresp);
-         }},
-        {u"Composição PFCDA"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerComposicaoPFCDA();
-             s.SalvarComposicaoPFCDA(l.ListComposicaoPFCDA);
-         }},
-        {u"Contraprestações Pecuniárias"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerContraprestacoesPecuniarias();
-             s.SalvarContraprestacoesPecuniarias(l.ListContraprestacaoPecuniaria);
-         }},
-        {u"Modelo Padrão de Capital"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerModeloPadraoCapital();
-             s.SalvarModeloPadraoCapital(l.ListModeloPadraoCapital);
-         }},
-        {u"Corresponsabilidade Cedida"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerCorresponsabilidadeCedida();
-             s.SalvarCorresponsabilidadeCedida(l.ListCorresponsabilidadeCedida);
-         }},
-        {u"Creditos e Débitos CRC"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerCreditosDebitosCRC();
-             s.SalvarCreditosDebitosCRC(l.ListCreditosDebitosCRC);
-         }},
-        {u"Fundos de Investimentos CRC"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerFundosInvestimentosCRC();
-             s.SalvarFundosInvestimentosCRC(l.ListFundosInvestimentosCRC);
-         }},
-        {u"Teste de Adequação do Passivo"_s, importaXmlSempre,
-         [](L &l, S &s) {
-             l.LerTesteAdequacaoPassivo();
-             s.SalvarTesteAdequacaoPassivo(l.ListLancTesteAdequacaoPassivo);
-         }},
-        {u"Segregação PESL"_s, importaXmlApos202104,
-         [](L &l, S &s) {
-             l.LerSaldoProvEventosSinistrosLiq();
-             s.SalvarSaldoProvEventosSinistrosLiq(l.ListlancSaldoProvEventosSinistrosLiq);
-         }},
-        {u"Contrato Administrado"_s, importaXmlApos202104,
-         [](L &l, S &s) {
-             l.LerContrato();
-             s.SalvarContrato(l.ListContrato);
-         }},
-        {u"Percentual Inadimplência"_s, importaXmlApos202104,
-         [](L &l, S &s) {
-             l.LerInadimplenciaADMBN();
-             s.SalvarInadimplenciaADMBN(l.ListLancInadimplenciaADMBN);
-         }},
-        {u"Risco de Mercado"_s, importaXmlDesde202302,
-         [](L &l, S &s) {
-             l.LerRiscoMercado();
-             s.SalvarRiscoMercado(l.ListRiscoMercado);
-         }},
+        {u"Ativo Vinculado"_s,                importaXmlSempre,      [](L &l, S &s) { l.LerAtivoVinculado();                s.SalvarAtivoVinculado(l.AtivoVinculado); }},
+        {u"Fluxo de Caixa Trimestral"_s,      importaXmlSempre,      [](L &l, S &s) { l.LerFluxoCaixa();                    s.SalvarFluxoCaixa(l.ListFluxoCaixa); }},
+        {u"Idade de Saldos"_s,                importaXmlSempre,      [](L &l, S &s) { l.LerIdadeSaldo();                    s.SalvarIdadeSaldo(l.ListIdadeSaldoPassivo, l.ListIdadeSaldoAtivo); }},
+        {u"Lucros ou Prejuízos"_s,            importaXmlSempre,      [](L &l, S &s) { l.LerLucrosPrejuizos();               s.SalvarLucroPrejuizos(l.ListLucroPrejuizo); }},
+        {u"Segregação da PESL"_s,             importaXmlAte202104,   [](L &l, S &s) { l.LerSegregacao();                    s.SalvarSegregacao(l.ListSegregacao); }},
+        {u"Contrato Estipulado"_s,            importaXmlSempre,      [](L &l, S &s) { l.LerContratoEstipulado();            s.SalvarContratoEstipulado(l.ListContratoEstipulado); }},
+        {u"Cobertura Assistêncial"_s,         importaXmlSempre,      [](L &l, S &s) { l.LerCoberturaAssistecial();          s.SalvarCoberturaAssistecial(l.ListCoberturaAssistencialHospitalar); }},
+        {u"Intercambio Eventual"_s,           importaXmlSempre,      [](L &l, S &s) { l.LerIntercambioEventual();           s.SalvarIntercambioEventual(l.ListIntercambioEventual); }},
+        {u"IN - 20"_s,                        importaXmlSempre,      [](L &l, S &s) { l.LerIN20();                          s.SalvarIN20(l.ListIN20, l.ListLancContaCorrenteCooperado); }},
+        {u"Contraprestação Repassar"_s,       importaXmlSempre,      [](L &l, S &s) { l.LerCPRepassar();                    s.SalvarCPRepassar(l.ListCPRepassar); }},
+        {u"Contraprestação Receber"_s,        importaXmlSempre,      [](L &l, S &s) { l.LerCPReceber();                     s.SalvarCPReceber(l.CPReceber); }},
+        {u"Movimentação PESL"_s,              importaXmlSempre,      [](L &l, S &s) { l.LerMovPESL();                       s.SalvarMovPESL(l.ListMovPESL); }},
+        {u"Mov. Agrupamento de Contrato"_s,   importaXmlSempre,      [](L &l, S &s) { l.LerQuadroAnalitico();               s.SalvarQuadroAnalitico(l.ListQuadroAnalitico); }},
+        {u"Segregação Corresponsabilidade"_s, importaXmlSempre,      [](L &l, S &s) { l.LerSegregacaoCorresponsabilidade(); s.SalvarSegregacaoCorresponsabilidade(l.ListSegregacaoCorresp); }},
+        {u"Composição PFCDA"_s,               importaXmlSempre,      [](L &l, S &s) { l.LerComposicaoPFCDA();               s.SalvarComposicaoPFCDA(l.ListComposicaoPFCDA); }},
+        {u"Contraprestações Pecuniárias"_s,   importaXmlSempre,      [](L &l, S &s) { l.LerContraprestacoesPecuniarias();   s.SalvarContraprestacoesPecuniarias(l.ListContraprestacaoPecuniaria); }},
+        {u"Modelo Padrão de Capital"_s,       importaXmlSempre,      [](L &l, S &s) { l.LerModeloPadraoCapital();           s.SalvarModeloPadraoCapital(l.ListModeloPadraoCapital); }},
+        {u"Corresponsabilidade Cedida"_s,     importaXmlSempre,      [](L &l, S &s) { l.LerCorresponsabilidadeCedida();     s.SalvarCorresponsabilidadeCedida(l.ListCorresponsabilidadeCedida); }},
+        {u"Creditos e Débitos CRC"_s,         importaXmlSempre,      [](L &l, S &s) { l.LerCreditosDebitosCRC();            s.SalvarCreditosDebitosCRC(l.ListCreditosDebitosCRC); }},
+        {u"Fundos de Investimentos CRC"_s,    importaXmlSempre,      [](L &l, S &s) { l.LerFundosInvestimentosCRC();        s.SalvarFundosInvestimentosCRC(l.ListFundosInvestimentosCRC); }},
+        {u"Teste de Adequação do Passivo"_s,  importaXmlSempre,      [](L &l, S &s) { l.LerTesteAdequacaoPassivo();         s.SalvarTesteAdequacaoPassivo(l.ListLancTesteAdequacaoPassivo); }},
+        {u"Segregação PESL"_s,                importaXmlApos202104,  [](L &l, S &s) { l.LerSaldoProvEventosSinistrosLiq();  s.SalvarSaldoProvEventosSinistrosLiq(l.ListlancSaldoProvEventosSinistrosLiq); }},
+        {u"Contrato Administrado"_s,          importaXmlApos202104,  [](L &l, S &s) { l.LerContrato();                      s.SalvarContrato(l.ListContrato); }},
+        {u"Percentual Inadimplência"_s,       importaXmlApos202104,  [](L &l, S &s) { l.LerInadimplenciaADMBN();            s.SalvarInadimplenciaADMBN(l.ListLancInadimplenciaADMBN); }},
+        {u"Risco de Mercado"_s,               importaXmlDesde202302, [](L &l, S &s) { l.LerRiscoMercado();                  s.SalvarRiscoMercado(l.ListRiscoMercado); }},
         // clang-format on
     };
     return etapas;
@@ -194,67 +94,18 @@ const std::vector<TEtapaImportaXMLAnterior> &importaXmlEtapasAnterior()
     using S = TXMLFinanceiroSalvar;
     static const std::vector<TEtapaImportaXMLAnterior> etapas{
         // clang-format off
-        {u"Ativo Vinculado"_s,
-         [](L &l, S &s) {
-             l.LerAtivoVinculado();
-             s.SalvarAtivoVinculado(l.AtivoVinculado);
-         }},
-        {u"Fluxo de Caixa Trimestral"_s,
-         [](L &l, S &s) {
-             l.LerFluxoCaixa();
-             s.SalvarFluxoCaixa(l.ListFluxoCaixa);
-         }},
-        {u"Idade de Saldos"_s,
-         [](L &l, S &s) {
-             l.LerIdadeSaldo();
-             s.SalvarIdadeSaldo(l.ListIdadeSaldoPassivo, l.ListIdadeSaldoAtivo);
-         }},
-        {u"Lucros ou Prejuízos"_s,
-         [](L &l, S &s) {
-             l.LerLucrosPrejuizos();
-             s.SalvarLucroPrejuizos(l.ListLucroPrejuizo);
-         }},
-        {u"Solvência"_s,
-         [](L &l, S &s) {
-             l.LerSolvencia();
-             s.SalvarSolvencia(l.ListSolvenciaLancInformacoes, l.ListSolvenciaParticipacaoCogenere);
-         }},
-        {u"Intercâmbio"_s,
-         [](L &l, S &s) {
-             l.LerIntercambio();
-             s.SalvarIntercambio(l.ListIntercambio);
-         }},
-        {u"Corresponsabilidade"_s,
-         [](L &l, S &s) {
-             l.LerCorresponsabilidade();
-             s.SalvarCorresponsabilidade(l.ListCorresponsabilidade);
-         }},
-        {u"Segregação da PESL"_s,
-         [](L &l, S &s) {
-             l.LerSegregacao();
-             s.SalvarSegregacao(l.ListSegregacao);
-         }},
-        {u"Contrato Estipulado"_s,
-         [](L &l, S &s) {
-             l.LerContratoEstipulado();
-             s.SalvarContratoEstipulado(l.ListContratoEstipulado);
-         }},
-        {u"Cobertura Assistêncial"_s,
-         [](L &l, S &s) {
-             l.LerCoberturaAssistecial();
-             s.SalvarCoberturaAssistecial(l.ListCoberturaAssistencialHospitalar,
-                                          l.ListCoberturaAssistencialOdontologica);
-         }},
-        {u"Intercambio Eventual"_s,
-         [](L &l, S &s) {
-             l.LerIntercambioEventual();
-             s.SalvarIntercambioEventual(l.ListIntercambioEventual);
-         }},
-        {u"IN - 20"_s,
-         [](L &l, S &s) {
-             l.LerIN20();
-             s.SalvarIN20(l.ListIN20, l.ListLancContaCorrenteCooperado);
-         }},
+        {u"Ativo Vinculado"_s,           [](L &l, S &s) { l.LerAtivoVinculado();       s.SalvarAtivoVinculado(l.AtivoVinculado); }},
+        {u"Fluxo de Caixa Trimestral"_s, [](L &l, S &s) { l.LerFluxoCaixa();           s.SalvarFluxoCaixa(l.ListFluxoCaixa); }},
+        {u"Idade de Saldos"_s,           [](L &l, S &s) { l.LerIdadeSaldo();           s.SalvarIdadeSaldo(l.ListIdadeSaldoPassivo, l.ListIdadeSaldoAtivo); }},
+        {u"Lucros ou Prejuízos"_s,       [](L &l, S &s) { l.LerLucrosPrejuizos();      s.SalvarLucroPrejuizos(l.ListLucroPrejuizo); }},
+        {u"Solvência"_s,                 [](L &l, S &s) { l.LerSolvencia();            s.SalvarSolvencia(l.ListSolvenciaLancInformacoes, l.ListSolvenciaParticipacaoCogenere); }},
+        {u"Intercâmbio"_s,               [](L &l, S &s) { l.LerIntercambio();          s.SalvarIntercambio(l.ListIntercambio); }},
+        {u"Corresponsabilidade"_s,       [](L &l, S &s) { l.LerCorresponsabilidade();  s.SalvarCorresponsabilidade(l.ListCorresponsabilidade); }},
+        {u"Segregação da PESL"_s,        [](L &l, S &s) { l.LerSegregacao();           s.SalvarSegregacao(l.ListSegregacao); }},
+        {u"Contrato Estipulado"_s,       [](L &l, S &s) { l.LerContratoEstipulado();   s.SalvarContratoEstipulado(l.ListContratoEstipulado); }},
+        {u"Cobertura Assistêncial"_s,    [](L &l, S &s) { l.LerCoberturaAssistecial(); s.SalvarCoberturaAssistecial(l.ListCoberturaAssistencialHospitalar, l.ListCoberturaAssistencialOdontologica); }},
+        {u"Intercambio Eventual"_s,      [](L &l, S &s) { l.LerIntercambioEventual();  s.SalvarIntercambioEventual(l.ListIntercambioEventual); }},
+        {u"IN - 20"_s,                   [](L &l, S &s) { l.LerIN20();                 s.SalvarIN20(l.ListIN20, l.ListLancContaCorrenteCooperado); }},
         // clang-format on
     };
     return etapas;

@@ -27,16 +27,15 @@ std::vector<TKVGridColumn> colunasAdministrador()
     return {id, cpf, nome, inicio, fim, tecnico};
 }
 
+// clang-format off
+const TSecaoLista kAdministrador{.titulo = u"Administradores"_s, .tabela = u"administrador"_s,
+    .campoChave = u"administradorid"_s, .colunas = colunasAdministrador(),
+    .relatorio = TReportName::rptnAdministrador, .perguntaExcluir = u"Deseja excluir o administrador "_s};
+// clang-format on
+
 } // namespace
 
-TfrmAdministradorView::TfrmAdministradorView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Administradores"_s,
-                              u"administrador"_s,
-                              u"administradorid"_s,
-                              colunasAdministrador(),
-                              TReportName::rptnAdministrador,
-                              u"Deseja excluir o administrador "_s},
-                             parent)
+TfrmAdministradorView::TfrmAdministradorView(QWidget *parent) : TFrmSecaoCadastralView(kAdministrador, parent)
 {
     const QString aviso =
         u"<b>Atenção</b>: Em <u>30/11/2017</u>, a ANS alterou a estrutura do arquivo XML Cadastral, retirando o"

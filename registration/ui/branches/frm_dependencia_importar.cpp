@@ -8,20 +8,21 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// clang-format off
+const TZQImportaArquivoTextos kTextos{.Nome = u"TFrmDependenciaImportar"_s, .Titulo = u"Dependências - Importar"_s,
+    .Tamanho = QSize(), .Cabecalho = u"Esta rotina importa o quadro de Depências a partir de um arquivo "_s,
+    .Layout = u"<a href=\"#\">Exibir Layout</a>"_s,
+    .PrimeiraLinha = u"Primeira linha cabecalho"_s, .NomePrimeiraLinha = u"chkCabecalho"_s,
+    .Filtro = u"Arquivos de Texto (*.csv)|*.csv"_s, .Extensao = u"csv"_s,
+    .Pasta = TZQImportaArquivoTextos::TPasta::Nenhuma, .TituloAbrir = u"Abrir"_s};
+// clang-format on
+
+} // namespace
+
 TFrmDependenciaImportar::TFrmDependenciaImportar(QWidget *parent)
-    : TZQWizardImportaArquivo({u"TFrmDependenciaImportar"_s,
-                               u"Dependências - Importar"_s,
-                               QSize(),
-                               u"Esta rotina importa o quadro de Depências a partir de um arquivo "_s,
-                               u"<a href=\"#\">Exibir Layout</a>"_s,
-                               u"Primeira linha cabecalho"_s,
-                               u"chkCabecalho"_s,
-                               u"Arquivos de Texto (*.csv)|*.csv"_s,
-                               u"csv"_s,
-                               TZQImportaArquivoTextos::TPasta::Nenhuma,
-                               u"Abrir"_s},
-                              TAparencia{.NomeLayout = u"lblLayout"_s},
-                              parent)
+    : TZQWizardImportaArquivo(kTextos, TAparencia{.NomeLayout = u"lblLayout"_s}, parent)
 {
     setButtonText(QWizard::NextButton, u"Próximo"_s);
     setButtonText(QWizard::BackButton, u"Voltar"_s);

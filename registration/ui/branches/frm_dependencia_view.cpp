@@ -21,16 +21,15 @@ std::vector<TKVGridColumn> colunasDependencia()
     return {tipo, cnpj, nome};
 }
 
+// clang-format off
+const TSecaoLista kDependencia{.titulo = u"Dependências"_s, .tabela = u"dependencia"_s,
+    .campoChave = u"cpf_cnpj"_s, .colunas = colunasDependencia(),
+    .relatorio = TReportName::rptnDependencia, .perguntaExcluir = u"Deseja excluir a Dependência "_s};
+// clang-format on
+
 } // namespace
 
-TfrmDependenciaView::TfrmDependenciaView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Dependências"_s,
-                              u"dependencia"_s,
-                              u"cpf_cnpj"_s,
-                              colunasDependencia(),
-                              TReportName::rptnDependencia,
-                              u"Deseja excluir a Dependência "_s},
-                             parent)
+TfrmDependenciaView::TfrmDependenciaView(QWidget *parent) : TFrmSecaoCadastralView(kDependencia, parent)
 {
     Barra()->addSeparator();
     m_alImportar = Barra()->addAction(u"Importar"_s);

@@ -28,18 +28,15 @@ std::vector<TKVGridColumn> colunasControlada()
     return {cnpj, nome, vinculo, classificacao, quantidade, total, percentual};
 }
 
+// clang-format off
+const TSecaoLista kControlada{.titulo = u"Controladas"_s, .tabela = u"controlada"_s,
+    .campoChave = u"cpf_cnpj"_s, .colunas = colunasControlada(),
+    .relatorio = TReportName::rptnControlada, .perguntaExcluir = u"Deseja excluir a Controlada "_s};
+// clang-format on
+
 } // namespace
 
-TfrmControladaView::TfrmControladaView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Controladas"_s,
-                              u"controlada"_s,
-                              u"cpf_cnpj"_s,
-                              colunasControlada(),
-                              TReportName::rptnControlada,
-                              u"Deseja excluir a Controlada "_s},
-                             parent)
-{
-}
+TfrmControladaView::TfrmControladaView(QWidget *parent) : TFrmSecaoCadastralView(kControlada, parent) {}
 
 QString TfrmControladaView::PerguntaExclusao(const QVariantMap &linha) const
 {

@@ -31,16 +31,15 @@ std::vector<TKVGridColumn> colunasOPSNOPS()
     return {ops, registro, cnpj, nome, fantasia};
 }
 
+// clang-format off
+const TSecaoLista kOPSNOPS{.titulo = u"Cadastro OPS Não OPS"_s, .tabela = u"TB_Operadora"_s,
+    .campoChave = u"tb_operadoraid"_s, .colunas = colunasOPSNOPS(),
+    .relatorio = TReportName::rptnOperadoraNaoOperadora, .perguntaExcluir = u"Deseja excluir a OPS / não OPS ?"_s};
+// clang-format on
+
 } // namespace
 
-TFrmOPSNOPSView::TFrmOPSNOPSView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Cadastro OPS Não OPS"_s,
-                              u"TB_Operadora"_s,
-                              u"tb_operadoraid"_s,
-                              colunasOPSNOPS(),
-                              TReportName::rptnOperadoraNaoOperadora,
-                              u"Deseja excluir a OPS / não OPS ?"_s},
-                             parent)
+TFrmOPSNOPSView::TFrmOPSNOPSView(QWidget *parent) : TFrmSecaoCadastralView(kOPSNOPS, parent)
 {
     setObjectName(u"TFrmOPSNOPSView"_s);
     Barra()->addSeparator();

@@ -19,16 +19,15 @@ std::vector<TKVGridColumn> colunasRepresentante()
     return {cpf, nome, tipo};
 }
 
+// clang-format off
+const TSecaoLista kRepresentante{.titulo = u"Representantes"_s, .tabela = u"representante"_s,
+    .campoChave = u"tipo_representante"_s, .colunas = colunasRepresentante(),
+    .relatorio = TReportName::rptnRepresentante, .perguntaExcluir = u"Deseja excluir o Representante "_s};
+// clang-format on
+
 } // namespace
 
-TfrmRepresentanteView::TfrmRepresentanteView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Representantes"_s,
-                              u"representante"_s,
-                              u"tipo_representante"_s,
-                              colunasRepresentante(),
-                              TReportName::rptnRepresentante,
-                              u"Deseja excluir o Representante "_s},
-                             parent)
+TfrmRepresentanteView::TfrmRepresentanteView(QWidget *parent) : TFrmSecaoCadastralView(kRepresentante, parent)
 {
     InserirAviso(KVCamposSecao::AvisoQuadroRetirado(u"representantes"_s));
 }

@@ -18,16 +18,15 @@ std::vector<TKVGridColumn> colunasResponsavel()
     return colunas;
 }
 
+// clang-format off
+const TSecaoLista kResponsavel{.titulo = u"Responsáveis"_s, .tabela = u"responsavel"_s,
+    .campoChave = u"cpf_cnpj"_s, .colunas = colunasResponsavel(),
+    .relatorio = TReportName::rptnResponsavel, .perguntaExcluir = u"Deseja excluir o Responsável "_s};
+// clang-format on
+
 } // namespace
 
-TfrmResponsavelView::TfrmResponsavelView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Responsáveis"_s,
-                              u"responsavel"_s,
-                              u"cpf_cnpj"_s,
-                              colunasResponsavel(),
-                              TReportName::rptnResponsavel,
-                              u"Deseja excluir o Responsável "_s},
-                             parent)
+TfrmResponsavelView::TfrmResponsavelView(QWidget *parent) : TFrmSecaoCadastralView(kResponsavel, parent)
 {
     InserirAviso(KVCamposSecao::AvisoQuadroRetirado(u"responsáveis"_s));
 }

@@ -39,7 +39,7 @@ std::vector<TKVGridColumn> ColunasPessoaDocumento()
 TFrmSecaoCadastralView::TFrmSecaoCadastralView(TSecaoLista secao, QWidget *parent)
     : TKVfrmForm(parent), m_secao(std::move(secao))
 {
-    setWindowTitle(m_secao.m_titulo);
+    setWindowTitle(m_secao.titulo);
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->setSpacing(0);
@@ -93,7 +93,7 @@ void TFrmSecaoCadastralView::showEvent(QShowEvent *event)
 {
     TKVfrmForm::showEvent(event);
     if (m_colunas->Columns().empty())
-        m_colunas->SetColumns(m_secao.m_colunas);
+        m_colunas->SetColumns(m_secao.colunas);
     Recarregar();
 }
 
@@ -101,7 +101,7 @@ void TFrmSecaoCadastralView::Recarregar()
 {
     const QVariant chave = LinhaAtual().value(CampoChave());
     if (m_colunas->Columns().empty())
-        m_colunas->SetColumns(m_secao.m_colunas);
+        m_colunas->SetColumns(m_secao.colunas);
     m_dados->Load(*Consultar());
     if (!OrdemNome().isEmpty())
         m_dados->OrdenarPorNome(OrdemNome());

@@ -38,16 +38,17 @@ TKVGridColumn ColunaCPF();
 // section that holds both.
 std::vector<TKVGridColumn> ColunasPessoaDocumento();
 
-// What a section's list is made of.
+// What a section's list is made of; each section names its own with designated
+// initialisers.
 struct TSecaoLista {
-    QString m_titulo;
+    QString titulo;
     // The section's own table, never input.
-    QString m_tabela;
-    QString m_campoChave;
-    std::vector<TKVGridColumn> m_colunas;
-    TReportName m_relatorio;
+    QString tabela;
+    QString campoChave;
+    std::vector<TKVGridColumn> colunas;
+    TReportName relatorio;
     // The opening of the delete question ("Deseja excluir a ... ").
-    QString m_perguntaExcluir;
+    QString perguntaExcluir;
 };
 
 class TFrmSecaoCadastralView : public TKVfrmForm {
@@ -69,10 +70,10 @@ public:
     bool SelecionarLinha(const QString &chave) override;
 
 protected:
-    const QString &Tabela() const { return m_secao.m_tabela; }
-    const QString &CampoChave() const { return m_secao.m_campoChave; }
-    TReportName Relatorio() const { return m_secao.m_relatorio; }
-    const QString &PerguntaExcluir() const { return m_secao.m_perguntaExcluir; }
+    const QString &Tabela() const { return m_secao.tabela; }
+    const QString &CampoChave() const { return m_secao.campoChave; }
+    TReportName Relatorio() const { return m_secao.relatorio; }
+    const QString &PerguntaExcluir() const { return m_secao.perguntaExcluir; }
     QToolBar *Barra() const { return m_barra; }
     QTableView *Grade() const { return m_cxGrid; }
     QAction *AcaoEditar() const { return m_alEditar; }

@@ -38,16 +38,15 @@ std::vector<TKVGridColumn> colunasAcionista()
     return colunas;
 }
 
+// clang-format off
+const TSecaoLista kAcionista{.titulo = u"Acionistas"_s, .tabela = u"acionista"_s,
+    .campoChave = u"cpf_cnpj"_s, .colunas = colunasAcionista(),
+    .relatorio = TReportName::rptnAcionista, .perguntaExcluir = u"Deseja excluir o Acionista "_s};
+// clang-format on
+
 } // namespace
 
-TfrmAcionistaView::TfrmAcionistaView(QWidget *parent)
-    : TFrmSecaoCadastralView({u"Acionistas"_s,
-                              u"acionista"_s,
-                              u"cpf_cnpj"_s,
-                              colunasAcionista(),
-                              TReportName::rptnAcionista,
-                              u"Deseja excluir o Acionista "_s},
-                             parent)
+TfrmAcionistaView::TfrmAcionistaView(QWidget *parent) : TFrmSecaoCadastralView(kAcionista, parent)
 {
     m_alEditarTotais = new QAction(u"Editar Totais..."_s, this);
     m_alEditarTotais->setObjectName(u"alEditarTotais"_s);
