@@ -18,6 +18,7 @@
 
 #include <QFileInfo>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -49,7 +50,12 @@ private:
 
 class TJanelaDoBench : public TZQJanelaEnvio {
 public:
-    QString PedirSenha() override { return kSenha; }
+    explicit TJanelaDoBench(const TZQPedidoEnvio &pedido) : m_pedido(pedido) {}
+    std::optional<TZQPedidoEnvio> Pedido() override { return m_pedido; }
+    std::optional<QString> PedirSenha() override { return kSenha; }
+
+private:
+    TZQPedidoEnvio m_pedido;
 };
 
 // The regulator's services on loopback, the direct route's settings pointed at them.
@@ -109,14 +115,14 @@ void BM_GeraEnviaMemoria(benchmark::State &state)
     pedido.Rota = TZQRotaEnvio::Direta;
     pedido.PastaRecibo = f.dir.path();
     TEtapasDoBench etapas;
-    TJanelaDoBench janela;
+    TJanelaDoBench janela(pedido);
     const auto gerar = [&] {
         TZQArquivoEnvio arquivo;
         if (!etapas.Gerar(pedido, kSenha, {}, arquivo) || !etapas.ConferirGerado())
             qFatal("a geração não terminou");
     };
     const auto enviar = [&] {
-        const TZQResultadoEnvio r = TZQEnvioXML().Enviar(pedido, etapas, janela);
+        const TZQResultadoEnvio r = TZQEnvioXML().Enviar(etapas, janela);
         if (r.Situacao != TZQSituacaoEnvio::Enviado)
             qFatal("o envio não terminou: %s", qPrintable(r.Falha + r.Resposta.Retorno));
     };

@@ -90,9 +90,9 @@ inline constexpr QLatin1StringView TXmlMensalEnviaView{"TXmlMensalEnviaView"};
 inline constexpr QLatin1StringView TXmlMensalImportaView{"TXmlMensalImportaView"};
 inline constexpr QLatin1StringView TOpcaoMensalView{"TOpcaoMensalView"};
 
-// ---- the windows every send window shares (transmission); the values callers
-// read or set are properties of the window: "Senha" of TFrmSenhaANS (also the
-// line edit "edtSenha"), "FileName" of TFrmVisualizaRecibo
+// ---- the windows every send window shares (transmission); TFrmSenhaANS returns the
+// password it asked for (its line edit is "edtSenha"); the file TFrmVisualizaRecibo
+// shows is its property "FileName"
 inline constexpr QLatin1StringView TFrmSenhaANS{"TFrmSenhaANS"};
 inline constexpr QLatin1StringView TFrmProxy{"TFrmProxy"};
 inline constexpr QLatin1StringView TFrmCircularProgress{"TFrmCircularProgress"};

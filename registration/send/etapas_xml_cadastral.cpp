@@ -5,17 +5,22 @@
 #include "xml/registration/diops_gerar_xml_cadastral.h"
 
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
-TEtapasXMLCadastral::TEtapasXMLCadastral(const QString &trimestre, const QString &idOperadora, TDateTime dataAlteracao)
-    : m_trimestre(trimestre), m_idOperadora(idOperadora), m_dataAlteracao(dataAlteracao)
+TEtapasXMLCadastral::TEtapasXMLCadastral(const QString &trimestre,
+                                         const QString &idOperadora,
+                                         TDateTime dataAlteracao,
+                                         TProgressoValidacao progressoValidacao)
+    : m_trimestre(trimestre), m_idOperadora(idOperadora), m_dataAlteracao(dataAlteracao),
+      m_progressoValidacao(std::move(progressoValidacao))
 {
 }
 
-std::optional<TAchadosValidacao> TEtapasXMLCadastral::Validar(const TZQJanelasValidacao &janelas)
+std::optional<TAchadosValidacao> TEtapasXMLCadastral::Validar()
 {
-    return TValidaCadastralExecucao::Executar(janelas.ProgressoValidacao);
+    return TValidaCadastralExecucao::Executar(m_progressoValidacao);
 }
 
 bool TEtapasXMLCadastral::Gerar(const TZQPedidoEnvio &pedido,

@@ -1,9 +1,9 @@
 #pragma once
 // A send without a window: the filing's steps and the window's part of TZQEnvioXML
-// answered as a script says, each call written down in order ("antes", "validar",
-// "achados", "senha", "gerar", "conferir", "remetente", "ocupado:direta" or
-// "ocupado:java", "fim-ocupado"; the busy signs of the generation and the waits
-// counted). The filing generated is a small current-layout text named in the receipt
+// answered as a script says, each call written down in order ("liberado", "pedido",
+// "antes", "validar", "achados", "senha", "gerar", "conferir", "remetente",
+// "ocupado:direta" or "ocupado:java", "fim-ocupado"; the busy signs of the generation
+// and the waits counted). The filing generated is a small current-layout text named in the receipt
 // folder. And a real filing's steps with the validation run answered by a script, for
 // the send windows. And what the scripted door was shown during a send.
 // Inline: only test programs that link the transmission library include it.
@@ -53,6 +53,10 @@ inline TAchadosValidacao AchadosDeTeste(int erros, int avisos = 0)
 class TEtapasEnvioRoteiro : public TZQEtapasXML, public TZQJanelaEnvio {
 public:
     // The answers.
+    // The filing may be sent at all.
+    bool Liberado = true;
+    // The request the window gathered; nothing: its fields were refused.
+    std::optional<TZQPedidoEnvio> PedidoEnvio = TZQPedidoEnvio();
     // The filing is validated before the send.
     bool Valida = true;
     // The run goes to the end of its checks, with that many errors.
@@ -60,7 +64,8 @@ public:
     int Erros = 0;
     // The window can show the findings.
     bool MostraAchados = true;
-    QString Senha;
+    // The password typed; nothing: the user cancelled.
+    std::optional<QString> Senha = QString();
     bool GeraOK = true;
     // The generation writes its file itself and then raises this text (when not empty).
     QString FalhaAoGerar;
@@ -90,9 +95,14 @@ public:
     QString Arquivo() const { return QDir(Pasta).filePath(QStringLiteral("DIOPS_TESTE.XML")); }
 
     // The filing's steps.
+    bool EnvioLiberado() override
+    {
+        Passos << QStringLiteral("liberado");
+        return Liberado;
+    }
     bool ValidaAntesDoEnvio() const override { return Valida; }
     void AntesDaValidacao() override { Passos << QStringLiteral("antes"); }
-    std::optional<TAchadosValidacao> Validar(const TZQJanelasValidacao &) override
+    std::optional<TAchadosValidacao> Validar() override
     {
         Passos << QStringLiteral("validar");
         if (!Concluida)
@@ -135,6 +145,11 @@ public:
     }
 
     // The window's part.
+    std::optional<TZQPedidoEnvio> Pedido() override
+    {
+        Passos << QStringLiteral("pedido");
+        return PedidoEnvio;
+    }
     bool MostrarAchados(std::optional<TAchadosValidacao> achados) override
     {
         Passos << QStringLiteral("achados");
@@ -142,7 +157,7 @@ public:
         ErrosRecebidos = achados ? achados->Erros : -1;
         return MostraAchados;
     }
-    QString PedirSenha() override
+    std::optional<QString> PedirSenha() override
     {
         Passos << QStringLiteral("senha");
         return Senha;
@@ -172,9 +187,10 @@ public:
     {
     }
 
+    bool EnvioLiberado() override { return m_real->EnvioLiberado(); }
     bool ValidaAntesDoEnvio() const override { return m_real->ValidaAntesDoEnvio(); }
     void AntesDaValidacao() override { m_real->AntesDaValidacao(); }
-    std::optional<TAchadosValidacao> Validar(const TZQJanelasValidacao &) override { return m_validar(); }
+    std::optional<TAchadosValidacao> Validar() override { return m_validar(); }
     bool Gerar(const TZQPedidoEnvio &pedido,
                const QString &senha,
                const TZQSinalOcupado &ocupado,

@@ -10,6 +10,8 @@
 #include "xml/financial/gera_xml_financeiro_factory.h"
 #include "xml/schema/validacao_estrutura_xml.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,19 +35,22 @@ const struct {
 
 } // namespace
 
-TEtapasXMLFinanceiro::TEtapasXMLFinanceiro(const QString &trimestre, const QString &idOperadora)
-    : m_trimestre(trimestre), m_idOperadora(idOperadora), m_tipoXML(ZQEnviaDIOPSTypes::TipoXMLFinanceiro(trimestre))
+TEtapasXMLFinanceiro::TEtapasXMLFinanceiro(const QString &trimestre,
+                                           const QString &idOperadora,
+                                           TValidaFinanceiroExecucao::TJanelas janelas)
+    : m_trimestre(trimestre), m_idOperadora(idOperadora), m_tipoXML(ZQEnviaDIOPSTypes::TipoXMLFinanceiro(trimestre)),
+      m_janelas(std::move(janelas))
 {
 }
 
 TEtapasXMLFinanceiro::~TEtapasXMLFinanceiro() = default;
 
-bool TEtapasXMLFinanceiro::EnvioLiberado(const QString &idOperadora, const QString &trimestre)
+bool TEtapasXMLFinanceiro::EnvioLiberado()
 {
-    if (!TOperadoraDAL().GetXMLFinanceiroBloqueado(idOperadora, trimestre))
+    if (!TOperadoraDAL().GetXMLFinanceiroBloqueado(m_idOperadora, m_trimestre))
         return true;
     KVWindows::MessageBox(u"O financeiro está bloqueado para o trimestre "_s +
-                              KVString::FormatMask(trimestre, TFormatMask::fmTrimestre) +
+                              KVString::FormatMask(m_trimestre, TFormatMask::fmTrimestre) +
                               u". Acesse a opção 'Operadora e Competência/Editar' para liberar o envio."_s,
                           u"Envio Finaceiro Bloqueado"_s,
                           KVMsg::IconWarning);
@@ -66,9 +71,9 @@ void TEtapasXMLFinanceiro::AntesDaValidacao()
         TFOLTRAUI::ExcluirContaSemMovimento(m_idOperadora, m_trimestre, true);
 }
 
-std::optional<TAchadosValidacao> TEtapasXMLFinanceiro::Validar(const TZQJanelasValidacao &janelas)
+std::optional<TAchadosValidacao> TEtapasXMLFinanceiro::Validar()
 {
-    return TValidaFinanceiroExecucao(m_idOperadora, m_trimestre, janelas).ExecutarValidacao();
+    return TValidaFinanceiroExecucao(m_idOperadora, m_trimestre, m_janelas).ExecutarValidacao();
 }
 
 bool TEtapasXMLFinanceiro::Gerar(const TZQPedidoEnvio &pedido,

@@ -49,7 +49,7 @@ bool DadosValidados(TZQEtapasXML &xml, TZQJanelaEnvio &janela)
                               KVMsg::IconWarning);
         return true;
     }
-    std::optional<TAchadosValidacao> achados = xml.Validar(janela.JanelasDaValidacao());
+    std::optional<TAchadosValidacao> achados = xml.Validar();
     const bool aprovada = TZQEnvioXML::ValidacaoAprovada(achados);
     // The findings are shown whatever they are: why the send stops, or what it goes on with.
     return janela.MostrarAchados(std::move(achados)) && aprovada;
@@ -124,20 +124,28 @@ TZQRemetenteEnvio TZQEnvioXML::RemetenteDoTrimestre(const QString &trimestre, co
     return remetente;
 }
 
-TZQResultadoEnvio TZQEnvioXML::Enviar(const TZQPedidoEnvio &pedido, TZQEtapasXML &xml, TZQJanelaEnvio &janela)
+TZQResultadoEnvio TZQEnvioXML::Enviar(TZQEtapasXML &xml, TZQJanelaEnvio &janela)
 {
     TZQResultadoEnvio resultado;
     TZQArquivoEnvio arquivo;
     QString senha;
     try {
+        if (!xml.EnvioLiberado())
+            return resultado;
+        const std::optional<TZQPedidoEnvio> pedidoDaJanela = janela.Pedido();
+        if (!pedidoDaJanela)
+            return resultado;
+        const TZQPedidoEnvio &pedido = *pedidoDaJanela;
         if (!ConfiguracaoValida(pedido.TipoXML, pedido.Rota))
             return resultado;
         xml.AntesDaValidacao();
         if (!DadosValidados(xml, janela))
             return resultado;
-        QString digitada = janela.PedirSenha();
-        senha = KVString::Trim(digitada);
-        digitada.fill(u' ');
+        std::optional<QString> digitada = janela.PedirSenha();
+        if (!digitada)
+            return resultado;
+        senha = KVString::Trim(*digitada);
+        digitada->fill(u' ');
         const TEsqueceSenha esquece(senha);
         if (senha.isEmpty())
             return resultado;

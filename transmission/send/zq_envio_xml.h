@@ -1,14 +1,16 @@
 #pragma once
-// One filing sent to the regulator, in the order every send follows: the settings of
-// the route, the filing's own rule before its validation, the validation of the data
-// (unless the options say to send without it) with its findings shown, the password,
-// the filing generated under its busy sign, its file written when it is kept or for
-// the Java route, the checks of the file generated, the send by the route chosen
-// under its busy sign, then the password overwritten and the file removed unless
-// kept, however the send ends. What depends on the kind of filing is the caller's
-// TZQEtapasXML (core code: the validator, the writer, the schema check); what the
-// window supplies is its TZQJanelaEnvio (the password, the busy signs, the showing of
-// the findings). The refusals along the way are told through the message door.
+// One filing sent to the regulator, in the order every send follows: the filing's own
+// refusal (a quarter whose send is blocked), the window's checks of what it gathered
+// (route, folder), the settings of the route, the filing's own rule before its
+// validation, the validation of the data (unless the options say to send without it)
+// with its findings shown, the password, the filing generated under its busy sign, its
+// file written when it is kept or for the Java route, the checks of the file
+// generated, the send by the route chosen under its busy sign, then the password
+// overwritten and the file removed unless kept, however the send ends. What depends on
+// the kind of filing is the caller's TZQEtapasXML (core code: the refusal, the
+// validator and its windows, the writer, the schema check); what the window supplies
+// is its TZQJanelaEnvio (the request it gathered, the password, the busy signs, the
+// showing of the findings). The refusals along the way are told through the message door.
 //
 // The file of a send holds the digest of the regulator password: written only to be
 // kept or for the Java route (readable by the user only), and removed after the send
@@ -16,7 +18,6 @@
 #include "framework/files/kv_patterns.h"
 #include "transmission/java/zq_envia_diops_java.h"
 #include "transmission/request/zq_envia_diops_types.h"
-#include "validation/financial/valida_financeiro_execucao.h"
 #include "validation/result/lista_validacao.h"
 
 #include <QByteArray>
@@ -58,10 +59,6 @@ struct TZQRemetenteEnvio {
     QString RazaoSocial;
 };
 
-// The windows a validation run shows: the progress of the trial balance's re-check,
-// the busy sign of the validator and the import's error window (the registration run
-// shows its busy sign only).
-using TZQJanelasValidacao = TValidaFinanceiroExecucao::TJanelas;
 // The busy sign of the generation, shown while it lives; it may watch the writer.
 using TZQSinalOcupado = std::function<std::unique_ptr<IObserver>()>;
 
@@ -70,18 +67,17 @@ class TZQEtapasXML {
 public:
     virtual ~TZQEtapasXML() = default;
 
+    // The first step of a send: whether this filing may be sent at all; false after
+    // telling the user why (nothing else has been asked or checked).
+    virtual bool EnvioLiberado() { return true; }
     // Whether the data are validated before the send.
     virtual bool ValidaAntesDoEnvio() const { return false; }
     // After the settings are checked, before the validation (also when it is switched off).
     virtual void AntesDaValidacao() {}
-    // One validation run under the windows given; asked only when the filing is
+    // One validation run under the filing's own windows; asked only when the filing is
     // validated and the options do not skip it. The findings of a run that went to the
     // end of the checks; nothing for a run that did not (the user has been told why).
-    virtual std::optional<TAchadosValidacao> Validar(const TZQJanelasValidacao &janelas)
-    {
-        Q_UNUSED(janelas);
-        return std::nullopt;
-    }
+    virtual std::optional<TAchadosValidacao> Validar() { return std::nullopt; }
     // Generates the filing into the request's folder (the password goes into its
     // digest), under the busy sign ocupado gives when it is set; false after telling
     // the user why it could not. The file name is set as soon as the file may exist.
@@ -103,8 +99,10 @@ class TZQJanelaEnvio {
 public:
     virtual ~TZQJanelaEnvio() = default;
 
-    // The windows of the validation run.
-    virtual TZQJanelasValidacao JanelasDaValidacao() { return {}; }
+    // What the window gathered for the send (route, folder, whether the file is kept),
+    // checked after the filing's own refusal and before anything else; nothing after
+    // telling the user what to correct.
+    virtual std::optional<TZQPedidoEnvio> Pedido() = 0;
     // Shows the findings of the validation run (nothing: the run did not complete);
     // true when the user chose to go on; false when they closed the findings without
     // that choice or the findings could not be shown (the user has been told), which
@@ -114,8 +112,8 @@ public:
         Q_UNUSED(achados);
         return true;
     }
-    // The password as typed; empty when the user cancelled or typed none.
-    virtual QString PedirSenha() = 0;
+    // The password as typed; nothing when the user cancelled.
+    virtual std::optional<QString> PedirSenha() = 0;
     // The busy sign of the generation; null for none.
     virtual std::unique_ptr<IObserver> Gerando() { return nullptr; }
     // What the window shows while the route sends; destroyed when the route returns.
@@ -159,8 +157,9 @@ public:
     TZQEnviaDIOPSJava &Java() { return m_java; }
     const TZQEnviaDIOPSJava &Java() const { return m_java; }
 
-    // The whole send. Never raises: an error is the outcome Falhou.
-    TZQResultadoEnvio Enviar(const TZQPedidoEnvio &pedido, TZQEtapasXML &xml, TZQJanelaEnvio &janela);
+    // The whole send, of the request the window gathers. Never raises: an error is the
+    // outcome Falhou.
+    TZQResultadoEnvio Enviar(TZQEtapasXML &xml, TZQJanelaEnvio &janela);
 
     // The settings the route needs for that kind; false after naming the one that is
     // missing or malformed.

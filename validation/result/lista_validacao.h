@@ -4,8 +4,8 @@
 // run or its end. A caller that fills a result table of its own (the PESL movement
 // view) opens the validation window by name and gives it the table through
 // IListaValidacao, so that it needs nothing of the window's library; the send of a
-// filing, which runs the validation below its window, gives it the findings through
-// IAchadosValidacao.
+// filing, which runs the validation below its window, shows it the findings and learns
+// the user's choice through IAchadosValidacao alone.
 #include "framework/data/kv_data_mem_table.h"
 
 #include <optional>
@@ -37,9 +37,10 @@ public:
 class IAchadosValidacao {
 public:
     virtual ~IAchadosValidacao() = default;
-    // Shows the findings as at the end of a run of its own (nothing: a run that did not
-    // complete), before the window is shown, which then starts no run; in automatic
-    // mode (FAutomatico) it offers "Continuar >>" after a completed run without errors
-    // and "&Cancelar" otherwise.
-    virtual void MostrarAchados(std::optional<TAchadosValidacao> achados) = 0;
+    // Shows the findings modally as at the end of an automatic run of its own (nothing:
+    // a run that did not complete), starting no run: "Continuar >>" after a completed
+    // run without errors, "&Cancelar" always. True only when the user chose
+    // "Continuar >>"; closing the window any other way (Cancelar, Esc, the close box)
+    // gives false, which stops the send.
+    virtual bool MostrarAchados(std::optional<TAchadosValidacao> achados) = 0;
 };

@@ -154,38 +154,35 @@ void TXmlMensalEnviaView::btnOKClick()
 
 void TXmlMensalEnviaView::Enviar()
 {
+    m_arquivoXML.clear();
+    TEtapasXMLMensal xml(TCompetenciaMensalDAO::CompetenciaAtual());
+    const TZQResultadoEnvio resultado = m_envio.Enviar(xml, *this);
+    m_arquivoXML = resultado.ArquivoXML;
+    GeraEnviaXMLJanelas::MostrarResultado(resultado, [this](const TZQEnviaDIOPSResponse &r) { MostrarResposta(r); });
+}
+
+std::optional<TZQPedidoEnvio> TXmlMensalEnviaView::Pedido()
+{
     const QString pasta = KVString::Trim(m_edtPastaSalvar->text());
     const QString recusa = XmlMensalEnvio::ValidarPasta(pasta);
     if (!recusa.isEmpty()) {
         KVWindows::MessageBox(recusa, u"Atenção"_s, KVMsg::IconWarning);
         m_edtPastaSalvar->setFocus();
-        return;
+        return std::nullopt;
     }
     TOpcaoMensalDAO opcao;
     opcao.InsertDefault();
     opcao.SetUltimaPasta(pasta);
 
-    m_arquivoXML.clear();
     TZQPedidoEnvio pedido;
     pedido.TipoXML = XMLMensal;
     pedido.Rota = m_rbJava->isChecked() && m_rbJava->isEnabled() ? TZQRotaEnvio::Java : TZQRotaEnvio::Direta;
     pedido.PastaRecibo = pasta;
     pedido.ManterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
-    TEtapasXMLMensal xml(TCompetenciaMensalDAO::CompetenciaAtual());
-    const TZQResultadoEnvio resultado = m_envio.Enviar(pedido, xml, *this);
-    m_arquivoXML = resultado.ArquivoXML;
-    GeraEnviaXMLJanelas::MostrarResultado(resultado, [this](const TZQEnviaDIOPSResponse &r) { MostrarResposta(r); });
+    return pedido;
 }
 
-QString TXmlMensalEnviaView::PedirSenha()
-{
-    // Centred over this window, whatever window is active.
-    std::unique_ptr<QDialog> senha = TKVViewRouter::CreateDialog(DiopsViews::TFrmSenhaANS);
-    senha->setParent(this, senha->windowFlags() | Qt::Dialog);
-    if (senha->exec() != KVModalResult::mrOk)
-        return QString();
-    return senha->property("Senha").toString();
-}
+std::optional<QString> TXmlMensalEnviaView::PedirSenha() { return GeraEnviaXMLJanelas::PedirSenha(this); }
 
 std::unique_ptr<IObserver> TXmlMensalEnviaView::Gerando()
 {

@@ -1,8 +1,9 @@
 #pragma once
-// Files the current monthly period with the regulator: the folder, then the send
-// (TZQEnvioXML) of the period's monthly filing (TEtapasXMLMensal), to which this window
-// supplies the password, the busy sign of the generation and the busy window while
-// the direct route's worker or the Java client sends; then the reply and the receipt.
+// Files the current monthly period with the regulator: the send (TZQEnvioXML) of the
+// period's monthly filing (TEtapasXMLMensal), to which this window supplies the
+// request once its folder passes the checks (the folder is remembered then), the
+// password, the busy sign of the generation and the busy window while the direct
+// route's worker or the Java client sends; then the reply and the receipt.
 // The XML file is removed after the send, and after any failure, unless the
 // installation keeps the XML files.
 #include "framework/ui/kv_frm_dialog.h"
@@ -11,6 +12,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -46,7 +48,8 @@ private:
     void btnProxyClick();
 
     // What the window supplies to the send; the busy window shows on both routes.
-    QString PedirSenha() override;
+    std::optional<TZQPedidoEnvio> Pedido() override;
+    std::optional<QString> PedirSenha() override;
     std::unique_ptr<IObserver> Gerando() override;
     std::unique_ptr<QObject> Enviando(TZQRotaEnvio rota) override;
     void Aguardar() override;

@@ -99,22 +99,17 @@ void TGeraEnviaXMLCadastralView::Enviar()
 {
     m_tipoXML = XMLCadastral;
     m_manterArquivoXML = m_chkManterArquivoXML->isChecked();
-    if (!ValidarRota() || !ValidarData() || !ValidarPasta())
-        return;
     Transmitir();
 }
 
+bool TGeraEnviaXMLCadastralView::CamposValidos() { return ValidarRota() && ValidarData() && ValidarPasta(); }
+
 std::unique_ptr<TZQEtapasXML> TGeraEnviaXMLCadastralView::EtapasXML()
 {
+    // Made before the fields are checked: a date refused there stops the send before
+    // the steps use it.
     return std::make_unique<TEtapasXMLCadastral>(
-        m_trimestre, m_id_Operadora, KVString::ToDate(m_dbeData_Alteracao->text()));
-}
-
-TZQJanelasValidacao TGeraEnviaXMLCadastralView::JanelasDaValidacao()
-{
-    TZQJanelasValidacao janelas;
-    janelas.ProgressoValidacao = &TValidaCadastralView::Progresso;
-    return janelas;
+        m_trimestre, m_id_Operadora, KVString::ToDate(m_dbeData_Alteracao->text()), &TValidaCadastralView::Progresso);
 }
 
 bool TGeraEnviaXMLCadastralView::MostrarAchados(std::optional<TAchadosValidacao> achados)

@@ -21,9 +21,9 @@ public:
 
 protected:
     void Enviar() override;
+    bool CamposValidos() override;
     void FormShowProprio() override;
     std::unique_ptr<TZQEtapasXML> EtapasXML() override;
-    TZQJanelasValidacao JanelasDaValidacao() override;
     bool MostrarAchados(std::optional<TAchadosValidacao> achados) override;
 
 private:

@@ -5,14 +5,15 @@
 // receipt viewer and the busy window; and a send window whose validation run answers
 // as the script says (the outcome of a run without the data it needs).
 // Inline: only window test programs that link the transmission library include it.
-#include "shell/core/diops_validacao_view.h"
 #include "tests/support/test_envio_xml.h"
 #include "tests/support/test_soap_server.h"
 #include "tests/support/ui/test_widgets.h"
+#include "transmission/ui/password/frm_senha_ans.h"
 #include "validation/result/zq_tb_valida_erro.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QString>
@@ -30,8 +31,9 @@ struct TRoteiroJanelasEnvio {
     bool concluido = true;
     int erro = 0;
     int aviso = 0;
-    // The validation window: how often it showed the findings, and in automatic mode;
-    // closed with "Continuar >>" (true) or any other way.
+    // The validation window: how often it was shown, whether always with the findings
+    // of the send's run (IAchadosValidacao) rather than for a run of its own; closed
+    // with "Continuar >>" (true) or any other way.
     int validacoes = 0;
     bool automatico = false;
     bool continuar = true;
@@ -141,22 +143,34 @@ inline void AoMostrarAchados(const QString &nomeJanela, TFimDosAchados fim, bool
 
 class TValidaEnvioStandIn : public QDialog, public IAchadosValidacao {
 public:
-    void MostrarAchados(std::optional<TAchadosValidacao>) override {}
+    bool MostrarAchados(std::optional<TAchadosValidacao>) override
+    {
+        ++RoteiroJanelasEnvio().validacoes;
+        RoteiroJanelasEnvio().automatico = true;
+        return RoteiroJanelasEnvio().continuar;
+    }
+    // Shown without the send's findings: a run of the window's own.
     int exec() override
     {
         ++RoteiroJanelasEnvio().validacoes;
-        RoteiroJanelasEnvio().automatico = property(DiopsValidacaoView::FAutomatico).toBool();
-        return RoteiroJanelasEnvio().continuar ? 1 : 2;
+        RoteiroJanelasEnvio().automatico = false;
+        return 2;
     }
 };
 
-class TSenhaEnvioStandIn : public QDialog {
+// The password window itself, its modal run answered by the script: the password
+// typed with blanks around it and OK pressed, or Cancelar.
+class TSenhaEnvioStandIn : public TFrmSenhaANS {
 public:
     int exec() override
     {
         ++RoteiroJanelasEnvio().senhas;
-        setProperty("Senha", QString(QStringLiteral("  ") + RoteiroJanelasEnvio().senha + QStringLiteral(" ")));
-        return RoteiroJanelasEnvio().senhaOK ? 1 : 2;
+        if (!RoteiroJanelasEnvio().senhaOK)
+            return 2;
+        findChild<QLineEdit *>(QStringLiteral("edtSenha"))
+            ->setText(QStringLiteral("  ") + RoteiroJanelasEnvio().senha + QStringLiteral(" "));
+        btnOKClick();
+        return result();
     }
 };
 

@@ -50,10 +50,13 @@ TEST(EnvioXMLJava, TheClientGetsTheWrittenFileWhichGoesAfterTheSendUnlessKept)
         pedido.Rota = TZQRotaEnvio::Java;
         pedido.PastaRecibo = recibos.path();
         pedido.ManterArquivoXML = manter;
-        const TZQResultadoEnvio r = envio.Enviar(pedido, etapas, etapas);
+        etapas.PedidoEnvio = pedido;
+        const TZQResultadoEnvio r = envio.Enviar(etapas, etapas);
         EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado) << r.Falha.toStdString() << r.Resposta.Retorno.toStdString();
         EXPECT_EQ(etapas.Passos,
-                  (QStringList{u"antes"_s,
+                  (QStringList{u"liberado"_s,
+                               u"pedido"_s,
+                               u"antes"_s,
                                u"senha"_s,
                                u"gerar"_s,
                                u"conferir"_s,

@@ -1,7 +1,8 @@
 // The send of a filing without a window, against the loopback SOAP server: the order
 // of its steps, where each refusal stops it and what it tells, the fate of the file,
 // and the outcome it returns. The filing's steps and the window's part answer from a
-// script; and the quarter's financial filing sends with its own steps and no window.
+// script; and the quarter's financial filing sends with its own steps and no window,
+// its blocked quarter refused before the window is asked anything.
 #include "transmission/send/zq_envio_xml.h"
 
 #include "framework/data/kv_windows_application.h"
@@ -61,7 +62,13 @@ protected:
         m_etapas.Pasta = m_recibos.path();
     }
 
-    TZQResultadoEnvio enviar() { return m_envio.Enviar(m_pedido, m_etapas, m_etapas); }
+    // The request the window gathers is m_pedido.
+    TZQResultadoEnvio enviar() { return enviar(m_etapas); }
+    TZQResultadoEnvio enviar(TZQEtapasXML &xml)
+    {
+        m_etapas.PedidoEnvio = m_pedido;
+        return m_envio.Enviar(xml, m_etapas);
+    }
 
     TestDatabase m_db{TDatabaseContent::Template};
     ScriptedScope m_ui;
@@ -83,7 +90,9 @@ TEST_F(EnvioXML, TheStepsComeInTheirOrderAndTheDirectRouteSendsTheTextForTheOper
     const TZQResultadoEnvio r = enviar();
     EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado) << r.Falha.toStdString() << r.Resposta.Retorno.toStdString();
     EXPECT_EQ(m_etapas.Passos,
-              (QStringList{u"antes"_s,
+              (QStringList{u"liberado"_s,
+                           u"pedido"_s,
+                           u"antes"_s,
                            u"validar"_s,
                            u"achados"_s,
                            u"senha"_s,
@@ -116,7 +125,7 @@ TEST_F(EnvioXML, MissingSettingsOfTheRouteAreNamedBeforeAnythingIsAsked)
     const TEnvSetting semSite{KVNetSettings::RegulatorSite, QString()};
     const TZQResultadoEnvio r = enviar();
     EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
-    EXPECT_TRUE(m_etapas.Passos.isEmpty()) << m_etapas.Passos.join(u' ').toStdString();
+    EXPECT_EQ(m_etapas.Passos, (QStringList{u"liberado"_s, u"pedido"_s}));
     ASSERT_EQ(m_ui.ui().History().size(), 1u) << Historico(m_ui.ui());
     EXPECT_EQ(m_ui.ui().History().front().caption, u"Configuração do envio"_s);
     EXPECT_EQ(m_ui.ui().History().front().text,
@@ -124,10 +133,13 @@ TEST_F(EnvioXML, MissingSettingsOfTheRouteAreNamedBeforeAnythingIsAsked)
               u"O arquivo XML não foi enviado."_s);
     // The Java client reads its server from its own files: the route goes on to the steps.
     m_ui.ui().ClearHistory();
+    m_etapas.Passos.clear();
     m_pedido.Rota = TZQRotaEnvio::Java;
     m_etapas.GeraOK = false;
     EXPECT_EQ(enviar().Situacao, TZQSituacaoEnvio::Interrompido);
-    EXPECT_EQ(m_etapas.Passos, (QStringList{u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s}));
+    EXPECT_EQ(
+        m_etapas.Passos,
+        (QStringList{u"liberado"_s, u"pedido"_s, u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s}));
     EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
 }
 
@@ -142,42 +154,52 @@ TEST_F(EnvioXML, EachRefusalStopsTheSendAtItsStepAndSaysWhatItMust)
         const char *caption;
         QString texto;
     } casos[] = {
+        {"the filing refused",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Liberado = false; },
+         {u"liberado"_s},
+         nullptr,
+         QString()},
+        {"the window's fields refused",
+         [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.PedidoEnvio.reset(); },
+         {u"liberado"_s, u"pedido"_s},
+         nullptr,
+         QString()},
         {"errors found",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Erros = 1; },
-         {u"antes"_s, u"validar"_s, u"achados"_s},
+         {u"liberado"_s, u"pedido"_s, u"antes"_s, u"validar"_s, u"achados"_s},
          nullptr,
          QString()},
         {"no window to show the findings",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.MostraAchados = false; },
-         {u"antes"_s, u"validar"_s, u"achados"_s},
+         {u"liberado"_s, u"pedido"_s, u"antes"_s, u"validar"_s, u"achados"_s},
          nullptr,
          QString()},
         {"a run that did not complete",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Concluida = false; },
-         {u"antes"_s, u"validar"_s, u"achados"_s},
+         {u"liberado"_s, u"pedido"_s, u"antes"_s, u"validar"_s, u"achados"_s},
          nullptr,
          QString()},
         {"validation off, password cancelled",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &db) {
              db.exec({u"update opcao set enviar_xml_sem_validar = 's'"_s});
-             e.Senha.clear();
+             e.Senha.reset();
          },
-         {u"antes"_s, u"senha"_s},
+         {u"liberado"_s, u"pedido"_s, u"antes"_s, u"senha"_s},
          "Validação do XML está desabilitada",
          QString()},
         {"a blank password",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.Senha = u"   "_s; },
-         {u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s},
+         {u"liberado"_s, u"pedido"_s, u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s},
          nullptr,
          QString()},
         {"the generation refused",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.GeraOK = false; },
-         {u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s},
+         {u"liberado"_s, u"pedido"_s, u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s},
          nullptr,
          QString()},
         {"the check of the text refused",
          [](TEtapasEnvioRoteiro &e, const TestDatabase &) { e.ConfereOK = false; },
-         {u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s, u"conferir"_s},
+         {u"liberado"_s, u"pedido"_s, u"antes"_s, u"validar"_s, u"achados"_s, u"senha"_s, u"gerar"_s, u"conferir"_s},
          nullptr,
          QString()},
     };
@@ -186,8 +208,9 @@ TEST_F(EnvioXML, EachRefusalStopsTheSendAtItsStepAndSaysWhatItMust)
         roteiro();
         m_db.exec({u"update opcao set enviar_xml_sem_validar = 'N'"_s});
         m_ui.ui().ClearHistory();
+        m_etapas.PedidoEnvio = m_pedido;
         c.prepara(m_etapas, m_db);
-        const TZQResultadoEnvio r = enviar();
+        const TZQResultadoEnvio r = m_envio.Enviar(m_etapas, m_etapas);
         EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
         EXPECT_EQ(m_etapas.Passos, c.passos);
         if (c.caption) {
@@ -326,9 +349,9 @@ TEST_F(EnvioXML, TheFinancialValidationsFindingsGoToTheWindowAndStopTheSendBefor
     m_ui.ui().QueueAnswer(KVMsg::IdYes);
     m_pedido.TipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(kTrimestre);
     TEtapasXMLFinanceiro financeiro(kTrimestre, kOperadora);
-    const TZQResultadoEnvio r = m_envio.Enviar(m_pedido, financeiro, m_etapas);
+    const TZQResultadoEnvio r = enviar(financeiro);
     EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
-    EXPECT_EQ(m_etapas.Passos, QStringList{u"achados"_s}) << Historico(m_ui.ui());
+    EXPECT_EQ(m_etapas.Passos, (QStringList{u"pedido"_s, u"achados"_s})) << Historico(m_ui.ui());
     ASSERT_TRUE(m_etapas.AchadosRecebidos) << Historico(m_ui.ui());
     // An empty quarter lacks the accounts every trial balance holds.
     EXPECT_GT(m_etapas.ErrosRecebidos, 0);
@@ -353,10 +376,10 @@ TEST_F(EnvioXML, TheFinancialFilingIsWrittenCheckedAgainstItsSchemaAndSentWithou
     WriteFile(QDir(referencia.file(u"xsd"_s)).filePath(u"Diops2024.xsd"_s), esquema);
     m_pedido.TipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(kTrimestre);
     TEtapasXMLFinanceiro financeiro(kTrimestre, kOperadora);
-    const TZQResultadoEnvio r = m_envio.Enviar(m_pedido, financeiro, m_etapas);
+    const TZQResultadoEnvio r = enviar(financeiro);
     EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Enviado) << r.Falha.toStdString() << Historico(m_ui.ui());
     EXPECT_EQ(r.Resposta.Protocolo.trimmed(), u"987654"_s);
-    EXPECT_EQ(m_etapas.Passos, (QStringList{u"senha"_s, u"ocupado:direta"_s, u"fim-ocupado"_s}));
+    EXPECT_EQ(m_etapas.Passos, (QStringList{u"pedido"_s, u"senha"_s, u"ocupado:direta"_s, u"fim-ocupado"_s}));
     EXPECT_EQ(m_etapas.SinaisDeGeracao, 1);
     // Only the warning that the validation is off: the structure check had its schema and passed.
     ASSERT_EQ(m_ui.ui().History().size(), 1u) << Historico(m_ui.ui());
@@ -367,6 +390,36 @@ TEST_F(EnvioXML, TheFinancialFilingIsWrittenCheckedAgainstItsSchemaAndSentWithou
     // The file of the send is gone: it is not kept.
     EXPECT_FALSE(r.ArquivoXML.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(r.ArquivoXML));
+}
+
+// The quarter whose operator row blocks its financial send is refused by the send's
+// first step: the window is asked nothing (not even its request), and the user is told
+// the one reason, whatever else would have been refused.
+TEST_F(EnvioXML, TheBlockedQuarterIsRefusedBeforeTheWindowIsAskedAnything)
+{
+    TSoapServer server(u"ok"_s);
+    ASSERT_TRUE(server.ok());
+    m_db.exec({u"update operadora set bloquear_envio_financeiro = 'S'"_s});
+    // The route's settings are missing as well.
+    const TEnvSetting semSite{KVNetSettings::RegulatorSite, QString()};
+    m_pedido.TipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(kTrimestre);
+    TEtapasXMLFinanceiro financeiro(kTrimestre, kOperadora);
+    const TZQResultadoEnvio r = enviar(financeiro);
+    EXPECT_EQ(r.Situacao, TZQSituacaoEnvio::Interrompido);
+    EXPECT_TRUE(m_etapas.Passos.isEmpty()) << m_etapas.Passos.join(u' ').toStdString();
+    ASSERT_EQ(m_ui.ui().History().size(), 1u) << Historico(m_ui.ui());
+    EXPECT_EQ(m_ui.ui().History().front().caption, u"Envio Finaceiro Bloqueado"_s);
+    EXPECT_EQ(m_ui.ui().History().front().text,
+              u"O financeiro está bloqueado para o trimestre 2023/04. Acesse a opção 'Operadora e "
+              u"Competência/Editar' para liberar o envio."_s);
+    EXPECT_TRUE(server.Received(u"POST"_s).isEmpty());
+    EXPECT_TRUE(QDir(m_recibos.path()).isEmpty());
+
+    // Released again, the same steps let the send go on, without a word.
+    m_db.exec({u"update operadora set bloquear_envio_financeiro = 'N'"_s});
+    m_ui.ui().ClearHistory();
+    EXPECT_TRUE(financeiro.EnvioLiberado());
+    EXPECT_TRUE(m_ui.ui().History().empty()) << Historico(m_ui.ui());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 TFrmSenhaANS::TFrmSenhaANS(QWidget *parent) : TKVfrmDialogWH(parent)
 {
@@ -60,6 +61,14 @@ TFrmSenhaANS::~TFrmSenhaANS()
 {
     // Overwritten before the memory goes back.
     m_senha.fill(QLatin1Char(' '));
+}
+
+std::optional<QString> TFrmSenhaANS::Executar()
+{
+    m_senha.clear();
+    if (exec() != KVModalResult::mrOk)
+        return std::nullopt;
+    return std::exchange(m_senha, QString());
 }
 
 void TFrmSenhaANS::showEvent(QShowEvent *event)

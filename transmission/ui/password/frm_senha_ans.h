@@ -1,8 +1,10 @@
 #pragma once
 // Asks for the operator's password at the regulator for one send. The password
-// stays in this window's memory only; the caller reads it (property "Senha")
-// as soon as the modal run returns OK.
+// taken by OK stays in this window's memory only until Executar hands it to the caller.
 #include "framework/ui/kv_frm_dialog_wh.h"
+
+#include <QString>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -10,13 +12,14 @@ class QLineEdit;
 
 class TFrmSenhaANS : public TKVfrmDialogWH {
     Q_OBJECT
-    Q_PROPERTY(QString Senha READ GetSenha)
 public:
     explicit TFrmSenhaANS(QWidget *parent = nullptr);
     ~TFrmSenhaANS() override;
 
-    // The text as typed (letter case and inner blanks kept).
-    QString GetSenha() const { return m_senha; }
+    // Shown modally: the password as typed after OK (letter case and inner blanks
+    // kept), which the window then no longer holds; nothing after Cancelar, Esc or the
+    // close box.
+    std::optional<QString> Executar();
 
 protected:
     void showEvent(QShowEvent *event) override;

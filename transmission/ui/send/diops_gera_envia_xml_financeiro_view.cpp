@@ -42,21 +42,17 @@ void TGeraEnviaXMLFinanceiroView::lblFinanceiroClick()
 
 void TGeraEnviaXMLFinanceiroView::Enviar()
 {
-    if (!TEtapasXMLFinanceiro::EnvioLiberado(m_id_Operadora, m_trimestre))
-        return;
     m_manterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
     m_tipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(m_trimestre);
-    if (!ValidarRotaEPasta())
-        return;
     Transmitir();
 }
 
+bool TGeraEnviaXMLFinanceiroView::CamposValidos() { return ValidarRotaEPasta(); }
+
 std::unique_ptr<TZQEtapasXML> TGeraEnviaXMLFinanceiroView::EtapasXML()
 {
-    return std::make_unique<TEtapasXMLFinanceiro>(m_trimestre, m_id_Operadora);
+    return std::make_unique<TEtapasXMLFinanceiro>(m_trimestre, m_id_Operadora, TValidaFinanceiroView::Janelas());
 }
-
-TZQJanelasValidacao TGeraEnviaXMLFinanceiroView::JanelasDaValidacao() { return TValidaFinanceiroView::Janelas(); }
 
 bool TGeraEnviaXMLFinanceiroView::MostrarAchados(std::optional<TAchadosValidacao> achados)
 {

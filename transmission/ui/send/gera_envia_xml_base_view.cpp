@@ -11,7 +11,6 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_progress.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_validacao_view.h"
 #include "framework/system/diops_view_names.h"
 #include "transmission/java/zq_envia_diops_java.h"
 #include "transmission/receipt/zq_envia_diops_resposta.h"
@@ -247,14 +246,21 @@ bool TGeraEnviaXMLBaseView::ValidarPasta()
 void TGeraEnviaXMLBaseView::Transmitir()
 {
     const std::unique_ptr<TZQEtapasXML> xml = EtapasXML();
+    const TZQResultadoEnvio resultado = m_envio.Enviar(*xml, *this);
+    m_arquivoXML = resultado.ArquivoXML;
+    GeraEnviaXMLJanelas::MostrarResultado(resultado, [this](const TZQEnviaDIOPSResponse &r) { MostrarResposta(r); });
+}
+
+std::optional<TZQPedidoEnvio> TGeraEnviaXMLBaseView::Pedido()
+{
+    if (!CamposValidos())
+        return std::nullopt;
     TZQPedidoEnvio pedido;
     pedido.TipoXML = m_tipoXML;
     pedido.Rota = m_rbJAVA->isChecked() ? TZQRotaEnvio::Java : TZQRotaEnvio::Direta;
     pedido.PastaRecibo = m_pastaRecibo;
     pedido.ManterArquivoXML = m_manterArquivoXML;
-    const TZQResultadoEnvio resultado = m_envio.Enviar(pedido, *xml, *this);
-    m_arquivoXML = resultado.ArquivoXML;
-    GeraEnviaXMLJanelas::MostrarResultado(resultado, [this](const TZQEnviaDIOPSResponse &r) { MostrarResposta(r); });
+    return pedido;
 }
 
 bool TGeraEnviaXMLBaseView::MostrarAchadosNaJanela(QLatin1StringView janela,
@@ -264,21 +270,15 @@ bool TGeraEnviaXMLBaseView::MostrarAchadosNaJanela(QLatin1StringView janela,
     std::unique_ptr<QDialog> valida = JanelaDoEnvio(janela, tituloJanela, true, this);
     if (!valida)
         return false;
-    valida->setProperty(DiopsValidacaoView::FAutomatico, true);
-    if (auto *lista = dynamic_cast<IAchadosValidacao *>(valida.get()))
-        lista->MostrarAchados(std::move(achados));
-    // Only "Continuar >>" goes on: the list closed by Cancelar, Esc or its close box
-    // stops the send.
-    return valida->exec() == KVModalResult::mrOk;
+    auto *lista = dynamic_cast<IAchadosValidacao *>(valida.get());
+    // A window that cannot show the send's findings would let the send go on unseen.
+    if (!lista)
+        throw EKVError(u"A janela \""_s + tituloJanela +
+                       u"\" desta versão do programa não mostra os achados do envio."_s);
+    return lista->MostrarAchados(std::move(achados));
 }
 
-QString TGeraEnviaXMLBaseView::PedirSenha()
-{
-    std::unique_ptr<QDialog> senha = JanelaDoEnvio(DiopsViews::TFrmSenhaANS, u"Senha junto a ANS"_s, true, this);
-    if (!senha || senha->exec() != KVModalResult::mrOk)
-        return QString();
-    return senha->property("Senha").toString();
-}
+std::optional<QString> TGeraEnviaXMLBaseView::PedirSenha() { return GeraEnviaXMLJanelas::PedirSenha(this); }
 
 std::unique_ptr<IObserver> TGeraEnviaXMLBaseView::Gerando()
 {

@@ -2,10 +2,11 @@
 // What every window that generates a filing and sends it to the regulator shares: the
 // proxy button with its "Ativo" mark, the routes (the regulator's Java client, the
 // direct SOAP route on a worker thread, the relay shown and never offered) with the
-// Java status, the receipt folder remembered in the options, the folder checks, and
-// what the window supplies to the send (TZQJanelaEnvio): the password, the busy signs
-// of the generation and of the send, the findings shown in the filing's validation
-// window in automatic mode, then the reply with its receipt. The send itself, with the
+// Java status, the receipt folder remembered in the options, and what the window
+// supplies to the send (TZQJanelaEnvio): the request of route and folder once the
+// window's fields pass their checks, the password, the busy signs of the generation and
+// of the send, the findings shown in the filing's validation window
+// (IAchadosValidacao), then the reply with its receipt. The send itself, with the
 // filing's own steps (TZQEtapasXML), runs below the window (TZQEnvioXML). The windows
 // of the later libraries are opened by name through the view router.
 #include "framework/ui/kv_frm_dialog_wh.h"
@@ -59,8 +60,13 @@ protected:
     void done(int result) override;
 
     // One OK click after the shared set-up (application variables read, file name
-    // cleared); exceptions reach the error window.
+    // cleared): the kind of filing and whether its file is kept, then Transmitir;
+    // exceptions reach the error window.
     virtual void Enviar() = 0;
+    // The window's fields checked in the order the user is told of them (route,
+    // folder, and the window's own), when the send asks for its request (after the
+    // filing's own refusal); false after telling the user, the focus on the field.
+    virtual bool CamposValidos() = 0;
     // Whether "JAVA local" is checked when the runtime is usable (otherwise the direct
     // route is the default).
     virtual bool JavaPorPadrao() const { return false; }
@@ -77,15 +83,16 @@ protected:
     // The send of m_tipoXML with the filing's steps by the route checked into
     // m_pastaRecibo; its outcome shown. m_arquivoXML is the file of the send.
     void Transmitir();
-    // The findings in the filing's validation window (by its registered name) in
-    // automatic mode; true only when the user closed it with "Continuar >>", false when
-    // closed any other way or when this version has no such window (the user was told).
+    // The findings in the filing's validation window (by its registered name); true
+    // only when the user closed it with "Continuar >>", false when closed any other way
+    // or when this version has no such window (the user was told).
     bool MostrarAchadosNaJanela(QLatin1StringView janela,
                                 const QString &tituloJanela,
                                 std::optional<TAchadosValidacao> achados);
 
     // What both filings' windows supply to the send.
-    QString PedirSenha() override;
+    std::optional<TZQPedidoEnvio> Pedido() override;
+    std::optional<QString> PedirSenha() override;
     std::unique_ptr<IObserver> Gerando() override;
     std::unique_ptr<QObject> Enviando(TZQRotaEnvio rota) override;
     void Aguardar() override;

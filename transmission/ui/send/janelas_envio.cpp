@@ -1,9 +1,11 @@
 #include "transmission/ui/send/janelas_envio.h"
 
 #include "framework/system/diops_view_names.h"
+#include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_frm_progress.h"
 #include "framework/ui/kv_view_router.h"
+#include "transmission/ui/password/frm_senha_ans.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -20,6 +22,18 @@ std::unique_ptr<QDialog> JanelaDoEnvio(const QString &nome, const QString &titul
     if (w && janela)
         w->setParent(janela, w->windowFlags() | Qt::Dialog);
     return w;
+}
+
+std::optional<QString> PedirSenha(QWidget *janela)
+{
+    std::unique_ptr<QDialog> w = JanelaDoEnvio(DiopsViews::TFrmSenhaANS, u"Senha junto a ANS"_s, true, janela);
+    if (!w)
+        return std::nullopt;
+    auto *senha = qobject_cast<TFrmSenhaANS *>(w.get());
+    // Another window under the name would give no password: nothing is sent.
+    if (!senha)
+        throw EKVError(u"A janela de senha desta versão do programa não devolve a senha do envio."_s);
+    return senha->Executar();
 }
 
 void MostrarJanelaInformativa(const QString &nome, const QString &titulo)

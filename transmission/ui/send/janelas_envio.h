@@ -1,13 +1,14 @@
 #pragma once
 // The pieces every send window draws the same way: the windows of the later libraries
-// it opens by name, the busy signs of the generation and of the send, the outcome of a
-// send, and the buttons held while a click works.
+// it opens by name, the password window, the busy signs of the generation and of the
+// send, the outcome of a send, and the buttons held while a click works.
 #include "transmission/send/zq_envio_xml.h"
 
 #include <QString>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDialog;
@@ -22,6 +23,10 @@ namespace GeraEnviaXMLJanelas {
 // window is active at that moment.
 std::unique_ptr<QDialog>
 JanelaDoEnvio(const QString &nome, const QString &titulo, bool passoDoEnvio = true, QWidget *janela = nullptr);
+// The password for one send, asked in the password window (by its registered name)
+// centred over janela: as typed after OK; nothing after Cancelar or Esc, or when this
+// version has no such window (the user was told that nothing was sent).
+std::optional<QString> PedirSenha(QWidget *janela);
 // An information window of the send, shown modally; what fails in it is shown.
 void MostrarJanelaInformativa(const QString &nome, const QString &titulo);
 // The busy sign of the generation, shown over the other windows until it goes: the

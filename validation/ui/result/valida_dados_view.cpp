@@ -314,14 +314,16 @@ void TValidaDadosView::ExecutarValidacao()
     terminarExecucao(Validar());
 }
 
-void TValidaDadosView::MostrarAchados(std::optional<TAchadosValidacao> achados)
+bool TValidaDadosView::MostrarAchados(std::optional<TAchadosValidacao> achados)
 {
+    // The send waits on these findings: automatic mode, whose buttons alone end it.
+    FAutomatico = true;
+    m_automatico = true;
     m_achadosDoChamador = true;
-    m_automatico = FAutomatico;
-    if (FAutomatico)
-        m_btnValidar->setEnabled(false);
+    m_btnValidar->setEnabled(false);
     comecarExecucao();
     terminarExecucao(std::move(achados));
+    return exec() == KVModalResult::mrOk && m_continuar;
 }
 
 void TValidaDadosView::comecarExecucao()

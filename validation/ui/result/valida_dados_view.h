@@ -14,8 +14,8 @@
 // "Continuar >>"; closing the window any other way (Cancelar, Esc, the close box)
 // stops it.
 // A caller with a result table of its own lists it through IListaValidacao; a caller
-// that ran the validation itself (the send of a filing) shows its findings through
-// IAchadosValidacao.
+// that ran the validation itself (the send of a filing) shows its findings, in
+// automatic mode and modally, through IAchadosValidacao.
 #include "framework/report/kv_report_model.h"
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_resource_manager.h"
@@ -61,7 +61,7 @@ public:
     // IListaValidacao
     void MostrarLista(TZQTBValidaErro &Resultado) override;
     // IAchadosValidacao
-    void MostrarAchados(std::optional<TAchadosValidacao> achados) override;
+    bool MostrarAchados(std::optional<TAchadosValidacao> achados) override;
 
     // The run behind the Validar button and the automatic mode.
     void ExecutarValidacao();

@@ -9,7 +9,6 @@
 
 #include "framework/net/kv_net_settings.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_validacao_view.h"
 #include "framework/system/diops_view_names.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"

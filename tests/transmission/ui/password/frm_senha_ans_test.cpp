@@ -1,6 +1,8 @@
-// The password dialog: blank refused with its message, anything else returned as typed.
+// The password dialog: blank refused with its message, anything else returned as typed
+// by its modal run, Cancelar and Esc nothing.
 #include "tests/support/ui/test_child.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_widgets.h"
 #include "transmission/ui/password/frm_senha_ans.h"
 
 #include "framework/system/kv_user_interface.h"
@@ -13,9 +15,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace frm_senha_ans_test {
 
@@ -32,37 +36,70 @@ protected:
     TKVScriptedUserInterface *m_ui = &m_scripted.ui();
 };
 
+// The window registered under its name, run as a send runs it: a blank is refused with
+// its message and the window stays; any other text comes back as typed; Cancelar and
+// Esc give nothing.
 TEST_F(PasswordDialog, BlankIsRefusedAndAnyOtherTextComesBackAsTyped)
 {
+    enum class TFim { OK, Cancelar, Esc };
     const struct {
         QString typed;
+        TFim fim;
         bool accepted;
-    } cases[] = {{QString(), false},
-                 {QStringLiteral("   \t "), false},
-                 {QStringLiteral("AbC dEf"), true},
-                 {QStringLiteral(" Senha com Espaços "), true},
-                 {QStringLiteral("çÃo€"), true}};
+    } cases[] = {{QString(), TFim::OK, false},
+                 {QStringLiteral("   \t "), TFim::OK, false},
+                 {QStringLiteral("AbC dEf"), TFim::OK, true},
+                 {QStringLiteral(" Senha com Espaços "), TFim::OK, true},
+                 {QStringLiteral("çÃo€"), TFim::OK, true},
+                 {QStringLiteral("Senha1"), TFim::Cancelar, false},
+                 {QStringLiteral("Senha1"), TFim::Esc, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         m_ui->ClearHistory();
         std::unique_ptr<QDialog> dialog = TKVViewRouter::CreateDialog(DiopsViews::TFrmSenhaANS);
-        ASSERT_NE(dialog, nullptr);
+        auto *senha = qobject_cast<TFrmSenhaANS *>(dialog.get());
+        ASSERT_NE(senha, nullptr);
         auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtSenha"));
         ASSERT_NE(edit, nullptr);
-        dialog->show();
-        edit->setText(c.typed);
-        Child<QPushButton>(dialog.get(), u"btnOK"_s)->click();
+        bool ficou = false;
+        QTimer::singleShot(0, senha, [&] {
+            edit->setText(c.typed);
+            switch (c.fim) {
+            case TFim::OK:
+                Child<QPushButton>(senha, u"btnOK"_s)->click();
+                break;
+            case TFim::Cancelar:
+                Child<QPushButton>(senha, u"btnCancel"_s)->click();
+                break;
+            case TFim::Esc:
+                // Where the user presses it: in the password box, which has the focus.
+                SendKey(senha->focusWidget() ? senha->focusWidget() : senha, Qt::Key_Escape);
+                break;
+            }
+            ficou = senha->isVisible();
+            if (ficou)
+                senha->reject();
+        });
+        const std::optional<QString> digitada = senha->Executar();
         if (c.accepted) {
-            EXPECT_EQ(dialog->result(), 1);
-            EXPECT_EQ(dialog->property("Senha").toString(), c.typed);
+            ASSERT_TRUE(digitada.has_value());
+            EXPECT_EQ(*digitada, c.typed);
+            EXPECT_FALSE(ficou);
             EXPECT_TRUE(m_ui->History().empty());
+            // Handed over: asked again and cancelled, the window has nothing left to give.
+            QTimer::singleShot(0, senha, [senha] { senha->reject(); });
+            EXPECT_FALSE(senha->Executar().has_value());
         } else {
-            EXPECT_NE(dialog->result(), 1);
-            EXPECT_TRUE(dialog->isVisible());
-            ASSERT_EQ(m_ui->History().size(), 1u);
-            EXPECT_EQ(m_ui->History().back().text, QStringLiteral("Informe a senha."));
-            EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Atenção"));
-            EXPECT_TRUE(dialog->property("Senha").toString().isEmpty());
+            EXPECT_FALSE(digitada.has_value());
+            if (c.fim == TFim::OK) {
+                EXPECT_TRUE(ficou);
+                ASSERT_EQ(m_ui->History().size(), 1u);
+                EXPECT_EQ(m_ui->History().back().text, QStringLiteral("Informe a senha."));
+                EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Atenção"));
+            } else {
+                EXPECT_FALSE(ficou);
+                EXPECT_TRUE(m_ui->History().empty());
+            }
         }
     }
 }
@@ -74,24 +111,29 @@ TEST_F(PasswordDialog, EnterInThePasswordBoxIsOk)
         for (const QString &digitada : {QString(), QStringLiteral("Senha1")}) {
             m_ui->ClearHistory();
             TFrmSenhaANS dialog;
-            dialog.show();
-            dialog.activateWindow();
-            QApplication::processEvents();
-            auto *edit = Child<QLineEdit>(dialog, u"edtSenha"_s);
-            edit->setFocus();
-            edit->setText(digitada);
-            QKeyEvent press(QEvent::KeyPress, tecla, tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-            QApplication::sendEvent(edit, &press);
+            bool visivel = true;
+            QTimer::singleShot(0, &dialog, [&] {
+                dialog.activateWindow();
+                QApplication::processEvents();
+                auto *edit = Child<QLineEdit>(dialog, u"edtSenha"_s);
+                edit->setFocus();
+                edit->setText(digitada);
+                QKeyEvent press(QEvent::KeyPress, tecla, tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                QApplication::sendEvent(edit, &press);
+                visivel = dialog.isVisible();
+                if (visivel)
+                    dialog.reject();
+            });
+            const std::optional<QString> senha = dialog.Executar();
             if (digitada.isEmpty()) {
                 // Blank: the same refusal as the OK button, and the window stays.
-                EXPECT_NE(dialog.result(), 1);
-                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_FALSE(senha.has_value());
+                EXPECT_TRUE(visivel);
                 ASSERT_EQ(m_ui->History().size(), 1u);
                 EXPECT_EQ(m_ui->History().back().text, QStringLiteral("Informe a senha."));
             } else {
-                EXPECT_EQ(dialog.result(), 1);
-                EXPECT_FALSE(dialog.isVisible());
-                EXPECT_EQ(dialog.GetSenha(), digitada);
+                EXPECT_FALSE(visivel);
+                EXPECT_EQ(senha, std::optional<QString>(digitada));
                 EXPECT_TRUE(m_ui->History().empty());
             }
         }

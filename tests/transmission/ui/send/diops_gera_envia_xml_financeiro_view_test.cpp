@@ -11,7 +11,6 @@
 #include "framework/files/kv_reference_folder.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_validacao_view.h"
 #include "framework/system/diops_view_names.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
@@ -287,6 +286,39 @@ TEST_F(SendView, TheFindingsClosedWithoutContinuarStopTheSendBeforeThePassword)
     EXPECT_TRUE(visto);
     EXPECT_EQ(server.Received(u"POST"_s).size(), 1);
     EXPECT_TRUE(Mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << Historico(m_ui.ui());
+}
+
+// A window of another kind under the name of the findings or of the password window
+// cannot say whether to go on or give the password: the send stops with the error
+// that says so, asks nothing more and leaves no file.
+TEST_F(SendView, AWindowUnderTheNameThatCannotAnswerStopsTheSendWithItsError)
+{
+    trimestre(u"202304"_s);
+    const struct {
+        const char *caso;
+        QLatin1StringView janela;
+        int validacoes;
+        const char *texto;
+    } casos[] = {
+        {"findings", DiopsViews::TValidaFinanceiroView, 0, "não mostra os achados do envio"},
+        {"password", DiopsViews::TFrmSenhaANS, 1, "não devolve a senha do envio"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        g_roteiro = TRoteiro();
+        g_roteiro.aviso = 2;
+        m_ui.ui().ClearHistory();
+        KVViewRegistry::RegisterClass<QDialog>(c.janela);
+        enviar();
+        KVViewRegistry::UnRegisterClass(c.janela);
+        EXPECT_EQ(g_roteiro.validacoes, c.validacoes);
+        EXPECT_EQ(g_roteiro.senhas, 0);
+        ASSERT_EQ(m_ui.ui().History().size(), 1u) << Historico(m_ui.ui());
+        EXPECT_EQ(m_ui.ui().History().front().kind, u"error"_s);
+        EXPECT_TRUE(m_ui.ui().History().front().text.contains(QString::fromUtf8(c.texto)))
+            << m_ui.ui().History().front().text.toStdString();
+        EXPECT_TRUE(arquivosXML().isEmpty());
+    }
 }
 
 TEST_F(SendView, A2017QuarterLosesItsAccountsWithoutMovementEvenWhenThePasswordIsCancelled)

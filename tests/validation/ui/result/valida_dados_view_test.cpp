@@ -391,34 +391,40 @@ TEST_F(ValidaDadosJanela, InAutomaticModeADoubleClickOpensTheSectionButTheWindow
     EXPECT_EQ(resultado, KVModalResult::mrOk);
 }
 
-// The send of a filing runs the validation itself and hands the window the findings:
-// shown as at the end of a run of the window's own, with the same buttons, and no run
-// is started by the showing.
+// The send of a filing runs the validation itself and hands the window the findings
+// through IAchadosValidacao alone: shown modally as at the end of an automatic run of
+// the window's own, with the same buttons, no run started by the showing; the call
+// answers true only for "Continuar >>".
 TEST_F(ValidaDadosJanela, TheFindingsOfTheCallersRunAreShownInAutomaticModeWithoutARunOfItsOwn)
 {
     int pedidos = 0;
     KVServiceRegistry::Register(ShellServices::AbrirQuadro,
                                 [&pedidos](const QStringList &, const QString &) { return ++pedidos > 0; });
     const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
+    // How the user ends the window: the button offered ("Continuar >>" when it is, else
+    // Cancelar), Esc, or the close box.
+    enum class TFim { Oferecido, Esc, Fechar };
     struct Caso {
         const char *nome;
         TRodada rodada;
         bool continuar;
         int erro, aviso;
         bool concluida;
+        TFim fim;
     };
     const Caso casos[] = {
-        {"com erros", std::vector<Achado>{kErro, kAviso}, false, 1, 1, true},
-        {"só avisos", std::vector<Achado>{kAviso, kAviso2}, true, 0, 2, true},
-        {"sem achados", std::vector<Achado>{}, true, 0, 0, true},
-        {"não concluída", std::nullopt, false, 0, 0, false},
+        {"com erros", std::vector<Achado>{kErro, kAviso}, false, 1, 1, true, TFim::Oferecido},
+        {"só avisos", std::vector<Achado>{kAviso, kAviso2}, true, 0, 2, true, TFim::Oferecido},
+        {"só avisos, Esc", std::vector<Achado>{kAviso, kAviso2}, true, 0, 2, true, TFim::Esc},
+        {"sem achados", std::vector<Achado>{}, true, 0, 0, true, TFim::Oferecido},
+        {"sem achados, fechada", std::vector<Achado>{}, true, 0, 0, true, TFim::Fechar},
+        {"não concluída", std::nullopt, false, 0, 0, false, TFim::Oferecido},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         g_execucoes = 0;
         pedidos = 0;
         std::unique_ptr<QDialog> janela = TKVViewRouter::CreateDialog(kNome);
-        janela->setProperty(DiopsValidacaoView::FAutomatico, true);
         auto *achados = dynamic_cast<IAchadosValidacao *>(janela.get());
         ASSERT_NE(achados, nullptr);
         std::optional<TAchadosValidacao> rodada;
@@ -428,29 +434,55 @@ TEST_F(ValidaDadosJanela, TheFindingsOfTheCallersRunAreShownInAutomaticModeWitho
                 tabela.AdicionarErro(a.tipo, a.quadro, a.erro, a.chave);
             rodada = TAchadosValidacao::Tomar(tabela);
         }
-        achados->MostrarAchados(std::move(rodada));
         auto *w = qobject_cast<TValidaDadosView *>(janela.get());
-        w->show();
-        QApplication::processEvents();
-        EXPECT_EQ(g_execucoes, 0);
-        EXPECT_EQ(Child<QPushButton>(*w, u"btnFechar"_s)->text(), QStringLiteral("&Cancelar"));
-        EXPECT_TRUE(Child<QPushButton>(*w, u"btnFechar"_s)->isEnabled());
-        EXPECT_EQ(Child<QPushButton>(*w, u"btnContinuar"_s)->isVisible(), c.continuar);
-        EXPECT_EQ(Child<QPushButton>(*w, u"btnContinuar"_s)->isEnabled(), c.continuar);
-        EXPECT_FALSE(Child<QPushButton>(*w, u"btnValidar"_s)->isEnabled());
-        EXPECT_EQ(Child<QLabel>(*w, u"pnQtdErros"_s)->text(), QString::number(c.erro));
-        EXPECT_EQ(Child<QLabel>(*w, u"pnQtdAvisos"_s)->text(), QString::number(c.aviso));
-        EXPECT_EQ(w->LinhasMostradas().size(), c.rodada ? qsizetype(c.rodada->size()) : 0);
-        EXPECT_EQ(janela->property(DiopsValidacaoView::Concluida).toBool(), c.concluida);
-        EXPECT_FALSE(janela->property(DiopsValidacaoView::FAutomatico).toBool());
-        // As in automatic mode: a double click opens the section, and the window waits for its buttons.
-        if (!w->LinhasMostradas().isEmpty()) {
-            clicarDuasVezes(*Child<TKVGridView>(*w, u"cxGridValida"_s), 0, 2);
-            EXPECT_EQ(pedidos, 1);
+        bool visto = false;
+        bool fechada = false;
+        QTimer::singleShot(0, w, [&] {
+            visto = true;
             EXPECT_TRUE(w->isVisible());
-        }
+            EXPECT_TRUE(w->isModal());
+            EXPECT_EQ(g_execucoes, 0);
+            EXPECT_EQ(Child<QPushButton>(*w, u"btnFechar"_s)->text(), QStringLiteral("&Cancelar"));
+            EXPECT_TRUE(Child<QPushButton>(*w, u"btnFechar"_s)->isEnabled());
+            EXPECT_EQ(Child<QPushButton>(*w, u"btnContinuar"_s)->isVisible(), c.continuar);
+            EXPECT_EQ(Child<QPushButton>(*w, u"btnContinuar"_s)->isEnabled(), c.continuar);
+            EXPECT_FALSE(Child<QPushButton>(*w, u"btnValidar"_s)->isEnabled());
+            EXPECT_EQ(Child<QLabel>(*w, u"pnQtdErros"_s)->text(), QString::number(c.erro));
+            EXPECT_EQ(Child<QLabel>(*w, u"pnQtdAvisos"_s)->text(), QString::number(c.aviso));
+            EXPECT_EQ(w->LinhasMostradas().size(), c.rodada ? qsizetype(c.rodada->size()) : 0);
+            EXPECT_EQ(janela->property(DiopsValidacaoView::Concluida).toBool(), c.concluida);
+            EXPECT_FALSE(janela->property(DiopsValidacaoView::FAutomatico).toBool());
+            // As in automatic mode: a double click opens the section, and the window waits for its buttons.
+            if (!w->LinhasMostradas().isEmpty()) {
+                clicarDuasVezes(*Child<TKVGridView>(*w, u"cxGridValida"_s), 0, 2);
+                EXPECT_EQ(pedidos, 1);
+                EXPECT_TRUE(w->isVisible());
+            }
+            EXPECT_EQ(g_execucoes, 0);
+            switch (c.fim) {
+            case TFim::Oferecido:
+                Child<QPushButton>(*w, c.continuar ? u"btnContinuar"_s : u"btnFechar"_s)->click();
+                break;
+            case TFim::Esc:
+                // Where the user presses it: in the control that has the focus.
+                SendKey(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+                break;
+            case TFim::Fechar:
+                w->close();
+                break;
+            }
+            fechada = !w->isVisible();
+            // Whatever the case, the test never waits on the window.
+            if (!fechada)
+                w->reject();
+        });
+        const bool continua = achados->MostrarAchados(std::move(rodada));
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(fechada);
+        EXPECT_EQ(continua, c.continuar && c.fim == TFim::Oferecido);
+        EXPECT_EQ(janela->property(DiopsValidacaoView::Continuar).toBool(), continua);
+        EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(g_execucoes, 0);
-        w->close();
     }
 }
 
