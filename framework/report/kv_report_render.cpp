@@ -125,8 +125,6 @@ void KVReportRender::PaintAll(QPagedPaintDevice &device, const TKVReportPages &p
 
 void KVReportRender::SavePdf(const TKVReportPages &pages, const QString &fileName, const QString &title)
 {
-    // One report is a composition of one: the same checked writing.
-    TKVReportComposition composition;
-    composition.Append(pages);
-    composition.SavePdf(fileName, title);
+    // One report is written as a composition writes its reports: the same checked writing.
+    TKVReportComposition::SavePdf(pages, fileName, title);
 }
