@@ -5,8 +5,11 @@
 #include "framework/report/kv_report_model.h"
 
 #include <QDateTime>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QRectF>
 #include <QSizeF>
+#include <array>
 
 // Space between a cell's frame and its text: the layout measures with it and the
 // renderer draws with it.
@@ -86,12 +89,19 @@ struct TKVReportBox {
 struct TKVReportPageText {
     QString Kind; // "header", "footer", "title", "part", "text", "fields", "captions", "row", "group-header",
                   // "group-footer", "total"
+    // The text of a page header or footer. A band of the body keeps its text in its
+    // cells' boxes, FirstBox on (the page's BandText joins them only when asked: a
+    // report of many pages would make it for every row); -1 when Text holds it.
     QString Text;
+    int FirstBox = -1;
+    int BoxCount = 0;
 };
 
 struct TKVReportPageContent {
     std::vector<TKVReportBox> Boxes;
     std::vector<TKVReportPageText> Bands;
+    // A band's text: its cells' texts joined by " | " (a picture cell has none).
+    QString BandText(const TKVReportPageText &band) const;
     // All band texts of the page, one a line ("kind: text").
     QString Text() const;
     // The bands of one kind.
@@ -118,6 +128,40 @@ public:
 // Lays the document out in pages. Page headers and footers get the page count
 // in a second pass, once every page is built.
 TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVReportProgress *progress = nullptr);
+
+// The widths of texts in one font on one paint device. The report's font is set
+// without shaping or kerning, so a line is exactly as wide as the advances of its
+// characters added up: those of the Latin characters are kept once asked for, and a
+// text of them is measured without a text layout of its own (a report measures every
+// cell it prints); any other text is measured by the font's metrics.
+class TKVReportTextMeasure {
+public:
+    TKVReportTextMeasure(const QFont &font, const QPaintDevice *device);
+    const QFont &Font() const { return m_font; }
+    const QFontMetricsF &Metrics() const { return m_metrics; }
+    // The height of a line and the font's ascent (kept: the metrics look them up each time).
+    double LineHeight() const { return m_lineHeight; }
+    double Ascent() const { return m_ascent; }
+    // The width of a text without line breaks.
+    double LineWidth(QStringView line);
+    // The width of the widest line of a text.
+    double Width(QStringView text);
+    // The width of the widest word of a text (between blanks and line breaks).
+    double WidestWord(QStringView text);
+    // Whether the text layout surely keeps a text on one line of width points: it breaks
+    // a line whose last letter would reach past the end, and lets it be when even the
+    // font's largest overhang would not.
+    bool FitsOneLine(const QString &text, double width);
+
+private:
+    static constexpr char16_t kKept = 0x250; // Basic Latin to Latin Extended-B
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    double m_lineHeight;
+    double m_ascent;
+    double m_overhang;
+    std::array<double, kKept> m_advances;
+};
 
 // Measuring text in points with the report's font.
 namespace KVReportFont {

@@ -10,6 +10,8 @@
 #include "tests/support/test_support.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <quazip.h>
@@ -73,7 +75,64 @@ QByteArray zipEntry(const QString &zipFile, const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// An image as a paint device of dpi dots per inch (72: one pixel a point, as the layout measures).
+QImage device(double dpi)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return image;
+}
+
+// The texts of a report (amounts, codes, Portuguese words, signs the layout may break
+// after), a few signs beyond Latin (measured by the font's metrics).
+const QStringList kTexts = {QStringLiteral("-999.999.999.999,99"),
+                            QStringLiteral("1.234.567.890,12"),
+                            QStringLiteral("1234567890123"),
+                            QStringLiteral("CONTAS A RECEBER DE OPERAÇÕES"),
+                            QStringLiteral("Provisão de Eventos/Sinistros a Liquidar"),
+                            QStringLiteral("Planos Individuais/Familiares Mensalidades (Pessoa Física)"),
+                            QStringLiteral("contato@operadora-de-saude-exemplo.com.br"),
+                            QStringLiteral("Ação, Coração; Órgão: «Úmido» ª º µ ç Ç ñ ü"),
+                            QStringLiteral("fi fl ffi Wölfe VAT AV"),
+                            QStringLiteral("Preço — “Pré” – estabelecido"),
+                            QStringLiteral("Nome com  dois  brancos e fim "),
+                            QStringLiteral("CONTASARECEBERDEOPERACOES")};
+
 } // namespace
+
+TEST(ReportFit, TextIsMeasuredExactlyAsTheFontMeasuresIt)
+{
+    // The layout and the renderer add up their characters' advances instead of laying
+    // every text out: the widths and the wrapped heights are the text layout's own, so
+    // no size or place in the pages changes with it.
+    QImage point = device(72), fine = device(600);
+    for (const double size : {3.35, 6.0, 7.47, 8.0, 9.0, 12.0})
+        for (const bool bold : {false, true}) {
+            const QFont font = KVReportFont::Font(size, bold);
+            const QFontMetricsF metrics(font, &point);
+            // The renderer measures on its own device, the font scaled to it.
+            const QFont fineFont = KVReportFont::Font(size * 72 / 600, bold);
+            const QFontMetricsF fineMetrics(fineFont, &fine);
+            TKVReportTextMeasure onFine(fineFont, &fine);
+            for (const QString &text : kTexts) {
+                const std::string what = text.toStdString() + " " + std::to_string(size) + (bold ? " bold" : "");
+                EXPECT_EQ(KVReportFont::TextWidth(text, size, bold), metrics.horizontalAdvance(text)) << what;
+                EXPECT_EQ(onFine.LineWidth(text), fineMetrics.horizontalAdvance(text)) << what;
+                // Wrapped at about its own width, where the line's last letter decides,
+                // and narrower, as the text layout wraps it.
+                const double natural = metrics.horizontalAdvance(text);
+                for (const double extra : {-40.0, -1.0, 0.0, 0.25, 0.5, 1.0, 1.5, 3.0}) {
+                    const double width = natural + extra;
+                    if (KVReportFont::TextWidth(text, size, bold, true) > width)
+                        continue; // a word wider than the line: the layout's own affair
+                    EXPECT_EQ(KVReportFont::TextHeight(text, size, bold, width, true),
+                              metrics.boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap, text).height())
+                        << what << " at " << width;
+                }
+            }
+        }
+}
 
 TEST(ReportFit, TheWidestAmountsTakeTheRoomOfTheDescriptionInPortraitAndLandscape)
 {
