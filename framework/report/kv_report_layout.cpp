@@ -506,7 +506,12 @@ private:
                     text = KVReportFormat::FormatNumber(col, value, amount);
                 else
                     text = KVReportFormat::FormatValue(col, value);
-                TKVReportCell cl = cell(text, widths[c], col.Align, col.WordWrap);
+                // Made in its place: a report makes one for every cell it prints.
+                TKVReportCell &cl = band.Cells.emplace_back();
+                cl.Text = std::move(text);
+                cl.Width = widths[c];
+                cl.Align = col.Align;
+                cl.Wrap = col.WordWrap;
                 cl.Bold = row.Bold;
                 cl.Column = int(c);
                 if ((col.Format == TKVReportFormat::Date || col.Format == TKVReportFormat::DateTime) &&
@@ -534,7 +539,6 @@ private:
                         totalSums[c] += *amount;
                     }
                 }
-                band.Cells.push_back(std::move(cl));
             }
             push(std::move(band));
             ++m_rowsPrinted;
@@ -913,7 +917,7 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
     const double bodyTop = paint.top() + headerH + (headerH > 0 ? kBandGap : 0);
     const double bodyBottom = paint.bottom() - footerH - (footerH > 0 ? kBandGap : 0);
 
-    const std::vector<TKVReportBand> bands = KVReportBuildBands(document);
+    std::vector<TKVReportBand> bands = KVReportBuildBands(document);
     std::vector<double> heights(bands.size());
     std::map<int, std::vector<size_t>> captionsOf;
     for (size_t i = 0; i < bands.size(); ++i) {
@@ -996,6 +1000,10 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
             }
         }
         place(band, heights[i]);
+        // What the band holds is in its boxes now: a large report does not keep both
+        // (captions stay, to head the pages a table goes on to).
+        if (band.CaptionOf < 0)
+            std::vector<TKVReportCell>().swap(bands[i].Cells);
     }
 
     // Second pass: the page count is known now.
