@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -68,7 +70,24 @@ public:
     {
         if (FitsOneLine(text, width))
             return LineHeight();
-        return Metrics().boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), Qt::TextWordWrap, text).height();
+        const QRectF room(0, 0, std::max(1.0, width), 1e7);
+        if (!BreaksWords(text, width))
+            return Metrics().boundingRect(room, Qt::TextWordWrap, text).height();
+        QPainter painter(&pointDevice());
+        painter.setFont(Font());
+        return painter.boundingRect(room, text, KVReportFont::WrapOption({})).height();
+    }
+
+    // How far the lines of a text wrapped at width run, by their letters' advances:
+    // its widest word, when every word fits; else the lines it is broken into.
+    double WrappedWidth(const QString &text, double width)
+    {
+        if (!BreaksWords(text, width))
+            return FitsOneLine(text, width) ? Width(text) : WidestUnbreakable(text);
+        QPainter painter(&pointDevice());
+        painter.setFont(Font());
+        return painter.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), text, KVReportFont::WrapOption({}))
+            .width();
     }
 
     // The one measure of a size and weight.
@@ -97,11 +116,15 @@ double fittingSize(const QString &text, double pointSize, bool bold, double widt
 {
     if (widest <= width || width <= 0 || widest <= 0)
         return pointSize;
+    // A wrapping text does not go below the size that reads on paper: its word breaks.
+    const double least = words ? std::min(pointSize, KVReportFont::MinimumTextSize) : 0.5;
     // Widths grow about linearly with the size; the last steps make up for rounding.
     double size = std::floor(pointSize * width / widest * 100) / 100;
-    while (size > 0.5 && KVReportFont::TextWidth(text, size, bold, words) > width)
+    if (size <= least)
+        return least;
+    while (size > least && KVReportFont::TextWidth(text, size, bold, words) > width)
         size -= 0.05;
-    return std::max(size, 0.5);
+    return std::max(size, least);
 }
 
 // Nothing is cut: a text that does not fit its cell prints smaller. textWidth is the
@@ -818,14 +841,31 @@ bool TKVReportTextMeasure::FitsOneLine(const QString &text, double width)
     return !text.contains(u'\n') && LineWidth(text) + m_overhang + 1.0 / 64 <= width;
 }
 
-double TKVReportTextMeasure::WidestWord(QStringView text)
+double TKVReportTextMeasure::WidestUnbreakable(QStringView text)
 {
+    const bool plain = std::all_of(text.begin(), text.end(), [](QChar ch) {
+        return ch == u' ' || ch == u'\n' || (ch >= u'0' && ch <= u'9') || (ch.unicode() < kKept && ch.isLetter());
+    });
     double widest = 0;
-    for (const QStringView line : text.tokenize(u'\n'))
-        for (const QStringView word : line.tokenize(u' ', Qt::SkipEmptyParts))
-            widest = std::max(widest, LineWidth(word));
+    if (plain) {
+        for (const QStringView line : text.tokenize(u'\n'))
+            for (const QStringView word : line.tokenize(u' ', Qt::SkipEmptyParts))
+                widest = std::max(widest, LineWidth(word));
+        return widest;
+    }
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.data(), int(text.size()));
+    qsizetype start = 0;
+    for (qsizetype end = breaks.toNextBoundary(); end > 0; end = breaks.toNextBoundary()) {
+        qsizetype last = end;
+        while (last > start && text[last - 1].isSpace())
+            --last;
+        widest = std::max(widest, LineWidth(text.sliced(start, last - start)));
+        start = end;
+    }
     return widest;
 }
+
+bool TKVReportTextMeasure::BreaksWords(QStringView text, double width) { return WidestUnbreakable(text) > width; }
 
 QString KVReportFont::Family()
 {
@@ -861,7 +901,19 @@ double KVReportFont::TextHeight(const QString &text, double pointSize, bool bold
 double KVReportFont::TextWidth(const QString &text, double pointSize, bool bold, bool words)
 {
     TTextMeasure &measure = TTextMeasure::Of(pointSize, bold);
-    return words ? measure.WidestWord(text) : measure.Width(text);
+    return words ? measure.WidestUnbreakable(text) : measure.Width(text);
+}
+
+double KVReportFont::WrappedWidth(const QString &text, double pointSize, bool bold, double width)
+{
+    return TTextMeasure::Of(pointSize, bold).WrappedWidth(text, width);
+}
+
+QTextOption KVReportFont::WrapOption(Qt::Alignment alignment)
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
 }
 
 double KVReportFont::FittingSize(const QString &text, double pointSize, bool bold, double width, bool words)

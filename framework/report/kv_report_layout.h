@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QSizeF>
+#include <QTextOption>
 #include <array>
 
 // Space between a cell's frame and its text: the layout measures with it and the
@@ -41,7 +42,8 @@ struct TKVReportCell {
     bool Wrap = false;
     bool Bold = false;
     // Points the text prints in when it is smaller than the band's: a line (or, when
-    // the cell wraps, a word) wider than the cell shrinks until it fits; 0 = the band's.
+    // the cell wraps, a word) wider than the cell shrinks until it fits, a wrapping
+    // one no lower than KVReportFont::MinimumTextSize; 0 = the band's.
     double FontSize = 0;
     QImage Picture;         // drawn instead of text
     double PictureSize = 0; // points, the picture's largest side; above 0 in a picture column
@@ -146,8 +148,11 @@ public:
     double LineWidth(QStringView line);
     // The width of the widest line of a text.
     double Width(QStringView text);
-    // The width of the widest word of a text (between blanks and line breaks).
-    double WidestWord(QStringView text);
+    // The width of the widest piece of a text that a line cannot break: from one place
+    // where the text layout may start a new line to the next, trailing blanks left out.
+    double WidestUnbreakable(QStringView text);
+    // Whether a word of the text is wider than width: wrapped, it is broken inside.
+    bool BreaksWords(QStringView text, double width);
     // Whether the text layout surely keeps a text on one line of width points: it breaks
     // a line whose last letter would reach past the end, and lets it be when even the
     // font's largest overhang would not.
@@ -165,13 +170,28 @@ private:
 
 // Measuring text in points with the report's font.
 namespace KVReportFont {
+// The smallest size a wrapping text is printed in, so that it still reads on paper: a
+// word wider than its cell at this size is broken across lines instead. (One-line
+// texts, amounts and codes, keep shrinking to fit: they are never broken.)
+inline constexpr double MinimumTextSize = 6.0;
 QString Family();
 QFont Font(double pointSize, bool bold);
+// With wrap, the height of the text wrapped at width as the renderer paints it (a
+// word wider than width broken inside).
 double TextHeight(const QString &text, double pointSize, bool bold, double width, bool wrap);
-// The width of the widest line of text, or, with words, of its widest word (what a
-// wrapping cell cannot break).
+// The width of the widest line of text, or, with words, of its widest word: the widest
+// piece between the places where a line may break (what a wrapping cell cannot break
+// without cutting a word).
 double TextWidth(const QString &text, double pointSize, bool bold, bool words = false);
+// How far the lines of the text wrapped at width run, by their letters' advances: its
+// widest word when every word fits, else the lines it is broken into.
+double WrappedWidth(const QString &text, double pointSize, bool bold, double width);
+// How a wrapping text with a word wider than its line is laid out and painted: lines
+// break between words, and that word where the line ends. (A text whose words fit
+// wraps at its words only, as Qt::TextWordWrap.)
+QTextOption WrapOption(Qt::Alignment alignment);
 // The largest size up to pointSize at which text fits width points: each line, or
-// with words each word, no wider than width. A text that fits keeps pointSize.
+// with words each word, no wider than width. A text that fits keeps pointSize; with
+// words, the size goes no lower than MinimumTextSize (or pointSize when smaller).
 double FittingSize(const QString &text, double pointSize, bool bold, double width, bool words = false);
 } // namespace KVReportFont

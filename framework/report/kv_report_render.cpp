@@ -91,10 +91,12 @@ void KVReportRender::PaintPage(QPainter &painter, const TKVReportPages &pages, i
             painter.drawText(QPointF(x, inner.top() + measure->Ascent()), box.Text);
             continue;
         }
-        int flags = int(toQt(box.Align)) | Qt::AlignTop;
-        if (box.Wrap)
-            flags |= Qt::TextWordWrap;
-        painter.drawText(inner, flags, box.Text);
+        // A word wider than its cell (at the least size that reads) is broken; other
+        // texts wrap at their words.
+        if (box.Wrap && measure->BreaksWords(box.Text, inner.width()))
+            painter.drawText(inner, box.Text, KVReportFont::WrapOption(toQt(box.Align) | Qt::AlignTop));
+        else
+            painter.drawText(inner, int(toQt(box.Align)) | Qt::AlignTop | (box.Wrap ? Qt::TextWordWrap : 0), box.Text);
     }
     painter.restore();
 }
