@@ -815,44 +815,85 @@ double TKVReportTextMeasure::LineWidth(QStringView line)
     double width = 0;
     for (const QChar ch : line) {
         const char16_t u = ch.unicode();
-        // Printable Latin only: control characters and the soft hyphen get widths of
-        // their own from the text layout.
-        if (u >= kKept || u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xAD)
+        if (!measuredAlone(u))
             return m_metrics.horizontalAdvance(line.toString());
-        double &advance = m_advances[u];
-        if (advance < 0)
-            advance = m_metrics.horizontalAdvance(ch);
-        width += advance;
+        width += advance(u);
     }
     return width;
 }
 
 double TKVReportTextMeasure::Width(QStringView text)
 {
+    // One pass while every character has its own advance (what nearly every cell
+    // holds); else line by line.
     double widest = 0;
-    for (const QStringView line : text.tokenize(u'\n'))
-        widest = std::max(widest, LineWidth(line));
-    return widest;
+    double width = 0;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == u'\n') {
+            widest = std::max(widest, width);
+            width = 0;
+            continue;
+        }
+        if (!measuredAlone(u)) {
+            widest = 0;
+            for (const QStringView line : text.tokenize(u'\n'))
+                widest = std::max(widest, LineWidth(line));
+            return widest;
+        }
+        width += advance(u);
+    }
+    return std::max(widest, width);
+}
+
+double TKVReportTextMeasure::OneLineWidth(QStringView text)
+{
+    double width = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u == u'\n')
+            return -1;
+        if (!measuredAlone(u))
+            return text.indexOf(u'\n', i) >= 0 ? -1 : m_metrics.horizontalAdvance(text.toString());
+        width += advance(u);
+    }
+    return width;
+}
+
+bool TKVReportTextMeasure::FitsOneLine(double oneLineWidth, double width) const
+{
+    // A 64th of a point spared for the layout's rounding.
+    return oneLineWidth >= 0 && oneLineWidth + m_overhang + 1.0 / 64 <= width;
 }
 
 bool TKVReportTextMeasure::FitsOneLine(const QString &text, double width)
 {
-    // A 64th of a point spared for the layout's rounding.
-    return !text.contains(u'\n') && LineWidth(text) + m_overhang + 1.0 / 64 <= width;
+    return FitsOneLine(OneLineWidth(text), width);
 }
 
 double TKVReportTextMeasure::WidestUnbreakable(QStringView text)
 {
-    const bool plain = std::all_of(text.begin(), text.end(), [](QChar ch) {
-        return ch == u' ' || ch == u'\n' || (ch >= u'0' && ch <= u'9') || (ch.unicode() < kKept && ch.isLetter());
-    });
+    // Words of letters and digits between blanks, in one pass; a text with any other
+    // character goes by the places the text layout may break a line.
     double widest = 0;
-    if (plain) {
-        for (const QStringView line : text.tokenize(u'\n'))
-            for (const QStringView word : line.tokenize(u' ', Qt::SkipEmptyParts))
-                widest = std::max(widest, LineWidth(word));
-        return widest;
+    double word = 0;
+    bool plain = true;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == u' ' || u == u'\n') {
+            widest = std::max(widest, word);
+            word = 0;
+            continue;
+        }
+        if (!((u >= u'0' && u <= u'9') || (u < kKept && ch.isLetter()))) {
+            plain = false;
+            break;
+        }
+        word += advance(u);
     }
+    if (plain)
+        return std::max(widest, word);
+    widest = 0;
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.data(), int(text.size()));
     qsizetype start = 0;
     for (qsizetype end = breaks.toNextBoundary(); end > 0; end = breaks.toNextBoundary()) {
@@ -997,7 +1038,8 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
         if (progress && progress->PageBuilt)
             progress->PageBuilt(result.Count());
     };
-    auto place = [&](const TKVReportBand &band, double h) {
+    // A band placed for the last time gives its texts and pictures to its boxes.
+    auto place = [&](TKVReportBand &band, double h, bool last) {
         TKVReportPageContent &page = result.Pages.back();
         const double x0 = paint.left() + band.Indent;
         double width = 0;
@@ -1015,16 +1057,22 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
         text.FirstBox = int(page.Boxes.size());
         text.BoxCount = int(band.Cells.size());
         double x = x0;
-        for (const TKVReportCell &c : band.Cells) {
+        for (TKVReportCell &c : band.Cells) {
             TKVReportBox &box = page.Boxes.emplace_back();
             box.Rect = QRectF(x, y, c.Width, h);
-            box.Text = c.Text;
+            if (last)
+                box.Text = std::move(c.Text);
+            else
+                box.Text = c.Text;
             box.Align = c.Align;
             box.Bold = c.Bold || band.Bold;
             box.FontSize = cellFontSize(band, c);
             box.Wrap = c.Wrap;
             box.Frame = band.Frame;
-            box.Picture = c.Picture;
+            if (last)
+                box.Picture = std::move(c.Picture);
+            else
+                box.Picture = c.Picture;
             box.PictureSize = c.PictureSize;
             x += c.Width;
         }
@@ -1035,7 +1083,7 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
 
     newPage();
     for (size_t i = 0; i < bands.size(); ++i) {
-        const TKVReportBand &band = bands[i];
+        TKVReportBand &band = bands[i];
         if (band.PageBreakBefore && pageHasBody)
             newPage();
         double needed = heights[i];
@@ -1048,14 +1096,15 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
                 auto it = captionsOf.find(band.Table);
                 if (it != captionsOf.end())
                     for (size_t c : it->second)
-                        place(bands[c], heights[c]);
+                        place(bands[c], heights[c], false);
             }
         }
-        place(band, heights[i]);
-        // What the band holds is in its boxes now: a large report does not keep both
+        // What the band holds goes into its boxes: a large report does not keep both
         // (captions stay, to head the pages a table goes on to).
-        if (band.CaptionOf < 0)
-            std::vector<TKVReportCell>().swap(bands[i].Cells);
+        const bool last = band.CaptionOf < 0;
+        place(band, heights[i], last);
+        if (last)
+            std::vector<TKVReportCell>().swap(band.Cells);
     }
 
     // Second pass: the page count is known now.

@@ -157,9 +157,26 @@ public:
     // a line whose last letter would reach past the end, and lets it be when even the
     // font's largest overhang would not.
     bool FitsOneLine(const QString &text, double width);
+    // The width of a text of one line; -1 for a text of more lines.
+    double OneLineWidth(QStringView text);
+    // FitsOneLine for a text of that OneLineWidth.
+    bool FitsOneLine(double oneLineWidth, double width) const;
 
 private:
     static constexpr char16_t kKept = 0x250; // Basic Latin to Latin Extended-B
+    // Printable Latin only: control characters and the soft hyphen get widths of their
+    // own from the text layout.
+    static constexpr bool measuredAlone(char16_t u)
+    {
+        return u < kKept && u >= 0x20 && !(u >= 0x7F && u < 0xA0) && u != 0xAD;
+    }
+    double advance(char16_t u)
+    {
+        double &known = m_advances[u];
+        if (known < 0)
+            known = m_metrics.horizontalAdvance(QChar(u));
+        return known;
+    }
     QFont m_font;
     QFontMetricsF m_metrics;
     double m_lineHeight;

@@ -67,12 +67,12 @@ void KVReportRender::PaintPage(QPainter &painter, const TKVReportPages &pages, i
             KVReportCellPadding::X, KVReportCellPadding::Y, -KVReportCellPadding::X, -KVReportCellPadding::Y);
         // A wrapping text that stays on one line (the most) is one line too, unless
         // its trailing blanks would move it: the layout aligns a line without them.
-        const bool oneLine = box.Wrap ? measure->FitsOneLine(box.Text, inner.width()) &&
+        const double width = measure->OneLineWidth(box.Text); // -1: more lines
+        const bool oneLine = box.Wrap ? measure->FitsOneLine(width, inner.width()) &&
                                             (box.Align == TKVReportAlign::Left || !box.Text.back().isSpace())
-                                      : !box.Text.contains(QLatin1Char('\n'));
+                                      : width >= 0;
         if (oneLine) {
             // One line: placed directly, which is much cheaper than a text layout.
-            const double width = measure->LineWidth(box.Text);
             double x = inner.left();
             if (box.Align == TKVReportAlign::Right)
                 x = inner.right() - width;
