@@ -190,8 +190,9 @@ double median(std::vector<double> v)
 }
 
 // The report and its floor in turns, for every size: each pair's ratio is taken at
-// about one time, so that a change in the machine's load weighs on both; the median
-// of the pairs' ratios is printed, and the medians of the times.
+// about one time, so that a change in the machine's load weighs on both, and the two
+// take turns at going first; the median of the pairs' ratios is printed, and the
+// medians of the times.
 void printRatios()
 {
     QTemporaryDir dir;
@@ -200,14 +201,22 @@ void printRatios()
     std::printf("relatório para PDF ÷ desenho simples (meta: até 1,1)\n");
     for (const int rows : {1000, 10000, 50000, 200000}) {
         document(rows);
-        const int runs = rows <= 1000 ? 15 : rows <= 10000 ? 9 : rows <= 50000 ? 5 : 3;
+        const int runs = rows <= 1000 ? 15 : rows <= 10000 ? 9 : rows <= 50000 ? 7 : 5;
         std::vector<double> a, b, ratios;
         // The first run warms the font caches and gives the floor its rows per page.
         const int pages = reportToPdf(rows, report);
         const int perPage = (rows + pages - 1) / pages;
         for (int i = 0; i < runs; ++i) {
-            a.push_back(milliseconds([&] { reportToPdf(rows, report); }));
-            b.push_back(milliseconds([&] { bareDraw(rows, perPage, bare); }));
+            // Which goes first alternates: neither always meets the memory the other left.
+            const auto reportRun = [&] { return milliseconds([&] { reportToPdf(rows, report); }); };
+            const auto bareRun = [&] { return milliseconds([&] { bareDraw(rows, perPage, bare); }); };
+            if (i % 2 == 0) {
+                a.push_back(reportRun());
+                b.push_back(bareRun());
+            } else {
+                b.push_back(bareRun());
+                a.push_back(reportRun());
+            }
             ratios.push_back(a.back() / b.back());
         }
         std::printf("%7d linhas, %5d páginas: relatório %9.1f ms, desenho simples %9.1f ms, razão %.2f\n",
