@@ -21,7 +21,7 @@ QPageLayout sheetLayout(const TKVReportPages &pages)
     return layout;
 }
 
-QByteArray paintPdf(const std::vector<TKVReportPages> &reports, const QString &title)
+QByteArray paintPdf(const std::vector<const TKVReportPages *> &reports, const QString &title)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -33,10 +33,10 @@ QByteArray paintPdf(const std::vector<TKVReportPages> &reports, const QString &t
         writer.setCreator(QStringLiteral("DIOPS"));
         QPainter painter;
         bool first = true;
-        for (const TKVReportPages &pages : reports)
-            for (int i = 0; i < pages.Count(); ++i) {
+        for (const TKVReportPages *pages : reports)
+            for (int i = 0; i < pages->Count(); ++i) {
                 // A new layout applies to the page that newPage() starts.
-                writer.setPageLayout(sheetLayout(pages));
+                writer.setPageLayout(sheetLayout(*pages));
                 if (first) {
                     if (!painter.begin(&writer))
                         throw EKVError(QStringLiteral("Não foi possível iniciar a geração do arquivo PDF."));
@@ -44,11 +44,36 @@ QByteArray paintPdf(const std::vector<TKVReportPages> &reports, const QString &t
                 } else if (!writer.newPage()) {
                     throw EKVError(QStringLiteral("Não foi possível acrescentar uma página ao arquivo PDF."));
                 }
-                KVReportRender::PaintPage(painter, pages, i);
+                KVReportRender::PaintPage(painter, *pages, i);
             }
         painter.end();
     }
     return pdf;
+}
+
+void writePdf(const std::vector<const TKVReportPages *> &reports, const QString &fileName, const QString &title)
+{
+    int count = 0;
+    for (const TKVReportPages *pages : reports)
+        count += pages->Count();
+    if (count == 0)
+        throw EKVError(QStringLiteral("O relatório não tem páginas para gravar no arquivo \"") +
+                       QDir::toNativeSeparators(fileName) + QStringLiteral("\"."));
+    TKVReportTargetFile target(fileName);
+    const QByteArray pdf = paintPdf(reports, title);
+    {
+        QFile file(target.TempPath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.flush()) {
+            const QString cause = file.errorString();
+            throw EKVError(QStringLiteral("Não foi possível gravar o arquivo \"") + QDir::toNativeSeparators(fileName) +
+                           QStringLiteral("\": ") + cause);
+        }
+        file.close();
+        if (file.error() != QFileDevice::NoError)
+            throw EKVError(QStringLiteral("Não foi possível gravar o arquivo \"") + QDir::toNativeSeparators(fileName) +
+                           QStringLiteral("\": ") + file.errorString());
+    }
+    target.Commit();
 }
 
 } // namespace
@@ -74,22 +99,13 @@ int TKVReportComposition::PageCount() const
 
 void TKVReportComposition::SavePdf(const QString &fileName, const QString &title) const
 {
-    if (PageCount() == 0)
-        throw EKVError(QStringLiteral("O relatório não tem páginas para gravar no arquivo \"") +
-                       QDir::toNativeSeparators(fileName) + QStringLiteral("\"."));
-    TKVReportTargetFile target(fileName);
-    const QByteArray pdf = paintPdf(m_reports, title);
-    {
-        QFile file(target.TempPath());
-        if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.flush()) {
-            const QString cause = file.errorString();
-            throw EKVError(QStringLiteral("Não foi possível gravar o arquivo \"") + QDir::toNativeSeparators(fileName) +
-                           QStringLiteral("\": ") + cause);
-        }
-        file.close();
-        if (file.error() != QFileDevice::NoError)
-            throw EKVError(QStringLiteral("Não foi possível gravar o arquivo \"") + QDir::toNativeSeparators(fileName) +
-                           QStringLiteral("\": ") + file.errorString());
-    }
-    target.Commit();
+    std::vector<const TKVReportPages *> reports;
+    for (const TKVReportPages &pages : m_reports)
+        reports.push_back(&pages);
+    writePdf(reports, fileName, title);
+}
+
+void TKVReportComposition::SavePdf(const TKVReportPages &pages, const QString &fileName, const QString &title)
+{
+    writePdf({&pages}, fileName, title);
 }

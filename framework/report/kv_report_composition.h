@@ -22,6 +22,8 @@ public:
     // fileName only when complete, so a failure leaves the old file as it was.
     // Raises EKVError, also when there is no page to write.
     void SavePdf(const QString &fileName, const QString &title = QString()) const;
+    // One report's pages written the same way, without copying them into a composition.
+    static void SavePdf(const TKVReportPages &pages, const QString &fileName, const QString &title = QString());
 
 private:
     std::vector<TKVReportPages> m_reports;

@@ -4,10 +4,13 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -41,26 +44,102 @@ QString kindName(TKVReportBandKind kind)
     return QString();
 }
 
-struct TMetricsKey {
-    double size;
-    bool bold;
-    bool operator<(const TMetricsKey &o) const { return size < o.size || (size == o.size && bold < o.bold); }
-};
-
-// Font metrics in points: a 72 dpi image makes one pixel one point.
-const QFontMetricsF &metrics(double pointSize, bool bold)
+QImage &pointDevice()
 {
-    static QImage device = [] {
+    static QImage image = [] {
         QImage img(1, 1, QImage::Format_ARGB32);
         img.setDotsPerMeterX(qRound(72.0 / 0.0254));
         img.setDotsPerMeterY(qRound(72.0 / 0.0254));
         return img;
     }();
-    static std::map<TMetricsKey, std::unique_ptr<QFontMetricsF>> cache;
-    auto &slot = cache[TMetricsKey{pointSize, bold}];
-    if (!slot)
-        slot = std::make_unique<QFontMetricsF>(KVReportFont::Font(pointSize, bold), &device);
-    return *slot;
+    return image;
+}
+
+// A text measured in points with the report's font at one size and weight: a 72 dpi
+// image makes one pixel one point.
+class TTextMeasure : public TKVReportTextMeasure {
+public:
+    TTextMeasure(double pointSize, bool bold)
+        : TKVReportTextMeasure(KVReportFont::Font(pointSize, bold), &pointDevice()), m_pointSize(pointSize),
+          m_bold(bold)
+    {
+    }
+
+    // The height of a text wrapped at width as the renderer paints it.
+    double WrappedHeight(const QString &text, double width)
+    {
+        if (FitsOneLine(text, width))
+            return LineHeight();
+        const QRectF room(0, 0, std::max(1.0, width), 1e7);
+        if (!BreaksWords(text, width))
+            return Metrics().boundingRect(room, Qt::TextWordWrap, text).height();
+        QPainter painter(&pointDevice());
+        painter.setFont(Font());
+        return painter.boundingRect(room, text, KVReportFont::WrapOption({})).height();
+    }
+
+    // How far the lines of a text wrapped at width run, by their letters' advances:
+    // its widest word, when every word fits; else the lines it is broken into.
+    double WrappedWidth(const QString &text, double width)
+    {
+        if (!BreaksWords(text, width))
+            return FitsOneLine(text, width) ? Width(text) : WidestUnbreakable(text);
+        QPainter painter(&pointDevice());
+        painter.setFont(Font());
+        return painter.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), text, KVReportFont::WrapOption({}))
+            .width();
+    }
+
+    // The one measure of a size and weight.
+    static TTextMeasure &Of(double pointSize, bool bold)
+    {
+        static std::map<std::pair<double, bool>, std::unique_ptr<TTextMeasure>> measures;
+        // Cells in a row mostly share their font: the last one asked for is at hand.
+        static TTextMeasure *last = nullptr;
+        if (last && last->m_pointSize == pointSize && last->m_bold == bold)
+            return *last;
+        auto &slot = measures[{pointSize, bold}];
+        if (!slot)
+            slot = std::make_unique<TTextMeasure>(pointSize, bold);
+        last = slot.get();
+        return *slot;
+    }
+
+private:
+    double m_pointSize;
+    bool m_bold;
+};
+
+// The largest size up to pointSize at which a text fits width points, given how wide
+// it is at pointSize (KVReportFont::FittingSize).
+double fittingSize(const QString &text, double pointSize, bool bold, double width, bool words, double widest)
+{
+    if (widest <= width || width <= 0 || widest <= 0)
+        return pointSize;
+    // A wrapping text does not go below the size that reads on paper: its word breaks.
+    const double least = words ? std::min(pointSize, KVReportFont::MinimumTextSize) : 0.5;
+    // Widths grow about linearly with the size; the last steps make up for rounding.
+    double size = std::floor(pointSize * width / widest * 100) / 100;
+    if (size <= least)
+        return least;
+    while (size > least && KVReportFont::TextWidth(text, size, bold, words) > width)
+        size -= 0.05;
+    return std::max(size, least);
+}
+
+// Nothing is cut: a text that does not fit its cell prints smaller. textWidth is the
+// width of the text (its widest word, when the cell wraps) at the band's size.
+void FitText(const TKVReportBand &band, TKVReportCell &cell, double textWidth)
+{
+    if (cell.Text.isEmpty())
+        return;
+    const double size = fittingSize(cell.Text,
+                                    band.FontSize,
+                                    cell.Bold || band.Bold,
+                                    cell.Width - 2 * KVReportCellPadding::X,
+                                    cell.Wrap,
+                                    textWidth);
+    cell.FontSize = size < band.FontSize ? size : 0;
 }
 
 // The widths of a table's columns, made to hold what their cells cannot wrap.
@@ -80,17 +159,18 @@ public:
         m_floor.assign(n, 0);
     }
 
-    // Takes in a cell of the table's bands.
-    void Measure(const TKVReportCell &cell, double fontSize, bool bold)
+    // Takes in a cell of the table's bands and the width of its text at the band's
+    // size (of its widest word when the cell wraps).
+    void Measure(const TKVReportCell &cell, double textWidth)
     {
         if (cell.Column < 0 || cell.Span != 1 || size_t(cell.Column) >= m_widths.size() || cell.Text.isEmpty())
             return;
         const double pad = 2 * KVReportCellPadding::X;
         const size_t c = size_t(cell.Column);
         if (cell.Wrap)
-            m_floor[c] = std::max(m_floor[c], KVReportFont::TextWidth(cell.Text, fontSize, bold, true) + pad);
+            m_floor[c] = std::max(m_floor[c], textWidth + pad);
         else
-            m_need[c] = std::max(m_need[c], KVReportFont::TextWidth(cell.Text, fontSize, bold) + pad);
+            m_need[c] = std::max(m_need[c], textWidth + pad);
     }
 
     std::vector<double> Widths() const
@@ -312,6 +392,10 @@ private:
         const size_t n = table.Columns.size();
         if (n == 0)
             return;
+        // A band a row at least: room for them at once, not grown by copies.
+        const size_t needed = Bands.size() + table.Rows.size() + 4;
+        if (Bands.capacity() < needed)
+            Bands.reserve(std::max(needed, 2 * Bands.capacity()));
         double weights = 0;
         for (const TKVReportColumn &c : table.Columns)
             weights += std::max(0.0, c.Width);
@@ -394,9 +478,13 @@ private:
         };
 
         for (const TKVReportRow &source : table.Rows) {
-            TKVReportRow row = source;
-            if (table.RowRule)
-                table.RowRule(row);
+            // A copy only for a rule to change.
+            std::optional<TKVReportRow> ruled;
+            if (table.RowRule) {
+                ruled = source;
+                table.RowRule(*ruled);
+            }
+            const TKVReportRow &row = ruled ? *ruled : source;
             if (!row.Visible)
                 continue;
             if (grouped) {
@@ -429,10 +517,24 @@ private:
             band.FontSize = table.FontSize;
             band.Indent = indent;
             band.Table = tableIndex;
+            band.Cells.reserve(n);
             for (size_t c = 0; c < n; ++c) {
                 const TKVReportColumn &col = table.Columns[c];
                 const QVariant value = row.Values.value(int(c));
-                TKVReportCell cl = cell(KVReportFormat::FormatValue(col, value), widths[c], col.Align, col.WordWrap);
+                // A number column reads its value once, for the text and for the amount.
+                const bool ownAmount = KVReportFormat::IsAmount(value);
+                std::optional<TKVCurrency> amount;
+                QString text;
+                if (col.Format == TKVReportFormat::Number && !ownAmount)
+                    text = KVReportFormat::FormatNumber(col, value, amount);
+                else
+                    text = KVReportFormat::FormatValue(col, value);
+                // Made in its place: a report makes one for every cell it prints.
+                TKVReportCell &cl = band.Cells.emplace_back();
+                cl.Text = std::move(text);
+                cl.Width = widths[c];
+                cl.Align = col.Align;
+                cl.Wrap = col.WordWrap;
                 cl.Bold = row.Bold;
                 cl.Column = int(c);
                 if ((col.Format == TKVReportFormat::Date || col.Format == TKVReportFormat::DateTime) &&
@@ -443,22 +545,23 @@ private:
                     if (value.canConvert<QImage>())
                         cl.Picture = value.value<QImage>();
                 }
-                if (KVReportFormat::IsAmount(value) && col.Format != TKVReportFormat::Number) {
-                    const auto amount = value.value<TKVReportAmount>();
-                    cl.Number = amount.Value.Raw();
-                    cl.Decimals = amount.Decimals;
-                } else if (col.Format == TKVReportFormat::Number && !cl.Text.isEmpty()) {
-                    TKVCurrency amount;
-                    if (KVReportFormat::ToCurrency(value, amount)) {
-                        cl.Number = amount.Raw();
-                        cl.Decimals = col.Decimals;
-                        if (col.Sum) {
-                            groupSums[c] += amount;
-                            totalSums[c] += amount;
-                        }
+                if (ownAmount) {
+                    const auto own = value.value<TKVReportAmount>();
+                    if (col.Format == TKVReportFormat::Number)
+                        amount = own.Value;
+                    else {
+                        cl.Number = own.Value.Raw();
+                        cl.Decimals = own.Decimals;
                     }
                 }
-                band.Cells.push_back(std::move(cl));
+                if (amount) {
+                    cl.Number = amount->Raw();
+                    cl.Decimals = col.Decimals;
+                    if (col.Sum) {
+                        groupSums[c] += *amount;
+                        totalSums[c] += *amount;
+                    }
+                }
             }
             push(std::move(band));
             ++m_rowsPrinted;
@@ -472,27 +575,34 @@ private:
     }
 
     // Gives the table's non-wrapping columns the width their texts need where the
-    // other columns have room, and sets every cell of the table to its columns' width.
+    // other columns have room, sets every cell of the table to its columns' width and
+    // fits its text to it (FitText). Each text is measured once, for both.
     void fitColumns(const TKVReportTable &table, const std::vector<double> &shares, size_t firstBand, int tableIndex)
     {
         TColumnFit fit(table, shares);
+        std::vector<double> textWidths;
         for (size_t b = firstBand; b < Bands.size(); ++b)
             if (Bands[b].Table == tableIndex)
-                for (const TKVReportCell &c : Bands[b].Cells)
-                    fit.Measure(c, Bands[b].FontSize, c.Bold || Bands[b].Bold);
+                for (const TKVReportCell &c : Bands[b].Cells) {
+                    textWidths.push_back(
+                        c.Text.isEmpty()
+                            ? 0
+                            : KVReportFont::TextWidth(c.Text, Bands[b].FontSize, c.Bold || Bands[b].Bold, c.Wrap));
+                    fit.Measure(c, textWidths.back());
+                }
         const std::vector<double> widths = fit.Widths();
-        if (widths == shares)
-            return;
+        size_t measured = 0;
         for (size_t b = firstBand; b < Bands.size(); ++b) {
             if (Bands[b].Table != tableIndex)
                 continue;
             for (TKVReportCell &c : Bands[b].Cells) {
-                if (c.Column < 0)
-                    continue;
-                double w = 0;
-                for (size_t k = size_t(c.Column); k < std::min(widths.size(), size_t(c.Column + c.Span)); ++k)
-                    w += widths[k];
-                c.Width = w;
+                if (c.Column >= 0 && widths != shares) {
+                    double w = 0;
+                    for (size_t k = size_t(c.Column); k < std::min(widths.size(), size_t(c.Column + c.Span)); ++k)
+                        w += widths[k];
+                    c.Width = w;
+                }
+                FitText(Bands[b], c, textWidths[measured++]);
             }
         }
     }
@@ -544,6 +654,18 @@ std::array<double, 3> pageLineSizes(const QString (&texts)[3], const TKVReportPa
         sizes[1] = KVReportFont::FittingSize(texts[1], line.FontSize, line.Bold, room);
     }
     return sizes;
+}
+
+// The boxes placePageBand makes for a page band: its frame and one a text.
+size_t pageBandBoxCount(const TKVReportPageBand &band)
+{
+    if (band.IsEmpty())
+        return 0;
+    size_t count = band.Frame ? 1 : 0;
+    for (const TKVReportPageLine &line : band.Lines)
+        for (const QString *text : {&line.Left, &line.Center, &line.Right})
+            count += text->isEmpty() ? 0 : 1;
+    return count;
 }
 
 void placePageBand(TKVReportPageContent &page,
@@ -616,15 +738,11 @@ std::vector<TKVReportBand> KVReportBuildBands(const TKVReportDocument &document)
         builder.AddPart(part);
     for (const TKVReportItem &item : document.Summary)
         builder.AddItem(item);
-    // Nothing is cut: a text that does not fit its cell prints smaller.
+    // The cells of tables were fitted with their columns.
     for (TKVReportBand &band : builder.Bands)
-        for (TKVReportCell &c : band.Cells) {
-            if (c.Text.isEmpty())
-                continue;
-            const double size = KVReportFont::FittingSize(
-                c.Text, band.FontSize, c.Bold || band.Bold, c.Width - 2 * KVReportCellPadding::X, c.Wrap);
-            c.FontSize = size < band.FontSize ? size : 0;
-        }
+        if (band.Table < 0)
+            for (TKVReportCell &c : band.Cells)
+                FitText(band, c, KVReportFont::TextWidth(c.Text, band.FontSize, c.Bold || band.Bold, c.Wrap));
     return std::move(builder.Bands);
 }
 
@@ -645,11 +763,23 @@ QRectF TKVReportBox::PictureRect() const
     return QRectF(QPointF(x, inner.top()), size);
 }
 
+QString TKVReportPageContent::BandText(const TKVReportPageText &band) const
+{
+    if (band.FirstBox < 0)
+        return band.Text;
+    QStringList texts;
+    const size_t end = std::min(Boxes.size(), size_t(band.FirstBox + band.BoxCount));
+    for (size_t b = size_t(band.FirstBox); b < end; ++b)
+        if (Boxes[b].PictureSize <= 0 || !Boxes[b].Text.isEmpty())
+            texts << Boxes[b].Text;
+    return texts.join(QStringLiteral(" | "));
+}
+
 QString TKVReportPageContent::Text() const
 {
     QStringList lines;
     for (const TKVReportPageText &b : Bands)
-        lines << b.Kind + QStringLiteral(": ") + b.Text;
+        lines << b.Kind + QStringLiteral(": ") + BandText(b);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -658,7 +788,7 @@ QStringList TKVReportPageContent::BandsOf(const QString &kind) const
     QStringList result;
     for (const TKVReportPageText &b : Bands)
         if (b.Kind == kind)
-            result << b.Text;
+            result << BandText(b);
     return result;
 }
 
@@ -672,6 +802,111 @@ int TKVReportPages::Find(const QString &text, int from) const
                 return i;
     return -1;
 }
+
+TKVReportTextMeasure::TKVReportTextMeasure(const QFont &font, const QPaintDevice *device)
+    : m_font(font), m_metrics(font, device), m_lineHeight(m_metrics.height()), m_ascent(m_metrics.ascent()),
+      m_overhang(std::max(0.0, -m_metrics.minRightBearing()))
+{
+    m_advances.fill(-1);
+}
+
+double TKVReportTextMeasure::LineWidth(QStringView line)
+{
+    double width = 0;
+    for (const QChar ch : line) {
+        const char16_t u = ch.unicode();
+        if (!measuredAlone(u))
+            return m_metrics.horizontalAdvance(line.toString());
+        width += advance(u);
+    }
+    return width;
+}
+
+double TKVReportTextMeasure::Width(QStringView text)
+{
+    // One pass while every character has its own advance (what nearly every cell
+    // holds); else line by line.
+    double widest = 0;
+    double width = 0;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == u'\n') {
+            widest = std::max(widest, width);
+            width = 0;
+            continue;
+        }
+        if (!measuredAlone(u)) {
+            widest = 0;
+            for (const QStringView line : text.tokenize(u'\n'))
+                widest = std::max(widest, LineWidth(line));
+            return widest;
+        }
+        width += advance(u);
+    }
+    return std::max(widest, width);
+}
+
+double TKVReportTextMeasure::OneLineWidth(QStringView text)
+{
+    double width = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u == u'\n')
+            return -1;
+        if (!measuredAlone(u))
+            return text.indexOf(u'\n', i) >= 0 ? -1 : m_metrics.horizontalAdvance(text.toString());
+        width += advance(u);
+    }
+    return width;
+}
+
+bool TKVReportTextMeasure::FitsOneLine(double oneLineWidth, double width) const
+{
+    // A 64th of a point spared for the layout's rounding.
+    return oneLineWidth >= 0 && oneLineWidth + m_overhang + 1.0 / 64 <= width;
+}
+
+bool TKVReportTextMeasure::FitsOneLine(const QString &text, double width)
+{
+    return FitsOneLine(OneLineWidth(text), width);
+}
+
+double TKVReportTextMeasure::WidestUnbreakable(QStringView text)
+{
+    // Words of letters and digits between blanks, in one pass; a text with any other
+    // character goes by the places the text layout may break a line.
+    double widest = 0;
+    double word = 0;
+    bool plain = true;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == u' ' || u == u'\n') {
+            widest = std::max(widest, word);
+            word = 0;
+            continue;
+        }
+        if (!((u >= u'0' && u <= u'9') || (u < kKept && ch.isLetter()))) {
+            plain = false;
+            break;
+        }
+        word += advance(u);
+    }
+    if (plain)
+        return std::max(widest, word);
+    widest = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.data(), int(text.size()));
+    qsizetype start = 0;
+    for (qsizetype end = breaks.toNextBoundary(); end > 0; end = breaks.toNextBoundary()) {
+        qsizetype last = end;
+        while (last > start && text[last - 1].isSpace())
+            --last;
+        widest = std::max(widest, LineWidth(text.sliced(start, last - start)));
+        start = end;
+    }
+    return widest;
+}
+
+bool TKVReportTextMeasure::BreaksWords(QStringView text, double width) { return WidestUnbreakable(text) > width; }
 
 QString KVReportFont::Family()
 {
@@ -696,39 +931,35 @@ QFont KVReportFont::Font(double pointSize, bool bold)
 
 double KVReportFont::TextHeight(const QString &text, double pointSize, bool bold, double width, bool wrap)
 {
-    const QFontMetricsF &fm = metrics(pointSize, bold);
+    TTextMeasure &measure = TTextMeasure::Of(pointSize, bold);
     if (!wrap || text.isEmpty()) {
         const int lines = int(text.count(QLatin1Char('\n'))) + 1;
-        return lines * fm.height();
+        return lines * measure.LineHeight();
     }
-    return fm.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), Qt::TextWordWrap, text).height();
+    return measure.WrappedHeight(text, width);
 }
 
 double KVReportFont::TextWidth(const QString &text, double pointSize, bool bold, bool words)
 {
-    const QFontMetricsF &fm = metrics(pointSize, bold);
-    double widest = 0;
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        if (!words) {
-            widest = std::max(widest, fm.horizontalAdvance(line));
-            continue;
-        }
-        for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = std::max(widest, fm.horizontalAdvance(word));
-    }
-    return widest;
+    TTextMeasure &measure = TTextMeasure::Of(pointSize, bold);
+    return words ? measure.WidestUnbreakable(text) : measure.Width(text);
+}
+
+double KVReportFont::WrappedWidth(const QString &text, double pointSize, bool bold, double width)
+{
+    return TTextMeasure::Of(pointSize, bold).WrappedWidth(text, width);
+}
+
+QTextOption KVReportFont::WrapOption(Qt::Alignment alignment)
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
 }
 
 double KVReportFont::FittingSize(const QString &text, double pointSize, bool bold, double width, bool words)
 {
-    const double widest = TextWidth(text, pointSize, bold, words);
-    if (widest <= width || width <= 0 || widest <= 0)
-        return pointSize;
-    // Widths grow about linearly with the size; the last steps make up for rounding.
-    double size = std::floor(pointSize * width / widest * 100) / 100;
-    while (size > 0.5 && TextWidth(text, size, bold, words) > width)
-        size -= 0.05;
-    return std::max(size, 0.5);
+    return fittingSize(text, pointSize, bold, width, words, TextWidth(text, pointSize, bold, words));
 }
 
 namespace {
@@ -779,7 +1010,7 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
     const double bodyTop = paint.top() + headerH + (headerH > 0 ? kBandGap : 0);
     const double bodyBottom = paint.bottom() - footerH - (footerH > 0 ? kBandGap : 0);
 
-    const std::vector<TKVReportBand> bands = KVReportBuildBands(document);
+    std::vector<TKVReportBand> bands = KVReportBuildBands(document);
     std::vector<double> heights(bands.size());
     std::map<int, std::vector<size_t>> captionsOf;
     for (size_t i = 0; i < bands.size(); ++i) {
@@ -788,16 +1019,27 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
             captionsOf[bands[i].CaptionOf].push_back(i);
     }
 
+    // The page header's boxes and text come first on every page: their places are kept
+    // at the start of each page and filled once the page count is known, so that the
+    // body's boxes are not moved again.
+    const size_t headerBoxes = pageBandBoxCount(document.Header);
     double y = bodyTop;
     bool pageHasBody = false;
     auto newPage = [&]() {
+        const size_t lastPage = result.Pages.empty() ? 0 : result.Pages.back().Boxes.size();
         result.Pages.emplace_back();
+        TKVReportPageContent &page = result.Pages.back();
+        page.Boxes.reserve(std::max(lastPage, headerBoxes) + 16);
+        page.Boxes.resize(headerBoxes);
+        if (!document.Header.IsEmpty())
+            page.Bands.emplace_back();
         y = bodyTop;
         pageHasBody = false;
         if (progress && progress->PageBuilt)
             progress->PageBuilt(result.Count());
     };
-    auto place = [&](const TKVReportBand &band, double h) {
+    // A band placed for the last time gives its texts and pictures to its boxes.
+    auto place = [&](TKVReportBand &band, double h, bool last) {
         TKVReportPageContent &page = result.Pages.back();
         const double x0 = paint.left() + band.Indent;
         double width = 0;
@@ -810,29 +1052,38 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
             back.LineAbove = band.LineAbove;
             page.Boxes.push_back(back);
         }
+        TKVReportPageText text;
+        text.Kind = kindName(band.Kind);
+        text.FirstBox = int(page.Boxes.size());
+        text.BoxCount = int(band.Cells.size());
         double x = x0;
-        for (const TKVReportCell &c : band.Cells) {
-            TKVReportBox box;
+        for (TKVReportCell &c : band.Cells) {
+            TKVReportBox &box = page.Boxes.emplace_back();
             box.Rect = QRectF(x, y, c.Width, h);
-            box.Text = c.Text;
+            if (last)
+                box.Text = std::move(c.Text);
+            else
+                box.Text = c.Text;
             box.Align = c.Align;
             box.Bold = c.Bold || band.Bold;
             box.FontSize = cellFontSize(band, c);
             box.Wrap = c.Wrap;
             box.Frame = band.Frame;
-            box.Picture = c.Picture;
+            if (last)
+                box.Picture = std::move(c.Picture);
+            else
+                box.Picture = c.Picture;
             box.PictureSize = c.PictureSize;
-            page.Boxes.push_back(std::move(box));
             x += c.Width;
         }
-        page.Bands.push_back({kindName(band.Kind), band.BandText()});
+        page.Bands.push_back(std::move(text));
         y += h;
         pageHasBody = true;
     };
 
     newPage();
     for (size_t i = 0; i < bands.size(); ++i) {
-        const TKVReportBand &band = bands[i];
+        TKVReportBand &band = bands[i];
         if (band.PageBreakBefore && pageHasBody)
             newPage();
         double needed = heights[i];
@@ -845,30 +1096,40 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
                 auto it = captionsOf.find(band.Table);
                 if (it != captionsOf.end())
                     for (size_t c : it->second)
-                        place(bands[c], heights[c]);
+                        place(bands[c], heights[c], false);
             }
         }
-        place(band, heights[i]);
+        // What the band holds goes into its boxes: a large report does not keep both
+        // (captions stay, to head the pages a table goes on to).
+        const bool last = band.CaptionOf < 0;
+        place(band, heights[i], last);
+        if (last)
+            std::vector<TKVReportCell>().swap(band.Cells);
     }
 
     // Second pass: the page count is known now.
     const int total = result.Count();
     for (int p = 0; p < total; ++p) {
         TKVReportPageContent &page = result.Pages[size_t(p)];
-        std::vector<TKVReportBox> body = std::move(page.Boxes);
-        std::vector<TKVReportPageText> texts = std::move(page.Bands);
-        page.Boxes.clear();
-        page.Bands.clear();
-        placePageBand(page,
+        TKVReportPageContent header;
+        placePageBand(header,
                       document.Header,
                       QRectF(paint.left(), paint.top(), paint.width(), headerH),
                       p + 1,
                       total,
                       QStringLiteral("header"));
-        page.Boxes.reserve(page.Boxes.size() + body.size() + 16);
-        page.Boxes.insert(page.Boxes.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
-        page.Bands.insert(
-            page.Bands.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+        if (header.Boxes.size() != headerBoxes) {
+            // Not the count kept (never expected): the body's boxes move after the header's.
+            const int shift = int(header.Boxes.size()) - int(headerBoxes);
+            page.Boxes.erase(page.Boxes.begin(), page.Boxes.begin() + qsizetype(headerBoxes));
+            page.Boxes.insert(page.Boxes.begin(), header.Boxes.size(), TKVReportBox());
+            for (TKVReportPageText &text : page.Bands)
+                if (text.FirstBox >= 0)
+                    text.FirstBox += shift;
+        }
+        std::move(header.Boxes.begin(), header.Boxes.end(), page.Boxes.begin());
+        if (!header.Bands.empty())
+            page.Bands.front() = std::move(header.Bands.front());
         placePageBand(page,
                       document.Footer,
                       QRectF(paint.left(), paint.bottom() - footerH, paint.width(), footerH),

@@ -131,11 +131,11 @@ bool KVReportFormat::ToCurrency(const QVariant &value, TKVCurrency &amount)
             return KVDataAmount::TryFromVariant(value, amount);
         break;
     }
-    if (!value.isValid() || value.isNull() || value.toString().trimmed().isEmpty()) {
+    const QString text = value.isValid() && !value.isNull() ? value.toString().trimmed() : QString();
+    if (text.isEmpty()) {
         amount = TKVCurrency();
         return true;
     }
-    const QString text = value.toString().trimmed();
     return TKVCurrency::TryParseDecimal(text, amount) || TKVCurrency::TryParse(text, amount);
 }
 
@@ -158,6 +158,21 @@ bool KVReportFormat::ToDateTime(const QVariant &value, QDateTime &dateTime)
 
 QString KVReportFormat::FormatInteger(qint64 value) { return TKVCurrency::FromInteger(value).ToString(0); }
 
+QString
+KVReportFormat::FormatNumber(const TKVReportColumn &column, const QVariant &value, std::optional<TKVCurrency> &amount)
+{
+    amount.reset();
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
+        return QString();
+    TKVCurrency read;
+    if (!ToCurrency(value, read))
+        return value.toString();
+    amount = read;
+    return read.ToString(std::clamp(column.Decimals, 0, 4));
+}
+
 QString KVReportFormat::FormatValue(const TKVReportColumn &column, const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
@@ -172,10 +187,8 @@ QString KVReportFormat::FormatValue(const TKVReportColumn &column, const QVarian
     case TKVReportFormat::Picture:
         return QString();
     case TKVReportFormat::Number: {
-        if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
-            return QString();
-        TKVCurrency amount;
-        return ToCurrency(value, amount) ? amount.ToString(std::clamp(column.Decimals, 0, 4)) : value.toString();
+        std::optional<TKVCurrency> amount;
+        return FormatNumber(column, value, amount);
     }
     case TKVReportFormat::Date:
     case TKVReportFormat::DateTime: {

@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -193,6 +194,10 @@ bool IsAmount(const QVariant &value);
 // The text a column shows for a value (none for a picture); an amount with
 // decimals of its own shows them in any column.
 QString FormatValue(const TKVReportColumn &column, const QVariant &value);
+// What FormatValue shows in a Number column for a value that is no amount of its own
+// (TKVReportAmount), read once: the text, and in amount the exact amount it shows
+// (none for an empty value or a text that is no amount).
+QString FormatNumber(const TKVReportColumn &column, const QVariant &value, std::optional<TKVCurrency> &amount);
 // The date and time of a cell value: QDate, QDateTime or ISO text ("2024-02-29",
 // "2024-02-29T10:00:00"). False for anything else, empty included.
 bool ToDateTime(const QVariant &value, QDateTime &dateTime);

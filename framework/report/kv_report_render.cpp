@@ -6,7 +6,8 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <optional>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -38,9 +39,11 @@ void KVReportRender::PaintPage(QPainter &painter, const TKVReportPages &pages, i
     QPen pen(Qt::black);
     pen.setWidthF(0.5);
     painter.setPen(pen);
+    // One measure for each size and weight on the page, on the painter's device.
+    std::map<std::pair<double, bool>, TKVReportTextMeasure> measures;
+    TKVReportTextMeasure *measure = nullptr;
     double fontSize = -1;
     bool fontBold = false;
-    std::optional<QFontMetricsF> metrics;
     for (const TKVReportBox &box : pages.Pages[size_t(index)].Boxes) {
         if (box.Fill.isValid())
             painter.fillRect(box.Rect, box.Fill);
@@ -58,13 +61,18 @@ void KVReportRender::PaintPage(QPainter &painter, const TKVReportPages &pages, i
             fontSize = box.FontSize;
             fontBold = box.Bold;
             painter.setFont(KVReportFont::Font(box.FontSize * 72.0 / dpiY, box.Bold));
-            metrics.emplace(painter.font(), painter.device());
+            measure = &measures.try_emplace({fontSize, fontBold}, painter.font(), painter.device()).first->second;
         }
         const QRectF inner = box.Rect.adjusted(
             KVReportCellPadding::X, KVReportCellPadding::Y, -KVReportCellPadding::X, -KVReportCellPadding::Y);
-        if (!box.Wrap && !box.Text.contains(QLatin1Char('\n'))) {
+        // A wrapping text that stays on one line (the most) is one line too, unless
+        // its trailing blanks would move it: the layout aligns a line without them.
+        const double width = measure->OneLineWidth(box.Text); // -1: more lines
+        const bool oneLine = box.Wrap ? measure->FitsOneLine(width, inner.width()) &&
+                                            (box.Align == TKVReportAlign::Left || !box.Text.back().isSpace())
+                                      : width >= 0;
+        if (oneLine) {
             // One line: placed directly, which is much cheaper than a text layout.
-            const double width = metrics->horizontalAdvance(box.Text);
             double x = inner.left();
             if (box.Align == TKVReportAlign::Right)
                 x = inner.right() - width;
@@ -76,17 +84,19 @@ void KVReportRender::PaintPage(QPainter &painter, const TKVReportPages &pages, i
                 painter.save();
                 painter.translate(inner.left(), 0);
                 painter.scale(inner.width() / width, 1);
-                painter.drawText(QPointF(0, inner.top() + metrics->ascent()), box.Text);
+                painter.drawText(QPointF(0, inner.top() + measure->Ascent()), box.Text);
                 painter.restore();
                 continue;
             }
-            painter.drawText(QPointF(x, inner.top() + metrics->ascent()), box.Text);
+            painter.drawText(QPointF(x, inner.top() + measure->Ascent()), box.Text);
             continue;
         }
-        int flags = int(toQt(box.Align)) | Qt::AlignTop;
-        if (box.Wrap)
-            flags |= Qt::TextWordWrap;
-        painter.drawText(inner, flags, box.Text);
+        // A word wider than its cell (at the least size that reads) is broken; other
+        // texts wrap at their words.
+        if (box.Wrap && measure->BreaksWords(box.Text, inner.width()))
+            painter.drawText(inner, box.Text, KVReportFont::WrapOption(toQt(box.Align) | Qt::AlignTop));
+        else
+            painter.drawText(inner, int(toQt(box.Align)) | Qt::AlignTop | (box.Wrap ? Qt::TextWordWrap : 0), box.Text);
     }
     painter.restore();
 }
@@ -125,8 +135,6 @@ void KVReportRender::PaintAll(QPagedPaintDevice &device, const TKVReportPages &p
 
 void KVReportRender::SavePdf(const TKVReportPages &pages, const QString &fileName, const QString &title)
 {
-    // One report is a composition of one: the same checked writing.
-    TKVReportComposition composition;
-    composition.Append(pages);
-    composition.SavePdf(fileName, title);
+    // One report is written as a composition writes its reports: the same checked writing.
+    TKVReportComposition::SavePdf(pages, fileName, title);
 }

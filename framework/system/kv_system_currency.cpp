@@ -3,7 +3,9 @@
 #include "framework/system/kv_exception.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -213,18 +215,30 @@ QString plainText(qint64 units, int decimals, QChar decimalMark, QChar groupMark
     const bool negative = units < 0;
     // Magnitude as unsigned so the smallest value has a positive form.
     const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
-    QString integer = QString::number(magnitude / quint64(TKVCurrency::Scale));
-    if (!groupMark.isNull()) {
-        for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
-            integer.insert(at, groupMark);
-    }
-    QString result = (negative && magnitude != 0 ? QStringLiteral("-") : QString()) + integer;
+    // Written once, from the last character back, into room for the widest text: a
+    // sign, 15 digits and 4 group marks, the decimal mark and 4 decimals (amounts
+    // are printed in every cell of a report, so no piece is made and joined).
+    char16_t text[32];
+    char16_t *const end = text + std::size(text);
+    char16_t *at = end;
     if (decimals > 0) {
-        const QString fraction = QStringLiteral("%1").arg(
-            magnitude % quint64(TKVCurrency::Scale), 4, 10, QLatin1Char('0'));
-        result += decimalMark + fraction.left(decimals);
+        quint64 fraction = magnitude % quint64(TKVCurrency::Scale);
+        char16_t digits[4];
+        for (int i = 3; i >= 0; --i, fraction /= 10)
+            digits[i] = char16_t(u'0' + fraction % 10);
+        for (int i = std::min(decimals, 4) - 1; i >= 0; --i)
+            *--at = digits[i];
+        *--at = decimalMark.unicode();
     }
-    return result;
+    quint64 integer = magnitude / quint64(TKVCurrency::Scale);
+    for (int count = 0; count == 0 || integer > 0; ++count, integer /= 10) {
+        if (count > 0 && count % 3 == 0 && !groupMark.isNull())
+            *--at = groupMark.unicode();
+        *--at = char16_t(u'0' + integer % 10);
+    }
+    if (negative && magnitude != 0)
+        *--at = u'-';
+    return QString(reinterpret_cast<const QChar *>(at), end - at);
 }
 
 } // namespace

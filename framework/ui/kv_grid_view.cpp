@@ -1,6 +1,7 @@
 #include "framework/ui/kv_grid_view.h"
 
 #include "framework/data/kv_data_amount.h"
+#include "framework/data/kv_data_order.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_cell_text_check.h"
@@ -36,7 +37,26 @@ void TKVGridColumnsModel::setSourceModel(QAbstractItemModel *source)
         };
         // clang-format off
         m_connections.push_back(connect(source, &QAbstractItemModel::modelReset, this, reset));
-        m_connections.push_back(connect(source, &QAbstractItemModel::layoutChanged, this, reset));
+        // A new order of the rows (a sort) keeps the current cell and the selection on their rows.
+        m_connections.push_back(connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] {
+            Q_EMIT layoutAboutToBeChanged();
+            m_layoutIndexes = persistentIndexList();
+            m_layoutRows.clear();
+            m_layoutRows.reserve(m_layoutIndexes.size());
+            for (const QModelIndex &index : std::as_const(m_layoutIndexes))
+                m_layoutRows << QPersistentModelIndex(sourceModel()->index(index.row(), 0));
+        }));
+        m_connections.push_back(connect(source, &QAbstractItemModel::layoutChanged, this, [this] {
+            remap();
+            for (qsizetype i = 0; i < m_layoutIndexes.size(); ++i) {
+                const QPersistentModelIndex &row = m_layoutRows.at(i);
+                changePersistentIndex(m_layoutIndexes.at(i),
+                                      row.isValid() ? index(row.row(), m_layoutIndexes.at(i).column()) : QModelIndex());
+            }
+            m_layoutIndexes.clear();
+            m_layoutRows.clear();
+            Q_EMIT layoutChanged();
+        }));
         m_connections.push_back(connect(source, &QAbstractItemModel::rowsInserted, this, reset));
         m_connections.push_back(connect(source, &QAbstractItemModel::rowsRemoved, this, reset));
         m_connections.push_back(connect(source, &QAbstractItemModel::columnsInserted, this, reset));
@@ -92,6 +112,14 @@ void TKVGridColumnsModel::remap()
             }
         }
     }
+}
+
+void TKVGridColumnsModel::sort(int column, Qt::SortOrder order)
+{
+    // The source's column of the grid's column, not the grid's column number.
+    const int c = SourceColumn(column);
+    if (c >= 0 && sourceModel())
+        sourceModel()->sort(c, order);
 }
 
 int TKVGridColumnsModel::SourceColumn(int column) const
@@ -645,12 +673,20 @@ int TKVGridView::SourceRow(int viewRow) const
 
 void TKVGridView::ApplyColumns()
 {
+    QHash<QString, TKVDataType> kinds;
     for (int c = 0; c < m_columns->columnCount(); ++c) {
         const TKVGridColumn &col = m_columns->Columns()[static_cast<size_t>(c)];
         if (col.minWidth > 0 && columnWidth(c) < col.minWidth)
             setColumnWidth(c, col.minWidth);
         m_header->SetColumnBand(c, col.band);
+        // A column's own kind sorts its rows; a text column (the default) leaves
+        // the kind to the data model's header.
+        const TKVDataType kind = col.editor == TKVColumnEditor::Currency ? TKVDataType::Currency
+                                                                         : KVDataOrder::KindOf(col.valueType);
+        if (!col.fieldName.isEmpty() && kind != TKVDataType::String && kind != TKVDataType::Unknown)
+            kinds.insert(col.fieldName, kind);
     }
+    m_filter->SetColumnKinds(kinds);
     m_header->ArrangeColumns();
 }
 

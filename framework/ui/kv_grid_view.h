@@ -68,12 +68,17 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Sorts the source by the source column the column is bound to (an unbound
+    // column does not sort).
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
     void remap();
     std::vector<TKVGridColumn> m_columns;
     std::vector<int> m_sourceColumns;
     std::vector<QMetaObject::Connection> m_connections;
+    QModelIndexList m_layoutIndexes;           // while the source changes its rows' order
+    QList<QPersistentModelIndex> m_layoutRows; // the source row of each
 };
 
 // Shows numbers of currency columns as "###,###,###,###,###,##0.00" and masked

@@ -68,6 +68,28 @@ TKVGridColumn columnFromCaption(const QString &caption, const QString &fieldName
     col.headerAlignment = (linesOf(caption) > 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
     return col;
 }
+// The type name of a field's values that orders them (framework/data/kv_data_order.h);
+// empty for texts and for types that sort as their text.
+QString sortKindOf(TKVFieldType type)
+{
+    switch (type) {
+    case ftByte:
+    case ftSmallInt:
+    case ftInteger:
+    case ftBigInt:
+        return QStringLiteral("Integer");
+    case ftDecimal:
+    case ftFloat:
+        return QStringLiteral("Float");
+    case ftDate:
+    case ftDateTime:
+        return QStringLiteral("Date");
+    case ftBoolean:
+        return QStringLiteral("Boolean");
+    default:
+        return QString();
+    }
+}
 } // namespace
 
 void SetCurrencyEditor(TKVGridColumn &column)
@@ -97,6 +119,10 @@ void ConfDatasetFromFieldList(QAbstractItemModel *dataSet, const TKVFieldList &l
         dataSet->setHeaderData(c, Qt::Horizontal, field->Mask, KVGridRoles::EditMaskRole);
         dataSet->setHeaderData(c, Qt::Horizontal, field->Visible, KVGridRoles::VisibleRole);
         const TKVFieldType t = field->FieldType;
+        // The kind a sorted grid orders the column's rows by (KVDataOrder), unless the data names its own.
+        const QString kind = sortKindOf(t);
+        if (!kind.isEmpty() && dataSet->headerData(c, Qt::Horizontal, KVGridRoles::FieldTypeRole).toString().isEmpty())
+            dataSet->setHeaderData(c, Qt::Horizontal, kind, KVGridRoles::FieldTypeRole);
         if (t == ftInteger || t == ftDecimal || t == ftFloat || t == ftBigInt) {
             dataSet->setHeaderData(c, Qt::Horizontal, QString(), KVGridRoles::EditMaskRole);
             dataSet->setHeaderData(

@@ -30,7 +30,10 @@ namespace KVWindows {
 // Describes the model's columns from field descriptions (matched by field
 // name): label ('|' starts a new line), width, edit mask and visibility as
 // header data (KVGridRoles); numeric types lose the edit mask, take the mask up
-// to its first ';' as display format and are right-aligned.
+// to its first ';' as display format and are right-aligned. Numbers, dates and
+// booleans name their kind (KVGridRoles::FieldTypeRole "Integer", "Float",
+// "Date", "Boolean") unless the model names one, so a sorted grid orders them
+// by value.
 void ConfDatasetFromFieldList(QAbstractItemModel *dataSet, const TKVFieldList &listFields);
 // Columns from field descriptions (visible ones only): caption from
 // ColumnLabel, centred when it has several lines; decimal and float fields get

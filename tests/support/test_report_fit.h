@@ -27,8 +27,8 @@ inline std::pair<double, double> PrintedSpan(const TKVReportBox &box)
     return {left, left + width};
 }
 
-// The boxes whose text does not fit: a line (a word, when the box wraps) wider than
-// the box inside its padding, a box beyond the page's printable width, or texts of
+// The boxes whose text does not fit: a line (a printed line of the wrapped text, when
+// the box wraps) wider than the box inside its padding, a box beyond the page's printable width, or texts of
 // one page-header line (boxes sharing one place) that meet. One description a fault
 // ("page 2: '-999.999,99' 91.2 > 80.0").
 inline QStringList Overflows(const TKVReportPages &pages)
@@ -42,7 +42,8 @@ inline QStringList Overflows(const TKVReportPages &pages)
             if (box.Text.isEmpty())
                 continue;
             const double room = box.Rect.width() - 2 * KVReportCellPadding::X;
-            const double width = KVReportFont::TextWidth(box.Text, box.FontSize, box.Bold, box.Wrap);
+            const double width = box.Wrap ? KVReportFont::WrappedWidth(box.Text, box.FontSize, box.Bold, room)
+                                          : KVReportFont::TextWidth(box.Text, box.FontSize, box.Bold);
             if (width > room + 0.01)
                 faults << QStringLiteral("page %1: '%2' %3 > %4").arg(p + 1).arg(box.Text).arg(width).arg(room);
             if (box.Rect.left() < paint.left() - 0.01 || box.Rect.right() > paint.right() + 0.01)

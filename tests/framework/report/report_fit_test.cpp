@@ -10,6 +10,9 @@
 #include "tests/support/test_support.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <quazip.h>
@@ -73,7 +76,140 @@ QByteArray zipEntry(const QString &zipFile, const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// An image as a paint device of dpi dots per inch (72: one pixel a point, as the layout measures).
+QImage device(double dpi)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return image;
+}
+
+// The width of the widest piece of text the text layout will not break: laid out on
+// lines of no width, each line holds one (with the blanks after it).
+double widestPiece(const QString &text, QFont font, QPaintDevice *on)
+{
+    QTextLayout layout(text, font, on);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const QFontMetricsF metrics(font, on);
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        QString piece = text.mid(line.textStart(), line.textLength());
+        while (!piece.isEmpty() && piece.back().isSpace())
+            piece.chop(1);
+        widest = std::max(widest, metrics.horizontalAdvance(piece));
+    }
+    layout.endLayout();
+    return widest;
+}
+
+// The texts of a report (amounts, codes, Portuguese words, signs the layout may break
+// after), a few signs beyond Latin (measured by the font's metrics).
+const QStringList kTexts = {QStringLiteral("-999.999.999.999,99"),
+                            QStringLiteral("1.234.567.890,12"),
+                            QStringLiteral("1234567890123"),
+                            QStringLiteral("CONTAS A RECEBER DE OPERAÇÕES"),
+                            QStringLiteral("Provisão de Eventos/Sinistros a Liquidar"),
+                            QStringLiteral("Planos Individuais/Familiares Mensalidades (Pessoa Física)"),
+                            QStringLiteral("contato@operadora-de-saude-exemplo.com.br"),
+                            QStringLiteral("Ação, Coração; Órgão: «Úmido» ª º µ ç Ç ñ ü"),
+                            QStringLiteral("fi fl ffi Wölfe VAT AV"),
+                            QStringLiteral("Preço — “Pré” – estabelecido"),
+                            QStringLiteral("Nome com  dois  brancos e fim "),
+                            QStringLiteral("CONTASARECEBERDEOPERACOES")};
+
 } // namespace
+
+TEST(ReportFit, TextIsMeasuredExactlyAsTheFontMeasuresIt)
+{
+    // The layout and the renderer add up their characters' advances instead of laying
+    // every text out: the widths, the wrapped heights and the widest words are the text
+    // layout's own, so no size or place in the pages changes with it.
+    QImage point = device(72), fine = device(600);
+    for (const double size : {3.35, 6.0, 7.47, 8.0, 9.0, 12.0})
+        for (const bool bold : {false, true}) {
+            const QFont font = KVReportFont::Font(size, bold);
+            const QFontMetricsF metrics(font, &point);
+            // The renderer measures on its own device, the font scaled to it.
+            const QFont fineFont = KVReportFont::Font(size * 72 / 600, bold);
+            const QFontMetricsF fineMetrics(fineFont, &fine);
+            TKVReportTextMeasure onFine(fineFont, &fine);
+            for (const QString &text : kTexts) {
+                const std::string what = text.toStdString() + " " + std::to_string(size) + (bold ? " bold" : "");
+                EXPECT_EQ(KVReportFont::TextWidth(text, size, bold), metrics.horizontalAdvance(text)) << what;
+                EXPECT_EQ(onFine.LineWidth(text), fineMetrics.horizontalAdvance(text)) << what;
+                EXPECT_EQ(KVReportFont::TextWidth(text, size, bold, true), widestPiece(text, font, &point)) << what;
+                // Wrapped at about its own width, where the line's last letter decides,
+                // and narrower, as the text layout wraps it.
+                const double natural = metrics.horizontalAdvance(text);
+                for (const double extra : {-40.0, -1.0, 0.0, 0.25, 0.5, 1.0, 1.5, 3.0}) {
+                    const double width = natural + extra;
+                    if (KVReportFont::TextWidth(text, size, bold, true) > width)
+                        continue;
+                    EXPECT_EQ(KVReportFont::TextHeight(text, size, bold, width, true),
+                              metrics.boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap, text).height())
+                        << what << " at " << width;
+                }
+            }
+        }
+}
+
+TEST(ReportFit, AWordWiderThanItsCellBreaksAtTheSizeThatStillReads)
+{
+    const QString word = QStringLiteral("CONTASARECEBERDEOPERACOES").repeated(4);
+    const QString slashed = QStringLiteral("Individuais/Familiares");
+    const QString code = QStringLiteral("1234567890").repeated(12);
+    TKVReportTable table;
+    table.Columns = {TKVReportColumn::Text(QStringLiteral("Texto"), 2, true),
+                     TKVReportColumn::Text(QStringLiteral("Código"), 1),
+                     TKVReportColumn::Text(QStringLiteral("Resto"), 12, true)};
+    table.AddRow({word, code, QString()});
+    table.AddRow({slashed, QString(), QString()});
+    table.AddRow({QStringLiteral("palavras curtas que quebram"), QString(), QString()});
+    TKVReportTable small = table;
+    small.FontSize = 5; // a table printed smaller than that by its own choice keeps its size
+    TKVReportDocument doc = document(table, QPageLayout::Portrait);
+    doc.Parts.front().Items.push_back(small);
+    const TKVReportPages pages = KVReportPrepare(doc);
+    EXPECT_EQ(Overflows(pages), QStringList());
+
+    const auto words = boxesWith(pages, word);
+    ASSERT_EQ(words.size(), 2u);
+    // Shrunk no lower than the least size, then broken over lines inside its cell.
+    const TKVReportBox *broken = words[0];
+    EXPECT_TRUE(broken->Wrap);
+    EXPECT_EQ(broken->FontSize, KVReportFont::MinimumTextSize);
+    EXPECT_GT(KVReportFont::TextWidth(word, broken->FontSize, false, true), broken->Rect.width());
+    EXPECT_GE(broken->Rect.height(),
+              3 * KVReportFont::TextHeight(QStringLiteral("X"), broken->FontSize, false, 1e6, false));
+    EXPECT_EQ(words[1]->FontSize, 5);
+    // A line may break after the slash: no need to shrink.
+    EXPECT_EQ(boxesWith(pages, slashed).front()->FontSize, 8);
+    EXPECT_EQ(boxesWith(pages, QStringLiteral("palavras curtas que quebram")).front()->FontSize, 8);
+    // A code stays on one line, as small as it must.
+    const TKVReportBox *codeBox = boxesWith(pages, code).front();
+    EXPECT_FALSE(codeBox->Wrap);
+    EXPECT_LT(codeBox->FontSize, KVReportFont::MinimumTextSize);
+
+    // The word processor gets the word at the least size too (it breaks the word itself).
+    TempFolder dir;
+    const QString docx = dir.file(QStringLiteral("quebra.DOC"));
+    KVReportExport::SaveDocx(document(table, QPageLayout::Portrait), docx);
+    QXmlStreamReader xml(zipEntry(docx, QStringLiteral("word/document.xml")));
+    QString size, wordSize;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("sz"))
+            size = xml.attributes().value(QLatin1String("w:val")).toString();
+        if (xml.isStartElement() && xml.name() == QLatin1String("t") && xml.readElementText() == word)
+            wordSize = size;
+    }
+    EXPECT_EQ(wordSize, QString::number(2 * KVReportFont::MinimumTextSize));
+}
 
 TEST(ReportFit, TheWidestAmountsTakeTheRoomOfTheDescriptionInPortraitAndLandscape)
 {

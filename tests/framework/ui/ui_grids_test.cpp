@@ -323,4 +323,199 @@ TEST(GridFilter, AppliedToTheGridRows)
     EXPECT_EQ(grid.model()->rowCount(), 2);
 }
 
+namespace {
+// A sheet whose amounts, dates and counts come as texts, as an import's error list
+// or a typed sheet keeps them; the grid declares its columns in its own order.
+std::unique_ptr<QStandardItemModel> movements()
+{
+    auto m = std::make_unique<QStandardItemModel>(0, 5);
+    const QStringList fields{QStringLiteral("conta"),
+                             QStringLiteral("valor"),
+                             QStringLiteral("data"),
+                             QStringLiteral("qtd"),
+                             QStringLiteral("cidade")};
+    for (int c = 0; c < 5; ++c) {
+        m->setHeaderData(c, Qt::Horizontal, fields[c], Qt::DisplayRole);
+        m->setHeaderData(c, Qt::Horizontal, fields[c], KVGridRoles::FieldNameRole);
+    }
+    // The count names its kind in the data's header, the others in the grid's columns.
+    m->setHeaderData(3, Qt::Horizontal, QStringLiteral("Integer"), KVGridRoles::FieldTypeRole);
+    const struct {
+        const char *conta, *valor, *data, *qtd, *cidade;
+    } rows[] = {
+        {"31", "10", "15/01/2024", "100", "Suzano"},
+        {"4", "-5", "01/02/2024", "20", "São Bento"},
+        {"311", "9", "31/12/2023", "3", "Suzanápolis"},
+        {"12", "1.234,56", "05/02/2024", "1.000", "Águas de Lindóia"},
+        {"2", "-1.234,56", "", "-7", "Avaré"},
+    };
+    for (const auto &r : rows)
+        m->appendRow({new QStandardItem(QString::fromUtf8(r.conta)),
+                      new QStandardItem(QString::fromUtf8(r.valor)),
+                      new QStandardItem(QString::fromUtf8(r.data)),
+                      new QStandardItem(QString::fromUtf8(r.qtd)),
+                      new QStandardItem(QString::fromUtf8(r.cidade))});
+    return m;
+}
+
+QStringList shownColumn(const QAbstractItemModel *model, int column)
+{
+    QStringList out;
+    for (int r = 0; r < model->rowCount(); ++r)
+        out << model->index(r, column).data().toString();
+    return out;
+}
+} // namespace
+
+TEST(GridFilter, SortsAmountsDatesCountsAndTextsByTheirKind)
+{
+    auto data = movements();
+    TKVGridView grid;
+    grid.SetDataModel(data.get());
+    auto column = [](const char *field, const char *type) {
+        TKVGridColumn c;
+        c.caption = c.fieldName = QLatin1String(field);
+        c.valueType = QLatin1String(type);
+        return c;
+    };
+    TKVGridColumn valor = column("valor", "String");
+    KVWindows::SetCurrencyEditor(valor);
+    // Shown: cidade, data, valor, qtd, conta (the data's order is conta, valor, data, qtd, cidade).
+    grid.ColumnsModel()->SetColumns({column("cidade", "String"),
+                                     column("data", "Date"),
+                                     valor,
+                                     column("qtd", "String"),
+                                     column("conta", "String")});
+    grid.setSortingEnabled(true);
+    const QAbstractItemModel *shown = grid.model();
+
+    grid.sortByColumn(2, Qt::AscendingOrder);
+    EXPECT_EQ(shownColumn(shown, 2),
+              (QStringList{QStringLiteral("-1.234,56"),
+                           QStringLiteral("-5"),
+                           QStringLiteral("9"),
+                           QStringLiteral("10"),
+                           QStringLiteral("1.234,56")}));
+    // The rows go whole: the city beside each amount is its own.
+    EXPECT_EQ(shownColumn(shown, 0),
+              (QStringList{QStringLiteral("Avaré"),
+                           QStringLiteral("São Bento"),
+                           QStringLiteral("Suzanápolis"),
+                           QStringLiteral("Suzano"),
+                           QStringLiteral("Águas de Lindóia")}));
+    grid.sortByColumn(2, Qt::DescendingOrder);
+    EXPECT_EQ(shownColumn(shown, 2),
+              (QStringList{QStringLiteral("1.234,56"),
+                           QStringLiteral("10"),
+                           QStringLiteral("9"),
+                           QStringLiteral("-5"),
+                           QStringLiteral("-1.234,56")}));
+
+    grid.sortByColumn(1, Qt::AscendingOrder);
+    EXPECT_EQ(shownColumn(shown, 1),
+              (QStringList{QString(),
+                           QStringLiteral("31/12/2023"),
+                           QStringLiteral("15/01/2024"),
+                           QStringLiteral("01/02/2024"),
+                           QStringLiteral("05/02/2024")}));
+    grid.sortByColumn(3, Qt::AscendingOrder);
+    EXPECT_EQ(shownColumn(shown, 3),
+              (QStringList{QStringLiteral("-7"),
+                           QStringLiteral("3"),
+                           QStringLiteral("20"),
+                           QStringLiteral("100"),
+                           QStringLiteral("1.000")}));
+    grid.sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(shownColumn(shown, 0),
+              (QStringList{QStringLiteral("Águas de Lindóia"),
+                           QStringLiteral("Avaré"),
+                           QStringLiteral("São Bento"),
+                           QStringLiteral("Suzanápolis"),
+                           QStringLiteral("Suzano")}));
+    // A code column of texts keeps the text order.
+    grid.sortByColumn(4, Qt::AscendingOrder);
+    EXPECT_EQ(shownColumn(shown, 4),
+              (QStringList{QStringLiteral("12"),
+                           QStringLiteral("2"),
+                           QStringLiteral("31"),
+                           QStringLiteral("311"),
+                           QStringLiteral("4")}));
+    EXPECT_EQ(grid.RowFilter()->ColumnKind(1), TKVDataType::Currency);
+    EXPECT_EQ(grid.RowFilter()->ColumnKind(2), TKVDataType::Date);
+    EXPECT_EQ(grid.RowFilter()->ColumnKind(3), TKVDataType::Integer);
+    EXPECT_EQ(grid.RowFilter()->ColumnKind(0), TKVDataType::Unknown);
+}
+
+TEST(GridFilter, TheCurrentRowStaysItsOwnWhenTheGridSorts)
+{
+    auto data = movements();
+    TKVGridView grid;
+    grid.SetDataModel(data.get());
+    KVWindows::CreateAllFieldsGrid(&grid);
+    grid.ColumnsModel()->Column(1).valueType = QStringLiteral("Float");
+    grid.ApplyColumns();
+    EXPECT_EQ(grid.RowFilter()->ColumnKind(1), TKVDataType::Currency);
+    grid.resize(600, 300);
+    grid.show();
+    grid.setCurrentIndex(grid.model()->index(1, 4)); // São Bento, -5
+    grid.sortByColumn(1, Qt::AscendingOrder);
+    ASSERT_TRUE(grid.currentIndex().isValid());
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    EXPECT_EQ(grid.currentIndex().column(), 4);
+    EXPECT_EQ(grid.currentIndex().data().toString(), QStringLiteral("São Bento"));
+    EXPECT_EQ(grid.SourceRow(grid.currentIndex().row()), 1);
+    grid.sortByColumn(1, Qt::DescendingOrder);
+    EXPECT_EQ(grid.currentIndex().row(), 3);
+    EXPECT_EQ(grid.currentIndex().data().toString(), QStringLiteral("São Bento"));
+    // The filter keeps its order for the rows it lets through.
+    KVWindows::ConfigurarFiltroGrid(&grid, QStringLiteral("(cidade LIKE 'su')"));
+    EXPECT_EQ(shownColumn(grid.model(), 1), (QStringList{QStringLiteral("10"), QStringLiteral("9")}));
+}
+
+TEST(GridFilter, FieldsDescribedAsNumbersOrDatesSortByValue)
+{
+    auto data = movements();
+    TKVFieldList fields;
+    auto field = [&fields](const char *name, TKVFieldType type) {
+        TKVField *f = fields.AddField(std::make_unique<TKVField>());
+        f->FieldName = QLatin1String(name);
+        f->ColumnLabel = QLatin1String(name);
+        f->FieldType = type;
+    };
+    field("valor", ftDecimal);
+    field("data", ftDate);
+    field("cidade", ftString);
+    data->setHeaderData(3, Qt::Horizontal, QVariant(), KVGridRoles::FieldTypeRole);
+    field("qtd", ftInteger);
+    KVWindows::ConfDatasetFromFieldList(data.get(), fields);
+    EXPECT_EQ(data->headerData(1, Qt::Horizontal, KVGridRoles::FieldTypeRole).toString(), QStringLiteral("Float"));
+    EXPECT_EQ(data->headerData(2, Qt::Horizontal, KVGridRoles::FieldTypeRole).toString(), QStringLiteral("Date"));
+    EXPECT_EQ(data->headerData(3, Qt::Horizontal, KVGridRoles::FieldTypeRole).toString(), QStringLiteral("Integer"));
+    EXPECT_FALSE(data->headerData(4, Qt::Horizontal, KVGridRoles::FieldTypeRole).isValid());
+    TKVGridRowFilter filter;
+    filter.setSourceModel(data.get());
+    filter.sort(1);
+    EXPECT_EQ(shownColumn(&filter, 1),
+              (QStringList{QStringLiteral("-1.234,56"),
+                           QStringLiteral("-5"),
+                           QStringLiteral("9"),
+                           QStringLiteral("10"),
+                           QStringLiteral("1.234,56")}));
+    filter.sort(3, Qt::DescendingOrder);
+    EXPECT_EQ(shownColumn(&filter, 3),
+              (QStringList{QStringLiteral("1.000"),
+                           QStringLiteral("100"),
+                           QStringLiteral("20"),
+                           QStringLiteral("3"),
+                           QStringLiteral("-7")}));
+    // A kind named later sorts again.
+    filter.SetColumnKinds({{QStringLiteral("qtd"), TKVDataType::String}});
+    EXPECT_EQ(shownColumn(&filter, 3),
+              (QStringList{QStringLiteral("3"),
+                           QStringLiteral("20"),
+                           QStringLiteral("100"),
+                           QStringLiteral("1.000"),
+                           QStringLiteral("-7")}));
+}
+
 } // namespace ui_grids_test

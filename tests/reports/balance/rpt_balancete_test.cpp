@@ -6,6 +6,7 @@
 #include "tests/support/test_report_fit.h"
 
 #include <QProcess>
+#include <algorithm>
 
 namespace rpt_balancete_test {
 
@@ -93,6 +94,60 @@ TEST_F(RptBalancete, TheWidestAmountsPrintWholeInsideTheirCellsInBothLayouts)
             EXPECT_EQ(layer.count(u" "_s + amount), 4) << tipo << " " << amount.toStdString();
             EXPECT_EQ(PdfWordsOutsideTheirCells(pages, pdf, amount), QStringList()) << tipo;
         }
+    }
+}
+
+TEST_F(RptBalancete, AHundredLetterWordBreaksAcrossLinesAtSixPointsInBothLayouts)
+{
+    // A description of 100 letters without a blank: no longer shrunk to about 3 points,
+    // it prints at the least size that reads and breaks where a line ends.
+    const QString word = u"CONTASARECEBERDEOPERACOES"_s.repeated(4);
+    ASSERT_EQ(word.size(), 100);
+    db().exec({u"update Balancete set descricao = '%1' where id_conta = '121'"_s.arg(word)});
+    diops::test::TempFolder dir;
+    for (const char *tipo : {"R", "P"}) {
+        db().exec({u"update Opcao set TipoRelBalancete = '%1'"_s.arg(QLatin1String(tipo))});
+        const TRptBalancete rpt;
+        const TKVReportDocument doc = rpt.Documento();
+        const TKVReportPages pages = Pages(doc);
+        EXPECT_EQ(Overflows(pages), QStringList()) << tipo;
+        const TKVReportBox *description = nullptr;
+        for (const TKVReportBox &box : pages.Pages.at(0).Boxes)
+            if (box.Text == word)
+                description = &box;
+        ASSERT_NE(description, nullptr) << tipo;
+        EXPECT_EQ(description->FontSize, KVReportFont::MinimumTextSize) << tipo;
+        EXPECT_TRUE(description->Wrap);
+
+        const QString pdf = dir.file(rpt.NomeArquivo() + QLatin1String(tipo) + u".PDF"_s);
+        ASSERT_TRUE(TKVReportLib::SaveToFile(doc, pdf, u"PDF"_s));
+        const std::vector<TPdfWord> words = PdfWords(pdf);
+        // The word comes back whole from its pieces, line after line inside its cell.
+        std::vector<TPdfWord> pieces;
+        for (const TPdfWord &w : words)
+            if (w.Page == 0 && word.contains(w.Text) &&
+                description->Rect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.Rect))
+                pieces.push_back(w);
+        std::sort(pieces.begin(), pieces.end(), [](const TPdfWord &a, const TPdfWord &b) {
+            return a.Rect.top() < b.Rect.top();
+        });
+        QString joined;
+        for (const TPdfWord &w : pieces)
+            joined += w.Text;
+        EXPECT_EQ(joined, word) << tipo;
+        EXPECT_GE(pieces.size(), 2u) << tipo;
+        // The smallest print read back: each word's height beside an amount printed at 8 points.
+        double eightPoints = 0;
+        for (const TPdfWord &w : words)
+            if (w.Text == u"1.300,00"_s)
+                eightPoints = w.Rect.height();
+        ASSERT_GT(eightPoints, 0) << tipo;
+        double smallest = 99;
+        for (const TPdfWord &w : words)
+            smallest = std::min(smallest, w.Rect.height() / eightPoints * 8);
+        EXPECT_GE(smallest, KVReportFont::MinimumTextSize - 0.05) << tipo;
+        for (const TPdfWord &w : pieces)
+            EXPECT_NEAR(w.Rect.height() / eightPoints * 8, KVReportFont::MinimumTextSize, 0.05) << tipo;
     }
 }
 

@@ -19,7 +19,7 @@ protected:
         for (const TKVReportPageContent &page : Pages(doc).Pages)
             for (const auto &band : page.Bands)
                 if (band.Kind == u"part"_s || band.Kind == u"row"_s || band.Kind == u"total"_s)
-                    out << band.Kind + u": "_s + band.Text;
+                    out << band.Kind + u": "_s + page.BandText(band);
         return out;
     }
 };
