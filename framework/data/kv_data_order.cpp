@@ -2,10 +2,10 @@
 
 #include "framework/data/kv_data_amount.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_ordem_alfabetica.h"
 #include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_system_date.h"
 
-#include <QCollator>
 #include <QLocale>
 #include <QStringList>
 #include <QTime>
@@ -390,9 +390,7 @@ int Compare(const QVariant &left, const QVariant &right, TKVDataType kind)
 
 int CompareTexts(const QString &left, const QString &right)
 {
-    // One collator a thread: a collator may not be used by two threads at once.
-    thread_local const QCollator portuguese(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    const int order = portuguese.compare(left, right);
+    const int order = KVOrdemAlfabetica::CompararComCaixa(left, right);
     if (order != 0)
         return sign(order);
     return sign(left.compare(right));
