@@ -4,7 +4,6 @@
 #include "entities/model/entity_amount.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_strings.h"
@@ -30,7 +29,7 @@ void setAmount(TKVMemTable &ds, const QString &field, const TKVCurrency &value)
 {
     const int index = ds.FieldIndexOrRaise(field);
     if (isAmount(ds, index))
-        ds.SetFieldValue(index, KVDataAmount::ToVariant(value));
+        ds.SetFieldValue(index, value);
     else
         ds.SetFieldValue(index, value.ToDecimalText(2));
 }
@@ -110,7 +109,7 @@ void TCobert_AssistDAL::ZerarValores(TKVMemTable &DataSet)
 {
     for (int i = 0; i < DataSet.FieldCount(); ++i)
         if (isAmount(DataSet, i) && !KVString::Equals(DataSet.FieldName(i), QStringLiteral("TotalGeral")))
-            DataSet.SetFieldValue(i, KVDataAmount::ToVariant(TKVCurrency()));
+            DataSet.SetFieldValue(i, TKVCurrency());
 }
 
 void TCobert_AssistDAL::RepassarCCComNegativo(TKVMemTable &DataSet)
@@ -123,7 +122,7 @@ void TCobert_AssistDAL::RepassarCCComNegativo(TKVMemTable &DataSet)
             continue;
         const TKVCurrency value = KVEntityAmount::FromVariant(v);
         if (value > TKVCurrency())
-            DataSet.SetFieldValue(i, KVDataAmount::ToVariant(-value));
+            DataSet.SetFieldValue(i, -value);
     }
 }
 

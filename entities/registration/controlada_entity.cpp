@@ -1,14 +1,12 @@
 #include "entities/registration/controlada_entity.h"
 
 #include "entities/registration/nome_por_documento.h"
+#include "entities/registration/participacao.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/kv_windows_alert_list.h"
-#include "framework/system/kv_system_numeric.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/validation/kv_valid.h"
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -27,12 +25,12 @@ bool TControladaBLL::ValidarNome(const QString &nome) const
     return true;
 }
 
-std::optional<double> TControladaBLL::PercentualParticipacao(double quantidade, double total)
+std::optional<TKVCurrency> TControladaBLL::PercentualParticipacao(const TKVCurrency &quantidade,
+                                                                  const TKVCurrency &total)
 {
-    if (quantidade == 0 && total == 0)
+    if (quantidade.IsZero() && total.IsZero())
         return std::nullopt;
-    const double p = quantidade / total * 100;
-    return std::isfinite(p) ? KVNumeric::Round(p, 2) : 0;
+    return Participacao::Percentual(quantidade, total);
 }
 
 void TControladaBLL::ValidarInclusao(const TControladaModel &model, TKVAlertList &alertas)

@@ -1,6 +1,7 @@
 #pragma once
 // The operator's controlled and affiliated companies in a quarter.
 #include "entities/registration/controlada_base_entity.h"
+#include "framework/system/kv_system_currency.h"
 
 #include <optional>
 
@@ -23,10 +24,10 @@ public:
     // empty name is valid.
     bool ValidarNome(const QString &nome) const;
 
-    // The share of the company held: quantity ÷ total × 100 rounded to two decimals
-    // (KVNumeric::Round); 0 for a total of 0; nothing while both are 0 (the share
-    // stays as it was).
-    static std::optional<double> PercentualParticipacao(double quantidade, double total);
+    // The share of the company held (Participacao::Percentual: exact, to the hundredth,
+    // halves to even); 0 for a total of 0; nothing while both are 0 (the share stays as
+    // it was). The counts may have up to four decimals.
+    static std::optional<TKVCurrency> PercentualParticipacao(const TKVCurrency &quantidade, const TKVCurrency &total);
     // A new company: the error when another company of the current operator and quarter
     // holds its CNPJ, added to alertas.
     static void ValidarInclusao(const TControladaModel &model, TKVAlertList &alertas);

@@ -3,7 +3,6 @@
 #include "entities/quadros/quadro_valor.h"
 #include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_data_amount.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
@@ -98,7 +97,7 @@ void TModeloPadraoCapital::CarregarTBTemp(TKVMemTable &tbTemp)
         tbTemp.Append();
         tbTemp.SetFieldByName(u"Identificador"_s, identificador);
         tbTemp.SetFieldByName(u"Descricao"_s, item.mid(separador + 1));
-        tbTemp.SetFieldByName(u"Valor"_s, KVDataAmount::ToVariant(valor));
+        tbTemp.SetFieldByName(u"Valor"_s, valor);
         tbTemp.Post();
     }
     tbTemp.First();

@@ -3,7 +3,6 @@
 #include "entities/model/entity_amount.h"
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_data_amount.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
@@ -214,8 +213,7 @@ void TCorresponsabilidadeCedida::CarregarDados()
             if (achado == armazenados.cend())
                 continue;
             ds.Edit();
-            ds.SetFieldByName(campo,
-                              achado->isNull() ? QVariant() : KVDataAmount::ToVariant(QuadroValor::FromField(*achado)));
+            ds.SetFieldByName(campo, achado->isNull() ? std::optional<TKVCurrency>() : QuadroValor::FromField(*achado));
             ds.Post();
         }
     }
@@ -230,7 +228,7 @@ void TCorresponsabilidadeCedida::ZerarValores()
         ds.Edit();
         for (qsizetype mes = 1; mes <= FslMeses.size(); ++mes)
             if (ds.FieldIndex(campoDoMes(mes)) >= 0)
-                ds.SetFieldByName(campoDoMes(mes), KVDataAmount::ToVariant(TKVCurrency()));
+                ds.SetFieldByName(campoDoMes(mes), TKVCurrency());
         ds.Post();
     }
     ds.First();

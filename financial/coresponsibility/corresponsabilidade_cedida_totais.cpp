@@ -1,7 +1,6 @@
 #include "financial/coresponsibility/corresponsabilidade_cedida_totais.h"
 
 #include "entities/model/entity_amount.h"
-#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_mem_table.h"
 
 using namespace Qt::StringLiterals;
@@ -66,7 +65,7 @@ void Calcular(TKVMemTable &DataSet, const QString &Prefixo, int Meses)
             continue;
         DataSet.Edit();
         for (int m = 1; m <= Meses; ++m)
-            DataSet.SetFieldByName(Prefixo + QString::number(m), KVDataAmount::ToVariant(linhas[i].Valores[m - 1]));
+            DataSet.SetFieldByName(Prefixo + QString::number(m), linhas[i].Valores[m - 1]);
         DataSet.Post();
     }
 }

@@ -3,7 +3,6 @@
 #include "entities/quadros/cobert_assist_entity.h"
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_data_amount.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
@@ -80,7 +79,7 @@ void Carregar(TKVMemTable &Tabela, const QString &Tipo)
             if (v.isNull() || ehTexto(q->FieldName(i)))
                 Tabela.SetFieldValue(i, v);
             else
-                Tabela.SetFieldValue(i, KVDataAmount::ToVariant(QuadroValor::FromField(v)));
+                Tabela.SetFieldValue(i, QuadroValor::FromField(v));
         }
         Tabela.Post();
     }
@@ -102,7 +101,7 @@ void AbrirEdicao(TKVMemTable &Tabela)
     TCobert_AssistDAL().CalcularTotaisCoberturaAssistencial(Tabela);
     for (int i = 0; i < Tabela.FieldCount(); ++i)
         if (ehValor(Tabela, i) && Tabela.FieldValue(i).isNull())
-            Tabela.SetFieldValue(i, KVDataAmount::ToVariant(TKVCurrency()));
+            Tabela.SetFieldValue(i, TKVCurrency());
 }
 
 void Gravar(TKVMemTable &Tabela)

@@ -3,7 +3,6 @@
 #include "entities/quadros/cobert_assist_entity.h"
 #include "financial/coverage/cobertura_assistencial_quadro.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_lib.h"
 #include "framework/files/kv_text_file.h"
@@ -157,7 +156,7 @@ void TImportarCoberturaAssistencial::gravar() const
         const auto somas = m_somas.constFind(tabela.FieldByName(u"id_conta"_s).toString().trimmed());
         if (somas != m_somas.cend())
             for (auto it = somas->cbegin(); it != somas->cend(); ++it)
-                tabela.SetFieldByName(it.key(), KVDataAmount::ToVariant(it.value()));
+                tabela.SetFieldByName(it.key(), it.value());
         dal.CalcularTotaisCoberturaAssistencial(tabela);
         CoberturaAssistencialQuadro::Gravar(tabela);
     }

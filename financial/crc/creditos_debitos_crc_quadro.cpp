@@ -7,7 +7,6 @@
 #include "financial/crc/fundos_investimentos_crc_dao.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
@@ -149,7 +148,7 @@ void TCamposCRC::guardarValor(int linha, const TKVCurrency &valor)
 {
     vaiPara(linha);
     m_campos.Edit();
-    m_campos.SetFieldByName(u"Valor"_s, KVDataAmount::ToVariant(valor));
+    m_campos.SetFieldByName(u"Valor"_s, valor);
     m_campos.Post();
 }
 
@@ -187,7 +186,7 @@ void TCreditosDebitosCRCEdicao::Carregar(int Id)
         m_campos.Append();
         m_campos.SetFieldByName(u"Campo"_s, campo);
         m_campos.SetFieldByName(u"Descricao"_s, tpl->FieldByName(u"DESCRICAO"_s).toString());
-        m_campos.SetFieldByName(u"Valor"_s, KVDataAmount::ToVariant(valor));
+        m_campos.SetFieldByName(u"Valor"_s, valor);
         m_campos.Post();
     }
     m_campos.First();

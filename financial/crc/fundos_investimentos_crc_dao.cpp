@@ -4,7 +4,6 @@
 #include "financial/crc/fundos_investimentos_crc_entity.h"
 #include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_data_amount.h"
 #include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
@@ -37,7 +36,7 @@ void TFundosInvestimentosCRCDAO::CreateTempTable(TKVMemTable &tbTemp)
         tbTemp.SetFieldByName(u"Campo"_s, campo);
         tbTemp.SetFieldByName(u"Titulo"_s, tpl->FieldByName(u"TITULO"_s).toString());
         tbTemp.SetFieldByName(u"Descricao"_s, tpl->FieldByName(u"DESCRICAO"_s).toString());
-        tbTemp.SetFieldByName(u"Valor"_s, KVDataAmount::ToVariant(valor));
+        tbTemp.SetFieldByName(u"Valor"_s, valor);
         tbTemp.Post();
     }
     tbTemp.First();

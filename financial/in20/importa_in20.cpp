@@ -6,7 +6,6 @@
 #include "financial/in20/tributo_saldo_entity.h"
 #include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_lib.h"
 #include "framework/files/kv_text_file.h"
@@ -40,10 +39,7 @@ QDate in20Data(const QString &texto)
     return d == 0 ? QDate() : KVDate::ToQDate(d);
 }
 
-QVariant in20Valor(const QString &texto)
-{
-    return KVDataAmount::ToVariant(KVString::ToAmount(KVString::CorrigirDecimal(texto)));
-}
+TKVCurrency in20Valor(const QString &texto) { return KVString::ToAmount(KVString::CorrigirDecimal(texto)); }
 
 int in20Contagem(const QString &texto) { return KVString::ToInteger(texto.trimmed()); }
 

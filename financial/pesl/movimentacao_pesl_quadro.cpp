@@ -5,7 +5,6 @@
 #include "entities/registration/opcao_entity.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
@@ -179,7 +178,7 @@ bool TMovimentacaoPESLQuadro::GravarValor(int linha, const QString &campo, const
     try {
         irPara(linha);
         m_tabela.Edit();
-        m_tabela.SetFieldByName(campoDoMes(mes), KVDataAmount::ToVariant(valor));
+        m_tabela.SetFieldByName(campoDoMes(mes), valor);
         m_tabela.Post();
         TMovimentacaoPESL::ConfigurarSinal(m_tabela, campoDoMes(mes));
         CalcularTotais();
@@ -227,7 +226,7 @@ void TMovimentacaoPESLQuadro::CalcularTotais()
         for (const auto &[registro, total] : totais) {
             irPara(registro);
             m_tabela.Edit();
-            m_tabela.SetFieldByName(campo, KVDataAmount::ToVariant(total));
+            m_tabela.SetFieldByName(campo, total);
             m_tabela.Post();
         }
         if (m_automatico)

@@ -27,6 +27,11 @@ QVariant ToVariant(const TKVCurrency &value)
 
 bool IsAmount(const QVariant &value) { return value.metaType() == QMetaType::fromType<TKVCurrency>(); }
 
+bool IsBinaryNumber(const QVariant &value)
+{
+    return value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
+}
+
 bool TryFromVariant(const QVariant &value, TKVCurrency &result)
 {
     if (!value.isValid() || value.isNull()) {
@@ -49,8 +54,7 @@ bool TryFromVariant(const QVariant &value, TKVCurrency &result)
             return true;
         case QMetaType::Double:
         case QMetaType::Float:
-            result = TKVCurrency::FromDouble(value.toDouble());
-            return true;
+            return false;
         default:
             break;
         }
@@ -83,5 +87,7 @@ QString ToText(const TKVCurrency &value)
         text.chop(1);
     return text;
 }
+
+TKVCurrency FromWidgetDouble(double value) { return TKVCurrency::FromDouble(value); }
 
 } // namespace KVDataAmount

@@ -1,5 +1,6 @@
 #include "framework/data/kv_data_dataset.h"
 
+#include "framework/data/kv_data_amount.h"
 #include "framework/system/kv_exception.h"
 
 #include <QStringList>
@@ -18,6 +19,16 @@ int TKVDataSet::FieldIndexOrRaise(const QString &name) const
     if (index < 0)
         throw EKVError(QStringLiteral("Campo não encontrado: ") + name.trimmed());
     return index;
+}
+
+void TKVDataSet::SetFieldValue(int index, const TKVCurrency &value)
+{
+    SetFieldValue(index, KVDataAmount::ToVariant(value));
+}
+
+void TKVDataSet::SetFieldValue(int index, const std::optional<TKVCurrency> &value)
+{
+    SetFieldValue(index, value ? KVDataAmount::ToVariant(*value) : QVariant());
 }
 
 void TKVDataSet::raiseNotEditing()

@@ -1,8 +1,11 @@
 #pragma once
 // The record-set view shared by queries and in-memory tables: fields of the
 // current record by name, navigation and the edit state that writes need.
+#include "framework/system/kv_system_currency.h"
+
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 enum class TKVDataSetState { Inactive, Browse, Edit, Insert };
 
@@ -31,6 +34,18 @@ public:
     int FieldIndexOrRaise(const QString &name) const;
     QVariant FieldByName(const QString &name) const { return FieldValue(FieldIndexOrRaise(name)); }
     void SetFieldByName(const QString &name, const QVariant &value) { SetFieldValue(FieldIndexOrRaise(name), value); }
+    // An exact amount, which an amount field keeps as it is; none writes null. An amount
+    // field refuses a binary number (double): amounts reach it only in these forms.
+    void SetFieldValue(int index, const TKVCurrency &value);
+    void SetFieldValue(int index, const std::optional<TKVCurrency> &value);
+    void SetFieldByName(const QString &name, const TKVCurrency &value)
+    {
+        SetFieldValue(FieldIndexOrRaise(name), value);
+    }
+    void SetFieldByName(const QString &name, const std::optional<TKVCurrency> &value)
+    {
+        SetFieldValue(FieldIndexOrRaise(name), value);
+    }
     bool IsNull(const QString &name) const { return FieldByName(name).isNull(); }
 
 protected:

@@ -138,11 +138,17 @@ void TKVMemTable::SetFieldValue(int index, const QVariant &value)
         raiseNotEditing();
     if (index < 0 || index >= FieldCount())
         throw EKVError(QStringLiteral("Campo fora do intervalo: ") + QString::number(index));
-    // An amount field keeps the exact amount, whatever form it is given in.
-    const bool amount = m_fields[static_cast<size_t>(index)].type == TKVDataType::Currency;
-    m_buffer[static_cast<size_t>(index)] = amount && !value.isNull()
-                                               ? KVDataAmount::ToVariant(KVDataAmount::FromVariant(value))
-                                               : value;
+    const FieldDef &field = m_fields[static_cast<size_t>(index)];
+    if (field.type != TKVDataType::Currency || value.isNull()) {
+        m_buffer[static_cast<size_t>(index)] = value;
+        return;
+    }
+    // An amount field keeps the exact amount. A double would have to be rounded on the
+    // way in, silently: it is refused, and the caller says which amount it means.
+    if (KVDataAmount::IsBinaryNumber(value))
+        throw EKVError(QStringLiteral("O campo %1 guarda valores exatos e não aceita o número binário %2.")
+                           .arg(field.name, value.toString()));
+    m_buffer[static_cast<size_t>(index)] = KVDataAmount::ToVariant(KVDataAmount::FromVariant(value));
 }
 
 void TKVMemTable::First()

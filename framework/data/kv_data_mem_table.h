@@ -22,8 +22,9 @@ public:
     void Clear();
     // Removes the records only.
     void ClearRecords();
-    // Only while closed; raises EKVError for a repeated name. A Currency field holds the
-    // exact amount (KVDataAmount) of whatever is written to it, or null.
+    // Only while closed; raises EKVError for a repeated name. A Currency field holds an
+    // exact amount (KVDataAmount) or null: it takes an amount, a whole number or a decimal
+    // text, and refuses a binary number (double) with EKVError.
     void AddField(const QString &name, TKVDataType type, int size = 0, bool required = false);
     const std::vector<FieldDef> &FieldDefs() const { return m_fields; }
     // A read-only field is skipped by the object-to-record copy.
@@ -58,6 +59,7 @@ public:
     bool FieldReadOnly(int index) const override;
     QVariant FieldValue(int index) const override;
     void SetFieldValue(int index, const QVariant &value) override;
+    using TKVDataSet::SetFieldValue;
     void First() override;
     void Next() override;
     bool Eof() const override;

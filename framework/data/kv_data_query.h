@@ -69,6 +69,7 @@ public:
     // scale ("1234567890.12", "0.1"; no trailing zeros); other columns as the driver gives them.
     QVariant FieldValue(int index) const override;
     void SetFieldValue(int index, const QVariant &value) override;
+    using TKVDataSet::SetFieldValue;
     void First() override;
     void Next() override;
     bool Eof() const override { return m_eof; }

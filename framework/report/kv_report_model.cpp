@@ -1,6 +1,7 @@
 #include "framework/report/kv_report_model.h"
 
 #include "framework/data/kv_data_amount.h"
+#include "framework/system/kv_exception.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -123,9 +124,16 @@ bool KVReportFormat::ToCurrency(const QVariant &value, TKVCurrency &amount)
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::Short:
+        return KVDataAmount::TryFromVariant(value, amount);
     case QMetaType::Double:
     case QMetaType::Float:
-        return KVDataAmount::TryFromVariant(value, amount);
+        // A report prints binary numbers too (counts, rates): rounded once to four decimals.
+        try {
+            amount = TKVCurrency::FromDouble(value.toDouble());
+            return true;
+        } catch (const EKVError &) {
+            return false;
+        }
     default:
         if (KVDataAmount::IsAmount(value))
             return KVDataAmount::TryFromVariant(value, amount);

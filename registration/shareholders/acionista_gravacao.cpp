@@ -1,6 +1,8 @@
 #include "registration/shareholders/acionista_gravacao.h"
 
+#include "entities/model/entity_amount.h"
 #include "entities/model/kv_entity_mananger.h"
+#include "entities/registration/participacao.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
 #include "registration/sections/secao_gravacao.h"
@@ -16,20 +18,6 @@ struct TLinhaAcionista {
     QString cpfCnpj;
     qint64 quantidade = 0;
 };
-
-// Hundredths of a percent, exact: the quantities are whole numbers of up to 18 digits.
-qint64 centesimos(qint64 quantidade, qint64 total)
-{
-    if (total == 0)
-        return 0;
-    const __int128 n = static_cast<__int128>(quantidade) * 10000;
-    const __int128 d = total;
-    const bool negativo = (n < 0) != (d < 0);
-    const __int128 an = n < 0 ? -n : n;
-    const __int128 ad = d < 0 ? -d : d;
-    const __int128 q = (2 * an + ad) / (2 * ad);
-    return static_cast<qint64>(negativo ? -q : q);
-}
 
 qint64 totalDoTrimestre()
 {
@@ -54,16 +42,16 @@ void recalcularSemTransacao()
             linhas.push_back({q->FieldByName(u"cpf_cnpj"_s).toString(), q->FieldByName(u"quantidade"_s).toLongLong()});
     }
     qint64 usadas = 0;
-    qint64 somaCentesimos = 0;
+    TKVCurrency soma;
     for (const TLinhaAcionista &l : linhas) {
-        const qint64 c = centesimos(l.quantidade, total);
+        const TKVCurrency percentual = Participacao::Percentual(l.quantidade, total);
         usadas += l.quantidade;
-        somaCentesimos += c;
+        soma += percentual;
         TKVQueryPtr u = KVData::CreateQuery(
             u"update acionista set percentual = :ppercentual where id_operadora = :pid_operadora"
             u" and id_trimestre = :pid_trimestre and cpf_cnpj = :pcpf_cnpj"_s);
         TZQLib::AtribuiOperadoraTrimestre(*u);
-        u->SetParam(u"ppercentual"_s, static_cast<double>(c) / 100.0);
+        u->SetParam(u"ppercentual"_s, KVEntityAmount::ToParam(percentual));
         u->SetParam(u"pcpf_cnpj"_s, l.cpfCnpj);
         u->ExecSQL(u"recalcular o percentual do acionista"_s);
     }
@@ -72,7 +60,7 @@ void recalcularSemTransacao()
         u" quotas_restante = :prestante where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
     TZQLib::AtribuiOperadoraTrimestre(*t);
     t->SetParam(u"pusadas"_s, usadas);
-    t->SetParam(u"ppercentual"_s, static_cast<double>(somaCentesimos) / 100.0);
+    t->SetParam(u"ppercentual"_s, KVEntityAmount::ToParam(soma));
     t->SetParam(u"prestante"_s, total - usadas);
     t->ExecSQL(u"recalcular o total de ações/cotas"_s);
 }
@@ -80,11 +68,6 @@ void recalcularSemTransacao()
 } // namespace
 
 namespace TAcionistaGravacao {
-
-double Percentual(qint64 quantidade, qint64 total)
-{
-    return static_cast<double>(centesimos(quantidade, total)) / 100.0;
-}
 
 std::optional<qint64> LerQuantidade(const QString &texto)
 {

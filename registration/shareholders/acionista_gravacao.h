@@ -11,9 +11,6 @@
 
 namespace TAcionistaGravacao {
 
-// quantidade × 100 ÷ total rounded to two decimals (halves up); 0 while the total is 0.
-double Percentual(qint64 quantidade, qint64 total);
-
 // A quantity of shares or quotas as typed: a whole number, its thousands optionally
 // grouped by points ("1.000.000"), of at most 15 digits; 0 for an empty text; nothing
 // for any other text ("1,5", "1.5", "1.00.0").
@@ -23,7 +20,8 @@ std::optional<qint64> LerQuantidade(const QString &texto);
 // there is none.
 void GarantirTotal();
 
-// Every shareholder's percentual against quotas_total, then the totals row:
+// Every shareholder's percentual against quotas_total (Participacao::Percentual), then
+// the totals row:
 // quotas_usadas the sum of the quantities, percentual_usado the sum of the
 // percentages, quotas_restante the total less the used quotas.
 void Recalcular();

@@ -1,7 +1,9 @@
 #include "xml/saving/xml_cadastral_salvar.h"
 
+#include "entities/model/entity_amount.h"
 #include "entities/model/foltra_lib.h"
 #include "entities/model/zq_lib.h"
+#include "entities/registration/participacao.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/system/kv_exception.h"
@@ -42,7 +44,10 @@ QVariant cadastralInteiroOuNulo(const QString &texto)
 
 } // namespace
 
-double TXMLCadastralSalvar::Percentual(double parte, double total) { return total > 0 ? parte * 100 / total : 100; }
+TKVCurrency TXMLCadastralSalvar::Percentual(qint64 parte, qint64 total)
+{
+    return total > 0 ? Participacao::Percentual(parte, total) : TKVCurrency::FromInteger(100);
+}
 
 TKVQueryPtr TXMLCadastralSalvar::doTrimestre(const QString &sql) const
 {
@@ -316,12 +321,12 @@ void TXMLCadastralSalvar::SalvarAcionista(const ZCad::TAcionista &lista)
     total->SetParam(u"p"_s, lista.TotalmentePulverizado == u"S"_s ? u"Sim"_s : u"Não"_s);
     total->SetParam(u"q"_s, lista.TotalAcoesQuotas);
     total->ExecSQL(u"gravar o total de ações ou quotas"_s);
-    double quotasTotal = 0;
+    qint64 quotasTotal = 0;
     {
         auto ler = doTrimestre(
             u"select quotas_total from Acionista_total where id_operadora = :o and id_trimestre = :t"_s);
         ler->Open(u"ler o total de ações ou quotas"_s);
-        quotasTotal = ler->Eof() ? 0 : ler->FieldValue(0).toDouble();
+        quotasTotal = ler->Eof() ? 0 : ler->FieldValue(0).toLongLong();
     }
     auto ins = doTrimestre(
         u"insert into Acionista (id_operadora, id_trimestre, cpf_cnpj, tipo_Pessoa, nome, quantidade, "
@@ -331,7 +336,8 @@ void TXMLCadastralSalvar::SalvarAcionista(const ZCad::TAcionista &lista)
         ins->SetParam(u"pessoa"_s, pessoa);
         ins->SetParam(u"nome"_s, nome);
         ins->SetParam(u"q"_s, quantidade);
-        ins->SetParam(u"p"_s, Percentual(quantidade, quotasTotal));
+        // The share of the whole count the column keeps.
+        ins->SetParam(u"p"_s, KVEntityAmount::ToParam(Percentual(qRound64(quantidade), quotasTotal)));
         try {
             ins->ExecSQL(u"gravar o acionista"_s);
         } catch (const EKVError &e) {
@@ -343,7 +349,7 @@ void TXMLCadastralSalvar::SalvarAcionista(const ZCad::TAcionista &lista)
         gravar(f->CPF, u"Física"_s, f->Nome, f->QtdAcoesQuotas);
     for (const auto &j : lista.PessoaJuridica)
         gravar(j->CNPJ, u"Jurídica"_s, j->RazaoSocial, j->QtdAcoesQuotas);
-    double usadas = 0;
+    qint64 usadas = 0;
     {
         auto soma = KVData::CreateQuery(
             u"select sum(quantidade) as qtde from Acionista where Id_operadora = :pId_operadora "
@@ -351,14 +357,15 @@ void TXMLCadastralSalvar::SalvarAcionista(const ZCad::TAcionista &lista)
         soma->SetParam(u"pId_operadora"_s, id_operadora);
         soma->SetParam(u"pTrimestre"_s, Trimeste);
         soma->Open(u"somar as ações ou quotas"_s);
-        usadas = soma->Eof() || soma->FieldValue(0).isNull() ? 0 : soma->FieldValue(0).toDouble();
+        usadas = soma->Eof() || soma->FieldValue(0).isNull() ? 0 : soma->FieldValue(0).toLongLong();
     }
     auto upd = doTrimestre(u"Update Acionista_Total set quotas_usadas = :pquotas_usadas, quotas_restante = "
                            ":pquotas_restante, percentual_usado = :ppercentual_usado where id_operadora = :o "
                            "and id_trimestre = :t"_s);
     upd->SetParam(u"pquotas_usadas"_s, usadas);
-    upd->SetParam(u"pquotas_restante"_s, lista.TotalAcoesQuotas - usadas);
-    upd->SetParam(u"ppercentual_usado"_s, Percentual(usadas, lista.TotalAcoesQuotas));
+    upd->SetParam(u"pquotas_restante"_s, lista.TotalAcoesQuotas - static_cast<double>(usadas));
+    upd->SetParam(u"ppercentual_usado"_s,
+                  KVEntityAmount::ToParam(Percentual(usadas, qRound64(lista.TotalAcoesQuotas))));
     upd->ExecSQL(u"totalizar as ações ou quotas"_s);
     transacao.Commit();
 }
@@ -380,8 +387,7 @@ void TXMLCadastralSalvar::SalvarControlada(const ZCad::TLista<ZCad::TControlada>
                                                           : u"C-Congênere"_s);
         ins->SetParam(u"qtde"_s, static_cast<qint32>(c->QtdeAcoesQuotas));
         ins->SetParam(u"total"_s, static_cast<qint32>(c->TotalAcoesQuotas));
-        ins->SetParam(u"p"_s,
-                      Percentual(static_cast<double>(c->QtdeAcoesQuotas), static_cast<double>(c->TotalAcoesQuotas)));
+        ins->SetParam(u"p"_s, KVEntityAmount::ToParam(Percentual(c->QtdeAcoesQuotas, c->TotalAcoesQuotas)));
         ins->ExecSQL(u"gravar a controlada %1"_s.arg(c->RazaoSocial));
     }
     transacao.Commit();

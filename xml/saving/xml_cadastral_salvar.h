@@ -6,6 +6,7 @@
 // shareholders, controlled companies and branches. Each operation replaces its section
 // inside a transaction (joining the import's one when it is open), so a failing insert
 // leaves the section as it was; every failure raises.
+#include "framework/system/kv_system_currency.h"
 #include "xml/reading/zq_le_diops_cadastral.h"
 
 #include <QString>
@@ -28,8 +29,9 @@ public:
     void SalvarControlada(const ZQLeDIOPSCadastral::TLista<ZQLeDIOPSCadastral::TControlada> &ListControlada);
     void SalvarDependente(const ZQLeDIOPSCadastral::TLista<ZQLeDIOPSCadastral::TDependente> &ListDependente);
 
-    // part × 100 / total, or 100 when the total is not positive.
-    static double Percentual(double parte, double total);
+    // The share of the part (Participacao::Percentual: exact, to the hundredth, halves to
+    // even), or 100 when the total is not positive.
+    static TKVCurrency Percentual(qint64 parte, qint64 total);
     // The region of activity of the framing's states and municipalities.
     static int CalcularRegiao(const ZQLeDIOPSCadastral::TEnquadramento &enquadramento);
 

@@ -197,7 +197,7 @@ bool TfrmCorresponsabilidadeCedidaView::Digitar(int Linha, int Coluna, const QSt
         return false;
     }
     tbTemp.Edit();
-    tbTemp.SetFieldByName(campo, KVDataAmount::ToVariant(valor));
+    tbTemp.SetFieldByName(campo, valor);
     tbTemp.Post();
     TCorresponsabilidadeCedida::ConfigurarSinal(tbTemp, campo);
     CorrespCedidaTotais::Calcular(tbTemp, u"valor"_s, int(m_corresponsabilidadeCedida->Meses().size()));

@@ -142,7 +142,7 @@ void TFrmCoberturaAssistencialBase::digitado(const QString &campo, QLineEdit *ed
     if (texto.isEmpty())
         m_tabela.SetFieldByName(campo, QVariant());
     else if (TKVCurrency::TryParse(texto, valor))
-        m_tabela.SetFieldByName(campo, KVDataAmount::ToVariant(valor.RoundTo(2)));
+        m_tabela.SetFieldByName(campo, valor.RoundTo(2));
     Recalcular();
 }
 

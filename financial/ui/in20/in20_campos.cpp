@@ -1,6 +1,7 @@
 #include "financial/ui/in20/in20_campos.h"
 
 #include "entities/model/kv_entity_base.h"
+#include "framework/data/kv_data_amount.h"
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/ui/kv_widgets.h"
@@ -31,7 +32,7 @@ QDoubleSpinBox *Valor(QWidget *parent, const QString &nome)
     return e;
 }
 
-TKVCurrency LerValor(const QDoubleSpinBox *edit) { return TKVCurrency::FromDouble(edit->value()).RoundTo(2); }
+TKVCurrency LerValor(const QDoubleSpinBox *edit) { return KVDataAmount::FromWidgetDouble(edit->value()).RoundTo(2); }
 
 void MostrarValor(QDoubleSpinBox *edit, const TKVCurrency &valor) { edit->setValue(valor.ToDouble()); }
 

@@ -1,7 +1,7 @@
 #include "registration/ui/controlled/frm_controlada.h"
 
+#include "entities/model/entity_amount.h"
 #include "framework/data/kv_windows_alert_list.h"
-#include "framework/system/kv_system_numeric.h"
 #include "registration/sections/secao_gravacao.h"
 #include "registration/ui/sections/campos_secao.h"
 
@@ -16,20 +16,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A typed count: digits with an optional decimal part after the locale's mark.
-double numeroDigitado(const QLineEdit *campo)
+// The largest count an editor takes: fourteen digits, so that a count with its four
+// decimals is read exactly.
+constexpr double kMaiorContagem = 99999999999999.0;
+
+// A typed count, exactly: digits, optionally grouped by thousands, and a decimal part of
+// up to four digits, with the marks of the user's settings; 0 for any other text.
+TKVCurrency numeroDigitado(const QLineEdit *campo)
 {
-    bool ok = false;
-    const double v = QLocale().toDouble(campo->text(), &ok);
-    return ok ? v : 0;
+    // Written with the Brazilian marks, which the exact reading checks (groups of three).
+    const QLocale local;
+    QString texto;
+    for (const QChar c : campo->text().trimmed()) {
+        const QString s(c);
+        texto += s == local.groupSeparator() ? u"."_s : s == local.decimalPoint() ? u","_s : s;
+    }
+    TKVCurrency v;
+    return TKVCurrency::TryParse(texto, v) ? v : TKVCurrency();
 }
+
+// A count kept whole: halves to the even neighbour.
+qint64 inteiro(const TKVCurrency &contagem) { return contagem.RoundTo(0).Raw() / TKVCurrency::Scale; }
 
 QLineEdit *campoAcoes(QWidget *pai, const QString &nome)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(nome);
     e->setAlignment(Qt::AlignRight);
-    auto *v = new QDoubleValidator(0, 999999999999999999.0, 4, e);
+    auto *v = new QDoubleValidator(0, kMaiorContagem, 4, e);
     v->setNotation(QDoubleValidator::StandardNotation);
     e->setValidator(v);
     return e;
@@ -73,8 +87,8 @@ TFrmControlada::TFrmControlada(const QVariantMap &linha, QWidget *parent)
     m_edtTotal->setText(local.toString(linha.value(u"total_acoes"_s).toLongLong()));
     m_edtQuantidade->setText(m_edtQuantidade->text().remove(local.groupSeparator()));
     m_edtTotal->setText(m_edtTotal->text().remove(local.groupSeparator()));
-    m_percentual = linha.value(u"percentual"_s).toDouble();
-    m_edtPercentual->setText(local.toString(m_percentual, 'f', 2));
+    m_percentual = KVEntityAmount::FromVariant(linha.value(u"percentual"_s));
+    m_edtPercentual->setText(KVCamposSecao::TextoPercentual(m_percentual));
     connect(m_edtQuantidade, &QLineEdit::editingFinished, this, &TFrmControlada::CalcularPercentual);
     connect(m_edtTotal, &QLineEdit::editingFinished, this, &TFrmControlada::CalcularPercentual);
 }
@@ -83,12 +97,12 @@ void TFrmControlada::FirstShow() { FocoPelaChave(m_edtCNPJ, m_edtNome); }
 
 void TFrmControlada::CalcularPercentual()
 {
-    const std::optional<double> p = TControladaBLL::PercentualParticipacao(numeroDigitado(m_edtQuantidade),
-                                                                           numeroDigitado(m_edtTotal));
+    const std::optional<TKVCurrency> p = TControladaBLL::PercentualParticipacao(numeroDigitado(m_edtQuantidade),
+                                                                                numeroDigitado(m_edtTotal));
     if (!p)
         return;
     m_percentual = *p;
-    m_edtPercentual->setText(QLocale().toString(m_percentual, 'f', 2));
+    m_edtPercentual->setText(KVCamposSecao::TextoPercentual(m_percentual));
 }
 
 void TFrmControlada::paraModelo(TControladaModel &m) const
@@ -98,8 +112,8 @@ void TFrmControlada::paraModelo(TControladaModel &m) const
     m.SetValue(u"tipo_vinculo"_s, m_cbTipo->currentText());
     m.SetValue(u"classificacao"_s, m_cbClassificacao->currentText());
     // The counts are whole; the percentage was taken before they were rounded.
-    m.SetValue(u"quantidade_acoes"_s, KVNumeric::Round(numeroDigitado(m_edtQuantidade), 0));
-    m.SetValue(u"total_acoes"_s, KVNumeric::Round(numeroDigitado(m_edtTotal), 0));
+    m.SetValue(u"quantidade_acoes"_s, inteiro(numeroDigitado(m_edtQuantidade)));
+    m.SetValue(u"total_acoes"_s, inteiro(numeroDigitado(m_edtTotal)));
     m.SetValue(u"percentual"_s, m_percentual);
 }
 

@@ -26,7 +26,7 @@ protected:
     void Salvar(TControladaModel &m) override;
 
 private:
-    double m_percentual = 0;
+    TKVCurrency m_percentual;
     QLineEdit *m_edtNome = nullptr;
     QLineEdit *m_edtCNPJ = nullptr;
     QComboBox *m_cbTipo = nullptr;

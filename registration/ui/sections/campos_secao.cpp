@@ -12,6 +12,7 @@
 #include "framework/ui/kv_grid_view.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +68,18 @@ void MascaraCpfCnpj(QLineEdit *campo, bool juridica)
 QString FormatarCpfCnpj(const QString &documento, bool juridica)
 {
     return KVString::FormatMask(documento, juridica ? TFormatMask::fmCNPJ : TFormatMask::fmCPF);
+}
+
+QString TextoPercentual(const TKVCurrency &percentual)
+{
+    // The exact digits, grouped and marked as the user's settings write a number.
+    const QString texto = percentual.ToDecimalText(2);
+    const bool negativo = texto.startsWith(u'-');
+    const qsizetype ponto = texto.indexOf(u'.');
+    const QString inteiros = texto.mid(negativo ? 1 : 0, ponto - (negativo ? 1 : 0));
+    const QLocale local;
+    return (negativo ? local.negativeSign() : QString()) + local.toString(inteiros.toLongLong()) +
+           local.decimalPoint() + texto.mid(ponto + 1);
 }
 
 QString Descricao(const QString &tabela, const QString &campoChave, int codigo)

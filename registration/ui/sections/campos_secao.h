@@ -1,5 +1,6 @@
 #pragma once
 // Editors and texts shared by the registration section dialogs and views.
+#include "framework/system/kv_system_currency.h"
 #include "reports/controller/foltra_report_controller.h"
 
 #include <QDate>
@@ -28,6 +29,9 @@ void MascaraCpfCnpj(QLineEdit *campo, bool juridica);
 QString Digitos(const QLineEdit *campo);
 // The document with the CNPJ mask (juridica) or the CPF mask.
 QString FormatarCpfCnpj(const QString &documento, bool juridica);
+
+// A percentage to the hundredth in the user's number settings ("33,33", "1.250,00").
+QString TextoPercentual(const TKVCurrency &percentual);
 
 // The descricao of the reference table's row with that code (tb_cargo, tb_paises,
 // tb_municipio); empty when there is none.

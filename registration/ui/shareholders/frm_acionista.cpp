@@ -1,6 +1,8 @@
 #include "registration/ui/shareholders/frm_acionista.h"
 
+#include "entities/model/entity_amount.h"
 #include "entities/registration/acionista_total_entity.h"
+#include "entities/registration/participacao.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "registration/shareholders/acionista_gravacao.h"
 #include "registration/ui/sections/campos_secao.h"
@@ -50,8 +52,8 @@ TfrmAcionista::TfrmAcionista(const QVariantMap &linha, QWidget *parent)
     m_edtCPFCNPJ->setText(linha.value(u"cpf_cnpj"_s).toString());
     const qlonglong quantidade = linha.value(u"quantidade"_s).toLongLong();
     m_edtQuantidade->setText(quantidade == 0 ? QString() : QLocale().toString(quantidade));
-    m_percentual = linha.value(u"percentual"_s).toDouble();
-    m_lblPercentual->setText(QLocale().toString(m_percentual, 'f', 2) + u" %"_s);
+    m_percentual = KVEntityAmount::FromVariant(linha.value(u"percentual"_s));
+    m_lblPercentual->setText(KVCamposSecao::TextoPercentual(m_percentual) + u" %"_s);
 
     connect(m_cbTipoPessoa, &QComboBox::currentTextChanged, this, &TfrmAcionista::TrocarMascara);
     connect(m_edtCPFCNPJ, &QLineEdit::editingFinished, this, &TfrmAcionista::CalcularPercentual);
@@ -82,9 +84,9 @@ void TfrmAcionista::CalcularPercentual()
 {
     TAcionista_Total total;
     total.DAL().GetAcionistaTotal(total.Model());
-    m_percentual = TAcionistaGravacao::Percentual(quantidadeDigitada(m_edtQuantidade),
-                                                  total.Model().Value(u"quotas_total"_s).toLongLong());
-    m_lblPercentual->setText(QLocale().toString(m_percentual, 'f', 2) + u" %"_s);
+    m_percentual = Participacao::Percentual(quantidadeDigitada(m_edtQuantidade),
+                                            total.Model().Value(u"quotas_total"_s).toLongLong());
+    m_lblPercentual->setText(KVCamposSecao::TextoPercentual(m_percentual) + u" %"_s);
 }
 
 void TfrmAcionista::paraModelo(TAcionistaModel &m) const

@@ -2,6 +2,7 @@
 // "Acionista": one shareholder of the current quarter. Its percentage is taken
 // against the quarter's total of quotas; OK stores it and recalculates the totals.
 #include "entities/registration/acionista_entity.h"
+#include "framework/system/kv_system_currency.h"
 #include "registration/ui/sections/frm_secao_entidade.h"
 
 #include <QVariantMap>
@@ -31,7 +32,7 @@ protected:
     void Salvar(TAcionistaModel &m) override;
 
 private:
-    double m_percentual = 0;
+    TKVCurrency m_percentual;
     QLineEdit *m_edtNome = nullptr;
     QLineEdit *m_edtCPFCNPJ = nullptr;
     QComboBox *m_cbTipoPessoa = nullptr;

@@ -1,5 +1,6 @@
 #include "registration/ui/shareholders/frm_acionista_total.h"
 
+#include "entities/registration/participacao.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "registration/shareholders/acionista_gravacao.h"
@@ -55,9 +56,9 @@ void TFrmAcionistaTotal::Calcular()
     const qint64 usadas = m_total.Value(u"quotas_usadas"_s).toLongLong();
     m_total.SetValue(u"quotas_total"_s, static_cast<double>(total));
     m_total.SetValue(u"quotas_restante"_s, static_cast<double>(total - usadas));
-    m_total.SetValue(u"percentual_usado"_s, TAcionistaGravacao::Percentual(usadas, total));
+    m_total.SetValue(u"percentual_usado"_s, Participacao::Percentual(usadas, total));
     const QLocale local;
-    m_edtPercentualUsado->setText(local.toString(m_total.AsCurrency(u"percentual_usado"_s).ToDouble(), 'f', 2));
+    m_edtPercentualUsado->setText(KVCamposSecao::TextoPercentual(m_total.AsCurrency(u"percentual_usado"_s)));
     m_edtTotal->setText(total == 0 ? QString() : local.toString(total));
     m_edtRestante->setText(local.toString(total - usadas));
 }

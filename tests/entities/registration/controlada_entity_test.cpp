@@ -127,22 +127,24 @@ TEST(ControladaBLL, NameCharacters)
 TEST(ControladaBLL, ShareHeldIsRoundedToCentsAndKeptWhileNothingIsTyped)
 {
     struct Case {
-        double quantidade, total;
-        std::optional<double> percentual;
+        const char *quantidade, *total;
+        const char *percentual; // null: nothing changes
     };
-    for (const Case &c : {Case{0, 0, std::nullopt},
-                          Case{60, 100, 60.0},
-                          Case{1, 3, 33.33},
-                          Case{2, 3, 66.67},
-                          Case{10.6, 100, 10.6},
-                          Case{5, 0, 0.0},
-                          Case{0, 100, 0.0},
-                          Case{150, 100, 150.0}}) {
+    for (const Case &c : {Case{"0", "0", nullptr},
+                          Case{"60", "100", "60"},
+                          Case{"1", "3", "33.33"},
+                          Case{"2", "3", "66.67"},
+                          Case{"10.6", "100", "10.6"},
+                          Case{"5", "0", "0"},
+                          Case{"0", "100", "0"},
+                          Case{"150", "100", "150"}}) {
         SCOPED_TRACE(testing::Message() << c.quantidade << " / " << c.total);
-        const std::optional<double> p = TControladaBLL::PercentualParticipacao(c.quantidade, c.total);
-        ASSERT_EQ(p.has_value(), c.percentual.has_value());
+        const std::optional<TKVCurrency> p = TControladaBLL::PercentualParticipacao(
+            TKVCurrency::ParseDecimal(QString::fromLatin1(c.quantidade)),
+            TKVCurrency::ParseDecimal(QString::fromLatin1(c.total)));
+        ASSERT_EQ(p.has_value(), c.percentual != nullptr);
         if (p) {
-            EXPECT_DOUBLE_EQ(*p, *c.percentual);
+            EXPECT_EQ(*p, TKVCurrency::ParseDecimal(QString::fromLatin1(c.percentual)));
         }
     }
 }

@@ -1,11 +1,16 @@
 #include "framework/data/kv_data_amount.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/system/kv_exception.h"
+#include "tests/support/test_support.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 namespace data_mem_table_test {
+
+using diops::test::ErrorMessage;
 
 QStringList ler(TKVMemTable &t, const QString &campo)
 {
@@ -84,7 +89,6 @@ TEST(MemTableAmount, AnAmountFieldHoldsTheExactAmountOfWhatIsWritten)
         {QStringLiteral("0.00005"), "0"}, // four decimals, halves to even
         {QStringLiteral(""), "0"},
         {7, "7"},
-        {0.1 + 0.2, "0.3"}, // a binary number is rounded once to four decimals
         {QVariant(), nullptr},
     };
     int n = 0;
@@ -105,6 +109,71 @@ TEST(MemTableAmount, AnAmountFieldHoldsTheExactAmountOfWhatIsWritten)
     t.Append();
     EXPECT_THROW(t.SetFieldByName(QStringLiteral("valor"), QStringLiteral("1.234,5")), EKVError);
     t.Cancel();
+}
+
+TEST(MemTableAmount, TheExactAmountIsWrittenAsItIsAndNoneAsNull)
+{
+    TKVMemTable t;
+    t.AddField(QStringLiteral("valor"), TKVDataType::Currency);
+    t.AddField(QStringLiteral("texto"), TKVDataType::String, 20);
+    t.Open();
+    t.Append();
+    const TKVCurrency amount = TKVCurrency::ParseDecimal(QStringLiteral("-1234.5678"));
+    t.SetFieldByName(QStringLiteral("valor"), amount);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("valor")).value<TKVCurrency>(), amount);
+    t.SetFieldValue(0, std::optional<TKVCurrency>());
+    EXPECT_TRUE(t.IsNull(QStringLiteral("valor")));
+    t.SetFieldValue(0, std::optional<TKVCurrency>(amount));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("valor")).value<TKVCurrency>(), amount);
+    // A field that is no amount field takes the amount as any other value.
+    t.SetFieldByName(QStringLiteral("texto"), amount);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("texto")).toString(), QStringLiteral("-1234.5678"));
+    t.Post();
+}
+
+TEST(MemTableAmount, ABinaryNumberIsRefusedAndTheFieldKeepsWhatItHeld)
+{
+    TKVMemTable t;
+    t.AddField(QStringLiteral("valor"), TKVDataType::Currency);
+    t.AddField(QStringLiteral("taxa"), TKVDataType::Float);
+    t.Open();
+    t.Append();
+    const TKVCurrency held = TKVCurrency::ParseDecimal(QStringLiteral("10.01"));
+    t.SetFieldByName(QStringLiteral("valor"), held);
+    for (const QVariant &binary :
+         {QVariant(0.1 + 0.2), QVariant(1.0), QVariant(0.0), QVariant(-0.0), QVariant(2.5f), QVariant(1e300)}) {
+        SCOPED_TRACE(binary.toString().toStdString());
+        const QString message = ErrorMessage([&] { t.SetFieldByName(QStringLiteral("valor"), binary); });
+        EXPECT_TRUE(message.startsWith(QStringLiteral("O campo valor guarda valores exatos"))) << message.toStdString();
+        EXPECT_EQ(t.FieldByName(QStringLiteral("valor")).value<TKVCurrency>(), held);
+        EXPECT_THROW(t.SetFieldValue(0, binary), EKVError);
+    }
+    // A field of binary numbers still takes them.
+    t.SetFieldByName(QStringLiteral("taxa"), 0.1 + 0.2);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("taxa")).toDouble(), 0.1 + 0.2);
+    t.Post();
+    // Nor is a double an amount where one is read from a value.
+    TKVCurrency v = held;
+    EXPECT_FALSE(KVDataAmount::TryFromVariant(QVariant(0.5), v));
+    EXPECT_EQ(v, held);
+}
+
+TEST(MemTableAmount, AWidgetsDoubleBecomesTheAmountItShows)
+{
+    struct Case {
+        double shown;
+        const char *amount;
+    };
+    for (const Case &c : {Case{0.1 + 0.2, "0.3"},
+                          Case{1234.56, "1234.56"},
+                          Case{-0.01, "-0.01"},
+                          Case{999999999999.99, "999999999999.99"},
+                          Case{0.125, "0.125"}}) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(KVDataAmount::FromWidgetDouble(c.shown), TKVCurrency::ParseDecimal(QString::fromLatin1(c.amount)));
+    }
+    EXPECT_THROW(KVDataAmount::FromWidgetDouble(std::numeric_limits<double>::quiet_NaN()), EKVError);
+    EXPECT_THROW(KVDataAmount::FromWidgetDouble(1e300), EKVError);
 }
 
 TEST(MemTableAmount, AmountsOrderByValue)

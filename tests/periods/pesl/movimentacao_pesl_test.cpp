@@ -37,7 +37,7 @@ void definir(TKVMemTable &t, const QString &identificador, int mes, const char *
 {
     irParaLinha(t, identificador);
     t.Edit();
-    t.SetFieldByName(u"valor%1"_s.arg(mes), TKVCurrency::ParseDecimal(QString::fromLatin1(valor)).ToDouble());
+    t.SetFieldByName(u"valor%1"_s.arg(mes), TKVCurrency::ParseDecimal(QString::fromLatin1(valor)));
     t.Post();
 }
 
@@ -359,7 +359,7 @@ TEST_F(PeslGrade, SavedValuesComeBackExactlyAndEveryLineIsKept)
     irParaLinha(g.tabela, u"PEONA"_s);
     // A value still being typed is saved too.
     g.tabela.Edit();
-    g.tabela.SetFieldByName(u"valor3"_s, 0.1);
+    g.tabela.SetFieldByName(u"valor3"_s, TKVCurrency::ParseDecimal(u"0.1"_s));
     const int posicao = g.tabela.RecNo();
     for (int vez = 0; vez < 2; ++vez) {
         g.servico.SalvarDados();

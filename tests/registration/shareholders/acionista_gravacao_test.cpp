@@ -1,4 +1,6 @@
+#include "entities/registration/controlada_entity.h"
 #include "registration/shareholders/acionista_gravacao.h"
+#include "tests/support/test_participacao.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"
 
@@ -8,25 +10,6 @@ namespace acionista_gravacao_test {
 
 using namespace diops::test;
 using namespace Qt::StringLiterals;
-
-TEST(ShareholderPercentage, HalvesUpExactForLongQuantities)
-{
-    struct Case {
-        qint64 quantidade, total;
-        double percentual;
-    } cases[] = {
-        {1, 3, 33.33},
-        {2, 3, 66.67},
-        {1, 8, 12.5},
-        {1, 0, 0},
-        {999999999999999999LL, 999999999999999999LL, 100},
-        {333333333333333333LL, 999999999999999999LL, 33.33},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.quantidade);
-        EXPECT_DOUBLE_EQ(TAcionistaGravacao::Percentual(c.quantidade, c.total), c.percentual);
-    }
-}
 
 class ShareholderWrites : public ::testing::Test {
 protected:
@@ -68,6 +51,29 @@ TEST_F(ShareholderWrites, ASaveTheEngineRefusesLeavesRowsAndTotalsAsTheyWere)
     EXPECT_EQ(estado(), u"Ana Souza=50/25.00;Outra Pessoa=10/5.00|60/140/30.00"_s);
     TAcionistaGravacao::GarantirTotal();
     EXPECT_EQ(db.count(u"select count(*) from acionista_total"_s), 1);
+}
+
+// The stored share of a shareholder is the share a controlled company of the same
+// holding gets: one rule, halves to the even hundredth, also for the longest counts.
+TEST_F(ShareholderWrites, TheStoredShareIsTheOneRuleOfEveryHolding)
+{
+    for (const TParticipacaoNaBorda &c : kParticipacoesNaBorda) {
+        SCOPED_TRACE(testing::Message() << c.quantidade << " / " << c.total);
+        db.exec({u"update acionista_total set quotas_total = %1"_s.arg(c.total),
+                 u"update acionista set quantidade = %1"_s.arg(c.quantidade)});
+        TAcionistaGravacao::Recalcular();
+        const QString percentual = QString::fromLatin1(c.percentual);
+        EXPECT_EQ(db.scalar(u"select percentual || '|' || percentual_usado from acionista, acionista_total"_s),
+                  percentual + u"|"_s + percentual);
+        const std::optional<TKVCurrency> controlada = TControladaBLL::PercentualParticipacao(
+            TKVCurrency::FromInteger(c.quantidade), TKVCurrency::FromInteger(c.total));
+        EXPECT_EQ(controlada.value_or(TKVCurrency()), TKVCurrency::ParseDecimal(percentual));
+    }
+    // The longest quantities a shareholder may have (15 digits) still give an exact share.
+    db.exec({u"update acionista_total set quotas_total = 999999999999999"_s,
+             u"update acionista set quantidade = 333333333333333"_s});
+    TAcionistaGravacao::Recalcular();
+    EXPECT_EQ(db.scalar(u"select percentual from acionista"_s), u"33.33"_s);
 }
 
 } // namespace acionista_gravacao_test

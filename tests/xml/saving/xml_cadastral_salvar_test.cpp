@@ -291,6 +291,38 @@ TEST_F(SalvarCadastral, QuotasGiveThePercentagesAndAZeroTotalGivesAHundred)
     }
 }
 
+TEST_F(SalvarCadastral, SharesReadFromTheFileFollowTheOneRuleOfEveryHolding)
+{
+    InsertOperadora(kOp, kTri);
+    C::TAcionista a;
+    a.TotalAcoesQuotas = 20000;
+    a.TotalmentePulverizado = u"N"_s;
+    novo(a.PessoaFisica, [](C::TAcionistaPessoaFisica &f) {
+        f.CPF = u"11111111111"_s;
+        f.Nome = u"A"_s;
+        f.QtdAcoesQuotas = 1001;
+    });
+    novo(a.PessoaJuridica, [](C::TAcionistaPessoaJuridica &j) {
+        j.CNPJ = u"11444777000161"_s;
+        j.RazaoSocial = u"B"_s;
+        j.QtdAcoesQuotas = 25;
+    });
+    saver.SalvarAcionista(a);
+    // 0,125 % and 5,005 %: halves go to the even hundredth, as the shareholders window keeps them.
+    EXPECT_EQ(linhas(u"select percentual from acionista order by quantidade"_s), (QStringList{u"0.12"_s, u"5"_s}));
+    EXPECT_EQ(linhas(u"select cast(quotas_usadas as integer) || '|' || percentual_usado from acionista_total"_s),
+              QStringList{u"1026|5.13"_s});
+
+    C::TLista<C::TControlada> lista;
+    novo(lista, [](C::TControlada &c) {
+        c.CNPJ = u"11444777000161"_s;
+        c.QtdeAcoesQuotas = 1;
+        c.TotalAcoesQuotas = 800;
+    });
+    saver.SalvarControlada(lista);
+    EXPECT_EQ(linhas(u"select percentual from controlada"_s), QStringList{u"0.12"_s});
+}
+
 TEST_F(SalvarCadastral, CompanyLinkAndClassification)
 {
     InsertOperadora(kOp, kTri);

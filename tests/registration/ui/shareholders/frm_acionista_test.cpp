@@ -211,6 +211,32 @@ TEST_F(ShareholderWindows, ShareholderDialogRules)
     }
 }
 
+TEST_F(ShareholderWindows, AShareAtTheHalfShowsAndKeepsTheEvenHundredth)
+{
+    db.exec({u"insert into acionista_total (id_operadora, id_trimestre, pulverizado, quotas_total) values"
+             u" ('123456', '202301', 'Não', 20000)"_s});
+    TAcionistaGravacao::Recalcular();
+    struct Case {
+        QString documento, quantidade;
+        double percentual;
+    } cases[] = {{kCpfA, u"1001"_s, 5.0}, {kCpfB, u"25"_s, 0.12}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.quantidade.toStdString());
+        Aberto<TfrmAcionista> d{QVariantMap()};
+        Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->setText(c.documento);
+        Child<QLineEdit>(*d, u"edtNome"_s)->setText(u"Ana Souza"_s);
+        Child<QLineEdit>(*d, u"edtQuantidade"_s)->setText(c.quantidade);
+        d->CalcularPercentual();
+        EXPECT_EQ(Child<QLabel>(*d, u"lblPercentual"_s)->text(), QLocale().toString(c.percentual, 'f', 2) + u" %"_s);
+        Child<QPushButton>(d, u"btnOK"_s)->click();
+        EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
+    }
+    // 1001 of 20000 is 5,005 % and 25 of 20000 is 0,125 %: both halves go to the even hundredth.
+    EXPECT_EQ(db.texts(u"select quantidade || '=' || percentual from acionista order by quantidade"_s),
+              (QStringList{u"25=0.12"_s, u"1001=5.00"_s}));
+    EXPECT_EQ(totais(), u"Não|20000|1026|18974|5.12"_s);
+}
+
 TEST_F(ShareholderWindows, NaturalPersonKeepsElevenDigits)
 {
     Semear();
