@@ -3,6 +3,9 @@
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/system/kv_exception.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 std::unique_ptr<IKVUserInterface> &slot()
 {
@@ -36,6 +39,21 @@ std::unique_ptr<IKVUserInterface> Install(std::unique_ptr<IKVUserInterface> impl
     std::unique_ptr<IKVUserInterface> previous = std::move(slot());
     slot() = impl ? std::move(impl) : std::make_unique<TKVScriptedUserInterface>();
     return previous;
+}
+
+QString PerguntaSubstituir(const QString &arquivo)
+{
+    return QStringLiteral("O arquivo \"") + QDir::toNativeSeparators(arquivo) +
+           QStringLiteral("\" já existe.\r\n\r\nDeseja substituí-lo?");
+}
+
+bool PodeSubstituir(const QString &arquivo)
+{
+    if (!QFileInfo::exists(arquivo))
+        return true;
+    return Current().MessageBox(PerguntaSubstituir(arquivo),
+                                QStringLiteral("Arquivo já existe"),
+                                KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2) == KVMsg::IdYes;
 }
 } // namespace KVUserInterface
 

@@ -71,6 +71,10 @@ namespace KVUserInterface {
 IKVUserInterface &Current();
 // Installs impl and returns the previous one.
 std::unique_ptr<IKVUserInterface> Install(std::unique_ptr<IKVUserInterface> impl);
+// "O arquivo "…" já existe. Deseja substituí-lo?"
+QString PerguntaSubstituir(const QString &arquivo);
+// True when arquivo does not exist or the user agrees to replace it (default No).
+bool PodeSubstituir(const QString &arquivo);
 } // namespace KVUserInterface
 
 // Answers from a script and records what was shown. With no scripted answer a

@@ -336,14 +336,25 @@ void TKVfrmFastReport::askSave()
     if (name.isEmpty())
         return;
     KVDialogFolder::Remember(name);
-    SaveToFile(name, std::max(0, int(filters.indexOf(selected))));
+    const int typeIndex = std::max(0, int(filters.indexOf(selected)));
+    // The dialog cannot ask: the extension of the chosen type is added after it.
+    if (!KVUserInterface::PodeSubstituir(fileNameFor(name, typeIndex)))
+        return;
+    SaveToFile(name, typeIndex);
+}
+
+QString TKVfrmFastReport::fileNameFor(const QString &fileName, int typeIndex)
+{
+    const TReportFileTypeList types;
+    const TReportFileType &type = types.At(std::clamp(typeIndex, 0, types.Count() - 1));
+    return TKVReportLib::AddExtension(fileName, type.FileExtension);
 }
 
 QString TKVfrmFastReport::SaveToFile(const QString &fileName, int typeIndex)
 {
     const TReportFileTypeList types;
     const TReportFileType &type = types.At(std::clamp(typeIndex, 0, types.Count() - 1));
-    const QString file = TKVReportLib::AddExtension(fileName, type.FileExtension);
+    const QString file = fileNameFor(fileName, typeIndex);
     const TKVReportProgress p = progress();
     try {
         TKVReportLib::SaveToFile(*m_report, file, type.ReportFileTypeSTR, &p);

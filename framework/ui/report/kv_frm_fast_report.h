@@ -89,6 +89,8 @@ private:
     void showPage();
     void askFind();
     void askSave();
+    // The name a save of this type writes: the chosen name with the type's extension.
+    static QString fileNameFor(const QString &fileName, int typeIndex);
     TKVReportProgress progress();
 
     const TKVReportDocument *m_report;

@@ -72,18 +72,12 @@ bool TZQFrmBackupFazer::PodeAvancar(int page)
     }
     // An earlier backup under the typed name is replaced only when the user says so (the
     // file dialog has already asked for the name it gave).
-    if (QFileInfo::exists(name) && name != m_confirmadoNoDialogo)
-        return KVUserInterface::Current().MessageBox(SubstituirPergunta(name),
-                                                     QStringLiteral("Arquivo já existe"),
-                                                     KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2) ==
-               KVMsg::IdYes;
-    return true;
+    return name == m_confirmadoNoDialogo || KVUserInterface::PodeSubstituir(name);
 }
 
 QString TZQFrmBackupFazer::SubstituirPergunta(const QString &arquivo)
 {
-    return QStringLiteral("O arquivo \"") + QDir::toNativeSeparators(arquivo) +
-           QStringLiteral("\" já existe.\r\n\r\nDeseja substituí-lo?");
+    return KVUserInterface::PerguntaSubstituir(arquivo);
 }
 
 void TZQFrmBackupFazer::Concluir()

@@ -219,6 +219,50 @@ TEST_F(ReportWindows, SaveDialogStartsInTheFolderLastUsedWithTheReportsName)
     EXPECT_EQ(nome, QStringLiteral("Ativo_Vinculado_123455_2024T4"));
 }
 
+// The dialog cannot ask about the file a save replaces, whose extension it never saw:
+// the preview asks for the name it will write, and No leaves the file as it was.
+TEST_F(ReportWindows, SavingOverAnExistingFileAsksOnceAndNoKeepsIt)
+{
+    TempFolder dir;
+    const QString earlier = dir.file(QStringLiteral("Balancete.PDF"));
+    {
+        QFile f(earlier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+    const TKVReportDocument doc = report(2);
+    TKVfrmFastReport window(nullptr, &doc, true);
+    window.OpenFile = [](const QString &) {};
+    const auto escolher = [&] {
+        diops::test::WhenModalThenClose([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(dir.file(QStringLiteral("Balancete")));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        Child<QAction>(window, QStringLiteral("alToFile"))->trigger();
+    };
+    const QString pergunta = QStringLiteral("O arquivo \"") + QDir::toNativeSeparators(earlier) +
+                             QStringLiteral("\" já existe.\r\n\r\nDeseja substituí-lo?");
+    ui->QueueAnswer(KVMsg::IdNo);
+    escolher();
+    ASSERT_EQ(ui->History().size(), 1u);
+    EXPECT_EQ(ui->History()[0].text, pergunta);
+    QFile kept(earlier);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("anterior"));
+    kept.close();
+
+    ui->QueueAnswer(KVMsg::IdYes);
+    ui->QueueAnswer(KVMsg::IdNo); // "Deseja abrir o arquivo agora ?"
+    escolher();
+    ASSERT_EQ(ui->History().size(), 3u);
+    EXPECT_EQ(ui->History()[1].text, pergunta);
+    QFile replaced(earlier);
+    ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(replaced.readAll().startsWith("%PDF"));
+}
+
 // Spreadsheet programs warn about a workbook whose extension names another
 // format: the Office Open XML exports carry .XLSX and .DOCX.
 TEST_F(ReportWindows, SpreadsheetAndWordFilesCarryTheExtensionOfTheirContent)
