@@ -5,6 +5,8 @@
 // receipt viewer and the busy window; and a send window whose validation run answers
 // as the script says (the outcome of a run without the data it needs).
 // Inline: only window test programs that link the transmission library include it.
+#include "framework/system/diops_view_names.h"
+#include "framework/ui/kv_view_router.h"
 #include "tests/support/test_envio_xml.h"
 #include "tests/support/test_soap_server.h"
 #include "tests/support/ui/test_widgets.h"
@@ -13,8 +15,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QTimer>
 #include <QString>
 #include <QStringList>
@@ -173,6 +178,51 @@ public:
         return result();
     }
 };
+
+// Where the real password window opens when another window of the program is active in
+// a corner, as a window manager may leave one between the send's windows: enviar(placed)
+// runs the send, and calls placed(view) once the send window view is shown. The stand-in
+// takes the password's name again afterwards.
+struct TSenhaSobreEnvio {
+    bool aberta = false;
+    QRect envio;
+    QRect senha;
+};
+
+template <class TView, class TEnviar>
+TSenhaSobreEnvio SenhaComOutraJanelaAtiva(TEnviar enviar)
+{
+    KVViewRegistry::UnRegisterClass(DiopsViews::TFrmSenhaANS);
+    KVViewRegistry::RegisterClass<TFrmSenhaANS>(DiopsViews::TFrmSenhaANS);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget outra;
+    outra.setWindowTitle(QStringLiteral("Outra"));
+    outra.setGeometry(area.left(), area.top(), 160, 90);
+    TSenhaSobreEnvio visto;
+    enviar([&](TView &v) {
+        v.move(area.left() + 300, area.top() + 150);
+        outra.show();
+        outra.activateWindow();
+        QCoreApplication::processEvents();
+        visto.envio = v.frameGeometry();
+        WhenModalThenClose([&](QWidget *w) {
+            visto.aberta = qobject_cast<TFrmSenhaANS *>(w) != nullptr;
+            visto.senha = w->frameGeometry();
+        });
+    });
+    KVViewRegistry::UnRegisterClass(DiopsViews::TFrmSenhaANS);
+    KVViewRegistry::RegisterClass<TSenhaEnvioStandIn>(DiopsViews::TFrmSenhaANS);
+    return visto;
+}
+
+// The password window opened, centred over its send window.
+inline void ConferirSenhaCentrada(const TSenhaSobreEnvio &visto, TKVScriptedUserInterface &ui)
+{
+    ASSERT_TRUE(visto.aberta) << Historico(ui);
+    const QRect &senha = visto.senha;
+    EXPECT_LE(std::abs(senha.center().x() - visto.envio.center().x()), 2) << senha.x() << "," << senha.y();
+    EXPECT_LE(std::abs(senha.center().y() - visto.envio.center().y()), 2) << senha.x() << "," << senha.y();
+}
 
 class TReciboEnvioStandIn : public QDialog {
 public:

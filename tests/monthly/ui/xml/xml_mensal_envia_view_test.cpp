@@ -148,32 +148,8 @@ TEST_F(EnviaMensal, ACancelledPasswordGeneratesNothingButKeepsTheFolder)
 
 TEST_F(EnviaMensal, ThePasswordWindowOpensCentredOverTheSendWindowWhateverWindowIsActive)
 {
-    KVViewRegistry::UnRegisterClass(DiopsViews::TFrmSenhaANS);
-    KVViewRegistry::RegisterClass<TFrmSenhaANS>(DiopsViews::TFrmSenhaANS);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    // Another window of the program in front, in a corner.
-    QWidget outra;
-    outra.setWindowTitle(u"Outra"_s);
-    outra.setGeometry(area.left(), area.top(), 160, 90);
-    QRect envio;
-    QRect senha;
-    bool senhaAberta = false;
-    enviar([&](TXmlMensalEnviaView &v) {
-        v.move(area.left() + 300, area.top() + 150);
-        outra.show();
-        outra.activateWindow();
-        QCoreApplication::processEvents();
-        envio = v.frameGeometry();
-        WhenModalThenClose([&](QWidget *w) {
-            senhaAberta = qobject_cast<TFrmSenhaANS *>(w) != nullptr;
-            senha = w->frameGeometry();
-        });
-    });
-    KVViewRegistry::UnRegisterClass(DiopsViews::TFrmSenhaANS);
-    KVViewRegistry::RegisterClass<TSenhaEnvioStandIn>(DiopsViews::TFrmSenhaANS);
-    ASSERT_TRUE(senhaAberta) << Historico(door.ui());
-    EXPECT_LE(std::abs(senha.center().x() - envio.center().x()), 2) << senha.x() << "," << senha.y();
-    EXPECT_LE(std::abs(senha.center().y() - envio.center().y()), 2) << senha.x() << "," << senha.y();
+    ConferirSenhaCentrada(SenhaComOutraJanelaAtiva<TXmlMensalEnviaView>([&](auto placed) { enviar(placed); }),
+                          door.ui());
     EXPECT_TRUE(arquivosXML().isEmpty());
 }
 

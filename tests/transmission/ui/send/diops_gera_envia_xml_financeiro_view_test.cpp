@@ -516,33 +516,8 @@ TEST_F(SendView, ASendNoServerAnsweredIsHeadedAsTheConnectionsFailure)
 TEST_F(SendView, ThePasswordWindowOpensCentredOverTheSendWindowWhateverWindowIsActive)
 {
     trimestre(u"202304"_s);
-    KVViewRegistry::UnRegisterClass(DiopsViews::TFrmSenhaANS);
-    KVViewRegistry::RegisterClass<TFrmSenhaANS>(DiopsViews::TFrmSenhaANS);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    // Another window of the program in front, in a corner, as the window manager may
-    // leave it between the validation's window and this one.
-    QWidget outra;
-    outra.setWindowTitle(u"Outra"_s);
-    outra.setGeometry(area.left(), area.top(), 160, 90);
-    QRect envio;
-    QRect senha;
-    bool senhaAberta = false;
-    enviar([&](TGeraEnviaXMLFinanceiroView &v) {
-        v.move(area.left() + 300, area.top() + 150);
-        outra.show();
-        outra.activateWindow();
-        QCoreApplication::processEvents();
-        envio = v.frameGeometry();
-        WhenModalThenClose([&](QWidget *w) {
-            senhaAberta = qobject_cast<TFrmSenhaANS *>(w) != nullptr;
-            senha = w->frameGeometry();
-        });
-    });
-    KVViewRegistry::UnRegisterClass(DiopsViews::TFrmSenhaANS);
-    KVViewRegistry::RegisterClass<TSenhaEnvioStandIn>(DiopsViews::TFrmSenhaANS);
-    ASSERT_TRUE(senhaAberta) << Historico(m_ui.ui());
-    EXPECT_LE(std::abs(senha.center().x() - envio.center().x()), 2) << senha.x() << "," << senha.y();
-    EXPECT_LE(std::abs(senha.center().y() - envio.center().y()), 2) << senha.x() << "," << senha.y();
+    ConferirSenhaCentrada(SenhaComOutraJanelaAtiva<TGeraEnviaXMLFinanceiroView>([&](auto placed) { enviar(placed); }),
+                          m_ui.ui());
 }
 
 TEST_F(SendView, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
