@@ -12,10 +12,33 @@ option(DIOPS_OPTIMIZE_TESTS "Optimise the code of the test programs as well" OFF
 set(DIOPS_LINKER auto CACHE STRING "Linker: auto (mold, then lld, when installed), mold, lld, bfd or system")
 set_property(CACHE DIOPS_LINKER PROPERTY STRINGS auto mold lld bfd system)
 
+option(DIOPS_SANITIZE "Check memory and undefined behaviour at run time (AddressSanitizer, UBSan)" OFF)
+
 set(DIOPS_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 if(DIOPS_DEBUG_INFO)
   add_compile_options(-g)
+endif()
+
+# Every target, the precompiled headers too, gets the same checks; any finding ends
+# the process with an error, so a test that meets one fails. The test programs and the
+# build's own tools run with the options below; docs/building.md says why each is there.
+# tests/sanitizers/lsan.supp lists the system libraries' own leaks, which are not reported.
+set(DIOPS_SANITIZER_ENVIRONMENT)
+if(DIOPS_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+  add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+  add_link_options(${sanitizers})
+  set(DIOPS_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0:use_tls=0"
+    "UBSAN_OPTIONS=print_stacktrace=1")
+endif()
+# Prefix of a build step's COMMAND that runs one of our programs (the template
+# builder): under the checks it runs with the test programs' options.
+set(DIOPS_RUN_TOOL)
+if(DIOPS_SANITIZER_ENVIRONMENT)
+  set(DIOPS_RUN_TOOL ${CMAKE_COMMAND} -E env ${DIOPS_SANITIZER_ENVIRONMENT})
 endif()
 
 # The first linker of the list that the compiler driver accepts; "system" keeps the default.
@@ -236,7 +259,8 @@ function(diops_test target)
   diops_use_pch(${target} tests)
   diops_test_code(${target})
   diops_unity(${target})
-  set(environment QT_QPA_PLATFORM=offscreen DIOPS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data)
+  set(environment QT_QPA_PLATFORM=offscreen DIOPS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data
+    ${DIOPS_SANITIZER_ENVIRONMENT})
   if(DIOPS_TEST_PER_CASE)
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST

@@ -49,7 +49,7 @@ TKVFieldKind fieldTypeOf(TKVPropertyKind kind)
         return TKVFieldKind::ftString;
     case TKVPropertyKind::Integer:
         return TKVFieldKind::ftInteger;
-    case TKVPropertyKind::Double:
+    case TKVPropertyKind::BigInt:
         return TKVFieldKind::ftBigInt;
     case TKVPropertyKind::Boolean:
         return TKVFieldKind::ftBoolean;

@@ -14,11 +14,10 @@
 // left out of INSERT and of the SET list of UPDATE).
 enum class TIDGenerator { None = 0, IdentityOrSequence = 1 };
 
-// Property types a model may carry ("string", "integer", "double", "boolean", "tdate",
-// "currency"). Currency is an exact amount (TKVCurrency) of a NUMERIC column of scale
-// KVAmountColumnDecimals; Double stays for binary numbers (whole quantities and keys of
-// BIGINT or DOUBLE PRECISION columns).
-enum class TKVPropertyKind { String, Integer, Double, Boolean, Date, Currency };
+// Property types a model may carry. Integer is a whole number of an INTEGER column and
+// BigInt one of a BIGINT column (keys, counts of shares), held as qint64; Currency is an
+// exact amount (TKVCurrency) of a NUMERIC column of scale KVAmountColumnDecimals.
+enum class TKVPropertyKind { String, Integer, BigInt, Boolean, Date, Currency };
 
 // The scale of every NUMERIC column a model maps: amounts are bound rounded to it.
 inline constexpr int KVAmountColumnDecimals = 2;
@@ -136,7 +135,7 @@ struct TKVColumn {
     // The label of the generated messages when it is not the row label.
     TKVColumn Labelled(const QString &label) const;
     // The field list's type when it is not the kind's own (text: ftString, integer: ftInteger,
-    // amount: ftDecimal, date: ftDate, binary number: ftBigInt, flag: ftBoolean).
+    // amount: ftDecimal, date: ftDate, big integer: ftBigInt, flag: ftBoolean).
     TKVColumn ListedAs(TKVFieldKind type) const;
 };
 

@@ -6,6 +6,8 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/validation/kv_valid.h"
 
+#include <cmath>
+
 TKVTableModel::TKVTableModel(const TKVTableDescription &description) : m_description(&description) { Clear(); }
 
 TKVTableModel::TKVTableModel(const TKVTableModel &other)
@@ -28,8 +30,8 @@ QVariant TKVTableModel::EmptyValue(TKVPropertyKind kind)
         return QVariant(QString(""));
     case TKVPropertyKind::Integer:
         return QVariant(0);
-    case TKVPropertyKind::Double:
-        return QVariant(0.0);
+    case TKVPropertyKind::BigInt:
+        return QVariant(qint64(0));
     case TKVPropertyKind::Boolean:
         return QVariant(false);
     case TKVPropertyKind::Date:
@@ -51,11 +53,21 @@ QVariant TKVTableModel::Convert(TKVPropertyKind kind, const QVariant &v)
         return QVariant(v.toString());
     case TKVPropertyKind::Integer:
         return QVariant(v.toInt());
-    case TKVPropertyKind::Double: {
-        // Exact decimal text from the engine ("1234.50") or a number.
+    case TKVPropertyKind::BigInt: {
+        // The engine's whole number, its text, or a number with a fraction (a NUMERIC
+        // column's decimal text, a double of a window) that the column rounds.
         bool ok = false;
-        const double d = v.toString().toDouble(&ok);
-        return QVariant(ok ? d : v.toDouble());
+        const qint64 n = v.toLongLong(&ok);
+        if (ok && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float)
+            return QVariant(n);
+        const double d = std::round([&] {
+            const double texto = v.toString().toDouble(&ok);
+            return ok ? texto : v.toDouble();
+        }());
+        // Beyond a BIGINT the value cannot be stored; 2^63 is exact as a double.
+        if (!(d >= -0x1p63 && d < 0x1p63))
+            throw EKVError(QStringLiteral("O valor %1 não cabe num número inteiro.").arg(v.toString()));
+        return QVariant(static_cast<qint64>(d));
     }
     case TKVPropertyKind::Boolean:
         if (v.typeId() == QMetaType::QString) {
@@ -175,8 +187,8 @@ QString TKVTableModel::KindName(TKVPropertyKind kind)
         return QStringLiteral("string");
     case TKVPropertyKind::Integer:
         return QStringLiteral("integer");
-    case TKVPropertyKind::Double:
-        return QStringLiteral("double");
+    case TKVPropertyKind::BigInt:
+        return QStringLiteral("integer");
     case TKVPropertyKind::Boolean:
         return QStringLiteral("boolean");
     case TKVPropertyKind::Date:

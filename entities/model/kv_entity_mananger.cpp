@@ -50,8 +50,8 @@ struct TStatement {
         }
         case TKVPropertyKind::Integer:
             return QVariant(value.toInt());
-        case TKVPropertyKind::Double:
-            return QVariant(value.toDouble());
+        case TKVPropertyKind::BigInt:
+            return QVariant(value.toLongLong());
         case TKVPropertyKind::Currency:
             return KVEntityAmount::ToParam(KVEntityAmount::FromVariant(value, 4), KVAmountColumnDecimals);
         case TKVPropertyKind::String:

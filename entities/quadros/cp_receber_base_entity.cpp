@@ -13,7 +13,7 @@ const TKVTableDescription &TCPReceberModel::Description()
         {
             // clang-format off
             // name               kind       flags                 size  width
-            {u"CPReceberID"_s,    K::Double, Key | MarkedRequired,    0, 11},
+            {u"CPReceberID"_s,    K::BigInt, Key | MarkedRequired,    0, 11},
             {u"OperadoraID"_s,    K::String, MustFill,                6, 11},
             {u"TrimestreID"_s,    K::String, MustFill,                6, 11},
             {u"ReceitaProRata"_s, K::String, {},                      1, 14},

@@ -13,8 +13,8 @@ const TKVTableDescription &TCPReceberLancamentoModel::Description()
         {
             // clang-format off
             // name                          kind         flags                 size  width  caption                  row label
-            {u"CPReceberLancamentoID"_s,     K::Double,   Key | MarkedRequired,    0,    21},
-            {u"CPReceberID"_s,               K::Double,   MarkedRequired,          0,    11},
+            {u"CPReceberLancamentoID"_s,     K::BigInt,   Key | MarkedRequired,    0,    21},
+            {u"CPReceberID"_s,               K::BigInt,   MarkedRequired,          0,    11},
             {u"AnoMes"_s,                    K::String,   {},                      6,     6},
             {u"Identificador"_s,             K::String,   {},                     50,    50},
             {u"ContraprestacaoIndividual"_s, K::Currency, {},                     15,    20, u"CpIndividualMes1"_s,   u"ContraprestacaoIndividual"_s},

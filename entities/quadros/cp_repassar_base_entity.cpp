@@ -13,7 +13,7 @@ const TKVTableDescription &TCPRepassarModel::Description()
         {
             // clang-format off
             // name              kind         flags                 size  width  caption                                                   row label
-            {u"CPRepassarID"_s,  K::Double,   Key | MarkedRequired,    0,    25, u"ContraprestacaoRepassarID"_s,                           u"CPRepassarID"_s},
+            {u"CPRepassarID"_s,  K::BigInt,   Key | MarkedRequired,    0,    25, u"ContraprestacaoRepassarID"_s,                           u"CPRepassarID"_s},
             {u"OperadoraID"_s,   K::String,   {},                      6,    11},
             {u"TrimestreID"_s,   K::String,   ModelOnly,               6,    11},
             {u"Descricao"_s,     K::String,   ModelOnly,              50,   150, u"Débitos de Operações de Administração de Benefícios"_s, u"Descricao"_s},

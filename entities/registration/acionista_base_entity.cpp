@@ -18,7 +18,7 @@ const TKVTableDescription &TAcionistaModel::Description()
             {u"cpf_cnpj"_s,     K::String,   Key | MustFill,   14,    18, u"CPF/CNPJ"_s,   u"cpf_cnpj"_s},
             {u"tipo_pessoa"_s,  K::String,   {},               10,    15, u"Pessoa"_s},
             {u"nome"_s,         K::String,   {},               60,    50, u"Nome"_s},
-            {u"quantidade"_s,   K::Double,   MarkedRequired,    0,    16, u"Quantidade"_s, u"quantidade"_s, u"###,###,###,###,##0;0; "_s},
+            {u"quantidade"_s,   K::BigInt,   MarkedRequired,    0,    16, u"Quantidade"_s, u"quantidade"_s, u"###,###,###,###,##0;0; "_s},
             {u"percentual"_s,   K::Currency, {},               15,    10, u"%"_s,          u"percentual"_s},
             // clang-format on
         });

@@ -19,8 +19,8 @@ const TKVTableDescription &TControladaModel::Description()
             {u"nome"_s,             K::String,   {},               60,    40, u"Nome"_s},
             {u"tipo_vinculo"_s,     K::String,   {},               12,    15, u"Tipo Vínculo"_s},
             {u"classificacao"_s,    K::String,   {},               12,    15, u"Classificacao"_s},
-            {u"quantidade_acoes"_s, K::Double,   {},                0,    16, u"Qtd Ações"_s,     u"quantidade_acoes"_s, u"###,###,###,###,##0;0; "_s},
-            {u"total_acoes"_s,      K::Double,   {},                0,    18, u"Total Ações"_s,   u"total_acoes"_s,      u"###,###,###,###,##0.00;0; "_s},
+            {u"quantidade_acoes"_s, K::BigInt,   {},                0,    16, u"Qtd Ações"_s,     u"quantidade_acoes"_s, u"###,###,###,###,##0;0; "_s},
+            {u"total_acoes"_s,      K::BigInt,   {},                0,    18, u"Total Ações"_s,   u"total_acoes"_s,      u"###,###,###,###,##0.00;0; "_s},
             {u"percentual"_s,       K::Currency, {},               15,    11, u"Percentual"_s,    u"percentual"_s},
             // clang-format on
         });

@@ -11,6 +11,7 @@ const TKVTableDescription &TRepresentante_TelefoneModel::Description()
     using enum TKVColumnFlag;
     static const TKVTableDescription d = KVTable::Describe(
         {.TableName = u"Representante_Telefone"_s, .ModelClass = u"TRepresentante_TelefoneModel"_s},
-        KVTelefoneTable::Colunas({u"Representante_TelefoneID"_s, K::Integer, Unlisted}, {}));
+        // The representatives' phones are told apart by their id, though no key marks it.
+        KVTelefoneTable::Colunas({u"Representante_TelefoneID"_s, K::Integer, Unlisted}));
     return d;
 }

@@ -51,6 +51,17 @@ const QStringList &FamiliasMedicas()
 
 QString FamiliaOdontologica() { return u"valorOdontologico"_s; }
 
+const QStringList &TitulosMedicos()
+{
+    static const QStringList titulos{u"Consulta Médica"_s,
+                                     u"Exames"_s,
+                                     u"Terapias"_s,
+                                     u"Internações"_s,
+                                     u"Outros Atendimentos"_s,
+                                     u"Demais Despesas"_s};
+    return titulos;
+}
+
 void Carregar(TKVMemTable &Tabela, const QString &Tipo)
 {
     TKVQueryPtr q = KVData::CreateQuery();

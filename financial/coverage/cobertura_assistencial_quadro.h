@@ -18,6 +18,8 @@ TDialogoCobertura Dialogo(const QString &Trimestre);
 // The six medical families, then the dental one.
 const QStringList &FamiliasMedicas();
 QString FamiliaOdontologica();
+// The titles of the six medical families' columns, in the order of FamiliasMedicas.
+const QStringList &TitulosMedicos();
 
 // The rows of one type ("H" or "O"; empty: both) of the current operator and quarter,
 // ordered by tipo, cobertura and id_conta, into the table (its fields rebuilt).

@@ -13,7 +13,7 @@ const TKVTableDescription &TMovPESLLancamentoModel::Description()
         {
             // clang-format off
             // name                    kind         flags                 size  width  caption     row label   mask
-            {u"MovPESLLancamentoID"_s, K::Double,   Key | MarkedRequired,    0,    20},
+            {u"MovPESLLancamentoID"_s, K::BigInt,   Key | MarkedRequired,    0,    20},
             {u"AnoMes"_s,              K::String,   {},                      6,    10},
             {u"Valor"_s,               K::Currency, {},                     15,    18, u"Valor"_s, u"Valor"_s, u"###,###,###,###,##0.00;0; "_s},
             {u"Identificador"_s,       K::String,   {},                     50,    50},

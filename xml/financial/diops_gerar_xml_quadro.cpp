@@ -4,20 +4,21 @@
 #include "xml/financial/quadro_secoes.h"
 #include "xml/financial/quadro_tabela.h"
 
-namespace gerar_xml_quadro {
+namespace GerarXmlQuadro {
 
-using namespace GerarXmlQuadro;
+namespace {
+
 using Q = TQuadroDIOPS;
 
 // The sections with logic of their own (several readings, rows skipped or repeated,
 // computed entries), each with its writer.
-struct TEscritor {
+struct TEscritorDaSecao {
     TQuadroDIOPS quadro;
     void (*escrever)(TEscrita &escrita);
 };
 
 // clang-format off
-constexpr TEscritor kEscritores[] = {
+constexpr TEscritorDaSecao kEscritores[] = {
     {Q::qdoBalancete, Balancete},
     {Q::qdoFluxoCaixaTrimestral, FluxoCaixa},
     {Q::qdoLucroPrejuizo, LucroPrejuizo},
@@ -42,18 +43,20 @@ constexpr TEscritor kEscritores[] = {
 };
 // clang-format on
 
-} // namespace gerar_xml_quadro
+} // namespace
+
+} // namespace GerarXmlQuadro
 
 void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
 {
-    using namespace gerar_xml_quadro;
+    using namespace GerarXmlQuadro;
     TEscrita escrita(xml, m_leitura, m_tag, FRootNode, *this);
     // One walk over the rows, as the table describes them.
     if (const TSecao *secao = SecaoDaTabela(QuadroDIOPS)) {
         Escrever(escrita, *secao);
         return;
     }
-    for (const TEscritor &e : kEscritores)
+    for (const TEscritorDaSecao &e : kEscritores)
         if (e.quadro == QuadroDIOPS) {
             e.escrever(escrita);
             return;

@@ -15,9 +15,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace quadro_balancete {
+namespace GerarXmlQuadro {
 
-using GerarXmlQuadro::TEscrita;
+namespace {
 
 // One account of the trial balance as read, for the thread that writes it.
 struct TConta {
@@ -117,13 +117,10 @@ private:
         m_tagBalancete;
 };
 
-} // namespace quadro_balancete
-
-namespace GerarXmlQuadro {
+} // namespace
 
 void Balancete(TEscrita &escrita)
 {
-    using namespace quadro_balancete;
     escrita.Entrada(u"balancete"_s);
     TKVQueryPtr q = ler(escrita);
     const TLeitor leitor(*q);

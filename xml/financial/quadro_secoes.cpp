@@ -23,11 +23,11 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GerarXmlQuadro {
+
 // ---- account sections beside the trial balance: quarterly cash flow, profit and loss, ageing of balances ----
 
-namespace quadro_secoes {
-
-using namespace GerarXmlQuadro;
+namespace {
 
 // A section whose rows follow the catalogue of 2016 (which serves every layout from
 // 2016 on): each row an entry with the code of its line and its amount, but the lines
@@ -88,13 +88,11 @@ void idade(TEscrita &escrita,
     }
 }
 
-} // namespace quadro_secoes
-
-namespace GerarXmlQuadro {
+} // namespace
 
 void FluxoCaixa(TEscrita &escrita)
 {
-    quadro_secoes::linhasCatalogo(
+    linhasCatalogo(
         escrita,
         {.sql = u"select T1.ID_sequencia, T1.Valor, T2.Codigo from Fluxo_Caixa T1 inner join TB_FLUXOCAIXA T2 on "
                 u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
@@ -111,7 +109,7 @@ void FluxoCaixa(TEscrita &escrita)
 
 void LucroPrejuizo(TEscrita &escrita)
 {
-    quadro_secoes::linhasCatalogo(
+    linhasCatalogo(
         escrita,
         {.sql = u"select T1.Valor, T2.codigo, T2.ID_Sequencia from LUCRO_PREJUIZO T1 inner join TB_LUCRO_PREJUIZO T2 "
                 u"on T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
@@ -129,27 +127,23 @@ void LucroPrejuizo(TEscrita &escrita)
 void IdadeSaldo(TEscrita &escrita)
 {
     escrita.Entrada(u"idadeSaldo"_s);
-    quadro_secoes::idade(escrita,
-                         u"Idade_Saldo_Passivo_IN24"_s,
-                         u"ler a idade de saldos do passivo"_s,
-                         u"passivo"_s,
-                         FolhasIdadePassivo(),
-                         false);
-    quadro_secoes::idade(escrita,
-                         u"Idade_Saldo_Ativo_IN24"_s,
-                         u"ler a idade de saldos do ativo"_s,
-                         u"ativo"_s,
-                         FolhasIdadeAtivo(escrita.Trimestre()),
-                         true);
+    idade(escrita,
+          u"Idade_Saldo_Passivo_IN24"_s,
+          u"ler a idade de saldos do passivo"_s,
+          u"passivo"_s,
+          FolhasIdadePassivo(),
+          false);
+    idade(escrita,
+          u"Idade_Saldo_Ativo_IN24"_s,
+          u"ler a idade de saldos do ativo"_s,
+          u"ativo"_s,
+          FolhasIdadeAtivo(escrita.Trimestre()),
+          true);
 }
-
-} // namespace GerarXmlQuadro
 
 // ---- guarantee assets, assistance coverage, grouping of contracts, eventual intercâmbio ----
 
-namespace quadro_secoes {
-
-using namespace GerarXmlQuadro;
+namespace {
 
 // The investment's entry, typed by its custody.
 void ativoInvestimento(TEscrita &escrita, const TKVQuery &q, const QString &bloco)
@@ -208,9 +202,7 @@ void agrupamentoVazio(TEscrita &escrita, const QString &bloco)
     }
 }
 
-} // namespace quadro_secoes
-
-namespace GerarXmlQuadro {
+} // namespace
 
 void AtivoVinculado(TEscrita &escrita)
 {
@@ -224,7 +216,7 @@ void AtivoVinculado(TEscrita &escrita)
                                   u"id_trimestre = :pid_trimestre order by id_tipo_custodia"_s,
                                   u"ler os ativos de investimento"_s);
     for (; !q->Eof(); q->Next()) {
-        quadro_secoes::ativoInvestimento(escrita, *q, bloco);
+        ativoInvestimento(escrita, *q, bloco);
         escrita.Avisar();
     }
 }
@@ -237,7 +229,7 @@ void CoberturaAssistencial(TEscrita &escrita)
     const QString bloco = u"coberturaAssistencial"_s;
     escrita.Entrada(bloco);
     if (q->Eof()) {
-        quadro_secoes::lancCobertura(escrita, u"IFAL"_s, u"0"_s, u"0"_s);
+        lancCobertura(escrita, u"IFAL"_s, u"0"_s, u"0"_s);
         escrita.Texto(u"valor"_s, u"0.0"_s);
         escrita.Voltar(bloco);
         return;
@@ -263,7 +255,7 @@ void CoberturaAssistencial(TEscrita &escrita)
             const QString v = FormatoXml::FormatarValor(valor.isNull() ? QString() : valor.toString());
             if (v.isEmpty())
                 continue;
-            quadro_secoes::lancCobertura(escrita, plano, c.procedimento, c.origem);
+            lancCobertura(escrita, plano, c.procedimento, c.origem);
             escrita.Numero(u"valor"_s, v);
             escrita.Voltar(bloco);
         }
@@ -280,7 +272,7 @@ void AgrupamentoContrato(TEscrita &escrita)
                                   {{u"pcodigo"_s, -1}});
     escrita.Entrada(bloco);
     if (q->Eof()) {
-        quadro_secoes::agrupamentoVazio(escrita, bloco);
+        agrupamentoVazio(escrita, bloco);
         return;
     }
     const bool comCorresp = escrita.Trimestre() >= u"201901"_s;
@@ -326,13 +318,9 @@ void IntercambioEventual(TEscrita &escrita)
     }
 }
 
-} // namespace GerarXmlQuadro
-
 // ---- considerations and the composition of the common funds ----
 
-namespace quadro_secoes {
-
-using namespace GerarXmlQuadro;
+namespace {
 
 // The rows of one month: the first five are the provisions; from the fifth on, every
 // row again as considerations.
@@ -390,9 +378,7 @@ std::vector<TLinhaPeriodo> linhasPeriodo(TKVQuery &q)
     return linhas;
 }
 
-} // namespace quadro_secoes
-
-namespace GerarXmlQuadro {
+} // namespace
 
 void ContraprestacaoReceber(TEscrita &escrita)
 {
@@ -423,7 +409,7 @@ void ContraprestacaoReceber(TEscrita &escrita)
         q->Open(u"ler os lançamentos das contraprestações a receber"_s);
         escrita.Entrada(mesBloco);
         escrita.Texto(u"mes"_s, FormatoXml::FormatarMes(mes));
-        quadro_secoes::mesReceber(escrita, *q, mesBloco);
+        mesReceber(escrita, *q, mesBloco);
         escrita.Voltar(bloco);
         escrita.Avisar();
     }
@@ -466,10 +452,10 @@ void ContraprestacaoPecuniaria(TEscrita &escrita)
                                   u"ler as contraprestações por período de cobertura"_s);
     escrita.Entrada(bloco);
     // Both plans write the same rows: they are read once and kept.
-    const std::vector<quadro_secoes::TLinhaPeriodo> linhas = quadro_secoes::linhasPeriodo(*q);
+    const std::vector<TLinhaPeriodo> linhas = linhasPeriodo(*q);
     for (std::size_t p = 0; p < 2; ++p) {
         const QString plano = p == 0 ? u"PIF"_s : u"PCJ"_s;
-        for (const quadro_secoes::TLinhaPeriodo &linha : linhas) {
+        for (const TLinhaPeriodo &linha : linhas) {
             const QString *valores = linha.valores.data() + 4 * p;
             escrita.Entrada(u"lancContraprestacoesPecuniarias"_s);
             escrita.Texto(u"plano"_s, plano);
@@ -509,13 +495,9 @@ void FundosComuns(TEscrita &escrita)
     }
 }
 
-} // namespace GerarXmlQuadro
-
 // ---- claims provision and co-responsibility ----
 
-namespace quadro_secoes {
-
-using namespace GerarXmlQuadro;
+namespace {
 
 // The accounts of the trial balance whose positive final balance asks for the segregation.
 QString contasSegregacao(const QString &trimestre)
@@ -691,9 +673,7 @@ total2018(const TEscrita &escrita, const QString &tabela, const QString &c1, con
     return {FormatoXml::FormatarValor(TextoDaColuna(*q, c1)), FormatoXml::FormatarValor(TextoDaColuna(*q, c2))};
 }
 
-} // namespace quadro_secoes
-
-namespace GerarXmlQuadro {
+} // namespace
 
 TKVQueryPtr
 LerSegregacaoPESL(const QString &operadora, const QString &trimestre, const QString &leitura, const QString &inclusao)
@@ -716,7 +696,7 @@ void SegregacaoPESL(TEscrita &escrita)
 {
     TKVQueryPtr saldo = escrita.Abrir(u"select * from Balancete where id_operadora = :pid_operadora and "
                                       u"id_trimestre = :pid_trimestre "_s +
-                                          quadro_secoes::contasSegregacao(escrita.Trimestre()),
+                                          contasSegregacao(escrita.Trimestre()),
                                       u"ler as contas da segregação da PESL"_s);
     const bool comCorresp = escrita.Trimestre() >= u"201801"_s;
     const QString bloco = u"saldoProvEventosSinistrosLiq"_s;
@@ -796,12 +776,12 @@ void MovimentacaoPESL(TEscrita &escrita)
     if (!dataRegistro.isValid() || meses.isEmpty()) {
         QString mes = TCompetenciaTrimestral::ConverterParaMensal(escrita.Trimestre());
         for (int i = 0; i < 3; ++i) {
-            quadro_secoes::mesSemMovimento(escrita, elementoMes, mes, codigos, bloco);
+            mesSemMovimento(escrita, elementoMes, mes, codigos, bloco);
             mes = TCompetenciaMensal::GetAnterior(mes);
         }
         return;
     }
-    quadro_secoes::movimentoMensal(
+    movimentoMensal(
         escrita,
         meses,
         u"Select T1.*, T2.Codigo from "_s + TMovPESLLancamentoDAL::TabelaDoAno(ano) +
@@ -846,19 +826,18 @@ void CorresponsabilidadeCedida(TEscrita &escrita)
 
     const QString bloco = u"corresponsabilidadeCedida"_s;
     escrita.Entrada(bloco);
-    quadro_secoes::movimentoMensal(escrita,
-                                   meses,
-                                   sql,
-                                   u"ler a corresponsabilidade cedida"_s,
-                                   codigos,
-                                   u"lancCorresponsabilidadeCedida"_s,
-                                   bloco,
-                                   u"79"_s);
+    movimentoMensal(escrita,
+                    meses,
+                    sql,
+                    u"ler a corresponsabilidade cedida"_s,
+                    codigos,
+                    u"lancCorresponsabilidadeCedida"_s,
+                    bloco,
+                    u"79"_s);
 }
 
 void ContrapEventos2018(TEscrita &escrita)
 {
-    using quadro_secoes::TItem2018;
     TContrapCorresp2018DAL dal;
     if (dal.TabelaEstaVazia())
         dal.CriarTrimestre(escrita.Leitura().OperadoraAtual, escrita.Leitura().TrimestreAtual);
@@ -873,15 +852,12 @@ void ContrapEventos2018(TEscrita &escrita)
                                         {u"VLPRECRASS", u"PRE", u"CRASS"},
                                         {u"VLPOSCRPRO", u"POS", u"CRPRO"},
                                         {u"VLPOSCRASS", u"POS", u"CRASS"}};
-    quadro_secoes::lancamentos2018(
+    lancamentos2018(
         escrita, u"CONTRAPCORRESP2018"_s, u"0"_s, u"2"_s, contraprestacoes, u"lancContrapCorrespCedida"_s, true);
-    quadro_secoes::lancamentos2018(
-        escrita, u"CONTRAPEVENTO2018"_s, u"1"_s, u"5"_s, eventos, u"lancEventoSinistroConhecido"_s, false);
+    lancamentos2018(escrita, u"CONTRAPEVENTO2018"_s, u"1"_s, u"5"_s, eventos, u"lancEventoSinistroConhecido"_s, false);
 
-    const auto [receitaPre, receitaPos] = quadro_secoes::total2018(
-        escrita, u"CONTRAPCORRESP2018"_s, u"VLPRECCPOS"_s, u"VLPOSCCPOS"_s);
-    const auto [despesaPre, despesaPos] = quadro_secoes::total2018(
-        escrita, u"CONTRAPEVENTO2018"_s, u"VLPRECRASS"_s, u"VLPOSCRASS"_s);
+    const auto [receitaPre, receitaPos] = total2018(escrita, u"CONTRAPCORRESP2018"_s, u"VLPRECCPOS"_s, u"VLPOSCCPOS"_s);
+    const auto [despesaPre, despesaPos] = total2018(escrita, u"CONTRAPEVENTO2018"_s, u"VLPRECRASS"_s, u"VLPOSCRASS"_s);
     escrita.Entrada(u"lancTotalContabilizado2018"_s);
     escrita.Numero(u"valorTotalReceitaCobAssistPRE"_s, receitaPre);
     escrita.Numero(u"valorTotalReceitaCobAssistPOS"_s, receitaPos);
@@ -890,13 +866,9 @@ void ContrapEventos2018(TEscrita &escrita)
     escrita.Voltar(bloco);
 }
 
-} // namespace GerarXmlQuadro
-
 // ---- CRC, default rate, IN 20 ----
 
-namespace quadro_secoes {
-
-using namespace GerarXmlQuadro;
+namespace {
 
 // The rows of a CRC table of the current operator and quarter; none, and nothing is
 // written, when it has none: else its block is at the cursor.
@@ -922,20 +894,17 @@ void campos(TEscrita &escrita, const QString &entrada, const TKVQuery &q, int de
     }
 }
 
-} // namespace quadro_secoes
-
-namespace GerarXmlQuadro {
+} // namespace
 
 void CreditosDebitosCRC(TEscrita &escrita)
 {
     const QString bloco = u"creditosDebitosCRC"_s;
-    TKVQueryPtr q = quadro_secoes::lerCRC(
-        escrita, u"CREDITOS_DEBITOS_CRC"_s, u"ler os créditos e débitos da CRC"_s, bloco);
+    TKVQueryPtr q = lerCRC(escrita, u"CREDITOS_DEBITOS_CRC"_s, u"ler os créditos e débitos da CRC"_s, bloco);
     const QString operadora = u"lancOperadoraCreditosDebitosCRC"_s;
     for (; q && !q->Eof(); q->Next()) {
         escrita.Entrada(operadora);
         escrita.Texto(u"operadora"_s, TextoDaColuna(*q, u"registro_ans"_s));
-        quadro_secoes::campos(escrita, u"lancCreditosDebitosCRC"_s, *q, 2, 10, operadora);
+        campos(escrita, u"lancCreditosDebitosCRC"_s, *q, 2, 10, operadora);
         escrita.Voltar(bloco);
     }
 }
@@ -943,10 +912,9 @@ void CreditosDebitosCRC(TEscrita &escrita)
 void FundosInvestimentosCRC(TEscrita &escrita)
 {
     const QString bloco = u"fundosInvestimentosCRC"_s;
-    TKVQueryPtr q = quadro_secoes::lerCRC(
-        escrita, u"FUNDOS_INVESTIMENTOS_CRC"_s, u"ler os fundos de investimentos da CRC"_s, bloco);
+    TKVQueryPtr q = lerCRC(escrita, u"FUNDOS_INVESTIMENTOS_CRC"_s, u"ler os fundos de investimentos da CRC"_s, bloco);
     for (; q && !q->Eof(); q->Next())
-        quadro_secoes::campos(escrita, u"lancFundosInvestimentosCRC"_s, *q, 1, 5, bloco);
+        campos(escrita, u"lancFundosInvestimentosCRC"_s, *q, 1, 5, bloco);
 }
 
 void InadimplenciaAdmbn(TEscrita &escrita)

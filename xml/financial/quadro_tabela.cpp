@@ -93,11 +93,7 @@ void Folhas(TEscrita &escrita, const TKVQuery &q, std::span<const TFolha> lista,
     }
 }
 
-} // namespace GerarXmlQuadro
-
-namespace quadro_tabela {
-
-using namespace GerarXmlQuadro;
+namespace {
 
 // The one entry of the defaults that a section without rows writes, operadora the one it reads.
 void padrao(TEscrita &escrita, const TSecao &secao, const QString &operadora)
@@ -120,9 +116,7 @@ void padrao(TEscrita &escrita, const TSecao &secao, const QString &operadora)
     escrita.Voltar(secao.bloco.toString());
 }
 
-} // namespace quadro_tabela
-
-namespace GerarXmlQuadro {
+} // namespace
 
 void Escrever(TEscrita &escrita, const TSecao &secao)
 {
@@ -142,7 +136,7 @@ void Escrever(TEscrita &escrita, const TSecao &secao)
             return;
         escrita.Entrada(bloco);
         if (q->Eof() && secao.semLinhas == TSemLinhas::Padrao) {
-            quadro_tabela::padrao(escrita, secao, operadora);
+            padrao(escrita, secao, operadora);
             return;
         }
     }
@@ -156,11 +150,9 @@ void Escrever(TEscrita &escrita, const TSecao &secao)
     }
 }
 
-} // namespace GerarXmlQuadro
-
 // ---- the entries ----
 
-namespace quadro_tabela {
+namespace {
 
 using V = TValor;
 
@@ -387,13 +379,11 @@ const TSecaoDoQuadro kTabela[] = {
      }},
 };
 
-} // namespace quadro_tabela
-
-namespace GerarXmlQuadro {
+} // namespace
 
 const TSecao *SecaoDaTabela(TQuadroDIOPS quadro)
 {
-    for (const quadro_tabela::TSecaoDoQuadro &s : quadro_tabela::kTabela)
+    for (const TSecaoDoQuadro &s : kTabela)
         if (s.quadro == quadro)
             return &s.secao;
     return nullptr;
@@ -406,7 +396,7 @@ const TSecao kAtivoImobiliario{
     .tabela = u"ativo_imobiliario",
     .ordem = u"id_rgi",
     .proposito = u"ler os ativos imobiliários",
-    .folhas = quadro_tabela::kFolhasAtivoImobiliario,
+    .folhas = kFolhasAtivoImobiliario,
     .avisarPorLinha = true,
 };
 
@@ -416,7 +406,7 @@ const TSecao kContaCorrenteCooperado{
     .tabela = u"Tributo_Saldo",
     .ordem = u"sequencia",
     .proposito = u"ler a conta corrente do cooperado",
-    .folhas = quadro_tabela::kFolhasContaCorrenteCooperado,
+    .folhas = kFolhasContaCorrenteCooperado,
     .semLinhas = TSemLinhas::Nada,
 };
 
@@ -426,14 +416,12 @@ const TSecao kTributoPassivo{
     .tabela = u"Tributo_Conta",
     .ordem = u"id_conta",
     .proposito = u"ler os tributos passivos",
-    .folhas = quadro_tabela::kFolhasTributoPassivo,
+    .folhas = kFolhasTributoPassivo,
     .semLinhas = TSemLinhas::Nada,
 };
 
 std::span<const TSecao> TiposIntercambioEventual()
 {
-    using quadro_tabela::intercambio;
-    using quadro_tabela::kFolhasIntercambio;
     static const std::array<TSecao, 3> tipos = {
         intercambio(u"aReceber", u"R"_s, kFolhasIntercambio),
         intercambio(u"aPagar", u"P"_s, kFolhasIntercambio),
@@ -442,11 +430,10 @@ std::span<const TSecao> TiposIntercambioEventual()
     return tipos;
 }
 
-std::span<const TFolha> FolhasIdadePassivo() { return quadro_tabela::kFolhasIdadePassivo; }
+std::span<const TFolha> FolhasIdadePassivo() { return kFolhasIdadePassivo; }
 
 std::vector<TFolha> FolhasIdadeAtivo(const QString &trimestre)
 {
-    using namespace quadro_tabela;
     std::vector<TFolha> folhas(std::begin(kFolhasIdadeAtivo), std::end(kFolhasIdadeAtivo));
     if (trimestre < u"201801"_s) {
         const auto pre = std::find_if(

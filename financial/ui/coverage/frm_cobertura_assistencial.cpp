@@ -10,23 +10,13 @@ TFrmCoberturaAssistencial::TFrmCoberturaAssistencial(TKVMemTable &Tabela, QWidge
 {
     setObjectName(u"TFrmCoberturaAssistencial"_s);
     const bool odonto = m_dal.GetTipoCoberturaAssistencial(Tabela.FieldByName(u"id_conta"_s).toString()) == u"O"_s;
-    QList<TColuna> colunas;
+    QList<TColuna> colunas = ColunasMedicas();
     if (odonto) {
-        colunas << TColuna{
-            u"POdontologica"_s, u"Procedimentos Odontológicos"_s, CoberturaAssistencialQuadro::FamiliaOdontologica()};
-    } else {
-        const QStringList titulos{u"Consulta Médica"_s,
-                                  u"Exames"_s,
-                                  u"Terapias"_s,
-                                  u"Internações"_s,
-                                  u"Outros Atendimentos"_s,
-                                  u"Demais Despesas"_s};
-        for (int i = 0; i < titulos.size(); ++i)
-            colunas << TColuna{u"PMH"_s, titulos[i], CoberturaAssistencialQuadro::FamiliasMedicas()[i]};
-    }
-    colunas << TColuna{u"PTotal"_s, u"TOTAL"_s, QString()};
-    if (odonto)
+        colunas = {
+            {u"POdontologica"_s, u"Procedimentos Odontológicos"_s, CoberturaAssistencialQuadro::FamiliaOdontologica()},
+            {u"PTotal"_s, u"TOTAL"_s, QString()}};
         setMinimumWidth(550);
+    }
     Montar(colunas,
            {{QString(), u"Rede Própria:"_s, u"RP"_s},
             {QString(), u"Rede Contratada:"_s, u"RC"_s},

@@ -1,28 +1,8 @@
 #include "financial/ui/coverage/frm_cobertura_assistencial2016.h"
 
-#include "financial/coverage/cobertura_assistencial_quadro.h"
 #include "framework/data/kv_data_mem_table.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QList<TFrmCoberturaAssistencialBase::TColuna> colunasMedicas2016()
-{
-    const QStringList titulos{u"Consulta Médica"_s,
-                              u"Exames"_s,
-                              u"Terapias"_s,
-                              u"Internações"_s,
-                              u"Outros Atendimentos"_s,
-                              u"Demais Despesas"_s};
-    QList<TFrmCoberturaAssistencialBase::TColuna> colunas;
-    for (int i = 0; i < titulos.size(); ++i)
-        colunas.append({u"PMH"_s, titulos[i], CoberturaAssistencialQuadro::FamiliasMedicas()[i]});
-    colunas.append({u"PTotal"_s, u"TOTAL"_s, QString()});
-    return colunas;
-}
-
-} // namespace
 
 TFrmCoberturaAssistencial2016::TFrmCoberturaAssistencial2016(TKVMemTable &Tabela, QWidget *parent)
     : TFrmCoberturaAssistencialBase(Tabela, parent)
@@ -44,6 +24,6 @@ TFrmCoberturaAssistencial2016::TFrmCoberturaAssistencial2016(TKVMemTable &Tabela
         linhas << outras << corresp << total;
     else
         linhas << outras << total;
-    Montar(colunasMedicas2016(), linhas, false);
+    Montar(ColunasMedicas(), linhas, false);
     FocoInicial(u"valorConsultaRP"_s);
 }

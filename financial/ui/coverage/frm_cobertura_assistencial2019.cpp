@@ -1,6 +1,5 @@
 #include "financial/ui/coverage/frm_cobertura_assistencial2019.h"
 
-#include "financial/coverage/cobertura_assistencial_quadro.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
@@ -28,16 +27,6 @@ TFrmCoberturaAssistencial2019::TFrmCoberturaAssistencial2019(TKVMemTable &Tabela
         titulo->setAlignment(Qt::AlignCenter);
         v->insertWidget(0, titulo);
     }
-    const QStringList titulos{u"Consulta Médica"_s,
-                              u"Exames"_s,
-                              u"Terapias"_s,
-                              u"Internações"_s,
-                              u"Outros Atendimentos"_s,
-                              u"Demais Despesas"_s};
-    QList<TColuna> colunas;
-    for (int i = 0; i < titulos.size(); ++i)
-        colunas << TColuna{u"PMH"_s, titulos[i], CoberturaAssistencialQuadro::FamiliasMedicas()[i]};
-    colunas << TColuna{u"PTotal"_s, u"TOTAL"_s, QString()};
     const bool assumida = Tabela.FieldByName(u"id_conta"_s).toString().trimmed() == u"411X1108"_s;
     QList<TLinha> linhas{{u"PMH"_s, u"Rede Própria"_s, u"RP"_s}, {u"PMH"_s, u"Rede Contratada"_s, u"RC"_s}};
     if (!assumida)
@@ -46,7 +35,7 @@ TFrmCoberturaAssistencial2019::TFrmCoberturaAssistencial2019(TKVMemTable &Tabela
     if (!assumida)
         linhas << TLinha{u"PCC"_s, u"(-) Corresp Cedida"_s, u"CC"_s};
     linhas << TLinha{u"PMH"_s, u"Total de Eventos "_s, u"TT"_s};
-    Montar(colunas, linhas, false);
+    Montar(ColunasMedicas(), linhas, false);
     FocoInicial(u"valorConsultaRP"_s);
 }
 

@@ -43,6 +43,17 @@ TFrmCoberturaAssistencialBase::TFrmCoberturaAssistencialBase(TKVMemTable &Tabela
     v->addStretch(1);
 }
 
+QList<TFrmCoberturaAssistencialBase::TColuna> TFrmCoberturaAssistencialBase::ColunasMedicas()
+{
+    const QStringList &familias = CoberturaAssistencialQuadro::FamiliasMedicas();
+    const QStringList &titulos = CoberturaAssistencialQuadro::TitulosMedicos();
+    QList<TColuna> colunas;
+    for (qsizetype i = 0; i < familias.size(); ++i)
+        colunas.append({u"PMH"_s, titulos[i], familias[i]});
+    colunas.append({u"PTotal"_s, u"TOTAL"_s, QString()});
+    return colunas;
+}
+
 QString TFrmCoberturaAssistencialBase::campo(const TColuna &c, const TLinha &l)
 {
     return (c.Familia.isEmpty() ? u"Total"_s : c.Familia) + l.Modo;
@@ -59,6 +70,7 @@ void TFrmCoberturaAssistencialBase::Montar(const QList<TColuna> &Colunas,
         if (!l.Painel.isEmpty() && !m_paineis.contains(l.Painel))
             m_paineis << l.Painel;
     for (int j = 0; j < Colunas.size(); ++j) {
+        m_titulos << Colunas[j].Titulo;
         auto *titulo = new QLabel(Colunas[j].Titulo, ClientArea());
         titulo->setAlignment(Qt::AlignCenter);
         titulo->setWordWrap(true);

@@ -35,14 +35,17 @@ public:
 
     // The editor of a field (any case); null when the dialog shows no such field.
     QLineEdit *Editor(const QString &Campo) const;
-    // The captions of the rows shown, top to bottom.
+    // The captions of the rows shown, top to bottom, and of the columns, left to right.
     QStringList Rotulos() const;
+    QStringList Titulos() const { return m_titulos; }
     // The panels shown.
     QStringList Paineis() const { return m_paineis; }
     void btnZerarClick();
 
 protected:
     TFrmCoberturaAssistencialBase(TKVMemTable &Tabela, QWidget *parent);
+    // The six medical families under their titles in the panel "PMH", then the totals.
+    static QList<TColuna> ColunasMedicas();
     // Builds the grid and fills it; RecalcularAoSair: totals when an editor is left,
     // else on every change.
     void Montar(const QList<TColuna> &Colunas, const QList<TLinha> &Linhas, bool RecalcularAoSair);
@@ -65,6 +68,7 @@ private:
     QGridLayout *m_grade = nullptr;
     QMap<QString, QLineEdit *> m_editores;
     QStringList m_rotulos;
+    QStringList m_titulos;
     QStringList m_paineis;
     bool m_preenchendo = false;
 };

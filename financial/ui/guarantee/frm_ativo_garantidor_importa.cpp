@@ -2,6 +2,7 @@
 
 #include "entities/model/foltra_lib.h"
 #include "financial/ui/guarantee/frm_erro_importacao_ativo_garantidor.h"
+#include "framework/files/kv_patterns.h"
 #include "framework/net/kv_web.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_environment.h"
@@ -223,15 +224,16 @@ void TfrmAtivoGarantidorImporta::Concluir()
     motor.PrimeiraLinhaCabecalho = Preview()->PrimeiraLinhaCabecalhoMarcada();
     motor.LayoutImportacao = m_layoutImportacao;
     motor.MostrarAlertas = MostrarErros;
-    motor.AddObserver(&progresso);
     bool importou = false;
     QString erro;
-    try {
-        importou = motor.Execute(NomeArquivo().trimmed(), TipoArquivo());
-    } catch (const std::exception &e) {
-        erro = QString::fromUtf8(e.what());
+    {
+        const TScopedObserver acompanhamento(motor, progresso);
+        try {
+            importou = motor.Execute(NomeArquivo().trimmed(), TipoArquivo());
+        } catch (const std::exception &e) {
+            erro = QString::fromUtf8(e.what());
+        }
     }
-    motor.DeleteObserver(&progresso);
     PainelProgresso()->layout()->removeWidget(&progresso);
     SetExecutando(false);
 

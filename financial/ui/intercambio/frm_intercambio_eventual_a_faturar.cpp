@@ -19,7 +19,7 @@
 using namespace Qt::StringLiterals;
 
 TFrmIntercambioEventualAFaturar::TFrmIntercambioEventualAFaturar(int id, QWidget *parent)
-    : TLinhaEditDialog(parent), m_id(id)
+    : TLinhaEditDialog(parent), m_id(id), m_state(id == -1 ? TKVDataSetState::Insert : TKVDataSetState::Edit)
 {
     setObjectName(u"TFrmIntercambioEventualAFaturar"_s);
     setWindowTitle(u"Intercâmbio Eventual a Faturar"_s);
@@ -36,11 +36,10 @@ TFrmIntercambioEventualAFaturar::TFrmIntercambioEventualAFaturar(int id, QWidget
 
 void TFrmIntercambioEventualAFaturar::FirstShow()
 {
-    m_state = m_id != -1 ? 2 : 3;
-    m_cbxTipo->setEnabled(m_state != 2);
+    m_cbxTipo->setEnabled(m_state == TKVDataSetState::Insert);
     QString cobertura;
     TKVCurrency saldo;
-    if (m_state == 2 && TIntercambio_Eventual().DAL().LerAFaturar(m_id, cobertura, saldo)) {
+    if (m_state == TKVDataSetState::Edit && TIntercambio_Eventual().DAL().LerAFaturar(m_id, cobertura, saldo)) {
         m_cbxTipo->setCurrentIndex(cobertura == u"O"_s ? 1 : 0);
         m_edtOdontologico->setText(saldo.ToString(2));
     }
@@ -67,7 +66,7 @@ bool TFrmIntercambioEventualAFaturar::Conferir()
     facade.Model().SetValue(u"Tipo"_s, u"F"_s);
     facade.Model().SetValue(u"saldoIntercambio"_s, saldo);
     facade.Model().SetValue(u"tipoCobertura"_s, cobertura);
-    if (!facade.BLL().IsValid(facade.Model(), m_state == 3)) {
+    if (!facade.BLL().IsValid(facade.Model(), m_state == TKVDataSetState::Insert)) {
         IntercambioJanela::MostrarAlertas(facade.BLL().GetAlertList());
         return false;
     }
@@ -78,5 +77,5 @@ bool TFrmIntercambioEventualAFaturar::Conferir()
 
 void TFrmIntercambioEventualAFaturar::Gravar()
 {
-    TIntercambio_Eventual().DAL().GravarAFaturar(m_cobertura, m_saldo, m_state == 3 ? -1 : m_id);
+    TIntercambio_Eventual().DAL().GravarAFaturar(m_cobertura, m_saldo, m_id);
 }

@@ -2,6 +2,7 @@
 // "Intercâmbio Eventual a Faturar": the amount still to be billed of one kind of
 // cover in the current quarter (one row per cover; the cover is fixed once the row exists).
 #include "financial/ui/linha_edit_dialog.h"
+#include "framework/data/kv_data_dataset.h"
 
 class QComboBox;
 class QLineEdit;
@@ -19,7 +20,8 @@ protected:
 
 private:
     int m_id = -1;
-    int m_state = 3;
+    // Insert for a new row, whose cover the user chooses; Edit for a stored one.
+    TKVDataSetState m_state;
     // What the last OK checked.
     TKVCurrency m_saldo;
     QString m_cobertura;

@@ -1,6 +1,7 @@
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 
 #include "entities/registration/opcao_entity.h"
+#include "framework/files/kv_patterns.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/net/kv_web.h"
 #include "framework/system/kv_exception.h"
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <QWizardPage>
 
@@ -259,20 +261,21 @@ void TZQFrmImportaBalancete::Concluir()
     opcoes.NaoValidar7oDig = NaoValidar7oDig;
     opcoes.PrimeiraLinhaCabecalho = !xml && Preview()->PrimeiraLinhaCabecalhoMarcada();
     TZQImportaBalancete motor(Trimestre, OperadoraID, opcoes);
-    motor.AddObserver(m_progresso.get());
 
     TResultadoImportacao resultado = TResultadoImportacao::Cancelada;
     QString erro;
-    m_motor = &motor;
-    try {
-        resultado = ImportaBalanceteExecucao::Executar(motor, true, MostrarErros);
-    } catch (const EKVError &e) {
-        erro = e.message();
-    } catch (const std::exception &e) {
-        erro = QString::fromUtf8(e.what());
+    {
+        // While the run lasts the panel shows its progress and the error list reads its notices.
+        const TScopedObserver progresso(motor, *m_progresso);
+        const QScopedValueRollback<const TZQImportaBalancete *> emCurso(m_motor, &motor);
+        try {
+            resultado = ImportaBalanceteExecucao::Executar(motor, true, MostrarErros);
+        } catch (const EKVError &e) {
+            erro = e.message();
+        } catch (const std::exception &e) {
+            erro = QString::fromUtf8(e.what());
+        }
     }
-    m_motor = nullptr;
-    motor.DeleteObserver(m_progresso.get());
     SetExecutando(false);
     m_progresso.reset();
 

@@ -1,6 +1,7 @@
 #include "registration/ui/phones/frm_telefone.h"
 
 #include "entities/registration/dependencia_entity.h"
+#include "entities/registration/telefone_table.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_campo_limitado.h"
@@ -15,8 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLineEdit *campoDeDigitos(QWidget *parent, const QString &nome, int digitos)
+// The editor of one of the phone's digit columns, as long as the column.
+QLineEdit *campoDeDigitos(QWidget *parent, const QString &nome, const QString &coluna)
 {
+    const int digitos = KVTelefoneTable::Coluna(coluna)->Size;
     auto *e = new QLineEdit(parent);
     e->setObjectName(nome);
     KVCampoLimitado::Limitar(e, digitos);
@@ -24,6 +27,8 @@ QLineEdit *campoDeDigitos(QWidget *parent, const QString &nome, int digitos)
     e->setMaximumWidth(QFontMetrics(e->font()).horizontalAdvance(u'0') * (digitos + 3) + 12);
     return e;
 }
+
+QString rotuloDoTelefone(const QString &coluna) { return *KVTelefoneTable::Coluna(coluna)->Caption + u":"_s; }
 
 } // namespace
 
@@ -35,18 +40,18 @@ TFrmTelefone::TFrmTelefone(TKVMemTable &telefone, const QString &nome, QWidget *
     m_cbTipo = new QComboBox(ClientArea());
     m_cbTipo->setObjectName(u"cbTipo"_s);
     m_cbTipo->addItems({u"T-Telefone"_s, u"F-Fax"_s});
-    m_edtDDI = campoDeDigitos(ClientArea(), u"edtDDI"_s, 2);
-    m_edtDDD = campoDeDigitos(ClientArea(), u"edtDDD"_s, 2);
-    m_edtNumero = campoDeDigitos(ClientArea(), u"edtNumero"_s, 8);
-    m_edtRamal = campoDeDigitos(ClientArea(), u"edtRamal"_s, 4);
+    m_edtDDI = campoDeDigitos(ClientArea(), u"edtDDI"_s, u"ddi"_s);
+    m_edtDDD = campoDeDigitos(ClientArea(), u"edtDDD"_s, u"ddd"_s);
+    m_edtNumero = campoDeDigitos(ClientArea(), u"edtNumero"_s, u"numero"_s);
+    m_edtRamal = campoDeDigitos(ClientArea(), u"edtRamal"_s, u"ramal"_s);
     m_edtNome = new QLineEdit(nome, ClientArea());
     m_edtNome->setObjectName(u"edtNome"_s);
     m_edtNome->setReadOnly(true);
-    form->addRow(u"Tipo:"_s, m_cbTipo);
-    form->addRow(u"DDI:"_s, m_edtDDI);
-    form->addRow(u"DDD:"_s, m_edtDDD);
-    form->addRow(u"Número:"_s, m_edtNumero);
-    form->addRow(u"Ramal:"_s, m_edtRamal);
+    form->addRow(rotuloDoTelefone(u"tipo"_s), m_cbTipo);
+    form->addRow(rotuloDoTelefone(u"ddi"_s), m_edtDDI);
+    form->addRow(rotuloDoTelefone(u"ddd"_s), m_edtDDD);
+    form->addRow(rotuloDoTelefone(u"numero"_s), m_edtNumero);
+    form->addRow(rotuloDoTelefone(u"ramal"_s), m_edtRamal);
     form->addRow(u"Nome:"_s, m_edtNome);
 
     const QString tipo = m_telefone.FieldByName(u"tipo"_s).toString();

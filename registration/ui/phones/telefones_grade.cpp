@@ -1,5 +1,6 @@
 #include "registration/ui/phones/telefones_grade.h"
 
+#include "entities/registration/telefone_table.h"
 #include "framework/ui/kv_dataset_model.h"
 #include "registration/ui/phones/frm_telefone.h"
 
@@ -10,6 +11,14 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The phone's columns the grid shows, in order, as the in-memory table names them; the
+// table's key comes after them, hidden.
+const QStringList kCamposDoTelefoneNaGrade{u"Tipo"_s, u"DDI"_s, u"DDD"_s, u"Numero"_s, u"Ramal"_s};
+
+} // namespace
 
 TTelefonesGrade::TTelefonesGrade(const QString &idField, QWidget *parent) : QWidget(parent)
 {
@@ -40,11 +49,8 @@ TTelefonesGrade::TTelefonesGrade(const QString &idField, QWidget *parent) : QWid
     m_grade = new TKVDataSetModel(this);
     m_cxGridTelefone->setModel(m_grade);
 
-    m_telefones.AddField(u"Tipo"_s, TKVDataType::String, 10);
-    m_telefones.AddField(u"DDI"_s, TKVDataType::String, 2);
-    m_telefones.AddField(u"DDD"_s, TKVDataType::String, 2);
-    m_telefones.AddField(u"Numero"_s, TKVDataType::String, 8);
-    m_telefones.AddField(u"Ramal"_s, TKVDataType::String, 4);
+    for (const QString &campo : kCamposDoTelefoneNaGrade)
+        m_telefones.AddField(campo, TKVDataType::String, KVTelefoneTable::Coluna(campo)->Size);
     m_telefones.AddField(idField, TKVDataType::Integer);
     m_telefones.Open();
     Executar = [](QDialog &d) { return d.exec(); };
@@ -60,7 +66,9 @@ void TTelefonesGrade::Recarregar()
 {
     const int atual = qMax(0, m_cxGridTelefone->currentIndex().row());
     m_grade->Load(m_telefones);
-    m_cxGridTelefone->setColumnHidden(5, true);
+    for (int c = 0; c < kCamposDoTelefoneNaGrade.size(); ++c)
+        m_grade->setHeaderData(c, Qt::Horizontal, *KVTelefoneTable::Coluna(kCamposDoTelefoneNaGrade[c])->Caption);
+    m_cxGridTelefone->setColumnHidden(static_cast<int>(kCamposDoTelefoneNaGrade.size()), true);
     m_cxGridTelefone->resizeColumnsToContents();
     const bool temLinha = m_telefones.RecordCount() > 0;
     if (temLinha)

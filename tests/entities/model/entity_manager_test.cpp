@@ -17,6 +17,9 @@
 #include <QMap>
 #include <QSet>
 
+#include <cmath>
+#include <limits>
+
 namespace entity_manager_test {
 
 using namespace diops::test;
@@ -93,7 +96,7 @@ void fill(TKVTableModel &m, int seed)
         case TKVPropertyKind::Integer:
             m.SetValueAt(i, 900000 + i + seed);
             break;
-        case TKVPropertyKind::Double:
+        case TKVPropertyKind::BigInt:
         case TKVPropertyKind::Currency:
             // Whole numbers where the column is a big integer.
             m.SetValueAt(i, 12 + i + seed + (isDecimal(d, p.Name) ? 0.25 : 0.0));
@@ -260,6 +263,75 @@ TEST_F(EntityManager, EveryNumericColumnIsAnExactAmount)
         }
     }
     EXPECT_EQ(wrong.join(QStringLiteral("; ")), QString());
+}
+
+// A big integer of the model is a BIGINT column, and the column's whole range reaches
+// it and comes back exactly (a double would lose the units past 2^53).
+TEST_F(EntityManager, BigIntegersAreBigintColumnsKeptExactly)
+{
+    QStringList wrong;
+    for (const TKVTableDescription *d : KVEntityRegistry::All()) {
+        const QMap<QString, CatalogueColumn> columns = CatalogueColumns(d->TableName);
+        for (const TKVPropertyDescription &p : d->Properties)
+            if (p.IsColumn && p.Kind == TKVPropertyKind::BigInt &&
+                columns.value(p.ColumnName().toUpper()).type != kCatalogueBigint)
+                wrong << d->TableName + QLatin1Char('.') + p.ColumnName();
+    }
+    EXPECT_EQ(wrong.join(QStringLiteral("; ")), QString());
+
+    const qint64 cases[] = {9007199254740993LL, std::numeric_limits<qint64>::max(), -9007199254740993LL, 0};
+    int n = 0;
+    for (const qint64 quantidade : cases) {
+        SCOPED_TRACE(quantidade);
+        const QString cpf = QStringLiteral("0000000000%1").arg(++n);
+        TAcionistaModel m;
+        m.SetValue(QStringLiteral("id_operadora"), kOp);
+        m.SetValue(QStringLiteral("id_trimestre"), kTri);
+        m.SetValue(QStringLiteral("cpf_cnpj"), cpf);
+        m.SetValue(QStringLiteral("quantidade"), quantidade);
+        ASSERT_NO_THROW(KVEntityMananger::Insert(m));
+        EXPECT_EQ(db.scalar(QStringLiteral("select cast(quantidade as varchar(30)) from acionista "
+                                           "where cpf_cnpj = '%1'")
+                                .arg(cpf)),
+                  QString::number(quantidade));
+        TAcionistaModel back;
+        back.SetValue(QStringLiteral("id_operadora"), kOp);
+        back.SetValue(QStringLiteral("id_trimestre"), kTri);
+        back.SetValue(QStringLiteral("cpf_cnpj"), cpf);
+        ASSERT_TRUE(KVEntityMananger::Find(back));
+        EXPECT_EQ(back.Value(QStringLiteral("quantidade")).toLongLong(), quantidade);
+    }
+}
+
+// What a big integer property makes of the values callers give it: whole numbers and
+// their text as they are, a fraction rounded half away from zero as the column would
+// round it, and a number past the column's range refused.
+TEST(EntityBigInteger, WholeNumbersStayFractionsRoundAndTooLargeIsRefused)
+{
+    struct Case {
+        QVariant given;
+        qint64 held;
+    };
+    const Case cases[] = {
+        {QVariant(qint64(9007199254740993LL)), 9007199254740993LL},
+        {QVariant(QStringLiteral("9223372036854775807")), std::numeric_limits<qint64>::max()},
+        {QVariant(QStringLiteral("1234.50")), 1235},
+        {QVariant(12.5), 13},
+        {QVariant(-12.5), -13},
+        {QVariant(12.4), 12},
+        {QVariant(7), 7},
+        {QVariant(), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.given.toString().toStdString());
+        TAcionistaModel m;
+        m.SetValue(QStringLiteral("quantidade"), c.given);
+        EXPECT_EQ(m.Value(QStringLiteral("quantidade")).typeId(), QMetaType::LongLong);
+        EXPECT_EQ(m.Value(QStringLiteral("quantidade")).toLongLong(), c.held);
+    }
+    TAcionistaModel m;
+    EXPECT_THROW(m.SetValue(QStringLiteral("quantidade"), 1e19), EKVError);
+    EXPECT_THROW(m.SetValue(QStringLiteral("quantidade"), std::nan("")), EKVError);
 }
 
 // Amounts reach their columns as exact decimal text rounded to the cent (halves to

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace table_builder_test {
 
 using namespace Qt::StringLiterals;
@@ -25,7 +27,7 @@ TEST(TableBuilder, EachKindGivesItsFieldTypeAndOnlyAmountsCarryDecimals)
     const Case cases[] = {
         {K::String,   F::ftString,  0},
         {K::Integer,  F::ftInteger, 0},
-        {K::Double,   F::ftBigInt,  0},
+        {K::BigInt,   F::ftBigInt,  0},
         {K::Boolean,  F::ftBoolean, 0},
         {K::Date,     F::ftDate,    0},
         {K::Currency, F::ftDecimal, 2},
@@ -74,7 +76,7 @@ TEST(TableBuilder, FlagsSetKeysChecksAndWhichListAColumnEnters)
         // clang-format off
         const TKVTableDescription d = KVTable::Describe({.TableName = u"T"_s, .NewerFieldForm = newer}, {
             {u"k1"_s,      K::String,  Key | MustFill, 6, 12},
-            {u"marcado"_s, K::Double,  MarkedRequired, 0, 10},
+            {u"marcado"_s, K::BigInt,  MarkedRequired, 0, 10},
             {u"k2"_s,      K::Integer, Key | ZeroDefault, 0, 10},
             {u"modelo"_s,  K::String,  ModelOnly | NoLengthCheck, 5, 5},
             {u"id"_s,      K::Integer, Unlisted},
@@ -106,15 +108,32 @@ TEST(TableBuilder, FlagsSetKeysChecksAndWhichListAColumnEnters)
 }
 
 // The three phone tables carry the same eight text columns of the same sizes after
-// their own id; only how each shows them differs.
-TEST(TableBuilder, PhoneTablesShareTheirColumnsAndKeepTheirOwnPresentation)
+// their own id, and show them alike: the owner's columns without a caption, the
+// phone's own with one caption and a mask of as many digits as the column holds.
+TEST(TableBuilder, PhoneTablesShareTheirColumnsAndTheirPresentation)
 {
     const TKVTableDescription *tables[] = {&TOperadora_TelefoneModel::Description(),
                                            &TRepresentante_TelefoneModel::Description(),
                                            &TDependencia_TelefoneModel::Description()};
-    const QStringList names{
-        u"id_operadora"_s, u"id_trimestre"_s, u"cpf_cnpj"_s, u"tipo"_s, u"ddi"_s, u"ddd"_s, u"numero"_s, u"ramal"_s};
-    const int sizes[] = {6, 6, 14, 10, 2, 2, 8, 4};
+    struct Shown {
+        const char16_t *name;
+        int size;
+        const char16_t *caption, *rowLabel;
+        int width;
+        const char16_t *mask;
+    };
+    // clang-format off
+    const Shown shown[] = {
+        {u"id_operadora",  6, u"",       u"id_operadora",  6, u""},
+        {u"id_trimestre",  6, u"",       u"id_trimestre",  6, u""},
+        {u"cpf_cnpj",     14, u"",       u"cpf_cnpj",     14, u""},
+        {u"tipo",         10, u"Tipo",   u"Tipo",         10, u""},
+        {u"ddi",           2, u"DDI",    u"DDI",           5, u"##;0; "},
+        {u"ddd",           2, u"DDD",    u"DDD",           5, u"##;0; "},
+        {u"numero",        8, u"Número", u"Número",       13, u"########;0; "},
+        {u"ramal",         4, u"Ramal",  u"Ramal",         6, u"####;0; "},
+    };
+    // clang-format on
     for (const TKVTableDescription *d : tables) {
         SCOPED_TRACE(d->TableName.toStdString());
         ASSERT_EQ(d->Properties.size(), 9u);
@@ -122,23 +141,30 @@ TEST(TableBuilder, PhoneTablesShareTheirColumnsAndKeepTheirOwnPresentation)
         EXPECT_EQ(d->Properties[0].Kind, K::Integer);
         ASSERT_EQ(d->Fields.size(), 8u);
         for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(d->Fields[i].FieldName.toLower(), names[i]);
-            EXPECT_EQ(d->Fields[i].FieldType, F::ftString);
-            EXPECT_EQ(d->Fields[i].Length, sizes[i]);
+            const TKVFieldDescription &f = d->Fields[i];
+            const Shown &e = shown[i];
+            SCOPED_TRACE(QString::fromUtf16(e.name).toStdString());
+            EXPECT_EQ(f.FieldName.toLower(), QString::fromUtf16(e.name));
+            EXPECT_EQ(f.FieldType, F::ftString);
             EXPECT_EQ(d->Properties[i + 1].Kind, K::String);
+            EXPECT_EQ(std::tuple(f.Length, f.ColumnLabel, f.RowLabel, f.ColumnWidth, f.Mask),
+                      std::tuple(e.size,
+                                 QString::fromUtf16(e.caption),
+                                 QString::fromUtf16(e.rowLabel),
+                                 e.width,
+                                 QString::fromUtf16(e.mask)));
+            if (!f.Mask.isEmpty()) {
+                EXPECT_EQ(f.Mask.section(u';', 0, 0).count(u'#'), f.Length);
+            }
         }
     }
-    // What the windows and the generated messages show.
-    const auto shown = [](const TKVTableDescription &d, int i) {
-        return std::tuple{d.Fields[i].ColumnLabel, d.Fields[i].ColumnWidth, d.Fields[i].Mask};
-    };
-    EXPECT_EQ(shown(*tables[0], 6), std::tuple(u"Número"_s, 13, u"########;0; "_s));
-    EXPECT_EQ(shown(*tables[1], 6), std::tuple(QString(), 8, QString()));
-    EXPECT_EQ(shown(*tables[2], 6), std::tuple(u"Número"_s, 8, u"########;0; "_s));
-    EXPECT_EQ(shown(*tables[2], 5), std::tuple(u"ddd"_s, 3, QString()));
+    // What differs: the operator's model spells its kind "Tipo", and the representatives'
+    // phones carry no key.
     EXPECT_EQ(tables[0]->Fields[3].FieldName, u"Tipo"_s);
+    EXPECT_EQ(tables[2]->Fields[3].FieldName, u"tipo"_s);
     EXPECT_EQ(tables[0]->KeyNames, QStringList{u"Operadora_TelefoneID"_s});
     EXPECT_TRUE(tables[1]->KeyNames.isEmpty());
+    EXPECT_EQ(tables[2]->KeyNames, QStringList{u"Dependencia_TelefoneID"_s});
 }
 
 } // namespace table_builder_test

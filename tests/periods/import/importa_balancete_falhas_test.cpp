@@ -272,6 +272,10 @@ TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
 // the import ends, the user reads in Portuguese why, and the stored data is as it was.
 TEST_F(ImportaBalanceteFalhas, RunningOutOfMemoryEndsTheImportInPortugueseAndChangesNothing)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer ends the process when operator new finds no memory instead of throwing "
+                    "std::bad_alloc";
+#endif
     inserir(kOp, kPeriodo, u"999999999"_s, "1", "0", "0", "1", u"ANTIGA"_s);
     const QString arquivo = WriteFile(pasta.file(u"balancete.csv"_s),
                                       KVAnsi::Encode(BalanceteCorreto().join(u"\r\n"_s) + u"\r\n"_s));

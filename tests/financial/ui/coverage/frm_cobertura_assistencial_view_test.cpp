@@ -125,6 +125,15 @@ TEST_F(CoberturaView, TheDialogOfEachEraWithItsRowsAndTotals)
         std::vector<Valor> totais;
     };
     const QStringList rede{u"Rede Própria"_s, u"Rede Contratada"_s, u"Reembolso"_s, u"Intercâmbio Eventual"_s};
+    // Every era titles the medical families alike.
+    const QStringList medicas{u"Consulta Médica"_s,
+                              u"Exames"_s,
+                              u"Terapias"_s,
+                              u"Internações"_s,
+                              u"Outros Atendimentos"_s,
+                              u"Demais Despesas"_s,
+                              u"TOTAL"_s};
+    const QStringList odontologicas{u"Procedimentos Odontológicos"_s, u"TOTAL"_s};
     const Caso casos[] = {
         // clang-format off
         {"201504",
@@ -195,6 +204,7 @@ TEST_F(CoberturaView, TheDialogOfEachEraWithItsRowsAndTotals)
             EXPECT_EQ(d.objectName(), QString::fromLatin1(c.dialogo));
             EXPECT_EQ(d.windowTitle(), u"Cobertura Assistencial"_s);
             EXPECT_EQ(d.Rotulos(), c.rotulos);
+            EXPECT_EQ(d.Titulos(), QString::fromLatin1(c.conta).at(4) == u'2' ? odontologicas : medicas);
             EXPECT_TRUE(d.TextHeader().contains(u"<FONT color=\"#0000FF\">"_s + QString::fromLatin1(c.conta)))
                 << d.TextHeader().toStdString();
             // Empty values open as 0,00.

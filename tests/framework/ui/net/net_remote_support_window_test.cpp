@@ -44,14 +44,13 @@ bool waitForFile(const QString &path)
 
 TEST(RemoteSupportWindow, Texts)
 {
-    QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Suporte Remoto"));
+    TKVFrmRemoteSupport dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Suporte Remoto"));
     EXPECT_EQ(Child<QPushButton>(dialog, QStringLiteral("btnOK"))->text(), QStringLiteral("Continuar >"));
-    EXPECT_EQ(Child<QLabel>(*dialog, QStringLiteral("label3"))->text(), QStringLiteral("Caminho do Aplicativo"));
-    EXPECT_EQ(Child<QLabel>(*dialog, QStringLiteral("cxLabel1"))->text(),
+    EXPECT_EQ(Child<QLabel>(dialog, QStringLiteral("label3"))->text(), QStringLiteral("Caminho do Aplicativo"));
+    EXPECT_EQ(Child<QLabel>(dialog, QStringLiteral("cxLabel1"))->text(),
               QStringLiteral("Você verá uma imagem como no EXEMPLO abaixo:"));
-    EXPECT_FALSE(dialog->Proxy.EnableProxy);
-    delete dialog;
+    EXPECT_FALSE(dialog.Proxy.EnableProxy);
 }
 
 TEST(RemoteSupportWindow, MissingToolDeclinedStaysOpenAndWritesNothing)
@@ -60,18 +59,18 @@ TEST(RemoteSupportWindow, MissingToolDeclinedStaysOpenAndWritesNothing)
     TempFolder dir;
     TEnvSetting url(KVNetSettings::RemoteToolURL, QStringLiteral("https://127.0.0.1:9/suporte"));
     scope.ui().QueueAnswer(KVMsg::IdNo);
-    QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
+    TKVFrmRemoteSupport dialog;
+    const QPointer<TKVFrmRemoteSupport> open(&dialog);
     const QString path = dir.file(QStringLiteral("suporte.sh"));
-    Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(path);
+    Child<QLineEdit>(dialog, QStringLiteral("edtCaminho"))->setText(path);
     Child<QPushButton>(dialog, QStringLiteral("btnOK"))->click();
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->result(), 0);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(dialog.result(), 0);
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Atenção"));
     EXPECT_EQ(scope.ui().LastText(),
               QStringLiteral("O Aplicativo de Acesso Remoto ") + path +
                   QStringLiteral(" não foi encontrado.\n\nDeseja fazer o Download ?"));
     EXPECT_FALSE(QFile::exists(path));
-    delete dialog;
 }
 
 TEST(RemoteSupportWindow, CheckedToolStartsAtOnce)
@@ -81,8 +80,8 @@ TEST(RemoteSupportWindow, CheckedToolStartsAtOnce)
     const QString tool = writeTool(dir);
     TEnvSetting digest(KVNetSettings::RemoteToolSHA256,
                        QString::fromLatin1(QCryptographicHash::hash(kTool, QCryptographicHash::Sha256).toHex()));
-    QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
-    Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(tool);
+    TKVFrmRemoteSupport dialog;
+    Child<QLineEdit>(dialog, QStringLiteral("edtCaminho"))->setText(tool);
     Child<QPushButton>(dialog, QStringLiteral("btnOK"))->click();
     EXPECT_TRUE(scope.ui().History().empty());
     EXPECT_TRUE(waitForFile(dir.file(QStringLiteral("iniciado.txt"))));
@@ -94,8 +93,8 @@ TEST(RemoteSupportWindow, UncheckedToolIsNotStarted)
     TempFolder dir;
     const QString tool = writeTool(dir);
     TEnvSetting digest(KVNetSettings::RemoteToolSHA256, QStringLiteral("00"));
-    QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
-    Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(tool);
+    TKVFrmRemoteSupport dialog;
+    Child<QLineEdit>(dialog, QStringLiteral("edtCaminho"))->setText(tool);
     Child<QPushButton>(dialog, QStringLiteral("btnOK"))->click();
     ASSERT_EQ(scope.ui().History().size(), 1u);
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Erro"));
@@ -121,8 +120,8 @@ TEST(RemoteSupportWindow, MissingToolIsDownloadedCheckedAndStarted)
     TEnvSetting digest(KVNetSettings::RemoteToolSHA256,
                        QString::fromLatin1(QCryptographicHash::hash(kTool, QCryptographicHash::Sha256).toHex()));
     scope.ui().QueueAnswer(KVMsg::IdYes);
-    QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
-    Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(dir.file(QStringLiteral("suporte.sh")));
+    TKVFrmRemoteSupport dialog;
+    Child<QLineEdit>(dialog, QStringLiteral("edtCaminho"))->setText(dir.file(QStringLiteral("suporte.sh")));
     Child<QPushButton>(dialog, QStringLiteral("btnOK"))->click();
     ASSERT_EQ(scope.ui().History().size(), 1u); // only the question
     EXPECT_TRUE(waitForFile(dir.file(QStringLiteral("iniciado.txt"))));
@@ -139,9 +138,9 @@ TEST(RemoteSupportWindow, FailedDownloadShowsErrorAndLeavesNoFile)
                     QStringLiteral("http://127.0.0.1:%1/files/ausente.sh").arg(server.port()));
     TEnvSetting digest(KVNetSettings::RemoteToolSHA256, QStringLiteral("00"));
     scope.ui().QueueAnswer(KVMsg::IdYes);
-    QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
+    TKVFrmRemoteSupport dialog;
     const QString path = dir.file(QStringLiteral("suporte.sh"));
-    Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(path);
+    Child<QLineEdit>(dialog, QStringLiteral("edtCaminho"))->setText(path);
     Child<QPushButton>(dialog, QStringLiteral("btnOK"))->click();
     ASSERT_EQ(scope.ui().History().size(), 2u);
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Erro"));
