@@ -36,45 +36,32 @@ def flood(handler, content_type, chunk):
         pass
 
 
-def endless_header(handler):
-    """A status line, then one header line of 1 MB that never ends."""
+def _raw(handler, pieces):
+    """Writes the pieces as they are, past the server's own reply logic, and ends the connection."""
     try:
-        handler.wfile.write(b"HTTP/1.1 200 OK\r\nX-Sem-Fim: ")
-        for _ in range(64):
-            handler.wfile.write(b"a" * 16384)
+        for piece in pieces:
+            handler.wfile.write(piece)
         handler.wfile.flush()
     except OSError:
         pass
     handler.close_connection = True
+
+
+def endless_header(handler):
+    """A status line, then one header line of 1 MB that never ends."""
+    _raw(handler, [b"HTTP/1.1 200 OK\r\nX-Sem-Fim: "] + [b"a" * 16384] * 64)
 
 
 def huge_headers(handler):
     """A status line, then 1 MB of complete header lines without the blank line that ends them."""
-    try:
-        handler.wfile.write(b"HTTP/1.1 200 OK\r\n")
-        for i in range(2000):
-            handler.wfile.write(b"X-Enchimento-%d: %s\r\n" % (i, b"b" * 500))
-        handler.wfile.flush()
-    except OSError:
-        pass
-    handler.close_connection = True
+    _raw(handler, [b"HTTP/1.1 200 OK\r\n"] + [b"X-Enchimento-%d: %s\r\n" % (i, b"b" * 500) for i in range(2000)])
 
 
 def not_http(handler):
     """A reply without an HTTP status line."""
-    try:
-        handler.wfile.write(b"isto nao e uma resposta\r\n\r\n")
-        handler.wfile.flush()
-    except OSError:
-        pass
-    handler.close_connection = True
+    _raw(handler, [b"isto nao e uma resposta\r\n\r\n"])
 
 
 def bad_chunks(handler):
     """A chunked body whose first chunk size is no hexadecimal number."""
-    try:
-        handler.wfile.write(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nZZ\r\nabc\r\n")
-        handler.wfile.flush()
-    except OSError:
-        pass
-    handler.close_connection = True
+    _raw(handler, [b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nZZ\r\nabc\r\n"])
